@@ -1,0 +1,31 @@
+# Build settings of the product. The cipher key and IV seal every package,
+# feature file, exam and stored password: they were chosen once and must be
+# kept, or files written by earlier builds become unreadable.
+set(QUELVAR_AES_KEY_HEX "83eeaffe09be803b8e8d43fb355835b3d36d0601a50ff0c4afee7d68954fa237"
+    CACHE STRING "AES-256 key of the encrypted container (64 hex digits)")
+set(QUELVAR_AES_IV_HEX "6866e416db2f0b9f9fcb08e9b9724a8b"
+    CACHE STRING "Initialisation vector of the encrypted container (32 hex digits)")
+string(LENGTH "${QUELVAR_AES_KEY_HEX}" _key_len)
+string(LENGTH "${QUELVAR_AES_IV_HEX}" _iv_len)
+if(NOT _key_len EQUAL 64 OR NOT QUELVAR_AES_KEY_HEX MATCHES "^[0-9a-fA-F]+$")
+  message(FATAL_ERROR "QUELVAR_AES_KEY_HEX must be 64 hexadecimal digits")
+endif()
+if(NOT _iv_len EQUAL 32 OR NOT QUELVAR_AES_IV_HEX MATCHES "^[0-9a-fA-F]+$")
+  message(FATAL_ERROR "QUELVAR_AES_IV_HEX must be 32 hexadecimal digits")
+endif()
+# The header carries the bytes as C initialisers.
+string(REGEX REPLACE "([0-9a-fA-F][0-9a-fA-F])" "0x\\1," QUELVAR_AES_KEY_BYTES "${QUELVAR_AES_KEY_HEX}")
+string(REGEX REPLACE "([0-9a-fA-F][0-9a-fA-F])" "0x\\1," QUELVAR_AES_IV_BYTES "${QUELVAR_AES_IV_HEX}")
+
+set(QUELVAR_LEVEL "full" CACHE STRING "Level of the installation: middle-school, high-school, college or full")
+set_property(CACHE QUELVAR_LEVEL PROPERTY STRINGS middle-school high-school college full)
+if(NOT QUELVAR_LEVEL MATCHES "^(middle-school|high-school|college|full)$")
+  message(FATAL_ERROR "QUELVAR_LEVEL must be middle-school, high-school, college or full")
+endif()
+option(QUELVAR_DEVEL "Development build: the level package adds level-devel" OFF)
+
+option(QUELVAR_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+if(QUELVAR_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
