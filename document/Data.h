@@ -1,0 +1,32 @@
+// The model of one problem: its lines, the current line and the step state.
+#pragma once
+
+#include <QObject>
+
+#include <memory>
+#include <vector>
+
+class Paper;
+class Tree_Object;
+
+class Data : public QObject
+{
+    Q_OBJECT
+public:
+    explicit Data(Paper *page);
+    ~Data() override;
+
+    // Appends the line; with makeCurrent it becomes the current line.
+    void AppendLine(Tree_Object *line, bool makeCurrent);
+    int IndexOfLine(const Tree_Object *line) const;
+    void SetCurrentIndex(int index);
+    // The current line, or null.
+    Tree_Object *CurrentLine() const;
+
+    int currentIndex = -1;
+    // A message code recorded by a pass that stopped (10000 + a node type
+    // for a switched-off type); -1 = none.
+    int pendingMessage = -1;
+    std::vector<std::unique_ptr<Tree_Object>> lines;
+    Paper *page; // not owned; may be null
+};

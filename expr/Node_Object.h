@@ -1,0 +1,140 @@
+// The base class of every expression node: tree links, type, sign, size, marks.
+#pragma once
+
+#include "expr/NodeTypes.h"
+#include "expr/SizeRecord.h"
+#include "expr/edit/KeyInput.h"
+
+#include <QColor>
+#include <QFont>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+
+class QPainter;
+class Tree_Object;
+
+// A node belongs to one line (its owner) and owns its children. The tree is
+// changed only through the link operations below and by the constructors of
+// the node classes. Fields are public: the editor, the predicates and the
+// rule machines of the simplifier and solver read and write them directly.
+class Node_Object
+{
+public:
+    explicit Node_Object(Tree_Object *owner);
+    // Copies the fields that travel with a node. With deep set the children
+    // are copied too (each with its subtree); following siblings are copied
+    // by Clone, not here.
+    Node_Object(const Node_Object &source, bool deep);
+    Node_Object(const Node_Object &) = delete;
+    Node_Object &operator=(const Node_Object &) = delete;
+
+    // --- Virtual operations, in slot order -------------------------------
+    // Destroys the node only; DeleteSubtree deletes a subtree.
+    virtual ~Node_Object();
+    virtual QColor Color(int part);
+    virtual QFont Font(int part);
+    // The owner's cursor node is this node and the owner is the active line.
+    virtual bool HasCursor();
+    virtual void HandleKey(KeyInput key);
+    // The default key treatment whatever the node's class.
+    virtual void DefaultKey(KeyInput key);
+    // Hands the key to the owner's insertion logic.
+    virtual void InsertInput(KeyInput key);
+    virtual void Measure();
+    virtual void SetPosition(int x, int baseline);
+    virtual void Draw(QPainter *painter);
+    virtual QPoint MoveClickOff(int x, int y);
+    virtual void ClickAt(int x, int y);
+    virtual void MeasureInRow(int level, int &width, int &ascent, int &descent, int &count);
+    virtual void Arrange(int &x, int &baseline);
+    virtual void Paint(int &x, int &baseline, QPainter *painter);
+    virtual void DrawCursor(QPainter *painter, int x, int baseline);
+    // The attributes "string", "style", "sign" and "showLastChild" of the
+    // node element in files.
+    virtual QString String();
+    virtual int Style();
+    virtual QString SignText();
+    virtual bool ShowLastChild();
+    virtual QString ToMathML();
+    virtual void ShowError(int code);
+    // The unsigned numeric value; NaN when the node has none.
+    virtual double Evaluate(QString variable, double value);
+
+    // --- Copies -----------------------------------------------------------
+    // A node of the class that the type code names. A deep clone also copies
+    // the node's following siblings. Null for code 0 and codes outside 1..25.
+    Node_Object *Clone(bool deep) const;
+    // A deep copy of the node and its descendants, without its siblings.
+    Node_Object *CloneSubtree() const;
+
+    // --- Children and values ----------------------------------------------
+    // Child n counting from 0; null when out of range.
+    Node_Object *ChildAt(int n) const;
+    // Child j of child i; null when either is missing.
+    Node_Object *GrandchildAt(int i, int j) const;
+    int Category() const;
+    // Evaluate, negated when the sign is '-'.
+    double EvaluateSigned(QString variable, double value);
+
+    // --- Link operations --------------------------------------------------
+    // Links node as a child of parent right after the sibling after, or as
+    // the first child when after is null. Owner and sign are not touched.
+    static void InsertChildAfter(Node_Object *node, Node_Object *parent, Node_Object *after);
+    // Puts replacement in old's place; the replacement takes old's sign and
+    // becomes the line's root when old was. The parent's child count and
+    // old's own links are unchanged. A null replacement unlinks old.
+    static void ReplaceBy(Node_Object *old, Node_Object *replacement, bool deleteOld);
+    // Detaches node from its parent; node keeps its stale links.
+    static void Unlink(Node_Object *node, bool deleteIt);
+    // Deletes node and all its descendants.
+    static void DeleteSubtree(Node_Object *node);
+    // Makes tree the owner of node and of all its descendants.
+    static void SetOwnerRecursive(Tree_Object *tree, Node_Object *node);
+    // Clears done and stage in the subtree, so the rules start it afresh.
+    static void ClearFlagsRecursive(Node_Object *&node);
+    // Every number node re-reads its value from its text.
+    static void UpdateValuesRecursive(Node_Object *node);
+
+    // --- Fields, in declaration order ------------------------------------
+    Node_Object *groupNext = nullptr; // a later sibling of the same group (simplifier)
+    Node_Object *parent = nullptr;
+    Node_Object *next = nullptr;
+    Node_Object *previous = nullptr;
+    Node_Object *firstChild = nullptr;
+    Node_Object *lastChild = nullptr;
+    int type = NodeType::NoType;
+    // 0 a template holding placeholders, 1 typed as '/' or '^' and placed
+    // like an operator (fractions and powers).
+    int form = 0;
+    int cursorSide = 0; // 0 not set, 1 before, 2 after
+    int spare = 0;      // travels with the node; nothing else uses it
+    int sizeLevel = 0;  // 0 normal, 2 script
+    bool boxMarked[4] = {false, false, false, false};
+    QRect boxRect[4];
+    QColor boxColor[4];
+    SizeRecord size;
+    bool signSelected = false; // the minus glyph in front is selected
+    int childCount = 0;
+    int stage = 0;
+    int mark = 1; // 101: the rules leave the node unchanged
+    bool done = false;
+    bool selected = false;
+    bool grouped = false;
+    char sign = '+';
+    bool factorFlag = true;
+    bool factorMark = false;
+    bool restart = false;
+    bool explain = false;
+    bool resimplify = false;
+    Tree_Object *owner = nullptr;
+
+private:
+    // The copy by type code of this node alone (with its subtree when deep).
+    Node_Object *CopyNode(bool deep) const;
+    // Copies first and its following siblings (each with its subtree), links
+    // the copies to parent and maps groupNext onto the copies. Nodes whose
+    // type has no class are left out, so the chain stays whole. Returns the
+    // first copy and the number of copies.
+    static Node_Object *CopyChain(const Node_Object *first, Node_Object *parent, int &count);
+};

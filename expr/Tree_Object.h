@@ -1,0 +1,146 @@
+// One displayed and editable expression: a line of a problem, a wizard input, a scratch tree.
+#pragma once
+
+#include "expr/Frame.h"
+#include "expr/SizeRecord.h"
+#include "expr/edit/KeyInput.h"
+
+#include <QColor>
+#include <QFont>
+#include <QPoint>
+#include <QRect>
+
+#include <memory>
+#include <vector>
+
+class ApplicationWindow;
+class Explanation;
+class Node_Object;
+class Paper;
+class Symbol_Object;
+
+// The line owns its expression tree (root), the snapshot, the clipboard copy,
+// the wrapping copy, the shared minus glyph and its explanation steps. The
+// cursor and selection fields are references into those trees.
+class Tree_Object : public Frame
+{
+public:
+    // A line at (x, y). Without a root the expression is the empty line: one
+    // undefined operator with the text " ". A given root is taken over: the
+    // line becomes the owner of all its nodes and the cursor goes into it.
+    Tree_Object(int x, int y, ApplicationWindow *window, Paper *paper, Node_Object *root);
+    ~Tree_Object() override;
+
+    // --- The line and its page -------------------------------------------
+    // The line is the current line of its page's problem.
+    bool IsActive() const;
+    // The ways up to the main window: its font and colour tables.
+    QFont NodeFont(int entry) const;
+    QColor NodePenColor(int entry) const;
+    QColor NodeTextColor() const;
+    // With a page and update set, the page redraws the line.
+    void Repaint(bool update);
+
+    // --- Link operations -------------------------------------------------
+    // ReplaceBy plus cursor care: the cursor follows a replaced leaf or box
+    // into its replacement. With deleteOld only old itself is deleted.
+    void ReplaceNode(Node_Object *old, Node_Object *replacement, bool deleteOld);
+    // Empties the selection and clears all marks of the line.
+    void ClearMarks();
+    // Clears the marks of a subtree; for the root also the selection state.
+    void ClearMarksBelow(Node_Object *node);
+    // Marks a whole subtree selected.
+    void MarkSubtree(Node_Object *node);
+    // Keeps a deep copy of the expression and its cursor node for undo.
+    void TakeSnapshot();
+    // Copies the selection ends of another tree of the same shape onto this one.
+    void MapSelectionFrom(Node_Object *node, Node_Object *other);
+
+    // --- Cursor ----------------------------------------------------------
+    // Puts the cursor at the start of the first node of a subtree that can hold it.
+    void PlaceCursorIn(Node_Object *node);
+    // Puts the cursor on the first empty placeholder of a subtree.
+    void CursorToPlaceholder(Node_Object *node, bool &found);
+    // The cursor lies in the subtree (also when the line has no cursor node).
+    bool CursorWithin(Node_Object *node) const;
+    // The cursor stands at the very start or the very end of its line.
+    bool IsCursorAtLineEdge();
+    // The subtree holds a comma literal.
+    bool ContainsCommaLiteral(Node_Object *node) const;
+    // Puts the cursor node's position at its end or start.
+    void SetCursorAtEdge(bool atEnd);
+    // Whether the cursor stands at the end of its node (the root takes the
+    // cursor when there is none).
+    bool IsCursorAtEnd();
+    // The current node follows the cursor: a leaf's parent, else the node.
+    void UpdateCursorLeftNode();
+    // The root, or in a system the equation that holds the cursor.
+    void FindCurrentLine();
+
+    // --- Keys ------------------------------------------------------------
+    // The insertion logic for a key that the node under the cursor passed on.
+    void InsertInput(KeyInput key);
+
+    // --- Tidying ---------------------------------------------------------
+    // Checks and cleans the subtree in node before anything is computed from
+    // it; false, after a message, when the expression is incomplete.
+    bool Tidy(Node_Object *&node);
+    // Removes redundant brackets and containers and moves minus signs
+    // outward; returns what now stands in node's place (null when removed).
+    Node_Object *TidyParentheses(Node_Object *node, bool keepTop);
+    // Puts a division sign that stands directly in a product into brackets.
+    void BracketDivisionsInProducts(Node_Object *&node);
+    // Editor commands 31, 32, 33: one, two or three lines.
+    void SetLineCount(int command);
+
+    // --- Fields, in declaration order ------------------------------------
+    Paper *paper;              // may be null for scratch trees
+    ApplicationWindow *window; // may be null
+    SizeRecord size;
+    Node_Object *snapshot = nullptr; // owned until the undo ring takes it
+    Node_Object *snapshotCursor = nullptr;
+    bool snapshotAtEnd = false;
+    bool clickPending = false;
+    bool selecting = false;
+    Node_Object *selectionStart = nullptr;
+    Node_Object *selectionEnd = nullptr;
+    Node_Object *clipboard = nullptr; // owned
+    QRect selectionRect;              // dragged with the mouse
+    QRect selectionBounds;            // bounding rectangle of the selected nodes
+    QPoint clickPoint;
+    Node_Object *root = nullptr; // owned: the expression
+    Node_Object *currentNode = nullptr;
+    Node_Object *cursorNode = nullptr;
+    std::unique_ptr<Symbol_Object> minusGlyph; // drawn in front of every '-' node
+    int reservedInt1 = 0;
+    int reservedInt2 = 0;
+    int margin = 1;
+    int itemGap = 1;
+    int runX = 0;
+    int runBaseline = 0;
+    int runWidth = 0;
+    int runAscent = 0;
+    int runDescent = 0;
+    int maxAscent = 0;
+    int maxDescent = 0;
+    int itemCount = 0;
+    int stepLevel = 0;
+    bool selectionMarked = false;  // deleting the selection also removes the minus in front
+    bool nextTermNegative = false; // '-' was typed: the next new term is negative
+    bool reservedFlag = false;
+    bool deleteAgain = false;
+    bool replacingSelection = false;
+    Node_Object *wrapCopy = nullptr; // owned while the selection is wrapped
+    Node_Object *currentLine = nullptr;
+    bool printing = false;
+    Node_Object *dragAnchor = nullptr;
+    // How this line was obtained from the previous one, step by step.
+    std::vector<std::unique_ptr<Explanation>> explanations;
+
+private:
+    // Line-start and line-end positions of the current line.
+    void CursorToLineEdge(bool atEnd);
+    void FindSnapshotCursor(Node_Object *node, Node_Object *copy);
+    Node_Object *Dissolve(Node_Object *node);
+    Node_Object *BracketAround(Node_Object *node);
+};
