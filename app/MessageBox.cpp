@@ -1,0 +1,163 @@
+// The program's message boxes and its remembered confirmations.
+#include "app/MessageBox.h"
+
+#include "app/MessageCatalogue.h"
+#include "app/ProductIdentity.h"
+#include "app/QuelvarSettings.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QFont>
+#include <QPushButton>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int kOkDefault = QMessageBox::Ok | QMessageBox::Default;
+constexpr int kYesDefault = QMessageBox::Yes | QMessageBox::Default;
+constexpr int kNoEscape = QMessageBox::No | QMessageBox::Escape;
+
+MessageBoxAnswerer &TestAnswerer()
+{
+    static MessageBoxAnswerer answerer;
+    return answerer;
+}
+
+int ButtonValue(const QMessageBox &box, QAbstractButton *button)
+{
+    return button ? static_cast<int>(box.standardButton(button)) : 0;
+}
+
+MessageBoxRecord RecordOf(const QMessageBox &box)
+{
+    MessageBoxRecord record;
+    record.caption = box.windowTitle();
+    record.text = box.text();
+    record.icon = box.icon();
+    const QList<QAbstractButton *> buttons = box.buttons();
+    for (QAbstractButton *button : buttons)
+        record.buttons << ButtonValue(box, button);
+    record.defaultButton = ButtonValue(box, box.defaultButton());
+    record.escapeButton = ButtonValue(box, box.escapeButton());
+    if (box.checkBox())
+        record.checkBoxText = box.checkBox()->text();
+    record.hasParent = box.parentWidget() != nullptr;
+    return record;
+}
+
+QString ConfirmationKey(int code)
+{
+    return QString::number(code);
+}
+
+} // namespace
+
+MessageBox::MessageBox(const QString &caption, int code, QWidget *parent)
+    : MessageBox(caption, MessageText(code), QMessageBox::Information, kOkDefault, 0, 0, parent)
+{
+}
+
+MessageBox::MessageBox(const QString &text, QWidget *parent)
+    : MessageBox(ProgramCaption, text, QMessageBox::Information, kOkDefault, 0, 0, parent)
+{
+}
+
+MessageBox::MessageBox(const QString &caption, const QString &text, Icon icon, int button0, int button1,
+                       int button2, QWidget *parent)
+    : QMessageBox(caption, text, icon, button0, button1, button2, parent)
+{
+    Init(this);
+}
+
+MessageBox::~MessageBox() = default;
+
+void MessageBox::Init(QMessageBox *box)
+{
+    box->setFont(QFont(QStringLiteral("Arial"), 10, QFont::Bold));
+    box->setModal(true);
+}
+
+int MessageBox::Run()
+{
+    const MessageBoxAnswerer &answerer = TestAnswerer();
+    if (answerer) {
+        bool tick = false;
+        const int result = answerer(RecordOf(*this), &tick);
+        if (checkBox())
+            checkBox()->setChecked(tick);
+        return result;
+    }
+    // Scripted runs and CI must never wait for a hand on the keyboard.
+    if (qEnvironmentVariableIsSet("QUELVAR_AUTOANSWER")) {
+        const MessageBoxRecord record = RecordOf(*this);
+        std::fprintf(stderr, "%s: %s\n", record.caption.toLocal8Bit().constData(),
+                     record.text.toLocal8Bit().constData());
+        std::fflush(stderr);
+        if (record.defaultButton)
+            return record.defaultButton;
+        return record.buttons.isEmpty() ? 0 : record.buttons.first();
+    }
+    return exec();
+}
+
+int MessageBox::Information(QWidget *parent, const QString &caption, const QString &text)
+{
+    MessageBox box(caption, text, QMessageBox::Information, kOkDefault, 0, 0, parent);
+    return box.Run();
+}
+
+int MessageBox::Warning(QWidget *parent, const QString &caption, const QString &text)
+{
+    MessageBox box(caption, text, QMessageBox::Warning, kOkDefault, 0, 0, parent);
+    return box.Run();
+}
+
+int MessageBox::Critical(const QString &caption, const QString &text)
+{
+    MessageBox box(caption, text, QMessageBox::Critical, kOkDefault, 0, 0, nullptr);
+    return box.Run();
+}
+
+int MessageBox::Ask(QWidget *parent, int code)
+{
+    MessageBox box(ProgramCaption, MessageText(code), QMessageBox::Question, kYesDefault, kNoEscape, 0, parent);
+    return box.Run();
+}
+
+int MessageBox::Confirm(QWidget *parent, int code)
+{
+    std::unique_ptr<QuelvarSettings> store = ConfirmationSettings();
+    if (store->value(ConfirmationKey(code), false).toBool())
+        return Yes;
+    MessageBox box(ProgramCaption, MessageText(code), QMessageBox::Question, kYesDefault, kNoEscape, 0, parent);
+    // The box owns the check box and places it above the buttons, right of
+    // the icon.
+    box.setCheckBox(new QCheckBox(tr("Do not show this message again.")));
+    const int result = box.Run();
+    if (result == Yes && box.checkBox()->isChecked())
+        RememberConfirmation(*store, code);
+    return result;
+}
+
+void MessageBox::SetTestAnswerer(MessageBoxAnswerer answerer)
+{
+    TestAnswerer() = std::move(answerer);
+}
+
+std::unique_ptr<QuelvarSettings> ConfirmationSettings()
+{
+    return std::make_unique<QuelvarSettings>(QStringLiteral("Confirmation"));
+}
+
+void RememberConfirmation(QSettings &store, int code)
+{
+    store.setValue(ConfirmationKey(code), true);
+}
+
+void ResetConfirmations()
+{
+    std::unique_ptr<QuelvarSettings> store = ConfirmationSettings();
+    // The empty key inside the group removes every key of the group.
+    store->remove(QString());
+}
