@@ -1,0 +1,213 @@
+// Tool-button icons: caption fallbacks, the blend and opacity arithmetic, the composed sizes and modes.
+#include "app/EmbeddedImages.h"
+#include "app/IconImages.h"
+
+#include <QApplication>
+#include <QtTest>
+
+class TestToolButtonIcon : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void captionFallback_data();
+    void captionFallback();
+    void everyButtonHasPictureAndCaptions();
+    void blendPixel_data();
+    void blendPixel();
+    void blendWithoutAlphaCopiesAtTopLeft();
+    void scaleOpacity_data();
+    void scaleOpacity();
+    void composeAddsSmallSizeOnlyFor48By64();
+    void composeBarePicture();
+    void iconModes();
+    void unknownImage();
+};
+
+void TestToolButtonIcon::captionFallback_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("own language") << "graph" << "ko" << "graph-text.ko.png";
+    QTest::newRow("ko falls back to en") << "zoomIn" << "ko" << "zoomIn-text.en.png";
+    QTest::newRow("es_MX falls back to es") << "graph" << "es_MX" << "graph-text.es.png";
+    QTest::newRow("manual has no es") << "manual" << "es" << "manual-text.en.png";
+    QTest::newRow("unknown language") << "save" << "de_AT" << "save-text.en.png";
+    QTest::newRow("no caption at all") << "nosuchbutton" << "en" << "";
+}
+
+void TestToolButtonIcon::captionFallback()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, locale);
+    QFETCH(QString, caption);
+    QCOMPARE(ToolButtonCaptionName(name, locale, locale.section('_', 0, 0)), caption);
+}
+
+void TestToolButtonIcon::everyButtonHasPictureAndCaptions()
+{
+    const QStringList threeLanguages{"chksolution", "chkwork", "explain", "graphAll", "graph", "new",
+                                     "open", "print", "save", "simplifyAll", "simplify", "support",
+                                     "visibilityAll", "visibilityHigh", "visibilityLow", "visibilityMedium",
+                                     "visibilityNone", "wizard"};
+    QMap<QString, QStringList> languages;
+    for (const QString &name : threeLanguages)
+        languages[name] = QStringList{"en", "es", "ko"};
+    languages["manual"] = QStringList{"en", "ko"};
+    for (const char *name : {"tutor", "zoomIn", "zoomOut"})
+        languages[name] = QStringList{"en", "es"};
+    for (auto it = languages.cbegin(); it != languages.cend(); ++it) {
+        const QImage picture = EmbeddedImage(it.key() + "-icon.png");
+        QCOMPARE(picture.size(), QSize(48, 64));
+        QVERIFY(picture.hasAlphaChannel());
+        for (const QString &language : it.value()) {
+            const QImage caption = EmbeddedImage(it.key() + "-text." + language + ".png");
+            QVERIFY2(caption.size() == QSize(48, 64) && caption.hasAlphaChannel(), qPrintable(it.key() + " " + language));
+        }
+    }
+    QCOMPARE(EmbeddedImage("SplashScreen.png").size(), QSize(540, 379));
+    QCOMPARE(EmbeddedImage("AboutBox.png").size(), QSize(350, 350));
+}
+
+void TestToolButtonIcon::blendPixel_data()
+{
+    QTest::addColumn<QRgb>("destination");
+    QTest::addColumn<QRgb>("source");
+    QTest::addColumn<QRgb>("result");
+    QTest::newRow("transparent caption keeps picture") << qRgba(10, 20, 30, 200) << qRgba(255, 255, 255, 0)
+                                                       << qRgba(10, 20, 30, 200);
+    QTest::newRow("opaque caption replaces") << qRgba(10, 20, 30, 200) << qRgba(1, 2, 3, 255) << qRgba(1, 2, 3, 255);
+    QTest::newRow("transparent picture takes caption") << qRgba(10, 20, 30, 0) << qRgba(1, 2, 3, 100)
+                                                       << qRgba(1, 2, 3, 100);
+    // dc + (sc - dc) * sa / 255, truncated toward zero.
+    QTest::newRow("over opaque picture") << qRgba(0, 0, 255, 255) << qRgba(255, 0, 0, 128) << qRgba(128, 0, 127, 255);
+    // n = 255*128 + 128*127 = 48896; red 255*128*255/n = 170, blue 128*255*127/n = 84, alpha n/255 = 191.
+    QTest::newRow("both half transparent") << qRgba(0, 0, 255, 128) << qRgba(255, 0, 0, 128) << qRgba(170, 0, 84, 191);
+}
+
+void TestToolButtonIcon::blendPixel()
+{
+    QFETCH(QRgb, destination);
+    QFETCH(QRgb, source);
+    QFETCH(QRgb, result);
+    QImage picture(1, 1, QImage::Format_ARGB32);
+    picture.setPixel(0, 0, destination);
+    QImage caption(1, 1, QImage::Format_ARGB32);
+    caption.setPixel(0, 0, source);
+    BlendImageOver(picture, caption);
+    QCOMPARE(picture.format(), QImage::Format_ARGB32);
+    QCOMPARE(picture.pixel(0, 0), result);
+}
+
+void TestToolButtonIcon::blendWithoutAlphaCopiesAtTopLeft()
+{
+    QImage picture(2, 2, QImage::Format_RGB32);
+    picture.fill(qRgb(255, 0, 0));
+    QImage caption(1, 1, QImage::Format_ARGB32);
+    caption.setPixel(0, 0, qRgba(0, 0, 255, 255));
+    BlendImageOver(picture, caption);
+    QCOMPARE(picture.pixel(0, 0), qRgb(0, 0, 255));
+    QCOMPARE(picture.pixel(1, 1), qRgb(255, 0, 0));
+
+    // Different sizes are copied too, even with alpha on both sides.
+    QImage large(2, 2, QImage::Format_ARGB32);
+    large.fill(qRgba(255, 0, 0, 255));
+    BlendImageOver(large, caption);
+    QCOMPARE(large.pixel(0, 0), qRgba(0, 0, 255, 255));
+    QCOMPARE(large.pixel(1, 0), qRgba(255, 0, 0, 255));
+}
+
+void TestToolButtonIcon::scaleOpacity_data()
+{
+    QTest::addColumn<int>("percent");
+    QTest::addColumn<QRgb>("premultiplied");
+    QTest::addColumn<QRgb>("result");
+    QTest::newRow("100 keeps") << 100 << qRgba(100, 50, 25, 200) << qRgba(100, 50, 25, 200);
+    QTest::newRow("0 clears") << 0 << qRgba(100, 50, 25, 200) << qRgba(0, 0, 0, 0);
+    QTest::newRow("80 truncates") << 80 << qRgba(101, 51, 26, 201) << qRgba(80, 40, 20, 160);
+    QTest::newRow("35") << 35 << qRgba(255, 255, 255, 255) << qRgba(89, 89, 89, 89);
+    QTest::newRow("above 100 limited") << 150 << qRgba(200, 100, 0, 200) << qRgba(255, 150, 0, 255);
+}
+
+void TestToolButtonIcon::scaleOpacity()
+{
+    QFETCH(int, percent);
+    QFETCH(QRgb, premultiplied);
+    QFETCH(QRgb, result);
+    QImage image(2, 1, QImage::Format_ARGB32_Premultiplied);
+    image.setPixel(0, 0, premultiplied);
+    image.setPixel(1, 0, qRgba(0, 0, 0, 0));
+    const QImage scaled = ScaleImageOpacity(image, percent);
+    QCOMPARE(scaled.format(), QImage::Format_ARGB32_Premultiplied);
+    QCOMPARE(scaled.pixel(0, 0), result);
+    QCOMPARE(scaled.pixel(1, 0), qRgba(0, 0, 0, 0));
+    // The source is left alone.
+    QCOMPARE(image.pixel(0, 0), premultiplied);
+}
+
+void TestToolButtonIcon::composeAddsSmallSizeOnlyFor48By64()
+{
+    const ToolButtonImages graph = ComposeToolButtonImages("graph", "en", "en");
+    QCOMPARE(graph.captionName, QString("graph-text.en.png"));
+    QCOMPARE(graph.composite.size(), QSize(48, 64));
+    QCOMPARE(graph.small.size(), QSize(24, 24));
+    // The caption lies on the bottom band only: the top is the picture.
+    QCOMPARE(graph.composite.pixel(24, 20), graph.picture.pixel(24, 20));
+    QVERIFY(graph.composite.copy(0, 48, 48, 16) != graph.picture.copy(0, 48, 48, 16));
+
+    QImage wide(64, 64, QImage::Format_ARGB32);
+    wide.fill(Qt::red);
+    const ToolButtonImages other = ComposeToolButtonImages(wide, QImage());
+    QVERIFY(other.small.isNull());
+    QCOMPARE(other.composite, wide);
+}
+
+void TestToolButtonIcon::composeBarePicture()
+{
+    QImage picture(48, 64, QImage::Format_ARGB32);
+    picture.fill(qRgba(0, 128, 0, 255));
+    const ToolButtonImages images = ComposeToolButtonImages(picture, QImage());
+    QCOMPARE(images.composite, picture);
+    QCOMPARE(images.small.size(), QSize(24, 24));
+    QCOMPARE(images.small.pixel(12, 12), qRgba(0, 128, 0, 255));
+}
+
+void TestToolButtonIcon::iconModes()
+{
+    const QIcon icon = ToolButtonIconFor("simplify", "es_MX", "es");
+    QVERIFY(!icon.isNull());
+    const QList<QSize> sizes = icon.availableSizes(QIcon::Active);
+    QVERIFY(sizes.contains(QSize(48, 64)));
+    QVERIFY(sizes.contains(QSize(24, 24)));
+    QVERIFY(icon.availableSizes(QIcon::Disabled).contains(QSize(24, 24)));
+    // Disabled is the same picture at 35 % opacity.
+    const QImage active = icon.pixmap(QSize(48, 64), QIcon::Active).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage disabled = icon.pixmap(QSize(48, 64), QIcon::Disabled).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage expected = ScaleImageOpacity(active, 35);
+    QCOMPARE(disabled, expected);
+}
+
+void TestToolButtonIcon::unknownImage()
+{
+    QVERIFY(EmbeddedImage("nosuch.png").isNull());
+    QVERIFY(!HasEmbeddedImage("../images/graph-icon.png"));
+    QVERIFY(qPixmapFromMimeSource("nosuch.png").isNull());
+    QVERIFY(!qPixmapFromMimeSource("appIcon.png").isNull());
+    const ToolButtonImages none = ComposeToolButtonImages("nosuch", "en", "en");
+    QVERIFY(none.composite.isNull());
+    QVERIFY(none.captionName.isEmpty());
+}
+
+int main(int argc, char *argv[])
+{
+    // Icons need the GUI application. The offscreen platform plugin leaves
+    // its screen behind at exit, which the leak checker would report; the
+    // minimal platform is just as headless and cleans up.
+    qputenv("QT_QPA_PLATFORM", "minimal");
+    QApplication app(argc, argv);
+    TestToolButtonIcon test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_toolbuttonicon.moc"

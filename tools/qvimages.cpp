@@ -1,0 +1,639 @@
+// Draws the program's embedded pictures (splash, About box, window icons, tool buttons and their captions) and their resource list.
+//
+// Usage: qvimages <output folder>
+// The pictures are plain vector drawing and text, so changing one means
+// changing this file and running the "update_images" target, which writes
+// into resources/images/. Captions need the fonts "Liberation Sans",
+// "Liberation Sans Narrow" and, for Korean, "NanumGothic".
+#include <QDir>
+#include <QFile>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
+#include <QTextStream>
+
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <map>
+
+namespace {
+
+const QColor kBlue(42, 111, 181);
+const QColor kDarkBlue(24, 62, 110);
+const QColor kRed(199, 24, 24);
+const QColor kGreen(46, 155, 74);
+const QColor kOrange(224, 138, 30);
+const QColor kYellow(247, 200, 60);
+const QColor kInk(51, 51, 51);
+const QColor kPaper(255, 255, 255);
+
+QImage Blank(int width, int height)
+{
+    QImage image(width, height, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+QPen Outline(const QColor &color, qreal width = 2.0)
+{
+    return QPen(color, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+}
+
+void Page(QPainter &p, const QRectF &r)
+{
+    QPainterPath path;
+    const qreal fold = 9;
+    path.moveTo(r.left(), r.top());
+    path.lineTo(r.right() - fold, r.top());
+    path.lineTo(r.right(), r.top() + fold);
+    path.lineTo(r.right(), r.bottom());
+    path.lineTo(r.left(), r.bottom());
+    path.closeSubpath();
+    p.setPen(Outline(kInk, 1.5));
+    p.setBrush(kPaper);
+    p.drawPath(path);
+    QPainterPath corner;
+    corner.moveTo(r.right() - fold, r.top());
+    corner.lineTo(r.right() - fold, r.top() + fold);
+    corner.lineTo(r.right(), r.top() + fold);
+    p.setBrush(QColor(220, 220, 220));
+    p.drawPath(corner);
+}
+
+void Axes(QPainter &p)
+{
+    p.setPen(Outline(kInk, 1.5));
+    p.drawLine(QPointF(6, 38), QPointF(44, 38));
+    p.drawLine(QPointF(12, 44), QPointF(12, 5));
+    p.setPen(QPen(QColor(190, 200, 215), 1));
+    for (int x = 20; x <= 44; x += 8)
+        p.drawLine(QPointF(x, 6), QPointF(x, 37));
+    for (int y = 30; y >= 6; y -= 8)
+        p.drawLine(QPointF(13, y), QPointF(44, y));
+}
+
+QPainterPath Parabola(qreal cx, qreal bottom, qreal halfWidth, qreal height)
+{
+    QPainterPath path;
+    for (int i = 0; i <= 40; ++i) {
+        const qreal t = -1.0 + i / 20.0;
+        const QPointF point(cx + t * halfWidth, bottom - height * (1 - t * t));
+        if (i == 0)
+            path.moveTo(point);
+        else
+            path.lineTo(point);
+    }
+    return path;
+}
+
+void Arrow(QPainter &p, QPointF from, QPointF to, const QColor &color)
+{
+    p.setPen(Outline(color, 3));
+    p.drawLine(from, to);
+    const qreal angle = std::atan2(to.y() - from.y(), to.x() - from.x());
+    const qreal size = 7;
+    QPolygonF head;
+    head << to << to - QPointF(size * std::cos(angle - 0.5), size * std::sin(angle - 0.5))
+         << to - QPointF(size * std::cos(angle + 0.5), size * std::sin(angle + 0.5));
+    p.setBrush(color);
+    p.setPen(Outline(color, 1));
+    p.drawPolygon(head);
+}
+
+void Check(QPainter &p, QPointF at, qreal size, const QColor &color)
+{
+    QPainterPath path;
+    path.moveTo(at + QPointF(0, size * 0.5));
+    path.lineTo(at + QPointF(size * 0.38, size * 0.88));
+    path.lineTo(at + QPointF(size, 0));
+    p.setBrush(Qt::NoBrush);
+    p.setPen(Outline(color, size / 5));
+    p.drawPath(path);
+}
+
+void Stack(QPainter &p, qreal x, qreal y, int count)
+{
+    p.setPen(Outline(kDarkBlue, 1.5));
+    for (int i = 0; i < count; ++i) {
+        p.setBrush(i % 2 ? QColor(160, 200, 240) : QColor(120, 170, 225));
+        p.drawRoundedRect(QRectF(x, y + i * 10, 12, 8), 2, 2);
+    }
+}
+
+void Eye(QPainter &p, int bars)
+{
+    QPainterPath eye;
+    eye.moveTo(4, 20);
+    eye.quadTo(24, 2, 44, 20);
+    eye.quadTo(24, 38, 4, 20);
+    p.setPen(Outline(kInk, 1.5));
+    p.setBrush(kPaper);
+    p.drawPath(eye);
+    QRadialGradient iris(QPointF(24, 20), 8);
+    iris.setColorAt(0, kBlue.lighter(140));
+    iris.setColorAt(1, kDarkBlue);
+    p.setBrush(iris);
+    p.drawEllipse(QPointF(24, 20), 7.5, 7.5);
+    p.setBrush(kInk);
+    p.drawEllipse(QPointF(24, 20), 3, 3);
+    if (bars < 0) {
+        p.setPen(Outline(kRed, 3));
+        p.drawLine(QPointF(8, 36), QPointF(40, 4));
+        return;
+    }
+    for (int i = 0; i < 4; ++i) {
+        const QRectF bar(9 + i * 8, 44 - (i + 1) * 2.5, 6, (i + 1) * 2.5);
+        p.setPen(Outline(kInk, 1));
+        p.setBrush(i < bars ? kGreen : QColor(225, 225, 225));
+        p.drawRect(bar);
+    }
+}
+
+void Magnifier(QPainter &p, bool plus)
+{
+    p.setPen(Outline(kInk, 6));
+    p.drawLine(QPointF(30, 30), QPointF(42, 42));
+    p.setPen(Outline(kInk, 2.5));
+    QRadialGradient glass(QPointF(16, 14), 18);
+    glass.setColorAt(0, QColor(235, 245, 255));
+    glass.setColorAt(1, QColor(170, 205, 240));
+    p.setBrush(glass);
+    p.drawEllipse(QPointF(20, 20), 14, 14);
+    p.setPen(Outline(kDarkBlue, 3.5));
+    p.drawLine(QPointF(13, 20), QPointF(27, 20));
+    if (plus)
+        p.drawLine(QPointF(20, 13), QPointF(20, 27));
+}
+
+void Text(QPainter &p, const QRectF &box, const QString &text, const QFont &font, const QColor &color, int flags = Qt::AlignCenter)
+{
+    p.setFont(font);
+    p.setPen(color);
+    p.drawText(box, flags, text);
+}
+
+using Drawing = std::function<void(QPainter &)>;
+
+// Each tool button's picture on the top 48 x 48 square of a 48 x 64 image.
+std::map<QString, Drawing> Pictures()
+{
+    std::map<QString, Drawing> pictures;
+    pictures["new"] = [](QPainter &p) {
+        Page(p, QRectF(11, 5, 26, 36));
+        p.setPen(Outline(kYellow.darker(120), 1));
+        p.setBrush(kYellow);
+        QPolygonF star;
+        for (int i = 0; i < 10; ++i) {
+            const qreal r = i % 2 ? 4 : 9;
+            const qreal a = -M_PI / 2 + i * M_PI / 5;
+            star << QPointF(34 + r * std::cos(a), 36 + r * std::sin(a));
+        }
+        p.drawPolygon(star);
+    };
+    pictures["open"] = [](QPainter &p) {
+        p.setPen(Outline(kOrange.darker(140), 1.5));
+        p.setBrush(kOrange.darker(110));
+        QPainterPath back;
+        back.moveTo(4, 12);
+        back.lineTo(17, 12);
+        back.lineTo(21, 16);
+        back.lineTo(40, 16);
+        back.lineTo(40, 40);
+        back.lineTo(4, 40);
+        back.closeSubpath();
+        p.drawPath(back);
+        Page(p, QRectF(12, 6, 22, 26));
+        QPolygonF front;
+        front << QPointF(4, 40) << QPointF(11, 22) << QPointF(46, 22) << QPointF(40, 40);
+        p.setPen(Outline(kOrange.darker(140), 1.5));
+        p.setBrush(kYellow);
+        p.drawPolygon(front);
+    };
+    pictures["save"] = [](QPainter &p) {
+        p.setPen(Outline(kDarkBlue, 1.5));
+        p.setBrush(kBlue);
+        p.drawRoundedRect(QRectF(7, 5, 34, 36), 3, 3);
+        p.setBrush(QColor(200, 205, 215));
+        p.drawRect(QRectF(14, 5, 18, 12));
+        p.setBrush(kDarkBlue);
+        p.drawRect(QRectF(25, 7, 4, 8));
+        p.setBrush(kPaper);
+        p.drawRect(QRectF(12, 23, 24, 16));
+        p.setPen(Outline(QColor(170, 170, 170), 1));
+        for (int y = 28; y <= 35; y += 4)
+            p.drawLine(QPointF(15, y), QPointF(33, y));
+    };
+    pictures["print"] = [](QPainter &p) {
+        Page(p, QRectF(13, 3, 22, 18));
+        p.setPen(Outline(kInk, 1.5));
+        p.setBrush(QColor(150, 155, 165));
+        p.drawRoundedRect(QRectF(4, 18, 40, 16), 4, 4);
+        p.setBrush(kGreen);
+        p.drawEllipse(QPointF(38, 24), 2, 2);
+        p.setBrush(kPaper);
+        p.drawRect(QRectF(12, 28, 24, 15));
+        p.setPen(Outline(QColor(150, 150, 150), 1));
+        p.drawLine(QPointF(15, 33), QPointF(33, 33));
+        p.drawLine(QPointF(15, 37), QPointF(29, 37));
+    };
+    pictures["simplify"] = [](QPainter &p) {
+        Stack(p, 4, 9, 3);
+        Arrow(p, QPointF(19, 22), QPointF(33, 22), kRed);
+        p.setPen(Outline(kDarkBlue, 1.5));
+        p.setBrush(QColor(120, 170, 225));
+        p.drawRoundedRect(QRectF(35, 17, 10, 10), 2, 2);
+    };
+    pictures["simplifyAll"] = [](QPainter &p) {
+        Stack(p, 2, 9, 3);
+        Arrow(p, QPointF(16, 22), QPointF(26, 22), kRed);
+        Arrow(p, QPointF(24, 22), QPointF(34, 22), kRed);
+        p.setPen(Outline(kDarkBlue, 1.5));
+        p.setBrush(QColor(120, 170, 225));
+        p.drawRoundedRect(QRectF(36, 17, 10, 10), 2, 2);
+    };
+    pictures["explain"] = [](QPainter &p) {
+        QPainterPath bubble;
+        bubble.addRoundedRect(QRectF(4, 4, 40, 30), 10, 10);
+        QPolygonF tail;
+        tail << QPointF(12, 32) << QPointF(10, 44) << QPointF(22, 33);
+        bubble = bubble.united([&] { QPainterPath t; t.addPolygon(tail); return t; }());
+        p.setPen(Outline(kDarkBlue, 1.5));
+        p.setBrush(QColor(219, 255, 193));
+        p.drawPath(bubble);
+        QFont font("Liberation Serif");
+        font.setPixelSize(26);
+        font.setBold(true);
+        Text(p, QRectF(4, 4, 40, 30), "?", font, kDarkBlue);
+    };
+    pictures["graph"] = [](QPainter &p) {
+        Axes(p);
+        p.setBrush(Qt::NoBrush);
+        p.setPen(Outline(kRed, 2.5));
+        p.drawPath(Parabola(28, 38, 13, 30));
+    };
+    pictures["graphAll"] = [](QPainter &p) {
+        Axes(p);
+        QPainterPath region = Parabola(28, 38, 13, 30);
+        region.closeSubpath();
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(199, 24, 24, 60));
+        p.drawPath(region);
+        p.setBrush(Qt::NoBrush);
+        p.setPen(Outline(kRed, 2.5));
+        p.drawPath(Parabola(28, 38, 13, 30));
+        p.setPen(Outline(kBlue, 2.5));
+        p.drawLine(QPointF(13, 34), QPointF(44, 10));
+    };
+    pictures["chksolution"] = [](QPainter &p) {
+        p.setPen(Outline(kGreen.darker(130), 1.5));
+        QRadialGradient disc(QPointF(20, 16), 24);
+        disc.setColorAt(0, QColor(225, 250, 225));
+        disc.setColorAt(1, QColor(170, 225, 175));
+        p.setBrush(disc);
+        p.drawEllipse(QPointF(24, 23), 19, 19);
+        Check(p, QPointF(13, 14), 22, kGreen.darker(120));
+    };
+    pictures["chkwork"] = [](QPainter &p) {
+        Page(p, QRectF(6, 4, 28, 38));
+        p.setPen(Outline(QColor(150, 150, 150), 1));
+        for (int y = 13; y <= 33; y += 5)
+            p.drawLine(QPointF(10, y), QPointF(29, y));
+        Check(p, QPointF(24, 22), 20, kGreen);
+    };
+    pictures["support"] = [](QPainter &p) {
+        p.setPen(Outline(kInk, 1.5));
+        for (int i = 0; i < 4; ++i) {
+            QPainterPath part;
+            part.arcMoveTo(QRectF(5, 4, 38, 38), i * 90);
+            part.arcTo(QRectF(5, 4, 38, 38), i * 90, 90);
+            part.arcTo(QRectF(15, 14, 18, 18), i * 90 + 90, -90);
+            part.closeSubpath();
+            p.setBrush(i % 2 ? kPaper : kRed);
+            p.drawPath(part);
+        }
+    };
+    pictures["visibilityNone"] = [](QPainter &p) { Eye(p, -1); };
+    pictures["visibilityLow"] = [](QPainter &p) { Eye(p, 1); };
+    pictures["visibilityMedium"] = [](QPainter &p) { Eye(p, 2); };
+    pictures["visibilityHigh"] = [](QPainter &p) { Eye(p, 3); };
+    pictures["visibilityAll"] = [](QPainter &p) { Eye(p, 4); };
+    pictures["wizard"] = [](QPainter &p) {
+        p.setPen(Outline(kInk, 5));
+        p.drawLine(QPointF(8, 42), QPointF(30, 20));
+        p.setPen(Outline(kPaper, 3));
+        p.drawLine(QPointF(27, 23), QPointF(30, 20));
+        p.setPen(Outline(kOrange.darker(130), 1));
+        p.setBrush(kYellow);
+        const QPointF centres[] = {QPointF(35, 12), QPointF(20, 9), QPointF(41, 28)};
+        const qreal sizes[] = {9, 5, 5};
+        for (int k = 0; k < 3; ++k) {
+            QPolygonF star;
+            for (int i = 0; i < 8; ++i) {
+                const qreal r = i % 2 ? sizes[k] * 0.35 : sizes[k];
+                const qreal a = i * M_PI / 4;
+                star << centres[k] + QPointF(r * std::cos(a), r * std::sin(a));
+            }
+            p.drawPolygon(star);
+        }
+    };
+    pictures["manual"] = [](QPainter &p) {
+        p.setPen(Outline(kDarkBlue, 1.5));
+        p.setBrush(kPaper);
+        p.drawRect(QRectF(12, 8, 30, 36));
+        p.setBrush(kBlue);
+        p.drawRoundedRect(QRectF(7, 4, 30, 36), 2, 2);
+        p.setBrush(kDarkBlue);
+        p.drawRect(QRectF(7, 4, 5, 36));
+        QFont font("Liberation Serif");
+        font.setPixelSize(22);
+        font.setBold(true);
+        Text(p, QRectF(12, 4, 25, 36), "?", font, kPaper);
+    };
+    pictures["tutor"] = [](QPainter &p) {
+        p.setPen(Outline(kInk, 1.5));
+        p.setBrush(QColor(250, 215, 180));
+        p.drawEllipse(QPointF(24, 27), 10, 11);
+        p.setBrush(kBlue);
+        p.drawChord(QRectF(10, 36, 28, 24), 0, 180 * 16);
+        QPolygonF cap;
+        cap << QPointF(24, 6) << QPointF(44, 14) << QPointF(24, 22) << QPointF(4, 14);
+        p.setBrush(kInk);
+        p.drawPolygon(cap);
+        p.setPen(Outline(kYellow, 1.5));
+        p.drawLine(QPointF(40, 15), QPointF(40, 26));
+    };
+    pictures["zoomIn"] = [](QPainter &p) { Magnifier(p, true); };
+    pictures["zoomOut"] = [](QPainter &p) { Magnifier(p, false); };
+    return pictures;
+}
+
+struct Caption
+{
+    QString name;
+    QString language;
+    QString text;
+};
+
+QList<Caption> Captions()
+{
+    const struct
+    {
+        const char *name;
+        const char *en;
+        const char *es;
+        const char *ko;
+    } table[] = {
+        {"chksolution", "Check", "Comprobar", "검산"},
+        {"chkwork", "My work", "Mi trabajo", "풀이 확인"},
+        {"explain", "Explain", "Explicar", "설명"},
+        {"graphAll", "Graph all", "Graf. todo", "전체 그래프"},
+        {"graph", "Graph", "Graficar", "그래프"},
+        {"new", "New", "Nuevo", "새로"},
+        {"open", "Open", "Abrir", "열기"},
+        {"print", "Print", "Imprimir", "인쇄"},
+        {"save", "Save", "Guardar", "저장"},
+        {"simplifyAll", "Simplify all", "Simpl. todo", "모두 간단히"},
+        {"simplify", "Simplify", "Simplificar", "간단히"},
+        {"support", "Support", "Soporte", "지원"},
+        {"visibilityAll", "All", "Todo", "모두"},
+        {"visibilityHigh", "High", "Alto", "높음"},
+        {"visibilityLow", "Low", "Bajo", "낮음"},
+        {"visibilityMedium", "Medium", "Medio", "중간"},
+        {"visibilityNone", "None", "Nada", "없음"},
+        {"wizard", "Wizards", "Asistentes", "마법사"},
+        {"manual", "Manual", nullptr, "설명서"},
+        {"tutor", "Tutor", "Tutor", nullptr},
+        {"zoomIn", "Zoom in", "Acercar", nullptr},
+        {"zoomOut", "Zoom out", "Alejar", nullptr},
+    };
+    QList<Caption> captions;
+    for (const auto &row : table) {
+        captions.append({row.name, "en", QString::fromUtf8(row.en)});
+        if (row.es)
+            captions.append({row.name, "es", QString::fromUtf8(row.es)});
+        if (row.ko)
+            captions.append({row.name, "ko", QString::fromUtf8(row.ko)});
+    }
+    return captions;
+}
+
+// A caption on the bottom band of a 48 x 64 image, shrunk until it fits one line.
+QImage CaptionImage(const Caption &caption)
+{
+    QImage image = Blank(48, 64);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    QFont font(caption.language == "ko" ? "NanumGothic" : "Liberation Sans Narrow");
+    font.setBold(true);
+    int size = 11;
+    for (; size > 7; --size) {
+        font.setPixelSize(size);
+        if (QFontMetricsF(font).horizontalAdvance(caption.text) <= 47)
+            break;
+    }
+    font.setPixelSize(size);
+    const QRectF band(0, 48, 48, 16);
+    // A light halo keeps the text readable on any toolbar colour.
+    p.setFont(font);
+    p.setPen(QColor(255, 255, 255, 170));
+    for (const QPointF &offset : {QPointF(-1, 0), QPointF(1, 0), QPointF(0, -1), QPointF(0, 1)})
+        p.drawText(band.translated(offset), Qt::AlignCenter, caption.text);
+    p.setPen(kInk);
+    p.drawText(band, Qt::AlignCenter, caption.text);
+    return image;
+}
+
+void Logo(QPainter &p, const QRectF &box)
+{
+    QRadialGradient disc(box.topLeft() + QPointF(box.width() * 0.35, box.height() * 0.3), box.width() * 0.8);
+    disc.setColorAt(0, kBlue.lighter(150));
+    disc.setColorAt(1, kDarkBlue);
+    p.setPen(Qt::NoPen);
+    p.setBrush(disc);
+    p.drawEllipse(box);
+    QFont font("Liberation Serif");
+    font.setItalic(true);
+    font.setBold(true);
+    font.setPixelSize(qRound(box.height() * 0.62));
+    Text(p, box.adjusted(0, -box.height() * 0.06, 0, 0), "x", font, kPaper);
+    const qreal w = box.width();
+    p.setPen(QPen(kRed, qMax<qreal>(1.5, w / 12), Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(box.center() + QPointF(w * 0.18, w * 0.18), box.bottomRight() - QPointF(w * 0.04, w * 0.04));
+}
+
+QImage AppIcon(bool graph)
+{
+    QImage image = Blank(32, 32);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    if (!graph) {
+        Logo(p, QRectF(1, 1, 30, 30));
+        return image;
+    }
+    p.setPen(Outline(kInk, 1.2));
+    p.setBrush(kPaper);
+    p.drawRoundedRect(QRectF(1, 1, 30, 30), 4, 4);
+    p.setPen(Outline(kInk, 1));
+    p.drawLine(QPointF(4, 24), QPointF(28, 24));
+    p.drawLine(QPointF(8, 28), QPointF(8, 4));
+    p.setBrush(Qt::NoBrush);
+    p.setPen(Outline(kRed, 2));
+    p.drawPath(Parabola(18, 24, 9, 19));
+    return image;
+}
+
+void Formula(QPainter &p, QPointF at, const QString &text, int pixelSize, const QColor &color)
+{
+    QFont font("Liberation Serif");
+    font.setItalic(true);
+    font.setPixelSize(pixelSize);
+    p.setFont(font);
+    p.setPen(color);
+    p.drawText(at, text);
+}
+
+QImage Background(int width, int height, qreal radius)
+{
+    QImage image = Blank(width, height);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient fill(0, 0, 0, height);
+    fill.setColorAt(0, QColor(253, 253, 253));
+    fill.setColorAt(1, QColor(214, 226, 240));
+    p.setPen(QPen(QColor(140, 165, 195), 2));
+    p.setBrush(fill);
+    p.drawRoundedRect(QRectF(1, 1, width - 2, height - 2), radius, radius);
+    return image;
+}
+
+QImage SplashScreen()
+{
+    QImage image = Background(540, 379, 22);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    // A faint graph paper on the left, kept clear of the caption on the right.
+    p.setPen(QPen(QColor(190, 205, 225), 1));
+    for (int x = 24; x <= 204; x += 18)
+        p.drawLine(QPointF(x, 150), QPointF(x, 352));
+    for (int y = 154; y <= 352; y += 18)
+        p.drawLine(QPointF(24, y), QPointF(204, y));
+    p.setPen(Outline(kInk, 1.5));
+    p.drawLine(QPointF(24, 298), QPointF(204, 298));
+    p.drawLine(QPointF(60, 352), QPointF(60, 150));
+    QPainterPath curve;
+    for (int i = 0; i <= 60; ++i) {
+        const qreal x = 30 + i * 3;
+        const qreal u = (x - 132) / 36.0;
+        const QPointF point(x, 298 - 120 + 120 * u * u / 2.6);
+        if (i == 0)
+            curve.moveTo(point);
+        else
+            curve.lineTo(point);
+    }
+    p.setClipRect(QRectF(24, 150, 180, 202));
+    p.setBrush(Qt::NoBrush);
+    p.setPen(Outline(kRed, 3));
+    p.drawPath(curve);
+    p.setPen(Outline(kBlue, 3));
+    p.drawLine(QPointF(30, 340), QPointF(200, 190));
+    p.setClipping(false);
+
+    Logo(p, QRectF(26, 24, 64, 64));
+    Formula(p, QPointF(110, 48), QString::fromUtf8("x² − 5x + 6 = 0"), 24, kDarkBlue);
+    Formula(p, QPointF(150, 80), QString::fromUtf8("(x − 2)(x − 3) = 0"), 20, QColor(90, 110, 140));
+    Formula(p, QPointF(190, 108), QString::fromUtf8("x = 2  or  x = 3"), 18, QColor(130, 145, 170));
+    return image;
+}
+
+QImage AboutBox()
+{
+    QImage image = Background(350, 350, 16);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    Logo(p, QRectF(20, 20, 48, 48));
+    p.setPen(QPen(QColor(190, 205, 225), 1));
+    for (int x = 20; x <= 330; x += 20)
+        p.drawLine(QPointF(x, 250), QPointF(x, 330));
+    for (int y = 250; y <= 330; y += 20)
+        p.drawLine(QPointF(20, y), QPointF(330, y));
+    p.setBrush(Qt::NoBrush);
+    p.setPen(Outline(kRed, 2.5));
+    QPainterPath wave;
+    for (int i = 0; i <= 62; ++i) {
+        const qreal x = 20 + i * 5;
+        const QPointF point(x, 290 - 30 * std::sin((x - 20) / 310.0 * 2 * M_PI));
+        if (i == 0)
+            wave.moveTo(point);
+        else
+            wave.lineTo(point);
+    }
+    p.drawPath(wave);
+    return image;
+}
+
+bool Save(const QImage &image, const QDir &folder, const QString &name, QStringList &names)
+{
+    if (!image.save(folder.filePath(name), "PNG")) {
+        std::fprintf(stderr, "qvimages: cannot write %s\n", qPrintable(folder.filePath(name)));
+        return false;
+    }
+    names << name;
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    // Drawing text needs a GUI application; no window is ever shown.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: qvimages <output folder>\n");
+        return 2;
+    }
+    QDir folder(QString::fromLocal8Bit(argv[1]));
+    if (!folder.mkpath(".")) {
+        std::fprintf(stderr, "qvimages: cannot create %s\n", argv[1]);
+        return 1;
+    }
+    QStringList names;
+    bool ok = Save(SplashScreen(), folder, "SplashScreen.png", names)
+        && Save(AboutBox(), folder, "AboutBox.png", names)
+        && Save(AppIcon(false), folder, "appIcon.png", names)
+        && Save(AppIcon(true), folder, "appIconGraph.png", names);
+    const auto pictures = Pictures();
+    for (const auto &entry : pictures) {
+        QImage image = Blank(48, 64);
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        entry.second(p);
+        p.end();
+        ok = ok && Save(image, folder, entry.first + "-icon.png", names);
+    }
+    for (const Caption &caption : Captions())
+        ok = ok && Save(CaptionImage(caption), folder, caption.name + "-text." + caption.language + ".png", names);
+    if (!ok)
+        return 1;
+
+    QFile list(folder.filePath("images.qrc"));
+    if (!list.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+        std::fprintf(stderr, "qvimages: cannot write %s\n", qPrintable(list.fileName()));
+        return 1;
+    }
+    QTextStream out(&list);
+    out << "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n<qresource prefix=\"/images\">\n";
+    names.sort();
+    for (const QString &name : names)
+        out << "    <file>" << name << "</file>\n";
+    out << "</qresource>\n</RCC>\n";
+    return 0;
+}
