@@ -1,0 +1,22 @@
+// Answers the program's message boxes in tests and keeps what they showed.
+#include "support/MessageBoxRecorder.h"
+
+namespace TestSupport {
+MessageBoxRecorder::MessageBoxRecorder()
+{
+    MessageBox::SetTestAnswerer([this](const MessageBoxRecord &box, bool *tick) {
+        shown_ << box;
+        *tick = tickCheckBox;
+        if (!answers_.isEmpty())
+            return answers_.takeFirst();
+        if (box.defaultButton)
+            return box.defaultButton;
+        return box.buttons.isEmpty() ? 0 : box.buttons.first();
+    });
+}
+
+MessageBoxRecorder::~MessageBoxRecorder()
+{
+    MessageBox::SetTestAnswerer(MessageBoxAnswerer());
+}
+} // namespace TestSupport

@@ -1,0 +1,29 @@
+// Answers the program's message boxes in tests and keeps what they showed.
+#pragma once
+
+#include "app/MessageBox.h"
+
+#include <QList>
+
+namespace TestSupport {
+// While alive, every MessageBox is answered without being shown: with the
+// next queued answer, else with the box's default button. The check box of a
+// confirmation is ticked when tickCheckBox is set.
+class MessageBoxRecorder
+{
+public:
+    MessageBoxRecorder();
+    ~MessageBoxRecorder();
+    MessageBoxRecorder(const MessageBoxRecorder &) = delete;
+    MessageBoxRecorder &operator=(const MessageBoxRecorder &) = delete;
+
+    void QueueAnswer(int button) { answers_ << button; }
+    bool tickCheckBox = false;
+    const QList<MessageBoxRecord> &shown() const { return shown_; }
+    void clear() { shown_.clear(); }
+
+private:
+    QList<int> answers_;
+    QList<MessageBoxRecord> shown_;
+};
+} // namespace TestSupport
