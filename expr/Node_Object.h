@@ -134,7 +134,9 @@ private:
     Node_Object *CopyNode(bool deep) const;
     // Copies first and its following siblings (each with its subtree), links
     // the copies to parent and maps groupNext onto the copies. Nodes whose
-    // type has no class are left out, so the chain stays whole. Returns the
-    // first copy and the number of copies.
-    static Node_Object *CopyChain(const Node_Object *first, Node_Object *parent, int &count);
+    // type has no class are left out, so the chain stays whole and count
+    // tells the copies made. firstCopy, when given, is the copy of first.
+    // Returns the first copy; last receives the last one.
+    static Node_Object *CopyChain(const Node_Object *first, Node_Object *parent, int &count,
+                                  Node_Object *&last, Node_Object *firstCopy = nullptr);
 };

@@ -141,6 +141,18 @@ private:
     // Line-start and line-end positions of the current line.
     void CursorToLineEdge(bool atEnd);
     void FindSnapshotCursor(Node_Object *node, Node_Object *copy);
-    Node_Object *Dissolve(Node_Object *node);
+    // Forgets every reference of the line to a node that is about to be
+    // deleted; a cursor on it goes into the replacement, or into the root.
+    void DropReferencesTo(Node_Object *node, Node_Object *replacement);
+    // The only child takes the node's place and the node alone is deleted.
+    Node_Object *Dissolve(Node_Object *node, bool childKeepsSign);
+    // Dissolve with the signs multiplied: −(−x) is x, −(x) is −x.
+    Node_Object *DissolveSigned(Node_Object *node);
+    // A new pair of parentheses takes the node's place and sign; the node goes inside.
     Node_Object *BracketAround(Node_Object *node);
+    // A new empty line after or before the cursor's line: the expression
+    // becomes a system, or the system gets one more line.
+    void AddSystemLine();
+    // The cursor onto a line of a system: an empty line itself, else its end.
+    void PlaceCursorOnLine(Node_Object *line);
 };

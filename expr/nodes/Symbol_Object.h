@@ -19,7 +19,6 @@ public:
     QColor Color(int part) override;
     // Entry 1 of the line's fonts for part 2 (script size), else entry 0.
     QFont Font(int part) override;
-    void HandleKey(KeyInput key) override;
     void Measure() override;
     void Draw(QPainter *painter) override;
     // A click on the sign lands just beside it.

@@ -1,0 +1,106 @@
+// Copies of nodes: the class of a copy follows from the type code alone.
+#include "expr/Node_Object.h"
+
+#include "expr/nodes/Equation.h"
+#include "expr/nodes/Forest_Object.h"
+#include "expr/nodes/Literal_Object.h"
+#include "expr/nodes/Log_Object.h"
+#include "expr/nodes/Par_Object.h"
+#include "expr/nodes/Root_Object.h"
+#include "expr/nodes/Symbol_Object.h"
+#include "expr/nodes/Terminal_Object.h"
+#include "expr/nodes/Value_Object.h"
+
+#include <vector>
+
+// Subclasses without a code of their own come back as their base class: a
+// Literal_Comma as a Literal_Object, a MatrixMul_Object as a Matrix_Object.
+Node_Object *Node_Object::CopyNode(bool deep) const
+{
+    switch (type) {
+    case NodeType::Undefined:
+    case NodeType::Plus:
+    case NodeType::Multiply:
+    case NodeType::Divide:
+        return new Symbol_Object(static_cast<const Symbol_Object &>(*this), deep);
+    case NodeType::Literal:
+        return new Literal_Object(static_cast<const Literal_Object &>(*this), deep);
+    case NodeType::Value:
+        return new Value_Object(static_cast<const Value_Object &>(*this), deep);
+    case NodeType::Terminal:
+        return new Terminal_Object(static_cast<const Terminal_Object &>(*this), deep);
+    case NodeType::Equal:
+    case NodeType::LessThan:
+    case NodeType::GreaterThan:
+    case NodeType::LessThanOrEqual:
+    case NodeType::GreaterThanOrEqual:
+        return new Equation(static_cast<const Equation &>(*this), deep);
+    case NodeType::Root:
+        return new Root_Object(static_cast<const Root_Object &>(*this), deep);
+    case NodeType::Parenthesis:
+    case NodeType::Abs:
+        return new Par_Object(static_cast<const Par_Object &>(*this), deep);
+    case NodeType::Log:
+        return new Log_Object(static_cast<const Log_Object &>(*this), deep);
+    case NodeType::Forest:
+        return new Forest_Object(static_cast<const Forest_Object &>(*this), deep);
+    default:
+        return nullptr;
+    }
+}
+
+Node_Object *Node_Object::Clone(bool deep) const
+{
+    Node_Object *copy = CopyNode(deep);
+    if (!copy || !deep)
+        return copy;
+    int count = 0;
+    Node_Object *last = nullptr;
+    return CopyChain(this, nullptr, count, last, copy);
+}
+
+Node_Object *Node_Object::CloneSubtree() const
+{
+    return CopyNode(true);
+}
+
+Node_Object *Node_Object::CopyChain(const Node_Object *first, Node_Object *parent, int &count,
+                                    Node_Object *&last, Node_Object *firstCopy)
+{
+    struct Copied
+    {
+        const Node_Object *source;
+        Node_Object *copy;
+    };
+    std::vector<Copied> chain;
+    Node_Object *head = nullptr;
+    last = nullptr;
+    for (const Node_Object *source = first; source; source = source->next) {
+        Node_Object *copy = (source == first && firstCopy) ? firstCopy : source->CopyNode(true);
+        if (!copy)
+            continue;
+        copy->parent = parent;
+        copy->previous = last;
+        if (last)
+            last->next = copy;
+        else
+            head = copy;
+        last = copy;
+        chain.push_back({source, copy});
+    }
+    // A group link points to a later sibling; the copy points to the copy
+    // of that sibling, or nowhere when the sibling was not copied.
+    for (size_t i = 0; i < chain.size(); ++i) {
+        const Node_Object *target = chain[i].source->groupNext;
+        if (!target)
+            continue;
+        for (size_t j = i + 1; j < chain.size(); ++j) {
+            if (chain[j].source == target) {
+                chain[i].copy->groupNext = chain[j].copy;
+                break;
+            }
+        }
+    }
+    count = static_cast<int>(chain.size());
+    return head;
+}

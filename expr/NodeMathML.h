@@ -1,0 +1,10 @@
+// MathML pieces shared by the node classes.
+#pragma once
+
+#include <QString>
+
+class Node_Object;
+
+// The minus operator written in front of a node whose sign is '-': the
+// prefix form when the node stands first among its siblings. Empty for '+'.
+QString MathMLMinus(const Node_Object *node);

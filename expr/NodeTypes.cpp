@@ -1,0 +1,118 @@
+// Node type codes, their categories and names, and the per-type package switches.
+#include "expr/NodeTypes.h"
+
+#include "app/PackageValues.h"
+#include "document/Data.h"
+#include "document/Paper.h"
+#include "expr/Node_Object.h"
+#include "expr/Tree_Object.h"
+
+#include <QHash>
+
+#include <array>
+
+namespace {
+
+const std::array<const char *, NodeType::Count> kTypeNames = {
+    "NoType",      "Undefined",          "Literal", "Value",     "Terminal",        "Equal",
+    "Plus",        "Multiply",           "Dive",    "Root",      "Parenthesis",     "Power",
+    "Log",         "Forest",             "LessThan", "GreaterThan", "Abs",          "LessThanOrEqual",
+    "GreaterThanOrEqual", "Mixed",       "Divide",  "Trig",      "MatrixRow",       "Matrix",
+    "MatrixDet",   "MatrixInv",
+};
+
+// A decimal text naming a code of the table, or -1.
+int CodeFromNumber(const QString &text)
+{
+    bool ok = false;
+    const uint number = text.toUInt(&ok, 10);
+    return ok && number < uint(NodeType::Count) ? int(number) : -1;
+}
+
+} // namespace
+
+int CategoryOfType(int type)
+{
+    switch (type) {
+    case NodeType::Undefined:
+    case NodeType::Plus:
+    case NodeType::Multiply:
+    case NodeType::Divide:
+        return NodeCategory::Operator;
+    case NodeType::Literal:
+    case NodeType::Value:
+    case NodeType::Terminal:
+        return NodeCategory::Leaf;
+    case NodeType::Dive:
+    case NodeType::Root:
+    case NodeType::Power:
+        return NodeCategory::Stacked;
+    case NodeType::Equal:
+    case NodeType::LessThan:
+    case NodeType::GreaterThan:
+    case NodeType::LessThanOrEqual:
+    case NodeType::GreaterThanOrEqual:
+        return NodeCategory::Relation;
+    case NodeType::Forest:
+        return NodeCategory::LineList;
+    default:
+        return NodeCategory::Box;
+    }
+}
+
+QString NodeTypeName(int code)
+{
+    if (code >= 0 && code < NodeType::Count)
+        return QString::fromLatin1(kTypeNames[code]);
+    return QString::number(static_cast<uint>(code));
+}
+
+QString NormalizeNodeTypeName(const QString &text)
+{
+    const int code = CodeFromNumber(text);
+    return code >= 0 ? NodeTypeName(code) : text;
+}
+
+int NodeTypeFromName(const QString &text)
+{
+    // Filled on the first use and kept for the whole run.
+    static QHash<QString, int> codes;
+    int code = CodeFromNumber(text);
+    if (code < 0) {
+        if (codes.isEmpty()) {
+            for (int i = 0; i < NodeType::Count; ++i)
+                codes.insert(NodeTypeName(i), i);
+        }
+        code = codes.value(text, 0);
+    }
+    return IsNodeTypeEnabled(code);
+}
+
+int IsNodeTypeEnabled(int code)
+{
+    // Read once: a package change after the first call is not seen. Entry 0
+    // stays 0, so a node without a type never counts as switched on.
+    static const std::array<int, NodeType::Count> enabled = [] {
+        std::array<int, NodeType::Count> table{};
+        for (int i = 1; i < NodeType::Count; ++i)
+            table[i] = PackageValues()[QStringLiteral("type/") + NodeTypeName(i)].toBool() ? i : 0;
+        return table;
+    }();
+    if (code < 0 || code >= NodeType::Count)
+        return 0;
+    return enabled[code];
+}
+
+bool CheckNodeTypesEnabled(Node_Object *node)
+{
+    if (IsNodeTypeEnabled(node->type) == 0) {
+        if (node->owner && node->owner->paper && node->owner->paper->data)
+            node->owner->paper->data->pendingMessage = 10000 + node->type;
+        return false;
+    }
+    for (Node_Object *child = node->firstChild; child; child = child->next) {
+        if (!CheckNodeTypesEnabled(child))
+            return false;
+    }
+    return true;
+}

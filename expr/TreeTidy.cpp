@@ -1,0 +1,424 @@
+// Bringing trees back into the canonical shape after editing and parsing, and the line-count command.
+#include "expr/Tree_Object.h"
+
+#include "app/PackageValues.h"
+#include "document/Paper.h"
+#include "expr/Node_Object.h"
+#include "expr/nodes/Forest_Object.h"
+#include "expr/nodes/Literal_Object.h"
+#include "expr/nodes/Log_Object.h"
+#include "expr/nodes/Par_Object.h"
+#include "expr/nodes/Root_Object.h"
+#include "expr/nodes/Symbol_Object.h"
+#include "expr/nodes/Value_Object.h"
+
+namespace {
+
+char Flipped(char sign)
+{
+    return sign == '-' ? '+' : '-';
+}
+
+// The sign of a node standing for a signed container around it.
+char TimesSign(char outer, char inner)
+{
+    return outer == inner ? '+' : '-';
+}
+
+bool IsType(const Node_Object *node, int type)
+{
+    return node && node->type == type;
+}
+
+bool IsElementOf(const Node_Object *node)
+{
+    return IsType(node, NodeType::Literal) &&
+           static_cast<const Literal_Object *>(node)->text == QString(QChar(kElementOfCode));
+}
+
+bool IsEmptyLine(const Node_Object *node)
+{
+    return IsType(node, NodeType::Undefined) && node->childCount == 0;
+}
+
+} // namespace
+
+// --- Tidy ----------------------------------------------------------------
+
+bool Tree_Object::Tidy(Node_Object *&node)
+{
+    if (!node)
+        return false;
+
+    for (Node_Object *child = node->firstChild; child;) {
+        Node_Object *following = child->next;
+        Node_Object *place = child;
+        if (!Tidy(place))
+            return false;
+        // A removed leading placeholder hands its place to the term after
+        // it, which has not been looked at yet.
+        child = place == following ? following : place->next;
+    }
+
+    if (node->type == NodeType::Undefined) {
+        if (node->childCount == 0) {
+            if (paper) {
+                paper->ShowError(paper->solveMode ? 5 : 6);
+                paper->editable = true;
+            }
+            return false;
+        }
+        Node_Object *parent = node->parent;
+        if (node->childCount == 1 && (!parent || parent->type == NodeType::Forest)) {
+            const bool wasCurrent = currentNode == node;
+            node = DissolveSigned(node);
+            if (parent && wasCurrent)
+                currentNode = parent;
+            if (paper)
+                paper->UpdateProblem(this);
+            return true;
+        }
+        // Operands typed side by side are a product. The insertion logic of
+        // the editor is not involved: the operator takes the kind in place.
+        if (node->childCount == 1) {
+            node = DissolveSigned(node);
+        } else {
+            auto *symbol = static_cast<Symbol_Object *>(node);
+            symbol->type = NodeType::Multiply;
+            symbol->text = QStringLiteral("*");
+            cursorNode = symbol->lastChild;
+            SetCursorAtEdge(false);
+            currentNode = symbol;
+        }
+    }
+
+    if (node->type == NodeType::Plus && node->childCount == 1) {
+        node = DissolveSigned(node);
+        if (paper)
+            paper->UpdateProblem(this);
+    }
+
+    if (node->type == NodeType::Terminal && node->parent) {
+        Node_Object *parent = node->parent;
+        if (node == parent->firstChild && node->next && node->next->sign == '-') {
+            Node_Object *following = node->next;
+            DropReferencesTo(node, following);
+            Node_Object::Unlink(node, true);
+            node = following;
+            return true;
+        }
+        if (parent->type == NodeType::Root && node == parent->lastChild) {
+            static_cast<Root_Object *>(parent)->indexVisible = false;
+            Node_Object *two = new Value_Object(2.0, this);
+            ReplaceNode(node, two, true);
+            node = two;
+            if (paper)
+                paper->UpdateProblem(this);
+            return true;
+        }
+        if (parent->type == NodeType::Log && node == parent->lastChild) {
+            node = static_cast<Log_Object *>(parent)->FillEmptyBase();
+            if (paper)
+                paper->UpdateProblem(this);
+            return true;
+        }
+    }
+    if (node->type == NodeType::Terminal) {
+        cursorNode = node;
+        UpdateCursorLeftNode();
+        if (paper)
+            paper->ShowError(7);
+        return false;
+    }
+    return true;
+}
+
+Node_Object *Tree_Object::DissolveSigned(Node_Object *node)
+{
+    // The signs multiply, so a negative container keeps its minus.
+    const char sign = TimesSign(node->sign, node->firstChild->sign);
+    Node_Object *child = Dissolve(node, false);
+    child->sign = sign;
+    return child;
+}
+
+Node_Object *Tree_Object::Dissolve(Node_Object *node, bool childKeepsSign)
+{
+    Node_Object *child = node->firstChild;
+    const char childSign = child ? child->sign : '+';
+    ReplaceNode(node, child, true);
+    if (child && childKeepsSign)
+        child->sign = childSign;
+    return child;
+}
+
+// --- TidyParentheses -----------------------------------------------------
+
+Node_Object *Tree_Object::TidyParentheses(Node_Object *node, bool keepTop)
+{
+    // The walk goes on with the node that took the place, so each turn of
+    // the loop removes a container or ends.
+    for (;;) {
+        if (!node)
+            return nullptr;
+        if (node->Category() == NodeCategory::Leaf)
+            return node;
+
+        Node_Object *first = node->firstChild;
+        Node_Object *parent = node->parent;
+
+        if (first && first != node->lastChild) {
+            // A set-membership answer keeps its shape.
+            if (IsElementOf(first->next))
+                return node;
+            const bool takesSigns = node->type == NodeType::Multiply ||
+                                    node->type == NodeType::Dive ||
+                                    node->type == NodeType::Divide;
+            for (Node_Object *child = first; child;) {
+                Node_Object *following = child->next;
+                Node_Object *result = TidyParentheses(child, keepTop);
+                // −a·b → −(a·b): the minus of a factor goes to the product.
+                if (result && takesSigns && result->sign == '-') {
+                    result->sign = '+';
+                    node->sign = Flipped(node->sign);
+                }
+                child = following;
+            }
+            return node;
+        }
+
+        switch (node->type) {
+        case NodeType::Abs:
+        case NodeType::Trig:
+        case NodeType::Matrix:
+        case NodeType::MatrixDet:
+        case NodeType::MatrixRow:
+            // These containers stay, whatever they hold.
+            TidyParentheses(first, keepTop);
+            return node;
+        default:
+            break;
+        }
+
+        if (!first) {
+            DropReferencesTo(node, nullptr);
+            Node_Object::Unlink(node, true);
+            return nullptr;
+        }
+
+        // A sum of one negative term is that term.
+        if (node->type == NodeType::Plus && first->sign == '-') {
+            node = Dissolve(node, false);
+            node->sign = '-';
+            continue;
+        }
+
+        if (node->type == NodeType::Parenthesis &&
+            !(first->Category() == NodeCategory::Leaf)) {
+            // ((a)) → (a)
+            if (first->type == NodeType::Parenthesis && first->sign != '-') {
+                Dissolve(first, true);
+                return node;
+            }
+            if (!parent) {
+                if (node->sign == '+' && !keepTop) {
+                    node = Dissolve(node, true);
+                    keepTop = false;
+                    continue;
+                }
+                TidyParentheses(first, keepTop);
+                return node;
+            }
+            // −(−(a+b)) in a sum → (a+b)
+            if (first->type == NodeType::Parenthesis && first->sign == '-' &&
+                parent->type == NodeType::Plus) {
+                const char outerSign = node->sign;
+                Node_Object *inner = Dissolve(node, false);
+                inner->sign = Flipped(outerSign);
+                node = TidyParentheses(inner, keepTop);
+                if (IsType(node, NodeType::Parenthesis))
+                    node->done = false;
+                if (!IsType(node, NodeType::Parenthesis) || node->childCount != 1)
+                    return node;
+                first = node->firstChild;
+                parent = node->parent;
+            }
+            const bool freeStanding =
+                parent->type == NodeType::Dive || parent->type == NodeType::Root ||
+                parent->Category() == NodeCategory::Relation ||
+                (parent->type == NodeType::Power && node == parent->lastChild);
+            if (freeStanding && node->sign != '-' && !keepTop) {
+                node = Dissolve(node, true);
+                keepTop = false;
+                continue;
+            }
+            TidyParentheses(first, keepTop);
+            return node;
+        }
+        if (node->type == NodeType::Parenthesis && node->sign == '-' && first->sign == '-') {
+            // −(−3) stays as written.
+            return node;
+        }
+
+        // Every other container with one child, brackets around a leaf included.
+        if ((IsType(parent, NodeType::Log) && node == parent->firstChild) ||
+            IsType(parent, NodeType::Trig)) {
+            TidyParentheses(first, keepTop);
+            return node;
+        }
+        if (first->sign == '-' && parent &&
+            (parent->Category() == NodeCategory::Operator ||
+             parent->Category() == NodeCategory::Stacked) &&
+            !(node->type == NodeType::Plus && node->childCount == 1)) {
+            TidyParentheses(first, keepTop);
+            return node;
+        }
+        const bool standsAlone = node == root || !parent ||
+                                 parent->Category() == NodeCategory::Relation ||
+                                 (node->type == NodeType::Parenthesis &&
+                                  parent->Category() == NodeCategory::Stacked);
+        if (standsAlone && keepTop) {
+            TidyParentheses(first, keepTop);
+            return node;
+        }
+        // The container goes. Its sign and the child's multiply: −(−x) is x.
+        const bool bothDone = node->done && first->done;
+        Node_Object *child = DissolveSigned(node);
+        child->done = bothDone;
+        if (child->sign == '-' && child->type == NodeType::Plus)
+            child = BracketAround(child);
+        node = child;
+    }
+}
+
+Node_Object *Tree_Object::BracketAround(Node_Object *node)
+{
+    auto *bracket = new Par_Object(0, this, false);
+    ReplaceNode(node, bracket, false);
+    Node_Object::InsertChildAfter(node, bracket, nullptr);
+    node->previous = node->next = nullptr;
+    node->sign = '+';
+    return bracket;
+}
+
+// --- BracketDivisionsInProducts -------------------------------------------
+
+void Tree_Object::BracketDivisionsInProducts(Node_Object *&node)
+{
+    if (!node)
+        return;
+    for (Node_Object *child = node->firstChild; child;) {
+        Node_Object *place = child;
+        BracketDivisionsInProducts(place);
+        child = place->next;
+    }
+    if (node->type == NodeType::Divide && IsType(node->parent, NodeType::Multiply)) {
+        auto *bracket = new Par_Object(0, this);
+        ReplaceNode(node, bracket, false);
+        ReplaceNode(bracket->firstChild, node, true);
+        node = bracket;
+    }
+}
+
+// --- SetLineCount --------------------------------------------------------
+
+void Tree_Object::SetLineCount(int command)
+{
+    TakeSnapshot();
+    const bool isSystem = IsType(root, NodeType::Forest);
+    switch (command) {
+    case 31:
+        if (isSystem && root->childCount > 1) {
+            FindCurrentLine();
+            const bool cursorLineRemoved = currentLine != root->firstChild;
+            // Nothing may point into the lines that go.
+            ClearMarks();
+            if (cursorLineRemoved)
+                cursorNode = currentNode = currentLine = nullptr;
+            while (root->childCount > 1)
+                Node_Object::Unlink(root->lastChild, true);
+            Node_Object *line = root->firstChild;
+            Dissolve(root, true);
+            if (cursorLineRemoved)
+                PlaceCursorOnLine(line);
+        }
+        break;
+    case 32:
+        if (isSystem && root->childCount == 3) {
+            FindCurrentLine();
+            const bool cursorLineRemoved = currentLine == root->lastChild;
+            ClearMarks();
+            if (cursorLineRemoved)
+                cursorNode = currentNode = currentLine = nullptr;
+            Node_Object::Unlink(root->lastChild, true);
+            if (cursorLineRemoved)
+                PlaceCursorOnLine(root->lastChild);
+        } else {
+            SetCursorAtEdge(true);
+            AddSystemLine();
+        }
+        break;
+    case 33:
+        SetCursorAtEdge(true);
+        AddSystemLine();
+        if (!IsType(root, NodeType::Forest) || root->childCount != 3)
+            AddSystemLine();
+        break;
+    default:
+        break;
+    }
+    Repaint(true);
+}
+
+void Tree_Object::PlaceCursorOnLine(Node_Object *line)
+{
+    currentLine = line;
+    if (IsEmptyLine(line)) {
+        cursorNode = currentNode = line;
+        return;
+    }
+    cursorNode = line;
+    CursorToLineEdge(true);
+}
+
+void Tree_Object::AddSystemLine()
+{
+    if (!root)
+        return;
+    const bool systemsAllowed = PackageValues()[QStringLiteral("type/system")].toBool();
+    if (root->type != NodeType::Forest) {
+        if (!systemsAllowed && root->Category() == NodeCategory::Relation) {
+            if (paper)
+                paper->ShowError(253);
+            return;
+        }
+        // The expression becomes the first line; the new second line takes the cursor.
+        auto *system = new Forest_Object(this);
+        Node_Object *expression = root;
+        const char expressionSign = expression->sign;
+        Node_Object::ReplaceBy(system->firstChild, expression, true);
+        expression->sign = expressionSign;
+        root = system;
+        cursorNode = currentNode = currentLine = system->lastChild;
+        return;
+    }
+    FindCurrentLine();
+    bool someRelation = false;
+    for (Node_Object *line = root->firstChild; line; line = line->next)
+        someRelation = someRelation || line->Category() == NodeCategory::Relation;
+    if (someRelation && currentLine && currentLine->Category() != NodeCategory::Relation) {
+        if (paper)
+            paper->ShowError(6);
+        return;
+    }
+    if (root->childCount >= 8) {
+        if (paper)
+            paper->ShowError(9);
+        return;
+    }
+    auto *line = new Symbol_Object(QStringLiteral(" "), NodeType::Undefined, this);
+    Node_Object *cursorLine = currentLine ? currentLine : root->lastChild;
+    Node_Object::InsertChildAfter(line, root, IsCursorAtEnd() ? cursorLine : cursorLine->previous);
+    cursorNode = currentNode = currentLine = line;
+    SetCursorAtEdge(true);
+}

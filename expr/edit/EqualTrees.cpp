@@ -1,0 +1,37 @@
+// The one structural equality of expression trees.
+#include "expr/edit/EqualTrees.h"
+
+#include "expr/Node_Object.h"
+#include "expr/nodes/Literal_Object.h"
+#include "expr/nodes/Value_Object.h"
+
+bool EqualTrees(Node_Object *a, Node_Object *b)
+{
+    if (!a || !b)
+        return !a && !b;
+    if (a->Category() != NodeCategory::Leaf) {
+        if (b->Category() == NodeCategory::Leaf || a->childCount != b->childCount)
+            return false;
+        for (Node_Object *x = a->firstChild, *y = b->firstChild; x || y; x = x->next, y = y->next) {
+            if (!EqualTrees(x, y))
+                return false;
+        }
+    }
+    if (a->sign != b->sign || a->type != b->type)
+        return false;
+    switch (a->type) {
+    case NodeType::Literal: {
+        auto *x = static_cast<Literal_Object *>(a);
+        auto *y = static_cast<Literal_Object *>(b);
+        return x->text == y->text && x->special == y->special;
+    }
+    case NodeType::Value:
+        return static_cast<Value_Object *>(a)->text == static_cast<Value_Object *>(b)->text;
+    case NodeType::Trig:
+        return a->String() == b->String();
+    case NodeType::Root:
+        return a->ShowLastChild() == b->ShowLastChild();
+    default:
+        return true;
+    }
+}

@@ -1,0 +1,9 @@
+// The one structural equality of expression trees.
+#pragma once
+
+class Node_Object;
+
+// Same shape, signs, types and leaf texts; numbers compare by their text
+// (2 and 2.0 differ). Two empty trees are equal. Following siblings of the
+// two nodes are not compared.
+bool EqualTrees(Node_Object *a, Node_Object *b);

@@ -1,0 +1,244 @@
+// The leaf written with letters or symbols: variables, the constants π, e and i, set symbols.
+#include "expr/nodes/Literal_Object.h"
+
+#include "app/PackageValues.h"
+#include "expr/NodeMathML.h"
+#include "expr/RowSteps.h"
+#include "expr/Tree_Object.h"
+
+#include <limits>
+
+namespace {
+QString CodeText(ushort code)
+{
+    return QString(QChar(code));
+}
+} // namespace
+
+Literal_Object::Literal_Object(const QString &name, Tree_Object *owner, bool splitName)
+    : Node_Object(owner), splitName(splitName)
+{
+    ClearTexts();
+    struct Known
+    {
+        const char *name;
+        QString text;
+        int kind;
+        bool special;
+        bool constant;
+    };
+    const Known known[] = {
+        {"belongsto", CodeText(kElementOfCode), 0, true, true},
+        {"union", CodeText(kUnionCode), 0, true, true},
+        {"comma", QStringLiteral(","), 0, true, true},
+        {",", QStringLiteral(","), 0, true, true},
+        {"null", CodeText(kEmptySetCode), 0, true, false},
+        {"infinity", CodeText(kInfinityCode), 0, true, false},
+        {"real", QStringLiteral("R"), 2, true, false},
+        {"img", QStringLiteral("i"), 2, true, true},
+        {"exp", QStringLiteral("e"), 2, true, true},
+    };
+    text = name;
+    if (name == QLatin1String("pi") && PackageValues()[QStringLiteral("type/Literal/pi")].toBool()) {
+        // "p" is π in the symbol font.
+        text = QStringLiteral("p");
+        kind = 0;
+        constant = true;
+    } else {
+        for (const Known &entry : known) {
+            if (name == QLatin1String(entry.name)) {
+                text = entry.text;
+                kind = entry.kind;
+                special = entry.special;
+                constant = entry.constant;
+                break;
+            }
+        }
+    }
+    type = NodeType::Literal;
+    SplitName();
+    CreateTextRecords(9);
+}
+
+Literal_Object::Literal_Object(QChar character, Tree_Object *owner)
+    : Node_Object(owner), kind(2), constant(true), splitName(true)
+{
+    ClearTexts();
+    text = QString(character);
+    type = NodeType::Literal;
+    SplitName();
+    CreateTextRecords(1);
+}
+
+Literal_Object::Literal_Object(const Literal_Object &source, bool deep)
+    : Node_Object(source, deep), kind(source.kind), special(source.special),
+      constant(source.constant), splitName(source.splitName), text(source.text),
+      head(source.head), subscript(source.subscript)
+{
+    subscriptRecord = std::make_unique<NodeText>(&subscript, *source.subscriptRecord);
+    subscriptRecord->owner = this;
+    subscriptRecord->fontPart = 2;
+    headRecord = std::make_unique<NodeText>(&head, *source.headRecord);
+    headRecord->owner = this;
+    headRecord->fontPart = 1;
+    subscriptRecord->Measure();
+    headRecord->Measure();
+}
+
+Literal_Object::~Literal_Object() = default;
+
+void Literal_Object::CreateTextRecords(int subscriptMaxLength)
+{
+    subscriptRecord = std::make_unique<NodeText>(&subscript, subscriptMaxLength, size);
+    subscriptRecord->owner = this;
+    subscriptRecord->fontPart = 2;
+    headRecord = std::make_unique<NodeText>(&head, 1, size);
+    headRecord->owner = this;
+    headRecord->caret = 1;
+    headRecord->leaveAtStart = 1;
+    subscriptRecord->Measure();
+    headRecord->Measure();
+    headRecord->active = true;
+    subscriptRecord->active = false;
+}
+
+QString Literal_Object::Text() const
+{
+    return text;
+}
+
+void Literal_Object::ClearTexts()
+{
+    text.clear();
+    subscript.clear();
+    head.clear();
+}
+
+void Literal_Object::SplitName()
+{
+    if (splitName) {
+        head = text.left(1);
+        subscript = text.mid(1);
+    } else {
+        head = text;
+        subscript.clear();
+    }
+}
+
+void Literal_Object::JoinName()
+{
+    text = head + subscript;
+}
+
+QColor Literal_Object::Color(int part)
+{
+    if (!owner)
+        return QColor(0, 0, 0, 255);
+    return owner->NodePenColor(part == 3 ? 1 : 0);
+}
+
+QFont Literal_Object::Font(int part)
+{
+    if (!owner)
+        return QFont();
+    // Each font class has a normal and a script entry.
+    const int normalEntry[] = {2, 0, 4};
+    const int entry = normalEntry[kind >= 0 && kind <= 2 ? kind : 1];
+    return owner->NodeFont(part == 2 ? entry + 1 : entry);
+}
+
+void Literal_Object::Measure()
+{
+    headRecord->Measure();
+    subscriptRecord->Measure();
+    size.width = headRecord->size.width + subscriptRecord->size.width;
+    size.ascent = headRecord->size.ascent;
+    size.descent = headRecord->size.descent + subscriptRecord->size.descent + 2;
+}
+
+void Literal_Object::SetPosition(int x, int baseline)
+{
+    Node_Object::SetPosition(x, baseline);
+    headRecord->size.x = x;
+    headRecord->size.baseline = baseline;
+    // The subscript hangs below the head, starting just before its right edge.
+    subscriptRecord->size.x = x + headRecord->size.width - 2;
+    subscriptRecord->size.baseline = baseline + headRecord->size.descent + 2;
+}
+
+void Literal_Object::MeasureInRow(int level, int &width, int &ascent, int &descent, int &count)
+{
+    headRecord->fontPart = level;
+    Measure();
+    AddSizeToRow(this, width, ascent, descent, count);
+}
+
+QString Literal_Object::String()
+{
+    if (!constant)
+        return text;
+    if (text == CodeText(kElementOfCode))
+        return QStringLiteral("belongsto");
+    if (text == CodeText(kUnionCode))
+        return QStringLiteral("union");
+    if (text == QLatin1String(","))
+        return QStringLiteral("comma");
+    if (text == CodeText(kEmptySetCode))
+        return QStringLiteral("null");
+    if (text == CodeText(kInfinityCode))
+        return QStringLiteral("infinity");
+    if (text == QLatin1String("R"))
+        return QStringLiteral("real");
+    if (head == QLatin1String("i"))
+        return QStringLiteral("Im");
+    if (head == QLatin1String("e"))
+        return QStringLiteral("Ex");
+    if (head == QLatin1String(","))
+        return QStringLiteral("comma");
+    return QStringLiteral("pi");
+}
+
+QString Literal_Object::ToMathML()
+{
+    QString result;
+    if (!constant)
+        result = QStringLiteral("<mi>") + head + QStringLiteral("</mi>");
+    else if (text == CodeText(kElementOfCode))
+        result = QStringLiteral("<mi>&#x2208;</mi>");
+    else if (text == CodeText(kUnionCode))
+        result = QStringLiteral("<mi>&#x222a;</mi>");
+    else if (text == QLatin1String(","))
+        result = QStringLiteral("<mi>,</mi>");
+    else if (text == CodeText(kEmptySetCode))
+        result = QStringLiteral("<mi>&#x2205;</mi>");
+    else if (text == CodeText(kInfinityCode))
+        result = QStringLiteral("<mi>&#x221E;</mi>");
+    else if (text == QLatin1String("R"))
+        result = QStringLiteral("<mi>&#x211D;</mi>");
+    else if (head == QLatin1String("i"))
+        result = QStringLiteral("<mi>&#x2148;</mi>");
+    else if (head == QLatin1String("e"))
+        result = QStringLiteral("<mi>&#x2147;</mi>");
+    else if (head == QLatin1String(","))
+        result = QStringLiteral("<mi>,</mi>");
+    else if (text == QLatin1String("p"))
+        result = QStringLiteral("<mi>&#x03C0;</mi>");
+    else
+        result = QStringLiteral("<mi>") + text + QStringLiteral("</mi>");
+    if (!subscript.isEmpty())
+        result = QStringLiteral("<msub>") + result + QStringLiteral("<mrow><mi>") + subscript +
+                 QStringLiteral("</mi></mrow></msub>");
+    return MathMLMinus(this) + result;
+}
+
+double Literal_Object::Evaluate(QString variable, double value)
+{
+    if (constant) {
+        if (text == QLatin1String("p"))
+            return 3.141592653589793;
+        if (text == QLatin1String("e"))
+            return 2.718281828459045;
+        return std::numeric_limits<double>::quiet_NaN();
+    }
+    return text == variable ? value : std::numeric_limits<double>::quiet_NaN();
+}

@@ -1,0 +1,58 @@
+// The leaf written with letters or symbols: variables, the constants π, e and i, set symbols.
+#pragma once
+
+#include "expr/Node_Object.h"
+#include "expr/edit/NodeText.h"
+
+#include <memory>
+
+// Symbol-font codes of the set symbols kept in a literal's text.
+constexpr ushort kElementOfCode = 206;
+constexpr ushort kUnionCode = 200;
+constexpr ushort kEmptySetCode = 198;
+constexpr ushort kInfinityCode = 0x221E;
+
+class Literal_Object : public Node_Object
+{
+public:
+    // By name: the known names ("pi", "belongsto", "union", "comma", ",",
+    // "null", "infinity", "real", "img", "exp") become their symbol; any
+    // other name is a variable. With splitName the first character is the
+    // head and the rest the subscript.
+    Literal_Object(const QString &name, Tree_Object *owner, bool splitName);
+    // From one character: the constants i and e.
+    Literal_Object(QChar character, Tree_Object *owner);
+    Literal_Object(const Literal_Object &source, bool deep);
+    ~Literal_Object() override;
+
+    QString Text() const;
+    void ClearTexts();
+    // head and subscript from text.
+    void SplitName();
+    // text from head and subscript.
+    void JoinName();
+
+    QColor Color(int part) override;
+    QFont Font(int part) override;
+    void Measure() override;
+    void SetPosition(int x, int baseline) override;
+    void MeasureInRow(int level, int &width, int &ascent, int &descent, int &count) override;
+    // The name the node element stores; constants by their names.
+    QString String() override;
+    QString ToMathML() override;
+    // π and e have values; a variable has the value given for its name.
+    double Evaluate(QString variable, double value) override;
+
+    int kind = 1;          // font class: 0 symbol, 1 variable, 2 letter constant
+    bool special = false;  // a named symbol or letter constant
+    bool constant = false; // a constant: π, e, i, element-of, union, comma
+    bool splitName = true;
+    QString text;
+    QString head;
+    QString subscript;
+    std::unique_ptr<NodeText> subscriptRecord;
+    std::unique_ptr<NodeText> headRecord;
+
+private:
+    void CreateTextRecords(int subscriptMaxLength);
+};

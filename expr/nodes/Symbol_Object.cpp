@@ -1,0 +1,294 @@
+// The node of an operator: sum, product, division sign, or an operator not decided yet.
+#include "expr/nodes/Symbol_Object.h"
+
+#include "expr/MultiplySign.h"
+#include "expr/NodeMathML.h"
+#include "expr/Tree_Object.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+#include <limits>
+
+Symbol_Object::Symbol_Object(const QString &text, int type, Tree_Object *owner)
+    : Node_Object(owner), text(text)
+{
+    this->type = type;
+}
+
+Symbol_Object::Symbol_Object(const Symbol_Object &source, bool deep)
+    : Node_Object(source, deep), level(source.level), text(source.text)
+{
+    // Unlike other nodes, an operator keeps the selection of its sign.
+    signSelected = source.signSelected;
+}
+
+Symbol_Object::~Symbol_Object() = default;
+
+QColor Symbol_Object::Color(int)
+{
+    return owner ? owner->NodePenColor(1) : QColor(0, 0, 0, 255);
+}
+
+QFont Symbol_Object::Font(int part)
+{
+    return owner ? owner->NodeFont(part == 2 ? 1 : 0) : QFont();
+}
+
+void Symbol_Object::Measure()
+{
+    const QFontMetrics metrics(Font(level));
+    size.width = metrics.horizontalAdvance(text) + 5;
+    size.ascent = metrics.ascent();
+    size.descent = metrics.descent();
+    // The relation signs with a bar and the division sign are drawn as one
+    // glyph; the minus is drawn as a long dash.
+    if (text.contains(QLatin1String("<="))) {
+        size.width = metrics.horizontalAdvance(QLatin1Char('<')) + 5;
+    } else if (text.contains(QLatin1String(">="))) {
+        size.width = metrics.horizontalAdvance(QLatin1Char('>')) + 5;
+    } else if (text.contains(QLatin1String("/:"))) {
+        size.width = metrics.horizontalAdvance(QLatin1Char('-')) + 12;
+    } else if (text.contains(QLatin1Char('-'))) {
+        size.width = metrics.horizontalAdvance(QStringLiteral("--")) + 3;
+        size.descent += 2;
+    }
+}
+
+void Symbol_Object::CalcSymbolSize(Node_Object *node)
+{
+    auto *symbol = static_cast<Symbol_Object *>(node);
+    const QString &text = symbol->text;
+    const QFontMetrics metrics(symbol->Font(0));
+    int width;
+    if (text.contains(QLatin1Char('*')))
+        width = 1; // the multiplication that is not drawn
+    else if (text.contains(QLatin1String("<=")))
+        width = metrics.horizontalAdvance(QLatin1Char('<')) + 8;
+    else if (text.contains(QLatin1String(">=")))
+        width = metrics.horizontalAdvance(QLatin1Char('>')) + 8;
+    else if (text.contains(QLatin1Char('=')))
+        width = metrics.horizontalAdvance(text) + 5;
+    else if (text.contains(QLatin1Char('<')) || text.contains(QLatin1Char('>')))
+        width = metrics.horizontalAdvance(text) + 8;
+    else if (text.contains(QLatin1Char(' ')))
+        width = metrics.horizontalAdvance(text);
+    else if (text.contains(QLatin1String("/:")))
+        width = metrics.horizontalAdvance(QLatin1Char('-')) + 12;
+    else
+        return;
+    symbol->size.width = width;
+    symbol->size.ascent = metrics.ascent();
+    symbol->size.descent = metrics.descent();
+}
+
+void Symbol_Object::Draw(QPainter *painter)
+{
+    const QRect box = BoxRect(size);
+    // An empty equation of a system that is not being edited shows as a grey box.
+    if (type == NodeType::Undefined && parent && parent->type == NodeType::Forest &&
+        !HasCursor()) {
+        Measure();
+        painter->fillRect(BoxRect(size), QColor(220, 220, 220, 255));
+        return;
+    }
+    painter->setPen(Color(0));
+    if (selected) {
+        painter->fillRect(box.adjusted(0, 0, 1, 0), owner->NodeTextColor());
+        painter->setPen(QColor(255, 255, 255, 255));
+    }
+    const int x = size.x;
+    const int baseline = size.baseline;
+    if (text.contains(QLatin1Char('*'))) {
+        painter->drawText(x + 3, baseline - 5, QStringLiteral("."));
+    } else if (text.contains(QLatin1String("<="))) {
+        painter->drawText(x, baseline, QString(QChar(0x2264)));
+    } else if (text.contains(QLatin1String(">="))) {
+        painter->drawText(x, baseline, QString(QChar(0x2265)));
+    } else if (text.contains(QLatin1String("/:"))) {
+        painter->drawText(x, baseline, QString(QChar(0x00F7)));
+    } else if (text.contains(QLatin1Char('-'))) {
+        const int width = painter->fontMetrics().horizontalAdvance(text);
+        painter->drawText(x, baseline - 1, text);
+        painter->drawText(x + width - 2, baseline - 1, text);
+    } else if (text == QLatin1String("=")) {
+        painter->drawText(x, baseline + 1, text);
+    } else {
+        painter->drawText(x, baseline, text);
+    }
+    painter->setBrush(Qt::NoBrush);
+}
+
+QPoint Symbol_Object::MoveClickOff(int x, int y)
+{
+    const int distance = level == 2 ? 4 : 6;
+    if (x >= size.x + size.width / 2)
+        return QPoint(size.x + size.width + distance, y);
+    return QPoint(size.x - distance, y);
+}
+
+void Symbol_Object::DrawCursor(QPainter *painter, int x, int baseline)
+{
+    Measure();
+    if (!HasCursor())
+        return;
+    const int textWidth = QFontMetrics(Font(level)).horizontalAdvance(text);
+    painter->drawLine(x + textWidth, baseline - size.ascent + 2, x + textWidth,
+                      baseline + size.descent - 2);
+}
+
+QString Symbol_Object::ToMathML()
+{
+    QString op;
+    switch (type) {
+    case NodeType::Equal:
+        op = QStringLiteral("<mo>=</mo>");
+        break;
+    case NodeType::Plus:
+        op = QStringLiteral("<mo>+</mo>");
+        break;
+    case NodeType::Multiply:
+        op = QStringLiteral("<mo>&#x2062;</mo>");
+        break;
+    case NodeType::LessThan:
+        op = QStringLiteral("<mo>&lt;</mo>");
+        break;
+    case NodeType::GreaterThan:
+        op = QStringLiteral("<mo>&gt;</mo>");
+        break;
+    case NodeType::LessThanOrEqual:
+        op = QStringLiteral("<mo>&#x2264;</mo>");
+        break;
+    case NodeType::GreaterThanOrEqual:
+        op = QStringLiteral("<mo>&#x2265;</mo>");
+        break;
+    case NodeType::Divide:
+        op = QStringLiteral("<mo>&#x00F7;</mo>");
+        break;
+    default:
+        op = QStringLiteral("<mo>") + text + QStringLiteral("</mo>");
+        break;
+    }
+    QString result;
+    if (firstChild)
+        result = firstChild->ToMathML();
+    for (Node_Object *child = firstChild ? firstChild->next : nullptr; child;
+         child = child->next) {
+        if (child->sign == '-') {
+            if (type == NodeType::Plus)
+                result += child->ToMathML(); // it starts with its own minus
+            else if (type == NodeType::Multiply && child->type != NodeType::Parenthesis)
+                result += QStringLiteral("<mo> ( </mo>") + child->ToMathML() +
+                          QStringLiteral("<mo> ) </mo>");
+            else
+                result += op + child->ToMathML();
+        } else if (type == NodeType::Multiply) {
+            result += (ShowsMultiplySign(child->previous, child) ? QStringLiteral("<mo>&#x00B7;</mo>")
+                                                                 : op) +
+                      child->ToMathML();
+        } else {
+            result += op + child->ToMathML();
+        }
+    }
+    return MathMLMinus(this) + result;
+}
+
+double Symbol_Object::Evaluate(QString variable, double value)
+{
+    if (type == NodeType::Plus) {
+        double sum = 0.0;
+        for (Node_Object *child = firstChild; child; child = child->next)
+            sum += child->EvaluateSigned(variable, value);
+        return sum;
+    }
+    if (type == NodeType::Multiply) {
+        double product = 1.0;
+        for (Node_Object *child = firstChild; child; child = child->next)
+            product *= child->EvaluateSigned(variable, value);
+        return product;
+    }
+    return std::numeric_limits<double>::quiet_NaN();
+}
+
+namespace {
+
+// What the arrange walks do for every sign they place.
+void ResolveClickAndSelection(Symbol_Object *symbol)
+{
+    Tree_Object *line = symbol->owner;
+    if (!line)
+        return;
+    const QRect box = BoxRect(symbol->size);
+    if (line->clickPending) {
+        while (box.contains(line->clickPoint))
+            line->clickPoint = symbol->MoveClickOff(line->clickPoint.x(), line->clickPoint.y());
+    }
+    if (line->selecting && box.intersects(line->selectionRect))
+        line->selectionBounds = line->selectionBounds.united(box);
+}
+
+// What the paint walks do for every sign they place.
+void MarkSign(Symbol_Object *symbol, Node_Object *marked, bool markAlways)
+{
+    Tree_Object *line = symbol->owner;
+    if (line && line->selecting) {
+        if (BoxRect(symbol->size).intersects(line->selectionBounds)) {
+            symbol->selected = true;
+            marked->signSelected = true;
+        } else {
+            marked->signSelected = false;
+        }
+    }
+    if (markAlways) {
+        symbol->selected = true;
+        marked->signSelected = true;
+    }
+}
+
+} // namespace
+
+void Symbol_Object::PlaceSymbol(Node_Object *node, int level, int &x, int &baseline, int gap)
+{
+    auto *symbol = static_cast<Symbol_Object *>(node);
+    symbol->level = level;
+    symbol->Measure();
+    symbol->SetPosition(x, baseline);
+    x += symbol->size.width + gap;
+    ResolveClickAndSelection(symbol);
+}
+
+void Symbol_Object::PlaceCompactSymbol(Node_Object *node, int level, int &x, int &baseline,
+                                       int gap)
+{
+    auto *symbol = static_cast<Symbol_Object *>(node);
+    symbol->level = level;
+    CalcSymbolSize(symbol);
+    symbol->SetPosition(x, baseline);
+    x += symbol->size.width + gap;
+    ResolveClickAndSelection(symbol);
+}
+
+void Symbol_Object::PlaceMarkedSymbol(Node_Object *node, int level, int &x, int &baseline,
+                                      int gap, Node_Object *marked, bool markAlways,
+                                      QPainter *painter)
+{
+    auto *symbol = static_cast<Symbol_Object *>(node);
+    symbol->level = level;
+    symbol->Measure();
+    symbol->SetPosition(x, baseline);
+    MarkSign(symbol, marked, markAlways);
+    symbol->Draw(painter);
+    x += symbol->size.width + gap;
+    symbol->selected = false;
+}
+
+void Symbol_Object::PlaceMarkedCompactSymbol(Node_Object *node, int, int &x, int &baseline,
+                                             int gap, Node_Object *marked, bool markAlways)
+{
+    auto *symbol = static_cast<Symbol_Object *>(node);
+    CalcSymbolSize(symbol);
+    symbol->SetPosition(x, baseline);
+    MarkSign(symbol, marked, markAlways);
+    x += symbol->size.width + gap;
+    symbol->selected = false;
+}

@@ -1,0 +1,27 @@
+// The empty placeholder: the box that stands where an operand is still missing.
+#pragma once
+
+#include "expr/Node_Object.h"
+#include "expr/edit/NodeText.h"
+
+#include <memory>
+
+class Terminal_Object : public Node_Object
+{
+public:
+    explicit Terminal_Object(Tree_Object *owner);
+    Terminal_Object(const Terminal_Object &source, bool deep);
+    ~Terminal_Object() override;
+
+    // The line's pen colour of part 0, whatever part is asked.
+    QColor Color(int part) override;
+    // Entry 1 of the line's fonts for part 2, else entry 0.
+    QFont Font(int part) override;
+    void Measure() override;
+    void SetPosition(int x, int baseline) override;
+    void MeasureInRow(int level, int &width, int &ascent, int &descent, int &count) override;
+    QString ToMathML() override;
+
+    QString text = QStringLiteral(" "); // always a space: it gives the box its size
+    std::unique_ptr<NodeText> textRecord;
+};

@@ -1,0 +1,44 @@
+// The number leaf: the text that is shown and edited, and the value that arithmetic reads.
+#pragma once
+
+#include "expr/Node_Object.h"
+#include "expr/edit/NodeText.h"
+
+#include <memory>
+
+// The text holds only digits, at most one point, or the infinity sign; the
+// value is the magnitude. The sign lives in the node's sign character.
+class Value_Object : public Node_Object
+{
+public:
+    // From a text; a leading '-' becomes the sign.
+    Value_Object(const QString &text, Tree_Object *owner);
+    // From a computed value; a negative value becomes its magnitude and the sign '-'.
+    Value_Object(double value, Tree_Object *owner);
+    Value_Object(const Value_Object &source, bool deep);
+    ~Value_Object() override;
+
+    // Re-reads value from text; a computed value whose text shows only nine
+    // digits keeps its full precision.
+    void UpdateValue();
+    // Rewrites text from value: at most nine significant digits.
+    void UpdateText();
+
+    QColor Color(int part) override;
+    QFont Font(int part) override;
+    void Measure() override;
+    void SetPosition(int x, int baseline) override;
+    void MeasureInRow(int level, int &width, int &ascent, int &descent, int &count) override;
+    QString String() override;
+    QString ToMathML() override;
+    // Shows the catalogue message through the line's page.
+    void ShowError(int code) override;
+    double Evaluate(QString variable, double value) override;
+
+    std::unique_ptr<NodeText> textRecord;
+    QString text;
+    double value = 0.0;
+
+private:
+    void CreateTextRecord();
+};

@@ -1,0 +1,236 @@
+// Expression trees written as one line of text, and built back from it, for tests.
+#include "support/TreeText.h"
+
+#include "expr/Node_Object.h"
+#include "expr/Tree_Object.h"
+#include "expr/nodes/Equation.h"
+#include "expr/nodes/Forest_Object.h"
+#include "expr/nodes/Literal_Object.h"
+#include "expr/nodes/Log_Object.h"
+#include "expr/nodes/Par_Object.h"
+#include "expr/nodes/Root_Object.h"
+#include "expr/nodes/Symbol_Object.h"
+#include "expr/nodes/Terminal_Object.h"
+#include "expr/nodes/Value_Object.h"
+
+namespace TreeText {
+
+namespace {
+
+QString LeafText(const Node_Object *node)
+{
+    auto *mutableNode = const_cast<Node_Object *>(node);
+    switch (node->type) {
+    case NodeType::Value:
+    case NodeType::Literal:
+        return mutableNode->String();
+    case NodeType::Log:
+        return static_cast<const Log_Object *>(node)->name;
+    default:
+        return QString();
+    }
+}
+
+QString Suffix(const Node_Object *node)
+{
+    auto *mutableNode = const_cast<Node_Object *>(node);
+    if (node->type == NodeType::Parenthesis && mutableNode->Style() != 0)
+        return QStringLiteral("/") + QString::number(mutableNode->Style());
+    if (node->type == NodeType::Root && !mutableNode->ShowLastChild())
+        return QStringLiteral("/hidden");
+    return QString();
+}
+
+// A small recursive reader over the text.
+class Reader
+{
+public:
+    Reader(const QString &text, Tree_Object *owner) : text(text), owner(owner) {}
+
+    Node_Object *ReadAll()
+    {
+        Node_Object *node = ReadNode();
+        SkipSpaces();
+        if (node && pos != text.size()) {
+            Node_Object::DeleteSubtree(node);
+            return nullptr;
+        }
+        return node;
+    }
+
+private:
+    void SkipSpaces()
+    {
+        while (pos < text.size() && text[pos] == QLatin1Char(' '))
+            ++pos;
+    }
+
+    bool Take(QChar c)
+    {
+        SkipSpaces();
+        if (pos < text.size() && text[pos] == c) {
+            ++pos;
+            return true;
+        }
+        return false;
+    }
+
+    // Letters, digits and the characters of numbers and names.
+    QString Word()
+    {
+        SkipSpaces();
+        const int start = pos;
+        while (pos < text.size() && !QStringLiteral(" (),/").contains(text[pos]))
+            ++pos;
+        return text.mid(start, pos - start);
+    }
+
+    Node_Object *Make(const QString &typeName, const QString &style, const QString &word)
+    {
+        static const struct
+        {
+            const char *name;
+            int type;
+            const char *text;
+        } symbols[] = {
+            {"Undefined", NodeType::Undefined, " "}, {"Plus", NodeType::Plus, "+"},
+            {"Multiply", NodeType::Multiply, "*"},   {"Divide", NodeType::Divide, "/:"},
+        };
+        static const struct
+        {
+            const char *name;
+            int type;
+            const char *text;
+        } relations[] = {
+            {"Equal", NodeType::Equal, "="},
+            {"LessThan", NodeType::LessThan, "<"},
+            {"GreaterThan", NodeType::GreaterThan, ">"},
+            {"LessThanOrEqual", NodeType::LessThanOrEqual, "<="},
+            {"GreaterThanOrEqual", NodeType::GreaterThanOrEqual, ">="},
+        };
+        for (const auto &s : symbols) {
+            if (typeName == QLatin1String(s.name))
+                return new Symbol_Object(QString::fromLatin1(s.text), s.type, owner);
+        }
+        for (const auto &r : relations) {
+            if (typeName == QLatin1String(r.name))
+                return new Equation(QString::fromLatin1(r.text), r.type, owner);
+        }
+        if (typeName == QLatin1String("Value"))
+            return new Value_Object(word, owner);
+        if (typeName == QLatin1String("Literal"))
+            return new Literal_Object(word, owner, true);
+        if (typeName == QLatin1String("Terminal"))
+            return new Terminal_Object(owner);
+        if (typeName == QLatin1String("Parenthesis"))
+            return new Par_Object(style.isEmpty() ? 0 : style.toInt(), owner, false);
+        if (typeName == QLatin1String("Abs"))
+            return new Par_Object(3, owner, false);
+        if (typeName == QLatin1String("Root")) {
+            auto *root = new Root_Object(owner, false);
+            root->indexVisible = style != QLatin1String("hidden");
+            return root;
+        }
+        if (typeName == QLatin1String("Log")) {
+            auto *log = new Log_Object(owner);
+            if (word == QLatin1String("ln")) {
+                log->name = word;
+                log->natural = true;
+            }
+            return log;
+        }
+        if (typeName == QLatin1String("Forest"))
+            return new Forest_Object(owner, false);
+        for (int code = 1; code < NodeType::Count; ++code) {
+            if (typeName == NodeTypeName(code)) {
+                auto *node = new Node_Object(owner);
+                node->type = code;
+                return node;
+            }
+        }
+        return nullptr;
+    }
+
+    Node_Object *ReadNode()
+    {
+        SkipSpaces();
+        char sign = '+';
+        if (Take(QLatin1Char('-')))
+            sign = '-';
+        else
+            Take(QLatin1Char('+'));
+        const QString typeName = Word();
+        QString style;
+        if (Take(QLatin1Char('/')))
+            style = Word();
+        QString word;
+        SkipSpaces();
+        const bool isLeaf = CategoryOfType(NodeTypeFromNameUnchecked(typeName)) ==
+                            NodeCategory::Leaf;
+        if ((isLeaf && typeName != QLatin1String("Terminal")) || typeName == QLatin1String("Log")) {
+            if (pos < text.size() && text[pos] != QLatin1Char('(') && text[pos] != QLatin1Char(',') &&
+                text[pos] != QLatin1Char(')'))
+                word = Word();
+        }
+        Node_Object *node = Make(typeName, style, word);
+        if (!node)
+            return nullptr;
+        node->sign = sign;
+        if (Take(QLatin1Char('('))) {
+            if (Take(QLatin1Char(')')))
+                return node;
+            do {
+                Node_Object *child = ReadNode();
+                if (!child) {
+                    Node_Object::DeleteSubtree(node);
+                    return nullptr;
+                }
+                Node_Object::InsertChildAfter(child, node, node->lastChild);
+            } while (Take(QLatin1Char(',')));
+            if (!Take(QLatin1Char(')'))) {
+                Node_Object::DeleteSubtree(node);
+                return nullptr;
+            }
+        }
+        return node;
+    }
+
+    static int NodeTypeFromNameUnchecked(const QString &name)
+    {
+        for (int code = 0; code < NodeType::Count; ++code) {
+            if (name == NodeTypeName(code))
+                return code;
+        }
+        return -1;
+    }
+
+    QString text;
+    Tree_Object *owner;
+    int pos = 0;
+};
+
+} // namespace
+
+QString Write(const Node_Object *node)
+{
+    if (!node)
+        return QStringLiteral("null");
+    QString result = QString(QChar::fromLatin1(node->sign)) + NodeTypeName(node->type) + Suffix(node);
+    const QString leafText = LeafText(node);
+    if (!leafText.isEmpty())
+        result += QLatin1Char(' ') + leafText;
+    if (node->Category() != NodeCategory::Leaf) {
+        QStringList children;
+        for (const Node_Object *child = node->firstChild; child; child = child->next)
+            children << Write(child);
+        result += QLatin1Char('(') + children.join(QStringLiteral(", ")) + QLatin1Char(')');
+    }
+    return result;
+}
+
+Node_Object *Read(const QString &text, Tree_Object *owner)
+{
+    return Reader(text, owner).ReadAll();
+}
+
+} // namespace TreeText

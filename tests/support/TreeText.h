@@ -1,0 +1,35 @@
+// Expression trees written as one line of text, and built back from it, for tests.
+#pragma once
+
+#include <QString>
+
+class Node_Object;
+class Tree_Object;
+
+// The format, one node:
+//
+//   <sign><type name>[/<style>][ <text>][(<child>, <child>, ...)]
+//
+// - sign is '+' or '-', written for every node, the root included;
+// - the type name is the file name of the type code (Plus, Multiply, Value,
+//   Literal, Terminal, Equal, Parenthesis, Root ...);
+// - /<style> follows brackets of another kind than '(' (Parenthesis/1 '[',
+//   Parenthesis/2 '{') and radicals whose index is hidden (Root/hidden);
+// - the text follows the leaves (Value 2.5, Literal x, Literal belongsto:
+//   the node's String()) and logarithms (Log ln);
+// - children follow in brackets; a node that is not a leaf and has no
+//   children is written with empty brackets: +Undefined().
+//
+// Example: 2 + 3x with x negative is
+//   +Plus(+Value 2, +Multiply(+Value 3, -Literal x))
+namespace TreeText {
+
+// The text of a tree (its following siblings are not written); "null" for none.
+QString Write(const Node_Object *node);
+
+// Builds the tree of such a text for owner, or null when the text does not
+// read. Types without a node class yet (Dive, Power, ...) become plain
+// Node_Objects carrying the type code.
+Node_Object *Read(const QString &text, Tree_Object *owner);
+
+} // namespace TreeText
