@@ -5,12 +5,24 @@
 #include "window/FontTable.h"
 
 #include <QMainWindow>
+#include <QStringList>
+
+#include <array>
+
+class Paper;
+class QTimer;
+class Quelvar;
+class TabWidget;
+class WizardFactory;
 
 class ApplicationWindow : public QMainWindow
 {
     Q_OBJECT
 public:
     explicit ApplicationWindow(QWidget *parent = nullptr);
+    // The program's window: builds itself while the splash screen of the
+    // application object reports the steps, then shows itself.
+    explicit ApplicationWindow(Quelvar *application);
     ~ApplicationWindow() override;
 
     // Copies of the display colours and formula fonts.
@@ -19,8 +31,79 @@ public:
     QFont Font(int index) const;
     // Replaces font entry 0 (wizards change its size for one paint).
     void SetFont(const QFont &font);
+    // The formula fonts of a fresh window (after the "Times" substitution).
+    void InitFontTable();
+
+    // Starts the caret blink as a single shot of 500 ms.
+    void RestartBlinkTimer();
+    // Shows the text in the status bar for two seconds.
+    void ShowStatusMessage(const QString &text);
+    // Page index of the tabs; null without tabs or for a bad index.
+    Paper *PageAt(int index) const;
+    // The page's worksheet name, else its tab text; empty for none.
+    QString PageTitle(Paper *page) const;
+    // The exam title, else the base name of the workspace file.
+    QString ExamName() const;
+    // The workspace file name without its folders.
+    QString WorkspaceBaseName() const;
+    // The title of toolbar 1 to 4 ("unknown toolbar" for others).
+    static QString ToolBarName(int index);
+    TabWidget *Tabs() const { return tabWidget; }
+
+    // A new workspace of worksheets with its first page.
+    void CreateWorkspaceTabs();
+    // A new wizard worksheet of the factory's topic; no factory, no page.
+    void OpenWorkspaceTabs(WizardFactory *factory);
+
+    // Kind of the open workspace: 0 worksheets, 1 template, 2 problem set,
+    // 3 exam taken by a student, 4 exam opened by a teacher.
+    int workspaceKind = 0;
+    bool unnamed = true;
+    bool saved = false;
+    QString workspaceFileName;
+    QString lastFolder;
+    QStringList recentWorkspaces;
+    bool closing = false;
+    // The file opened by "removeTemporaryFile" is deleted when the window closes.
+    bool removeTemporaryFile = false;
+    bool teacher = false;
+
+    QString examTitle;
+    QString examIntroduction;
+    int defaultAnswers = 0;
+    QString teacherToken;
+    bool showScores = false;
+    bool allowSave = false;
+    QString studentId;
+    bool scoresSent = false;
+
+    // Flag 0: the topic chooser opens on its chapters; 1 to 20: open chapters.
+    std::array<bool, 21> chooserState{};
+    int visibilityLevel = 2;
+    int savedVisibilityLevel = 2;
+
+public slots:
+    void setCaptionMain();
+    void BlinkCursor();
+    void ClearStatusBar();
+    void UpdateStatusBar(const QString &text);
+
+    void NewWorksheet();
+    void NewExam();
+    void NewTemplate();
+    void InstantiateTemplateFile(const QString &file);
+    void ImportProblemFile(const QString &file);
+    void OpenFile(const QString &file, const QString &caption, const QString &context, bool readOnly);
+    void RemoveWorksheet();
+
+protected:
+    void focusInEvent(QFocusEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     ColorTable colorTable;
     FontTable fontTable;
+    Quelvar *application = nullptr; // not owned
+    TabWidget *tabWidget = nullptr;
+    QTimer *blinkTimer = nullptr;
 };

@@ -2,7 +2,6 @@
 #include "app/EmbeddedImages.h"
 #include "app/IconImages.h"
 
-#include <QApplication>
 #include <QtTest>
 
 class TestToolButtonIcon : public QObject
@@ -199,15 +198,5 @@ void TestToolButtonIcon::unknownImage()
     QVERIFY(none.captionName.isEmpty());
 }
 
-int main(int argc, char *argv[])
-{
-    // Icons need the GUI application. The offscreen platform plugin leaves
-    // its screen behind at exit, which the leak checker would report; the
-    // minimal platform is just as headless and cleans up.
-    qputenv("QT_QPA_PLATFORM", "minimal");
-    QApplication app(argc, argv);
-    TestToolButtonIcon test;
-    return QTest::qExec(&test, argc, argv);
-}
-
+QTEST_MAIN(TestToolButtonIcon)
 #include "tst_toolbuttonicon.moc"

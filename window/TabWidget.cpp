@@ -1,0 +1,51 @@
+// The workspace tabs of the main window: one page per problem.
+#include "window/TabWidget.h"
+
+#include "document/Paper.h"
+#include "window/ApplicationWindow.h"
+#include "window/TabBar.h"
+
+TabWidget::TabWidget(ApplicationWindow *window)
+    : QTabWidget(window)
+    , window(window)
+{
+    window->setCentralWidget(this);
+    tabBar_ = new TabBar(this);
+    connect(tabBar_, &TabBar::tabMoveRequested, this, &TabWidget::moveTab);
+    setTabBar(tabBar_);
+}
+
+TabWidget::~TabWidget() = default;
+
+QString TabWidget::NextProblemTitle()
+{
+    return tr("Problem") + QLatin1Char(' ') + QString::number(nextNumber++);
+}
+
+Paper *TabWidget::AddProblemPage()
+{
+    auto *page = new Paper(this, window);
+    addTab(page, NextProblemTitle());
+    setCurrentWidget(page);
+    page->viewport()->setFocus();
+    return page;
+}
+
+void TabWidget::moveTab(int fromIndex, int toIndex)
+{
+    if (fromIndex < 0 || fromIndex >= count() || toIndex < 0 || toIndex >= count() || fromIndex == toIndex)
+        return;
+    QWidget *page = widget(fromIndex);
+    const QIcon icon = tabIcon(fromIndex);
+    const QString label = tabText(fromIndex);
+    removeTab(fromIndex);
+    insertTab(toIndex, page, icon, label);
+    setCurrentIndex(toIndex);
+}
+
+void TabWidget::SetWorksheetName(const QString &name)
+{
+    const int index = indexOf(qobject_cast<QWidget *>(sender()));
+    if (index >= 0)
+        setTabText(index, name);
+}

@@ -1,0 +1,37 @@
+// The workspace tabs of the main window: one page per problem.
+#pragma once
+
+#include <QTabWidget>
+
+class ApplicationWindow;
+class Paper;
+class TabBar;
+
+class TabWidget : public QTabWidget
+{
+    Q_OBJECT
+public:
+    // Becomes the window's central widget with its own tab bar.
+    explicit TabWidget(ApplicationWindow *window);
+    ~TabWidget() override;
+
+    ApplicationWindow *mainWindow() const { return window; }
+    TabBar *bar() const { return tabBar_; }
+
+    // A new worksheet page titled by the next problem number, made current.
+    Paper *AddProblemPage();
+    // tr("Problem") + " " + the next number; numbers are never reused.
+    QString NextProblemTitle();
+    int nextProblemNumber() const { return nextNumber; }
+
+public slots:
+    // Moves a page with its icon and label and makes it current.
+    void moveTab(int fromIndex, int toIndex);
+    // Sets the label of the page that sent the signal.
+    void SetWorksheetName(const QString &name);
+
+private:
+    ApplicationWindow *window;
+    TabBar *tabBar_;
+    int nextNumber = 1;
+};
