@@ -233,4 +233,37 @@ Node_Object *Read(const QString &text, Tree_Object *owner)
     return Reader(text, owner).ReadAll();
 }
 
+std::unique_ptr<Tree_Object> Line(const QString &text, Paper *paper)
+{
+    Node_Object *root = Read(text, nullptr);
+    Q_ASSERT_X(root, "TreeText::Line", qPrintable(text));
+    return std::make_unique<Tree_Object>(0, 0, nullptr, paper, root);
+}
+
+QString LinkErrors(const Node_Object *node)
+{
+    if (!node)
+        return QString();
+    int count = 0;
+    const Node_Object *previous = nullptr;
+    for (const Node_Object *child = node->firstChild; child; child = child->next) {
+        if (child->parent != node)
+            return Write(child) + QStringLiteral(": wrong parent");
+        if (child->previous != previous)
+            return Write(child) + QStringLiteral(": wrong previous");
+        const QString below = LinkErrors(child);
+        if (!below.isEmpty())
+            return below;
+        previous = child;
+        ++count;
+    }
+    if (node->lastChild != previous)
+        return Write(node) + QStringLiteral(": wrong last child");
+    if (node->childCount != count)
+        return Write(node) + QStringLiteral(": child count %1 for %2 children")
+                                 .arg(node->childCount)
+                                 .arg(count);
+    return QString();
+}
+
 } // namespace TreeText

@@ -3,7 +3,10 @@
 
 #include <QString>
 
+#include <memory>
+
 class Node_Object;
+class Paper;
 class Tree_Object;
 
 // The format, one node:
@@ -31,5 +34,13 @@ QString Write(const Node_Object *node);
 // read. Types without a node class yet (Dive, Power, ...) become plain
 // Node_Objects carrying the type code.
 Node_Object *Read(const QString &text, Tree_Object *owner);
+
+// A line at (0, 0) on the page (may be null) whose expression is read from
+// the text; the line owns it and has its cursor on its first leaf.
+std::unique_ptr<Tree_Object> Line(const QString &text, Paper *paper = nullptr);
+
+// Empty when every parent, sibling and count link of the tree agrees with
+// the others; otherwise the first disagreement found.
+QString LinkErrors(const Node_Object *node);
 
 } // namespace TreeText
