@@ -44,7 +44,7 @@ endforeach()
 set(_update_commands)
 foreach(_ts IN LISTS QUELVAR_TS_FILES)
   list(APPEND _update_commands
-    COMMAND Qt5::lupdate -silent -no-obsolete -locations none -extensions cpp,h,ui ${_source_dirs} -ts "${_ts}")
+    COMMAND Qt5::lupdate -silent -no-obsolete -locations none -extensions cpp,h,ui -I "${CMAKE_SOURCE_DIR}" ${_source_dirs} -ts "${_ts}")
   get_filename_component(_file "${_ts}" NAME)
   if(_file STREQUAL "Quelvar.en.ts")
     list(APPEND _update_commands

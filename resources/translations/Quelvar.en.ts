@@ -2,10 +2,70 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="en">
 <context>
+    <name>ApplicationDialogMessage</name>
+    <message>
+        <source>Error loading %1
+%2</source>
+        <translation>Error loading %1
+%2</translation>
+    </message>
+    <message>
+        <source>The English translation is not available</source>
+        <comment>NOTE: please translate &apos;English&apos; by the current language</comment>
+        <translation>The English translation is not available</translation>
+    </message>
+    <message>
+        <source>Cannot open other instances of %1
+while a test is being taken.</source>
+        <translation>Cannot open other instances of %1
+while a test is being taken.</translation>
+    </message>
+    <message>
+        <source>Cannot open the lock file %1:
+%2</source>
+        <translation>Cannot open the lock file %1:
+%2</translation>
+    </message>
+</context>
+<context>
     <name>ApplicationDialogTitle</name>
     <message>
         <source>Error</source>
         <translation>Error</translation>
+    </message>
+</context>
+<context>
+    <name>ApplicationInitialization</name>
+    <message>
+        <source>Loading packages...</source>
+        <translation>Loading packages...</translation>
+    </message>
+    <message>
+        <source>Loading actions...</source>
+        <translation>Loading actions...</translation>
+    </message>
+    <message>
+        <source>Building menus...</source>
+        <translation>Building menus...</translation>
+    </message>
+    <message>
+        <source>Building toolbars...</source>
+        <translation>Building toolbars...</translation>
+    </message>
+    <message>
+        <source>Loading settings...</source>
+        <translation>Loading settings...</translation>
+    </message>
+</context>
+<context>
+    <name>ApplicationWindow</name>
+    <message>
+        <source>Unnamed file</source>
+        <translation>Unnamed file</translation>
+    </message>
+    <message>
+        <source>Unnamed Workspace</source>
+        <translation>Unnamed Workspace</translation>
     </message>
 </context>
 <context>
@@ -1349,6 +1409,65 @@ for Students</translation>
     </message>
 </context>
 <context>
+    <name>TabBar</name>
+    <message>
+        <source>Clear Problem</source>
+        <translation>Clear Problem</translation>
+    </message>
+    <message>
+        <source>Re&amp;name Problem</source>
+        <translation>Re&amp;name Problem</translation>
+    </message>
+    <message>
+        <source>&amp;Remove Problem</source>
+        <translation>&amp;Remove Problem</translation>
+    </message>
+    <message>
+        <source>Clear Worksheet</source>
+        <translation>Clear Worksheet</translation>
+    </message>
+    <message>
+        <source>Re&amp;name Worksheet</source>
+        <translation>Re&amp;name Worksheet</translation>
+    </message>
+    <message>
+        <source>&amp;Remove Worksheet</source>
+        <translation>&amp;Remove Worksheet</translation>
+    </message>
+    <message>
+        <source>Enter worksheet name</source>
+        <translation>Enter worksheet name</translation>
+    </message>
+</context>
+<context>
+    <name>TabWidget</name>
+    <message>
+        <source>Problem</source>
+        <translation>Problem</translation>
+    </message>
+</context>
+<context>
+    <name>ToolbarAdvanced</name>
+    <message>
+        <source>Advanced toolbar</source>
+        <translation>Advanced toolbar</translation>
+    </message>
+</context>
+<context>
+    <name>ToolbarEditor</name>
+    <message>
+        <source>Editor toolbar</source>
+        <translation>Editor toolbar</translation>
+    </message>
+</context>
+<context>
+    <name>ToolbarMath</name>
+    <message>
+        <source>Math toolbar</source>
+        <translation>Math toolbar</translation>
+    </message>
+</context>
+<context>
     <name>ToolbarStandard</name>
     <message>
         <source>Attn: Tech support question (%1 %2 version %3)</source>
@@ -1359,6 +1478,10 @@ for Students</translation>
         <source>Please describe your problem in as many details as possible. If you have already entered the problem, save it and attach the saved file to this email message - this will greatly improve the quality of our response. Thank you!</source>
         <comment>NOTE: this the technical support e-mail default body.</comment>
         <translation>Please describe your problem in as many details as possible. If you have already entered the problem, save it and attach the saved file to this email message - this will greatly improve the quality of our response. Thank you!</translation>
+    </message>
+    <message>
+        <source>Standard toolbar</source>
+        <translation>Standard toolbar</translation>
     </message>
 </context>
 </TS>
