@@ -5,6 +5,7 @@
 #include "app/ProductIdentity.h"
 #include "app/QuelvarSettings.h"
 #include "support/MessageBoxRecorder.h"
+#include "support/TestSupport.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -43,9 +44,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(home.isValid());
-        qputenv("XDG_CONFIG_HOME", home.path().toUtf8());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, home.path());
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, home.path());
+        TestSupport::IsolateUserSettings(home.path());
         qunsetenv("QUELVAR_AUTOANSWER");
     }
 

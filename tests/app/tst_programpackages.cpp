@@ -3,6 +3,8 @@
 #include "app/QuelvarPackages.h"
 #include "build_config.h"
 
+#include "support/TestSupport.h"
+
 #include <QDomDocument>
 #include <QFile>
 #include <QProcess>
@@ -66,11 +68,6 @@ bool IsFeatureSwitch(const QString &key)
     return false;
 }
 
-QString ProgramDir()
-{
-    return QStringLiteral(QUELVAR_PROGRAM_DIR);
-}
-
 void CollectNames(const QDomElement &element, QStringList &names)
 {
     for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
@@ -83,7 +80,7 @@ void CollectNames(const QDomElement &element, QStringList &names)
 
 void LoadProgramPackages()
 {
-    QuelvarPackages loader(ProgramDir());
+    QuelvarPackages loader(TestSupport::ProgramDir());
     for (const char *name : {"main.qvp", "level.qvp", "quelvar.qvp"})
         QVERIFY2(loader.Load(QString::fromLatin1(name)), qPrintable(loader.lastError()));
 }
@@ -111,7 +108,7 @@ private slots:
     void packerOpensEachPackageAsXml()
     {
         QFETCH(QString, name);
-        const QString packed = ProgramDir() + "/" + name;
+        const QString packed = TestSupport::ProgramDir() + "/" + name;
         QVERIFY2(QFile::exists(packed), qPrintable(packed));
         QFile raw(packed);
         QVERIFY(raw.open(QIODevice::ReadOnly));
@@ -182,7 +179,7 @@ private slots:
 
         // -student is applied after main.qvp and level.qvp, before quelvar.qvp.
         PackageValues().clear();
-        QuelvarPackages loader(ProgramDir());
+        QuelvarPackages loader(TestSupport::ProgramDir());
         QVERIFY(loader.Load("main.qvp"));
         QVERIFY(loader.Load("level.qvp"));
         PackageValues()["teacher"] = false;
@@ -193,7 +190,7 @@ private slots:
 
     void startupSetLoadsFromTheProgramFolder()
     {
-        QuelvarPackages loader(ProgramDir());
+        QuelvarPackages loader(TestSupport::ProgramDir());
         QVERIFY(loader.Load("main.qvp"));
         QVERIFY(loader.Load("level.qvp"));
         QVERIFY2(loader.LoadStartupSet(), qPrintable(loader.lastError()));

@@ -1,6 +1,8 @@
 // The per-user settings store: fixed place, groups and the self-test.
 #include "app/QuelvarSettings.h"
 
+#include "support/TestSupport.h"
+
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -17,9 +19,7 @@ private slots:
         // Before the first store exists, so nothing reaches the real user's
         // settings.
         QVERIFY(home.isValid());
-        qputenv("XDG_CONFIG_HOME", home.path().toUtf8());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, home.path());
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, home.path());
+        TestSupport::IsolateUserSettings(home.path());
     }
 
     void storeLivesBelowOrganisationAndApplication()

@@ -1,13 +1,18 @@
 // Helpers shared by the test executables.
 #include "support/TestSupport.h"
 
-#include <QCoreApplication>
-#include <QDir>
+#include <QSettings>
 
 namespace TestSupport {
 QString ProgramDir()
 {
-    // Tests live in build/tests/<folder>/; the program folder is build/bin/.
-    return QDir(QCoreApplication::applicationDirPath() + "/../../bin").absolutePath();
+    return QStringLiteral(QUELVAR_PROGRAM_DIR);
+}
+
+void IsolateUserSettings(const QString &folder)
+{
+    qputenv("XDG_CONFIG_HOME", folder.toUtf8());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder);
 }
 } // namespace TestSupport
