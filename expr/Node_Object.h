@@ -77,6 +77,19 @@ public:
     // Evaluate, negated when the sign is '-'.
     double EvaluateSigned(QString variable, double value);
 
+    // --- Shared by the composite node classes -----------------------------
+    // The box's MeasureInRow: measures the node at the level and adds it to
+    // the row as one item.
+    void CompositeMeasureInRow(int level, int &width, int &ascent, int &descent, int &count);
+    // The box's DrawCursor: a vertical line at the node's left edge (side 1)
+    // or right edge (side 2) while the node holds the cursor.
+    void CompositeDrawCursor(QPainter *painter, int x, int baseline);
+    // A click on the node itself rather than on one of its parts puts the
+    // cursor on the node, before or after it by the side of its middle.
+    void SetClickSide(int x, int y);
+    // Hands a key that a node's key handler does not use to its InsertInput.
+    static void ForwardKey(Node_Object *node, KeyInput key);
+
     // --- Link operations --------------------------------------------------
     // Links node as a child of parent right after the sibling after, or as
     // the first child when after is null. Owner and sign are not touched.

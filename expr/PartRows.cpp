@@ -1,0 +1,296 @@
+// The row walks over the parts of the two-dimensional nodes: fractions, powers, radicals, brackets ...
+#include "expr/PartRows.h"
+
+#include "expr/MultiplySign.h"
+#include "expr/Node_Object.h"
+#include "expr/RowSteps.h"
+#include "expr/Tree_Object.h"
+#include "expr/nodes/Symbol_Object.h"
+
+#include <QPainter>
+
+namespace {
+
+bool IsLeaf(const Node_Object *node)
+{
+    return node->Category() == NodeCategory::Leaf;
+}
+
+// Only operators and relations draw a sign between their children; other
+// containers met inside a part (a line list, a matrix row) are walked
+// through without one.
+bool DrawsSigns(const Node_Object *node)
+{
+    const int category = node->Category();
+    return category == NodeCategory::Operator || category == NodeCategory::Relation;
+}
+
+bool IsEmptyUndefined(const Node_Object *node)
+{
+    return node->type == NodeType::Undefined && node->childCount == 0 && !node->firstChild;
+}
+
+// No plus sign is written in front of a negative term: its minus glyph stands there.
+bool HasSignBefore(const Node_Object *parent, const Node_Object *child)
+{
+    if (child == parent->firstChild)
+        return false;
+    return !(parent->type == NodeType::Plus && child->sign == '-');
+}
+
+// A product of factors written side by side keeps a 1-pixel invisible sign.
+bool IsInvisibleProduct(const Node_Object *parent, Node_Object *child)
+{
+    return parent->type == NodeType::Multiply && !ShowsMultiplySign(child->previous, child);
+}
+
+Symbol_Object *Glyph(Node_Object *node)
+{
+    return node->owner ? node->owner->minusGlyph.get() : nullptr;
+}
+
+void MeasureItems(const PartRow &row, Node_Object *node, int &ascent, int &descent, int &width,
+                  int &count)
+{
+    if (IsPartBoxItem(node->type, row.matricesAreBoxes) || IsLeaf(node)) {
+        if (node->sign == '-' && node->owner)
+            MeasureSignGlyph(node, row.level, width, ascent, descent, count);
+        node->MeasureInRow(row.level, width, ascent, descent, count);
+        return;
+    }
+    const bool signs = DrawsSigns(node);
+    for (Node_Object *child = node->firstChild; child; child = child->next) {
+        if (signs && HasSignBefore(node, child)) {
+            auto *symbol = static_cast<Symbol_Object *>(node);
+            symbol->level = row.level;
+            if (IsInvisibleProduct(node, child))
+                Symbol_Object::CalcSymbolSize(symbol);
+            else
+                symbol->Measure();
+            AddSizeToRow(symbol, width, ascent, descent, count);
+        }
+        if (signs && child == node->firstChild && node->sign == '-' && node->owner) {
+            MeasureSignGlyph(node, row.level, width, ascent, descent, count);
+            if (node->type == NodeType::Undefined)
+                width += 7;
+        }
+        MeasureItems(row, child, ascent, descent, width, count);
+    }
+}
+
+void ArrangeItems(const PartRow &row, Node_Object *node, int &x, int &y)
+{
+    if (IsPartBoxItem(node->type, row.matricesAreBoxes) || IsLeaf(node)) {
+        if (node->sign == '-' && node->owner)
+            ArrangeSignGlyph(node, row.level, x, y, row.itemGap);
+        node->Arrange(x, y);
+        return;
+    }
+    const bool signs = DrawsSigns(node);
+    for (Node_Object *child = node->firstChild; child; child = child->next) {
+        if (signs && HasSignBefore(node, child)) {
+            if (IsInvisibleProduct(node, child))
+                Symbol_Object::PlaceCompactSymbol(node, row.level, x, y, row.itemGap);
+            else
+                Symbol_Object::PlaceSymbol(node, row.level, x, y, row.itemGap);
+        }
+        if (signs && child == node->firstChild && node->sign == '-' && node->owner)
+            ArrangeSignGlyph(node, row.level, x, y,
+                             node->type == NodeType::Undefined ? 8 : row.itemGap);
+        ArrangeItems(row, child, x, y);
+    }
+}
+
+void PaintHighlights(Node_Object *node, QPainter *painter)
+{
+    for (int i = 0; i < 4; ++i) {
+        if (node->boxMarked[i])
+            painter->fillRect(node->boxRect[i], QBrush(node->boxColor[i], Qt::SolidPattern));
+    }
+}
+
+void PaintItems(const PartRow &row, Node_Object *node, QPainter *painter, int &x, int &y)
+{
+    PaintHighlights(node, painter);
+    if (IsPartBoxItem(node->type, row.matricesAreBoxes) || IsLeaf(node)) {
+        if (node->sign == '-' && node->owner)
+            PaintSignGlyph(node, row.level, x, y, row.itemGap, painter);
+        node->Paint(x, y, painter);
+        return;
+    }
+    const bool signs = DrawsSigns(node);
+    const bool forceMark = row.holder && row.holder->selected;
+    for (Node_Object *child = node->firstChild; child; child = child->next) {
+        if (child == node->firstChild)
+            child->signSelected = false;
+        if (signs && HasSignBefore(node, child)) {
+            if (IsInvisibleProduct(node, child))
+                Symbol_Object::PlaceMarkedCompactSymbol(node, row.level, x, y, row.itemGap, child,
+                                                        forceMark);
+            else
+                Symbol_Object::PlaceMarkedSymbol(node, row.level, x, y, row.itemGap, child,
+                                                 forceMark, painter);
+        }
+        if (signs && child == node->firstChild && node->sign == '-' && node->owner)
+            PaintSignGlyph(node, row.level, x, y,
+                           node->type == NodeType::Undefined ? 8 : row.itemGap, painter);
+        PaintItems(row, child, painter, x, y);
+    }
+}
+
+} // namespace
+
+PartRow MakePartRow(Node_Object *holder, int level, int itemGap, int margin)
+{
+    PartRow row;
+    row.holder = holder;
+    row.level = level;
+    row.itemGap = itemGap;
+    row.margin = margin;
+    return row;
+}
+
+bool IsPartBoxItem(int type, bool matricesAreBoxes)
+{
+    switch (type) {
+    case NodeType::Dive:
+    case NodeType::Root:
+    case NodeType::Parenthesis:
+    case NodeType::Power:
+    case NodeType::Log:
+    case NodeType::Abs:
+    case NodeType::Mixed:
+    case NodeType::Trig:
+        return true;
+    case NodeType::Matrix:
+    case NodeType::MatrixDet:
+        return matricesAreBoxes;
+    default:
+        return false;
+    }
+}
+
+void MeasurePartRow(const PartRow &row, Node_Object *root, int &ascent, int &descent, int &width,
+                    int &count)
+{
+    if (!root)
+        return;
+    if (IsEmptyUndefined(root)) {
+        // An empty row is only a place for the cursor; the line list still
+        // gives it room so that it can be clicked.
+        if (row.emptyRootCounts) {
+            root->Measure();
+            AddSizeToRow(root, width, ascent, descent, count);
+        }
+        return;
+    }
+    MeasureItems(row, root, ascent, descent, width, count);
+}
+
+SizeRecord MeasurePart(const PartRow &row, Node_Object *root)
+{
+    int ascent = 0;
+    int descent = 0;
+    int width = 0;
+    int count = 0;
+    MeasurePartRow(row, root, ascent, descent, width, count);
+    if (count > 1)
+        width += (count - 1) * row.itemGap;
+    SizeRecord record;
+    record.width = width + 2 * row.margin;
+    record.ascent = ascent + row.margin;
+    record.descent = descent + row.margin;
+    return record;
+}
+
+void ArrangePartRow(const PartRow &row, Node_Object *root, int &x, int &y, int partX, int partY,
+                    SizeRecord &record)
+{
+    record.x = partX;
+    record.baseline = partY;
+    x = partX + row.margin;
+    y = partY;
+    if (!root)
+        return;
+    if (IsEmptyUndefined(root)) {
+        root->SetPosition(x, y);
+        x += root->size.width + row.itemGap;
+        return;
+    }
+    ArrangeItems(row, root, x, y);
+}
+
+void PaintPartRow(const PartRow &row, Node_Object *root, QPainter *painter, int &x, int &y,
+                  int partX, int partY, SizeRecord &record)
+{
+    record.x = partX;
+    record.baseline = partY;
+    x = partX + row.margin;
+    y = partY;
+    if (!root)
+        return;
+    if (IsEmptyUndefined(root)) {
+        PaintHighlights(root, painter);
+        root->SetPosition(x, y);
+        root->Draw(painter);
+        x += root->size.width + row.itemGap;
+        return;
+    }
+    PaintItems(row, root, painter, x, y);
+}
+
+void HitPartRow(const PartRow &row, Node_Object *node, int x, int y, bool &hit)
+{
+    if (!node)
+        return;
+    Tree_Object *line = node->owner;
+    const bool pending = line && line->clickPending;
+    if (IsPartBoxItem(node->type, row.matricesAreBoxes) && pending &&
+        BoxRect(node->size).contains(x, y)) {
+        hit = true;
+        node->ClickAt(x, y);
+        return;
+    }
+    for (Node_Object *child = node->firstChild; child; child = child->next)
+        HitPartRow(row, child, x, y, hit);
+    if (IsLeaf(node) && pending) {
+        // A click on the minus glyph in front of a leaf counts for the leaf.
+        if (node->sign == '-' && node->parent &&
+            BoxRect(node->parent->size).contains(line->clickPoint))
+            hit = true;
+        if (BoxRect(node->size).contains(line->clickPoint))
+            hit = true;
+    }
+}
+
+void MarkHighlighted(Node_Object *node)
+{
+    if (!node)
+        return;
+    Symbol_Object *glyph = Glyph(node);
+    switch (node->type) {
+    case NodeType::Dive:
+    case NodeType::Root:
+    case NodeType::Parenthesis:
+    case NodeType::Power:
+    case NodeType::Abs:
+        node->selected = true;
+        if (node->sign == '-' && glyph)
+            glyph->selected = true;
+        break;
+    default:
+        break;
+    }
+    const bool signs = DrawsSigns(node);
+    for (Node_Object *child = node->firstChild; child; child = child->next) {
+        if (signs && (HasSignBefore(node, child) ||
+                      (child == node->firstChild && node->sign == '-')))
+            node->selected = true;
+        MarkHighlighted(child);
+    }
+    if (IsLeaf(node)) {
+        node->selected = true;
+        if (node->sign == '-' && glyph)
+            glyph->selected = true;
+    }
+}

@@ -1,0 +1,54 @@
+// The row walks over the parts of the two-dimensional nodes: fractions, powers, radicals, brackets ...
+#pragma once
+
+#include "expr/SizeRecord.h"
+
+class Node_Object;
+class QPainter;
+
+// How the items of one part are walked. A part is an ordinary row of
+// expression items, laid out like a line but at the holder's size level.
+struct PartRow
+{
+    // The node whose part this is; when it is selected, painting draws the
+    // operator signs of the part selected as well.
+    Node_Object *holder = nullptr;
+    int level = 0;   // size level of every item, sign and minus glyph
+    int itemGap = 1; // between consecutive items
+    int margin = 1;  // added on each side of the row
+    // The mixed number walks into matrices instead of taking them as boxes.
+    bool matricesAreBoxes = true;
+    // The line list counts an empty undefined row when measuring.
+    bool emptyRootCounts = false;
+};
+
+// The rules of a part of holder at its own size level, with its gap and margin.
+PartRow MakePartRow(Node_Object *holder, int level, int itemGap, int margin);
+
+// Nodes of these types are one item of a part: measured, placed, painted
+// and clicked through their own slots rather than walked into.
+bool IsPartBoxItem(int type, bool matricesAreBoxes = true);
+
+// Adds the items of the part rooted at root to the running values; the item
+// gaps and the margin are not included.
+void MeasurePartRow(const PartRow &row, Node_Object *root, int &ascent, int &descent, int &width,
+                    int &count);
+// The part's size as its record holds it: the row with its item gaps, plus
+// the margin on every side. x and baseline are left at 0.
+SizeRecord MeasurePart(const PartRow &row, Node_Object *root);
+
+// Places the items from the part origin (partX, partY), stored in record;
+// x ends after the last item and its gap.
+void ArrangePartRow(const PartRow &row, Node_Object *root, int &x, int &y, int partX, int partY,
+                    SizeRecord &record);
+// Places and draws the items from the part origin, stored in record.
+void PaintPartRow(const PartRow &row, Node_Object *root, QPainter *painter, int &x, int &y,
+                  int partX, int partY, SizeRecord &record);
+
+// Hands the line's pending click at (x, y) to the box item of the part that
+// holds it, and sets hit when an item of the part claims the click.
+void HitPartRow(const PartRow &row, Node_Object *node, int x, int y, bool &hit);
+
+// Marks a subtree for drawing as selected: its boxes, leaves, the operator
+// signs between the items and the minus glyphs in front of them.
+void MarkHighlighted(Node_Object *node);
