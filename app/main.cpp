@@ -7,10 +7,13 @@
 #include "app/QuelvarSplashScreen.h"
 #include "app/Startup.h"
 #include "platform/ExamLockFile.h"
+#include "window/AboutBox.h"
 #include "window/ApplicationWindow.h"
 #include "wizard/WizardCatalogue.h"
 
 #include <QDebug>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTimer>
 
 #include <cstdlib>
@@ -105,6 +108,20 @@ void RunCommand(ApplicationWindow &window, const StartupCommand &command)
     }
 }
 
+// The development action -about: the About box beside the splash screen,
+// so both can be checked together; no main window is made.
+int ShowAboutBeside(QuelvarSplashScreen *splash)
+{
+    auto *about = new AboutBox(nullptr); // deletes itself when closed
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const int cx = (screen.left() + screen.right()) / 2;
+    const int cy = (screen.top() + screen.bottom()) / 2;
+    about->move(cx - 593, cy - 195);
+    about->exec();
+    splash->close();
+    return 1;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -148,6 +165,9 @@ int main(int argc, char *argv[])
     if (!packages.LoadStartupSet())
         return PackageError(packages);
     qDebug("support email : %s", qPrintable(PackageValues()[QStringLiteral("release/techsupport/email")].toString()));
+
+    if (PackageValues()[QStringLiteral("level-devel")].toBool() && Quelvar::isOptionSet(QStringLiteral("about")))
+        return ShowAboutBeside(splash);
 
     // The window goes before the loader and the application object.
     auto window = std::make_unique<ApplicationWindow>(&application);
