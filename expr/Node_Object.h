@@ -11,7 +11,9 @@
 #include <QRect>
 #include <QString>
 
+class Literal_Object;
 class QPainter;
+class QStringList;
 class Tree_Object;
 
 // A node belongs to one line (its owner) and owns its children. The tree is
@@ -108,6 +110,32 @@ public:
     static void ClearFlagsRecursive(Node_Object *&node);
     // Every number node re-reads its value from its text.
     static void UpdateValuesRecursive(Node_Object *node);
+
+    // --- Queries (defined with the tree predicates) -----------------------
+    // A number; with numbersOnly false also a fraction of two numbers that
+    // cannot be reduced; a one-term sum or one-factor product is looked through.
+    static bool IsConstant(const Node_Object *node, bool numbersOnly);
+    // A literal with sign '+', alone or as the only operand of a sum or product.
+    static bool IsBareLiteral(const Node_Object *node);
+    // The first node of the type in pre-order, or null.
+    static Node_Object *FindType(Node_Object *node, int type);
+    static Literal_Object *FindLiteral(Node_Object *node);
+    // Appends the variable names of the subtree not yet in the list, in order.
+    static void CollectLiteralNames(const Node_Object *node, QStringList &names);
+    // The node or a descendant is an empty placeholder.
+    static bool HasPlaceholder(const Node_Object *node);
+    // Nothing required is missing: the line can be simplified or graphed.
+    static bool IsComplete(const Node_Object *node);
+    // Steps into brackets of the three bracket kinds that hold one child.
+    static Node_Object *UnwrapSingle(Node_Object *node);
+    static int CountType(const Node_Object *node, int type);
+    static bool ContainsType(const Node_Object *node, int type);
+    // The degree of a term: the numeric exponent of its last factor.
+    static int PowerExponent(const Node_Object *node);
+    // A number, or a fraction of two numbers, with its signs; 0 otherwise.
+    static double NumericValue(const Node_Object *node);
+    // The subtree no longer belongs to any line.
+    static void ClearOwnerRecursive(Node_Object *node);
 
     // --- Fields, in declaration order ------------------------------------
     Node_Object *groupNext = nullptr; // a later sibling of the same group (simplifier)
