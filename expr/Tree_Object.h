@@ -17,6 +17,7 @@ class ApplicationWindow;
 class Explanation;
 class Node_Object;
 class Paper;
+class QPainter;
 class Symbol_Object;
 
 // The line owns its expression tree (root), the snapshot, the clipboard copy,
@@ -41,6 +42,37 @@ public:
     // With a page and update set, the page redraws the line.
     void Repaint(bool update);
 
+    // --- Display ---------------------------------------------------------
+    // Measures the whole line and takes the geometry it needs.
+    void Measure() override;
+    // Moves the frame; with a root the nodes are arranged from (x, y).
+    void MoveTo(int x, int y) override;
+    // Fills the selection and paints the expression at the line's origin.
+    void Paint(QPainter *painter) override;
+    // Puts the cursor where the click at (x, y) falls.
+    void ClickAt(int x, int y) override;
+    // Switches the main window's selection actions after a selection change.
+    void SelectionChanged(int, int) override;
+    // Selects the items whose boxes meet the dragged rectangle.
+    void SelectInRect(bool update, QRect rectangle);
+    // Highlights the target of explanation step `step` of the explained
+    // line on line; the whole line when that step is missing.
+    static void HighlightStepTarget(Tree_Object *explained, Tree_Object *line, int step);
+    // Shows node as selected on line, with its minus or plus sign as asked.
+    static void HighlightNode(Node_Object *node, Tree_Object *line, bool markMinus, bool markPlus);
+    // The walks of the whole line over its items, operator signs and minus
+    // glyphs, at size level 0, keeping their running values in the line.
+    void MeasureRow(Node_Object *node);
+    void ArrangeRow(Node_Object *node, int x, int baseline);
+    void PaintRow(Node_Object *node, QPainter *painter, int x, int baseline);
+    // Paints the expression with (x, y) as the left end of its baseline.
+    void PaintAt(QPainter *painter, int x, int y);
+    // An empty placeholder before a negative term, left behind where the
+    // cursor was, goes away.
+    void DropLeadingPlaceholder();
+    // The cursor to the end of the line's last item.
+    void PlaceCursorAtEnd();
+
     // --- Link operations -------------------------------------------------
     // ReplaceBy plus cursor care: the cursor follows a replaced leaf or box
     // into its replacement. With deleteOld only old itself is deleted.
@@ -51,6 +83,8 @@ public:
     void ClearMarksBelow(Node_Object *node);
     // Marks a whole subtree selected.
     void MarkSubtree(Node_Object *node);
+    // A selection that the edit actions can work on: both ends selected.
+    bool HasSelection();
     // Keeps a deep copy of the expression and its cursor node for undo.
     void TakeSnapshot();
     // Copies the selection ends of another tree of the same shape onto this one.
@@ -76,6 +110,31 @@ public:
     void UpdateCursorLeftNode();
     // The root, or in a system the equation that holds the cursor.
     void FindCurrentLine();
+    // One step left or right through the tree; select is the keyboard
+    // selection's variant.
+    void MoveCursorLeft(bool select);
+    void MoveCursorRight(bool select);
+    // Between the parts of fractions, logarithms, powers, radicals, the
+    // equations of a system and the rows of a matrix.
+    void MoveCursorUp();
+    void MoveCursorDown();
+    // From a composite cursor node into its first part, at its end or start.
+    void MoveCursorToEnd();
+    void MoveCursorToStart();
+    // End and Home; with Alt the end or start of the current part only.
+    void MoveCursorToLineEnd(KeyInput key);
+    void MoveCursorToLineStart(KeyInput key);
+    // Typing the closing bracket of kind 0 '(', 1 '[', 2 '{' with the cursor
+    // at the end of such a bracket's content leaves the bracket; true when
+    // the cursor moved.
+    bool StepOverClosingBracket(int kind);
+    // The cursor to the end of the last node below subtree (the cursor
+    // node when subtree is null).
+    void CursorToEndDeep(Node_Object *subtree);
+    // The top of the part that holds node: the node just below the innermost
+    // fraction, radical, bracket, power, logarithm, absolute value, function
+    // or matrix row, else the root.
+    Node_Object *TopOfPart(Node_Object *node);
 
     // --- Keys ------------------------------------------------------------
     // The insertion logic for a key that the node under the cursor passed on.
@@ -136,6 +195,11 @@ public:
     Node_Object *dragAnchor = nullptr;
     // How this line was obtained from the previous one, step by step.
     std::vector<std::unique_ptr<Explanation>> explanations;
+    // While a pass works on a subtree cut out of this line: the subtree's
+    // old parent and old previous sibling, so that steps recorded on it find
+    // their place in the line. Both null otherwise.
+    Node_Object *detachedParent = nullptr;
+    Node_Object *detachedPrevious = nullptr;
 
 private:
     // Line-start and line-end positions of the current line.
