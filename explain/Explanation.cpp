@@ -1,6 +1,138 @@
 // One explanation step of a line: its target, its HTML text and its pictures.
 #include "explain/Explanation.h"
 
-Explanation::Explanation(Node_Object *target) : target(target) {}
+#include "explain/ExplainNode.h"
+#include "explain/ExplainTree.h"
+#include "expr/NodeTypes.h"
+#include "expr/Node_Object.h"
+#include "expr/Tree_Object.h"
+#include "expr/edit/TextParser.h"
+#include "expr/nodes/Par_Object.h"
+#include "expr/nodes/Symbol_Object.h"
+
+namespace {
+
+// A parent that adds no level of its own to a path: at most one child and
+// not a bracket. An absolute value with one child is such a parent.
+bool IsSkippable(const Node_Object *node)
+{
+    return node && node->childCount <= 1 && node->type != NodeType::Parenthesis;
+}
+
+} // namespace
+
+Explanation::Explanation(Node_Object *target) : target(target)
+{
+    RecordPath();
+}
 
 Explanation::~Explanation() = default;
+
+void Explanation::RecordPath()
+{
+    path.clear();
+    if (!target)
+        return;
+
+    // A subtree that a pass works on apart from its line is hung back into
+    // its old place for the walk, without entering the old parent's chain.
+    Tree_Object *line = target->owner;
+    Node_Object *top = nullptr;
+    if (line && line->detachedParent) {
+        top = target;
+        while (top->parent)
+            top = top->parent;
+        top->parent = line->detachedParent;
+        top->previous = line->detachedPrevious;
+        ++line->detachedParent->childCount;
+    }
+
+    for (Node_Object *node = target; node;) {
+        int position = 0;
+        for (Node_Object *m = node; m;) {
+            m = IsSkippable(m->parent) ? m->parent->previous : m->previous;
+            ++position;
+        }
+        path.append(position);
+        Node_Object *up = node->parent;
+        node = IsSkippable(up) ? up->parent : up;
+    }
+
+    if (top) {
+        --top->parent->childCount;
+        top->parent = nullptr;
+        top->previous = nullptr;
+    }
+}
+
+Node_Object *Explanation::FindTarget(Tree_Object *line)
+{
+    Node_Object *node = line ? line->root : nullptr;
+    if (!node || path.isEmpty())
+        return node;
+    for (int i = path.size() - 1; i >= 0; --i) {
+        for (int step = 1; step < path.at(i) && node->next; ++step)
+            node = node->next;
+        if (i == 0 || !node->firstChild)
+            break;
+        node = node->firstChild;
+    }
+    return node;
+}
+
+QString NodeImageTag(Node_Object *node, std::vector<std::unique_ptr<ExplainTree>> &pictures,
+                     int &count)
+{
+    auto picture = std::make_unique<ExplainTree>(0, 0);
+    picture->root = picture->BuildNode(node, false);
+    picture->Layout();
+    pictures.push_back(std::move(picture));
+    ++count;
+    return QStringLiteral("<img source=\"IMAGE%1\">").arg(count);
+}
+
+QString Explanation::AddNodeImage(Node_Object *node)
+{
+    return NodeImageTag(node, pictures, pictureCount);
+}
+
+QString Explanation::AddFormulaImage(const QString &formula)
+{
+    Node_Object *parsed = ParseFormula(formula);
+    const QString tag = AddNodeImage(parsed);
+    Node_Object::DeleteSubtree(parsed);
+    return tag;
+}
+
+Node_Object *Explanation::ParseFormula(const QString &text)
+{
+    if (!target)
+        return nullptr;
+    // The rule formulas are written in the strict form, so they are parsed
+    // as they stand, without the repairs that pasted text gets.
+    TextParser parser(text, target->owner);
+    parser.Parse();
+    return parser.Result();
+}
+
+Node_Object *Explanation::MakeOrderedPair(Node_Object *a, Node_Object *b)
+{
+    Tree_Object *source = target ? target->owner : nullptr;
+    auto *line = new Tree_Object(0, 0, source ? source->window : nullptr,
+                                 source ? source->paper : nullptr, nullptr);
+    auto *pair = new Par_Object('(', ')', line);
+    auto *comma = new Symbol_Object(QStringLiteral(","), NodeType::Multiply, line);
+    Node_Object::InsertChildAfter(comma, pair, nullptr);
+    Node_Object::InsertChildAfter(a, comma, nullptr);
+    Node_Object::InsertChildAfter(b, comma, a);
+    return pair;
+}
+
+void Explanation::ReleaseOrderedPair(Node_Object *pair)
+{
+    if (!pair)
+        return;
+    Tree_Object *line = pair->owner;
+    Node_Object::DeleteSubtree(pair);
+    delete line;
+}

@@ -5,19 +5,62 @@
 #include <QObject>
 #include <QString>
 
-class Node_Object;
+#include <memory>
+#include <vector>
 
+class ExplainTree;
+class Node_Object;
+class Tree_Object;
+
+// A rule records a step on the node it produced in the line it builds: the
+// constructor records the path that finds that node again in a displayed
+// line, a text builder writes the HTML and adds the formula pictures, and
+// the step goes into the line's explanation list, which owns it.
 class Explanation : public QObject
 {
     Q_OBJECT
 public:
+    // Records the target's path at once.
     explicit Explanation(Node_Object *target);
     ~Explanation() override;
 
+    // The node to highlight for this step in line: the path followed down
+    // from the line's root; the root itself for an empty path.
+    virtual Node_Object *FindTarget(Tree_Object *line);
+
+    // Fills path from target; a subtree that a pass works on apart from its
+    // line is measured as if it were still in its recorded place.
+    void RecordPath();
+    // Appends a picture of node and its subtree (not its following
+    // siblings) and returns the img tag that shows it: "IMAGE" + the new
+    // picture count. The step keeps no pointer to node.
+    QString AddNodeImage(Node_Object *node);
+    // Parses a formula in the linear input syntax and returns AddNodeImage
+    // of the parsed tree, which is released again. Needs a target.
+    QString AddFormulaImage(const QString &formula);
+    // The parsed tree of a formula, owned by the line of the target and the
+    // caller's to delete; null without a target or when nothing was read.
+    Node_Object *ParseFormula(const QString &text);
+    // The ordered pair (a, b) for a picture: brackets around a comma
+    // operator holding a and b, on a new scratch line of its own. a and b
+    // must belong to no tree. Release it with ReleaseOrderedPair.
+    Node_Object *MakeOrderedPair(Node_Object *a, Node_Object *b);
+    // Deletes a pair made by MakeOrderedPair with its operands and its line.
+    static void ReleaseOrderedPair(Node_Object *pair);
+
+    // --- Fields, in declaration order ------------------------------------
     bool highlightMinus = false; // the highlight includes the target's minus sign
     bool highlightPlus = false;  // the highlight includes the target's plus sign
     Node_Object *target;         // not owned; may be null
     QString html;
-    QList<int> path;      // 1-based child positions from the target up to the root
+    QList<int> path; // 1-based child positions from the target up to the root
+    // Picture k, counted from 1, is pictures[k - 1] and is shown by the tag
+    // whose source is "IMAGE" + k.
+    std::vector<std::unique_ptr<ExplainTree>> pictures;
     int pictureCount = 0; // number of formula pictures made so far
 };
+
+// The img tag of a new picture of node appended to a picture list:
+// "<img source=\"IMAGE" + the new count + "\">".
+QString NodeImageTag(Node_Object *node, std::vector<std::unique_ptr<ExplainTree>> &pictures,
+                     int &count);

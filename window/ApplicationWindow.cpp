@@ -20,6 +20,18 @@ ApplicationWindow::ApplicationWindow(QWidget *parent) : QMainWindow(parent) {}
 
 ApplicationWindow::~ApplicationWindow() = default;
 
+void ApplicationWindow::UpdateSelectionActions(bool hasSelection, bool wholeSelection)
+{
+    if (hasSelection) {
+        selectionActionsOn = wholeSelection;
+        if (wholeSelection)
+            templateActionsOn = false;
+    } else if (!wholeSelection) {
+        selectionActionsOn = false;
+        templateActionsOn = true;
+    }
+}
+
 QColor ApplicationWindow::ColorEntry(int index) const
 {
     return colorTable.Entry(index);

@@ -34,6 +34,13 @@ public:
     // The formula fonts of a fresh window (after the "Times" substitution).
     void InitFontTable();
 
+    // Switches the edit actions between selection state (true, true) and
+    // insertion state (false, false); (true, false) only switches Cut and
+    // Copy off; (false, true) changes nothing.
+    void UpdateSelectionActions(bool hasSelection, bool wholeSelection);
+    bool selectionActionsOn = false; // Cut and Copy enabled
+    bool templateActionsOn = true;   // the new-structure actions enabled
+
     // Starts the caret blink as a single shot of 500 ms.
     void RestartBlinkTimer();
     // Shows the text in the status bar for two seconds.

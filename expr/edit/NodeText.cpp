@@ -2,9 +2,20 @@
 #include "expr/edit/NodeText.h"
 
 #include "expr/Node_Object.h"
+#include "expr/SymbolGlyphs.h"
 #include "expr/Tree_Object.h"
+#include "expr/nodes/Literal_Object.h"
 
 #include <QFontMetrics>
+#include <QPainter>
+
+namespace {
+
+// Messages of the catalogue shown while typing into a number.
+constexpr int kNumberTooLong = 210;
+constexpr int kDoubleDecimalPoint = 211;
+
+} // namespace
 
 NodeText::NodeText(QString *text, int maxLength, const SizeRecord &ownerSize)
     : text(text), maxLength(maxLength), size(ownerSize)
@@ -17,14 +28,26 @@ NodeText::NodeText(QString *text, const NodeText &source)
 {
 }
 
+QFont NodeText::DrawingFont() const
+{
+    return GlyphFont(owner ? owner->Font(fontPart) : QFont());
+}
+
+QString NodeText::DrawnText() const
+{
+    if (!text)
+        return QString();
+    return owner ? GlyphText(owner->Font(fontPart), *text) : *text;
+}
+
 void NodeText::Measure()
 {
     // Lines without a main window are never drawn; they keep no sizes.
     if (!owner || !owner->owner || !owner->owner->window)
         return;
-    const QFontMetrics metrics(owner->Font(fontPart));
+    const QFontMetrics metrics(DrawingFont());
     if (text && !text->isEmpty()) {
-        size.width = metrics.horizontalAdvance(*text) + 5;
+        size.width = metrics.horizontalAdvance(DrawnText()) + 5;
         size.ascent = metrics.ascent();
         size.descent = metrics.descent();
     } else if (active && owner->HasCursor()) {
@@ -35,4 +58,130 @@ void NodeText::Measure()
     } else {
         size.width = size.ascent = size.descent = 0;
     }
+}
+
+void NodeText::Paint(QPainter *painter, bool special, bool constant)
+{
+    if (!owner || !text)
+        return;
+    const bool letterConstant =
+        special && (*text == QLatin1String("e") || *text == QLatin1String("i"));
+    const int colorPart = (constant || letterConstant) ? 3 : 0;
+    QPen pen(owner->Color(colorPart));
+    pen.setCosmetic(true);
+    painter->setPen(pen);
+    QFont font = DrawingFont();
+    painter->setFont(font);
+    Tree_Object *line = owner->owner;
+    if (owner->selected && line && line->selecting) {
+        painter->fillRect(BoxRect(size), line->NodeTextColor());
+        painter->setPen(QColor(255, 255, 255, 255));
+    }
+    if (special && *text == QLatin1String("R")) {
+        // The set of real numbers: an upright R with an I drawn into its
+        // stem gives the double-struck look.
+        font.setItalic(false);
+        painter->setFont(font);
+        painter->drawText(size.x, size.baseline, QStringLiteral("R"));
+        font.setBold(false);
+        painter->setFont(font);
+        painter->drawText(size.x - 3, size.baseline, QStringLiteral("I"));
+        return;
+    }
+    painter->drawText(size.x, size.baseline, DrawnText());
+}
+
+int NodeText::CaretX(int x)
+{
+    const QFontMetrics metrics(DrawingFont());
+    const QString drawn = DrawnText();
+    const int length = drawn.length();
+    const int shown = caret < 0 ? 0 : (caret > length ? length : caret);
+    const int w = metrics.horizontalAdvance(drawn.left(shown));
+    if (owner->type == NodeType::Terminal)
+        return x + w;
+    if (owner->type == NodeType::Literal) {
+        auto *literal = static_cast<Literal_Object *>(owner);
+        if (this == literal->headRecord.get() && caret == length &&
+            !literal->subscript.isEmpty() && !literal->subscriptRecord->active)
+            return x + w + literal->subscriptRecord->size.width + 4;
+    }
+    const bool small = fontPart == 2;
+    if (caret == 0)
+        return small ? x : x - 4;
+    if (caret == length)
+        return small ? x + w : x + w + 4;
+    return x + w;
+}
+
+void NodeText::DrawCaret(QPainter *painter, int x, int baseline)
+{
+    if (!owner || !text || !active || !owner->HasCursor())
+        return;
+    const QFontMetrics metrics(DrawingFont());
+    const int cx = CaretX(x);
+    painter->drawLine(cx, baseline - metrics.ascent(), cx, baseline + metrics.descent());
+}
+
+void NodeText::HandleKey(KeyInput key)
+{
+    if (!text)
+        return;
+    switch (key.key) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        break;
+    case Qt::Key_Backspace:
+        if (caret > 0) {
+            --caret;
+            text->remove(caret, 1);
+        }
+        break;
+    case Qt::Key_Delete:
+        if (caret < text->length())
+            text->remove(caret, 1);
+        else
+            PassKey(key);
+        break;
+    case Qt::Key_Left:
+        if (caret > 0) {
+            --caret;
+            if (leaveAtStart == 1 && caret == 0)
+                PassKey(key);
+        } else {
+            PassKey(key);
+        }
+        break;
+    case Qt::Key_Right:
+        if (caret < text->length())
+            ++caret;
+        else
+            PassKey(key);
+        break;
+    default:
+        if (text->length() >= maxLength) {
+            if (owner && owner->type == NodeType::Value)
+                owner->ShowError(kNumberTooLong);
+            else
+                PassKey(key);
+        } else if (key.text == QLatin1String(".") && text->contains(QLatin1Char('.'))) {
+            if (owner)
+                owner->ShowError(kDoubleDecimalPoint);
+        } else {
+            const int at = caret < 0 ? 0 : (caret > text->length() ? text->length() : caret);
+            text->insert(at, key.text);
+            caret = at + key.text.length();
+        }
+        break;
+    }
+    if (caret > maxLength) {
+        caret = maxLength;
+        PassKey(key);
+    }
+}
+
+void NodeText::PassKey(KeyInput key)
+{
+    if (owner)
+        owner->DefaultKey(key);
 }

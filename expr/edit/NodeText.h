@@ -2,12 +2,17 @@
 #pragma once
 
 #include "expr/SizeRecord.h"
+#include "expr/edit/KeyInput.h"
 
 #include <QString>
 
 class Node_Object;
+class QFont;
+class QPainter;
 
-// Shows and edits the owner's text field in place.
+// Shows and edits the owner's text field in place. The record measures and
+// draws in the owner's font of fontPart; a "Symbol" font's codes are drawn
+// and measured as their Unicode characters.
 class NodeText
 {
 public:
@@ -20,8 +25,26 @@ public:
     NodeText(const NodeText &) = delete;
     NodeText &operator=(const NodeText &) = delete;
 
-    // Width, ascent and descent in the owner's font of fontPart.
+    // Width, ascent and descent in the owner's font of fontPart. Without an
+    // owner on a line with a main window nothing changes.
     void Measure();
+    // Draws the text at (size.x, size.baseline). special: "e", "i" and "R"
+    // are the letter constants; constant: the text is a named constant.
+    void Paint(QPainter *painter, bool special, bool constant);
+    // Draws the caret with the painter's pen for a record placed at
+    // (x, baseline), when the owner holds the cursor and the record is active.
+    void DrawCaret(QPainter *painter, int x, int baseline);
+    // Applies one key to the text; keys it cannot use go back to the owner.
+    void HandleKey(KeyInput key);
+    // Hands the key to the owner's default key treatment.
+    void PassKey(KeyInput key);
+
+    // The caret's x for a record placed at x; see DrawCaret.
+    int CaretX(int x);
+    // The font the text is drawn and measured with.
+    QFont DrawingFont() const;
+    // The text as drawn in that font.
+    QString DrawnText() const;
 
     Node_Object *owner = nullptr; // not owned
     QString *text;                // the owner's field

@@ -5,6 +5,9 @@
 #include "expr/NodeMathML.h"
 #include "expr/RowSteps.h"
 #include "expr/Tree_Object.h"
+#include "expr/nodes/LeafSteps.h"
+
+#include <QPainter>
 
 #include <limits>
 
@@ -130,6 +133,41 @@ void Literal_Object::JoinName()
     text = head + subscript;
 }
 
+void Literal_Object::SetCaretFromClick(int x, int)
+{
+    headRecord->caret = x < headRecord->size.x + headRecord->size.width / 2 ? 0 : 1;
+    headRecord->active = true;
+    subscriptRecord->active = false;
+    if (!owner)
+        return;
+    owner->cursorNode = this;
+    owner->currentNode = parent;
+}
+
+void Literal_Object::ToggleSubscript()
+{
+    if (headRecord->active && headRecord->caret == head.length()) {
+        headRecord->active = false;
+        subscriptRecord->active = true;
+        return;
+    }
+    if (headRecord->caret != 0 || !previous || previous->type != NodeType::Literal || !owner)
+        return;
+    auto *before = static_cast<Literal_Object *>(previous);
+    owner->cursorNode = before;
+    owner->UpdateCursorLeftNode();
+    before->subscriptRecord->active = true;
+    before->headRecord->active = false;
+}
+
+void Literal_Object::EditSubscript(KeyInput key)
+{
+    if (!subscriptRecord->active)
+        return;
+    subscriptRecord->HandleKey(key);
+    JoinName();
+}
+
 QColor Literal_Object::Color(int part)
 {
     if (!owner)
@@ -166,11 +204,33 @@ void Literal_Object::SetPosition(int x, int baseline)
     subscriptRecord->size.baseline = baseline + headRecord->size.descent + 2;
 }
 
+void Literal_Object::Draw(QPainter *painter)
+{
+    const QFont savedFont = painter->font();
+    headRecord->Paint(painter, special, constant);
+    if (!subscript.isEmpty() || subscriptRecord->active)
+        subscriptRecord->Paint(painter, false, false);
+    painter->setFont(savedFont);
+}
+
 void Literal_Object::MeasureInRow(int level, int &width, int &ascent, int &descent, int &count)
 {
     headRecord->fontPart = level;
     Measure();
     AddSizeToRow(this, width, ascent, descent, count);
+}
+
+void Literal_Object::Arrange(int &x, int &baseline)
+{
+    if (PlaceLeaf(this, x, baseline)) {
+        SetCaretFromClick(owner->clickPoint.x(), owner->clickPoint.y());
+        owner->UpdateCursorLeftNode();
+    }
+}
+
+void Literal_Object::Paint(int &x, int &baseline, QPainter *painter)
+{
+    PaintLeaf(this, x, baseline, painter);
 }
 
 QString Literal_Object::String()
@@ -241,4 +301,21 @@ double Literal_Object::Evaluate(QString variable, double value)
         return std::numeric_limits<double>::quiet_NaN();
     }
     return text == variable ? value : std::numeric_limits<double>::quiet_NaN();
+}
+
+Literal_Comma::Literal_Comma(Tree_Object *owner) : Literal_Object(QStringLiteral("."), owner, true)
+{
+}
+
+Literal_Comma::Literal_Comma(const Literal_Comma &source, bool deep) : Literal_Object(source, deep)
+{
+}
+
+Literal_Comma::~Literal_Comma() = default;
+
+void Literal_Comma::MeasureInRow(int level, int &width, int &ascent, int &descent, int &count)
+{
+    Literal_Object::MeasureInRow(level, width, ascent, descent, count);
+    // The digits after the point are laid out as a row of their own.
+    width = 1;
 }

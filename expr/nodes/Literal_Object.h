@@ -31,12 +31,25 @@ public:
     void SplitName();
     // text from head and subscript.
     void JoinName();
+    // The caret before or after the head, whichever half was clicked; the
+    // literal takes the cursor with its head active.
+    void SetCaretFromClick(int x, int y);
+    // Moves the caret from the end of the head into the subscript, or from
+    // the start of this literal into the subscript of a literal before it.
+    void ToggleSubscript();
+    // An active subscript takes the key and the name follows it.
+    void EditSubscript(KeyInput key);
 
     QColor Color(int part) override;
     QFont Font(int part) override;
     void Measure() override;
     void SetPosition(int x, int baseline) override;
+    // The head with its constant colours; the subscript below it when there
+    // is one or the caret is in it.
+    void Draw(QPainter *painter) override;
     void MeasureInRow(int level, int &width, int &ascent, int &descent, int &count) override;
+    void Arrange(int &x, int &baseline) override;
+    void Paint(int &x, int &baseline, QPainter *painter) override;
     // The name the node element stores; constants by their names.
     QString String() override;
     QString ToMathML() override;
@@ -55,4 +68,16 @@ public:
 
 private:
     void CreateTextRecords(int subscriptMaxLength);
+};
+
+// The decimal point of the basic-operations wizards' digit tables: a
+// literal "." after which a row starts its running width afresh.
+class Literal_Comma : public Literal_Object
+{
+public:
+    explicit Literal_Comma(Tree_Object *owner);
+    Literal_Comma(const Literal_Comma &source, bool deep);
+    ~Literal_Comma() override;
+
+    void MeasureInRow(int level, int &width, int &ascent, int &descent, int &count) override;
 };

@@ -4,6 +4,9 @@
 #include "expr/NodeMathML.h"
 #include "expr/RowSteps.h"
 #include "expr/Tree_Object.h"
+#include "expr/nodes/LeafSteps.h"
+
+#include <QPainter>
 
 Terminal_Object::Terminal_Object(Tree_Object *owner) : Node_Object(owner)
 {
@@ -48,11 +51,36 @@ void Terminal_Object::SetPosition(int x, int baseline)
     textRecord->size.baseline = baseline;
 }
 
+void Terminal_Object::Draw(QPainter *painter)
+{
+    // An empty logarithm base or radical index stays invisible until the
+    // cursor reaches it.
+    const bool hidden =
+        parent && (parent->type == NodeType::Log || parent->type == NodeType::Root);
+    if (!HasCursor() && !hidden)
+        painter->fillRect(BoxRect(size), QColor(220, 220, 220, 255));
+    textRecord->Paint(painter, false, false);
+}
+
 void Terminal_Object::MeasureInRow(int level, int &width, int &ascent, int &descent, int &count)
 {
     textRecord->fontPart = level;
     Measure();
     AddSizeToRow(this, width, ascent, descent, count);
+}
+
+void Terminal_Object::Arrange(int &x, int &baseline)
+{
+    if (PlaceLeaf(this, x, baseline)) {
+        // The side the cursor had on the placeholder stays as it was.
+        owner->cursorNode = this;
+        owner->UpdateCursorLeftNode();
+    }
+}
+
+void Terminal_Object::Paint(int &x, int &baseline, QPainter *painter)
+{
+    PaintLeaf(this, x, baseline, painter);
 }
 
 QString Terminal_Object::ToMathML()

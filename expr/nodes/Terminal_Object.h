@@ -19,7 +19,13 @@ public:
     QFont Font(int part) override;
     void Measure() override;
     void SetPosition(int x, int baseline) override;
+    // The light grey box, unless the cursor is on it or it stands for a
+    // logarithm's base or a radical's index.
+    void Draw(QPainter *painter) override;
     void MeasureInRow(int level, int &width, int &ascent, int &descent, int &count) override;
+    // A pending click inside the box puts the cursor on the placeholder.
+    void Arrange(int &x, int &baseline) override;
+    void Paint(int &x, int &baseline, QPainter *painter) override;
     QString ToMathML() override;
 
     QString text = QStringLiteral(" "); // always a space: it gives the box its size

@@ -5,6 +5,10 @@
 #include "expr/NodeMathML.h"
 #include "expr/RowSteps.h"
 #include "expr/Tree_Object.h"
+#include "expr/nodes/LeafSteps.h"
+
+#include <QFontMetrics>
+#include <QPainter>
 
 #include <cmath>
 #include <limits>
@@ -77,6 +81,27 @@ void Value_Object::UpdateText()
         text = QString::number(value, 'g', 9);
 }
 
+void Value_Object::SetCaretFromClick(int x, int y)
+{
+    const QFontMetrics metrics(textRecord->DrawingFont());
+    const int top = size.baseline - size.ascent;
+    const int height = size.ascent + size.descent;
+    for (int i = 1; i <= text.length(); ++i) {
+        const int before = metrics.horizontalAdvance(text.left(i - 1));
+        const int left = size.x + before;
+        int right = left + (metrics.horizontalAdvance(text.left(i)) - before) - 1;
+        // The caret after the last character is drawn 4 pixels right of
+        // it, so a click there still counts.
+        if (i == text.length())
+            right += 4;
+        const QRect cell(QPoint(left, top), QPoint(right, top + height - 1));
+        if (cell.contains(x, y)) {
+            const int middle = left + (right - left + 1) / 2;
+            textRecord->caret = x > middle ? i : i - 1;
+        }
+    }
+}
+
 QColor Value_Object::Color(int)
 {
     return owner ? owner->NodePenColor(0) : QColor(0, 0, 0, 255);
@@ -102,11 +127,30 @@ void Value_Object::SetPosition(int x, int baseline)
     textRecord->size.baseline = baseline;
 }
 
+void Value_Object::Draw(QPainter *painter)
+{
+    textRecord->Paint(painter, false, false);
+}
+
 void Value_Object::MeasureInRow(int level, int &width, int &ascent, int &descent, int &count)
 {
     textRecord->fontPart = level;
     Measure();
     AddSizeToRow(this, width, ascent, descent, count);
+}
+
+void Value_Object::Arrange(int &x, int &baseline)
+{
+    if (PlaceLeaf(this, x, baseline)) {
+        SetCaretFromClick(owner->clickPoint.x(), owner->clickPoint.y());
+        owner->cursorNode = this;
+        owner->UpdateCursorLeftNode();
+    }
+}
+
+void Value_Object::Paint(int &x, int &baseline, QPainter *painter)
+{
+    PaintLeaf(this, x, baseline, painter);
 }
 
 QString Value_Object::String()

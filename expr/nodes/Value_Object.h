@@ -23,12 +23,18 @@ public:
     void UpdateValue();
     // Rewrites text from value: at most nine significant digits.
     void UpdateText();
+    // Puts the caret at the character boundary nearest to a click point.
+    void SetCaretFromClick(int x, int y);
 
     QColor Color(int part) override;
     QFont Font(int part) override;
     void Measure() override;
     void SetPosition(int x, int baseline) override;
+    void Draw(QPainter *painter) override;
     void MeasureInRow(int level, int &width, int &ascent, int &descent, int &count) override;
+    // A pending click inside the box puts the caret at the nearest boundary.
+    void Arrange(int &x, int &baseline) override;
+    void Paint(int &x, int &baseline, QPainter *painter) override;
     QString String() override;
     QString ToMathML() override;
     // Shows the catalogue message through the line's page.
