@@ -9,6 +9,7 @@
 #include <QFont>
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 
 #include <memory>
 #include <vector>
@@ -60,6 +61,12 @@ public:
     static void HighlightStepTarget(Tree_Object *explained, Tree_Object *line, int step);
     // Shows node as selected on line, with its minus or plus sign as asked.
     static void HighlightNode(Node_Object *node, Tree_Object *line, bool markMinus, bool markPlus);
+    // Draws explanation step `step` of line for printing: a framed box at
+    // (x, y) with the step's number and its HTML, no wider than maximumWidth,
+    // its formula pictures in place. Returns the box's size; (0, 0) when the
+    // line has no such step.
+    static QSize RenderExplanationStep(Tree_Object *line, int step, int &x, int &y,
+                                       QPainter *painter, int maximumWidth);
     // The walks of the whole line over its items, operator signs and minus
     // glyphs, at size level 0, keeping their running values in the line.
     void MeasureRow(Node_Object *node);
