@@ -1,0 +1,374 @@
+// The phrases that every explanation text shares: openings, value lists, ordinals, place-value columns, the rule line.
+#include "explain/texts/ExplanationGeneral.h"
+
+#include "explain/Explanation.h"
+#include "expr/NodeTypes.h"
+#include "expr/Node_Object.h"
+
+namespace {
+
+const QString kIndent = QStringLiteral("&nbsp;&nbsp;&nbsp;&nbsp;");
+
+struct Phrase
+{
+    const char *source;
+    const char *comment;
+};
+
+using Table = Phrase[9];
+
+const Table kSolutions = {
+    {QT_TRANSLATE_NOOP("ExplanationGeneral", "the first solution"), nullptr},
+    {QT_TRANSLATE_NOOP("ExplanationGeneral", "the second solution"), nullptr},
+    {QT_TRANSLATE_NOOP("ExplanationGeneral", "the third solution"), nullptr},
+    {QT_TRANSLATE_NOOP("ExplanationGeneral", "the fourth solution"), nullptr},
+    {QT_TRANSLATE_NOOP("ExplanationGeneral", "the fifth solution"), nullptr},
+    {QT_TRANSLATE_NOOP("ExplanationGeneral", "the sixth solution"), nullptr},
+    {QT_TRANSLATE_NOOP("ExplanationGeneral", "the seventh solution"), nullptr},
+    {QT_TRANSLATE_NOOP("ExplanationGeneral", "the eighth solution"), nullptr},
+    {QT_TRANSLATE_NOOP("ExplanationGeneral", "the ninth solution"), nullptr},
+};
+
+const Table kTerms = {
+    {QT_TRANSLATE_NOOP("ExplanationGeneral", "the first term"), nullptr},
+    {QT_TRANSLATE_NOOP("ExplanationGeneral", "the second term"), nullptr},
+    {QT_TRANSLATE_NOOP("ExplanationGeneral", "the third term"), nullptr},
+    {QT_TRANSLATE_NOOP("ExplanationGeneral", "the fourth term"), nullptr},
+    {QT_TRANSLATE_NOOP("ExplanationGeneral", "the fifth term"), nullptr},
+    {QT_TRANSLATE_NOOP("ExplanationGeneral", "the sixth term"), nullptr},
+    {QT_TRANSLATE_NOOP("ExplanationGeneral", "the seventh term"), nullptr},
+    {QT_TRANSLATE_NOOP("ExplanationGeneral", "the eighth term"), nullptr},
+    {QT_TRANSLATE_NOOP("ExplanationGeneral", "the ninth term"), nullptr},
+};
+
+const Table kRows = {
+    {QT_TRANSLATE_NOOP("ExplanationGeneral", "the first row"), nullptr},
+    {QT_TRANSLATE_NOOP("ExplanationGeneral", "the second row"), nullptr},
+    {QT_TRANSLATE_NOOP("ExplanationGeneral", "the third row"), nullptr},
+    {QT_TRANSLATE_NOOP("ExplanationGeneral", "the fourth row"), nullptr},
+    {QT_TRANSLATE_NOOP("ExplanationGeneral", "the fifth row"), nullptr},
+    {QT_TRANSLATE_NOOP("ExplanationGeneral", "the sixth row"), nullptr},
+    {QT_TRANSLATE_NOOP("ExplanationGeneral", "the seventh row"), nullptr},
+    {QT_TRANSLATE_NOOP("ExplanationGeneral", "the eighth row"), nullptr},
+    {QT_TRANSLATE_NOOP("ExplanationGeneral", "the ninth row"), nullptr},
+};
+
+const Table kColumns = {
+    {QT_TRANSLATE_NOOP("ExplanationGeneral", "the first column"), nullptr},
+    {QT_TRANSLATE_NOOP("ExplanationGeneral", "the second column"), nullptr},
+    {QT_TRANSLATE_NOOP("ExplanationGeneral", "the third column"), nullptr},
+    {QT_TRANSLATE_NOOP("ExplanationGeneral", "the fourth column"), nullptr},
+    {QT_TRANSLATE_NOOP("ExplanationGeneral", "the fifth column"), nullptr},
+    {QT_TRANSLATE_NOOP("ExplanationGeneral", "the sixth column"), nullptr},
+    {QT_TRANSLATE_NOOP("ExplanationGeneral", "the seventh column"), nullptr},
+    {QT_TRANSLATE_NOOP("ExplanationGeneral", "the eighth column"), nullptr},
+    {QT_TRANSLATE_NOOP("ExplanationGeneral", "the ninth column"), nullptr},
+};
+
+const Table kElements = {
+    {QT_TRANSLATE_NOOP("ExplanationGeneral", "the first element"), nullptr},
+    {QT_TRANSLATE_NOOP("ExplanationGeneral", "the second element"), nullptr},
+    {QT_TRANSLATE_NOOP("ExplanationGeneral", "the third element"), nullptr},
+    {QT_TRANSLATE_NOOP("ExplanationGeneral", "the fourth element"), nullptr},
+    {QT_TRANSLATE_NOOP("ExplanationGeneral", "the fifth element"), nullptr},
+    {QT_TRANSLATE_NOOP("ExplanationGeneral", "the sixth element"), nullptr},
+    {QT_TRANSLATE_NOOP("ExplanationGeneral", "the seventh element"), nullptr},
+    {QT_TRANSLATE_NOOP("ExplanationGeneral", "the eighth element"), nullptr},
+    {QT_TRANSLATE_NOOP("ExplanationGeneral", "the ninth element"), nullptr},
+};
+
+const Table kPlaces = {
+    {QT_TRANSLATE_NOOP("ExplanationGeneral", "the first place"), nullptr},
+    {QT_TRANSLATE_NOOP("ExplanationGeneral", "the second place"), nullptr},
+    {QT_TRANSLATE_NOOP("ExplanationGeneral", "the third place"), nullptr},
+    {QT_TRANSLATE_NOOP("ExplanationGeneral", "the fourth place"), nullptr},
+    {QT_TRANSLATE_NOOP("ExplanationGeneral", "the fifth place"), nullptr},
+    {QT_TRANSLATE_NOOP("ExplanationGeneral", "the sixth place"), nullptr},
+    {QT_TRANSLATE_NOOP("ExplanationGeneral", "the seventh place"), nullptr},
+    {QT_TRANSLATE_NOOP("ExplanationGeneral", "the eighth place"), nullptr},
+    {QT_TRANSLATE_NOOP("ExplanationGeneral", "the ninth place"), nullptr},
+};
+
+const Table kCoefficients = {
+    QT_TRANSLATE_NOOP3("ExplanationGeneral", "its first coefficient", "NOTE: 'its' refers to 'the row'"),
+    QT_TRANSLATE_NOOP3("ExplanationGeneral", "its second coefficient", "NOTE: 'its' refers to 'the row'"),
+    QT_TRANSLATE_NOOP3("ExplanationGeneral", "its third coefficient", "NOTE: 'its' refers to 'the row'"),
+    QT_TRANSLATE_NOOP3("ExplanationGeneral", "its fourth coefficient", "NOTE: 'its' refers to 'the row'"),
+    QT_TRANSLATE_NOOP3("ExplanationGeneral", "its fifth coefficient", "NOTE: 'its' refers to 'the row'"),
+    QT_TRANSLATE_NOOP3("ExplanationGeneral", "its sixth coefficient", "NOTE: 'its' refers to 'the row'"),
+    QT_TRANSLATE_NOOP3("ExplanationGeneral", "its seventh coefficient", "NOTE: 'its' refers to 'the row'"),
+    QT_TRANSLATE_NOOP3("ExplanationGeneral", "its eighth coefficient", "NOTE: 'its' refers to 'the row'"),
+    QT_TRANSLATE_NOOP3("ExplanationGeneral", "its ninth coefficient", "NOTE: 'its' refers to 'the row'"),
+};
+
+const Table kPlaceValueColumns = {
+    {QT_TRANSLATE_NOOP("ExplanationGeneral", "the ones column"), nullptr},
+    {QT_TRANSLATE_NOOP("ExplanationGeneral", "the tens column"), nullptr},
+    {QT_TRANSLATE_NOOP("ExplanationGeneral", "the hundreds column"), nullptr},
+    {QT_TRANSLATE_NOOP("ExplanationGeneral", "the thousands column"), nullptr},
+    {QT_TRANSLATE_NOOP("ExplanationGeneral", "the ten thousands column"), nullptr},
+    {QT_TRANSLATE_NOOP("ExplanationGeneral", "the hundred thousands column"), nullptr},
+    {QT_TRANSLATE_NOOP("ExplanationGeneral", "the millions column"), nullptr},
+    {QT_TRANSLATE_NOOP("ExplanationGeneral", "the ten millions column"), nullptr},
+    {QT_TRANSLATE_NOOP("ExplanationGeneral", "the hundred millions column"), nullptr},
+};
+
+const Table kDecimalPlaceColumns = {
+    {QT_TRANSLATE_NOOP("ExplanationGeneral", "the tenths column"), nullptr},
+    {QT_TRANSLATE_NOOP("ExplanationGeneral", "the hundredths column"), nullptr},
+    {QT_TRANSLATE_NOOP("ExplanationGeneral", "the thousandths column"), nullptr},
+    {QT_TRANSLATE_NOOP("ExplanationGeneral", "the ten thousandths column"), nullptr},
+    {QT_TRANSLATE_NOOP("ExplanationGeneral", "the hundred thousandths column"), nullptr},
+    {QT_TRANSLATE_NOOP("ExplanationGeneral", "the millionths column"), nullptr},
+    {QT_TRANSLATE_NOOP("ExplanationGeneral", "the ten millionths column"), nullptr},
+    {QT_TRANSLATE_NOOP("ExplanationGeneral", "the hundred millionths column"), nullptr},
+    {QT_TRANSLATE_NOOP("ExplanationGeneral", "the thousands millionths column"), nullptr},
+};
+
+const Table kPlaceValueCounts = {
+    QT_TRANSLATE_NOOP3("ExplanationGeneral", "<font color=#d10000><b>%n</b></font> ones",
+                       "NOTE: This is used for explaining the process of subtracting numbers. Typically, the "
+        "explanation will show: 'We need to subtract 9 ones from 0 ones.' or 'We need to subtract "
+        "3 hundreds from 5 hundreds.'"),
+    QT_TRANSLATE_NOOP3("ExplanationGeneral", "<font color=#d10000><b>%n</b></font> tens",
+                       "NOTE: This is used for explaining the process of subtracting numbers. Typically, the "
+        "explanation will show: 'We need to subtract 9 ones from 0 ones.' or 'We need to subtract "
+        "3 hundreds from 5 hundreds.'"),
+    QT_TRANSLATE_NOOP3("ExplanationGeneral", "<font color=#d10000><b>%n</b></font> hundreds",
+                       "NOTE: This is used for explaining the process of subtracting numbers. Typically, the "
+        "explanation will show: 'We need to subtract 9 ones from 0 ones.' or 'We need to subtract "
+        "3 hundreds from 5 hundreds.'"),
+    QT_TRANSLATE_NOOP3("ExplanationGeneral", "<font color=#d10000><b>%n</b></font> thousands",
+                       "NOTE: This is used for explaining the process of subtracting numbers. Typically, the "
+        "explanation will show: 'We need to subtract 9 ones from 0 ones.' or 'We need to subtract "
+        "3 hundreds from 5 hundreds.'"),
+    QT_TRANSLATE_NOOP3("ExplanationGeneral", "<font color=#d10000><b>%n</b></font> ten-thousands",
+                       "NOTE: This is used for explaining the process of subtracting numbers. Typically, the "
+        "explanation will show: 'We need to subtract 9 ones from 0 ones.' or 'We need to subtract "
+        "3 hundreds from 5 hundreds.'"),
+    QT_TRANSLATE_NOOP3("ExplanationGeneral",
+                       "<font color=#d10000><b>%n</b></font> hundred-thousands", "NOTE: This is used for explaining the process of subtracting numbers. Typically, the "
+        "explanation will show: 'We need to subtract 9 ones from 0 ones.' or 'We need to subtract "
+        "3 hundreds from 5 hundreds.'"),
+    QT_TRANSLATE_NOOP3("ExplanationGeneral", "<font color=#d10000><b>%n</b></font> millions",
+                       "NOTE: This is used for explaining the process of subtracting numbers. Typically, the "
+        "explanation will show: 'We need to subtract 9 ones from 0 ones.' or 'We need to subtract "
+        "3 hundreds from 5 hundreds.'"),
+    QT_TRANSLATE_NOOP3("ExplanationGeneral", "<font color=#d10000><b>%n</b></font> ten-millions",
+                       "NOTE: This is used for explaining the process of subtracting numbers. Typically, the "
+        "explanation will show: 'We need to subtract 9 ones from 0 ones.' or 'We need to subtract "
+        "3 hundreds from 5 hundreds.'"),
+    QT_TRANSLATE_NOOP3("ExplanationGeneral",
+                       "<font color=#d10000><b>%n</b></font> hundred-millions", "NOTE: This is used for explaining the process of subtracting numbers. Typically, the "
+        "explanation will show: 'We need to subtract 9 ones from 0 ones.' or 'We need to subtract "
+        "3 hundreds from 5 hundreds.'"),
+};
+
+const Table kDecimalPlaceCounts = {
+    QT_TRANSLATE_NOOP3("ExplanationGeneral", "<font color=#d10000><b>%n</b></font> tenths",
+                       "NOTE: This is used for explaining the process of subtracting numbers. Typically, the "
+        "explanation will show: 'We need to subtract 9 tenths from 0 tenths.' or 'We need to "
+        "subtract 3 hundred-millionths from 5 hundred-millionths.'"),
+    QT_TRANSLATE_NOOP3("ExplanationGeneral", "<font color=#d10000><b>%n</b></font> hundredths",
+                       "NOTE: This is used for explaining the process of subtracting numbers. Typically, the "
+        "explanation will show: 'We need to subtract 9 tenths from 0 tenths.' or 'We need to "
+        "subtract 3 hundred-millionths from 5 hundred-millionths.'"),
+    QT_TRANSLATE_NOOP3("ExplanationGeneral", "<font color=#d10000><b>%n</b></font> thousandths",
+                       "NOTE: This is used for explaining the process of subtracting numbers. Typically, the "
+        "explanation will show: 'We need to subtract 9 tenths from 0 tenths.' or 'We need to "
+        "subtract 3 hundred-millionths from 5 hundred-millionths.'"),
+    QT_TRANSLATE_NOOP3("ExplanationGeneral",
+                       "<font color=#d10000><b>%n</b></font> ten-thousandths", "NOTE: This is used for explaining the process of subtracting numbers. Typically, the "
+        "explanation will show: 'We need to subtract 9 tenths from 0 tenths.' or 'We need to "
+        "subtract 3 hundred-millionths from 5 hundred-millionths.'"),
+    QT_TRANSLATE_NOOP3("ExplanationGeneral",
+                       "<font color=#d10000><b>%n</b></font> hundred-thousandths",
+                       "NOTE: This is used for explaining the process of subtracting numbers. Typically, the "
+        "explanation will show: 'We need to subtract 9 tenths from 0 tenths.' or 'We need to "
+        "subtract 3 hundred-millionths from 5 hundred-millionths.'"),
+    QT_TRANSLATE_NOOP3("ExplanationGeneral", "<font color=#d10000><b>%n</b></font> millionths",
+                       "NOTE: This is used for explaining the process of subtracting numbers. Typically, the "
+        "explanation will show: 'We need to subtract 9 tenths from 0 tenths.' or 'We need to "
+        "subtract 3 hundred-millionths from 5 hundred-millionths.'"),
+    QT_TRANSLATE_NOOP3("ExplanationGeneral",
+                       "<font color=#d10000><b>%n</b></font> ten-millionths", "NOTE: This is used for explaining the process of subtracting numbers. Typically, the "
+        "explanation will show: 'We need to subtract 9 tenths from 0 tenths.' or 'We need to "
+        "subtract 3 hundred-millionths from 5 hundred-millionths.'"),
+    QT_TRANSLATE_NOOP3("ExplanationGeneral",
+                       "<font color=#d10000><b>%n</b></font> hundred-millionths",
+                       "NOTE: This is used for explaining the process of subtracting numbers. Typically, the "
+        "explanation will show: 'We need to subtract 9 tenths from 0 tenths.' or 'We need to "
+        "subtract 3 hundred-millionths from 5 hundred-millionths.'"),
+    QT_TRANSLATE_NOOP3("ExplanationGeneral",
+                       "<font color=#d10000><b>%n</b></font> thousand-millionths",
+                       "NOTE: This is used for explaining the process of subtracting numbers. Typically, the "
+        "explanation will show: 'We need to subtract 9 tenths from 0 tenths.' or 'We need to "
+        "subtract 3 hundred-millionths from 5 hundred-millionths.'"),
+};
+
+bool InTable(int n)
+{
+    return n >= 1 && n <= 9;
+}
+
+// The value as pictured in a list: the content of a bracket, not the bracket.
+Node_Object *ListedValue(Node_Object *value)
+{
+    if (value && value->type == NodeType::Parenthesis && value->firstChild)
+        return value->firstChild;
+    return value;
+}
+
+} // namespace
+
+void ExplanationGeneral::InOurExample(Explanation *step)
+{
+    step->html += tr("<p>In our example,</p>");
+}
+
+void ExplanationGeneral::IsEqualTo(Explanation *step, const QString &name, Node_Object *value)
+{
+    if (!value)
+        return;
+    const QString picture = step->AddNodeImage(ListedValue(value));
+    step->html += tr("<p>%1 is equal to %2.</p>",
+                     "NOTE: %1 is the variable name and %2 is the value of the variable.")
+                      .arg(kIndent + name, picture);
+}
+
+void ExplanationGeneral::IsEqualTo2(Explanation *step, const QString &name1, Node_Object *value1,
+                                    const QString &name2, Node_Object *value2)
+{
+    if (!value1 || !value2)
+        return;
+    const QString picture1 = step->AddNodeImage(ListedValue(value1));
+    const QString picture2 = step->AddNodeImage(ListedValue(value2));
+    step->html += tr("<p>%1 is equal to %2 and</p><p>%3 is equal to %4.</p>",
+                     "NOTE: %1 and %3 are variables names and %2 and %4 are the value of the "
+                     "variables.")
+                      .arg(kIndent + name1, picture1, kIndent + name2, picture2);
+}
+
+void ExplanationGeneral::IsEqualTo3(Explanation *step, const QString &name1, Node_Object *value1,
+                                    const QString &name2, Node_Object *value2,
+                                    const QString &name3, Node_Object *value3)
+{
+    if (!value1 || !value2 || !value3)
+        return;
+    const QString picture1 = step->AddNodeImage(ListedValue(value1));
+    const QString picture2 = step->AddNodeImage(ListedValue(value2));
+    const QString picture3 = step->AddNodeImage(ListedValue(value3));
+    step->html += tr("<p>%1 is equal to %2,</p><p>%3 is equal to %4 and</p><p>%5 is equal to "
+                     "%6.</p>",
+                     "NOTE: %1, %3 and %5 are variables names and %2, %4 and %6 are the value of "
+                     "the variables.")
+                      .arg(kIndent + name1, picture1, kIndent + name2, picture2, kIndent + name3,
+                           picture3);
+}
+
+QString ExplanationGeneral::OrdinalEquation(int n, bool link)
+{
+    if (link) {
+        switch (n) {
+        case 1:
+            return tr("the first <a href = \"#EQUATION\">equation</a>");
+        case 2:
+            return tr("the second <a href = \"#EQUATION\">equation</a>");
+        case 3:
+            return tr("the third <a href = \"#EQUATION\">equation</a>");
+        default:
+            return tr("the %1th <a href = \"#EQUATION\">equation</a>").arg(n);
+        }
+    }
+    switch (n) {
+    case 1:
+        return tr("the first equation");
+    case 2:
+        return tr("the second equation");
+    case 3:
+        return tr("the third equation");
+    default:
+        return tr("the %1th equation").arg(n);
+    }
+}
+
+QString ExplanationGeneral::OrdinalSolution(int n)
+{
+    return InTable(n) ? tr(kSolutions[n - 1].source) : tr("the %1th solution").arg(n);
+}
+
+QString ExplanationGeneral::OrdinalTerm(int n)
+{
+    return InTable(n) ? tr(kTerms[n - 1].source) : tr("the %1th term").arg(n);
+}
+
+QString ExplanationGeneral::OrdinalRow(int n)
+{
+    return InTable(n) ? tr(kRows[n - 1].source) : tr("the %1th row").arg(n);
+}
+
+QString ExplanationGeneral::OrdinalColumn(int n)
+{
+    return InTable(n) ? tr(kColumns[n - 1].source) : tr("the %1th column").arg(n);
+}
+
+QString ExplanationGeneral::OrdinalElement(int n)
+{
+    return InTable(n) ? tr(kElements[n - 1].source) : tr("the %1th element").arg(n);
+}
+
+QString ExplanationGeneral::OrdinalPlace(int n)
+{
+    return InTable(n) ? tr(kPlaces[n - 1].source) : tr("the %1th place").arg(n);
+}
+
+QString ExplanationGeneral::OrdinalCoefficient(int n)
+{
+    if (InTable(n))
+        return tr(kCoefficients[n - 1].source, kCoefficients[n - 1].comment);
+    return tr("its %1th coefficient", "NOTE: 'its' refers to 'the row'").arg(n);
+}
+
+QString ExplanationGeneral::PlaceValueColumn(int n, bool beforePoint)
+{
+    if (InTable(n))
+        return tr(kPlaceValueColumns[n - 1].source);
+    if (beforePoint)
+        return tr("the %1th column before decimal point").arg(n);
+    return tr("the %1th column").arg(n);
+}
+
+QString ExplanationGeneral::DecimalPlaceColumn(int n)
+{
+    if (InTable(n))
+        return tr(kDecimalPlaceColumns[n - 1].source);
+    return tr("the %1th column after decimal point").arg(n);
+}
+
+QString ExplanationGeneral::PlaceValueCount(int n, int digit, bool beforePoint)
+{
+    if (InTable(n))
+        return tr(kPlaceValueCounts[n - 1].source, kPlaceValueCounts[n - 1].comment, digit);
+    if (beforePoint)
+        return tr("<font color=#d10000><b>%n</b></font> in the %1th column before decimal point",
+                  "NOTE: %n is a digit and %1 is the column position.", digit)
+            .arg(n);
+    return tr("<font color=#d10000><b>%n</b></font> in the %1th column",
+              "NOTE: %n is a digit and %1 is the column position.", digit)
+        .arg(n);
+}
+
+QString ExplanationGeneral::DecimalPlaceCount(int n, int digit)
+{
+    if (InTable(n))
+        return tr(kDecimalPlaceCounts[n - 1].source, kDecimalPlaceCounts[n - 1].comment, digit);
+    return tr("<font color=#d10000><b>%n</b></font> in the %1th column after decimal point",
+              "NOTE: %n is a digit and %1 is the column position.", digit)
+        .arg(n);
+}
+
+QString ExplanationGeneral::RuleApplied(const QString &formula)
+{
+    return tr("<p>The following rule is applied:</p><p>%1</p>", "NOTE: %1 is a formula")
+        .arg(formula);
+}

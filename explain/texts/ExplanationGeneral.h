@@ -1,0 +1,53 @@
+// The phrases that every explanation text shares: openings, value lists, ordinals, place-value columns, the rule line.
+#pragma once
+
+#include <QCoreApplication>
+#include <QString>
+
+class Explanation;
+class Node_Object;
+
+// A translation context with no instances. The appending phrases write at
+// the end of a step's HTML; the others return a piece of a sentence.
+class ExplanationGeneral
+{
+    Q_DECLARE_TR_FUNCTIONS(ExplanationGeneral)
+
+public:
+    ExplanationGeneral() = delete;
+
+    // "<p>In our example,</p>".
+    static void InOurExample(Explanation *step);
+    // Indented lines "name is equal to <picture of value>". A bracketed value
+    // is pictured without its brackets; nothing at all is appended when a
+    // value is missing.
+    static void IsEqualTo(Explanation *step, const QString &name, Node_Object *value);
+    static void IsEqualTo2(Explanation *step, const QString &name1, Node_Object *value1,
+                           const QString &name2, Node_Object *value2);
+    static void IsEqualTo3(Explanation *step, const QString &name1, Node_Object *value1,
+                           const QString &name2, Node_Object *value2, const QString &name3,
+                           Node_Object *value3);
+
+    // "the first equation" ..; with link the noun is a glossary link.
+    static QString OrdinalEquation(int n, bool link);
+    // "the first solution" .. "the ninth solution", else "the %1th solution".
+    static QString OrdinalSolution(int n);
+    static QString OrdinalTerm(int n);
+    static QString OrdinalRow(int n);
+    static QString OrdinalColumn(int n);
+    static QString OrdinalElement(int n);
+    static QString OrdinalPlace(int n);
+    // "its first coefficient" .., its referring to a row.
+    static QString OrdinalCoefficient(int n);
+
+    // The n-th column left of the decimal point: "the ones column" ..
+    static QString PlaceValueColumn(int n, bool beforePoint);
+    // The n-th column right of the decimal point: "the tenths column" ..
+    static QString DecimalPlaceColumn(int n);
+    // The digit in red bold with its column's name: "7 tens" ..
+    static QString PlaceValueCount(int n, int digit, bool beforePoint);
+    static QString DecimalPlaceCount(int n, int digit);
+
+    // "<p>The following rule is applied:</p><p>formula</p>".
+    static QString RuleApplied(const QString &formula);
+};
