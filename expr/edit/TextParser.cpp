@@ -1,0 +1,641 @@
+// Turns one line of plain text (pasted text, explanation formulas, old problem files) into an expression tree.
+#include "expr/edit/TextParser.h"
+
+#include "app/PackageValues.h"
+#include "expr/Node_Object.h"
+#include "expr/Tree_Object.h"
+#include "expr/nodes/Equation.h"
+#include "expr/nodes/Forest_Object.h"
+#include "expr/nodes/Literal_Object.h"
+#include "expr/nodes/Par_Object.h"
+#include "expr/nodes/Root_Object.h"
+#include "expr/nodes/Symbol_Object.h"
+#include "expr/nodes/Value_Object.h"
+
+// The fraction and power classes are written alongside; until a class
+// exists its operator is refused and the operands stay side by side.
+#if __has_include("expr/nodes/Dive_Object.h")
+#include "expr/nodes/Dive_Object.h"
+#define QUELVAR_HAS_DIVE 1
+#endif
+#if __has_include("expr/nodes/Pow_Object.h")
+#include "expr/nodes/Pow_Object.h"
+#define QUELVAR_HAS_POW 1
+#endif
+
+#include <algorithm>
+
+namespace {
+
+const QChar kDivisionSign(0x00D7);
+const QChar kRadicalSign(0x00DD);
+const QChar kImaginaryUnit(0x00D0);
+
+bool IsLetter(QChar c)
+{
+    const ushort u = c.unicode();
+    return (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z');
+}
+
+bool IsDigit(QChar c)
+{
+    const ushort u = c.unicode();
+    return u >= '0' && u <= '9';
+}
+
+bool IsMinusOrDash(QChar c)
+{
+    switch (c.unicode()) {
+    case '-':
+    case 0x2015:
+    case 0x2014:
+    case 0x2013:
+    case 0x00AD:
+    case 0x2212:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool IsDash(QChar c)
+{
+    return c.unicode() != '-' && IsMinusOrDash(c);
+}
+
+bool IsBracket(const Node_Object *node)
+{
+    return node && (node->type == NodeType::Parenthesis || node->type == NodeType::Abs);
+}
+
+bool IsRelation(const Node_Object *node)
+{
+    return node && node->Category() == NodeCategory::Relation;
+}
+
+// Characters that may start an operand, or stand right after an operator.
+bool IsOperandStart(QChar n)
+{
+    return IsLetter(n) || IsDigit(n) || n == '(' || n == '{' || n == '[' || n == '|' ||
+           n == '.' || n == '\'';
+}
+
+// What may follow a separator or a relation sign.
+bool MayFollowRelation(QChar n)
+{
+    return IsLetter(n) || IsDigit(n) || n == '(' || n == '{' || n == '[' || n == '|' ||
+           n == '-' || n == '=' || n == '.' || n == '\'';
+}
+
+} // namespace
+
+TextParser::TextParser(const QString &source, Tree_Object *owner) : text(source), owner(owner)
+{
+    text.remove(QLatin1Char(' '));
+    text.replace(QLatin1String("\r\n"), QLatin1String(";"));
+    text.replace(QLatin1Char('\n'), QLatin1Char(';'));
+    text.replace(QLatin1Char('\r'), QLatin1Char(';'));
+    root = new Symbol_Object(QStringLiteral(" "), NodeType::Undefined, owner);
+    current = root;
+}
+
+TextParser::~TextParser()
+{
+    if (!handedOver)
+        Node_Object::DeleteSubtree(root);
+}
+
+// --- Normalize ----------------------------------------------------------
+
+bool TextParser::Normalize()
+{
+    if (text.size() == 1 && !IsLetter(text[0]) && !IsDigit(text[0]))
+        return false;
+    for (const char *pair : {"()", "{}", "[]", "||"})
+        text.remove(QLatin1String(pair));
+
+    // The rules only ever delete the character at the scan position or the
+    // one after it, or insert '*' after it, so the repaired text is written
+    // to a new string while the source is read once: the text after the
+    // scan position is always the untouched rest of the source.
+    const QString source = text;
+    const int length = source.size();
+    const int lastClose[4] = {source.lastIndexOf(QLatin1Char(')')),
+                              source.lastIndexOf(QLatin1Char(']')),
+                              source.lastIndexOf(QLatin1Char('}')),
+                              source.lastIndexOf(QLatin1Char('|'))};
+    int parentheses = 0;
+    int squares = 0;
+    int curlies = 0;
+    int bars = 0;
+    bool quoted = false;
+    bool noOperandSeen = true;
+    QString out;
+    out.reserve(length + length / 2);
+
+    int i = 0;
+    while (i < length) {
+        const QChar c = source[i];
+        int next = i + 1;
+        const bool last = next >= length;
+        const QChar n = last ? c : source[next];
+        const ushort u = c.unicode();
+        const bool insertsProduct = !last && (IsLetter(n) || IsDigit(n) || n == '.' ||
+                                              n == '(' || n == '{' || n == '[');
+
+        if (u == ',' || u == ';' || u == '<' || u == '=' || u == '>') {
+            if (parentheses > 0 || squares > 0 || curlies > 0 || bars % 2 != 0) {
+                ++i;
+                continue;
+            }
+            // Characters after the sign that cannot start its right side go.
+            while (next < length && !MayFollowRelation(source[next]))
+                ++next;
+            out += c;
+            i = next;
+            continue;
+        }
+        switch (u) {
+        case '(':
+            if (lastClose[0] > i) {
+                ++parentheses;
+                out += c;
+            }
+            break;
+        case '[':
+            if (lastClose[1] > i) {
+                ++squares;
+                out += c;
+            }
+            break;
+        case '{':
+            if (lastClose[2] > i) {
+                ++curlies;
+                out += c;
+            }
+            break;
+        case ')':
+        case ']':
+        case '}': {
+            int &open = u == ')' ? parentheses : u == ']' ? squares : curlies;
+            if (open > 0) {
+                out += c;
+                if (insertsProduct)
+                    out += QLatin1Char('*');
+                --open;
+            }
+            break;
+        }
+        case '|':
+            if (bars % 2 != 0 || lastClose[3] > i) {
+                ++bars;
+                out += c;
+            }
+            break;
+        case '\'':
+            quoted = !quoted;
+            out += c;
+            break;
+        default:
+            if (IsLetter(c)) {
+                noOperandSeen = false;
+                out += c;
+                if (insertsProduct && !quoted)
+                    out += QLatin1Char('*');
+            } else if (IsDigit(c)) {
+                noOperandSeen = false;
+                out += c;
+                if (!last && !quoted && (IsLetter(n) || n == '(' || n == '{' || n == '['))
+                    out += QLatin1Char('*');
+            } else if (last || IsOperandStart(n)) {
+                out += c;
+            }
+            break;
+        }
+        ++i;
+    }
+    text = out;
+    return !text.isEmpty() && parentheses == 0 && squares == 0 && curlies == 0 &&
+           bars % 2 == 0 && !noOperandSeen;
+}
+
+// --- Parse --------------------------------------------------------------
+
+void TextParser::Parse()
+{
+    bool barOpen = false;
+    int i = 0;
+    while (i < text.size() && !stopped) {
+        const QChar c = text[i];
+        const ushort u = c.unicode();
+        if (u == ':') {
+            AddOperator(QStringLiteral("+"));
+        } else if (c == kDivisionSign || c == kRadicalSign || u == '+' || u == '-' || u == '*' ||
+                   u == '/' || u == '^') {
+            AddOperator(QString(c));
+        } else if (IsDash(c)) {
+            AddOperator(QStringLiteral("-"));
+        } else if (u == '(') {
+            OpenBracket(0, i);
+        } else if (u == '[') {
+            OpenBracket(1, i);
+        } else if (u == '{') {
+            OpenBracket(2, i);
+        } else if (u == '|') {
+            if (!barOpen) {
+                OpenBracket(3, i);
+                barOpen = true;
+            } else {
+                CloseBracket();
+                barOpen = false;
+            }
+        } else if (u == ')' || u == '}' || u == ']') {
+            CloseBracket();
+        } else if (u == ',' || u == ';') {
+            if (text.size() > 1)
+                NewLine();
+        } else if (u == '=' || u == '<' || u == '>') {
+            if (IsRelation(root) &&
+                (root->type == NodeType::Equal || IsRelation(root->lastChild)))
+                break;
+            QString relation(c);
+            // A "<=" or ">=" at the very end of the text is still one sign.
+            if (i + 1 < text.size() && text[i + 1] == '=') {
+                relation += QLatin1Char('=');
+                ++i;
+            }
+            AddRelation(relation);
+        } else if (c == kImaginaryUnit) {
+            if (PackageValues()[QStringLiteral("type/Literal/Im")].toBool())
+                AppendOperand(new Literal_Object(QChar('i'), owner), i);
+        } else if (u == '\'') {
+            const int close = text.indexOf(QLatin1Char('\''), i + 1);
+            if (close > i) {
+                // An empty pair names nothing and is skipped.
+                if (close > i + 1)
+                    AppendOperand(new Literal_Object(text.mid(i + 1, close - i - 1), owner, false),
+                                  i);
+                i = close;
+            }
+        } else if (IsLetter(c)) {
+            AppendOperand(new Literal_Object(QString(c), owner, true), i);
+        } else if (IsDigit(c) || u == '.') {
+            const int start = i;
+            const QString number = ReadNumber(i);
+            AppendOperand(new Value_Object(number, owner), start);
+            continue;
+        } else if (u == '_') {
+            Subscript(i);
+            continue;
+        }
+        ++i;
+    }
+}
+
+Node_Object *TextParser::Result()
+{
+    if (owner && !handedOver)
+        root = owner->TidyParentheses(root, false);
+    handedOver = true;
+    current = nullptr;
+    heights.clear();
+    return root;
+}
+
+QString TextParser::ReadNumber(int &position) const
+{
+    const int start = position;
+    while (position < text.size() && (IsDigit(text[position]) || text[position] == '.'))
+        ++position;
+    return text.mid(start, position - start);
+}
+
+QString TextParser::ReadName(int &position) const
+{
+    const int start = position;
+    while (position < text.size() && IsLetter(text[position]))
+        ++position;
+    return text.mid(start, position - start);
+}
+
+QString TextParser::ReadBracketed(int &position) const
+{
+    // position is at the '('.
+    const int close = text.indexOf(QLatin1Char(')'), position + 1);
+    if (close < 0) {
+        ++position;
+        return QString();
+    }
+    const QString inside = text.mid(position + 1, close - position - 1);
+    position = close + 1;
+    return inside;
+}
+
+char TextParser::SignAt(int position) const
+{
+    return position > 0 && position <= text.size() && IsMinusOrDash(text[position - 1]) ? '-'
+                                                                                        : '+';
+}
+
+void TextParser::AppendChild(Node_Object *parent, Node_Object *child)
+{
+    Node_Object::InsertChildAfter(child, parent, parent->lastChild);
+    Grew(child);
+}
+
+void TextParser::AppendOperand(Node_Object *node, int position)
+{
+    node->sign = SignAt(position);
+    AppendChild(current, node);
+    if (HeightOf(root) > kMaxDepth)
+        stopped = true;
+}
+
+Node_Object *TextParser::NewPlaceholder() const
+{
+    return new Symbol_Object(QString(), NodeType::Undefined, owner);
+}
+
+void TextParser::Subscript(int &position)
+{
+    // position is at the '_'.
+    ++position;
+    if (position >= text.size())
+        return;
+    Node_Object *name = current->lastChild;
+    if (!name || name->type != NodeType::Literal)
+        return;
+    const QChar c = text[position];
+    QString subscript;
+    if (IsDigit(c) || c == '.')
+        subscript = ReadNumber(position);
+    else if (IsLetter(c))
+        subscript = ReadName(position);
+    else if (c == '(')
+        subscript = ReadBracketed(position);
+    if (subscript.isEmpty())
+        return;
+    auto *subscripted = new Literal_Object(
+        static_cast<Literal_Object *>(name)->Text() + subscript, owner, true);
+    Forget(name);
+    Node_Object::ReplaceBy(name, subscripted, true);
+}
+
+// --- Operators ----------------------------------------------------------
+
+Node_Object *TextParser::MakeOperatorNode(const QString &op) const
+{
+    if (op.isEmpty())
+        return nullptr;
+    if (op[0] == kRadicalSign)
+        return new Root_Object(owner, false);
+    if (op[0] == kDivisionSign)
+        return new Symbol_Object(QStringLiteral("/:"), NodeType::Divide, owner);
+    if (op == QLatin1String("<="))
+        return new Equation(op, NodeType::LessThanOrEqual, owner);
+    if (op == QLatin1String(">="))
+        return new Equation(op, NodeType::GreaterThanOrEqual, owner);
+    switch (op[0].unicode()) {
+    case '*':
+        return new Symbol_Object(QStringLiteral("*"), NodeType::Multiply, owner);
+    case '+':
+    case '-':
+        return new Symbol_Object(QStringLiteral("+"), NodeType::Plus, owner);
+    case '/':
+#ifdef QUELVAR_HAS_DIVE
+        return new Dive_Object(owner);
+#else
+        return nullptr;
+#endif
+    case '<':
+        return new Equation(QStringLiteral("<"), NodeType::LessThan, owner);
+    case '=':
+        return new Equation(QStringLiteral("="), NodeType::Equal, owner);
+    case '>':
+        return new Equation(QStringLiteral(">"), NodeType::GreaterThan, owner);
+    case '^':
+#ifdef QUELVAR_HAS_POW
+        return new Pow_Object(owner);
+#else
+        return nullptr;
+#endif
+    default:
+        return nullptr;
+    }
+}
+
+TextParser::Placement TextParser::PlacementOf(const QString &op) const
+{
+    if (op.isEmpty() || !current)
+        return Placement::None;
+    const int type = current->type;
+    if (type == NodeType::Undefined)
+        return Placement::Fill;
+    const bool relationOrList = IsRelation(current) || type == NodeType::Forest;
+    const QChar c = op[0];
+    if (c == '+' || c == '-') {
+        if (type == NodeType::Plus)
+            return Placement::Join;
+        return relationOrList ? Placement::InsertBelow : Placement::Climb;
+    }
+    if (c == '*') {
+        if (type == NodeType::Multiply)
+            return Placement::Join;
+        if (type == NodeType::Plus || relationOrList)
+            return Placement::InsertBelow;
+        return Placement::Climb;
+    }
+    if (c == '/' || c == kDivisionSign) {
+        if (type == NodeType::Plus || relationOrList)
+            return Placement::InsertBelow;
+        return Placement::Climb;
+    }
+    if (c == '^' || c == kRadicalSign) {
+        if (type == NodeType::Power || type == NodeType::Root)
+            return Placement::Climb;
+        return Placement::InsertBelow;
+    }
+    if (c == '=' || c == '<' || c == '>')
+        return type == NodeType::Forest ? Placement::InsertBelow : Placement::Climb;
+    return Placement::None;
+}
+
+void TextParser::AddOperator(const QString &op)
+{
+    Placement placement = PlacementOf(op);
+    while (placement == Placement::Climb && current->parent && !IsBracket(current->parent) &&
+           !IsRelation(current->parent)) {
+        current = current->parent;
+        placement = PlacementOf(op);
+    }
+    if (placement == Placement::None || placement == Placement::Join)
+        return;
+    Node_Object *node = MakeOperatorNode(op);
+    if (!node)
+        return;
+    const bool isSum = node->type == NodeType::Plus;
+    const bool isRelation = IsRelation(node);
+
+    switch (placement) {
+    case Placement::Fill:
+        ReplaceWithOperator(node);
+        break;
+    case Placement::InsertBelow: {
+        Node_Object *child = current->lastChild;
+        if (!child) {
+            AppendChild(current, node);
+        } else {
+            // ReplaceBy hands the child's sign to the new node.
+            Node_Object::ReplaceBy(child, node, false);
+            if (isSum)
+                node->sign = '+';
+            else
+                child->sign = '+';
+            child->parent = node;
+            child->previous = child->next = nullptr;
+            node->firstChild = node->lastChild = child;
+            node->childCount = 1;
+            SetHeight(node, HeightOf(child) + 1);
+            Grew(node);
+        }
+        current = node;
+        break;
+    }
+    case Placement::Climb: {
+        Node_Object *below = current;
+        if (below == root) {
+            root = node;
+            node->sign = below->sign;
+        } else {
+            Node_Object::ReplaceBy(below, node, false);
+        }
+        if (isRelation)
+            node->sign = '+';
+        else
+            below->sign = '+';
+        below->parent = node;
+        below->previous = below->next = nullptr;
+        node->firstChild = node->lastChild = below;
+        node->childCount = 1;
+        SetHeight(node, HeightOf(below) + 1);
+        Grew(node);
+        current = node;
+        break;
+    }
+    default:
+        Node_Object::DeleteSubtree(node);
+        return;
+    }
+    if (HeightOf(root) > kMaxDepth)
+        stopped = true;
+}
+
+void TextParser::ReplaceWithOperator(Node_Object *node)
+{
+    Node_Object *placeholder = current;
+    node->firstChild = placeholder->firstChild;
+    node->lastChild = placeholder->lastChild;
+    node->childCount = placeholder->childCount;
+    for (Node_Object *child = node->firstChild; child; child = child->next)
+        child->parent = node;
+    placeholder->firstChild = placeholder->lastChild = nullptr;
+    placeholder->childCount = 0;
+    SetHeight(node, HeightOf(placeholder));
+    Forget(placeholder);
+    const bool wasRoot = placeholder == root;
+    if (owner) {
+        owner->ReplaceNode(placeholder, node, true);
+    } else {
+        Node_Object::ReplaceBy(placeholder, node, false);
+        delete placeholder;
+    }
+    current = node;
+    if (wasRoot)
+        root = node;
+}
+
+void TextParser::AddRelation(const QString &op)
+{
+    Node_Object *before = current;
+    AddOperator(op);
+    if (stopped || current == before)
+        return;
+    Node_Object *side = NewPlaceholder();
+    AppendChild(current, side);
+    current = side;
+    if (HeightOf(root) > kMaxDepth)
+        stopped = true;
+}
+
+// --- Brackets and lines -------------------------------------------------
+
+void TextParser::OpenBracket(int kind, int position)
+{
+    auto *bracket = new Par_Object(kind, owner, false);
+    bracket->sign = SignAt(position);
+    Node_Object *inside = NewPlaceholder();
+    Node_Object::InsertChildAfter(inside, bracket, nullptr);
+    SetHeight(bracket, 1);
+    AppendChild(current, bracket);
+    current = inside;
+    if (HeightOf(root) > kMaxDepth)
+        stopped = true;
+}
+
+void TextParser::CloseBracket()
+{
+    for (Node_Object *node = current; node; node = node->parent) {
+        if (IsBracket(node)) {
+            if (node->parent)
+                current = node->parent;
+            return;
+        }
+    }
+}
+
+void TextParser::NewLine()
+{
+    if (root->type != NodeType::Forest) {
+        auto *list = new Forest_Object(owner, false);
+        Node_Object::InsertChildAfter(root, list, nullptr);
+        SetHeight(list, HeightOf(root) + 1);
+        root = list;
+    }
+    Node_Object *line = NewPlaceholder();
+    AppendChild(root, line);
+    current = line;
+    if (HeightOf(root) > kMaxDepth)
+        stopped = true;
+}
+
+// --- Heights ------------------------------------------------------------
+
+int TextParser::HeightOf(const Node_Object *node) const
+{
+    const auto found = heights.find(node);
+    return found == heights.end() ? 0 : found->second;
+}
+
+void TextParser::SetHeight(const Node_Object *node, int height)
+{
+    if (height > 0)
+        heights[node] = height;
+    else
+        heights.erase(node);
+}
+
+void TextParser::Grew(const Node_Object *node)
+{
+    int height = HeightOf(node);
+    for (const Node_Object *parent = node->parent; parent; parent = parent->parent) {
+        ++height;
+        if (HeightOf(parent) >= height)
+            return;
+        heights[parent] = height;
+    }
+}
+
+void TextParser::Forget(const Node_Object *node)
+{
+    heights.erase(node);
+}

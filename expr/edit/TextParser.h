@@ -1,0 +1,78 @@
+// Turns one line of plain text (pasted text, explanation formulas, old problem files) into an expression tree.
+#pragma once
+
+#include <QString>
+
+#include <unordered_map>
+
+class Node_Object;
+class Tree_Object;
+
+// Use: construct, optionally Normalize (skip the rest when it returns
+// false), Parse, Result. The parser owns the tree it builds until Result
+// hands it over; a parser destroyed before that deletes it.
+class TextParser
+{
+public:
+    // Removes every space, turns every line break into ';' and creates the
+    // root placeholder. Every node created belongs to owner.
+    TextParser(const QString &text, Tree_Object *owner);
+    ~TextParser();
+    TextParser(const TextParser &) = delete;
+    TextParser &operator=(const TextParser &) = delete;
+
+    // Repairs pasted text in place (implicit products written out, stray
+    // operators and unpartnered brackets dropped) and tells whether it can
+    // be parsed: balanced brackets and at least one letter or digit.
+    bool Normalize();
+    // One left-to-right scan; unknown characters are skipped, nothing fails.
+    void Parse();
+    // The tidied tree, now the caller's; null when nothing was read.
+    Node_Object *Result();
+
+    // The scan stops as soon as the tree is more than this many levels deep
+    // (one step adds at most two), so that the recursive walks of the whole
+    // program stay within the stack whatever the text.
+    static constexpr int kMaxDepth = 200;
+
+    QString text;
+    Node_Object *current = nullptr;
+    Node_Object *root = nullptr;
+    Tree_Object *owner = nullptr;
+
+private:
+    enum class Placement { None, Fill, Join, InsertBelow, Climb };
+
+    // The runs read from position; position ends after the run.
+    QString ReadNumber(int &position) const;
+    QString ReadName(int &position) const;
+    QString ReadBracketed(int &position) const;
+    // '-' when the character before position is a minus or a dash.
+    char SignAt(int position) const;
+    void AppendChild(Node_Object *parent, Node_Object *child);
+    Node_Object *MakeOperatorNode(const QString &op) const;
+    Placement PlacementOf(const QString &op) const;
+    void AddOperator(const QString &op);
+    // The operator takes the placeholder's children and place.
+    void ReplaceWithOperator(Node_Object *node);
+    void AddRelation(const QString &op);
+    void OpenBracket(int kind, int position);
+    void CloseBracket();
+    void NewLine();
+    // Appends an operand to current, with the sign of its first character.
+    void AppendOperand(Node_Object *node, int position);
+    void Subscript(int &position);
+    // A new empty placeholder (undefined operator with empty text).
+    Node_Object *NewPlaceholder() const;
+
+    // Heights of the subtrees built so far (a leaf has none), kept up to
+    // date as nodes are linked, so the depth check costs no walk.
+    int HeightOf(const Node_Object *node) const;
+    void SetHeight(const Node_Object *node, int height);
+    void Grew(const Node_Object *node);
+    void Forget(const Node_Object *node);
+
+    std::unordered_map<const Node_Object *, int> heights;
+    bool stopped = false;
+    bool handedOver = false;
+};

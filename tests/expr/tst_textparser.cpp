@@ -1,0 +1,419 @@
+// The linear-text parser: repairs of pasted text, the trees it builds, and bad input that must not hurt it.
+#include "app/PackageValues.h"
+#include "expr/Node_Object.h"
+#include "expr/Tree_Object.h"
+#include "expr/edit/TextParser.h"
+#include "support/TreeText.h"
+
+#include <QRandomGenerator>
+#include <QtTest>
+
+#include <algorithm>
+
+namespace {
+
+// A line that owns what the parser makes; no page, no window.
+std::unique_ptr<Tree_Object> ScratchLine()
+{
+    return std::make_unique<Tree_Object>(0, 0, nullptr, nullptr, nullptr);
+}
+
+// What the paste path does: nothing when Normalize refuses the text.
+QString Pasted(const QString &text, Tree_Object *line)
+{
+    TextParser parser(text, line);
+    if (!parser.Normalize())
+        return QStringLiteral("refused");
+    parser.Parse();
+    Node_Object *tree = parser.Result();
+    const QString written = TreeText::Write(tree);
+    Node_Object::DeleteSubtree(tree);
+    return written;
+}
+
+// What the explanation formulas and the old-file import do: no Normalize.
+QString Formula(const QString &text, Tree_Object *line)
+{
+    TextParser parser(text, line);
+    parser.Parse();
+    Node_Object *tree = parser.Result();
+    const QString written = TreeText::Write(tree);
+    Node_Object::DeleteSubtree(tree);
+    return written;
+}
+
+int Depth(const Node_Object *node)
+{
+    int deepest = 0;
+    for (const Node_Object *child = node ? node->firstChild : nullptr; child; child = child->next)
+        deepest = std::max(deepest, Depth(child));
+    return node ? deepest + 1 : 0;
+}
+
+// Parses without and with the repairs and checks that whatever comes back is
+// a well-linked tree within the depth bound.
+void ParseSafely(const QString &text, Tree_Object *line)
+{
+    for (bool normalize : {false, true}) {
+        TextParser parser(text, line);
+        if (normalize && !parser.Normalize())
+            continue;
+        parser.Parse();
+        QVERIFY2(TreeText::LinkErrors(parser.root).isEmpty(),
+                 qPrintable(TreeText::LinkErrors(parser.root)));
+        QVERIFY(Depth(parser.root) <= TextParser::kMaxDepth + 3);
+        Node_Object *tree = parser.Result();
+        QVERIFY2(TreeText::LinkErrors(tree).isEmpty(), qPrintable(TreeText::LinkErrors(tree)));
+        Node_Object::DeleteSubtree(tree);
+    }
+}
+
+} // namespace
+
+class TextParserTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void normalize_data();
+    void normalize();
+
+    void rawTree_data();
+    void rawTree();
+
+    void paste_data();
+    void paste();
+
+    void formula_data();
+    void formula();
+
+    void imaginaryUnitFollowsItsSwitch();
+    void resultHandsTheTreeOver();
+    void parserWithoutResultDeletesItsTree();
+
+    void badInput_data();
+    void badInput();
+    void veryLongTexts_data();
+    void veryLongTexts();
+    void randomBytes();
+};
+
+void TextParserTest::init()
+{
+    PackageValues()[QStringLiteral("type/Literal/Im")] = true;
+}
+
+void TextParserTest::normalize_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("repaired");
+    QTest::addColumn<bool>("accepted");
+
+    QTest::newRow("number times letter") << "2x+3" << "2*x+3" << true;
+    QTest::newRow("letters side by side") << "xy" << "x*y" << true;
+    QTest::newRow("letter before bracket") << "x(y)" << "x*(y)" << true;
+    QTest::newRow("brackets side by side") << "(a)(b)" << "(a)*(b)" << true;
+    QTest::newRow("bracket before number") << "(a)2" << "(a)*2" << true;
+    QTest::newRow("digits and point stay") << "12.5" << "12.5" << true;
+    QTest::newRow("plus before minus") << "x+-3" << "x-3" << true;
+    QTest::newRow("times before minus") << "x*-3" << "x-3" << true;
+    QTest::newRow("operator before closing") << "(x+)" << "(x)" << true;
+    QTest::newRow("relation after relation") << "x=<5" << "x=5" << true;
+    QTest::newRow("less or equal kept") << "x<=5" << "x<=5" << true;
+    QTest::newRow("minus after relation") << "x=-5" << "x=-5" << true;
+    QTest::newRow("comma inside brackets") << "f(x,y)" << "f*(xy)" << true;
+    QTest::newRow("unpartnered opening") << "(x+1" << "x+1" << true;
+    QTest::newRow("unpartnered closing") << "x+1)" << "x+1" << true;
+    QTest::newRow("operator before unpartnered closing") << "x+)" << "x" << true;
+    QTest::newRow("nested without partner") << "((x)" << "((x)" << false;
+    QTest::newRow("empty pairs removed") << "x()+[]1" << "x+1" << true;
+    QTest::newRow("bars") << "|x-1|" << "|x-1|" << true;
+    QTest::newRow("bar without partner") << "|x" << "x" << true;
+    QTest::newRow("quoted name not split") << "'img'x" << "'img'x" << true;
+    QTest::newRow("trailing operator stays") << "x+" << "x+" << true;
+    QTest::newRow("lone plus") << "+" << "+" << false;
+    QTest::newRow("lone letter") << "x" << "x" << true;
+    QTest::newRow("lone digit") << "7" << "7" << true;
+    QTest::newRow("spaces only") << "   " << "" << false;
+    QTest::newRow("empty") << "" << "" << false;
+    QTest::newRow("no letter or digit") << "+-*" << "*" << false;
+    QTest::newRow("spaces removed") << "2 x + 3" << "2*x+3" << true;
+    QTest::newRow("line break becomes separator") << "x+y=3\nx-y=1" << "x+y=3;x-y=1" << true;
+}
+
+void TextParserTest::normalize()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, repaired);
+    QFETCH(bool, accepted);
+    auto line = ScratchLine();
+    TextParser parser(text, line.get());
+    QCOMPARE(parser.Normalize(), accepted);
+    QCOMPARE(parser.text, repaired);
+}
+
+void TextParserTest::rawTree_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("tree");
+
+    QTest::newRow("sum of product")
+        << "2+3*4" << "+Plus(+Value 2, +Multiply(+Value 3, +Value 4))";
+    QTest::newRow("product then sum")
+        << "2*3+4" << "+Plus(+Multiply(+Value 2, +Value 3), +Value 4)";
+    QTest::newRow("equation") << "x=1" << "+Equal(+Literal x, +Undefined(+Value 1))";
+    QTest::newRow("chained inequality")
+        << "1<x<5"
+        << "+LessThan(+Value 1, +LessThan(+Literal x, +Undefined(+Value 5)))";
+    QTest::newRow("bracket times letter")
+        << "(a+b)*c"
+        << "+Multiply(+Parenthesis(+Plus(+Literal a, +Literal b)), +Literal c)";
+    QTest::newRow("system")
+        << "x+y=3;x-y=1"
+        << "+Forest(+Equal(+Plus(+Literal x, +Literal y), +Undefined(+Value 3)), "
+           "+Equal(+Plus(+Literal x, -Literal y), +Undefined(+Value 1)))";
+    QTest::newRow("second equal ends the parse")
+        << "x=y=z" << "+Equal(+Literal x, +Undefined(+Literal y))";
+    QTest::newRow("third relation ends the parse")
+        << "1<x<5<6"
+        << "+LessThan(+Value 1, +LessThan(+Literal x, +Undefined(+Value 5)))";
+    QTest::newRow("minus makes the operand negative")
+        << "a-b" << "+Plus(+Literal a, -Literal b)";
+    QTest::newRow("plus minus") << "A+-B" << "+Plus(+Literal A, -Literal B)";
+    QTest::newRow("colon is plus") << "a:b" << "+Plus(+Literal a, +Literal b)";
+    QTest::newRow("dash is minus")
+        << QString::fromUtf8("a\u2212b") << "+Plus(+Literal a, -Literal b)";
+    QTest::newRow("division sign")
+        << QString(QStringLiteral("a")) + QChar(0x00D7) + QStringLiteral("b")
+        << "+Divide(+Literal a, +Literal b)";
+    QTest::newRow("radical: radicand then index")
+        << QString(QStringLiteral("x")) + QChar(0x00DD) + QStringLiteral("3")
+        << "+Root(+Literal x, +Value 3)";
+    QTest::newRow("juxtaposition stays undefined")
+        << "2x" << "+Undefined(+Value 2, +Literal x)";
+    QTest::newRow("less or equal") << "x<=5" << "+LessThanOrEqual(+Literal x, +Undefined(+Value 5))";
+    QTest::newRow("double equal is equal") << "x==5" << "+Equal(+Literal x, +Undefined(+Value 5))";
+    // A "<=" that ends the text is one relation, not two signs.
+    QTest::newRow("less or equal at the end") << "x<=" << "+LessThanOrEqual(+Literal x, +Undefined())";
+    QTest::newRow("greater or equal at the end") << "x>=" << "+GreaterThanOrEqual(+Literal x, +Undefined())";
+    QTest::newRow("closing without opening") << "x)+1" << "+Plus(+Literal x, +Value 1)";
+    QTest::newRow("any closing closes the innermost")
+        << "[a+b)*c"
+        << "+Multiply(+Parenthesis/1(+Plus(+Literal a, +Literal b)), +Literal c)";
+    QTest::newRow("negative bracket")
+        << "x-(y)" << "+Plus(+Literal x, -Parenthesis(+Undefined(+Literal y)))";
+    QTest::newRow("unknown characters skipped") << "x#+@1" << "+Plus(+Literal x, +Value 1)";
+    QTest::newRow("empty") << "" << "+Undefined()";
+    QTest::newRow("curly bracket") << "{x}" << "+Undefined(+Parenthesis/2(+Undefined(+Literal x)))";
+}
+
+void TextParserTest::rawTree()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, tree);
+    auto line = ScratchLine();
+    TextParser parser(text, line.get());
+    parser.Parse();
+    QCOMPARE(TreeText::Write(parser.root), tree);
+    QCOMPARE(TreeText::LinkErrors(parser.root), QString());
+}
+
+void TextParserTest::paste_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("tree");
+
+    QTest::newRow("2x+3")
+        << "2x+3" << "+Plus(+Multiply(+Value 2, +Literal x), +Value 3)";
+    QTest::newRow("trailing plus") << "x+" << "+Literal x";
+    QTest::newRow("lone plus") << "+" << "refused";
+    QTest::newRow("spaces only") << "   " << "refused";
+    QTest::newRow("unpartnered opening") << "(x+1" << "+Plus(+Literal x, +Value 1)";
+    QTest::newRow("unpartnered closing") << "x+1)" << "+Plus(+Literal x, +Value 1)";
+    QTest::newRow("nested without partner") << "((x)" << "refused";
+    QTest::newRow("square bracket")
+        << "[x+1]*2"
+        << "+Multiply(+Parenthesis/1(+Plus(+Literal x, +Value 1)), +Value 2)";
+    QTest::newRow("curly bracket")
+        << "{x+1}*2" << "+Multiply(+Parenthesis/2(+Plus(+Literal x, +Value 1)), +Value 2)";
+    QTest::newRow("absolute value")
+        << "|x-1|" << "+Abs(+Plus(+Literal x, -Value 1))";
+    QTest::newRow("sum with absolute value")
+        << "x+|y|" << "+Plus(+Literal x, +Abs(+Literal y))";
+    QTest::newRow("point number on the right") << "x=.5" << "+Equal(+Literal x, +Value .5)";
+    QTest::newRow("point number in a sum") << "x+.5" << "+Plus(+Literal x, +Value .5)";
+    QTest::newRow("colon") << "a:b" << "+Plus(+Literal a, +Literal b)";
+    QTest::newRow("times minus") << "x*-3" << "+Plus(+Literal x, -Value 3)";
+    QTest::newRow("relation repaired") << "x=<5" << "+Equal(+Literal x, +Value 5)";
+    QTest::newRow("line breaks make a system")
+        << "x+y=3\nx-y=1"
+        << "+Forest(+Equal(+Plus(+Literal x, +Literal y), +Value 3), "
+           "+Equal(+Plus(+Literal x, -Literal y), +Value 1))";
+}
+
+void TextParserTest::paste()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, tree);
+    auto line = ScratchLine();
+    QCOMPARE(Pasted(text, line.get()), tree);
+}
+
+void TextParserTest::formula_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("tree");
+
+    QTest::newRow("negative imaginary unit") << "-'img'" << "-Literal Im";
+    QTest::newRow("equation with imaginary unit")
+        << "x='img'" << "+Equal(+Literal x, +Literal Im)";
+    QTest::newRow("quoted ellipsis") << "'...'" << "+Literal ...";
+    QTest::newRow("quote without partner") << "x'" << "+Literal x";
+    QTest::newRow("empty quotes name nothing") << "x+''" << "+Literal x";
+    QTest::newRow("subscript digits") << "A_12" << "+Literal A12";
+    QTest::newRow("subscript letters") << "x_ab+1" << "+Plus(+Literal xab, +Value 1)";
+    QTest::newRow("subscript in brackets") << "x_(ab)" << "+Literal xab";
+    QTest::newRow("subscript bracket without partner") << "x_(1" << "+Undefined(+Literal x, +Value 1)";
+    QTest::newRow("underscore at the end") << "x_" << "+Literal x";
+    QTest::newRow("underscore after a number") << "2_3" << "+Undefined(+Value 2, +Value 3)";
+    QTest::newRow("several points") << "1.2.3" << "+Value 1.2.3";
+    QTest::newRow("less or equal") << "x<=5" << "+LessThanOrEqual(+Literal x, +Value 5)";
+    QTest::newRow("greater or equal") << "x>=5" << "+GreaterThanOrEqual(+Literal x, +Value 5)";
+    QTest::newRow("chained inequality")
+        << "1<x<5" << "+LessThan(+Value 1, +LessThan(+Literal x, +Value 5))";
+    QTest::newRow("single separator") << ";" << "null";
+    QTest::newRow("only an opening bracket") << "(" << "null";
+    QTest::newRow("three lines")
+        << "x=1\ny=2\r\nz=3"
+        << "+Forest(+Equal(+Literal x, +Value 1), +Equal(+Literal y, +Value 2), "
+           "+Equal(+Literal z, +Value 3))";
+    QTest::newRow("squared difference")
+        << "A^2 + -B^2 = (A + -B)*(A + B)"
+        << "+Equal(+Plus(+Power(+Literal A, +Value 2), -Power(+Literal B, +Value 2)), "
+           "+Multiply(+Parenthesis(+Plus(+Literal A, -Literal B)), "
+           "+Parenthesis(+Plus(+Literal A, +Literal B))))";
+}
+
+void TextParserTest::formula()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, tree);
+    auto line = ScratchLine();
+    QCOMPARE(Formula(text, line.get()), tree);
+}
+
+void TextParserTest::imaginaryUnitFollowsItsSwitch()
+{
+    auto line = ScratchLine();
+    const QString text = QStringLiteral("x+") + QChar(0x00D0);
+    PackageValues()[QStringLiteral("type/Literal/Im")] = true;
+    QCOMPARE(Formula(text, line.get()), QStringLiteral("+Plus(+Literal x, +Literal Im)"));
+    PackageValues()[QStringLiteral("type/Literal/Im")] = false;
+    QCOMPARE(Formula(text, line.get()), QStringLiteral("+Literal x"));
+}
+
+void TextParserTest::resultHandsTheTreeOver()
+{
+    auto line = ScratchLine();
+    Node_Object *tree = nullptr;
+    {
+        TextParser parser(QStringLiteral("x+1"), line.get());
+        parser.Parse();
+        tree = parser.Result();
+        QCOMPARE(parser.root, tree);
+    }
+    // The parser is gone; the tree is still whole and belongs to the line.
+    QCOMPARE(TreeText::Write(tree), QStringLiteral("+Plus(+Literal x, +Value 1)"));
+    QCOMPARE(tree->owner, line.get());
+    QCOMPARE(tree->firstChild->owner, line.get());
+    Node_Object::DeleteSubtree(tree);
+}
+
+void TextParserTest::parserWithoutResultDeletesItsTree()
+{
+    // The sanitizer build reports a leak when the parser keeps the tree.
+    auto line = ScratchLine();
+    TextParser parser(QStringLiteral("(a+b)*c=d/e;f"), line.get());
+    parser.Parse();
+    QVERIFY(parser.root);
+}
+
+void TextParserTest::badInput_data()
+{
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("only closing brackets") << ")))]]}}";
+    QTest::newRow("only opening brackets") << "(((([[{{";
+    QTest::newRow("stray operators") << "+*/^-:";
+    QTest::newRow("operators before operands") << "*2/^3";
+    QTest::newRow("relations everywhere") << "=<>=<=>==";
+    QTest::newRow("relation inside brackets") << "(x=1)+|y<2|";
+    QTest::newRow("separators everywhere") << ";;,;x;;";
+    QTest::newRow("bars interleaved") << "|(|)|[|]|";
+    QTest::newRow("power of nothing") << "^^^^";
+    QTest::newRow("radical of nothing") << QString(3, QChar(0x00DD));
+    QTest::newRow("subscripts everywhere") << "_x__1_(_)";
+    QTest::newRow("lone quote") << "'";
+    QTest::newRow("relation then line") << "x<;y>=";
+    QTest::newRow("brackets inside relation side") << "x=(|y|)(z";
+}
+
+void TextParserTest::badInput()
+{
+    QFETCH(QString, text);
+    auto line = ScratchLine();
+    ParseSafely(text, line.get());
+}
+
+void TextParserTest::veryLongTexts_data()
+{
+    QTest::addColumn<QString>("text");
+    const int n = 100000;
+
+    QTest::newRow("long sum") << QStringLiteral("x+").repeated(n / 2);
+    QTest::newRow("deep brackets")
+        << QString(n / 2, QLatin1Char('(')) + QString(n / 2, QLatin1Char(')'));
+    QTest::newRow("unclosed brackets") << QString(n, QLatin1Char('('));
+    QTest::newRow("power tower") << QStringLiteral("2^").repeated(n / 2);
+    QTest::newRow("fraction chain") << QStringLiteral("a/").repeated(n / 2);
+    QTest::newRow("mixed precedence") << QStringLiteral("a*b+c^d/").repeated(n / 8);
+    QTest::newRow("long number") << QString(n, QLatin1Char('9'));
+    QTest::newRow("long subscript") << QStringLiteral("x_") + QString(n, QLatin1Char('a'));
+    QTest::newRow("many lines") << QStringLiteral("x=1;").repeated(n / 4);
+    QTest::newRow("nested bars") << QStringLiteral("|x").repeated(n / 2);
+}
+
+void TextParserTest::veryLongTexts()
+{
+    QFETCH(QString, text);
+    auto line = ScratchLine();
+    ParseSafely(text, line.get());
+}
+
+void TextParserTest::randomBytes()
+{
+    // A fixed seed keeps the run repeatable.
+    QRandomGenerator random(20261214);
+    const QString alphabet = QStringLiteral("xy12.+-*/^:=<>()[]{}|,;'_ \n") + QChar(0x00D7) +
+                             QChar(0x00DD) + QChar(0x00D0) + QChar(0x2212);
+    auto line = ScratchLine();
+    for (int round = 0; round < 2000; ++round) {
+        QString text;
+        const int length = random.bounded(40);
+        for (int k = 0; k < length; ++k) {
+            if (random.bounded(8) == 0)
+                text += QChar(static_cast<ushort>(random.bounded(1, 0xD7FF)));
+            else
+                text += alphabet[random.bounded(alphabet.size())];
+        }
+        ParseSafely(text, line.get());
+        if (QTest::currentTestFailed())
+            qWarning() << "failing text:" << text;
+        QVERIFY(!QTest::currentTestFailed());
+    }
+}
+
+QTEST_MAIN(TextParserTest)
+#include "tst_textparser.moc"

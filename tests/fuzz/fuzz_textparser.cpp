@@ -1,0 +1,84 @@
+// libFuzzer target: any bytes, read as text, go through the parser with and without the paste repairs.
+#include "expr/Node_Object.h"
+#include "expr/Tree_Object.h"
+#include "expr/edit/TextParser.h"
+
+#include <QApplication>
+#include <QString>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+// The nodes measure their texts, which needs a GUI application; one for the
+// whole run, on the offscreen platform.
+std::unique_ptr<QApplication> application;
+std::unique_ptr<Tree_Object> line;
+
+int Depth(const Node_Object *node)
+{
+    int deepest = 0;
+    for (const Node_Object *child = node ? node->firstChild : nullptr; child; child = child->next) {
+        const int depth = Depth(child);
+        if (depth > deepest)
+            deepest = depth;
+    }
+    return node ? deepest + 1 : 0;
+}
+
+// Every link of the tree agrees with the others; a fault aborts the run so
+// that libFuzzer keeps the input.
+void CheckLinks(const Node_Object *node)
+{
+    if (!node)
+        return;
+    int count = 0;
+    const Node_Object *previous = nullptr;
+    for (const Node_Object *child = node->firstChild; child; child = child->next) {
+        if (child->parent != node || child->previous != previous)
+            std::abort();
+        previous = child;
+        ++count;
+        CheckLinks(child);
+    }
+    if (previous != node->lastChild || count != node->childCount)
+        std::abort();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    application = std::make_unique<QApplication>(*argc, *argv);
+    line = std::make_unique<Tree_Object>(0, 0, nullptr, nullptr, nullptr);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    if (size == 0)
+        return 0;
+    // The first byte chooses the decoding and the path: Latin-1 reaches the
+    // special code points below 256 directly, UTF-8 the dashes above them.
+    const uint8_t mode = data[0];
+    const char *bytes = reinterpret_cast<const char *>(data + 1);
+    const int length = static_cast<int>(size - 1);
+    const QString text =
+        (mode & 1) ? QString::fromUtf8(bytes, length) : QString::fromLatin1(bytes, length);
+
+    TextParser parser(text, line.get());
+    if ((mode & 2) && !parser.Normalize())
+        return 0;
+    parser.Parse();
+    CheckLinks(parser.root);
+    if (Depth(parser.root) > TextParser::kMaxDepth + 3)
+        std::abort();
+    Node_Object *tree = parser.Result();
+    CheckLinks(tree);
+    Node_Object::DeleteSubtree(tree);
+    return 0;
+}
