@@ -1,0 +1,636 @@
+// Placeholder, number and literal leaves: text and value, names, MathML, drawing, leaf text and caret.
+#include "app/PackageValues.h"
+#include "document/Data.h"
+#include "document/Paper.h"
+#include "expr/Node_Object.h"
+#include "expr/SymbolGlyphs.h"
+#include "expr/Tree_Object.h"
+#include "expr/edit/NodeText.h"
+#include "expr/nodes/Literal_Object.h"
+#include "expr/nodes/Terminal_Object.h"
+#include "expr/nodes/Value_Object.h"
+#include "support/TreeText.h"
+#include "window/ApplicationWindow.h"
+
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+#include <QtTest>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+// A leaf-like owner for a bare text record: it keeps the keys handed back
+// to it and the messages it was asked to show.
+class RecordingNode : public Node_Object
+{
+public:
+    RecordingNode(Tree_Object *line, int nodeType) : Node_Object(line) { type = nodeType; }
+    QFont Font(int part) override { return owner->NodeFont(part == 2 ? 1 : 0); }
+    void DefaultKey(KeyInput key) override { passed << key.key; }
+    void ShowError(int code) override { messages << code; }
+
+    QList<int> passed;
+    QList<int> messages;
+};
+
+KeyInput Key(int code, const QString &text = QString())
+{
+    KeyInput key;
+    key.key = code;
+    key.text = text;
+    key.editingKey = text.isEmpty();
+    return key;
+}
+
+// A main window's page whose current line holds the tree of a tree text.
+struct Page
+{
+    explicit Page(const QString &text)
+    {
+        line = new Tree_Object(20, 60, &window, &paper, TreeText::Read(text, nullptr));
+        paper.data->AppendLine(line, true);
+        line->Measure();
+        line->MoveTo(20, 60);
+    }
+
+    ApplicationWindow window;
+    Paper paper{nullptr, &window};
+    Tree_Object *line = nullptr; // owned by the page's problem
+};
+
+QString Code(ushort code)
+{
+    return QString(QChar(code));
+}
+
+const double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+} // namespace
+
+class LeafNodesTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void numberFromText_data();
+    void numberFromText();
+    void numberFromValue_data();
+    void numberFromValue();
+    void computedValueKeepsPrecision();
+    void numberMathMLAndEvaluate();
+
+    void literalNames_data();
+    void literalNames();
+    void subscriptedVariableEvaluatesByWholeName();
+    void characterConstants();
+    void literalCopyKeepsEverything();
+    void commaRestartsRowWidth();
+
+    void placeholderMathML();
+    void placeholderDrawsGreyAwayFromCursor();
+    void placeholderHiddenUnderLogAndRadical();
+
+    void symbolCodesMapToUnicode_data();
+    void symbolCodesMapToUnicode();
+    void symbolLiteralMeasuresWithDrawnGlyph();
+    void symbolLiteralDrawsUnicodeGlyph();
+    void realsDrawUprightWithBar();
+
+    void textKeys_data();
+    void textKeys();
+    void numberRefusesTenthCharacter();
+    void secondPointRefused();
+    void fullRecordPassesCharacterOn();
+    void leftAtStartOfHeadPassesOn();
+    void emptyActiveFieldKeepsSizeUnderCursor();
+    void caretPositions();
+};
+
+void LeafNodesTest::init()
+{
+    PackageValues()[QStringLiteral("type/Literal/pi")] = true;
+}
+
+void LeafNodesTest::numberFromText_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<char>("sign");
+    QTest::newRow("plain") << "42" << "42" << 42.0 << '+';
+    QTest::newRow("negative text") << "-5" << "5" << 5.0 << '-';
+    QTest::newRow("decimal") << "2.5" << "2.5" << 2.5 << '+';
+    QTest::newRow("open point") << "3." << "3." << 3.0 << '+';
+    QTest::newRow("unreadable") << "abc" << "abc" << 0.0 << '+';
+    QTest::newRow("infinity") << Code(0x221E) << Code(0x221E)
+                              << std::numeric_limits<double>::infinity() << '+';
+}
+
+void LeafNodesTest::numberFromText()
+{
+    QFETCH(QString, input);
+    QFETCH(QString, text);
+    QFETCH(double, value);
+    QFETCH(char, sign);
+    Value_Object number(input, nullptr);
+    QCOMPARE(number.text, text);
+    QCOMPARE(number.value, value);
+    QCOMPARE(number.sign, sign);
+    QCOMPARE(number.String(), text);
+}
+
+void LeafNodesTest::numberFromValue_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<char>("sign");
+    QTest::newRow("one third") << 1.0 / 3.0 << "0.333333333" << '+';
+    QTest::newRow("minus one half") << -0.5 << "0.5" << '-';
+    QTest::newRow("minus five") << -5.0 << "5" << '-';
+    QTest::newRow("two thousand million") << 2e9 << "2e+09" << '+';
+    QTest::newRow("small") << 0.00001 << "1e-05" << '+';
+    QTest::newRow("nine digits") << 123456789.0 << "123456789" << '+';
+    QTest::newRow("ten digits") << 1234567891.0 << "1.23456789e+09" << '+';
+    QTest::newRow("infinity") << std::numeric_limits<double>::infinity() << Code(0x221E) << '+';
+}
+
+void LeafNodesTest::numberFromValue()
+{
+    QFETCH(double, value);
+    QFETCH(QString, text);
+    QFETCH(char, sign);
+    Value_Object number(value, nullptr);
+    QCOMPARE(number.text, text);
+    QCOMPARE(number.sign, sign);
+    QCOMPARE(number.value, std::fabs(value));
+    QCOMPARE(number.EvaluateSigned(QString(), 0.0), value);
+    // Reading the text back gives the same number.
+    Value_Object reread(number.text, nullptr);
+    if (!std::isinf(value))
+        QVERIFY(std::fabs(reread.value - std::fabs(value)) <= 1e-9 * std::max(1.0, std::fabs(value)));
+    else
+        QCOMPARE(reread.value, value);
+}
+
+void LeafNodesTest::computedValueKeepsPrecision()
+{
+    Value_Object number(1.0 / 3.0, nullptr);
+    number.UpdateValue();
+    QCOMPARE(number.value, 1.0 / 3.0);
+    number.text = QStringLiteral("0.5");
+    number.UpdateValue();
+    QCOMPARE(number.value, 0.5);
+
+    // A negative text set by a rule moves its minus into the sign.
+    number.text = QStringLiteral("-2.25");
+    number.UpdateValue();
+    QCOMPARE(number.value, 2.25);
+    QCOMPARE(number.sign, '-');
+    QCOMPARE(number.text, QStringLiteral("2.25"));
+
+    Value_Object nan(kNaN, nullptr);
+    nan.sign = '-';
+    nan.UpdateText();
+    QCOMPARE(nan.text, QStringLiteral("nan"));
+    QCOMPARE(nan.sign, '-');
+}
+
+void LeafNodesTest::numberMathMLAndEvaluate()
+{
+    auto line = TreeText::Line(QStringLiteral("+Plus(-Value 5, -Value 2.5)"));
+    Node_Object *first = line->root->firstChild;
+    QCOMPARE(first->ToMathML(), QStringLiteral("<mo form=\"prefix\">&#x2212;</mo><mn>5</mn>"));
+    QCOMPARE(first->next->ToMathML(), QStringLiteral("<mo>&#x2212;</mo><mn>2.5</mn>"));
+    QCOMPARE(first->Evaluate(QStringLiteral("x"), 7.0), 5.0);
+    QCOMPARE(first->EvaluateSigned(QStringLiteral("x"), 7.0), -5.0);
+}
+
+void LeafNodesTest::literalNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("piSwitch");
+    QTest::addColumn<QString>("string");
+    QTest::addColumn<QString>("mathml");
+    QTest::addColumn<QString>("variable");
+    QTest::addColumn<double>("value"); // Evaluate with the variable at 2
+    QTest::addColumn<bool>("constant");
+
+    const double pi = 3.141592653589793;
+    QTest::newRow("pi") << "pi" << true << "pi" << "<mi>&#x03C0;</mi>" << "x" << pi << true;
+    QTest::newRow("pi switched off")
+        << "pi" << false << "pi" << "<msub><mi>p</mi><mrow><mi>i</mi></mrow></msub>" << "pi" << 2.0
+        << false;
+    QTest::newRow("exp") << "exp" << true << "Ex" << "<mi>&#x2147;</mi>" << "e" << 2.718281828459045
+                         << true;
+    QTest::newRow("img") << "img" << true << "Im" << "<mi>&#x2148;</mi>" << "i" << kNaN << true;
+    QTest::newRow("belongsto") << "belongsto" << true << "belongsto" << "<mi>&#x2208;</mi>" << "x"
+                               << kNaN << true;
+    QTest::newRow("union") << "union" << true << "union" << "<mi>&#x222a;</mi>" << "x" << kNaN
+                           << true;
+    QTest::newRow("comma word") << "comma" << true << "comma" << "<mi>,</mi>" << "x" << kNaN << true;
+    QTest::newRow("comma") << "," << true << "comma" << "<mi>,</mi>" << "x" << kNaN << true;
+    QTest::newRow("null") << "null" << true << Code(198) << QString("<mi>%1</mi>").arg(Code(198))
+                          << "x" << kNaN << false;
+    QTest::newRow("infinity") << "infinity" << true << Code(0x221E)
+                              << QString("<mi>%1</mi>").arg(Code(0x221E)) << "x" << kNaN << false;
+    QTest::newRow("real") << "real" << true << "R" << "<mi>R</mi>" << "x" << kNaN << false;
+    QTest::newRow("variable") << "x" << true << "x" << "<mi>x</mi>" << "x" << 2.0 << false;
+    QTest::newRow("other variable") << "y" << true << "y" << "<mi>y</mi>" << "x" << kNaN << false;
+    QTest::newRow("subscripted") << "x12" << true << "x12"
+                                 << "<msub><mi>x</mi><mrow><mi>12</mi></mrow></msub>" << "x12" << 2.0
+                                 << false;
+}
+
+void LeafNodesTest::literalNames()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, piSwitch);
+    QFETCH(QString, string);
+    QFETCH(QString, mathml);
+    QFETCH(QString, variable);
+    QFETCH(double, value);
+    QFETCH(bool, constant);
+    PackageValues()[QStringLiteral("type/Literal/pi")] = piSwitch;
+    Literal_Object literal(name, nullptr, true);
+    QCOMPARE(literal.type, int(NodeType::Literal));
+    QCOMPARE(literal.constant, constant);
+    QCOMPARE(literal.String(), string);
+    QCOMPARE(literal.ToMathML(), mathml);
+    const double result = literal.Evaluate(variable, 2.0);
+    if (std::isnan(value))
+        QVERIFY(std::isnan(result));
+    else
+        QCOMPARE(result, value);
+}
+
+void LeafNodesTest::subscriptedVariableEvaluatesByWholeName()
+{
+    Literal_Object literal(QStringLiteral("x1"), nullptr, true);
+    QCOMPARE(literal.head, QStringLiteral("x"));
+    QCOMPARE(literal.subscript, QStringLiteral("1"));
+    QVERIFY(std::isnan(literal.Evaluate(QStringLiteral("x"), 3.0)));
+    QCOMPARE(literal.Evaluate(QStringLiteral("x1"), 3.0), 3.0);
+    literal.sign = '-';
+    QCOMPARE(literal.EvaluateSigned(QStringLiteral("x1"), 3.0), -3.0);
+    QVERIFY(literal.ToMathML().startsWith(QStringLiteral("<mo form=\"prefix\">&#x2212;</mo><msub>")));
+
+    Literal_Object whole(QStringLiteral("abc"), nullptr, false);
+    QCOMPARE(whole.head, QStringLiteral("abc"));
+    QVERIFY(whole.subscript.isEmpty());
+}
+
+void LeafNodesTest::characterConstants()
+{
+    Literal_Object i(QChar('i'), nullptr);
+    QVERIFY(i.constant);
+    QCOMPARE(i.kind, 2);
+    QVERIFY(!i.special);
+    QCOMPARE(i.String(), QStringLiteral("Im"));
+    QCOMPARE(i.subscriptRecord->maxLength, 1);
+    Literal_Object e(QChar('e'), nullptr);
+    QCOMPARE(e.String(), QStringLiteral("Ex"));
+    QCOMPARE(e.Evaluate(QString(), 0.0), 2.718281828459045);
+}
+
+void LeafNodesTest::literalCopyKeepsEverything()
+{
+    Page page(QStringLiteral("+Plus(+Literal x12, +Literal belongsto)"));
+    auto *variable = static_cast<Literal_Object *>(page.line->root->firstChild);
+    std::unique_ptr<Node_Object> copy(variable->CloneSubtree());
+    auto *literal = static_cast<Literal_Object *>(copy.get());
+    QCOMPARE(literal->text, QStringLiteral("x12"));
+    QCOMPARE(literal->subscript, QStringLiteral("12"));
+    QCOMPARE(literal->subscriptRecord->caret, 2);
+    QCOMPARE(literal->subscriptRecord->fontPart, 2);
+    QCOMPARE(literal->size.width, variable->size.width);
+    auto *symbol = static_cast<Literal_Object *>(page.line->root->lastChild);
+    std::unique_ptr<Node_Object> symbolCopy(symbol->CloneSubtree());
+    QCOMPARE(symbolCopy->String(), QStringLiteral("belongsto"));
+}
+
+void LeafNodesTest::commaRestartsRowWidth()
+{
+    ApplicationWindow window;
+    Tree_Object line(0, 0, &window, nullptr, nullptr);
+    Literal_Comma comma(&line);
+    QCOMPARE(comma.Text(), QStringLiteral("."));
+    int width = 40;
+    int ascent = 0;
+    int descent = 0;
+    int count = 0;
+    comma.MeasureInRow(0, width, ascent, descent, count);
+    QCOMPARE(width, 1);
+    QCOMPARE(count, 1);
+    QVERIFY(comma.size.width > 0);
+    QCOMPARE(ascent, comma.size.ascent);
+}
+
+void LeafNodesTest::placeholderMathML()
+{
+    auto line = TreeText::Line(QStringLiteral("+Plus(-Terminal, -Terminal)"));
+    QCOMPARE(line->root->firstChild->ToMathML(),
+             QStringLiteral("<mo form=\"prefix\">&#x2212;</mo><mi>&#x25a1;</mi>"));
+    QCOMPARE(line->root->lastChild->ToMathML(), QStringLiteral("<mo>&#x2212;</mo><mi>&#x25a1;</mi>"));
+    QCOMPARE(line->root->firstChild->String(), QString());
+    QVERIFY(std::isnan(line->root->firstChild->Evaluate(QString(), 0.0)));
+}
+
+void LeafNodesTest::placeholderDrawsGreyAwayFromCursor()
+{
+    Page page(QStringLiteral("+Plus(+Terminal, +Terminal)"));
+    Node_Object *first = page.line->root->firstChild;
+    Node_Object *second = page.line->root->lastChild;
+    const QFontMetrics metrics(page.window.Font(0));
+    QCOMPARE(first->size.width, metrics.horizontalAdvance(QLatin1Char(' ')) + 5);
+    QCOMPARE(first->size.ascent, metrics.ascent());
+    page.line->cursorNode = first;
+    QImage image(400, 200, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    page.line->Paint(&painter);
+    painter.end();
+    const QRect under = BoxRect(first->size);
+    const QRect away = BoxRect(second->size);
+    QCOMPARE(image.pixel(away.center()), qRgb(220, 220, 220));
+    QCOMPARE(image.pixel(away.topLeft()), qRgb(220, 220, 220));
+    QCOMPARE(image.pixel(under.center()), qRgb(255, 255, 255));
+}
+
+void LeafNodesTest::placeholderHiddenUnderLogAndRadical()
+{
+    ApplicationWindow window;
+    Tree_Object line(0, 0, &window, nullptr, nullptr);
+    auto *log = TreeText::Read(QStringLiteral("+Log log(+Terminal, +Literal x)"), &line);
+    auto *placeholder = log->firstChild;
+    placeholder->Measure();
+    placeholder->SetPosition(10, 40);
+    QImage image(100, 80, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        placeholder->Draw(&painter);
+    }
+    QCOMPARE(image.pixel(BoxRect(placeholder->size).center()), qRgb(255, 255, 255));
+    Node_Object::DeleteSubtree(log);
+}
+
+void LeafNodesTest::symbolCodesMapToUnicode_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("unicode");
+    QTest::newRow("empty set") << Code(198) << Code(0x2205);
+    QTest::newRow("union") << Code(200) << Code(0x222A);
+    QTest::newRow("element of") << Code(206) << Code(0x2208);
+    QTest::newRow("pi") << "p" << Code(0x03C0);
+    QTest::newRow("less or equal") << Code(163) << Code(0x2264);
+    QTest::newRow("infinity code") << Code(165) << Code(0x221E);
+    QTest::newRow("infinity already unicode") << Code(0x221E) << Code(0x221E);
+    QTest::newRow("comma") << "," << ",";
+    QTest::newRow("digits") << "12" << "12";
+}
+
+void LeafNodesTest::symbolCodesMapToUnicode()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, unicode);
+    QCOMPARE(SymbolTextToUnicode(code), unicode);
+    const QFont symbol(QStringLiteral("Symbol"), 14);
+    QVERIFY(IsSymbolFont(symbol));
+    QCOMPARE(GlyphText(symbol, code), unicode);
+    // Other fonts draw the text as it is.
+    QCOMPARE(GlyphText(QFont(QStringLiteral("Arial")), code), code);
+    QVERIFY(!IsSymbolFont(GlyphFont(symbol)));
+    QCOMPARE(GlyphFont(symbol).pointSize(), 14);
+}
+
+void LeafNodesTest::symbolLiteralMeasuresWithDrawnGlyph()
+{
+    Page page(QStringLiteral("+Multiply(+Literal x, +Literal belongsto, +Literal pi)"));
+    auto *element = static_cast<Literal_Object *>(page.line->root->firstChild->next);
+    auto *pi = static_cast<Literal_Object *>(page.line->root->lastChild);
+    QCOMPARE(pi->text, QStringLiteral("p")); // the model keeps the Symbol code
+    const QFont drawn = GlyphFont(page.window.Font(2));
+    const QFontMetrics metrics(drawn);
+    QCOMPARE(element->size.width, metrics.horizontalAdvance(Code(0x2208)) + 5);
+    QCOMPARE(pi->size.width, metrics.horizontalAdvance(Code(0x03C0)) + 5);
+    QCOMPARE(pi->size.ascent, metrics.ascent());
+}
+
+void LeafNodesTest::symbolLiteralDrawsUnicodeGlyph()
+{
+    Page page(QStringLiteral("+Literal pi"));
+    auto *pi = static_cast<Literal_Object *>(page.line->root);
+    pi->SetPosition(30, 50);
+    QImage drawnByNode(120, 100, QImage::Format_ARGB32);
+    drawnByNode.fill(Qt::white);
+    {
+        QPainter painter(&drawnByNode);
+        pi->Draw(&painter);
+    }
+    QImage expected(120, 100, QImage::Format_ARGB32);
+    expected.fill(Qt::white);
+    {
+        QPainter painter(&expected);
+        painter.setPen(page.window.ColorEntry(1)); // constants draw in colour part 3
+        painter.setFont(GlyphFont(page.window.Font(2)));
+        painter.drawText(30, 50, Code(0x03C0));
+    }
+    QImage blank(120, 100, QImage::Format_ARGB32);
+    blank.fill(Qt::white);
+    QVERIFY(drawnByNode != blank);
+    QCOMPARE(drawnByNode, expected);
+}
+
+void LeafNodesTest::realsDrawUprightWithBar()
+{
+    Page page(QStringLiteral("+Literal real"));
+    auto *real = static_cast<Literal_Object *>(page.line->root);
+    real->SetPosition(30, 50);
+    QImage drawnByNode(120, 100, QImage::Format_ARGB32);
+    drawnByNode.fill(Qt::white);
+    {
+        QPainter painter(&drawnByNode);
+        real->Draw(&painter);
+    }
+    QImage expected(120, 100, QImage::Format_ARGB32);
+    expected.fill(Qt::white);
+    {
+        QPainter painter(&expected);
+        painter.setPen(page.window.ColorEntry(0));
+        QFont font = page.window.Font(4);
+        font.setItalic(false);
+        painter.setFont(font);
+        painter.drawText(30, 50, QStringLiteral("R"));
+        font.setBold(false);
+        painter.setFont(font);
+        painter.drawText(27, 50, QStringLiteral("I"));
+    }
+    QCOMPARE(drawnByNode, expected);
+}
+
+void LeafNodesTest::textKeys_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("caret");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("keyText");
+    QTest::addColumn<QString>("resultText");
+    QTest::addColumn<int>("resultCaret");
+    QTest::addColumn<bool>("passed");
+    QTest::newRow("insert") << "124" << 2 << int('3') << "3" << "1234" << 3 << false;
+    QTest::newRow("backspace") << "123" << 2 << int(Qt::Key_Backspace) << "" << "13" << 1 << false;
+    QTest::newRow("backspace at start") << "123" << 0 << int(Qt::Key_Backspace) << "" << "123" << 0
+                                        << false;
+    QTest::newRow("delete") << "123" << 1 << int(Qt::Key_Delete) << "" << "13" << 1 << false;
+    QTest::newRow("delete at end") << "123" << 3 << int(Qt::Key_Delete) << "" << "123" << 3 << true;
+    QTest::newRow("left") << "123" << 2 << int(Qt::Key_Left) << "" << "123" << 1 << false;
+    QTest::newRow("left at start") << "123" << 0 << int(Qt::Key_Left) << "" << "123" << 0 << true;
+    QTest::newRow("right") << "123" << 2 << int(Qt::Key_Right) << "" << "123" << 3 << false;
+    QTest::newRow("right at end") << "123" << 3 << int(Qt::Key_Right) << "" << "123" << 3 << true;
+    QTest::newRow("tab") << "123" << 1 << int(Qt::Key_Tab) << "" << "123" << 1 << false;
+}
+
+void LeafNodesTest::textKeys()
+{
+    QFETCH(QString, text);
+    QFETCH(int, caret);
+    QFETCH(int, key);
+    QFETCH(QString, keyText);
+    QFETCH(QString, resultText);
+    QFETCH(int, resultCaret);
+    QFETCH(bool, passed);
+    RecordingNode owner(nullptr, NodeType::Value);
+    QString field = text;
+    NodeText record(&field, 9, owner.size);
+    record.owner = &owner;
+    record.caret = caret;
+    record.HandleKey(Key(key, keyText));
+    QCOMPARE(field, resultText);
+    QCOMPARE(record.caret, resultCaret);
+    QCOMPARE(owner.passed.size(), passed ? 1 : 0);
+    QVERIFY(owner.messages.isEmpty());
+}
+
+void LeafNodesTest::numberRefusesTenthCharacter()
+{
+    RecordingNode number(nullptr, NodeType::Value);
+    QString field = QStringLiteral("123456789");
+    NodeText record(&field, 9, number.size);
+    record.owner = &number;
+    record.caret = 9;
+    record.HandleKey(Key('1', QStringLiteral("1")));
+    QCOMPARE(field, QStringLiteral("123456789"));
+    QCOMPARE(number.messages, QList<int>{210});
+    QVERIFY(number.passed.isEmpty());
+}
+
+void LeafNodesTest::secondPointRefused()
+{
+    RecordingNode number(nullptr, NodeType::Value);
+    QString field = QStringLiteral("3.5");
+    NodeText record(&field, 9, number.size);
+    record.owner = &number;
+    record.caret = 3;
+    record.HandleKey(Key('.', QStringLiteral(".")));
+    QCOMPARE(field, QStringLiteral("3.5"));
+    QCOMPARE(number.messages, QList<int>{211});
+}
+
+void LeafNodesTest::fullRecordPassesCharacterOn()
+{
+    // A literal's head holds one character: a '.' or a letter goes on to the
+    // insertion logic instead of a message.
+    RecordingNode literal(nullptr, NodeType::Literal);
+    QString head = QStringLiteral("x");
+    NodeText record(&head, 1, literal.size);
+    record.owner = &literal;
+    record.caret = 1;
+    record.HandleKey(Key('.', QStringLiteral(".")));
+    record.HandleKey(Key('y', QStringLiteral("y")));
+    QCOMPARE(head, QStringLiteral("x"));
+    QCOMPARE(literal.passed, (QList<int>{'.', 'y'}));
+    QVERIFY(literal.messages.isEmpty());
+}
+
+void LeafNodesTest::leftAtStartOfHeadPassesOn()
+{
+    RecordingNode literal(nullptr, NodeType::Literal);
+    QString head = QStringLiteral("x");
+    NodeText record(&head, 1, literal.size);
+    record.owner = &literal;
+    record.leaveAtStart = 1;
+    record.caret = 1;
+    record.HandleKey(Key(Qt::Key_Left));
+    QCOMPARE(record.caret, 0);
+    QCOMPARE(literal.passed, QList<int>{Qt::Key_Left});
+}
+
+void LeafNodesTest::emptyActiveFieldKeepsSizeUnderCursor()
+{
+    Page page(QStringLiteral("+Plus(+Literal x, +Value 2)"));
+    auto *literal = static_cast<Literal_Object *>(page.line->root->firstChild);
+    NodeText *subscript = literal->subscriptRecord.get();
+    const QFontMetrics small(page.window.Font(1));
+    subscript->active = true;
+    page.line->cursorNode = literal;
+    subscript->Measure();
+    QCOMPARE(subscript->size.width, small.horizontalAdvance(QLatin1Char('X')));
+    QCOMPARE(subscript->size.ascent, small.ascent());
+    page.line->cursorNode = page.line->root->lastChild;
+    subscript->Measure();
+    QCOMPARE(subscript->size.width, 0);
+    QCOMPARE(subscript->size.descent, 0);
+}
+
+void LeafNodesTest::caretPositions()
+{
+    Page page(QStringLiteral("+Plus(+Value 123, +Literal x12)"));
+    auto *number = static_cast<Value_Object *>(page.line->root->firstChild);
+    auto *literal = static_cast<Literal_Object *>(page.line->root->lastChild);
+    NodeText *digits = number->textRecord.get();
+    const QFontMetrics metrics(page.window.Font(0));
+    digits->caret = 0;
+    QCOMPARE(digits->CaretX(100), 96);
+    digits->caret = 3;
+    QCOMPARE(digits->CaretX(100), 100 + metrics.horizontalAdvance(QStringLiteral("123")) + 4);
+    digits->caret = 1;
+    QCOMPARE(digits->CaretX(100), 100 + metrics.horizontalAdvance(QStringLiteral("1")));
+    // A small field's caret touches its text.
+    digits->fontPart = 2;
+    const QFontMetrics small(page.window.Font(1));
+    digits->caret = 0;
+    QCOMPARE(digits->CaretX(100), 100);
+    digits->caret = 3;
+    QCOMPARE(digits->CaretX(100), 100 + small.horizontalAdvance(QStringLiteral("123")));
+    // After the head of x12 the caret stands after the subscript.
+    NodeText *head = literal->headRecord.get();
+    head->caret = 1;
+    QCOMPARE(head->CaretX(100), 100 + metrics.horizontalAdvance(QStringLiteral("x")) +
+                                    literal->subscriptRecord->size.width + 4);
+
+    // The caret is drawn only for the cursor's active record.
+    page.line->cursorNode = number;
+    digits->fontPart = 0;
+    digits->caret = 3;
+    QImage image(300, 120, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        painter.setPen(Qt::black);
+        digits->DrawCaret(&painter, 100, 60);
+        head->DrawCaret(&painter, 200, 60);
+    }
+    const int cx = 100 + metrics.horizontalAdvance(QStringLiteral("123")) + 4;
+    QCOMPARE(image.pixel(cx, 60), qRgb(0, 0, 0));
+    QCOMPARE(image.pixel(cx, 60 - metrics.ascent() + 1), qRgb(0, 0, 0));
+    for (int x = 180; x < 300; ++x)
+        QCOMPARE(image.pixel(x, 58), qRgb(255, 255, 255));
+}
+
+QTEST_MAIN(LeafNodesTest)
+#include "tst_leafnodes.moc"
