@@ -1,6 +1,7 @@
 // The row walks over the parts of the two-dimensional nodes: fractions, powers, radicals, brackets ...
 #include "expr/PartRows.h"
 
+#include "expr/LineDisplay.h"
 #include "expr/MultiplySign.h"
 #include "expr/Node_Object.h"
 #include "expr/RowSteps.h"
@@ -101,17 +102,9 @@ void ArrangeItems(const PartRow &row, Node_Object *node, int &x, int &y)
     }
 }
 
-void PaintHighlights(Node_Object *node, QPainter *painter)
-{
-    for (int i = 0; i < 4; ++i) {
-        if (node->boxMarked[i])
-            painter->fillRect(node->boxRect[i], QBrush(node->boxColor[i], Qt::SolidPattern));
-    }
-}
-
 void PaintItems(const PartRow &row, Node_Object *node, QPainter *painter, int &x, int &y)
 {
-    PaintHighlights(node, painter);
+    PaintHighlightBoxes(node, painter);
     if (IsPartBoxItem(node->type, row.matricesAreBoxes) || IsLeaf(node)) {
         if (node->sign == '-' && node->owner)
             PaintSignGlyph(node, row.level, x, y, row.itemGap, painter);
@@ -230,7 +223,7 @@ void PaintPartRow(const PartRow &row, Node_Object *root, QPainter *painter, int 
     if (!root)
         return;
     if (IsEmptyUndefined(root)) {
-        PaintHighlights(root, painter);
+        PaintHighlightBoxes(root, painter);
         root->SetPosition(x, y);
         root->Draw(painter);
         x += root->size.width + row.itemGap;
@@ -293,4 +286,17 @@ void MarkHighlighted(Node_Object *node)
         if (node->sign == '-' && glyph)
             glyph->selected = true;
     }
+}
+
+void ClickIfPending(Node_Object *node)
+{
+    Tree_Object *line = node->owner;
+    if (line && line->clickPending && BoxRect(node->size).contains(line->clickPoint))
+        node->ClickAt(line->clickPoint.x(), line->clickPoint.y());
+}
+
+void UniteIntoSelection(Node_Object *node)
+{
+    if (node->owner)
+        node->owner->selectionBounds = node->owner->selectionBounds.united(BoxRect(node->size));
 }

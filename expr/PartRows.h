@@ -52,3 +52,9 @@ void HitPartRow(const PartRow &row, Node_Object *node, int x, int y, bool &hit);
 // Marks a subtree for drawing as selected: its boxes, leaves, the operator
 // signs between the items and the minus glyphs in front of them.
 void MarkHighlighted(Node_Object *node);
+
+// What the Arrange of every two-dimensional node does after placing itself:
+// a pending click inside its box goes to its ClickAt.
+void ClickIfPending(Node_Object *node);
+// Unites the node's box into its line's selection bounds.
+void UniteIntoSelection(Node_Object *node);

@@ -1,7 +1,39 @@
 // The radical: a radical sign around the radicand, with the index over the sign's hook.
 #include "expr/nodes/Root_Object.h"
 
+#include "expr/NodeMathML.h"
+#include "expr/PartRows.h"
+#include "expr/Tree_Object.h"
+#include "expr/nodes/CompositeKeys.h"
 #include "expr/nodes/Terminal_Object.h"
+#include "expr/nodes/Value_Object.h"
+
+#include <QPainter>
+
+#include <cmath>
+#include <cstdint>
+
+namespace {
+
+constexpr int kIndexLevel = 2;
+
+void TakeRowSize(SizeRecord &record, const SizeRecord &measured)
+{
+    record.width = measured.width;
+    record.ascent = measured.ascent;
+    record.descent = measured.descent;
+}
+
+bool IsOddWhole(double n)
+{
+    // Outside the 32-bit range no index is taken for a whole number.
+    if (!(n >= INT32_MIN && n <= INT32_MAX))
+        return false;
+    const auto whole = static_cast<int32_t>(n);
+    return whole == n && whole % 2 != 0;
+}
+
+} // namespace
 
 Root_Object::Root_Object(Tree_Object *owner, bool withPlaceholders) : Node_Object(owner)
 {
@@ -28,4 +60,171 @@ Root_Object::~Root_Object() = default;
 bool Root_Object::ShowLastChild()
 {
     return indexVisible;
+}
+
+PartRow Root_Object::Rules(int level) const
+{
+    return MakePartRow(const_cast<Root_Object *>(this), level, itemGap, innerMargin);
+}
+
+void Root_Object::Measure()
+{
+    const int level = sizeLevel;
+    TakeRowSize(radicandRecord, MeasurePart(Rules(level), firstChild));
+    SetPartBox(layout, 0, radicandRecord);
+    sizeLevel = kIndexLevel;
+    TakeRowSize(indexRecord, MeasurePart(Rules(kIndexLevel), lastChild));
+    SetPartBox(layout, 1, indexRecord);
+    const SizeRecord box = LayoutRadicalBox(layout);
+    size.width = box.width;
+    size.ascent = box.ascent;
+    size.descent = box.descent;
+    sizeLevel = level;
+}
+
+void Root_Object::SetPosition(int x, int baseline)
+{
+    const int level = sizeLevel;
+    layout.x = x;
+    layout.y = baseline;
+    Node_Object::SetPosition(x, baseline);
+    int runX = 0;
+    int runY = 0;
+    QPoint origin = PartOffset(layout, 0);
+    ArrangePartRow(Rules(level), firstChild, runX, runY, origin.x(), origin.y(), radicandRecord);
+    sizeLevel = kIndexLevel;
+    origin = PartOffset(layout, 1);
+    ArrangePartRow(Rules(kIndexLevel), lastChild, runX, runY, origin.x(), origin.y(),
+                   indexRecord);
+    sizeLevel = level;
+}
+
+void Root_Object::ClickAt(int x, int y)
+{
+    clickHit = false;
+    HitPartRow(Rules(sizeLevel), firstChild, x, y, clickHit);
+    if (!clickHit)
+        HitPartRow(Rules(kIndexLevel), lastChild, x, y, clickHit);
+    if (clickHit)
+        cursorSide = 0;
+    else
+        SetClickSide(x, y);
+}
+
+void Root_Object::MeasureInRow(int level, int &width, int &ascent, int &descent, int &count)
+{
+    CompositeMeasureInRow(level, width, ascent, descent, count);
+}
+
+void Root_Object::Arrange(int &x, int &baseline)
+{
+    SetPosition(x, baseline);
+    x += size.width + itemGap;
+    ClickIfPending(this);
+    if (!owner || !owner->selecting)
+        return;
+    // A rectangle from the left that reaches into the radicand takes the
+    // whole radical.
+    const QRect rect = owner->selectionRect;
+    const QRect radicand = BoxRect(radicandRecord);
+    if (rect.left() <= size.x &&
+        (rect.intersects(radicand) || rect.intersects(BoxRect(indexRecord))))
+        UniteIntoSelection(this);
+    if (rect.right() + 1 >= radicandRecord.x + radicandRecord.width && rect.intersects(radicand))
+        UniteIntoSelection(this);
+}
+
+void Root_Object::Paint(int &x, int &baseline, QPainter *painter)
+{
+    SetPosition(x, baseline);
+    if (owner && owner->selecting &&
+        owner->selectionBounds.intersects(BoxRect(radicandRecord)) &&
+        owner->selectionBounds.intersects(BoxRect(indexRecord)))
+        selected = true;
+    Draw(painter, x, baseline);
+    x += size.width + itemGap;
+}
+
+void Root_Object::Draw(QPainter *painter, int x, int y)
+{
+    const int level = sizeLevel;
+    layout.x = x;
+    layout.y = y;
+    Node_Object::SetPosition(x, y);
+    if (selected) {
+        MarkHighlighted(firstChild);
+        MarkHighlighted(lastChild);
+        const QColor fill = owner ? owner->NodeTextColor() : QColor(0, 0, 0, 255);
+        painter->fillRect(BoxRect(size).adjusted(0, 0, 1, 0), QBrush(fill, Qt::SolidPattern));
+        painter->setPen(QColor(255, 255, 255, 255));
+    } else {
+        painter->setPen(owner ? owner->NodePenColor(1) : QColor(0, 0, 0, 255));
+    }
+    DrawRadicalSign(layout, painter);
+    painter->setBrush(Qt::NoBrush);
+
+    int runX = 0;
+    int runY = 0;
+    QPoint origin = PartOffset(layout, 0);
+    PaintPartRow(Rules(level), firstChild, painter, runX, runY, origin.x(), origin.y(),
+                 radicandRecord);
+    if (owner)
+        painter->setFont(owner->NodeFont(1));
+    // Only the number 2 keeps the index hidden; once shown it stays shown.
+    if (lastChild && !(lastChild->type == NodeType::Value &&
+                       static_cast<Value_Object *>(lastChild)->value == 2.0))
+        indexVisible = true;
+    if (indexVisible) {
+        sizeLevel = kIndexLevel;
+        origin = PartOffset(layout, 1);
+        PaintPartRow(Rules(kIndexLevel), lastChild, painter, runX, runY, origin.x(), origin.y(),
+                     indexRecord);
+    }
+    if (level != kIndexLevel && owner)
+        painter->setFont(owner->NodeFont(0));
+    sizeLevel = level;
+}
+
+void Root_Object::DrawCursor(QPainter *painter, int x, int baseline)
+{
+    CompositeDrawCursor(painter, x, baseline);
+}
+
+void Root_Object::HandleKey(KeyInput key)
+{
+    CompositeKeys::HandleKey(this, key, CompositeKeys::Radical);
+}
+
+QString Root_Object::ToMathML()
+{
+    bool square = false;
+    if (lastChild) {
+        if (lastChild->type == NodeType::Terminal)
+            square = true;
+        else if (lastChild->type == NodeType::Value)
+            square = lastChild->EvaluateSigned(QString(), 0.0) == 2.0;
+    }
+    QString text;
+    if (square) {
+        text = QStringLiteral("<mrow><msqrt><mrow>") +
+               (firstChild ? firstChild->ToMathML() : QString()) +
+               QStringLiteral("</mrow></msqrt></mrow>");
+    } else {
+        text = QStringLiteral("<mrow><mroot>");
+        for (Node_Object *child = firstChild; child; child = child->next)
+            text += QStringLiteral("<mrow>") + child->ToMathML() + QStringLiteral("</mrow>");
+        text += QStringLiteral("</mroot></mrow>");
+    }
+    return MathMLMinus(this) + text;
+}
+
+double Root_Object::Evaluate(QString variable, double value)
+{
+    if (!firstChild || !lastChild)
+        return std::nan("");
+    const double r = firstChild->EvaluateSigned(variable, value);
+    const double n = lastChild->EvaluateSigned(variable, value);
+    if (r < 0 && IsOddWhole(n))
+        return -std::pow(-r, 1.0 / n);
+    return std::pow(r, 1.0 / n);
 }

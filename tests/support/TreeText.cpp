@@ -3,11 +3,14 @@
 
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
+#include "expr/nodes/Dive_Object.h"
 #include "expr/nodes/Equation.h"
 #include "expr/nodes/Forest_Object.h"
 #include "expr/nodes/Literal_Object.h"
 #include "expr/nodes/Log_Object.h"
+#include "expr/nodes/Mixed_Object.h"
 #include "expr/nodes/Par_Object.h"
+#include "expr/nodes/Pow_Object.h"
 #include "expr/nodes/Root_Object.h"
 #include "expr/nodes/Symbol_Object.h"
 #include "expr/nodes/Terminal_Object.h"
@@ -141,6 +144,12 @@ private:
         }
         if (typeName == QLatin1String("Forest"))
             return new Forest_Object(owner, false);
+        if (typeName == QLatin1String("Dive"))
+            return new Dive_Object(owner);
+        if (typeName == QLatin1String("Power"))
+            return new Pow_Object(owner);
+        if (typeName == QLatin1String("Mixed"))
+            return new Mixed_Object(owner, false);
         for (int code = 1; code < NodeType::Count; ++code) {
             if (typeName == NodeTypeName(code)) {
                 auto *node = new Node_Object(owner);

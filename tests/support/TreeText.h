@@ -31,7 +31,7 @@ namespace TreeText {
 QString Write(const Node_Object *node);
 
 // Builds the tree of such a text for owner, or null when the text does not
-// read. Types without a node class yet (Dive, Power, ...) become plain
+// read. Types without a node class yet (Trig, Matrix, ...) become plain
 // Node_Objects carrying the type code.
 Node_Object *Read(const QString &text, Tree_Object *owner);
 

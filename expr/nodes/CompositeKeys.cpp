@@ -1,0 +1,98 @@
+// The key handling that the fraction, power, radical, mixed number and bracket nodes share.
+#include "expr/nodes/CompositeKeys.h"
+
+#include "document/Paper.h"
+#include "expr/Node_Object.h"
+#include "expr/Tree_Object.h"
+
+namespace CompositeKeys {
+
+namespace {
+
+// Message 215: "Can not insert the operator here."
+constexpr int kCannotInsertOperator = 215;
+
+// A key typed at the end of a mixed number's fraction is typed after the
+// mixed number.
+void LeaveMixedFraction(Node_Object *node, const KeyInput &key)
+{
+    Tree_Object *line = node->owner;
+    if (node->parent && !key.editingKey && node->parent->type == NodeType::Mixed &&
+        line->IsCursorAtEnd()) {
+        line->cursorNode = node->parent;
+        line->SetCursorAtEdge(true);
+    }
+}
+
+// The argument bracket of a logarithm or a function is left only from its
+// end; false when the key is to be dropped.
+bool LeaveArgument(Node_Object *node, const KeyInput &key)
+{
+    Node_Object *holder = node->parent;
+    if (!holder || holder->firstChild != node || key.editingKey ||
+        (holder->type != NodeType::Log && holder->type != NodeType::Trig))
+        return true;
+    Tree_Object *line = node->owner;
+    if (!line->IsCursorAtEnd()) {
+        if (line->paper)
+            line->paper->ShowError(kCannotInsertOperator);
+        return false;
+    }
+    if (line->currentNode == node)
+        line->currentNode = holder;
+    line->cursorNode = holder;
+    line->SetCursorAtEdge(true);
+    return true;
+}
+
+} // namespace
+
+void HandleKey(Node_Object *node, KeyInput key, Family family)
+{
+    Tree_Object *line = node->owner;
+    if (!line) {
+        Node_Object::ForwardKey(node, key);
+        return;
+    }
+    if (family == Fraction)
+        LeaveMixedFraction(node, key);
+    if (family == Bracket && !LeaveArgument(node, key))
+        return;
+    if (key.state & Qt::ShiftModifier) {
+        // Shift with Right or Left selects: that is the keyboard
+        // selection's, not the insertion logic's.
+        if (key.key != Qt::Key_Right && key.key != Qt::Key_Left)
+            Node_Object::ForwardKey(node, key);
+        return;
+    }
+    switch (key.key) {
+    case Qt::Key_Left:
+        if (node->cursorSide == 2) {
+            if (family == Mixed && node->lastChild) {
+                line->cursorNode = node->lastChild;
+                line->currentNode = node->lastChild;
+            }
+            line->MoveCursorToEnd();
+        } else {
+            line->MoveCursorLeft(false);
+        }
+        break;
+    case Qt::Key_Right:
+        if (node->cursorSide == 1)
+            line->MoveCursorToStart();
+        else
+            line->MoveCursorRight(false);
+        break;
+    case Qt::Key_Up:
+        line->MoveCursorUp();
+        break;
+    case Qt::Key_Down:
+        line->MoveCursorDown();
+        return;
+    default:
+        break;
+    }
+    Node_Object::ForwardKey(node, key);
+}
+
+} // namespace CompositeKeys

@@ -1,0 +1,200 @@
+// The power: a base row and a smaller exponent row raised at its upper right.
+#include "expr/nodes/Pow_Object.h"
+
+#include "expr/NodeMathML.h"
+#include "expr/PartRows.h"
+#include "expr/Tree_Object.h"
+#include "expr/nodes/CompositeKeys.h"
+#include "expr/nodes/Terminal_Object.h"
+
+#include <QPainter>
+
+#include <cmath>
+
+namespace {
+
+// Exponents are never drawn smaller than this.
+constexpr int kExponentLevel = 2;
+
+void TakeRowSize(SizeRecord &record, const SizeRecord &measured)
+{
+    record.width = measured.width;
+    record.ascent = measured.ascent;
+    record.descent = measured.descent;
+}
+
+} // namespace
+
+Pow_Object::Pow_Object(int form, Tree_Object *owner) : Node_Object(owner)
+{
+    InitSettings();
+    this->form = form;
+    InsertChildAfter(new Terminal_Object(owner), this, nullptr);
+    InsertChildAfter(new Terminal_Object(owner), this, firstChild);
+}
+
+Pow_Object::Pow_Object(Tree_Object *owner) : Node_Object(owner)
+{
+    InitSettings();
+}
+
+Pow_Object::Pow_Object(const Pow_Object &source, bool deep)
+    : Node_Object(source, deep), layout(source.layout), innerMargin(source.innerMargin),
+      itemGap(source.itemGap), clickHit(source.clickHit), baseRecord(source.baseRecord),
+      exponentRecord(source.exponentRecord)
+{
+    sizeLevel = source.sizeLevel;
+}
+
+Pow_Object::~Pow_Object() = default;
+
+void Pow_Object::InitSettings()
+{
+    type = NodeType::Power;
+    // base x offset, exponent shift, exponent drop
+    layout.settings = {0, -1, -4, 0};
+}
+
+PartRow Pow_Object::Rules(int level) const
+{
+    return MakePartRow(const_cast<Pow_Object *>(this), level, itemGap, innerMargin);
+}
+
+void Pow_Object::Measure()
+{
+    const int level = sizeLevel;
+    TakeRowSize(baseRecord, MeasurePart(Rules(level), firstChild));
+    SetPartBox(layout, 0, baseRecord);
+    sizeLevel = kExponentLevel;
+    TakeRowSize(exponentRecord, MeasurePart(Rules(kExponentLevel), lastChild));
+    SetPartBox(layout, 1, exponentRecord);
+    const SizeRecord box = LayoutScriptBox(layout);
+    size.width = box.width;
+    size.ascent = box.ascent;
+    size.descent = box.descent;
+    sizeLevel = level;
+}
+
+void Pow_Object::SetPosition(int x, int baseline)
+{
+    const int level = sizeLevel;
+    layout.x = x;
+    layout.y = baseline;
+    Node_Object::SetPosition(x, baseline);
+    int runX = 0;
+    int runY = 0;
+    QPoint origin = PartOffset(layout, 0);
+    ArrangePartRow(Rules(level), firstChild, runX, runY, origin.x(), origin.y(), baseRecord);
+    sizeLevel = kExponentLevel;
+    origin = PartOffset(layout, 1);
+    ArrangePartRow(Rules(kExponentLevel), lastChild, runX, runY, origin.x(), origin.y(),
+                   exponentRecord);
+    sizeLevel = level;
+}
+
+void Pow_Object::ClickAt(int x, int y)
+{
+    clickHit = false;
+    HitPartRow(Rules(sizeLevel), firstChild, x, y, clickHit);
+    if (!clickHit)
+        HitPartRow(Rules(kExponentLevel), lastChild, x, y, clickHit);
+    if (clickHit)
+        cursorSide = 0;
+    else
+        SetClickSide(x, y);
+}
+
+void Pow_Object::MeasureInRow(int level, int &width, int &ascent, int &descent, int &count)
+{
+    CompositeMeasureInRow(level, width, ascent, descent, count);
+}
+
+void Pow_Object::Arrange(int &x, int &baseline)
+{
+    SetPosition(x, baseline);
+    x += size.width + itemGap;
+    ClickIfPending(this);
+    if (!owner || !owner->selecting)
+        return;
+    const QRect rect = owner->selectionRect;
+    const bool touchesParts =
+        rect.intersects(BoxRect(baseRecord)) || rect.intersects(BoxRect(exponentRecord));
+    if (rect.left() < size.x && touchesParts)
+        UniteIntoSelection(this);
+    if (rect.right() + 1 > size.x + size.width && touchesParts)
+        UniteIntoSelection(this);
+}
+
+void Pow_Object::Paint(int &x, int &baseline, QPainter *painter)
+{
+    SetPosition(x, baseline);
+    if (owner && owner->selecting && owner->selectionBounds.intersects(BoxRect(baseRecord)) &&
+        owner->selectionBounds.intersects(BoxRect(exponentRecord)))
+        selected = true;
+    Draw(painter, x, baseline);
+    x += size.width + itemGap;
+}
+
+void Pow_Object::Draw(QPainter *painter, int x, int y)
+{
+    const int level = sizeLevel;
+    layout.x = x;
+    layout.y = y;
+    Node_Object::SetPosition(x, y);
+    if (selected) {
+        MarkHighlighted(firstChild);
+        MarkHighlighted(lastChild);
+        const QColor fill = owner ? owner->NodeTextColor() : QColor(0, 0, 0, 255);
+        painter->fillRect(BoxRect(size).adjusted(0, 0, 1, 0), QBrush(fill, Qt::SolidPattern));
+    }
+    int runX = 0;
+    int runY = 0;
+    QPoint origin = PartOffset(layout, 0);
+    PaintPartRow(Rules(level), firstChild, painter, runX, runY, origin.x(), origin.y(),
+                 baseRecord);
+    if (owner)
+        painter->setFont(owner->NodeFont(1));
+    sizeLevel = kExponentLevel;
+    origin = PartOffset(layout, 1);
+    PaintPartRow(Rules(kExponentLevel), lastChild, painter, runX, runY, origin.x(), origin.y(),
+                 exponentRecord);
+    // Inside another exponent the painter stays in the script font.
+    if (level != kExponentLevel && owner)
+        painter->setFont(owner->NodeFont(0));
+    sizeLevel = level;
+}
+
+void Pow_Object::DrawCursor(QPainter *painter, int x, int baseline)
+{
+    if (!HasCursor())
+        return;
+    int lineX;
+    if (cursorSide == 1)
+        lineX = x - 3;
+    else if (cursorSide == 2)
+        lineX = x + size.width;
+    else
+        return;
+    painter->drawLine(lineX, baseline - size.ascent + 2, lineX, baseline + size.descent - 2);
+}
+
+void Pow_Object::HandleKey(KeyInput key)
+{
+    CompositeKeys::HandleKey(this, key, CompositeKeys::Power);
+}
+
+QString Pow_Object::ToMathML()
+{
+    QString text = QStringLiteral("<msup>");
+    for (Node_Object *child = firstChild; child; child = child->next)
+        text += QStringLiteral("<mrow>") + child->ToMathML() + QStringLiteral("</mrow>");
+    return MathMLMinus(this) + text + QStringLiteral("</msup>");
+}
+
+double Pow_Object::Evaluate(QString variable, double value)
+{
+    if (!firstChild || !lastChild)
+        return std::nan("");
+    return std::pow(firstChild->EvaluateSigned(variable, value),
+                    lastChild->EvaluateSigned(variable, value));
+}
