@@ -1,17 +1,19 @@
 // Copies of nodes: the class of a copy follows from the type code alone.
 #include "expr/Node_Object.h"
 
-#include "expr/nodes/Dive_Object.h"
 #include "expr/nodes/Equation.h"
 #include "expr/nodes/Forest_Object.h"
 #include "expr/nodes/Literal_Object.h"
 #include "expr/nodes/Log_Object.h"
-#include "expr/nodes/Mixed_Object.h"
+#include "expr/nodes/MatrixDet_Object.h"
+#include "expr/nodes/MatrixInv_Object.h"
+#include "expr/nodes/Matrix_Object.h"
 #include "expr/nodes/Par_Object.h"
-#include "expr/nodes/Pow_Object.h"
 #include "expr/nodes/Root_Object.h"
+#include "expr/nodes/Row_Object.h"
 #include "expr/nodes/Symbol_Object.h"
 #include "expr/nodes/Terminal_Object.h"
+#include "expr/nodes/Trig_Object.h"
 #include "expr/nodes/Value_Object.h"
 
 #include <vector>
@@ -38,14 +40,8 @@ Node_Object *Node_Object::CopyNode(bool deep) const
     case NodeType::LessThanOrEqual:
     case NodeType::GreaterThanOrEqual:
         return new Equation(static_cast<const Equation &>(*this), deep);
-    case NodeType::Dive:
-        return new Dive_Object(static_cast<const Dive_Object &>(*this), deep);
     case NodeType::Root:
         return new Root_Object(static_cast<const Root_Object &>(*this), deep);
-    case NodeType::Power:
-        return new Pow_Object(static_cast<const Pow_Object &>(*this), deep);
-    case NodeType::Mixed:
-        return new Mixed_Object(static_cast<const Mixed_Object &>(*this), deep);
     case NodeType::Parenthesis:
     case NodeType::Abs:
         return new Par_Object(static_cast<const Par_Object &>(*this), deep);
@@ -53,6 +49,16 @@ Node_Object *Node_Object::CopyNode(bool deep) const
         return new Log_Object(static_cast<const Log_Object &>(*this), deep);
     case NodeType::Forest:
         return new Forest_Object(static_cast<const Forest_Object &>(*this), deep);
+    case NodeType::Trig:
+        return new Trig_Object(static_cast<const Trig_Object &>(*this), deep);
+    case NodeType::MatrixRow:
+        return new Row_Object(static_cast<const Row_Object &>(*this), deep);
+    case NodeType::Matrix:
+        return new Matrix_Object(static_cast<const Matrix_Object &>(*this), deep);
+    case NodeType::MatrixDet:
+        return new MatrixDet_Object(static_cast<const MatrixDet_Object &>(*this), deep);
+    case NodeType::MatrixInv:
+        return new MatrixInv_Object(static_cast<const MatrixInv_Object &>(*this), deep);
     default:
         return nullptr;
     }

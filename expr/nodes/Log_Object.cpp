@@ -1,11 +1,34 @@
 // The logarithm: the name "log" or "ln", a lowered base and the argument in brackets.
 #include "expr/nodes/Log_Object.h"
 
+#include "expr/NodeMathML.h"
+#include "expr/PartRows.h"
 #include "expr/Tree_Object.h"
 #include "expr/nodes/Literal_Object.h"
 #include "expr/nodes/Par_Object.h"
 #include "expr/nodes/Terminal_Object.h"
+#include "expr/nodes/Trig_Object.h"
 #include "expr/nodes/Value_Object.h"
+
+#include <QCoreApplication>
+#include <QPainter>
+
+#include <cmath>
+
+namespace {
+
+// The names that the editor builds, for the translators.
+[[maybe_unused]] const char *const kLogNames[] = {
+    QT_TRANSLATE_NOOP("Functions", "log"),
+    QT_TRANSLATE_NOOP("Functions", "ln"),
+};
+
+bool Meets(const QRect &rect, const SizeRecord &box)
+{
+    return rect.intersects(BoxRect(box));
+}
+
+} // namespace
 
 Log_Object::Log_Object(Tree_Object *owner, bool natural) : Node_Object(owner), natural(natural)
 {
@@ -53,4 +76,167 @@ Node_Object *Log_Object::FillEmptyBase()
     else
         ReplaceBy(lastChild, base, true);
     return base;
+}
+
+QString Log_Object::DisplayName() const
+{
+    return QCoreApplication::translate("Functions", name.toUtf8().constData());
+}
+
+QString Log_Object::String()
+{
+    return name;
+}
+
+bool Log_Object::BaseIsStacked() const
+{
+    return lastChild && lastChild->Category() == NodeCategory::Stacked;
+}
+
+int Log_Object::BaseDrop() const
+{
+    // A stacked base (a fraction, radical or power) stands with its top 5
+    // pixels above the main baseline; any other base hangs below the name.
+    return BaseIsStacked() ? baseRecord.ascent - 5 : nameRecord.descent + 1;
+}
+
+void Log_Object::Measure()
+{
+    const QFont font = owner ? owner->NodeFont(sizeLevel == 2 ? 1 : 0) : QFont();
+    nameRecord = MeasureText(nameLabel, DisplayName(), font);
+    argumentRecord = MeasurePart(MakePartRow(this, sizeLevel, itemGap, innerMargin), firstChild);
+    // The base is a subscript at every size level.
+    baseRecord = MeasurePart(MakePartRow(this, 2, itemGap, innerMargin), lastChild);
+    size.width = nameRecord.width + baseRecord.width + argumentRecord.width + 3;
+    size.ascent = argumentRecord.ascent;
+    size.descent = BaseIsStacked() ? baseRecord.ascent + baseRecord.descent - 5
+                                   : argumentRecord.descent + baseRecord.descent + 2;
+}
+
+void Log_Object::SetPosition(int x, int baseline)
+{
+    size.x = x;
+    size.baseline = baseline;
+    nameLabel.x = x;
+    nameLabel.y = baseline;
+    nameRecord.x = x;
+    nameRecord.baseline = baseline;
+    int runX = 0;
+    int runBaseline = 0;
+    ArrangePartRow(MakePartRow(this, sizeLevel, itemGap, innerMargin), firstChild, runX,
+                   runBaseline, x + nameRecord.width + baseRecord.width + 2, baseline,
+                   argumentRecord);
+    ArrangePartRow(MakePartRow(this, 2, itemGap, innerMargin), lastChild, runX, runBaseline,
+                   x + nameRecord.width + 1, baseline + BaseDrop(), baseRecord);
+}
+
+void Log_Object::MeasureInRow(int level, int &width, int &ascent, int &descent, int &count)
+{
+    CompositeMeasureInRow(level, width, ascent, descent, count);
+}
+
+void Log_Object::Arrange(int &x, int &baseline)
+{
+    SetPosition(x, baseline);
+    x += itemGap + size.width;
+    Tree_Object *line = owner;
+    if (!line)
+        return;
+    if (line->clickPending && BoxRect(size).contains(line->clickPoint))
+        ClickAt(line->clickPoint.x(), line->clickPoint.y());
+    if (line->selecting) {
+        const QRect &drag = line->selectionRect;
+        const bool argument = Meets(drag, argumentRecord);
+        const bool base = Meets(drag, baseRecord);
+        const bool label = Meets(drag, nameRecord);
+        if ((drag.left() <= size.x && (argument || base || label)) ||
+            (drag.left() + drag.width() + 1 >= argumentRecord.x + argumentRecord.width && argument) ||
+            (argument && label) || (base && label) || (base && argument))
+            line->selectionBounds = line->selectionBounds.united(BoxRect(size));
+    }
+}
+
+void Log_Object::Paint(int &x, int &baseline, QPainter *painter)
+{
+    SetPosition(x, baseline);
+    Tree_Object *line = owner;
+    if (line && line->selecting && Meets(line->selectionBounds, nameRecord) &&
+        (Meets(line->selectionBounds, argumentRecord) || Meets(line->selectionBounds, baseRecord)))
+        selected = true;
+
+    const QPen savedPen = painter->pen();
+    auto entry = [line](int index) { return line ? line->NodeFont(index) : QFont(); };
+    if (selected) {
+        MarkHighlighted(firstChild);
+        MarkHighlighted(lastChild);
+        painter->fillRect(BoxRect(size),
+                          QBrush(line ? line->NodeTextColor() : QColor(0, 0, 0, 255), Qt::SolidPattern));
+        painter->setPen(QColor(255, 255, 255, 255));
+    } else {
+        painter->setPen(line ? line->NodePenColor(1) : QColor(0, 0, 0, 255));
+    }
+    painter->setFont(entry(sizeLevel == 2 ? 1 : 0));
+    nameLabel.Draw(painter);
+    int runX = 0;
+    int runBaseline = 0;
+    PaintPartRow(MakePartRow(this, sizeLevel, itemGap, innerMargin), firstChild, painter, runX,
+                 runBaseline, argumentRecord.x, argumentRecord.baseline, argumentRecord);
+    painter->setFont(entry(1));
+    PaintPartRow(MakePartRow(this, 2, itemGap, innerMargin), lastChild, painter, runX, runBaseline,
+                 baseRecord.x, baseRecord.baseline, baseRecord);
+    if (sizeLevel != 2)
+        painter->setFont(entry(0));
+    painter->setPen(savedPen);
+    x += itemGap + size.width;
+}
+
+void Log_Object::DrawCursor(QPainter *painter, int x, int baseline)
+{
+    CompositeDrawCursor(painter, x, baseline);
+}
+
+void Log_Object::ClickAt(int x, int y)
+{
+    clickHit = false;
+    if (BoxRect(nameRecord).contains(x, y)) {
+        if (owner) {
+            owner->cursorNode = this;
+            owner->currentNode = this;
+        }
+        cursorSide = 1;
+        return;
+    }
+    HitPartRow(MakePartRow(this, sizeLevel, itemGap, innerMargin), firstChild, x, y, clickHit);
+    if (!clickHit)
+        HitPartRow(MakePartRow(this, 2, itemGap, innerMargin), lastChild, x, y, clickHit);
+    if (clickHit)
+        cursorSide = 0;
+    else
+        SetClickSide(x, y);
+}
+
+QString Log_Object::ToMathML()
+{
+    const QString argument = firstChild ? firstChild->ToMathML() : QString();
+    QString text = MathMLMinus(this) + QStringLiteral("<mrow>");
+    if (lastChild && lastChild != firstChild && lastChild->type != NodeType::Terminal)
+        text += QStringLiteral("<msub><mi>") + DisplayName() + QStringLiteral("</mi><mrow>") +
+                lastChild->ToMathML() + QStringLiteral("</mrow></msub>");
+    else
+        text += QStringLiteral("<mi>") + DisplayName() + QStringLiteral("</mi>");
+    return text + QStringLiteral("<mrow>") + argument + QStringLiteral("</mrow></mrow>");
+}
+
+double Log_Object::Evaluate(QString variable, double value)
+{
+    if (childCount != 2 || !firstChild || !lastChild)
+        return Node_Object::Evaluate(variable, value);
+    const double a = firstChild->EvaluateSigned(variable, value);
+    const double b = lastChild->EvaluateSigned(variable, value);
+    return std::log(a) / std::log(b);
+}
+
+void Log_Object::HandleKey(KeyInput key)
+{
+    Trig_Object::HandleCompositeKey(this, key);
 }

@@ -20,6 +20,24 @@ public:
     // logarithm (whose name then becomes "log"); returns the new base.
     Node_Object *FillEmptyBase();
 
+    // The function node's key handler.
+    void HandleKey(KeyInput key) override;
+    void Measure() override;
+    void SetPosition(int x, int baseline) override;
+    void ClickAt(int x, int y) override;
+    void MeasureInRow(int level, int &width, int &ascent, int &descent, int &count) override;
+    void Arrange(int &x, int &baseline) override;
+    void Paint(int &x, int &baseline, QPainter *painter) override;
+    void DrawCursor(QPainter *painter, int x, int baseline) override;
+    // The name, "log" or "ln".
+    QString String() override;
+    QString ToMathML() override;
+    // ln(argument) / ln(base), without any domain test.
+    double Evaluate(QString variable, double value) override;
+
+    // The name as shown: its translation in the context "Functions".
+    QString DisplayName() const;
+
     QString name = QStringLiteral("log");
     TextLabel nameLabel;
     int innerMargin = 1;
@@ -32,4 +50,7 @@ public:
 
 private:
     void InitSettings();
+    // The base's baseline below the main baseline.
+    int BaseDrop() const;
+    bool BaseIsStacked() const;
 };
