@@ -1,6 +1,7 @@
 // Copies of nodes: the class of a copy follows from the type code alone.
 #include "expr/Node_Object.h"
 
+#include "expr/nodes/Dive_Object.h"
 #include "expr/nodes/Equation.h"
 #include "expr/nodes/Forest_Object.h"
 #include "expr/nodes/Literal_Object.h"
@@ -8,7 +9,9 @@
 #include "expr/nodes/MatrixDet_Object.h"
 #include "expr/nodes/MatrixInv_Object.h"
 #include "expr/nodes/Matrix_Object.h"
+#include "expr/nodes/Mixed_Object.h"
 #include "expr/nodes/Par_Object.h"
+#include "expr/nodes/Pow_Object.h"
 #include "expr/nodes/Root_Object.h"
 #include "expr/nodes/Row_Object.h"
 #include "expr/nodes/Symbol_Object.h"
@@ -40,8 +43,14 @@ Node_Object *Node_Object::CopyNode(bool deep) const
     case NodeType::LessThanOrEqual:
     case NodeType::GreaterThanOrEqual:
         return new Equation(static_cast<const Equation &>(*this), deep);
+    case NodeType::Dive:
+        return new Dive_Object(static_cast<const Dive_Object &>(*this), deep);
     case NodeType::Root:
         return new Root_Object(static_cast<const Root_Object &>(*this), deep);
+    case NodeType::Power:
+        return new Pow_Object(static_cast<const Pow_Object &>(*this), deep);
+    case NodeType::Mixed:
+        return new Mixed_Object(static_cast<const Mixed_Object &>(*this), deep);
     case NodeType::Parenthesis:
     case NodeType::Abs:
         return new Par_Object(static_cast<const Par_Object &>(*this), deep);
