@@ -6,6 +6,7 @@
 #include "expr/NodeTypes.h"
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
+#include "expr/edit/TextParser.h"
 #include "expr/nodes/Par_Object.h"
 #include "expr/nodes/Symbol_Object.h"
 
@@ -107,8 +108,11 @@ Node_Object *Explanation::ParseFormula(const QString &text)
 {
     if (!target)
         return nullptr;
-    Q_UNUSED(text);
-    return nullptr;
+    // The rule formulas are written in the strict form, so they are parsed
+    // as they stand, without the repairs that pasted text gets.
+    TextParser parser(text, target->owner);
+    parser.Parse();
+    return parser.Result();
 }
 
 Node_Object *Explanation::MakeOrderedPair(Node_Object *a, Node_Object *b)

@@ -1,0 +1,212 @@
+// Explanation steps: target paths recorded and followed, picture tags, ordered pairs, formulas.
+#include "explain/ExplainNode.h"
+#include "explain/ExplainPar.h"
+#include "explain/ExplainSymbol.h"
+#include "explain/ExplainTree.h"
+#include "explain/Explanation.h"
+#include "expr/NodeTypes.h"
+#include "expr/Node_Object.h"
+#include "expr/Tree_Object.h"
+#include "expr/nodes/Value_Object.h"
+#include "support/TreeText.h"
+
+#include <QtTest>
+
+namespace {
+
+// R(A, S(t)) where S is a sum holding only t, or brackets around t.
+QString TwoLevels(const QString &middle)
+{
+    return QStringLiteral("+Multiply(+Literal a, +%1(+Literal t))").arg(middle);
+}
+
+Node_Object *InnerTarget(Tree_Object *line)
+{
+    return line->root->lastChild->firstChild;
+}
+
+} // namespace
+
+class TestExplanation : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void pathIsRecordedAndFollowed_data();
+    void pathIsRecordedAndFollowed();
+    void nullTargetHasEmptyPathAndFindsRoot();
+    void pathOfDetachedSubtree_data();
+    void pathOfDetachedSubtree();
+    void pathBeyondLineStops_data();
+    void pathBeyondLineStops();
+    void pictureTagsAreNumbered();
+    void orderedPairTypesetsWithComma();
+    void formulaIsParsedOnTargetLine();
+};
+
+void TestExplanation::pathIsRecordedAndFollowed_data()
+{
+    QTest::addColumn<QString>("tree");
+    QTest::addColumn<bool>("onRoot");
+    QTest::addColumn<QList<int>>("path");
+    QTest::addColumn<bool>("findsTarget"); // else the target's single-child parent
+
+    QTest::newRow("root") << TwoLevels(QStringLiteral("Plus")) << true << QList<int>{1} << true;
+    QTest::newRow("only child of a sum") << TwoLevels(QStringLiteral("Plus")) << false
+                                         << QList<int>{2, 1} << false;
+    QTest::newRow("only child of brackets") << TwoLevels(QStringLiteral("Parenthesis")) << false
+                                            << QList<int>{1, 2, 1} << true;
+    QTest::newRow("only child of an absolute value")
+        << TwoLevels(QStringLiteral("Abs")) << false << QList<int>{2, 1} << false;
+}
+
+void TestExplanation::pathIsRecordedAndFollowed()
+{
+    QFETCH(QString, tree);
+    QFETCH(bool, onRoot);
+    QFETCH(QList<int>, path);
+    QFETCH(bool, findsTarget);
+
+    auto line = TreeText::Line(tree);
+    QVERIFY(line);
+    Node_Object *target = onRoot ? line->root : InnerTarget(line.get());
+    Explanation step(target);
+    QCOMPARE(step.path, path);
+
+    // Found again on another line of the same shape.
+    auto other = TreeText::Line(tree);
+    Node_Object *expected = onRoot ? other->root : InnerTarget(other.get());
+    if (!findsTarget)
+        expected = expected->parent;
+    QCOMPARE(step.FindTarget(other.get()), expected);
+}
+
+void TestExplanation::nullTargetHasEmptyPathAndFindsRoot()
+{
+    Explanation step(nullptr);
+    QVERIFY(step.path.isEmpty());
+    auto line = TreeText::Line(QStringLiteral("+Plus(+Value 1, +Value 2)"));
+    QCOMPARE(step.FindTarget(line.get()), line->root);
+    QCOMPARE(step.FindTarget(nullptr), static_cast<Node_Object *>(nullptr));
+}
+
+void TestExplanation::pathOfDetachedSubtree_data()
+{
+    QTest::addColumn<QString>("middle");
+    QTest::addColumn<QList<int>>("path");
+    QTest::newRow("sum") << QStringLiteral("Plus") << QList<int>{2, 1};
+    QTest::newRow("brackets") << QStringLiteral("Parenthesis") << QList<int>{1, 2, 1};
+}
+
+void TestExplanation::pathOfDetachedSubtree()
+{
+    QFETCH(QString, middle);
+    QFETCH(QList<int>, path);
+
+    auto line = TreeText::Line(TwoLevels(middle));
+    Node_Object *root = line->root;
+    Node_Object *subtree = root->lastChild;
+    Node_Object *previous = subtree->previous;
+    Node_Object *target = subtree->firstChild;
+
+    // Cut out as a pass on a subtree does, with its place kept on the line.
+    Node_Object::Unlink(subtree, false);
+    subtree->parent = subtree->next = subtree->previous = nullptr;
+    line->detachedParent = root;
+    line->detachedPrevious = previous;
+    const int count = root->childCount;
+
+    Explanation step(target);
+    QCOMPARE(step.path, path);
+    QCOMPARE(root->childCount, count);
+    QVERIFY(!subtree->parent);
+    QVERIFY(!subtree->previous);
+    QCOMPARE(root->lastChild, previous);
+
+    line->detachedParent = line->detachedPrevious = nullptr;
+    Node_Object::DeleteSubtree(subtree);
+}
+
+void TestExplanation::pathBeyondLineStops_data()
+{
+    QTest::addColumn<QList<int>>("path");
+    QTest::addColumn<QString>("found");
+    QTest::newRow("position beyond the siblings")
+        << QList<int>{5, 1} << QStringLiteral("+Value 3");
+    QTest::newRow("deeper than the line") << QList<int>{1, 1, 1, 1}
+                                          << QStringLiteral("+Value 2");
+}
+
+void TestExplanation::pathBeyondLineStops()
+{
+    QFETCH(QList<int>, path);
+    QFETCH(QString, found);
+    auto line = TreeText::Line(QStringLiteral("+Plus(+Value 2, +Value 3)"));
+    Explanation step(nullptr);
+    step.path = path;
+    QCOMPARE(TreeText::Write(step.FindTarget(line.get())), found);
+}
+
+void TestExplanation::pictureTagsAreNumbered()
+{
+    auto line = TreeText::Line(QStringLiteral("+Plus(+Value 2, +Literal x, -Value 3)"));
+    Explanation step(line->root);
+    Node_Object *x = line->root->ChildAt(1);
+    QCOMPARE(step.AddNodeImage(line->root), QStringLiteral("<img source=\"IMAGE1\">"));
+    QCOMPARE(step.AddNodeImage(x), QStringLiteral("<img source=\"IMAGE2\">"));
+    QCOMPARE(step.AddNodeImage(x), QStringLiteral("<img source=\"IMAGE3\">"));
+    QCOMPARE(step.pictureCount, 3);
+    QCOMPARE(static_cast<int>(step.pictures.size()), 3);
+    // A picture of a node leaves out the node's following siblings.
+    QCOMPARE(step.pictures[1]->root->type, static_cast<int>(NodeType::Literal));
+    QVERIFY(!step.pictures[1]->root->next);
+    QCOMPARE(step.pictures[0]->root->childCount, 3);
+    // The pictures keep nothing of the line.
+    line.reset();
+    QVERIFY(step.pictures[0]->bounds.width() > 0);
+}
+
+void TestExplanation::orderedPairTypesetsWithComma()
+{
+    auto line = TreeText::Line(QStringLiteral("+Value 1"));
+    Explanation step(line->root);
+    Node_Object *pair = step.MakeOrderedPair(new Value_Object(QStringLiteral("2"), line.get()),
+                                             new Value_Object(QStringLiteral("5"), line.get()));
+    QCOMPARE(TreeText::Write(pair), QStringLiteral("+Parenthesis(+Multiply(+Value 2, +Value 5))"));
+    QVERIFY(TreeText::LinkErrors(pair).isEmpty());
+    QVERIFY(pair->owner != line.get());
+    step.AddNodeImage(pair);
+    Explanation::ReleaseOrderedPair(pair);
+
+    auto *brackets = dynamic_cast<ExplainPar *>(step.pictures[0]->root);
+    QVERIFY(brackets);
+    QCOMPARE(brackets->open, '(');
+    QCOMPARE(brackets->close, ')');
+    auto *comma = dynamic_cast<ExplainSymbol *>(brackets->firstChild);
+    QVERIFY(comma);
+    QCOMPARE(comma->text, QStringLiteral(","));
+    // Between two numbers the comma is drawn.
+    QVERIFY(ExplainNode::NeedsDot(comma->firstChild, comma->lastChild));
+}
+
+void TestExplanation::formulaIsParsedOnTargetLine()
+{
+    auto line = TreeText::Line(QStringLiteral("+Value 1"));
+    Explanation step(line->root);
+    Node_Object *parsed = step.ParseFormula(QStringLiteral("A^2+2*A*B+B^2"));
+    QVERIFY(parsed);
+    QCOMPARE(parsed->owner, line.get());
+    QCOMPARE(parsed->type, static_cast<int>(NodeType::Plus));
+    QCOMPARE(parsed->childCount, 3);
+    Node_Object::DeleteSubtree(parsed);
+
+    QCOMPARE(step.AddFormulaImage(QStringLiteral("A^2+2*A*B+B^2=(A+B)^2")),
+             QStringLiteral("<img source=\"IMAGE1\">"));
+    QCOMPARE(step.pictures[0]->root->type, static_cast<int>(NodeType::Equal));
+
+    Explanation noTarget(nullptr);
+    QVERIFY(!noTarget.ParseFormula(QStringLiteral("x")));
+}
+
+QTEST_MAIN(TestExplanation)
+#include "tst_explanation.moc"
