@@ -27,6 +27,9 @@ public:
     // A message code recorded by a pass that stopped (10000 + a node type
     // for a switched-off type); -1 = none.
     int pendingMessage = -1;
+    // A manipulation step added a line since the last reset; the sum rule
+    // then factors sums inside products again.
+    bool manipulated = false;
     std::vector<std::unique_ptr<Tree_Object>> lines;
     Paper *page; // not owned; may be null
 };
