@@ -1,0 +1,144 @@
+// Null-safe tests of a node's type and of its place in its tree, used by the rules and the solver.
+#include "solve/NodePosition.h"
+
+#include "expr/Node_Object.h"
+#include "expr/nodes/Literal_Object.h"
+#include "expr/nodes/Value_Object.h"
+
+namespace {
+
+bool IsType(const Node_Object *node, int type)
+{
+    return node && node->type == type;
+}
+
+// The node's parent, or the grandparent when the parent is a bracket; the
+// node that stands in that parent (the node or its bracket) goes to child.
+const Node_Object *ParentThroughBracket(const Node_Object *node, const Node_Object **child)
+{
+    const Node_Object *parent = node ? node->parent : nullptr;
+    const Node_Object *inParent = node;
+    if (IsParenthesis(parent)) {
+        inParent = parent;
+        parent = parent->parent;
+    }
+    if (child)
+        *child = inParent;
+    return parent;
+}
+
+bool IsPowerOrRoot(const Node_Object *node)
+{
+    return IsType(node, NodeType::Power) || IsType(node, NodeType::Root);
+}
+
+} // namespace
+
+bool IsParenthesis(const Node_Object *node)
+{
+    return IsType(node, NodeType::Parenthesis);
+}
+
+bool IsDive(const Node_Object *node)
+{
+    return IsType(node, NodeType::Dive);
+}
+
+bool IsMultiply(const Node_Object *node)
+{
+    return IsType(node, NodeType::Multiply);
+}
+
+bool IsPlus(const Node_Object *node)
+{
+    return IsType(node, NodeType::Plus);
+}
+
+bool IsValue(const Node_Object *node)
+{
+    return IsType(node, NodeType::Value);
+}
+
+bool ParentIsType(const Node_Object *node, int type)
+{
+    return IsType(ParentThroughBracket(node, nullptr), type);
+}
+
+bool ParentChainIs(const Node_Object *node, int firstType, int secondType)
+{
+    const Node_Object *first = ParentThroughBracket(node, nullptr);
+    return IsType(first, firstType) && ParentIsType(first, secondType);
+}
+
+bool IsBaseOfPowerOrRoot(const Node_Object *node)
+{
+    if (!node)
+        return false;
+    if (IsPowerOrRoot(node->parent) && node->parent->firstChild == node)
+        return true;
+    const Node_Object *bracket = node->parent;
+    return IsParenthesis(bracket) && IsPowerOrRoot(bracket->parent) &&
+           bracket->parent->firstChild == bracket;
+}
+
+bool IsExponentOrIndex(const Node_Object *node)
+{
+    if (!node || !node->parent)
+        return false;
+    if (IsPowerOrRoot(node->parent) && node->parent->lastChild == node)
+        return true;
+    const Node_Object *bracket = node->parent;
+    return IsParenthesis(bracket) && IsPowerOrRoot(bracket->parent) &&
+           bracket->parent->lastChild == bracket;
+}
+
+bool IsDenominator(const Node_Object *node)
+{
+    return node && IsDive(node->parent) && !node->next;
+}
+
+bool ContainsRoot(const Node_Object *node)
+{
+    if (!node)
+        return false;
+    if (node->type == NodeType::Root)
+        return true;
+    for (const Node_Object *child = node->firstChild; child; child = child->next) {
+        if (ContainsRoot(child))
+            return true;
+    }
+    return false;
+}
+
+bool HasRootBelow(const Node_Object *node)
+{
+    return ContainsRoot(node);
+}
+
+bool CountImaginaryUnits(const Node_Object *node, int &count)
+{
+    if (!node || node->type == NodeType::Log)
+        return count > 0;
+    if (node->type == NodeType::Literal) {
+        const auto *literal = static_cast<const Literal_Object *>(node);
+        if (literal->constant && literal->Text() == QLatin1String("i"))
+            ++count;
+    }
+    for (const Node_Object *child = node->firstChild; child; child = child->next)
+        CountImaginaryUnits(child, count);
+    return count > 0;
+}
+
+bool SumHasImaginaryPart(const Node_Object *node)
+{
+    if (!IsPlus(node))
+        return false;
+    int count = 0;
+    return CountImaginaryUnits(node, count) && (count != 0 || node->firstChild);
+}
+
+bool IsPositiveOne(const Node_Object *node)
+{
+    return IsValue(node) && static_cast<const Value_Object *>(node)->value == 1.0 &&
+           node->sign == '+';
+}
