@@ -8,12 +8,17 @@
 #include "expr/nodes/Forest_Object.h"
 #include "expr/nodes/Literal_Object.h"
 #include "expr/nodes/Log_Object.h"
+#include "expr/nodes/MatrixDet_Object.h"
+#include "expr/nodes/MatrixInv_Object.h"
+#include "expr/nodes/Matrix_Object.h"
 #include "expr/nodes/Mixed_Object.h"
 #include "expr/nodes/Par_Object.h"
 #include "expr/nodes/Pow_Object.h"
 #include "expr/nodes/Root_Object.h"
+#include "expr/nodes/Row_Object.h"
 #include "expr/nodes/Symbol_Object.h"
 #include "expr/nodes/Terminal_Object.h"
+#include "expr/nodes/Trig_Object.h"
 #include "expr/nodes/Value_Object.h"
 
 namespace TreeText {
@@ -29,6 +34,8 @@ QString LeafText(const Node_Object *node)
         return mutableNode->String();
     case NodeType::Log:
         return static_cast<const Log_Object *>(node)->name;
+    case NodeType::Trig:
+        return mutableNode->String();
     default:
         return QString();
     }
@@ -150,6 +157,16 @@ private:
             return new Pow_Object(owner);
         if (typeName == QLatin1String("Mixed"))
             return new Mixed_Object(owner, false);
+        if (typeName == QLatin1String("Trig"))
+            return new Trig_Object(word, owner, false);
+        if (typeName == QLatin1String("MatrixRow"))
+            return new Row_Object(0, owner, false);
+        if (typeName == QLatin1String("Matrix"))
+            return new Matrix_Object(0, 0, owner, false);
+        if (typeName == QLatin1String("MatrixDet"))
+            return new MatrixDet_Object(0, 0, owner, false);
+        if (typeName == QLatin1String("MatrixInv"))
+            return new MatrixInv_Object(0, 0, owner);
         for (int code = 1; code < NodeType::Count; ++code) {
             if (typeName == NodeTypeName(code)) {
                 auto *node = new Node_Object(owner);
@@ -176,7 +193,8 @@ private:
         SkipSpaces();
         const bool isLeaf = CategoryOfType(NodeTypeFromNameUnchecked(typeName)) ==
                             NodeCategory::Leaf;
-        if ((isLeaf && typeName != QLatin1String("Terminal")) || typeName == QLatin1String("Log")) {
+        if ((isLeaf && typeName != QLatin1String("Terminal")) || typeName == QLatin1String("Log") ||
+            typeName == QLatin1String("Trig")) {
             if (pos < text.size() && text[pos] != QLatin1Char('(') && text[pos] != QLatin1Char(',') &&
                 text[pos] != QLatin1Char(')'))
                 word = Word();

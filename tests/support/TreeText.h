@@ -19,7 +19,7 @@ class Tree_Object;
 // - /<style> follows brackets of another kind than '(' (Parenthesis/1 '[',
 //   Parenthesis/2 '{') and radicals whose index is hidden (Root/hidden);
 // - the text follows the leaves (Value 2.5, Literal x, Literal belongsto:
-//   the node's String()) and logarithms (Log ln);
+//   the node's String()), logarithms (Log ln) and functions (Trig sinInv);
 // - children follow in brackets; a node that is not a leaf and has no
 //   children is written with empty brackets: +Undefined().
 //
