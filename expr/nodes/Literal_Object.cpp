@@ -2,9 +2,12 @@
 #include "expr/nodes/Literal_Object.h"
 
 #include "app/PackageValues.h"
+#include "document/Paper.h"
+#include "expr/MultiplySign.h"
 #include "expr/NodeMathML.h"
 #include "expr/RowSteps.h"
 #include "expr/Tree_Object.h"
+#include "expr/edit/KeySelection.h"
 #include "expr/nodes/LeafSteps.h"
 
 #include <QPainter>
@@ -166,6 +169,164 @@ void Literal_Object::EditSubscript(KeyInput key)
         return;
     subscriptRecord->HandleKey(key);
     JoinName();
+}
+
+void Literal_Object::SelectRight()
+{
+    if (!owner)
+        return;
+    Tree_Object *line = owner;
+    const int end = head.length();
+    if (headRecord->caret == 0 && end > 0) {
+        headRecord->caret = 1;
+        if (selected && line->selecting) {
+            line->selectionBounds.setLeft(size.x + size.width);
+            selected = false;
+            KeySelection::NarrowCheck(line);
+        } else if (!selected) {
+            line->selecting = true;
+            line->selectionBounds = line->selectionBounds.united(BoxRect(size));
+        }
+        return;
+    }
+    if (headRecord->caret != end)
+        return;
+    if (selected && line->selecting) {
+        line->MoveCursorRight(true);
+        KeySelection::Grow(line, this, true);
+    } else if (!selected && line->selecting) {
+        line->MoveCursorRight(true);
+        KeySelection::Shrink(line, this, true);
+    } else if (!selected) {
+        line->selecting = true;
+        line->MoveCursorRight(true);
+        KeySelection::Start(line, this, true, false);
+    }
+}
+
+void Literal_Object::SelectLeft()
+{
+    if (!owner)
+        return;
+    Tree_Object *line = owner;
+    if (headRecord->caret == 1) {
+        // The caret steps over the head without leaving the literal.
+        headRecord->caret = 0;
+        if (selected && line->selecting) {
+            line->selectionBounds.setRight(size.x - 1);
+            selected = false;
+            KeySelection::NarrowCheck(line);
+        } else {
+            line->selecting = true;
+            line->selectionBounds = line->selectionBounds.united(BoxRect(size));
+        }
+        return;
+    }
+    if (headRecord->caret != 0)
+        return;
+    if (selected && line->selecting) {
+        line->MoveCursorLeft(true);
+        KeySelection::Grow(line, this, false);
+    } else if (!selected && line->selecting) {
+        line->MoveCursorLeft(true);
+        KeySelection::Shrink(line, this, false);
+    } else if (!selected) {
+        line->selecting = true;
+        line->MoveCursorLeft(true);
+        KeySelection::Start(line, this, false, false);
+    }
+}
+
+void Literal_Object::HandleKey(KeyInput key)
+{
+    const int headEnd = head.length();
+    if (!key.editingKey && owner && parent && parent->firstChild == this &&
+        (parent->type == NodeType::Log || parent->type == NodeType::Trig)) {
+        // The argument of a function is left only from its end.
+        if (headRecord->caret == headEnd) {
+            owner->cursorNode = parent;
+            owner->SetCursorAtEdge(true);
+            owner->UpdateCursorLeftNode();
+        }
+        if (!owner->IsCursorAtEnd()) {
+            if (owner->paper)
+                owner->paper->ShowError(14);
+            return;
+        }
+    }
+    if (key.state == 0) {
+        if (key.key == Qt::Key_Up && subscriptRecord->active) {
+            headRecord->active = true;
+            subscriptRecord->active = false;
+            headRecord->caret = subscriptRecord->caret == 0 ? 0 : headEnd;
+            return;
+        }
+        if (key.key == Qt::Key_Down) {
+            if (headRecord->active && !subscript.isEmpty()) {
+                subscriptRecord->active = true;
+                headRecord->active = false;
+                subscriptRecord->caret = headRecord->caret == 0 ? 0 : subscript.length();
+                return;
+            }
+            if (subscriptRecord->active) {
+                headRecord->active = true;
+                subscriptRecord->active = false;
+            }
+        }
+    }
+    if (subscriptRecord->active) {
+        if (!key.operatorKey && subscript.length() < subscriptRecord->maxLength) {
+            if (key.text == QLatin1String("."))
+                return;
+            if (key.digitKey || key.letterKey) {
+                subscriptRecord->HandleKey(key);
+                JoinName();
+            }
+            return;
+        }
+        // An operator, or a full subscript: the caret leaves the subscript.
+        headRecord->active = true;
+        headRecord->caret = headEnd;
+        subscriptRecord->active = false;
+        headRecord->HandleKey(key);
+        return;
+    }
+    if (key.state & Qt::ShiftModifier) {
+        if (key.key == Qt::Key_Right)
+            SelectRight();
+        else if (key.key == Qt::Key_Left)
+            SelectLeft();
+        else
+            InsertInput(key);
+        return;
+    }
+    if (key.pointKey || key.editingKey || key.commandKey) {
+        if (!headRecord->active || !owner)
+            return;
+        const int caret = headRecord->caret;
+        if (key.key == Qt::Key_Up) {
+            owner->MoveCursorUp();
+        } else if (key.key == Qt::Key_Down) {
+            owner->MoveCursorDown();
+        } else if (key.key == Qt::Key_Left && caret == 0) {
+            owner->MoveCursorLeft(false);
+        } else if (caret == headEnd) {
+            if (key.key == Qt::Key_Right)
+                owner->MoveCursorRight(false);
+            else
+                headRecord->HandleKey(key);
+        } else if (key.key == Qt::Key_Right) {
+            headRecord->HandleKey(key);
+            // x²: the caret steps from the end of the literal into the power.
+            if (headRecord->caret == headEnd && next && next->type == NodeType::Power && parent &&
+                parent->type == NodeType::Multiply && !ShowsMultiplySign(this, next))
+                owner->MoveCursorRight(false);
+        } else {
+            headRecord->HandleKey(key);
+        }
+        return;
+    }
+    InsertInput(key);
 }
 
 QColor Literal_Object::Color(int part)

@@ -39,9 +39,16 @@ public:
     void ToggleSubscript();
     // An active subscript takes the key and the name follows it.
     void EditSubscript(KeyInput key);
+    // Shift+Right and Shift+Left: the literal's own edges, then the nodes
+    // beside it.
+    void SelectRight();
+    void SelectLeft();
 
     QColor Color(int part) override;
     QFont Font(int part) override;
+    // Moves the caret between head and subscript, types into the subscript
+    // and hands everything else to the insertion logic.
+    void HandleKey(KeyInput key) override;
     void Measure() override;
     void SetPosition(int x, int baseline) override;
     // The head with its constant colours; the subscript below it when there

@@ -3,7 +3,9 @@
 
 #include "expr/NodeMathML.h"
 #include "expr/RowSteps.h"
+#include "document/Paper.h"
 #include "expr/Tree_Object.h"
+#include "expr/edit/KeySelection.h"
 #include "expr/nodes/LeafSteps.h"
 
 #include <QPainter>
@@ -36,6 +38,126 @@ QColor Terminal_Object::Color(int)
 QFont Terminal_Object::Font(int part)
 {
     return owner ? owner->NodeFont(part == 2 ? 1 : 0) : QFont();
+}
+
+void Terminal_Object::HandleKey(KeyInput key)
+{
+    if (key.operatorKey && parent &&
+        (parent->type == NodeType::Log || parent->type == NodeType::Trig)) {
+        // "Can not insert the operator here."
+        if (owner && owner->paper)
+            owner->paper->ShowError(215);
+        return;
+    }
+    if (key.state == Qt::ShiftModifier) {
+        if (key.key == Qt::Key_Right)
+            SelectRight();
+        else if (key.key == Qt::Key_Left)
+            SelectLeft();
+        else
+            InsertInput(key);
+        return;
+    }
+    if (owner) {
+        switch (key.key) {
+        case Qt::Key_Left:
+            owner->MoveCursorLeft(false);
+            break;
+        case Qt::Key_Right:
+            owner->MoveCursorRight(false);
+            break;
+        case Qt::Key_Up:
+            owner->MoveCursorUp();
+            break;
+        case Qt::Key_Down:
+            owner->MoveCursorDown();
+            break;
+        default:
+            break;
+        }
+    }
+    InsertInput(key);
+}
+
+namespace {
+
+bool IsComposite(const Node_Object *node)
+{
+    const int category = node->Category();
+    return category == NodeCategory::Stacked || category == NodeCategory::Box;
+}
+
+// The band from left to right (both included) over the node's height.
+QRect Band(int left, int right, const Node_Object *node)
+{
+    return QRect(QPoint(left, node->size.baseline - node->size.ascent),
+                 QPoint(right, node->size.baseline + node->size.descent - 1));
+}
+
+} // namespace
+
+void Terminal_Object::SelectRight()
+{
+    if (!owner || selected)
+        return;
+    Tree_Object *line = owner;
+    QRect &bounds = line->selectionBounds;
+    const int top = size.baseline - size.ascent;
+    if (line->selecting && bounds.left() > size.x) {
+        // The selection lies to the right and shrinks from its left edge.
+        line->MoveCursorRight(false);
+        Node_Object *n = line->cursorNode;
+        if (n->type == NodeType::Terminal) {
+            bounds.setLeft(n->size.x + n->size.width);
+            n->selected = false;
+        } else {
+            bounds.setLeft(n->size.x);
+        }
+        bounds.setBottom(n->size.baseline + n->size.descent);
+        KeySelection::NarrowCheck(line);
+    } else if (line->selecting) {
+        line->MoveCursorRight(false);
+        Node_Object *n = line->cursorNode;
+        bounds = bounds.united(
+            QRect(QPoint(size.x, top), QPoint(n->size.x - 1, top + n->size.ascent + n->size.descent - 1)));
+    } else {
+        line->selecting = true;
+        line->MoveCursorRight(false);
+        Node_Object *n = line->cursorNode;
+        if (IsComposite(n))
+            bounds = bounds.united(BoxRect(n->size));
+        else
+            bounds = bounds.united(Band(size.x + size.width, n->size.x - 1, n));
+    }
+}
+
+void Terminal_Object::SelectLeft()
+{
+    if (!owner || selected)
+        return;
+    Tree_Object *line = owner;
+    QRect &bounds = line->selectionBounds;
+    if (line->selecting && bounds.left() < size.x) {
+        // The selection lies to the left and shrinks from its right edge.
+        line->MoveCursorLeft(false);
+        Node_Object *n = line->cursorNode;
+        bounds.setRight(n->type == NodeType::Terminal ? n->size.x : n->size.x + n->size.width);
+        bounds.setBottom(n->size.baseline + n->size.descent);
+        selected = false;
+        KeySelection::NarrowCheck(line);
+    } else if (line->selecting) {
+        line->MoveCursorLeft(false);
+        Node_Object *n = line->cursorNode;
+        bounds = bounds.united(Band(n->size.x + n->size.width, size.x + size.width - 1, n));
+    } else {
+        line->selecting = true;
+        line->MoveCursorLeft(false);
+        Node_Object *n = line->cursorNode;
+        if (IsComposite(n))
+            bounds = bounds.united(BoxRect(n->size));
+        else
+            bounds = bounds.united(Band(n->size.x + n->size.width, size.x - 1, n));
+    }
 }
 
 void Terminal_Object::Measure()

@@ -17,6 +17,9 @@ public:
     QColor Color(int part) override;
     // Entry 1 of the line's fonts for part 2, else entry 0.
     QFont Font(int part) override;
+    // The arrows move the cursor; every key then goes to the insertion
+    // logic, which puts the leaf it builds in the placeholder's place.
+    void HandleKey(KeyInput key) override;
     void Measure() override;
     void SetPosition(int x, int baseline) override;
     // The light grey box, unless the cursor is on it or it stands for a
@@ -27,6 +30,10 @@ public:
     void Arrange(int &x, int &baseline) override;
     void Paint(int &x, int &baseline, QPainter *painter) override;
     QString ToMathML() override;
+
+    // Shift+Right and Shift+Left from the placeholder.
+    void SelectRight();
+    void SelectLeft();
 
     QString text = QStringLiteral(" "); // always a space: it gives the box its size
     std::unique_ptr<NodeText> textRecord;

@@ -2,10 +2,16 @@
 #include "expr/nodes/Value_Object.h"
 
 #include "document/Paper.h"
+#include "expr/MultiplySign.h"
 #include "expr/NodeMathML.h"
 #include "expr/RowSteps.h"
 #include "expr/Tree_Object.h"
+#include "expr/edit/KeySelection.h"
+#include "expr/nodes/Dive_Object.h"
+#include "expr/nodes/Equation.h"
 #include "expr/nodes/LeafSteps.h"
+#include "expr/nodes/Pow_Object.h"
+#include "expr/nodes/Symbol_Object.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -14,8 +20,66 @@
 #include <limits>
 
 namespace {
+
 const QChar kInfinitySign(0x221E);
+
+// Messages of the catalogue.
+constexpr int kDigitExpected = 1;
+constexpr int kCannotInsertOperator = 215;
+
+// Editor command codes that split a number.
+constexpr int kCommandLessOrEqual = 17;
+constexpr int kCommandGreaterOrEqual = 18;
+constexpr int kCommandLess = 19;
+constexpr int kCommandGreater = 20;
+constexpr int kCommandDivisionSign = 34;
+
+bool IsRelationCode(int code)
+{
+    return code == '=' || code == '<' || code == '>' || code == kCommandLessOrEqual ||
+           code == kCommandGreaterOrEqual || code == kCommandLess || code == kCommandGreater;
 }
+
+// The node that joins the two parts of a split number; null for a code
+// that does not split.
+Node_Object *JoiningNode(int code, Tree_Object *owner)
+{
+    switch (code) {
+    case '+':
+    case '-':
+        return new Symbol_Object(QStringLiteral("+"), NodeType::Plus, owner);
+    case '*':
+        return new Symbol_Object(QStringLiteral("*"), NodeType::Multiply, owner);
+    case kCommandDivisionSign:
+        return new Symbol_Object(QStringLiteral("/:"), NodeType::Divide, owner);
+    case '/': {
+        auto *fraction = new Dive_Object(owner);
+        fraction->form = 1;
+        return fraction;
+    }
+    case '^': {
+        auto *power = new Pow_Object(owner);
+        power->form = 1;
+        return power;
+    }
+    case '=':
+        return new Equation(QStringLiteral("="), NodeType::Equal, owner);
+    case '<':
+    case kCommandLess:
+        return new Equation(QStringLiteral("<"), NodeType::LessThan, owner);
+    case '>':
+    case kCommandGreater:
+        return new Equation(QStringLiteral(">"), NodeType::GreaterThan, owner);
+    case kCommandLessOrEqual:
+        return new Equation(QStringLiteral("<="), NodeType::LessThanOrEqual, owner);
+    case kCommandGreaterOrEqual:
+        return new Equation(QStringLiteral(">="), NodeType::GreaterThanOrEqual, owner);
+    default:
+        return nullptr;
+    }
+}
+
+} // namespace
 
 Value_Object::Value_Object(const QString &text, Tree_Object *owner)
     : Node_Object(owner), text(text)
@@ -100,6 +164,216 @@ void Value_Object::SetCaretFromClick(int x, int y)
             textRecord->caret = x > middle ? i : i - 1;
         }
     }
+}
+
+bool Value_Object::RelationNotAllowed()
+{
+    for (Node_Object *node = parent; node; node = node->parent) {
+        if (node->Category() != NodeCategory::Operator) {
+            ShowError(kCannotInsertOperator);
+            return true;
+        }
+    }
+    return false;
+}
+
+void Value_Object::SplitAtCaret(int code)
+{
+    if (IsRelationCode(code) && RelationNotAllowed())
+        return;
+    Node_Object *join = JoiningNode(code, owner);
+    if (!join)
+        return;
+    const int at = qBound(0, textRecord->caret, text.length());
+    auto *right = new Value_Object(text.mid(at), owner);
+    if (code == '-')
+        right->sign = '-';
+    text.truncate(at);
+    UpdateValue();
+
+    const char ownSign = sign;
+    if (owner)
+        owner->ReplaceNode(this, join, false);
+    else
+        ReplaceBy(this, join, false);
+    if (join->type == NodeType::Plus || join->Category() == NodeCategory::Relation) {
+        join->sign = '+';
+        sign = ownSign;
+    } else {
+        join->sign = ownSign;
+        sign = '+';
+    }
+
+    join->firstChild = this;
+    join->lastChild = right;
+    join->childCount = 2;
+    parent = right->parent = join;
+    previous = nullptr;
+    next = right;
+    right->previous = this;
+    right->next = nullptr;
+
+    if (owner) {
+        owner->cursorNode = right;
+        owner->currentNode = join;
+        right->textRecord->caret = 0;
+    }
+}
+
+void Value_Object::SelectRight()
+{
+    if (!owner)
+        return;
+    Tree_Object *line = owner;
+    const int length = text.length();
+    if (textRecord->caret == 0) {
+        if (selected && line->selecting) {
+            // A selection grown to the left over the number shrinks again.
+            textRecord->caret = length;
+            line->selectionBounds.setLeft(size.x + size.width);
+            selected = false;
+            const bool wasSelecting = line->selecting;
+            KeySelection::NarrowCheck(line);
+            line->selecting = wasSelecting;
+        } else if (!selected) {
+            line->selecting = true;
+            textRecord->caret = length;
+            line->selectionBounds = line->selectionBounds.united(BoxRect(size));
+        }
+        return;
+    }
+    if (textRecord->caret != length)
+        return;
+    if (selected && line->selecting) {
+        line->MoveCursorRight(true);
+        KeySelection::Grow(line, this, true);
+    } else if (!selected && line->selecting) {
+        line->MoveCursorRight(true);
+        KeySelection::Shrink(line, this, true);
+    } else if (!selected) {
+        line->selecting = true;
+        line->MoveCursorRight(true);
+        KeySelection::Start(line, this, true, false);
+    }
+}
+
+void Value_Object::SelectLeft()
+{
+    if (!owner)
+        return;
+    Tree_Object *line = owner;
+    const int length = text.length();
+    if (textRecord->caret == length && length > 0) {
+        if (selected && line->selecting) {
+            line->selectionBounds.setRight(size.x - 1);
+            textRecord->caret = 0;
+            selected = false;
+            KeySelection::NarrowCheck(line);
+        } else if (!selected) {
+            line->selecting = true;
+            textRecord->caret = 0;
+            line->selectionBounds = line->selectionBounds.united(BoxRect(size));
+        }
+        return;
+    }
+    if (textRecord->caret != 0)
+        return;
+    if (selected && line->selecting) {
+        line->MoveCursorLeft(true);
+        KeySelection::Grow(line, this, false);
+    } else if (!selected && line->selecting) {
+        line->MoveCursorLeft(true);
+        KeySelection::Shrink(line, this, false);
+    } else if (!selected) {
+        line->selecting = true;
+        line->MoveCursorLeft(true);
+        KeySelection::Start(line, this, false, false);
+    }
+}
+
+void Value_Object::HandleKey(KeyInput key)
+{
+    const int length = text.length();
+    const int caret = textRecord->caret;
+    if ((key.operatorKey || key.symbolKey) && caret > 0 && caret < length) {
+        if (QStringLiteral("()[]{},").contains(QChar(key.key)))
+            ShowError(kCannotInsertOperator);
+        else
+            SplitAtCaret(key.key);
+        return;
+    }
+    if (!key.editingKey && owner && parent && parent->firstChild == this &&
+        (parent->type == NodeType::Log || parent->type == NodeType::Trig)) {
+        // The argument of a function is left only from its end.
+        if (!key.digitKey && key.key != Qt::Key_Period && caret == length) {
+            owner->cursorNode = parent;
+            owner->SetCursorAtEdge(true);
+            owner->UpdateCursorLeftNode();
+        }
+        if (!owner->IsCursorAtEnd()) {
+            ShowError(kCannotInsertOperator);
+            return;
+        }
+    }
+    if (!key.digitKey && key.key != Qt::Key_Backspace && text.endsWith(QLatin1Char('.'))) {
+        ShowError(kDigitExpected);
+        return;
+    }
+    if (key.state & Qt::ShiftModifier) {
+        if (key.key == Qt::Key_Right)
+            SelectRight();
+        else if (key.key == Qt::Key_Left)
+            SelectLeft();
+        else
+            InsertInput(key);
+        return;
+    }
+    if (owner)
+        owner->selectionBounds = QRect();
+    if (!key.digitKey && !key.pointKey && !key.editingKey) {
+        if (key.letterKey && caret > 0 && caret < length) {
+            // A letter inside a number: the digits before it become a factor.
+            SplitAtCaret('*');
+            if (owner) {
+                owner->cursorNode = this;
+                textRecord->caret = text.length();
+                owner->UpdateCursorLeftNode();
+            }
+        }
+        InsertInput(key);
+        return;
+    }
+    if (!textRecord->active || !owner)
+        return;
+    switch (key.key) {
+    case Qt::Key_Up:
+        owner->MoveCursorUp();
+        return;
+    case Qt::Key_Down:
+        owner->MoveCursorDown();
+        return;
+    case Qt::Key_Left:
+        if (caret == 0) {
+            owner->MoveCursorLeft(false);
+            return;
+        }
+        break;
+    case Qt::Key_Right:
+        if (caret == length) {
+            owner->MoveCursorRight(false);
+        } else {
+            textRecord->HandleKey(key);
+            // 2x²: the caret steps from the end of the number into the power.
+            if (textRecord->caret == text.length() && next && next->type == NodeType::Power &&
+                parent && parent->type == NodeType::Multiply && !ShowsMultiplySign(this, next))
+                owner->MoveCursorRight(false);
+        }
+        return;
+    default:
+        break;
+    }
+    textRecord->HandleKey(key);
+    value = text.toDouble();
 }
 
 QColor Value_Object::Color(int)

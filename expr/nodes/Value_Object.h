@@ -25,9 +25,25 @@ public:
     void UpdateText();
     // Puts the caret at the character boundary nearest to a click point.
     void SetCaretFromClick(int x, int y);
+    // True, after message 215, when the number stands below something other
+    // than operators: a relation cannot be typed there.
+    bool RelationNotAllowed();
+    // Splits the number at its caret and joins the two parts by the
+    // operator, relation, fraction or power that code names: a key code
+    // ('+', '-', '*', '/', '^', '=', '<', '>') or the editor command 17
+    // (<=), 18 (>=), 19 (<), 20 (>) or 34 (division sign). Other codes
+    // change nothing.
+    void SplitAtCaret(int code);
+    // Shift+Right and Shift+Left: the number's own edges, then the nodes
+    // beside it.
+    void SelectRight();
+    void SelectLeft();
 
     QColor Color(int part) override;
     QFont Font(int part) override;
+    // Digits, the point and the editing keys edit the text; an operator
+    // inside the text splits the number; other keys go to the insertion logic.
+    void HandleKey(KeyInput key) override;
     void Measure() override;
     void SetPosition(int x, int baseline) override;
     void Draw(QPainter *painter) override;

@@ -1,0 +1,370 @@
+// Keys on the leaves: typing into numbers and literals, splitting a number, refusals, keyboard selection.
+#include "document/Data.h"
+#include "document/Paper.h"
+#include "expr/Node_Object.h"
+#include "expr/Tree_Object.h"
+#include "expr/nodes/Literal_Object.h"
+#include "expr/nodes/Terminal_Object.h"
+#include "expr/nodes/Value_Object.h"
+#include "support/MessageBoxRecorder.h"
+#include "support/TreeText.h"
+#include "window/ApplicationWindow.h"
+
+#include <QtTest>
+
+using TestSupport::MessageBoxRecorder;
+
+Q_DECLARE_METATYPE(KeyInput)
+
+namespace {
+
+// A main window's page whose current line holds the tree of a tree text,
+// measured and placed, with the cursor on leaf number `leaf` (in drawing order).
+struct Page
+{
+    Page(const QString &text, int leaf)
+    {
+        line = new Tree_Object(20, 60, &window, &paper, TreeText::Read(text, nullptr));
+        paper.data->AppendLine(line, true);
+        line->Measure();
+        line->MoveTo(20, 60);
+        line->cursorNode = Leaves().value(leaf);
+        line->UpdateCursorLeftNode();
+    }
+
+    QList<Node_Object *> Leaves() const
+    {
+        QList<Node_Object *> leaves;
+        std::function<void(Node_Object *)> walk = [&](Node_Object *node) {
+            if (node->Category() == NodeCategory::Leaf)
+                leaves << node;
+            for (Node_Object *child = node->firstChild; child; child = child->next)
+                walk(child);
+        };
+        walk(line->root);
+        return leaves;
+    }
+
+    QString Tree() const { return TreeText::Write(line->root); }
+    // Messages shown so far, by their texts.
+    QStringList Messages() const
+    {
+        QStringList texts;
+        for (const MessageBoxRecord &record : recorder.shown())
+            texts << record.text;
+        return texts;
+    }
+
+    MessageBoxRecorder recorder;
+    ApplicationWindow window;
+    Paper paper{nullptr, &window};
+    Tree_Object *line = nullptr; // owned by the page's problem
+};
+
+// A key record as the page makes it from a typed character.
+KeyInput Typed(QChar character)
+{
+    KeyInput key;
+    key.text = QString(character);
+    key.key = character.toUpper().unicode();
+    key.ascii = character.unicode();
+    key.editingKey = false;
+    key.symbolKey = QStringLiteral("+-*/=()[]{}^,;:<>|").contains(character);
+    key.operatorKey = QStringLiteral("+-*/=:<>").contains(character);
+    key.digitKey = character.isDigit();
+    key.pointKey = character == QLatin1Char('.');
+    key.letterKey = character.isLetter();
+    return key;
+}
+
+KeyInput Editing(int code, int state = 0)
+{
+    KeyInput key;
+    key.key = code;
+    key.state = state;
+    return key;
+}
+
+Value_Object *Number(Node_Object *node)
+{
+    return static_cast<Value_Object *>(node);
+}
+
+Literal_Object *Literal(Node_Object *node)
+{
+    return static_cast<Literal_Object *>(node);
+}
+
+const QString kCannotInsert = QStringLiteral("Can not insert the operator here.");
+const QString kDigitExpected = QStringLiteral("Digit expected.");
+
+} // namespace
+
+class LeafKeysTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void splitNumberAtCaret_data();
+    void splitNumberAtCaret();
+    void bracketInsideNumberRefused();
+    void relationInsideEquationSideRefused();
+    void letterInsideNumberMakesProduct();
+    void typingDigitsKeepsValueInStep();
+    void tenthDigitRefused();
+    void openDecimalPointHoldsTheCaret_data();
+    void openDecimalPointHoldsTheCaret();
+    void backspaceClosesDecimalPoint();
+
+    void downEntersSubscript();
+    void subscriptTakesDigitsAndLetters();
+    void operatorLeavesSubscript();
+    void fullSubscriptLeavesSubscript();
+
+    void operatorOnPlaceholderInFunctionRefused();
+    void shiftWithAltIsNoSelectionOnPlaceholder();
+    void shiftRightSelectsNumberFromItsStart();
+    void shiftLeftUndoesIt();
+};
+
+void LeafKeysTest::splitNumberAtCaret_data()
+{
+    QTest::addColumn<QChar>("character");
+    QTest::addColumn<QString>("tree");
+    QTest::newRow("plus") << QChar('+') << "+Plus(+Value 12, +Value 34)";
+    QTest::newRow("minus") << QChar('-') << "+Plus(+Value 12, -Value 34)";
+    QTest::newRow("times") << QChar('*') << "+Multiply(+Value 12, +Value 34)";
+    QTest::newRow("equal") << QChar('=') << "+Equal(+Value 12, +Value 34)";
+    QTest::newRow("less") << QChar('<') << "+LessThan(+Value 12, +Value 34)";
+    QTest::newRow("unknown symbol") << QChar(';') << "+Value 1234";
+}
+
+void LeafKeysTest::splitNumberAtCaret()
+{
+    QFETCH(QChar, character);
+    QFETCH(QString, tree);
+    Page page(QStringLiteral("+Value 1234"), 0);
+    Number(page.line->root)->textRecord->caret = 2;
+    page.line->root->HandleKey(Typed(character));
+    QCOMPARE(page.Tree(), tree);
+    QCOMPARE(TreeText::LinkErrors(page.line->root), QString());
+    QVERIFY(page.Messages().isEmpty());
+    if (page.line->root->type == NodeType::Value)
+        return;
+    auto *first = Number(page.line->root->firstChild);
+    auto *second = Number(page.line->root->lastChild);
+    QCOMPARE(first->value, 12.0);
+    QCOMPARE(second->value, 34.0);
+    QCOMPARE(page.line->cursorNode, static_cast<Node_Object *>(second));
+    QCOMPARE(second->textRecord->caret, 0);
+    QCOMPARE(page.line->currentNode, page.line->root);
+}
+
+void LeafKeysTest::bracketInsideNumberRefused()
+{
+    Page page(QStringLiteral("+Value 1234"), 0);
+    Number(page.line->root)->textRecord->caret = 2;
+    page.line->root->HandleKey(Typed('('));
+    QCOMPARE(page.Tree(), QStringLiteral("+Value 1234"));
+    QCOMPARE(page.Messages(), QStringList{kCannotInsert});
+}
+
+void LeafKeysTest::relationInsideEquationSideRefused()
+{
+    Page page(QStringLiteral("+Equal(+Literal x, +Value 1234)"), 1);
+    Number(page.line->cursorNode)->textRecord->caret = 2;
+    page.line->cursorNode->HandleKey(Typed('<'));
+    QCOMPARE(page.Tree(), QStringLiteral("+Equal(+Literal x, +Value 1234)"));
+    QCOMPARE(page.Messages(), QStringList{kCannotInsert});
+
+    // Operators are fine there, and the sign stays with the product.
+    Page product(QStringLiteral("+Equal(+Literal x, -Value 1234)"), 1);
+    Number(product.line->cursorNode)->textRecord->caret = 1;
+    product.line->cursorNode->HandleKey(Typed('*'));
+    QCOMPARE(product.Tree(),
+             QStringLiteral("+Equal(+Literal x, -Multiply(+Value 1, +Value 234))"));
+}
+
+void LeafKeysTest::letterInsideNumberMakesProduct()
+{
+    Page page(QStringLiteral("+Value 23"), 0);
+    auto *number = Number(page.line->root);
+    number->textRecord->caret = 1;
+    number->HandleKey(Typed('x'));
+    QCOMPARE(page.Tree(), QStringLiteral("+Multiply(+Value 2, +Value 3)"));
+    QCOMPARE(page.line->cursorNode, static_cast<Node_Object *>(number));
+    QCOMPARE(number->textRecord->caret, 1);
+}
+
+void LeafKeysTest::typingDigitsKeepsValueInStep()
+{
+    Page page(QStringLiteral("+Value 12"), 0);
+    auto *number = Number(page.line->root);
+    number->textRecord->caret = 1;
+    number->HandleKey(Typed('5'));
+    QCOMPARE(number->text, QStringLiteral("152"));
+    QCOMPARE(number->value, 152.0);
+    number->HandleKey(Typed('.'));
+    QCOMPARE(number->text, QStringLiteral("15.2"));
+    QCOMPARE(number->value, 15.2);
+    number->HandleKey(Editing(Qt::Key_Backspace));
+    QCOMPARE(number->text, QStringLiteral("152"));
+    number->HandleKey(Editing(Qt::Key_Left));
+    QCOMPARE(number->textRecord->caret, 1);
+    QVERIFY(page.Messages().isEmpty());
+}
+
+void LeafKeysTest::tenthDigitRefused()
+{
+    Page page(QStringLiteral("+Value 123456789"), 0);
+    auto *number = Number(page.line->root);
+    number->textRecord->caret = 9;
+    number->HandleKey(Typed('1'));
+    QCOMPARE(number->text, QStringLiteral("123456789"));
+    QCOMPARE(page.Messages(), QStringList{QStringLiteral("Number too long.")});
+}
+
+void LeafKeysTest::openDecimalPointHoldsTheCaret_data()
+{
+    QTest::addColumn<KeyInput>("key");
+    QTest::newRow("left") << Editing(Qt::Key_Left);
+    QTest::newRow("right") << Editing(Qt::Key_Right);
+    QTest::newRow("delete") << Editing(Qt::Key_Delete);
+    QTest::newRow("plus") << Typed('+');
+    QTest::newRow("second point") << Typed('.');
+}
+
+void LeafKeysTest::openDecimalPointHoldsTheCaret()
+{
+    QFETCH(KeyInput, key);
+    Page page(QStringLiteral("+Plus(+Value 3., +Literal y)"), 0);
+    auto *number = Number(page.line->cursorNode);
+    number->textRecord->caret = 2;
+    number->HandleKey(key);
+    QCOMPARE(page.Tree(), QStringLiteral("+Plus(+Value 3., +Literal y)"));
+    QCOMPARE(page.line->cursorNode, static_cast<Node_Object *>(number));
+    QCOMPARE(number->textRecord->caret, 2);
+    QCOMPARE(page.Messages(), QStringList{kDigitExpected});
+}
+
+void LeafKeysTest::backspaceClosesDecimalPoint()
+{
+    Page page(QStringLiteral("+Value 3."), 0);
+    auto *number = Number(page.line->root);
+    number->textRecord->caret = 2;
+    number->HandleKey(Editing(Qt::Key_Backspace));
+    QCOMPARE(number->text, QStringLiteral("3"));
+    QVERIFY(page.Messages().isEmpty());
+}
+
+void LeafKeysTest::downEntersSubscript()
+{
+    Page page(QStringLiteral("+Literal x12"), 0);
+    auto *literal = Literal(page.line->root);
+    literal->headRecord->caret = 1;
+    literal->HandleKey(Editing(Qt::Key_Down));
+    QVERIFY(literal->subscriptRecord->active);
+    QVERIFY(!literal->headRecord->active);
+    QCOMPARE(literal->subscriptRecord->caret, 2);
+    literal->HandleKey(Editing(Qt::Key_Up));
+    QVERIFY(literal->headRecord->active);
+    QCOMPARE(literal->headRecord->caret, 1);
+
+    // From before the head the caret enters the subscript at its start.
+    literal->headRecord->caret = 0;
+    literal->HandleKey(Editing(Qt::Key_Down));
+    QCOMPARE(literal->subscriptRecord->caret, 0);
+    literal->HandleKey(Editing(Qt::Key_Up));
+    QCOMPARE(literal->headRecord->caret, 0);
+
+    // A literal without a subscript stays in its head.
+    Page plain(QStringLiteral("+Literal y"), 0);
+    Literal(plain.line->root)->headRecord->caret = 1;
+    plain.line->root->HandleKey(Editing(Qt::Key_Down));
+    QVERIFY(Literal(plain.line->root)->headRecord->active);
+}
+
+void LeafKeysTest::subscriptTakesDigitsAndLetters()
+{
+    Page page(QStringLiteral("+Literal x12"), 0);
+    auto *literal = Literal(page.line->root);
+    literal->headRecord->caret = 1;
+    literal->HandleKey(Editing(Qt::Key_Down));
+    literal->HandleKey(Typed('3'));
+    literal->HandleKey(Typed('a'));
+    literal->HandleKey(Typed('.'));
+    literal->HandleKey(Editing(Qt::Key_Tab));
+    QCOMPARE(literal->subscript, QStringLiteral("123a"));
+    QCOMPARE(literal->Text(), QStringLiteral("x123a"));
+    QCOMPARE(literal->String(), QStringLiteral("x123a"));
+}
+
+void LeafKeysTest::operatorLeavesSubscript()
+{
+    Page page(QStringLiteral("+Literal x12"), 0);
+    auto *literal = Literal(page.line->root);
+    literal->HandleKey(Editing(Qt::Key_Down));
+    literal->HandleKey(Typed('+'));
+    QVERIFY(literal->headRecord->active);
+    QVERIFY(!literal->subscriptRecord->active);
+    QCOMPARE(literal->headRecord->caret, 1);
+    QCOMPARE(literal->Text(), QStringLiteral("x12"));
+}
+
+void LeafKeysTest::fullSubscriptLeavesSubscript()
+{
+    Page page(QStringLiteral("+Literal x123456789"), 0);
+    auto *literal = Literal(page.line->root);
+    literal->HandleKey(Editing(Qt::Key_Down));
+    QVERIFY(literal->subscriptRecord->active);
+    literal->HandleKey(Typed('5'));
+    QCOMPARE(literal->subscript, QStringLiteral("123456789"));
+    QVERIFY(literal->headRecord->active);
+    QVERIFY(!literal->subscriptRecord->active);
+}
+
+void LeafKeysTest::operatorOnPlaceholderInFunctionRefused()
+{
+    Page page(QStringLiteral("+Log log(+Terminal, +Literal x)"), 0);
+    Node_Object *placeholder = page.line->cursorNode;
+    QCOMPARE(placeholder->type, int(NodeType::Terminal));
+    placeholder->HandleKey(Typed('+'));
+    QCOMPARE(page.Messages(), QStringList{kCannotInsert});
+    QCOMPARE(page.Tree(), QStringLiteral("+Log log(+Terminal, +Literal x)"));
+}
+
+void LeafKeysTest::shiftWithAltIsNoSelectionOnPlaceholder()
+{
+    Page page(QStringLiteral("+Plus(+Terminal, +Value 5)"), 0);
+    page.line->cursorNode->HandleKey(Editing(Qt::Key_Right, Qt::ShiftModifier | Qt::AltModifier));
+    QVERIFY(!page.line->selecting);
+    QCOMPARE(page.line->selectionBounds, QRect());
+}
+
+void LeafKeysTest::shiftRightSelectsNumberFromItsStart()
+{
+    Page page(QStringLiteral("+Plus(+Value 12, +Value 34)"), 0);
+    auto *number = Number(page.line->cursorNode);
+    number->textRecord->caret = 0;
+    number->HandleKey(Editing(Qt::Key_Right, Qt::ShiftModifier));
+    QVERIFY(page.line->selecting);
+    QCOMPARE(number->textRecord->caret, 2);
+    QCOMPARE(page.line->selectionBounds, BoxRect(number->size));
+}
+
+void LeafKeysTest::shiftLeftUndoesIt()
+{
+    Page page(QStringLiteral("+Plus(+Value 12, +Value 34)"), 0);
+    auto *number = Number(page.line->cursorNode);
+    number->textRecord->caret = 0;
+    number->HandleKey(Editing(Qt::Key_Right, Qt::ShiftModifier));
+    number->selected = true; // the next paint marks it
+    number->HandleKey(Editing(Qt::Key_Left, Qt::ShiftModifier));
+    QCOMPARE(number->textRecord->caret, 0);
+    QVERIFY(!number->selected);
+    QVERIFY(!page.line->selecting);
+    QCOMPARE(page.line->selectionBounds, QRect());
+}
+
+QTEST_MAIN(LeafKeysTest)
+#include "tst_leafkeys.moc"
