@@ -179,6 +179,20 @@ void TextParserTest::rawTree_data()
     QTest::newRow("third relation ends the parse")
         << "1<x<5<6"
         << "+LessThan(+Value 1, +LessThan(+Literal x, +Undefined(+Value 5)))";
+    QTest::newRow("fractions group from the left")
+        << "a/b/c" << "+Dive(+Dive(+Literal a, +Literal b), +Literal c)";
+    QTest::newRow("powers group from the left")
+        << "2^3^4" << "+Power(+Power(+Value 2, +Value 3), +Value 4)";
+    QTest::newRow("product over a letter")
+        << "x*y/z" << "+Dive(+Multiply(+Literal x, +Literal y), +Literal z)";
+    QTest::newRow("power binds tighter than a fraction")
+        << "a/b^2" << "+Dive(+Literal a, +Power(+Literal b, +Value 2))";
+    QTest::newRow("negative power")
+        << "-x^2" << "+Plus(-Power(+Literal x, +Value 2))";
+    QTest::newRow("fraction in a sum")
+        << "1+a/b" << "+Plus(+Value 1, +Dive(+Literal a, +Literal b))";
+    QTest::newRow("negative factor gives its sign to the product")
+        << "1-2*x" << "+Plus(+Value 1, -Multiply(+Value 2, +Literal x))";
     QTest::newRow("minus makes the operand negative")
         << "a-b" << "+Plus(+Literal a, -Literal b)";
     QTest::newRow("plus minus") << "A+-B" << "+Plus(+Literal A, -Literal B)";

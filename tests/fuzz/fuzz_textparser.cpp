@@ -9,14 +9,15 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <memory>
 
 namespace {
 
 // The nodes measure their texts, which needs a GUI application; one for the
-// whole run, on the offscreen platform.
-std::unique_ptr<QApplication> application;
-std::unique_ptr<Tree_Object> line;
+// whole run, on the offscreen platform. Both stay alive until the process
+// ends: destroyed among the static objects at exit, the application would
+// outlive the Qt globals it needs.
+QApplication *application = nullptr;
+Tree_Object *line = nullptr;
 
 int Depth(const Node_Object *node)
 {
@@ -53,8 +54,8 @@ void CheckLinks(const Node_Object *node)
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    application = std::make_unique<QApplication>(*argc, *argv);
-    line = std::make_unique<Tree_Object>(0, 0, nullptr, nullptr, nullptr);
+    application = new QApplication(*argc, *argv);
+    line = new Tree_Object(0, 0, nullptr, nullptr, nullptr);
     return 0;
 }
 
@@ -70,7 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QString text =
         (mode & 1) ? QString::fromUtf8(bytes, length) : QString::fromLatin1(bytes, length);
 
-    TextParser parser(text, line.get());
+    TextParser parser(text, line);
     if ((mode & 2) && !parser.Normalize())
         return 0;
     parser.Parse();
