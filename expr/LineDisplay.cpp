@@ -8,6 +8,7 @@
 #include "expr/PartRows.h"
 #include "expr/RowSteps.h"
 #include "expr/Tree_Object.h"
+#include "expr/nodes/Forest_Object.h"
 #include "expr/nodes/Literal_Object.h"
 #include "expr/nodes/Symbol_Object.h"
 #include "expr/nodes/Value_Object.h"
@@ -198,7 +199,8 @@ void Tree_Object::ArrangeRow(Node_Object *node, int x, int baseline)
             // While an explanation is shown the system is one box.
             node->SetPosition(runX, runBaseline);
             if (clickPending && BoxRect(node->size).contains(clickPoint))
-                node->ClickAt(clickPoint.x(), clickPoint.y());
+                static_cast<Forest_Object *>(node)->ClickRows(clickPoint.x(), clickPoint.y(), x,
+                                                              baseline);
         } else {
             node->Arrange(runX, runBaseline);
         }
@@ -242,7 +244,8 @@ void Tree_Object::PaintRow(Node_Object *node, QPainter *painter, int x, int base
         }
     }
     if (node->type == NodeType::Forest) {
-        node->Paint(runX, runBaseline, painter);
+        // Inside a row a line list is nothing; at the root it draws its rows.
+        static_cast<Forest_Object *>(node)->Draw(painter, runX, runBaseline);
         return;
     }
     if (!IsBoxItem(node->type) && !IsLeafItem(node->type)) {
@@ -289,7 +292,10 @@ void Tree_Object::ClickAt(int x, int y)
 {
     if (!BoxRect(size).contains(x, y)) {
         DropLeadingPlaceholder();
-        PlaceCursorAtEnd();
+        if (root && root->type == NodeType::Forest)
+            static_cast<Forest_Object *>(root)->ClickBeside(x, y, BoxRect(size));
+        else
+            PlaceCursorAtEnd();
     }
     if (cursorNode && cursorNode->type == NodeType::Value &&
         static_cast<Value_Object *>(cursorNode)->text.endsWith(QLatin1Char('.'))) {

@@ -106,6 +106,7 @@ private slots:
     void highlightRootSelectsWholeLine();
     void highlightNegativeNumberIncludesMinus();
     void highlightMissingStepHighlightsWholeLine();
+    void systemPaintsItsRowsInsideItsBox();
 };
 
 void LineDisplayTest::multiplySign_data()
@@ -388,6 +389,28 @@ void LineDisplayTest::highlightMissingStepHighlightsWholeLine()
     Page other(kTwoXPlusThree);
     Tree_Object::HighlightStepTarget(other.line, page.line, 3);
     QCOMPARE(page.line->selectionBounds, BoxRect(page.line->size));
+}
+
+void LineDisplayTest::systemPaintsItsRowsInsideItsBox()
+{
+    Page page(QStringLiteral("+Forest(+Equal(+Literal x, +Value 3), +Equal(+Literal y, +Value 12))"));
+    Tree_Object *line = page.line;
+    Node_Object *system = line->root;
+    QCOMPARE(line->itemCount, 1);
+    QCOMPARE(line->size.width, system->size.width + 2 * line->margin);
+    QCOMPARE(line->size.descent, system->size.descent + line->margin);
+    const QImage image = PaintedLine(line);
+    const QRect ink = InkBounds(image);
+    QVERIFY(!ink.isEmpty());
+    QVERIFY(line->rect.contains(ink));
+    // The second row is drawn below the first.
+    QVERIFY(Leaf(line, 2)->size.baseline > Leaf(line, 0)->size.baseline);
+
+    // A click left of the frame at the height of the second row goes to its start.
+    Node_Object *y = Leaf(line, 2);
+    line->ClickAt(line->rect.left() - 20, y->size.baseline - 2);
+    QCOMPARE(line->cursorNode, y);
+    QCOMPARE(static_cast<Literal_Object *>(y)->headRecord->caret, 0);
 }
 
 QTEST_MAIN(LineDisplayTest)
