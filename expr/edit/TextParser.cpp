@@ -4,26 +4,15 @@
 #include "app/PackageValues.h"
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
+#include "expr/nodes/Dive_Object.h"
 #include "expr/nodes/Equation.h"
 #include "expr/nodes/Forest_Object.h"
 #include "expr/nodes/Literal_Object.h"
 #include "expr/nodes/Par_Object.h"
+#include "expr/nodes/Pow_Object.h"
 #include "expr/nodes/Root_Object.h"
 #include "expr/nodes/Symbol_Object.h"
 #include "expr/nodes/Value_Object.h"
-
-// The fraction and power classes are written alongside; until a class
-// exists its operator is refused and the operands stay side by side.
-#if __has_include("expr/nodes/Dive_Object.h")
-#include "expr/nodes/Dive_Object.h"
-#define QUELVAR_HAS_DIVE 1
-#endif
-#if __has_include("expr/nodes/Pow_Object.h")
-#include "expr/nodes/Pow_Object.h"
-#define QUELVAR_HAS_POW 1
-#endif
-
-#include <algorithm>
 
 namespace {
 
@@ -402,11 +391,7 @@ Node_Object *TextParser::MakeOperatorNode(const QString &op) const
     case '-':
         return new Symbol_Object(QStringLiteral("+"), NodeType::Plus, owner);
     case '/':
-#ifdef QUELVAR_HAS_DIVE
         return new Dive_Object(owner);
-#else
-        return nullptr;
-#endif
     case '<':
         return new Equation(QStringLiteral("<"), NodeType::LessThan, owner);
     case '=':
@@ -414,11 +399,7 @@ Node_Object *TextParser::MakeOperatorNode(const QString &op) const
     case '>':
         return new Equation(QStringLiteral(">"), NodeType::GreaterThan, owner);
     case '^':
-#ifdef QUELVAR_HAS_POW
         return new Pow_Object(owner);
-#else
-        return nullptr;
-#endif
     default:
         return nullptr;
     }
