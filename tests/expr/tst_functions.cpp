@@ -4,6 +4,7 @@
 #include "expr/nodes/Log_Object.h"
 #include "expr/nodes/Trig_Object.h"
 #include "support/TreeText.h"
+#include "window/ApplicationWindow.h"
 
 #include <QFontMetrics>
 #include <QtTest>
@@ -12,10 +13,15 @@
 
 namespace {
 
-// A line holding the tree, measured and placed at (10, 50).
+// Leaves take their sizes from the main window's fonts.
+ApplicationWindow *window = nullptr;
+
+// A line of the main window holding the tree, measured and placed at (10, 50).
 std::unique_ptr<Tree_Object> LaidOut(const QString &text)
 {
-    std::unique_ptr<Tree_Object> line = TreeText::Line(text);
+    Node_Object *root = TreeText::Read(text, nullptr);
+    Q_ASSERT_X(root, "LaidOut", qPrintable(text));
+    auto line = std::make_unique<Tree_Object>(0, 0, window, nullptr, root);
     line->root->Measure();
     line->root->SetPosition(10, 50);
     return line;
@@ -28,6 +34,13 @@ class FunctionsTest : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { window = new ApplicationWindow; }
+    void cleanupTestCase()
+    {
+        delete window;
+        window = nullptr;
+    }
+
     void trigNames_data();
     void trigNames();
     void trigEditorConstructorHoldsBracket();
