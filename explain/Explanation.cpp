@@ -91,6 +91,28 @@ QString NodeImageTag(Node_Object *node, std::vector<std::unique_ptr<ExplainTree>
     return QStringLiteral("<img source=\"IMAGE%1\">").arg(count);
 }
 
+namespace {
+
+// The strict form of the program's own formulas is parsed as it stands,
+// without the repairs that pasted text gets.
+Node_Object *ParseOnLine(const QString &text, Tree_Object *line)
+{
+    TextParser parser(text, line);
+    parser.Parse();
+    return parser.Result();
+}
+
+} // namespace
+
+QString FormulaImageTag(Node_Object *node, const QString &formula,
+                        std::vector<std::unique_ptr<ExplainTree>> &pictures, int &count)
+{
+    Node_Object *parsed = ParseOnLine(formula, node ? node->owner : nullptr);
+    const QString tag = NodeImageTag(parsed, pictures, count);
+    Node_Object::DeleteSubtree(parsed);
+    return tag;
+}
+
 QString Explanation::AddNodeImage(Node_Object *node)
 {
     return NodeImageTag(node, pictures, pictureCount);
@@ -98,21 +120,14 @@ QString Explanation::AddNodeImage(Node_Object *node)
 
 QString Explanation::AddFormulaImage(const QString &formula)
 {
-    Node_Object *parsed = ParseFormula(formula);
-    const QString tag = AddNodeImage(parsed);
-    Node_Object::DeleteSubtree(parsed);
-    return tag;
+    return FormulaImageTag(target, formula, pictures, pictureCount);
 }
 
 Node_Object *Explanation::ParseFormula(const QString &text)
 {
     if (!target)
         return nullptr;
-    // The rule formulas are written in the strict form, so they are parsed
-    // as they stand, without the repairs that pasted text gets.
-    TextParser parser(text, target->owner);
-    parser.Parse();
-    return parser.Result();
+    return ParseOnLine(text, target->owner);
 }
 
 Node_Object *Explanation::MakeOrderedPair(Node_Object *a, Node_Object *b)

@@ -64,3 +64,7 @@ public:
 // "<img source=\"IMAGE" + the new count + "\">".
 QString NodeImageTag(Node_Object *node, std::vector<std::unique_ptr<ExplainTree>> &pictures,
                      int &count);
+// The same for a formula in the linear input syntax, parsed on the line of
+// node; the parsed tree is released again.
+QString FormulaImageTag(Node_Object *node, const QString &formula,
+                        std::vector<std::unique_ptr<ExplainTree>> &pictures, int &count);

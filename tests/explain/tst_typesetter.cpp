@@ -1,6 +1,8 @@
 // Typesetting of explanation pictures: the multiplication-dot rule, box sizes by the layout rules, painting.
 #include "explain/ExplainDive.h"
 #include "explain/ExplainLiteral.h"
+#include "explain/ExplainLog.h"
+#include "explain/ExplainMatrix.h"
 #include "explain/ExplainNode.h"
 #include "explain/ExplainPar.h"
 #include "explain/ExplainPow.h"
@@ -12,6 +14,9 @@
 #include "expr/NodeTypes.h"
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
+#include "expr/nodes/Literal_Object.h"
+#include "expr/nodes/Matrix_Object.h"
+#include "expr/nodes/Trig_Object.h"
 #include "support/TreeText.h"
 
 #include <QFontMetrics>
@@ -159,6 +164,9 @@ private slots:
     void dotsInProducts();
     void splitLetterPicture();
     void inverseSinePicture();
+    void functionFromNode();
+    void logarithmPicture();
+    void matrixIsDrawnThroughItsCopy();
     void symbolWidths_data();
     void symbolWidths();
     void squareRootHidesIndex();
@@ -260,6 +268,7 @@ void TestTypesetter::dotsInProducts_data()
     QTest::newRow("2*3") << "+Multiply(+Value 2, +Value 3)" << true;
     QTest::newRow("2x") << "+Multiply(+Value 2, +Literal x)" << false;
     QTest::newRow("pair of numbers") << "+Parenthesis(+Multiply(+Value 2, +Value 5))" << true;
+    QTest::newRow("pair of letters") << "+Parenthesis(+Multiply(+Literal a, +Literal b))" << false;
 }
 
 void TestTypesetter::dotsInProducts()
@@ -319,6 +328,66 @@ void TestTypesetter::inverseSinePicture()
 
     ExplainTrig plain(QStringLiteral("cos"), &tree);
     QVERIFY(!plain.inverse);
+}
+
+void TestTypesetter::functionFromNode()
+{
+    auto line = TreeText::Line(QStringLiteral("+Value 1"));
+    auto *sine = new Trig_Object(QStringLiteral("sinInv"), line.get(), false);
+    Node_Object::InsertChildAfter(new Literal_Object(QStringLiteral("x"), line.get(), true), sine,
+                                  nullptr);
+    ExplainTree tree(0, 0);
+    tree.root = tree.BuildNode(sine, false);
+    tree.Layout();
+    Node_Object::DeleteSubtree(sine);
+
+    ExplainTree byHand(0, 0);
+    auto *handSine = new ExplainTrig(QStringLiteral("sinInv"), &byHand);
+    handSine->AppendChild(new ExplainLiteral(QStringLiteral("x"), &byHand));
+    byHand.root = handSine;
+    byHand.Layout();
+
+    auto *box = dynamic_cast<ExplainTrig *>(tree.root);
+    QVERIFY(box);
+    QVERIFY(box->inverse);
+    QCOMPARE(tree.size.width, byHand.size.width);
+    QCOMPARE(tree.size.ascent, byHand.size.ascent);
+    QCOMPARE(tree.size.descent, byHand.size.descent);
+}
+
+void TestTypesetter::logarithmPicture()
+{
+    Picture picture(QStringLiteral("+Log log(+Literal x, +Value 2)"));
+    auto *log = dynamic_cast<ExplainLog *>(picture.tree.root);
+    QVERIFY(log);
+    const QFont label = Bold(QStringLiteral("Arial"), 12, true);
+    const int labelWidth = Advance(label, QStringLiteral("log"));
+    const int base = Advance(Bold(QStringLiteral("Arial"), 10), QStringLiteral("2")) + 5 + 2;
+    const int argument = Advance(Arial12(), QStringLiteral("x")) + 4 + 2;
+    QCOMPARE(log->width, labelWidth + base + argument - 3);
+    QCOMPARE(log->ascent, QFontMetrics(Arial12()).ascent() + 1);
+    // The base hangs below the name, the argument follows the base.
+    QCOMPARE(log->lastChild->y, log->y + QFontMetrics(label).descent() + 1);
+    QCOMPARE(log->firstChild->x, log->x + labelWidth + base - 3 + 1);
+}
+
+void TestTypesetter::matrixIsDrawnThroughItsCopy()
+{
+    auto line = TreeText::Line(QStringLiteral("+Value 1"));
+    std::unique_ptr<Node_Object> matrix(new Matrix_Object(2, 2, line.get(), true));
+    ExplainTree tree(0, 0);
+    tree.root = tree.BuildNode(matrix.get(), false);
+    auto *box = dynamic_cast<ExplainMatrix *>(tree.root);
+    QVERIFY(box);
+    QVERIFY(box->copy);
+    QVERIFY(box->copy != matrix.get());
+    // The picture outlives the matrix and its line.
+    Node_Object::DeleteSubtree(matrix.release());
+    line.reset();
+    tree.Layout();
+    QCOMPARE(tree.size.width, box->copy->size.width + 2);
+    QVERIFY(box->width > 0);
+    Paint(tree);
 }
 
 void TestTypesetter::symbolWidths_data()
