@@ -4,6 +4,7 @@
 #include "expr/NodeMathML.h"
 #include "expr/PartRows.h"
 #include "expr/Tree_Object.h"
+#include "expr/edit/BoxKeySelection.h"
 #include "expr/nodes/Row_Object.h"
 
 #include <QPainter>
@@ -366,9 +367,14 @@ void Matrix_Object::HandleKey(KeyInput key)
     if (!line)
         return;
     if (key.state & Qt::ShiftModifier) {
-        // Shift+Left and Shift+Right belong to the keyboard selection.
-        if (key.key == Qt::Key_Left || key.key == Qt::Key_Right)
+        if (key.key == Qt::Key_Right) {
+            BoxKeySelection::ShiftRight(this, false);
             return;
+        }
+        if (key.key == Qt::Key_Left) {
+            BoxKeySelection::ShiftLeft(this, false);
+            return;
+        }
         ForwardKey(this, key);
     } else {
         switch (key.key) {

@@ -4,6 +4,7 @@
 #include "expr/NodeMathML.h"
 #include "expr/PartRows.h"
 #include "expr/Tree_Object.h"
+#include "expr/edit/BoxKeySelection.h"
 #include "expr/nodes/Par_Object.h"
 
 #include <QCoreApplication>
@@ -259,10 +260,14 @@ void Trig_Object::HandleCompositeKey(Node_Object *node, KeyInput key)
     if (!line)
         return;
     if (key.state & Qt::ShiftModifier) {
-        // Shift+Left and Shift+Right belong to the keyboard selection.
-        if (key.key == Qt::Key_Left || key.key == Qt::Key_Right)
-            return;
-        ForwardKey(node, key);
+        // Functions and logarithms do not take a matrix whole when a
+        // selection starts beside them.
+        if (key.key == Qt::Key_Right)
+            BoxKeySelection::ShiftRight(node, false);
+        else if (key.key == Qt::Key_Left)
+            BoxKeySelection::ShiftLeft(node, false);
+        else
+            ForwardKey(node, key);
         return;
     }
     switch (key.key) {

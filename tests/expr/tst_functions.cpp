@@ -56,6 +56,8 @@ private slots:
     void scriptLevelUsesSmallFont();
     void logDepthFollowsTheBase();
     void clickOnNamePutsCursorBefore();
+    void shiftArrowsSelectTheWholeNode();
+    void arrowKeysMoveAroundAndInto();
 };
 
 void FunctionsTest::trigNames_data()
@@ -324,6 +326,90 @@ void FunctionsTest::clickOnNamePutsCursorBefore()
     log->root->ClickAt(log->clickPoint.x(), log->clickPoint.y());
     QCOMPARE(log->cursorNode, log->root);
     QCOMPARE(log->root->cursorSide, 1);
+}
+
+void FunctionsTest::shiftArrowsSelectTheWholeNode()
+{
+    std::unique_ptr<Tree_Object> line =
+        LaidOut(QStringLiteral("+Plus(+Trig sin(+Parenthesis(+Literal x)), +Literal b)"));
+    Node_Object *trig = line->root->firstChild;
+    Node_Object *b = line->root->lastChild;
+    line->cursorNode = line->currentNode = trig;
+    trig->cursorSide = 1;
+    KeyInput shiftRight;
+    shiftRight.key = Qt::Key_Right;
+    shiftRight.state = Qt::ShiftModifier;
+    KeyInput shiftLeft = shiftRight;
+    shiftLeft.key = Qt::Key_Left;
+
+    // The whole function, the cursor after it.
+    trig->HandleKey(shiftRight);
+    QVERIFY(trig->selected);
+    QVERIFY(line->selecting);
+    QCOMPARE(trig->cursorSide, 2);
+    QCOMPARE(line->selectionBounds, BoxRect(trig->size));
+
+    // Shift+Left undoes it; the rectangle left is too narrow to count.
+    trig->HandleKey(shiftLeft);
+    QVERIFY(!trig->selected);
+    QVERIFY(!line->selecting);
+    QCOMPARE(trig->cursorSide, 1);
+    QVERIFY(line->selectionBounds.isEmpty());
+
+    // Twice Shift+Right: the cursor goes on to b and the gap before it is added.
+    trig->HandleKey(shiftRight);
+    trig->HandleKey(shiftRight);
+    QCOMPARE(line->cursorNode, b);
+    QCOMPARE(line->selectionBounds.left(), trig->size.x);
+    QCOMPARE(line->selectionBounds.right(), b->size.x - 1);
+
+    // The same pair serves the logarithm and the matrix.
+    std::unique_ptr<Tree_Object> log = LaidOut(QStringLiteral("+Log(+Parenthesis(+Literal x), +Value 2)"));
+    log->cursorNode = log->root;
+    log->root->cursorSide = 2;
+    log->root->HandleKey(shiftLeft);
+    QVERIFY(log->root->selected);
+    QCOMPARE(log->root->cursorSide, 1);
+    std::unique_ptr<Tree_Object> matrix = LaidOut(QStringLiteral("+Matrix(+MatrixRow(+Value 1))"));
+    matrix->cursorNode = matrix->root;
+    matrix->root->cursorSide = 1;
+    matrix->root->HandleKey(shiftRight);
+    QVERIFY(matrix->root->selected);
+    QCOMPARE(matrix->selectionBounds, BoxRect(matrix->root->size));
+}
+
+void FunctionsTest::arrowKeysMoveAroundAndInto()
+{
+    std::unique_ptr<Tree_Object> line =
+        LaidOut(QStringLiteral("+Plus(+Literal a, +Trig cos(+Parenthesis(+Literal x)))"));
+    Node_Object *trig = line->root->lastChild;
+    Node_Object *x = trig->firstChild->firstChild;
+    KeyInput right;
+    right.key = Qt::Key_Right;
+    KeyInput left = right;
+    left.key = Qt::Key_Left;
+
+    // From before the function into its argument's bracket.
+    line->cursorNode = line->currentNode = trig;
+    trig->cursorSide = 1;
+    trig->HandleKey(right);
+    QCOMPARE(line->cursorNode, trig->firstChild);
+    QCOMPARE(trig->firstChild->cursorSide, 1);
+    // From after the function to the end of its argument.
+    line->cursorNode = line->currentNode = trig;
+    trig->cursorSide = 2;
+    trig->HandleKey(left);
+    QCOMPARE(line->cursorNode, trig->firstChild);
+    QCOMPARE(trig->firstChild->cursorSide, 2);
+    // From inside the argument out to the function's left side.
+    line->cursorNode = x;
+    line->SetCursorAtEdge(false);
+    line->UpdateCursorLeftNode();
+    line->MoveCursorLeft(false);
+    QCOMPARE(line->cursorNode, trig->firstChild);
+    line->MoveCursorLeft(false);
+    QCOMPARE(line->cursorNode, trig);
+    QCOMPARE(trig->cursorSide, 1);
 }
 
 QTEST_MAIN(FunctionsTest)
