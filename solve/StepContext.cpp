@@ -1,4 +1,4 @@
-// The context of one simplify-or-solve pass: the problem it works on and the flags the rules read and set.
+// The context of one simplify-or-solve pass: its problem and the flags the rules read and set.
 #include "solve/StepContext.h"
 
 StepContext::StepContext(Data *problem, bool graph, bool numeric)

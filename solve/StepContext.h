@@ -1,4 +1,4 @@
-// The context of one simplify-or-solve pass: the problem it works on and the flags the rules read and set.
+// The context of one simplify-or-solve pass: its problem and the flags the rules read and set.
 #pragma once
 
 class Data;

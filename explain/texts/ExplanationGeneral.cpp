@@ -1,4 +1,4 @@
-// The phrases that every explanation text shares: openings, value lists, ordinals, place-value columns, the rule line.
+// Phrases shared by explanation texts: openings, value lists, ordinals, columns, the rule line.
 #include "explain/texts/ExplanationGeneral.h"
 
 #include "explain/Explanation.h"
@@ -90,15 +90,24 @@ const Table kPlaces = {
 };
 
 const Table kCoefficients = {
-    QT_TRANSLATE_NOOP3("ExplanationGeneral", "its first coefficient", "NOTE: 'its' refers to 'the row'"),
-    QT_TRANSLATE_NOOP3("ExplanationGeneral", "its second coefficient", "NOTE: 'its' refers to 'the row'"),
-    QT_TRANSLATE_NOOP3("ExplanationGeneral", "its third coefficient", "NOTE: 'its' refers to 'the row'"),
-    QT_TRANSLATE_NOOP3("ExplanationGeneral", "its fourth coefficient", "NOTE: 'its' refers to 'the row'"),
-    QT_TRANSLATE_NOOP3("ExplanationGeneral", "its fifth coefficient", "NOTE: 'its' refers to 'the row'"),
-    QT_TRANSLATE_NOOP3("ExplanationGeneral", "its sixth coefficient", "NOTE: 'its' refers to 'the row'"),
-    QT_TRANSLATE_NOOP3("ExplanationGeneral", "its seventh coefficient", "NOTE: 'its' refers to 'the row'"),
-    QT_TRANSLATE_NOOP3("ExplanationGeneral", "its eighth coefficient", "NOTE: 'its' refers to 'the row'"),
-    QT_TRANSLATE_NOOP3("ExplanationGeneral", "its ninth coefficient", "NOTE: 'its' refers to 'the row'"),
+    QT_TRANSLATE_NOOP3("ExplanationGeneral", "its first coefficient",
+                       "NOTE: \'its\' refers to \'the row\'"),
+    QT_TRANSLATE_NOOP3("ExplanationGeneral", "its second coefficient",
+                       "NOTE: \'its\' refers to \'the row\'"),
+    QT_TRANSLATE_NOOP3("ExplanationGeneral", "its third coefficient",
+                       "NOTE: \'its\' refers to \'the row\'"),
+    QT_TRANSLATE_NOOP3("ExplanationGeneral", "its fourth coefficient",
+                       "NOTE: \'its\' refers to \'the row\'"),
+    QT_TRANSLATE_NOOP3("ExplanationGeneral", "its fifth coefficient",
+                       "NOTE: \'its\' refers to \'the row\'"),
+    QT_TRANSLATE_NOOP3("ExplanationGeneral", "its sixth coefficient",
+                       "NOTE: \'its\' refers to \'the row\'"),
+    QT_TRANSLATE_NOOP3("ExplanationGeneral", "its seventh coefficient",
+                       "NOTE: \'its\' refers to \'the row\'"),
+    QT_TRANSLATE_NOOP3("ExplanationGeneral", "its eighth coefficient",
+                       "NOTE: \'its\' refers to \'the row\'"),
+    QT_TRANSLATE_NOOP3("ExplanationGeneral", "its ninth coefficient",
+                       "NOTE: \'its\' refers to \'the row\'"),
 };
 
 const Table kPlaceValueColumns = {
@@ -126,84 +135,97 @@ const Table kDecimalPlaceColumns = {
 };
 
 const Table kPlaceValueCounts = {
-    QT_TRANSLATE_NOOP3("ExplanationGeneral", "<font color=#d10000><b>%n</b></font> ones",
-                       "NOTE: This is used for explaining the process of subtracting numbers. Typically, the "
-        "explanation will show: 'We need to subtract 9 ones from 0 ones.' or 'We need to subtract "
-        "3 hundreds from 5 hundreds.'"),
-    QT_TRANSLATE_NOOP3("ExplanationGeneral", "<font color=#d10000><b>%n</b></font> tens",
-                       "NOTE: This is used for explaining the process of subtracting numbers. Typically, the "
-        "explanation will show: 'We need to subtract 9 ones from 0 ones.' or 'We need to subtract "
-        "3 hundreds from 5 hundreds.'"),
-    QT_TRANSLATE_NOOP3("ExplanationGeneral", "<font color=#d10000><b>%n</b></font> hundreds",
-                       "NOTE: This is used for explaining the process of subtracting numbers. Typically, the "
-        "explanation will show: 'We need to subtract 9 ones from 0 ones.' or 'We need to subtract "
-        "3 hundreds from 5 hundreds.'"),
-    QT_TRANSLATE_NOOP3("ExplanationGeneral", "<font color=#d10000><b>%n</b></font> thousands",
-                       "NOTE: This is used for explaining the process of subtracting numbers. Typically, the "
-        "explanation will show: 'We need to subtract 9 ones from 0 ones.' or 'We need to subtract "
-        "3 hundreds from 5 hundreds.'"),
-    QT_TRANSLATE_NOOP3("ExplanationGeneral", "<font color=#d10000><b>%n</b></font> ten-thousands",
-                       "NOTE: This is used for explaining the process of subtracting numbers. Typically, the "
-        "explanation will show: 'We need to subtract 9 ones from 0 ones.' or 'We need to subtract "
-        "3 hundreds from 5 hundreds.'"),
-    QT_TRANSLATE_NOOP3("ExplanationGeneral",
-                       "<font color=#d10000><b>%n</b></font> hundred-thousands", "NOTE: This is used for explaining the process of subtracting numbers. Typically, the "
-        "explanation will show: 'We need to subtract 9 ones from 0 ones.' or 'We need to subtract "
-        "3 hundreds from 5 hundreds.'"),
-    QT_TRANSLATE_NOOP3("ExplanationGeneral", "<font color=#d10000><b>%n</b></font> millions",
-                       "NOTE: This is used for explaining the process of subtracting numbers. Typically, the "
-        "explanation will show: 'We need to subtract 9 ones from 0 ones.' or 'We need to subtract "
-        "3 hundreds from 5 hundreds.'"),
-    QT_TRANSLATE_NOOP3("ExplanationGeneral", "<font color=#d10000><b>%n</b></font> ten-millions",
-                       "NOTE: This is used for explaining the process of subtracting numbers. Typically, the "
-        "explanation will show: 'We need to subtract 9 ones from 0 ones.' or 'We need to subtract "
-        "3 hundreds from 5 hundreds.'"),
-    QT_TRANSLATE_NOOP3("ExplanationGeneral",
-                       "<font color=#d10000><b>%n</b></font> hundred-millions", "NOTE: This is used for explaining the process of subtracting numbers. Typically, the "
-        "explanation will show: 'We need to subtract 9 ones from 0 ones.' or 'We need to subtract "
-        "3 hundreds from 5 hundreds.'"),
+    QT_TRANSLATE_N_NOOP3("ExplanationGeneral", "<font color=#d10000><b>%n</b></font> ones",
+                       "NOTE: This is used for explaining the process of subtracting numbers. "
+                       "Typically, the explanation will show: 'We need to subtract 9 ones "
+                       "from 0 ones.' or 'We need to subtract 3 hundreds from 5 hundreds.'"),
+    QT_TRANSLATE_N_NOOP3("ExplanationGeneral", "<font color=#d10000><b>%n</b></font> tens",
+                       "NOTE: This is used for explaining the process of subtracting numbers. "
+                       "Typically, the explanation will show: 'We need to subtract 9 ones "
+                       "from 0 ones.' or 'We need to subtract 3 hundreds from 5 hundreds.'"),
+    QT_TRANSLATE_N_NOOP3("ExplanationGeneral", "<font color=#d10000><b>%n</b></font> hundreds",
+                       "NOTE: This is used for explaining the process of subtracting numbers. "
+                       "Typically, the explanation will show: 'We need to subtract 9 ones "
+                       "from 0 ones.' or 'We need to subtract 3 hundreds from 5 hundreds.'"),
+    QT_TRANSLATE_N_NOOP3("ExplanationGeneral", "<font color=#d10000><b>%n</b></font> thousands",
+                       "NOTE: This is used for explaining the process of subtracting numbers. "
+                       "Typically, the explanation will show: 'We need to subtract 9 ones "
+                       "from 0 ones.' or 'We need to subtract 3 hundreds from 5 hundreds.'"),
+    QT_TRANSLATE_N_NOOP3("ExplanationGeneral", "<font color=#d10000><b>%n</b></font> ten-thousands",
+                       "NOTE: This is used for explaining the process of subtracting numbers. "
+                       "Typically, the explanation will show: 'We need to subtract 9 ones "
+                       "from 0 ones.' or 'We need to subtract 3 hundreds from 5 hundreds.'"),
+    QT_TRANSLATE_N_NOOP3("ExplanationGeneral",
+                       "<font color=#d10000><b>%n</b></font> hundred-thousands",
+                       "NOTE: This is used for explaining the process of subtracting numbers. "
+                       "Typically, the explanation will show: 'We need to subtract 9 ones "
+                       "from 0 ones.' or 'We need to subtract 3 hundreds from 5 hundreds.'"),
+    QT_TRANSLATE_N_NOOP3("ExplanationGeneral", "<font color=#d10000><b>%n</b></font> millions",
+                       "NOTE: This is used for explaining the process of subtracting numbers. "
+                       "Typically, the explanation will show: 'We need to subtract 9 ones "
+                       "from 0 ones.' or 'We need to subtract 3 hundreds from 5 hundreds.'"),
+    QT_TRANSLATE_N_NOOP3("ExplanationGeneral", "<font color=#d10000><b>%n</b></font> ten-millions",
+                       "NOTE: This is used for explaining the process of subtracting numbers. "
+                       "Typically, the explanation will show: 'We need to subtract 9 ones "
+                       "from 0 ones.' or 'We need to subtract 3 hundreds from 5 hundreds.'"),
+    QT_TRANSLATE_N_NOOP3("ExplanationGeneral",
+                       "<font color=#d10000><b>%n</b></font> hundred-millions",
+                       "NOTE: This is used for explaining the process of subtracting numbers. "
+                       "Typically, the explanation will show: 'We need to subtract 9 ones "
+                       "from 0 ones.' or 'We need to subtract 3 hundreds from 5 hundreds.'"),
 };
 
 const Table kDecimalPlaceCounts = {
-    QT_TRANSLATE_NOOP3("ExplanationGeneral", "<font color=#d10000><b>%n</b></font> tenths",
-                       "NOTE: This is used for explaining the process of subtracting numbers. Typically, the "
-        "explanation will show: 'We need to subtract 9 tenths from 0 tenths.' or 'We need to "
-        "subtract 3 hundred-millionths from 5 hundred-millionths.'"),
-    QT_TRANSLATE_NOOP3("ExplanationGeneral", "<font color=#d10000><b>%n</b></font> hundredths",
-                       "NOTE: This is used for explaining the process of subtracting numbers. Typically, the "
-        "explanation will show: 'We need to subtract 9 tenths from 0 tenths.' or 'We need to "
-        "subtract 3 hundred-millionths from 5 hundred-millionths.'"),
-    QT_TRANSLATE_NOOP3("ExplanationGeneral", "<font color=#d10000><b>%n</b></font> thousandths",
-                       "NOTE: This is used for explaining the process of subtracting numbers. Typically, the "
-        "explanation will show: 'We need to subtract 9 tenths from 0 tenths.' or 'We need to "
-        "subtract 3 hundred-millionths from 5 hundred-millionths.'"),
-    QT_TRANSLATE_NOOP3("ExplanationGeneral",
-                       "<font color=#d10000><b>%n</b></font> ten-thousandths", "NOTE: This is used for explaining the process of subtracting numbers. Typically, the "
-        "explanation will show: 'We need to subtract 9 tenths from 0 tenths.' or 'We need to "
-        "subtract 3 hundred-millionths from 5 hundred-millionths.'"),
-    QT_TRANSLATE_NOOP3("ExplanationGeneral",
+    QT_TRANSLATE_N_NOOP3("ExplanationGeneral", "<font color=#d10000><b>%n</b></font> tenths",
+                       "NOTE: This is used for explaining the process of subtracting numbers. "
+                       "Typically, the explanation will show: 'We need to subtract 9 tenths "
+                       "from 0 tenths.' or 'We need to subtract 3 hundred-millionths from 5 "
+                       "hundred-millionths.'"),
+    QT_TRANSLATE_N_NOOP3("ExplanationGeneral", "<font color=#d10000><b>%n</b></font> hundredths",
+                       "NOTE: This is used for explaining the process of subtracting numbers. "
+                       "Typically, the explanation will show: 'We need to subtract 9 tenths "
+                       "from 0 tenths.' or 'We need to subtract 3 hundred-millionths from 5 "
+                       "hundred-millionths.'"),
+    QT_TRANSLATE_N_NOOP3("ExplanationGeneral", "<font color=#d10000><b>%n</b></font> thousandths",
+                       "NOTE: This is used for explaining the process of subtracting numbers. "
+                       "Typically, the explanation will show: 'We need to subtract 9 tenths "
+                       "from 0 tenths.' or 'We need to subtract 3 hundred-millionths from 5 "
+                       "hundred-millionths.'"),
+    QT_TRANSLATE_N_NOOP3("ExplanationGeneral",
+                       "<font color=#d10000><b>%n</b></font> ten-thousandths",
+                       "NOTE: This is used for explaining the process of subtracting numbers. "
+                       "Typically, the explanation will show: 'We need to subtract 9 tenths "
+                       "from 0 tenths.' or 'We need to subtract 3 hundred-millionths from 5 "
+                       "hundred-millionths.'"),
+    QT_TRANSLATE_N_NOOP3("ExplanationGeneral",
                        "<font color=#d10000><b>%n</b></font> hundred-thousandths",
-                       "NOTE: This is used for explaining the process of subtracting numbers. Typically, the "
-        "explanation will show: 'We need to subtract 9 tenths from 0 tenths.' or 'We need to "
-        "subtract 3 hundred-millionths from 5 hundred-millionths.'"),
-    QT_TRANSLATE_NOOP3("ExplanationGeneral", "<font color=#d10000><b>%n</b></font> millionths",
-                       "NOTE: This is used for explaining the process of subtracting numbers. Typically, the "
-        "explanation will show: 'We need to subtract 9 tenths from 0 tenths.' or 'We need to "
-        "subtract 3 hundred-millionths from 5 hundred-millionths.'"),
-    QT_TRANSLATE_NOOP3("ExplanationGeneral",
-                       "<font color=#d10000><b>%n</b></font> ten-millionths", "NOTE: This is used for explaining the process of subtracting numbers. Typically, the "
-        "explanation will show: 'We need to subtract 9 tenths from 0 tenths.' or 'We need to "
-        "subtract 3 hundred-millionths from 5 hundred-millionths.'"),
-    QT_TRANSLATE_NOOP3("ExplanationGeneral",
+                       "NOTE: This is used for explaining the process of subtracting numbers. "
+                       "Typically, the explanation will show: 'We need to subtract 9 tenths "
+                       "from 0 tenths.' or 'We need to subtract 3 hundred-millionths from 5 "
+                       "hundred-millionths.'"),
+    QT_TRANSLATE_N_NOOP3("ExplanationGeneral", "<font color=#d10000><b>%n</b></font> millionths",
+                       "NOTE: This is used for explaining the process of subtracting numbers. "
+                       "Typically, the explanation will show: 'We need to subtract 9 tenths "
+                       "from 0 tenths.' or 'We need to subtract 3 hundred-millionths from 5 "
+                       "hundred-millionths.'"),
+    QT_TRANSLATE_N_NOOP3("ExplanationGeneral",
+                       "<font color=#d10000><b>%n</b></font> ten-millionths",
+                       "NOTE: This is used for explaining the process of subtracting numbers. "
+                       "Typically, the explanation will show: 'We need to subtract 9 tenths "
+                       "from 0 tenths.' or 'We need to subtract 3 hundred-millionths from 5 "
+                       "hundred-millionths.'"),
+    QT_TRANSLATE_N_NOOP3("ExplanationGeneral",
                        "<font color=#d10000><b>%n</b></font> hundred-millionths",
-                       "NOTE: This is used for explaining the process of subtracting numbers. Typically, the "
-        "explanation will show: 'We need to subtract 9 tenths from 0 tenths.' or 'We need to "
-        "subtract 3 hundred-millionths from 5 hundred-millionths.'"),
-    QT_TRANSLATE_NOOP3("ExplanationGeneral",
+                       "NOTE: This is used for explaining the process of subtracting numbers. "
+                       "Typically, the explanation will show: 'We need to subtract 9 tenths "
+                       "from 0 tenths.' or 'We need to subtract 3 hundred-millionths from 5 "
+                       "hundred-millionths.'"),
+    QT_TRANSLATE_N_NOOP3("ExplanationGeneral",
                        "<font color=#d10000><b>%n</b></font> thousand-millionths",
-                       "NOTE: This is used for explaining the process of subtracting numbers. Typically, the "
-        "explanation will show: 'We need to subtract 9 tenths from 0 tenths.' or 'We need to "
-        "subtract 3 hundred-millionths from 5 hundred-millionths.'"),
+                       "NOTE: This is used for explaining the process of subtracting numbers. "
+                       "Typically, the explanation will show: 'We need to subtract 9 tenths "
+                       "from 0 tenths.' or 'We need to subtract 3 hundred-millionths from 5 "
+                       "hundred-millionths.'"),
 };
 
 bool InTable(int n)

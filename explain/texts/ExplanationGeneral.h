@@ -1,4 +1,4 @@
-// The phrases that every explanation text shares: openings, value lists, ordinals, place-value columns, the rule line.
+// Phrases shared by explanation texts: openings, value lists, ordinals, columns, the rule line.
 #pragma once
 
 #include <QCoreApplication>

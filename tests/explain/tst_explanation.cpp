@@ -4,12 +4,14 @@
 #include "explain/ExplainSymbol.h"
 #include "explain/ExplainTree.h"
 #include "explain/Explanation.h"
+#include "expr/BracketLayout.h"
 #include "expr/NodeTypes.h"
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
 #include "expr/nodes/Value_Object.h"
 #include "support/TreeText.h"
 
+#include <QFontMetrics>
 #include <QtTest>
 
 namespace {
@@ -187,6 +189,23 @@ void TestExplanation::orderedPairTypesetsWithComma()
     QCOMPARE(comma->text, QStringLiteral(","));
     // Between two numbers the comma is drawn.
     QVERIFY(ExplainNode::NeedsDot(comma->firstChild, comma->lastChild));
+
+    // (2, 5): the numbers and the comma in a row, a margin round it, brackets round that.
+    const QFont font(QStringLiteral("Arial"), 12, 75);
+    const QFontMetrics metrics(font);
+    const int row = metrics.horizontalAdvance(QStringLiteral("2")) + 5 +
+                    metrics.horizontalAdvance(QStringLiteral(",")) + 5 +
+                    metrics.horizontalAdvance(QStringLiteral("5")) + 5 + 2;
+    BracketLayout layout;
+    layout.part[0].width = row + 2;
+    layout.part[0].ascent = metrics.ascent() + 1;
+    // The comma goes as deep as the font; the numbers one pixel less.
+    layout.part[0].descent = metrics.descent() + 1;
+    const SizeRecord expected = MeasureBrackets(layout, 0, '(', ')');
+    QCOMPARE(brackets->width, expected.width);
+    QCOMPARE(brackets->ascent, expected.ascent);
+    QCOMPARE(brackets->descent, expected.descent);
+    QCOMPARE(step.pictures[0]->size.width, expected.width + 2);
 }
 
 void TestExplanation::formulaIsParsedOnTargetLine()
@@ -200,9 +219,16 @@ void TestExplanation::formulaIsParsedOnTargetLine()
     QCOMPARE(parsed->childCount, 3);
     Node_Object::DeleteSubtree(parsed);
 
-    QCOMPARE(step.AddFormulaImage(QStringLiteral("A^2+2*A*B+B^2=(A+B)^2")),
-             QStringLiteral("<img source=\"IMAGE1\">"));
+    const QStringList formulas = {QStringLiteral("A^2 + 2*A*B + B^2 = (A + B)^2"),
+                                  QStringLiteral("A^2 + -B^2"), QStringLiteral("'img'*x")};
+    for (int k = 1; k <= formulas.size(); ++k)
+        QCOMPARE(step.AddFormulaImage(formulas.at(k - 1)),
+                 QStringLiteral("<img source=\"IMAGE%1\">").arg(k));
+    QCOMPARE(step.pictureCount, 3);
     QCOMPARE(step.pictures[0]->root->type, static_cast<int>(NodeType::Equal));
+    QCOMPARE(step.pictures[1]->root->lastChild->sign, '-');
+    // The parsed trees are released once pictured: the line holds only its root.
+    QCOMPARE(line->root->type, static_cast<int>(NodeType::Value));
 
     Explanation noTarget(nullptr);
     QVERIFY(!noTarget.ParseFormula(QStringLiteral("x")));

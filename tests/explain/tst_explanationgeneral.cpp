@@ -1,4 +1,4 @@
-// The shared explanation phrases: openings, value lists, ordinals, place-value columns, rule line, acronyms.
+// The shared explanation phrases: openings, value lists, ordinals, columns, rule line, acronyms.
 #include "explain/ExplainTree.h"
 #include "explain/ExplainNode.h"
 #include "explain/Explanation.h"

@@ -1,4 +1,4 @@
-// Typesetting of explanation pictures: the multiplication-dot rule, box sizes by the layout rules, painting.
+// Typesetting of explanation pictures: the multiplication-dot rule, box sizes, painting.
 #include "explain/ExplainDive.h"
 #include "explain/ExplainLiteral.h"
 #include "explain/ExplainLog.h"
