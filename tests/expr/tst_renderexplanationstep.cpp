@@ -1,4 +1,4 @@
-// Printing an explanation step: its HTML through a rich-text document, pictures where their tags stand.
+// Printing an explanation step: its HTML in a rich-text document, pictures where their tags stand.
 #include "explain/Explanation.h"
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
