@@ -35,6 +35,30 @@ QFont Symbol_Object::Font(int part)
     return owner ? owner->NodeFont(part == 2 ? 1 : 0) : QFont();
 }
 
+void Symbol_Object::HandleKey(KeyInput key)
+{
+    if (type == NodeType::Undefined && childCount == 0 && owner &&
+        !(key.state & Qt::ShiftModifier)) {
+        switch (key.key) {
+        case Qt::Key_Up:
+            owner->MoveCursorUp();
+            return;
+        case Qt::Key_Down:
+            owner->MoveCursorDown();
+            return;
+        case Qt::Key_Left:
+            owner->MoveCursorLeft(false);
+            return;
+        case Qt::Key_Right:
+            owner->MoveCursorRight(false);
+            return;
+        default:
+            break;
+        }
+    }
+    InsertInput(key);
+}
+
 void Symbol_Object::Measure()
 {
     const QFontMetrics metrics(Font(level));

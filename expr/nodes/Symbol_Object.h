@@ -19,6 +19,9 @@ public:
     QColor Color(int part) override;
     // Entry 1 of the line's fonts for part 2 (script size), else entry 0.
     QFont Font(int part) override;
+    // On an empty undefined operator the arrows move the cursor; every other
+    // key goes to the insertion logic.
+    void HandleKey(KeyInput key) override;
     void Measure() override;
     void Draw(QPainter *painter) override;
     // A click on the sign lands just beside it.

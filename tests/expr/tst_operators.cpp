@@ -40,6 +40,7 @@ private slots:
     void multiplySign_data();
     void multiplySign();
 
+    void arrowsOnAnEmptyLineMoveTheCursor();
     void emptySystemLineIsGreyWithoutCursor();
     void lineHasMinusGlyphAndBlankRoot();
 };
@@ -302,6 +303,25 @@ void OperatorsTest::multiplySign()
     QVERIFY(ShowsMultiplySign(a, nullptr));
     Node_Object::DeleteSubtree(a);
     Node_Object::DeleteSubtree(b);
+}
+
+void OperatorsTest::arrowsOnAnEmptyLineMoveTheCursor()
+{
+    auto line = TreeText::Line("+Forest(+Equal(+Literal x, +Value 1), +Undefined())");
+    Node_Object *emptyRow = line->root->lastChild;
+    KeyInput left;
+    left.key = Qt::Key_Left;
+
+    // Shift+Left is the insertion logic's, not a move.
+    line->cursorNode = emptyRow;
+    left.state = Qt::ShiftModifier;
+    emptyRow->HandleKey(left);
+    QCOMPARE(line->cursorNode, emptyRow);
+
+    left.state = 0;
+    emptyRow->HandleKey(left);
+    QCOMPARE(line->cursorNode, line->root->firstChild->lastChild);
+    QVERIFY(line->IsCursorAtEnd());
 }
 
 void OperatorsTest::emptySystemLineIsGreyWithoutCursor()
