@@ -7,6 +7,8 @@
 #include "window/ApplicationWindow.h"
 
 #include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
 #include <QtTest>
 
 #include <cmath>
@@ -58,6 +60,8 @@ private slots:
     void clickOnNamePutsCursorBefore();
     void shiftArrowsSelectTheWholeNode();
     void arrowKeysMoveAroundAndInto();
+    void paintStaysInsideTheBox_data();
+    void paintStaysInsideTheBox();
 };
 
 void FunctionsTest::trigNames_data()
@@ -410,6 +414,45 @@ void FunctionsTest::arrowKeysMoveAroundAndInto()
     line->MoveCursorLeft(false);
     QCOMPARE(line->cursorNode, trig);
     QCOMPARE(trig->cursorSide, 1);
+}
+
+void FunctionsTest::paintStaysInsideTheBox_data()
+{
+    QTest::addColumn<QString>("tree");
+    QTest::addColumn<bool>("selected");
+    QTest::newRow("inverse sin") << "+Trig sinInv(+Parenthesis(+Literal x))" << false;
+    QTest::newRow("inverse sin selected") << "+Trig sinInv(+Parenthesis(+Literal x))" << true;
+    QTest::newRow("log base 2") << "+Log(+Parenthesis(+Literal x), +Value 2)" << false;
+    QTest::newRow("log with a fraction base selected") << "+Log(+Parenthesis(+Literal x), +Dive(+Value 1, +Value 2))" << true;
+}
+
+void FunctionsTest::paintStaysInsideTheBox()
+{
+    QFETCH(QString, tree);
+    QFETCH(bool, selected);
+    std::unique_ptr<Tree_Object> line = LaidOut(tree);
+    Node_Object *node = line->root;
+    node->selected = selected;
+    QImage image(300, 120, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    int x = node->size.x;
+    int baseline = node->size.baseline;
+    node->Paint(x, baseline, &painter);
+    painter.end();
+    QCOMPARE(x, node->size.x + node->size.width + 1);
+    QRect ink;
+    for (int py = 0; py < image.height(); ++py) {
+        for (int px = 0; px < image.width(); ++px) {
+            if (image.pixel(px, py) != qRgb(255, 255, 255))
+                ink = ink.united(QRect(px, py, 1, 1));
+        }
+    }
+    QVERIFY(!ink.isEmpty());
+    // A pixel of slack for the selection fill and glyph antialiasing.
+    QVERIFY2(BoxRect(node->size).adjusted(-1, -1, 1, 1).contains(ink),
+             qPrintable(QStringLiteral("ink %1,%2 %3x%4").arg(ink.x()).arg(ink.y()).arg(ink.width()).arg(ink.height())));
+    line->ClearMarks();
 }
 
 QTEST_MAIN(FunctionsTest)
