@@ -42,6 +42,14 @@ void Explanation::RecordPath()
         top = target;
         while (top->parent)
             top = top->parent;
+        // A target outside the cut-out subtree (the old parent lies below
+        // its top) is measured where it stands; hanging its top under the
+        // old parent would make a cycle.
+        for (Node_Object *up = line->detachedParent; up && top; up = up->parent)
+            if (up == top)
+                top = nullptr;
+    }
+    if (top) {
         top->parent = line->detachedParent;
         top->previous = line->detachedPrevious;
         ++line->detachedParent->childCount;

@@ -125,6 +125,12 @@ void TestExplanation::pathOfDetachedSubtree()
     QVERIFY(!subtree->previous);
     QCOMPARE(root->lastChild, previous);
 
+    // A step on the line itself during such a pass keeps its own place.
+    Explanation onLine(previous);
+    QCOMPARE(onLine.path, QList<int>({1})); // the root now has one child left
+    QVERIFY(!root->parent);
+    QCOMPARE(root->childCount, count);
+
     line->detachedParent = line->detachedPrevious = nullptr;
     Node_Object::DeleteSubtree(subtree);
 }
