@@ -4,6 +4,7 @@
 #include "document/Paper.h"
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
+#include "expr/edit/BoxKeySelection.h"
 
 namespace CompositeKeys {
 
@@ -59,9 +60,12 @@ void HandleKey(Node_Object *node, KeyInput key, Family family)
     if (family == Bracket && !LeaveArgument(node, key))
         return;
     if (key.state & Qt::ShiftModifier) {
-        // Shift with Right or Left selects: that is the keyboard
-        // selection's, not the insertion logic's.
-        if (key.key != Qt::Key_Right && key.key != Qt::Key_Left)
+        // Every member of the family lets a new selection take a matrix whole.
+        if (key.key == Qt::Key_Right)
+            BoxKeySelection::ShiftRight(node, true);
+        else if (key.key == Qt::Key_Left)
+            BoxKeySelection::ShiftLeft(node, true);
+        else
             Node_Object::ForwardKey(node, key);
         return;
     }

@@ -2,9 +2,11 @@
 #include "expr/PartRows.h"
 #include "expr/Tree_Object.h"
 #include "expr/nodes/Dive_Object.h"
+#include "expr/nodes/Literal_Object.h"
 #include "expr/nodes/Mixed_Object.h"
 #include "expr/nodes/Pow_Object.h"
 #include "expr/nodes/Root_Object.h"
+#include "expr/nodes/Symbol_Object.h"
 #include "expr/nodes/Terminal_Object.h"
 #include "expr/nodes/Value_Object.h"
 #include "support/FixedBox.h"
@@ -18,6 +20,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -88,6 +91,29 @@ void Click(Tree_Object *line, Node_Object *node, QPoint point)
     line->clickPending = false;
 }
 
+// A fraction that records the keys it hands on to the insertion logic.
+class RecordingFraction : public Dive_Object
+{
+public:
+    RecordingFraction() : Dive_Object(nullptr) {}
+    void InsertInput(KeyInput key) override { forwarded.push_back(key.key); }
+    std::vector<int> forwarded;
+};
+
+KeyInput MakeKey(int code, bool shift)
+{
+    KeyInput key;
+    key.key = code;
+    key.state = shift ? int(Qt::ShiftModifier) : 0;
+    if (code >= Qt::Key_0 && code <= Qt::Key_9) {
+        key.ascii = '0' + (code - Qt::Key_0);
+        key.text = QString(QChar(key.ascii));
+        key.digitKey = true;
+        key.editingKey = false;
+    }
+    return key;
+}
+
 } // namespace
 
 class TwoDNodesTest : public QObject
@@ -130,6 +156,12 @@ private slots:
     void newMixedNumber();
     void tallWholePartDoesNotRaiseMixed();
     void mixedClickOnNoItem();
+
+    // Keys
+    void fractionKeys_data();
+    void fractionKeys();
+    void mixedLeftFromTheRightEntersFraction();
+    void keyAtEndOfMixedFractionGoesAfterMixed();
 
     // Shared by all
     void evaluate_data();
@@ -608,6 +640,94 @@ void TwoDNodesTest::mixedClickOnNoItem()
     QVERIFY(node->clickHit);
     QCOMPARE(node->cursorSide, 0);
     QCOMPARE(Box(denominator)->clicks, 1);
+}
+
+void TwoDNodesTest::fractionKeys_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("shift");
+    QTest::addColumn<int>("side");
+    QTest::addColumn<bool>("forwarded");
+    QTest::addColumn<QString>("cursor"); // "fraction", "inside", "outside"
+
+    QTest::newRow("Down only moves") << int(Qt::Key_Down) << false << 2 << false << "";
+    QTest::newRow("Up moves and goes on") << int(Qt::Key_Up) << false << 2 << true << "";
+    QTest::newRow("Left from the right enters") << int(Qt::Key_Left) << false << 2 << true
+                                                << "inside";
+    QTest::newRow("Right from the left enters") << int(Qt::Key_Right) << false << 1 << true
+                                                << "inside";
+    QTest::newRow("Left from the left leaves") << int(Qt::Key_Left) << false << 1 << true
+                                               << "outside";
+    QTest::newRow("Shift+Down goes on only") << int(Qt::Key_Down) << true << 2 << true
+                                             << "fraction";
+    QTest::newRow("Shift+Right selects the fraction") << int(Qt::Key_Right) << true << 1
+                                                      << false << "fraction";
+    QTest::newRow("a digit goes on") << int(Qt::Key_5) << false << 2 << true << "fraction";
+}
+
+void TwoDNodesTest::fractionKeys()
+{
+    QFETCH(int, key);
+    QFETCH(bool, shift);
+    QFETCH(int, side);
+    QFETCH(bool, forwarded);
+    QFETCH(QString, cursor);
+    auto *fraction = new RecordingFraction;
+    Node_Object::InsertChildAfter(new Value_Object(QStringLiteral("1"), nullptr), fraction,
+                                  nullptr);
+    Node_Object::InsertChildAfter(new Value_Object(QStringLiteral("2"), nullptr), fraction,
+                                  fraction->firstChild);
+    auto *sum = new Symbol_Object(QStringLiteral("+"), NodeType::Plus, nullptr);
+    Node_Object::InsertChildAfter(new Literal_Object(QStringLiteral("a"), nullptr, true), sum,
+                                  nullptr);
+    Node_Object::InsertChildAfter(fraction, sum, sum->firstChild);
+    auto line = LineOf(sum);
+    line->Measure();
+    line->MoveTo(10, 50);
+    line->cursorNode = line->currentNode = fraction;
+    fraction->cursorSide = side;
+
+    fraction->HandleKey(MakeKey(key, shift));
+    QCOMPARE(!fraction->forwarded.empty(), forwarded);
+    if (forwarded)
+        QCOMPARE(fraction->forwarded.front(), key);
+    if (cursor == "fraction")
+        QCOMPARE(line->cursorNode, static_cast<Node_Object *>(fraction));
+    else if (cursor == "inside")
+        QVERIFY(line->cursorNode != fraction && line->CursorWithin(fraction));
+    else if (cursor == "outside")
+        QVERIFY(!line->CursorWithin(fraction));
+    if (shift && key == Qt::Key_Right) {
+        QVERIFY(fraction->selected);
+        QCOMPARE(fraction->cursorSide, 2);
+    }
+}
+
+void TwoDNodesTest::mixedLeftFromTheRightEntersFraction()
+{
+    auto line = Line(QStringLiteral("+Mixed(+Value 2, +Dive(+Value 1, +Value 2))"));
+    Node_Object *mixed = line->root;
+    line->Measure();
+    line->MoveTo(10, 50);
+    line->cursorNode = line->currentNode = mixed;
+    mixed->cursorSide = 2;
+    KeyInput left;
+    left.key = Qt::Key_Left;
+    mixed->HandleKey(left);
+    QVERIFY(line->cursorNode != mixed);
+    QVERIFY(line->CursorWithin(mixed->lastChild));
+}
+
+void TwoDNodesTest::keyAtEndOfMixedFractionGoesAfterMixed()
+{
+    auto line = Line(QStringLiteral("+Mixed(+Value 2, +Dive(+Value 1, +Value 2))"));
+    Node_Object *mixed = line->root;
+    Node_Object *fraction = mixed->lastChild;
+    line->cursorNode = line->currentNode = fraction;
+    fraction->cursorSide = 2;
+    fraction->HandleKey(MakeKey(Qt::Key_4, false));
+    QCOMPARE(line->cursorNode, mixed);
+    QCOMPARE(mixed->cursorSide, 2);
 }
 
 void TwoDNodesTest::evaluate_data()
