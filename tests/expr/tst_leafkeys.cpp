@@ -125,6 +125,9 @@ private slots:
     void shiftWithAltIsNoSelectionOnPlaceholder();
     void shiftRightSelectsNumberFromItsStart();
     void shiftLeftUndoesIt();
+    void shiftRightFromNumberEndReachesNextTerm();
+    void shiftRightFromLiteralStartSelectsIt();
+    void shiftRightFromPlaceholderStartsAtItsEdge();
 };
 
 void LeafKeysTest::splitNumberAtCaret_data()
@@ -364,6 +367,54 @@ void LeafKeysTest::shiftLeftUndoesIt()
     QVERIFY(!number->selected);
     QVERIFY(!page.line->selecting);
     QCOMPARE(page.line->selectionBounds, QRect());
+}
+
+void LeafKeysTest::shiftRightFromNumberEndReachesNextTerm()
+{
+    Page page(QStringLiteral("+Plus(+Value 12, +Value 34)"), 0);
+    auto *first = Number(page.line->cursorNode);
+    auto *second = Number(page.Leaves().at(1));
+    first->textRecord->caret = 2;
+    first->HandleKey(Editing(Qt::Key_Right, Qt::ShiftModifier));
+    QVERIFY(page.line->selecting);
+    QCOMPARE(page.line->cursorNode, static_cast<Node_Object *>(second));
+    // Reached at its start, the number adds the gap up to it.
+    const QRect bounds = page.line->selectionBounds;
+    QCOMPARE(second->textRecord->caret, 0);
+    QCOMPARE(bounds.left(), first->size.x + first->size.width);
+    QCOMPARE(bounds.right(), second->size.x - 1);
+    QCOMPARE(bounds.top(), second->size.baseline - second->size.ascent);
+}
+
+void LeafKeysTest::shiftRightFromLiteralStartSelectsIt()
+{
+    Page page(QStringLiteral("+Plus(+Literal x, +Value 3)"), 0);
+    auto *literal = Literal(page.line->cursorNode);
+    literal->headRecord->caret = 0;
+    literal->HandleKey(Editing(Qt::Key_Right, Qt::ShiftModifier));
+    QCOMPARE(literal->headRecord->caret, 1);
+    QVERIFY(page.line->selecting);
+    QCOMPARE(page.line->selectionBounds, BoxRect(literal->size));
+    // Shift+Left takes it back, and the narrow rest is no selection.
+    literal->selected = true;
+    literal->HandleKey(Editing(Qt::Key_Left, Qt::ShiftModifier));
+    QCOMPARE(literal->headRecord->caret, 0);
+    QVERIFY(!literal->selected);
+    QVERIFY(!page.line->selecting);
+    QCOMPARE(page.line->selectionBounds, QRect());
+}
+
+void LeafKeysTest::shiftRightFromPlaceholderStartsAtItsEdge()
+{
+    Page page(QStringLiteral("+Plus(+Terminal, +Value 5)"), 0);
+    Node_Object *placeholder = page.line->cursorNode;
+    placeholder->HandleKey(Editing(Qt::Key_Right, Qt::ShiftModifier));
+    QVERIFY(page.line->selecting);
+    Node_Object *reached = page.line->cursorNode;
+    QVERIFY(reached != placeholder);
+    const QRect bounds = page.line->selectionBounds;
+    QCOMPARE(bounds.left(), placeholder->size.x + placeholder->size.width);
+    QCOMPARE(bounds.top(), reached->size.baseline - reached->size.ascent);
 }
 
 QTEST_MAIN(LeafKeysTest)
