@@ -1,4 +1,6 @@
 // Fractions, powers, radicals and mixed numbers: part rows, geometry, clicks, selection, values and MathML.
+#include "document/Data.h"
+#include "document/Paper.h"
 #include "expr/PartRows.h"
 #include "expr/Tree_Object.h"
 #include "expr/nodes/Dive_Object.h"
@@ -164,6 +166,8 @@ private slots:
     void keyAtEndOfMixedFractionGoesAfterMixed();
 
     // Shared by all
+    void cursorLines_data();
+    void cursorLines();
     void evaluate_data();
     void evaluate();
     void mathML_data();
@@ -728,6 +732,60 @@ void TwoDNodesTest::keyAtEndOfMixedFractionGoesAfterMixed()
     fraction->HandleKey(MakeKey(Qt::Key_4, false));
     QCOMPARE(line->cursorNode, mixed);
     QCOMPARE(mixed->cursorSide, 2);
+}
+
+void TwoDNodesTest::cursorLines_data()
+{
+    QTest::addColumn<QString>("tree");
+    QTest::addColumn<int>("side");
+    QTest::addColumn<int>("offset"); // from x; 1000 stands for x + width
+
+    const QString fraction = QStringLiteral("+Dive(+Value 1, +Value 2)");
+    QTest::newRow("fraction, left") << fraction << 1 << 0;
+    QTest::newRow("fraction, right") << fraction << 2 << 1000;
+    QTest::newRow("radical, left") << "+Root(+Value 2, +Value 3)" << 1 << 0;
+    QTest::newRow("mixed number, left") << "+Mixed(+Value 2, " + fraction + ")" << 1 << 0;
+    QTest::newRow("power, left: 3 pixels before") << "+Power(+Value 3, +Value 2)" << 1 << -3;
+    QTest::newRow("power, right") << "+Power(+Value 3, +Value 2)" << 2 << 1000;
+    QTest::newRow("bracket, left: 2 pixels before") << "+Parenthesis(+Value 3)" << 1 << -2;
+    QTest::newRow("bracket, right") << "+Parenthesis(+Value 3)" << 2 << 1000;
+}
+
+void TwoDNodesTest::cursorLines()
+{
+    QFETCH(QString, tree);
+    QFETCH(int, side);
+    QFETCH(int, offset);
+    // The cursor shows only on the page's current line.
+    Paper page(nullptr, window);
+    auto *line = new Tree_Object(0, 0, window, &page, TreeText::Read(tree, nullptr));
+    page.data->AppendLine(line, true);
+    Node_Object *node = line->root;
+    line->Measure();
+    line->MoveTo(20, 60);
+    line->cursorNode = node;
+    node->cursorSide = side;
+    QVERIFY(node->HasCursor());
+
+    QImage image(200, 120, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setPen(Qt::black);
+    node->DrawCursor(&painter, node->size.x, node->size.baseline);
+    painter.end();
+    const int lineX = offset == 1000 ? node->size.x + node->size.width : node->size.x + offset;
+    const int top = node->size.baseline - node->size.ascent + 2;
+    const int bottom = node->size.baseline + node->size.descent - 2;
+    QVERIFY(InkIn(image, QRect(QPoint(lineX, top), QPoint(lineX, bottom))) >= bottom - top);
+    QCOMPARE(InkIn(image, image.rect()), InkIn(image, QRect(QPoint(lineX, 0), QPoint(lineX, 119))));
+
+    // No side, no cursor line.
+    node->cursorSide = 0;
+    image.fill(Qt::white);
+    QPainter again(&image);
+    node->DrawCursor(&again, node->size.x, node->size.baseline);
+    again.end();
+    QCOMPARE(InkIn(image, image.rect()), 0);
 }
 
 void TwoDNodesTest::evaluate_data()
