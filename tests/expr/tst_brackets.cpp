@@ -1,9 +1,12 @@
 // Brackets and absolute value: content row, bracket kinds, clicks, selection strips, keys, values and MathML.
+#include "document/Data.h"
+#include "document/Paper.h"
 #include "expr/Tree_Object.h"
 #include "expr/nodes/Par_Object.h"
 #include "expr/nodes/Symbol_Object.h"
 #include "expr/nodes/Terminal_Object.h"
 #include "support/FixedBox.h"
+#include "support/MessageBoxRecorder.h"
 #include "support/TreeText.h"
 #include "window/ApplicationWindow.h"
 
@@ -83,6 +86,7 @@ private slots:
     void clickOnBracketOrContent();
     void selectionStrips();
     void keyLeavesArgumentOnlyFromItsEnd();
+    void keyInsideArgumentShowsMessage();
     void evaluate_data();
     void evaluate();
     void mathML_data();
@@ -294,6 +298,30 @@ void BracketsTest::keyLeavesArgumentOnlyFromItsEnd()
     argument->HandleKey(DigitKey('5'));
     QCOMPARE(line->cursorNode, log);
     QCOMPARE(log->cursorSide, 2);
+}
+
+void BracketsTest::keyInsideArgumentShowsMessage()
+{
+    TestSupport::MessageBoxRecorder boxes;
+    Paper page(nullptr, window);
+    auto *line = new Tree_Object(0, 0, window, &page,
+                                 TreeText::Read(QStringLiteral(
+                                                    "+Log(+Parenthesis(+Literal x), +Value 10)"),
+                                                nullptr));
+    page.data->AppendLine(line, true);
+    auto *argument = static_cast<Par_Object *>(line->root->firstChild);
+    line->cursorNode = line->currentNode = argument;
+    argument->cursorSide = 1;
+    argument->HandleKey(DigitKey('7'));
+    QCOMPARE(boxes.shown().size(), 1);
+    QCOMPARE(boxes.shown().front().text, QStringLiteral("Can not insert the operator here."));
+    QCOMPARE(line->cursorNode, static_cast<Node_Object *>(argument));
+
+    // An editing key is not refused.
+    KeyInput right;
+    right.key = Qt::Key_Right;
+    argument->HandleKey(right);
+    QCOMPARE(boxes.shown().size(), 1);
 }
 
 void BracketsTest::evaluate_data()
