@@ -107,6 +107,7 @@ private slots:
     void highlightNegativeNumberIncludesMinus();
     void highlightMissingStepHighlightsWholeLine();
     void systemPaintsItsRowsInsideItsBox();
+    void systemIsOneBoxWhileExplanationShown();
 };
 
 void LineDisplayTest::multiplySign_data()
@@ -411,6 +412,30 @@ void LineDisplayTest::systemPaintsItsRowsInsideItsBox()
     line->ClickAt(line->rect.left() - 20, y->size.baseline - 2);
     QCOMPARE(line->cursorNode, y);
     QCOMPARE(static_cast<Literal_Object *>(y)->headRecord->caret, 0);
+}
+
+void LineDisplayTest::systemIsOneBoxWhileExplanationShown()
+{
+    const QString system =
+        QStringLiteral("+Forest(+Equal(+Literal x, +Value 3), +Equal(+Literal y, +Value 12))");
+    // A rectangle over both rows: the system arranging itself keeps the
+    // selection to one row.
+    Page closed(system);
+    const QRect both = closed.line->rect;
+    closed.line->SelectInRect(false, both);
+    const QRect firstRow = BoxRect(Leaf(closed.line, 0)->size);
+    QVERIFY(!closed.line->selectionBounds.intersects(firstRow));
+
+    // While an explanation is shown the system is placed as one box and its
+    // rows keep every item the rectangle meets.
+    Page shown(system);
+    int panel = 0; // stands for the page's explanation panel; never used as one
+    shown.paper.explainPanel = reinterpret_cast<ExplainWidget *>(&panel);
+    shown.line->SelectInRect(false, shown.line->rect);
+    QVERIFY(shown.line->selectionBounds.intersects(BoxRect(Leaf(shown.line, 0)->size)));
+    QVERIFY(shown.line->selectionBounds.intersects(BoxRect(Leaf(shown.line, 3)->size)));
+    QCOMPARE(shown.line->root->size.x, shown.line->rect.left() + shown.line->margin);
+    shown.paper.explainPanel = nullptr;
 }
 
 QTEST_MAIN(LineDisplayTest)
