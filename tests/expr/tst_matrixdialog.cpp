@@ -187,7 +187,6 @@ void MatrixDialogTest::altShortcuts()
     QTest::keyClick(dialog.windowHandle(), Qt::Key(key), Qt::AltModifier);
     // A shortcut clicks its button after a short animation.
     QTRY_VERIFY(dialog.isVisible() == visible && recorder.shown().size() == boxes);
-    QTest::qWait(200);
     QCOMPARE(dialog.result(), result);
     QCOMPARE(dialog.isVisible(), visible);
     QCOMPARE(recorder.shown().size(), boxes);
