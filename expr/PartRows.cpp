@@ -1,6 +1,7 @@
 // The row walks over the parts of the two-dimensional nodes: fractions, powers, radicals, brackets ...
 #include "expr/PartRows.h"
 
+#include "expr/BoxLayout.h"
 #include "expr/LineDisplay.h"
 #include "expr/MultiplySign.h"
 #include "expr/Node_Object.h"
@@ -299,4 +300,62 @@ void UniteIntoSelection(Node_Object *node)
 {
     if (node->owner)
         node->owner->selectionBounds = node->owner->selectionBounds.united(BoxRect(node->size));
+}
+
+void TakeRowSize(SizeRecord &record, const SizeRecord &measured)
+{
+    record.width = measured.width;
+    record.ascent = measured.ascent;
+    record.descent = measured.descent;
+}
+
+void MeasureBoxParts(Node_Object *holder, BoxLayout &layout, const PartRow &first,
+                     SizeRecord &firstRecord, const PartRow &second, SizeRecord &secondRecord)
+{
+    const int level = holder->sizeLevel;
+    TakeRowSize(firstRecord, MeasurePart(first, holder->firstChild));
+    SetPartBox(layout, 0, firstRecord);
+    holder->sizeLevel = second.level;
+    TakeRowSize(secondRecord, MeasurePart(second, holder->lastChild));
+    SetPartBox(layout, 1, secondRecord);
+    holder->sizeLevel = level;
+}
+
+void ArrangeBoxParts(Node_Object *holder, BoxLayout &layout, int x, int baseline,
+                     const PartRow &first, SizeRecord &firstRecord, const PartRow &second,
+                     SizeRecord &secondRecord)
+{
+    const int level = holder->sizeLevel;
+    layout.x = x;
+    layout.y = baseline;
+    holder->Node_Object::SetPosition(x, baseline);
+    int runX = 0;
+    int runY = 0;
+    QPoint origin = PartOffset(layout, 0);
+    ArrangePartRow(first, holder->firstChild, runX, runY, origin.x(), origin.y(), firstRecord);
+    holder->sizeLevel = second.level;
+    origin = PartOffset(layout, 1);
+    ArrangePartRow(second, holder->lastChild, runX, runY, origin.x(), origin.y(), secondRecord);
+    holder->sizeLevel = level;
+}
+
+void SelectWhenReachingOver(Node_Object *node, const SizeRecord &first, const SizeRecord &second)
+{
+    const QRect rect = node->owner->selectionRect;
+    const bool touchesParts = rect.intersects(BoxRect(first)) || rect.intersects(BoxRect(second));
+    if (rect.left() < node->size.x && touchesParts)
+        UniteIntoSelection(node);
+    if (rect.right() + 1 > node->size.x + node->size.width && touchesParts)
+        UniteIntoSelection(node);
+}
+
+void SelectFromLeftOrPastFirst(Node_Object *node, const SizeRecord &first, const SizeRecord &second)
+{
+    const QRect rect = node->owner->selectionRect;
+    const QRect firstRect = BoxRect(first);
+    if (rect.left() <= node->size.x &&
+        (rect.intersects(firstRect) || rect.intersects(BoxRect(second))))
+        UniteIntoSelection(node);
+    if (rect.right() + 1 >= first.x + first.width && rect.intersects(firstRect))
+        UniteIntoSelection(node);
 }

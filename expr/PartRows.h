@@ -3,6 +3,8 @@
 
 #include "expr/SizeRecord.h"
 
+struct BoxLayout;
+
 class Node_Object;
 class QPainter;
 
@@ -37,6 +39,21 @@ void MeasurePartRow(const PartRow &row, Node_Object *root, int &ascent, int &des
 // the margin on every side. x and baseline are left at 0.
 SizeRecord MeasurePart(const PartRow &row, Node_Object *root);
 
+// Copies a measured part's width, ascent and descent into record, keeping
+// its position.
+void TakeRowSize(SizeRecord &record, const SizeRecord &measured);
+
+// The two parts of a fraction, power or radical in their box layout: part 0
+// is the holder's first child, part 1 its last child. While part 1 is walked
+// the holder reads second.level as its own size level, since its leaves ask
+// their holder for the font.
+void MeasureBoxParts(Node_Object *holder, BoxLayout &layout, const PartRow &first,
+                     SizeRecord &firstRecord, const PartRow &second, SizeRecord &secondRecord);
+// Places both parts at the offsets that the measured layout gives them.
+void ArrangeBoxParts(Node_Object *holder, BoxLayout &layout, int x, int baseline,
+                     const PartRow &first, SizeRecord &firstRecord, const PartRow &second,
+                     SizeRecord &secondRecord);
+
 // Places the items from the part origin (partX, partY), stored in record;
 // x ends after the last item and its gap.
 void ArrangePartRow(const PartRow &row, Node_Object *root, int &x, int &y, int partX, int partY,
@@ -58,3 +75,11 @@ void MarkHighlighted(Node_Object *node);
 void ClickIfPending(Node_Object *node);
 // Unites the node's box into its line's selection bounds.
 void UniteIntoSelection(Node_Object *node);
+// The selection rule of fractions and powers: a rectangle that touches a
+// part and reaches over the node's left or right edge takes the whole node;
+// one inside it leaves the choice to the parts' items.
+void SelectWhenReachingOver(Node_Object *node, const SizeRecord &first, const SizeRecord &second);
+// The selection rule of radicals and mixed numbers: a rectangle from the
+// node's left edge that touches a part, or one that reaches past the end of
+// the first part and touches it, takes the whole node.
+void SelectFromLeftOrPastFirst(Node_Object *node, const SizeRecord &first, const SizeRecord &second);

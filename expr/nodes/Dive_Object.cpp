@@ -53,42 +53,17 @@ int Dive_Object::AxisHeight() const
     return QFontMetrics(font).ascent() * 35 / 100;
 }
 
-namespace {
-
-void TakeRowSize(SizeRecord &record, const SizeRecord &measured)
-{
-    record.width = measured.width;
-    record.ascent = measured.ascent;
-    record.descent = measured.descent;
-}
-
-} // namespace
-
 void Dive_Object::Measure()
 {
     const PartRow row = Rules();
-    TakeRowSize(numeratorRecord, MeasurePart(row, firstChild));
-    SetPartBox(layout, 0, numeratorRecord);
-    TakeRowSize(denominatorRecord, MeasurePart(row, lastChild));
-    SetPartBox(layout, 1, denominatorRecord);
-    const SizeRecord box = LayoutStackedBox(layout, AxisHeight());
-    size.width = box.width;
-    size.ascent = box.ascent;
-    size.descent = box.descent;
+    MeasureBoxParts(this, layout, row, numeratorRecord, row, denominatorRecord);
+    TakeRowSize(size, LayoutStackedBox(layout, AxisHeight()));
 }
 
 void Dive_Object::SetPosition(int x, int baseline)
 {
-    layout.x = x;
-    layout.y = baseline;
-    Node_Object::SetPosition(x, baseline);
     const PartRow row = Rules();
-    int runX = 0;
-    int runY = 0;
-    QPoint origin = PartOffset(layout, 0);
-    ArrangePartRow(row, firstChild, runX, runY, origin.x(), origin.y(), numeratorRecord);
-    origin = PartOffset(layout, 1);
-    ArrangePartRow(row, lastChild, runX, runY, origin.x(), origin.y(), denominatorRecord);
+    ArrangeBoxParts(this, layout, x, baseline, row, numeratorRecord, row, denominatorRecord);
 }
 
 void Dive_Object::ClickAt(int x, int y)
@@ -123,13 +98,7 @@ void Dive_Object::Arrange(int &x, int &baseline)
         return;
     // Only a rectangle that reaches over the fraction's edge takes the
     // whole fraction; one inside it leaves the choice to the parts' items.
-    const QRect rect = owner->selectionRect;
-    const bool touchesParts = rect.intersects(BoxRect(numeratorRecord)) ||
-                              rect.intersects(BoxRect(denominatorRecord));
-    if (rect.left() < size.x && touchesParts)
-        UniteIntoSelection(this);
-    if (rect.right() + 1 > size.x + size.width && touchesParts)
-        UniteIntoSelection(this);
+    SelectWhenReachingOver(this, numeratorRecord, denominatorRecord);
 }
 
 void Dive_Object::Paint(int &x, int &baseline, QPainter *painter)

@@ -11,17 +11,6 @@
 
 #include <cmath>
 
-namespace {
-
-void TakeRowSize(SizeRecord &record, const SizeRecord &measured)
-{
-    record.width = measured.width;
-    record.ascent = measured.ascent;
-    record.descent = measured.descent;
-}
-
-} // namespace
-
 Mixed_Object::Mixed_Object(Tree_Object *owner, bool withParts) : Node_Object(owner)
 {
     type = NodeType::Mixed;
@@ -98,13 +87,7 @@ void Mixed_Object::Arrange(int &x, int &baseline)
     ClickIfPending(this);
     if (!owner || !owner->selecting)
         return;
-    const QRect rect = owner->selectionRect;
-    const QRect whole = BoxRect(wholeRecord);
-    if (rect.left() <= size.x &&
-        (rect.intersects(whole) || rect.intersects(BoxRect(fractionRecord))))
-        UniteIntoSelection(this);
-    if (rect.right() + 1 >= wholeRecord.x + wholeRecord.width && rect.intersects(whole))
-        UniteIntoSelection(this);
+    SelectFromLeftOrPastFirst(this, wholeRecord, fractionRecord);
 }
 
 void Mixed_Object::Paint(int &x, int &baseline, QPainter *painter)

@@ -16,13 +16,6 @@ namespace {
 // Exponents are never drawn smaller than this.
 constexpr int kExponentLevel = 2;
 
-void TakeRowSize(SizeRecord &record, const SizeRecord &measured)
-{
-    record.width = measured.width;
-    record.ascent = measured.ascent;
-    record.descent = measured.descent;
-}
-
 } // namespace
 
 Pow_Object::Pow_Object(int form, Tree_Object *owner) : Node_Object(owner)
@@ -62,34 +55,15 @@ PartRow Pow_Object::Rules(int level) const
 
 void Pow_Object::Measure()
 {
-    const int level = sizeLevel;
-    TakeRowSize(baseRecord, MeasurePart(Rules(level), firstChild));
-    SetPartBox(layout, 0, baseRecord);
-    sizeLevel = kExponentLevel;
-    TakeRowSize(exponentRecord, MeasurePart(Rules(kExponentLevel), lastChild));
-    SetPartBox(layout, 1, exponentRecord);
-    const SizeRecord box = LayoutScriptBox(layout);
-    size.width = box.width;
-    size.ascent = box.ascent;
-    size.descent = box.descent;
-    sizeLevel = level;
+    MeasureBoxParts(this, layout, Rules(sizeLevel), baseRecord, Rules(kExponentLevel),
+                    exponentRecord);
+    TakeRowSize(size, LayoutScriptBox(layout));
 }
 
 void Pow_Object::SetPosition(int x, int baseline)
 {
-    const int level = sizeLevel;
-    layout.x = x;
-    layout.y = baseline;
-    Node_Object::SetPosition(x, baseline);
-    int runX = 0;
-    int runY = 0;
-    QPoint origin = PartOffset(layout, 0);
-    ArrangePartRow(Rules(level), firstChild, runX, runY, origin.x(), origin.y(), baseRecord);
-    sizeLevel = kExponentLevel;
-    origin = PartOffset(layout, 1);
-    ArrangePartRow(Rules(kExponentLevel), lastChild, runX, runY, origin.x(), origin.y(),
-                   exponentRecord);
-    sizeLevel = level;
+    ArrangeBoxParts(this, layout, x, baseline, Rules(sizeLevel), baseRecord,
+                    Rules(kExponentLevel), exponentRecord);
 }
 
 void Pow_Object::ClickAt(int x, int y)
@@ -116,13 +90,7 @@ void Pow_Object::Arrange(int &x, int &baseline)
     ClickIfPending(this);
     if (!owner || !owner->selecting)
         return;
-    const QRect rect = owner->selectionRect;
-    const bool touchesParts =
-        rect.intersects(BoxRect(baseRecord)) || rect.intersects(BoxRect(exponentRecord));
-    if (rect.left() < size.x && touchesParts)
-        UniteIntoSelection(this);
-    if (rect.right() + 1 > size.x + size.width && touchesParts)
-        UniteIntoSelection(this);
+    SelectWhenReachingOver(this, baseRecord, exponentRecord);
 }
 
 void Pow_Object::Paint(int &x, int &baseline, QPainter *painter)

@@ -17,13 +17,6 @@ namespace {
 
 constexpr int kIndexLevel = 2;
 
-void TakeRowSize(SizeRecord &record, const SizeRecord &measured)
-{
-    record.width = measured.width;
-    record.ascent = measured.ascent;
-    record.descent = measured.descent;
-}
-
 bool IsOddWhole(double n)
 {
     // Outside the 32-bit range no index is taken for a whole number.
@@ -69,34 +62,15 @@ PartRow Root_Object::Rules(int level) const
 
 void Root_Object::Measure()
 {
-    const int level = sizeLevel;
-    TakeRowSize(radicandRecord, MeasurePart(Rules(level), firstChild));
-    SetPartBox(layout, 0, radicandRecord);
-    sizeLevel = kIndexLevel;
-    TakeRowSize(indexRecord, MeasurePart(Rules(kIndexLevel), lastChild));
-    SetPartBox(layout, 1, indexRecord);
-    const SizeRecord box = LayoutRadicalBox(layout);
-    size.width = box.width;
-    size.ascent = box.ascent;
-    size.descent = box.descent;
-    sizeLevel = level;
+    MeasureBoxParts(this, layout, Rules(sizeLevel), radicandRecord, Rules(kIndexLevel),
+                    indexRecord);
+    TakeRowSize(size, LayoutRadicalBox(layout));
 }
 
 void Root_Object::SetPosition(int x, int baseline)
 {
-    const int level = sizeLevel;
-    layout.x = x;
-    layout.y = baseline;
-    Node_Object::SetPosition(x, baseline);
-    int runX = 0;
-    int runY = 0;
-    QPoint origin = PartOffset(layout, 0);
-    ArrangePartRow(Rules(level), firstChild, runX, runY, origin.x(), origin.y(), radicandRecord);
-    sizeLevel = kIndexLevel;
-    origin = PartOffset(layout, 1);
-    ArrangePartRow(Rules(kIndexLevel), lastChild, runX, runY, origin.x(), origin.y(),
-                   indexRecord);
-    sizeLevel = level;
+    ArrangeBoxParts(this, layout, x, baseline, Rules(sizeLevel), radicandRecord,
+                    Rules(kIndexLevel), indexRecord);
 }
 
 void Root_Object::ClickAt(int x, int y)
@@ -125,13 +99,7 @@ void Root_Object::Arrange(int &x, int &baseline)
         return;
     // A rectangle from the left that reaches into the radicand takes the
     // whole radical.
-    const QRect rect = owner->selectionRect;
-    const QRect radicand = BoxRect(radicandRecord);
-    if (rect.left() <= size.x &&
-        (rect.intersects(radicand) || rect.intersects(BoxRect(indexRecord))))
-        UniteIntoSelection(this);
-    if (rect.right() + 1 >= radicandRecord.x + radicandRecord.width && rect.intersects(radicand))
-        UniteIntoSelection(this);
+    SelectFromLeftOrPastFirst(this, radicandRecord, indexRecord);
 }
 
 void Root_Object::Paint(int &x, int &baseline, QPainter *painter)
