@@ -1,6 +1,7 @@
 // The model of one problem: its lines, the current line and the step state.
 #include "document/Data.h"
 
+#include "app/PackageValues.h"
 #include "expr/Tree_Object.h"
 
 Data::Data(Paper *page) : page(page) {}
@@ -33,4 +34,9 @@ Tree_Object *Data::CurrentLine() const
     if (currentIndex < 0 || currentIndex >= static_cast<int>(lines.size()))
         return nullptr;
     return lines[currentIndex].get();
+}
+
+bool Data::UsesIntervalNotation() const
+{
+    return intervalNotation && PackageValues()[QStringLiteral("settings/inequality")].toBool();
 }

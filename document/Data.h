@@ -22,6 +22,9 @@ public:
     void SetCurrentIndex(int index);
     // The current line, or null.
     Tree_Object *CurrentLine() const;
+    // Solutions are written in interval notation: the package allows it
+    // ("settings/inequality") and the problem asks for it.
+    bool UsesIntervalNotation() const;
 
     int currentIndex = -1;
     // A message code recorded by a pass that stopped (10000 + a node type
@@ -30,6 +33,7 @@ public:
     // A manipulation step added a line since the last reset; the sum rule
     // then factors sums inside products again.
     bool manipulated = false;
+    bool intervalNotation = false; // the problem's notation choice for inequality solutions
     std::vector<std::unique_ptr<Tree_Object>> lines;
     Paper *page; // not owned; may be null
 };
