@@ -1,0 +1,30 @@
+// Rewrites that tidy trees the program made itself: generated problems and multiple-choice answer candidates.
+#pragma once
+
+class Data;
+class Node_Object;
+
+// Operations that may replace the node they work on take a reference to
+// its pointer; a replacement takes the old node's place among its siblings
+// (and becomes the line's root when the old node was) and the reference
+// follows it.
+
+// Number-only parts become single numbers: a subtree without literals is
+// replaced by its value, and each run of number-only terms of a sum (or
+// factors of a product) becomes one number. With anyValue false only whole
+// values are folded. Lists and element-of answers keep their own children.
+void FoldNumbers(Node_Object *&node, bool anyValue);
+// Factors 1, terms 0, exponents 1 and products with a factor 0 disappear;
+// sums and products left with one operand give way to it.
+void StripTrivialTerms(Node_Object *&node);
+// A factor 1 that is not last and not followed by a literal is dropped.
+void DropUnitFactors(Node_Object *node);
+// Zero terms of a sum are dropped; a sum of zeros keeps one 0.
+void DropZeroTerms(Node_Object *node);
+// x^1 becomes x.
+void DropUnitExponent(Node_Object *&node);
+
+// Runs the whole graphing process on the line. Returns false, with the line
+// untouched, when the program cannot graph; callers then keep the line as
+// it is.
+bool RunGraphingProcess(Data *problem, Node_Object *&root);

@@ -1,0 +1,144 @@
+// Where the variables to solve for occur in a tree, and whether a line is an inequality.
+#include "solve/NodeTests.h"
+
+#include "expr/Node_Object.h"
+#include "expr/nodes/Literal_Object.h"
+
+#include <QStringList>
+
+namespace {
+
+bool IsType(const Node_Object *node, int type)
+{
+    return node && node->type == type;
+}
+
+bool IsInequalityType(int type)
+{
+    return type == NodeType::LessThan || type == NodeType::GreaterThan ||
+           type == NodeType::LessThanOrEqual || type == NodeType::GreaterThanOrEqual;
+}
+
+bool IsConstantE(const Node_Object *node)
+{
+    if (!IsType(node, NodeType::Literal))
+        return false;
+    const auto *literal = static_cast<const Literal_Object *>(node);
+    return literal->special && literal->Text() == QLatin1String("e");
+}
+
+// The flags of one occurrence, each from its own walk up the tree.
+void MarkOccurrence(Node_Object *leaf, VariableLocation &location)
+{
+    location.found = true;
+    location.node = leaf;
+    const Node_Object *nearestPower = nullptr;
+    for (const Node_Object *up = leaf->parent; up; up = up->parent) {
+        if (up->type == NodeType::Power) {
+            location.underPower = true;
+            if (!nearestPower)
+                nearestPower = up;
+        }
+        if (IsRadicalForm(up))
+            location.underRadical = true;
+    }
+    // An exponent of e is the variable of an exponential, which the solver
+    // treats as plain.
+    if (!nearestPower || !IsConstantE(nearestPower->firstChild)) {
+        for (const Node_Object *n = leaf; n && n->parent; n = n->parent) {
+            if ((n->parent->type == NodeType::Power || n->parent->type == NodeType::Root) &&
+                n->parent->lastChild == n && n->parent->firstChild != n) {
+                location.inExponent = true;
+                break;
+            }
+        }
+    }
+    for (const Node_Object *n = leaf; n && n->parent; n = n->parent) {
+        if (n->parent->type == NodeType::Dive && !n->next) {
+            location.inDenominator = true;
+            break;
+        }
+    }
+}
+
+} // namespace
+
+int IndexInCommaList(const QString &list, const QString &name)
+{
+    return list.split(QLatin1Char(',')).indexOf(name);
+}
+
+bool NameInCommaList(const QString &list, const QString &name)
+{
+    return IndexInCommaList(list, name) >= 0;
+}
+
+bool ContainsVariable(const StepContext *context, const QString &names, const Node_Object *node)
+{
+    if (!node)
+        return false;
+    if (node->type == NodeType::Literal)
+        return NameInCommaList(names, static_cast<const Literal_Object *>(node)->Text());
+    for (const Node_Object *child = node->firstChild; child; child = child->next) {
+        if (ContainsVariable(context, names, child))
+            return true;
+    }
+    return false;
+}
+
+void LocateVariable(const StepContext *context, const QString &names, Node_Object *node,
+                    VariableLocation &location)
+{
+    location = VariableLocation();
+    if (!node)
+        return;
+    if (!node->firstChild) {
+        if (node->type == NodeType::Literal &&
+            NameInCommaList(names, static_cast<Literal_Object *>(node)->Text()))
+            MarkOccurrence(node, location);
+        return;
+    }
+    for (Node_Object *child = node->firstChild; child; child = child->next) {
+        VariableLocation inChild;
+        LocateVariable(context, names, child, inChild);
+        location.found |= inChild.found;
+        location.underPower |= inChild.underPower;
+        location.underRadical |= inChild.underRadical;
+        location.inExponent |= inChild.inExponent;
+        location.inDenominator |= inChild.inDenominator;
+        if (inChild.node)
+            location.node = inChild.node;
+    }
+}
+
+bool VariableOccursPlainly(const StepContext *context, const QString &names, Node_Object *node)
+{
+    VariableLocation location;
+    LocateVariable(context, names, node, location);
+    if (!location.found)
+        return true;
+    return !location.underPower && !location.underRadical && !location.inExponent &&
+           !location.inDenominator;
+}
+
+bool IsRadicalForm(const Node_Object *node)
+{
+    if (IsType(node, NodeType::Root))
+        return true;
+    return IsType(node, NodeType::Power) && IsType(node->lastChild, NodeType::Dive);
+}
+
+bool ContainsInequality(const Node_Object *node)
+{
+    if (!node)
+        return false;
+    if (IsInequalityType(node->type))
+        return true;
+    if (node->type != NodeType::Forest)
+        return false;
+    for (const Node_Object *line = node->firstChild; line; line = line->next) {
+        if (IsInequalityType(line->type))
+            return true;
+    }
+    return false;
+}
