@@ -151,6 +151,44 @@ public:
     Tree_Object *line;
 };
 
+// With no neighbour in its own row on the side the cursor moves to, the
+// cursor climbs towards the root and enters the first composite or
+// neighbour it meets. False when the move ends on the way: a selection
+// stays inside a system's line, and leaves a matrix row only as the whole
+// matrix.
+bool ClimbOut(Tree_Object *line, Mover &mover, Node_Object *p, bool toRight, bool select)
+{
+    Node_Object *target = nullptr;
+    bool rightSide = toRight;
+    for (Node_Object *n = p; n && !target; n = n->parent) {
+        if (IsComposite(n)) {
+            target = n;
+            break;
+        }
+        Node_Object *neighbour = toRight ? n->next : n->previous;
+        if (!neighbour)
+            continue;
+        Node_Object *q = n->parent;
+        if (q && q->type == NodeType::Forest && select)
+            return false;
+        if (line->selecting && q && q->type == NodeType::MatrixRow) {
+            mover.PlaceOnSide(q->parent, toRight);
+            line->UpdateCursorLeftNode();
+            return false;
+        }
+        if (q && IsComposite(q) && q->type != NodeType::MatrixRow) {
+            target = q;
+        } else {
+            target = neighbour;
+            rightSide = !toRight;
+        }
+    }
+    if (!target)
+        return false;
+    mover.EnterTarget(target, rightSide);
+    return true;
+}
+
 } // namespace
 
 void Tree_Object::MoveCursorLeft(bool select)
@@ -204,34 +242,8 @@ void Tree_Object::MoveCursorLeft(bool select)
                 b->cursorSide = 2;
             }
         }
-    } else {
-        Node_Object *target = nullptr;
-        bool rightSide = false;
-        for (Node_Object *n = p; n && !target; n = n->parent) {
-            if (IsComposite(n)) {
-                target = n;
-                break;
-            }
-            if (!n->previous)
-                continue;
-            Node_Object *q = n->parent;
-            if (q && q->type == NodeType::Forest && select)
-                return;
-            if (selecting && q && q->type == NodeType::MatrixRow) {
-                mover.PlaceOnSide(q->parent, false);
-                UpdateCursorLeftNode();
-                return;
-            }
-            if (q && IsComposite(q) && q->type != NodeType::MatrixRow) {
-                target = q;
-            } else {
-                target = n->previous;
-                rightSide = true;
-            }
-        }
-        if (!target)
-            return;
-        mover.EnterTarget(target, rightSide);
+    } else if (!ClimbOut(this, mover, p, false, select)) {
+        return;
     }
 
     // A fraction inside a mixed number is not a place of its own from the left.
@@ -298,34 +310,8 @@ void Tree_Object::MoveCursorRight(bool select)
                 d->cursorSide = 1;
             }
         }
-    } else {
-        Node_Object *target = nullptr;
-        bool rightSide = true;
-        for (Node_Object *n = p; n && !target; n = n->parent) {
-            if (IsComposite(n)) {
-                target = n;
-                break;
-            }
-            if (!n->next)
-                continue;
-            Node_Object *q = n->parent;
-            if (q && q->type == NodeType::Forest && select)
-                return;
-            if (selecting && q && q->type == NodeType::MatrixRow) {
-                mover.PlaceOnSide(q->parent, true);
-                UpdateCursorLeftNode();
-                return;
-            }
-            if (q && IsComposite(q) && q->type != NodeType::MatrixRow) {
-                target = q;
-            } else {
-                target = n->next;
-                rightSide = false;
-            }
-        }
-        if (!target)
-            return;
-        mover.EnterTarget(target, rightSide);
+    } else if (!ClimbOut(this, mover, p, true, select)) {
+        return;
     }
 
     // A fraction inside a mixed number is entered rather than stopped before.
