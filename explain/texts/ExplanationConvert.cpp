@@ -1,0 +1,110 @@
+// Step texts of the conversions: a decimal as a fraction, a mixed number evaluated, the constants e and pi as decimals.
+#include "explain/texts/ExplanationConvert.h"
+
+#include "explain/Explanation.h"
+#include "explain/texts/ExplanationGeneral.h"
+#include "expr/NodeTypes.h"
+#include "expr/Node_Object.h"
+
+namespace {
+
+const QString kCenter = QStringLiteral("<center>");
+const QString kCenterEnd = QStringLiteral("</center>");
+
+// The content of a bracket; any other node as it is.
+Node_Object *Inside(Node_Object *node)
+{
+    if (node && node->type == NodeType::Parenthesis && node->firstChild)
+        return node->firstChild;
+    return node;
+}
+
+QString Picture(Explanation &step, Node_Object *node)
+{
+    return node ? step.AddNodeImage(node) : QString();
+}
+
+// The irrational-number text of e and pi, with the decimals that replace them.
+QString IrrationalText(Explanation &step, Node_Object *constant, const QString &decimals)
+{
+    const QString first = Picture(step, constant);
+    const QString second = Picture(step, constant);
+    return kCenter +
+           ExplanationConvert::tr(
+               "<p>%1 is an irrational number.</p><p>Therefore, it has infinitely many decimal "
+               "places.</p><p>Since we can not write all of them,</p><p>we approximate its real "
+               "value</p><p>using 8 decimal places.</p><p>That is why we substitute %2 for "
+               "%3.</p>",
+               "NOTE: %1 and %3 are either 'pi' or 'e' symbol and %2 is decimal representation "
+               "of 'pi' or 'e' respectively.")
+               .arg(first, decimals, second) +
+           kCenterEnd;
+}
+
+} // namespace
+
+void ExplanationConvert::DecimalToFraction(Explanation &step, const QString &denominator)
+{
+    const int places = denominator.count(QLatin1Char('0'));
+    step.html = kCenter +
+                tr("<p>We need to convert this non-repeating decimal</p><p>into a <a href = "
+                   "\"#RATIONAL\">rational</a> number.</p><p>We do this by rewriting the number "
+                   "as a <a href = \"#FRACTION\">fraction</a></p><p>whose <a href = "
+                   "\"#NUMERATOR\">numerator</a> is the number after the decimal point</p><p>and "
+                   "whose <a href = \"#DENOMINATOR\">denominator</a> is %1,</p><p>where n is the "
+                   "number of decimal places.</p>",
+                   "NOTE: %1 represents the following expression '10^n'.")
+                    .arg(step.AddFormulaImage(QStringLiteral("'10'^n"))) +
+                kCenterEnd;
+    ExplanationGeneral::InOurExample(&step);
+    Node_Object *count = step.ParseFormula(QString::number(places));
+    ExplanationGeneral::IsEqualTo(&step, QStringLiteral("n"), count);
+    Node_Object::DeleteSubtree(count);
+}
+
+void ExplanationConvert::MixedNumber(Explanation &step)
+{
+    const QString form = step.AddFormulaImage(QStringLiteral("A*(B/C)"));
+    const QString identity = step.AddFormulaImage(QStringLiteral("A*(B/C) = (A*C + B)/C"));
+    step.html = kCenter +
+                tr("<p>In order to evaluate a <a href = \"#MIXED_NUMBER\">mixed number</a> of "
+                   "the form</p><p>%1,</p><p>we need to apply the following identity:</p>"
+                   "<p>%2.</p>",
+                   "NOTE: %1 represents the following equation 'A*(B/C)', %2 represents the "
+                   "following equation 'A*(B/C) = (A*C + B)/C'.")
+                    .arg(form, identity) +
+                kCenterEnd;
+    ExplanationGeneral::InOurExample(&step);
+
+    // The target (A*C + B)/C: A is the first factor of the numerator's
+    // first term, B its last term, C the denominator.
+    Node_Object *fraction = step.target;
+    if (!fraction || fraction->type != NodeType::Dive)
+        return;
+    Node_Object *numerator = Inside(fraction->firstChild);
+    Node_Object *product = numerator ? Inside(numerator->firstChild) : nullptr;
+    Node_Object *whole = product && product->type == NodeType::Multiply
+                             ? Inside(product->firstChild)
+                             : product;
+    Node_Object *rest = numerator ? numerator->lastChild : nullptr;
+    ExplanationGeneral::IsEqualTo3(&step, QStringLiteral("A"), whole, QStringLiteral("B"), rest,
+                                   QStringLiteral("C"), fraction->lastChild);
+}
+
+void ExplanationConvert::ConstantE(Explanation &step, Node_Object *constant)
+{
+    step.html = IrrationalText(step, constant, QStringLiteral("2.71828183"));
+}
+
+void ExplanationConvert::ConstantPi(Explanation &step, Node_Object *constant)
+{
+    step.html = IrrationalText(step, constant, QStringLiteral("3.14159265"));
+}
+
+void ExplanationConvert::PiRadians(Explanation &step, Node_Object *constant)
+{
+    step.html = QStringLiteral("<center><p>") +
+                tr("%1 radians are equivalent to 180 degrees.", "NOTE: %1 represents a number.")
+                    .arg(Picture(step, constant)) +
+                QStringLiteral("</p></center>");
+}

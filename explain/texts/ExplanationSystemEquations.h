@@ -1,0 +1,27 @@
+// Step texts of reordering a system of linear equations before elimination.
+#pragma once
+
+#include <QCoreApplication>
+
+class Explanation;
+class Node_Object;
+
+// A translation context with no instances. A system is a line list whose
+// children are its equations.
+class ExplanationSystemEquations
+{
+    Q_DECLARE_TR_FUNCTIONS(ExplanationSystemEquations)
+
+public:
+    ExplanationSystemEquations() = delete;
+
+    // reordered is the system after the reordering, before a copy taken
+    // before it. Each equation that changed place is named with its
+    // variables; nothing is written unless both are systems of the same
+    // size.
+    static void FewestVariablesFirst(Explanation &step, Node_Object *reordered,
+                                     Node_Object *before);
+    // equation is the solved equation moved to the front.
+    static void SolvedFirst(Explanation &step, Node_Object *equation);
+    static void AlphabeticalVariables(Explanation &step);
+};

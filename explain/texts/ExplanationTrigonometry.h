@@ -1,0 +1,17 @@
+// Step text of an evaluated trigonometric function.
+#pragma once
+
+#include <QCoreApplication>
+
+class Explanation;
+
+// A translation context with no instances.
+class ExplanationTrigonometry
+{
+    Q_DECLARE_TR_FUNCTIONS(ExplanationTrigonometry)
+
+public:
+    ExplanationTrigonometry() = delete;
+
+    static void Evaluated(Explanation &step);
+};
