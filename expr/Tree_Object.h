@@ -97,6 +97,35 @@ public:
     // Copies the selection ends of another tree of the same shape onto this one.
     void MapSelectionFrom(Node_Object *node, Node_Object *other);
 
+    // --- Selection, clipboard and insertion commands -----------------------
+    // The selection ends from the marks below node; called with the root.
+    void SelectRange(Node_Object *node);
+    // Prepares the selection start for deletion by Backspace.
+    void AdjustSelectionStart();
+    // Places the cursor after a mouse selection and takes placeholders at
+    // the ends out of it.
+    void FinishMouseSelection();
+    // The type code of the smallest node holding the whole selection below
+    // node (the root when null); 0 for none.
+    int SelectionTopType(Node_Object *node = nullptr);
+    // The selection below node holds no set symbol.
+    bool SelectionValid(Node_Object *node);
+    // The internal clipboard becomes a copy of the selection (message 70
+    // when the selection cannot be copied).
+    void CopySelectionToClipboard();
+    // Inserts a copy of the internal clipboard's tree at the cursor or over
+    // the selection.
+    void PasteTree();
+    // Editor commands 1 to 40 of the toolbar and the Insert menu.
+    void InsertObject(int code);
+    // Puts a copy of the selection into the new node (taken over) in place
+    // of the selection: into its first part with selectionFirst, else its last.
+    void WrapSelection(Node_Object *node, bool selectionFirst);
+    // A product whose first factor is negative carries the minus itself.
+    void NormalizeProductSigns(Node_Object *node);
+    // Switches the main window's Cut and Copy for the line's selection.
+    void UpdateSelectionActions();
+
     // --- Cursor ----------------------------------------------------------
     // Puts the cursor at the start of the first node of a subtree that can hold it.
     void PlaceCursorIn(Node_Object *node);
@@ -144,8 +173,43 @@ public:
     Node_Object *TopOfPart(Node_Object *node);
 
     // --- Keys ------------------------------------------------------------
+    // One key press: what concerns the whole line, then the cursor node.
+    void HandleKey(KeyInput key);
+    // Backspace, Delete, Tab and Backtab; other keys go to the cursor node.
+    void HandleEditingKey(KeyInput key);
+    // Moves a selection end off a factor written next to its neighbour
+    // without a multiplication sign, before the selection is deleted.
+    void TrimSelectionEnds();
     // The insertion logic for a key that the node under the cursor passed on.
     void InsertInput(KeyInput key);
+    // A new operator or relation of the type code placed at the cursor;
+    // codes without such a node insert nothing.
+    void MakeRelationSymbol(int type);
+    // L(R(a, b), c), a second relation typed after a first, becomes R(a, L(b, c)).
+    void NestDoubleInequality();
+    // Takes ownership of a new structure (bracket, fraction, power, radical,
+    // function, logarithm, mixed number, matrix, line list) and puts it at
+    // the cursor; a node that cannot go there is destroyed.
+    void InsertStructure(Node_Object *node);
+    // A leaf standing alone as a line gets an undefined operator above it.
+    void WrapLoneOperand();
+
+    // --- Insertion primitives --------------------------------------------
+    // Places a new node at the cursor by precedence; true when the node was
+    // not used (the caller destroys it), false when it is in the tree.
+    bool InsertAtCursor(Node_Object *node);
+    // Settles the current node after an insertion; true when it refused
+    // (message 4) and node is left where it was put.
+    bool RemoveCurrent(Node_Object *node);
+    // The current node rises one level above its parent operator.
+    void RaiseCurrent();
+    // Links operand into container beside the cursor's child.
+    void AppendOperand(Node_Object *operand, Node_Object *container);
+    // The current node is an undefined operator: node takes its place and its operands.
+    void FillUndefined(Node_Object *node);
+    // A new undefined holder takes slot's place, then node fills it; true
+    // when it refused (node not used).
+    bool WrapForInsert(Node_Object *slot, Node_Object *node);
 
     // --- Tidying ---------------------------------------------------------
     // Checks and cleans the subtree in node before anything is computed from

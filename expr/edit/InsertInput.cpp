@@ -1,6 +1,261 @@
 // The line's insertion logic for keys that the node under the cursor passes on.
 #include "expr/Tree_Object.h"
 
-// Typing new operators and operands comes with the key handling of the
-// editor; until it is there, a key that no node uses changes nothing.
-void Tree_Object::InsertInput(KeyInput) {}
+#include "app/PackageValues.h"
+#include "document/Paper.h"
+#include "expr/MultiplySign.h"
+#include "expr/Node_Object.h"
+#include "expr/nodes/Dive_Object.h"
+#include "expr/nodes/Forest_Object.h"
+#include "expr/nodes/Literal_Object.h"
+#include "expr/nodes/Par_Object.h"
+#include "expr/nodes/Pow_Object.h"
+#include "expr/nodes/Terminal_Object.h"
+#include "expr/nodes/Value_Object.h"
+
+namespace {
+
+// Messages of the catalogue.
+constexpr int kOperatorNotAllowed = 2;
+constexpr int kNoLiteralInAbs = 255;
+
+bool IsType(const Node_Object *node, int type)
+{
+    return node && node->type == type;
+}
+
+bool PackageSwitch(const char *name)
+{
+    return PackageValues()[QLatin1String(name)].toBool();
+}
+
+// A factor of a product written right after its previous sibling with no
+// multiplication sign between them.
+bool JoinedToPrevious(Node_Object *node)
+{
+    return IsType(node->parent, NodeType::Multiply) && node->previous &&
+           !ShowsMultiplySign(node->previous, node);
+}
+
+bool JoinedToNext(Node_Object *node)
+{
+    return IsType(node->parent, NodeType::Multiply) && node->next &&
+           !ShowsMultiplySign(node, node->next);
+}
+
+bool InsideAbs(const Node_Object *node)
+{
+    for (; node; node = node->parent) {
+        if (node->type == NodeType::Abs)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+void Tree_Object::InsertInput(KeyInput key)
+{
+    if (!root)
+        return;
+    if (!cursorNode)
+        cursorNode = root;
+
+    // A new leaf replaces the placeholder at the cursor, or becomes the
+    // next operand of an operator that is still undecided.
+    auto placeNewLeaf = [this](Node_Object *leaf) {
+        Node_Object *cursor = cursorNode;
+        if (cursor->type == NodeType::Terminal) {
+            ReplaceNode(cursor, leaf, true);
+        } else {
+            Node_Object *container = cursor->type == NodeType::Undefined ? cursor : currentNode;
+            if (!IsType(container, NodeType::Undefined)) {
+                // Nothing here can take an operand: the key is dropped.
+                Node_Object::DeleteSubtree(leaf);
+                return;
+            }
+            AppendOperand(leaf, container);
+        }
+        cursorNode = leaf;
+        UpdateCursorLeftNode();
+    };
+    auto onOperand = [this]() {
+        return cursorNode->type != NodeType::Terminal && cursorNode->type != NodeType::Undefined;
+    };
+
+    if (key.digitKey) {
+        Node_Object *cursor = cursorNode;
+        if (onOperand()) {
+            if (IsCursorAtEnd()) {
+                if (JoinedToNext(cursor) && cursor->next->type == NodeType::Value) {
+                    // The digit joins the number written right after: 2|x3 is not 2·…
+                    cursorNode = cursor->next;
+                    SetCursorAtEdge(false);
+                    UpdateCursorLeftNode();
+                    cursorNode->HandleKey(key);
+                    return;
+                }
+                MakeRelationSymbol(NodeType::Multiply);
+            } else if (JoinedToPrevious(cursor)) {
+                if (cursor->previous->type == NodeType::Value) {
+                    cursorNode = cursor->previous;
+                    SetCursorAtEdge(true);
+                    UpdateCursorLeftNode();
+                    cursorNode->HandleKey(key);
+                    return;
+                }
+                MakeRelationSymbol(NodeType::Multiply);
+            } else {
+                MakeRelationSymbol(NodeType::Undefined);
+            }
+        }
+        if (cursorNode->type == NodeType::Terminal || cursorNode->type == NodeType::Undefined)
+            placeNewLeaf(new Value_Object(key.text, this));
+    }
+
+    if (key.letterKey && !key.text.isEmpty()) {
+        Node_Object *cursor = cursorNode;
+        if (onOperand()) {
+            if (IsCursorAtEnd() || JoinedToPrevious(cursor))
+                MakeRelationSymbol(NodeType::Multiply);
+            else
+                MakeRelationSymbol(NodeType::Undefined);
+        }
+        if (!PackageSwitch("type/abs-literal") && InsideAbs(cursorNode)) {
+            if (paper)
+                paper->ShowError(kNoLiteralInAbs);
+            return;
+        }
+        if (cursorNode->type == NodeType::Terminal || cursorNode->type == NodeType::Undefined)
+            placeNewLeaf(new Literal_Object(key.text.at(0), this));
+    }
+
+    if (key.operatorKey) {
+        bool secondPlaceholder = false;
+        if (key.key != Qt::Key_Minus) {
+            if (!replacingSelection) {
+                FindCurrentLine();
+                Node_Object *cursor = cursorNode;
+                if ((cursor->type == NodeType::Undefined && cursor == currentLine) ||
+                    cursor->type == NodeType::Terminal) {
+                    if (paper)
+                        paper->ShowError(kOperatorNotAllowed);
+                    return;
+                }
+            } else if (cursorNode == currentLine && IsType(cursorNode, NodeType::Undefined)) {
+                // The selection was the whole line: the operator gets two empty operands.
+                AppendOperand(new Terminal_Object(this), cursorNode);
+                secondPlaceholder = key.key != Qt::Key_Slash;
+            }
+        }
+        switch (key.key) {
+        case Qt::Key_Asterisk:
+            MakeRelationSymbol(NodeType::Multiply);
+            break;
+        case Qt::Key_Plus:
+            MakeRelationSymbol(NodeType::Plus);
+            break;
+        case Qt::Key_Minus: {
+            Node_Object *cursor = cursorNode;
+            Node_Object *holder = cursor->parent;
+            if (cursor->type == NodeType::Terminal && holder && !replacingSelection) {
+                const int category = holder->Category();
+                if (category != NodeCategory::Stacked && category != NodeCategory::Box &&
+                    category != NodeCategory::Relation) {
+                    if (paper)
+                        paper->ShowError(kOperatorNotAllowed);
+                    return;
+                }
+            }
+            nextTermNegative = true;
+            MakeRelationSymbol(NodeType::Plus);
+            // A refused insertion leaves no negative term waiting.
+            nextTermNegative = false;
+            break;
+        }
+        case Qt::Key_Slash:
+            InsertStructure(new Dive_Object(1, this));
+            break;
+        case Qt::Key_Less:
+            if (PackageSwitch("action/LessThan"))
+                MakeRelationSymbol(NodeType::LessThan);
+            break;
+        case Qt::Key_Equal:
+            MakeRelationSymbol(NodeType::Equal);
+            break;
+        case Qt::Key_Greater:
+            if (PackageSwitch("action/GreaterThan"))
+                MakeRelationSymbol(NodeType::GreaterThan);
+            break;
+        default:
+            break;
+        }
+        if (secondPlaceholder && IsType(cursorNode, NodeType::Terminal) && currentNode &&
+            currentNode->Category() != NodeCategory::Leaf)
+            AppendOperand(new Terminal_Object(this), currentNode);
+    }
+
+    if (key.symbolKey) {
+        switch (key.key) {
+        case Qt::Key_ParenLeft:
+            InsertStructure(new Par_Object(0, this));
+            break;
+        case Qt::Key_BracketLeft:
+            InsertStructure(new Par_Object(1, this));
+            break;
+        case Qt::Key_BraceLeft:
+            InsertStructure(new Par_Object(2, this));
+            break;
+        case Qt::Key_Bar:
+            if (PackageSwitch("action/Abs"))
+                InsertStructure(new Par_Object(3, this));
+            break;
+        case Qt::Key_ParenRight:
+            StepOverClosingBracket(0);
+            break;
+        case Qt::Key_BracketRight:
+            StepOverClosingBracket(1);
+            break;
+        case Qt::Key_BraceRight:
+            StepOverClosingBracket(2);
+            break;
+        case Qt::Key_Semicolon:
+            if (replacingSelection) {
+                if (paper)
+                    paper->ShowError(kOperatorNotAllowed);
+                return;
+            }
+            if (IsCursorAtLineEdge())
+                InsertStructure(new Forest_Object(this));
+            break;
+        case Qt::Key_AsciiCircum: {
+            FindCurrentLine();
+            if (replacingSelection && cursorNode == currentLine &&
+                IsType(cursorNode, NodeType::Undefined))
+                AppendOperand(new Terminal_Object(this), cursorNode);
+            Node_Object *cursor = cursorNode;
+            if (!replacingSelection &&
+                (cursor->type == NodeType::Terminal ||
+                 (cursor->type == NodeType::Undefined && cursor == root))) {
+                if (paper)
+                    paper->ShowError(kOperatorNotAllowed);
+                return;
+            }
+            InsertStructure(new Pow_Object(1, this));
+            break;
+        }
+        default:
+            break;
+        }
+    }
+
+    if (key.commandKey && key.ascii == 13) {
+        if (replacingSelection) {
+            if (paper)
+                paper->ShowError(kOperatorNotAllowed);
+            return;
+        }
+        if (IsCursorAtLineEdge())
+            InsertStructure(new Forest_Object(this));
+    }
+}

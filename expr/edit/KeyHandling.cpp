@@ -1,0 +1,295 @@
+// The line's side of a key press: exponent rule, equation jumps, Home and End, selection keys, typing over a selection.
+#include "expr/Tree_Object.h"
+
+#include "app/PackageValues.h"
+#include "document/Paper.h"
+#include "expr/MultiplySign.h"
+#include "expr/Node_Object.h"
+#include "expr/edit/NodeText.h"
+#include "expr/nodes/Literal_Object.h"
+#include "expr/nodes/Root_Object.h"
+#include "expr/nodes/Terminal_Object.h"
+#include "expr/nodes/Value_Object.h"
+#include "window/ApplicationWindow.h"
+
+#include <QWidget>
+
+namespace {
+
+// Messages of the catalogue.
+constexpr int kDigitExpected = 1;
+constexpr int kComplexExponent = 250;
+
+// Shift+Home and Shift+End walk one key at a time; a tree never needs more.
+constexpr int kMaxSelectionSteps = 10000;
+
+bool IsType(const Node_Object *node, int type)
+{
+    return node && node->type == type;
+}
+
+bool IsUndefinedPair(const Node_Object *node)
+{
+    return IsType(node, NodeType::Undefined) && node->childCount == 2;
+}
+
+bool IsHomeOrEnd(const KeyInput &key)
+{
+    return key.key == Qt::Key_Home || key.key == Qt::Key_End;
+}
+
+void SetCaretVisible(Paper *paper, bool visible)
+{
+    if (!paper)
+        return;
+    paper->caretOn = visible;
+    paper->viewport()->update();
+}
+
+// The exponent rule of the basic editor; false when the key is used up.
+bool ExponentRule(Tree_Object *line, KeyInput key)
+{
+    Node_Object *cursor = line->cursorNode;
+    if (PackageValues()[QStringLiteral("editor/advanced/power")].toBool() || !cursor ||
+        !IsType(cursor->parent, NodeType::Power) || cursor != cursor->parent->lastChild)
+        return true;
+    const bool minus = key.key == Qt::Key_Minus;
+    auto refuse = [line]() {
+        if (line->paper)
+            line->paper->ShowError(kComplexExponent);
+        return false;
+    };
+    auto makeNegative = [line, cursor]() {
+        cursor->sign = '-';
+        line->Repaint(true);
+        return false;
+    };
+    switch (cursor->type) {
+    case NodeType::Terminal:
+        if (minus && cursor->sign == '+')
+            return makeNegative();
+        if (key.digitKey || key.letterKey || key.pointKey || key.editingKey)
+            return true;
+        return refuse();
+    case NodeType::Value: {
+        auto *number = static_cast<Value_Object *>(cursor);
+        const int caret = number->textRecord->caret;
+        if (minus && cursor->sign == '+' && caret == 0)
+            return makeNegative();
+        if (key.digitKey || key.pointKey || key.editingKey)
+            return true;
+        if (caret == number->text.length()) {
+            line->MoveCursorRight(false);
+            return true;
+        }
+        return refuse();
+    }
+    case NodeType::Literal: {
+        auto *literal = static_cast<Literal_Object *>(cursor);
+        const int caret = literal->headRecord->caret;
+        if (minus && cursor->sign == '+' && caret == 0)
+            return makeNegative();
+        if (key.editingKey)
+            return true;
+        if (caret == literal->head.length()) {
+            line->MoveCursorRight(false);
+            return true;
+        }
+        return refuse();
+    }
+    default:
+        return true;
+    }
+}
+
+} // namespace
+
+void Tree_Object::HandleKey(KeyInput key)
+{
+    TakeSnapshot();
+    if (!cursorNode)
+        cursorNode = root;
+    if (!root || !cursorNode)
+        return;
+
+    if (!ExponentRule(this, key))
+        return;
+
+    Node_Object *holder = cursorNode->parent;
+    const int code = key.key;
+    if (IsUndefinedPair(holder) && (code == Qt::Key_BraceLeft || code == Qt::Key_ParenLeft ||
+                                    code == Qt::Key_BracketLeft || code == Qt::Key_AsciiCircum ||
+                                    code == Qt::Key_Slash)) {
+        MakeRelationSymbol(NodeType::Multiply);
+    } else if (IsType(holder, NodeType::Root) && cursorNode == holder->lastChild &&
+               !static_cast<Root_Object *>(holder)->indexVisible &&
+               (key.digitKey || key.letterKey || key.operatorKey || key.pointKey ||
+                (key.editingKey && code != Qt::Key_Up && code != Qt::Key_Down))) {
+        // The hidden index of a square root opens for what is typed into it.
+        static_cast<Root_Object *>(holder)->indexVisible = true;
+        if (cursorNode->type == NodeType::Value) {
+            auto *placeholder = new Terminal_Object(this);
+            ReplaceNode(cursorNode, placeholder, true);
+            cursorNode = placeholder;
+            UpdateCursorLeftNode();
+        }
+    }
+
+    WrapLoneOperand();
+
+    Node_Object *cursor = cursorNode;
+    if (IsType(cursor, NodeType::Terminal) && cursor->parent && cursor == cursor->parent->firstChild &&
+        cursor->next && cursor->next->sign == '-' &&
+        (IsHomeOrEnd(key) || (key.editingKey && code != Qt::Key_Delete))) {
+        DropLeadingPlaceholder();
+        Repaint(true);
+        if (!IsHomeOrEnd(key))
+            return;
+    }
+
+    if (key.state == Qt::AltModifier && code >= Qt::Key_1 && code <= Qt::Key_9) {
+        if (IsUndefinedPair(cursorNode->parent))
+            MakeRelationSymbol(NodeType::Multiply);
+        if (!IsType(root, NodeType::Forest))
+            return;
+        Node_Object *line = root->firstChild;
+        for (int n = code - Qt::Key_1; n > 0 && line; --n)
+            line = line->next;
+        if (!line)
+            return;
+        currentLine = line;
+        if (line->type == NodeType::Undefined && line->childCount == 0) {
+            currentNode = cursorNode = line;
+        } else {
+            key.state = Qt::ShiftModifier;
+            MoveCursorToLineStart(key);
+        }
+        Repaint(true);
+        return;
+    }
+
+    if (IsHomeOrEnd(key) && key.state == 0) {
+        if (IsUndefinedPair(cursorNode->parent))
+            MakeRelationSymbol(NodeType::Multiply);
+        if (cursorNode->type == NodeType::Value &&
+            static_cast<Value_Object *>(cursorNode)->text.endsWith(QLatin1Char('.'))) {
+            if (paper)
+                paper->ShowError(kDigitExpected);
+            return;
+        }
+        SetCaretVisible(paper, false);
+        if (selecting)
+            ClearMarks();
+        FindCurrentLine();
+        if (code == Qt::Key_End)
+            MoveCursorToLineEnd(key);
+        else
+            MoveCursorToLineStart(key);
+        Repaint(true);
+        return;
+    }
+
+    if (IsHomeOrEnd(key) && key.state == Qt::ShiftModifier) {
+        const bool toEnd = code == Qt::Key_End;
+        KeyInput step = key;
+        step.key = toEnd ? Qt::Key_Right : Qt::Key_Left;
+        step.editingKey = true;
+        step.commandKey = false;
+        auto sibling = [toEnd](Node_Object *node) { return toEnd ? node->next : node->previous; };
+        int steps = 0;
+        while (cursorNode && sibling(cursorNode) && ++steps < kMaxSelectionSteps)
+            HandleKey(step);
+        do {
+            HandleKey(step);
+        } while (cursorNode && cursorNode->parent && sibling(cursorNode->parent) &&
+                 ++steps < kMaxSelectionSteps);
+        HandleKey(step);
+        SelectionChanged(0, 0);
+        return;
+    }
+
+    if (key.editingKey) {
+        SetCaretVisible(paper, false);
+        HandleEditingKey(key);
+        if (selecting && !(key.state & Qt::ShiftModifier))
+            ClearMarks();
+        SetCaretVisible(paper, true);
+        Repaint(true);
+        if (selecting && selectionBounds != QRect())
+            SelectionChanged(0, 0);
+        else if (window)
+            window->UpdateSelectionActions(false, false);
+        Repaint(true);
+        return;
+    }
+
+    if (selecting && selectionBounds.width() > 4 &&
+        (key.digitKey || key.symbolKey || key.operatorKey || key.letterKey)) {
+        // Typing over a selection: without the deletion of the selected
+        // nodes the key is typed at the caret.
+        TrimSelectionEnds();
+        ClearMarks();
+        selectionRect = QRect();
+        replacingSelection = true;
+    }
+    if (cursorNode) {
+        if (selecting && key.state != Qt::ShiftModifier)
+            ClearMarks();
+        cursorNode->HandleKey(key);
+    }
+    replacingSelection = false;
+    Repaint(true);
+}
+
+void Tree_Object::HandleEditingKey(KeyInput key)
+{
+    deleteAgain = false;
+    const int code = key.key;
+    if (code == Qt::Key_Backspace || code == Qt::Key_Delete) {
+        if (selectionBounds != QRect()) {
+            if (selectionStart) {
+                TrimSelectionEnds();
+                ClearMarks();
+                selectionRect = QRect();
+            }
+            return;
+        }
+    } else if (code == Qt::Key_Tab || code == Qt::Key_Backtab) {
+        Node_Object *way = cursorNode;
+        for (Node_Object *node = cursorNode ? cursorNode->parent : nullptr; node;
+             way = node, node = node->parent) {
+            if (node->type == NodeType::Matrix || node->type == NodeType::MatrixDet ||
+                node->type == NodeType::Forest) {
+                if (node->type == NodeType::Forest)
+                    cursorNode = way;
+                node->HandleKey(key);
+                return;
+            }
+        }
+    }
+    if (cursorNode)
+        cursorNode->HandleKey(key);
+}
+
+void Tree_Object::TrimSelectionEnds()
+{
+    Node_Object *start = selectionStart;
+    if (start && !start->signSelected && start->selected && IsType(start->parent, NodeType::Multiply) &&
+        start->previous && !ShowsMultiplySign(start->previous, start)) {
+        start->signSelected = true;
+        selectionStart = start->previous;
+        cursorNode = selectionStart;
+        UpdateCursorLeftNode();
+        SetCursorAtEdge(true);
+        return;
+    }
+    Node_Object *end = selectionEnd;
+    if (end && end->selected && IsType(end->parent, NodeType::Multiply) && end->next &&
+        !ShowsMultiplySign(end, end->next)) {
+        selectionEnd = end->next;
+        selectionEnd->signSelected = true;
+        cursorNode = selectionEnd;
+        UpdateCursorLeftNode();
+        SetCursorAtEdge(false);
+    }
+}
