@@ -1,0 +1,307 @@
+// Backspace and Delete on the tree: joins, signs, empty parts, system lines, relation sides.
+#include "expr/Node_Object.h"
+#include "expr/Tree_Object.h"
+#include "expr/edit/DeleteAtCaret.h"
+#include "expr/nodes/Literal_Object.h"
+#include "expr/nodes/Value_Object.h"
+#include "support/TreeText.h"
+
+#include <QtTest>
+
+namespace {
+
+// The node at a path of child positions ("" the root, "1.0" the first
+// child of the root's second child).
+Node_Object *NodeAt(Node_Object *root, const QString &path)
+{
+    Node_Object *node = root;
+    if (path.isEmpty())
+        return node;
+    for (const QString &part : path.split(QLatin1Char('.'))) {
+        node = node ? node->ChildAt(part.toInt()) : nullptr;
+    }
+    return node;
+}
+
+QString PathOf(const Node_Object *node)
+{
+    QStringList parts;
+    for (; node && node->parent; node = node->parent) {
+        int index = 0;
+        for (const Node_Object *sibling = node->parent->firstChild; sibling != node;
+             sibling = sibling->next)
+            ++index;
+        parts.prepend(QString::number(index));
+    }
+    return parts.join(QLatin1Char('.'));
+}
+
+// A number's caret, a literal's head caret, else the cursor side.
+int CaretOf(const Node_Object *node)
+{
+    if (node->type == NodeType::Value)
+        return static_cast<const Value_Object *>(node)->textRecord->caret;
+    if (node->type == NodeType::Literal)
+        return static_cast<const Literal_Object *>(node)->headRecord->caret;
+    return node->cursorSide;
+}
+
+void PutCursor(Tree_Object *line, const QString &path, int caret)
+{
+    Node_Object *node = NodeAt(line->root, path);
+    QVERIFY2(node, qPrintable(path));
+    line->cursorNode = node;
+    if (node->type == NodeType::Value)
+        static_cast<Value_Object *>(node)->textRecord->caret = caret;
+    else if (node->type == NodeType::Literal)
+        static_cast<Literal_Object *>(node)->headRecord->caret = caret;
+    else
+        node->cursorSide = caret;
+    line->UpdateCursorLeftNode();
+}
+
+KeyInput Key(int code)
+{
+    KeyInput key;
+    key.key = code;
+    return key;
+}
+
+// What the line's editing-key step does with Backspace and Delete: runs
+// again while a run asks for it, then hands an unhandled key to the node.
+void Press(Tree_Object *line, int code)
+{
+    bool handled = false;
+    int runs = 0;
+    do {
+        line->deleteAgain = false;
+        handled = DeleteAtCaret(line, Key(code), false);
+    } while (line->deleteAgain && ++runs < 10);
+    if (!handled && line->cursorNode)
+        line->cursorNode->HandleKey(Key(code));
+}
+
+// Every node of the line belongs to it and the cursor and current node are in it.
+void CheckConsistent(Tree_Object *line)
+{
+    QCOMPARE(TreeText::LinkErrors(line->root), QString());
+    std::function<bool(Node_Object *, Node_Object *)> holds = [&](Node_Object *tree,
+                                                                   Node_Object *node) {
+        if (tree == node)
+            return true;
+        for (Node_Object *child = tree->firstChild; child; child = child->next) {
+            if (holds(child, node))
+                return true;
+        }
+        return false;
+    };
+    QVERIFY(line->root);
+    QVERIFY(!line->root->parent);
+    QVERIFY(line->cursorNode && holds(line->root, line->cursorNode));
+    QVERIFY(!line->currentNode || holds(line->root, line->currentNode));
+}
+
+} // namespace
+
+class DeletionTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void keys_data();
+    void keys();
+    void otherKeysAreNotHandled();
+    void digitsInsideNumbersAreLeftToTheNumber();
+    void selectionDeletionRemovesWholeNumber();
+};
+
+void DeletionTest::keys_data()
+{
+    QTest::addColumn<QString>("tree");
+    QTest::addColumn<QString>("cursor");
+    QTest::addColumn<int>("caret");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<QString>("cursorAfter");
+    QTest::addColumn<int>("caretAfter");
+    const int back = Qt::Key_Backspace;
+    const int del = Qt::Key_Delete;
+
+    // Operators between operands.
+    QTest::newRow("Delete between 12 and 34 joins them to 1234")
+        << "+Plus(+Value 12, +Value 34)" << "0" << 2 << del << "+Undefined(+Value 1234)" << "0"
+        << 2;
+    QTest::newRow("Backspace between 12 and 34 does the same")
+        << "+Plus(+Value 12, +Value 34, +Literal x)" << "1" << 0 << back
+        << "+Plus(+Value 1234, +Literal x)" << "0" << 2;
+    QTest::newRow("Backspace between x and y gives the pair xy")
+        << "+Plus(+Literal x, +Literal y)" << "1" << 0 << back
+        << "+Undefined(+Literal x, +Literal y)" << "0" << 1;
+    QTest::newRow("the minus of x - y goes with the operator")
+        << "+Plus(+Literal x, -Literal y)" << "1" << 0 << back
+        << "+Undefined(+Literal x, +Literal y)" << "0" << 1;
+    QTest::newRow("Backspace after y of 2xy leaves 2x")
+        << "+Multiply(+Value 2, +Literal x, +Literal y)" << "2" << 1 << back
+        << "+Multiply(+Value 2, +Literal x)" << "1" << 1;
+    QTest::newRow("the only digit of a one-digit number leaves a placeholder")
+        << "+Plus(+Value 5, +Value 3)" << "1" << 1 << back << "+Plus(+Value 5, +Terminal)" << "1"
+        << 0;
+    QTest::newRow("Delete before a one-letter literal removes it")
+        << "+Plus(+Value 5, +Literal y)" << "1" << 0 << del << "+Plus(+Value 5, +Terminal)" << "1"
+        << 0;
+    QTest::newRow("the pair loses one operand and dissolves")
+        << "+Plus(+Value 1, +Undefined(+Literal x, +Literal y))" << "1.1" << 1 << back
+        << "+Plus(+Value 1, +Literal x)" << "1" << 1;
+    QTest::newRow("an empty line stays an empty line")
+        << "+Undefined()" << "" << 1 << back << "+Undefined()" << "" << 1;
+    QTest::newRow("the last operand of the line leaves it empty")
+        << "+Undefined(+Literal x)" << "0" << 1 << back << "+Undefined()" << "" << 0;
+
+    // Empty parts of fractions, powers and radicals.
+    QTest::newRow("an empty denominator dissolves the fraction")
+        << "+Plus(+Literal x, +Dive(+Plus(+Literal a, +Literal b), +Terminal))" << "1.1" << 0
+        << back << "+Plus(+Literal x, +Plus(+Literal a, +Literal b))" << "1.1" << 1;
+    QTest::newRow("an empty numerator gives way to the denominator")
+        << "+Plus(+Literal x, +Dive(+Terminal, +Literal b))" << "1.0" << 0 << del
+        << "+Plus(+Literal x, +Literal b)" << "1" << 0;
+    QTest::newRow("an empty exponent leaves the base")
+        << "+Plus(+Literal x, +Power(+Literal a, +Terminal))" << "1.1" << 0 << back
+        << "+Plus(+Literal x, +Literal a)" << "1" << 1;
+    QTest::newRow("a fraction of two empty parts that is the line empties it")
+        << "+Dive(+Terminal, +Terminal)" << "1" << 0 << back << "+Undefined()" << "" << 0;
+    QTest::newRow("an empty radicand changes nothing")
+        << "+Plus(+Literal x, +Root(+Terminal, +Value 3))" << "1.0" << 0 << back
+        << "+Plus(+Literal x, +Root(+Terminal, +Value 3))" << "1.0" << 0;
+    QTest::newRow("the start of a numerator changes nothing")
+        << "+Dive(+Literal a, +Literal b)" << "0" << 0 << back << "+Dive(+Literal a, +Literal b)"
+        << "0" << 0;
+    QTest::newRow("the start of a bracket's content changes nothing")
+        << "+Multiply(+Literal x, +Parenthesis(+Literal a))" << "1.0" << 0 << back
+        << "+Multiply(+Literal x, +Parenthesis(+Literal a))" << "1.0" << 0;
+    QTest::newRow("a negative empty denominator first turns positive")
+        << "+Plus(+Literal x, +Dive(+Literal a, -Terminal))" << "1.1" << 0 << back
+        << "+Plus(+Literal x, +Dive(+Literal a, +Terminal))" << "1.1" << 0;
+    QTest::newRow("Delete at the end of a numerator does not join past the fraction")
+        << "+Plus(+Dive(+Plus(+Literal a, +Literal b), +Literal d), +Literal c)" << "0.0.1" << 1
+        << del << "+Plus(+Dive(+Plus(+Literal a, +Literal b), +Literal d), +Literal c)"
+        << "0.0.1" << 1;
+
+    // Minus signs.
+    QTest::newRow("Backspace behind the minus of -x alone in brackets leaves x")
+        << "+Multiply(+Value 2, +Parenthesis(+Plus(-Literal x)))" << "1.0.0" << 0 << back
+        << "+Multiply(+Value 2, +Parenthesis(+Literal x))" << "1.0" << 0;
+    QTest::newRow("Backspace behind a first minus removes only the minus")
+        << "+Equal(+Literal x, +Plus(-Literal y, +Value 3))" << "1.0" << 0 << back
+        << "+Equal(+Literal x, +Plus(+Literal y, +Value 3))" << "1.0" << 0;
+    QTest::newRow("Backspace at a negative product's start takes its minus")
+        << "-Multiply(+Value 2, +Literal x)" << "0" << 0 << back
+        << "+Multiply(+Value 2, +Literal x)" << "0" << 0;
+
+    // Relation sides.
+    QTest::newRow("Delete after x in x = -y + 3 merges the sides")
+        << "+Equal(+Literal x, +Plus(-Literal y, +Value 3))" << "0" << 1 << del
+        << "+Plus(+Literal x, -Literal y, +Value 3)" << "0" << 1;
+    QTest::newRow("Delete after x + 1 in x + 1 = -y merges the sides")
+        << "+Equal(+Plus(+Literal x, +Value 1), -Literal y)" << "0.1" << 1 << del
+        << "+Plus(+Literal x, +Value 1, -Literal y)" << "1" << 1;
+    QTest::newRow("merging keeps the minus of a product side")
+        << "+Equal(+Multiply(+Value 2, +Literal x), -Multiply(+Value 3, +Literal y))" << "0.1"
+        << 1 << del
+        << "+Plus(+Multiply(+Value 2, +Literal x), -Multiply(+Value 3, +Literal y))" << "0.1"
+        << 1;
+
+    // Joins across levels.
+    QTest::newRow("2x + 3y: Backspace before 3 joins the products")
+        << "+Plus(+Multiply(+Value 2, +Literal x), +Multiply(+Value 3, +Literal y))" << "1.0" << 0
+        << back << "+Multiply(+Value 2, +Undefined(+Literal x, +Value 3), +Literal y)" << "1.0"
+        << 1;
+    QTest::newRow("x + 3y: Backspace before 3 puts the pair first in the product")
+        << "+Plus(+Literal x, +Multiply(+Value 3, +Literal y))" << "1.0" << 0 << back
+        << "+Multiply(+Undefined(+Literal x, +Value 3), +Literal y)" << "0.0" << 1;
+    QTest::newRow("2x + y: Delete after x puts the pair last in the product")
+        << "+Plus(+Multiply(+Value 2, +Literal x), +Literal y)" << "0.1" << 1 << del
+        << "+Multiply(+Value 2, +Undefined(+Literal x, +Literal y))" << "1.1" << 0;
+    QTest::newRow("depths 2 and 3, the operands placed as for 2 and 2")
+        << "+LessThan(+Multiply(+Value 2, +Literal x), "
+           "+LessThan(+Plus(+Literal a, +Literal b), +Literal c))"
+        << "1.0.0" << 0 << back
+        << "+LessThan(+Plus(+Multiply(+Value 2, +Undefined(+Literal x, +Literal a)), "
+           "+Literal b), +Literal c)"
+        << "0.0.1.0" << 1;
+    QTest::newRow("depths 3 and 3 under a relation, the operands placed as for 2 and 2")
+        << "+LessThan(+Multiply(+Value 2, +Plus(+Literal x, +Value 1)), "
+           "+LessThan(+Multiply(+Value 3, +Literal y), +Literal c))"
+        << "1.0.0" << 0 << back
+        << "+LessThan(+Multiply(+Value 2, +Plus(+Literal x, +Multiply(+Value 13, +Literal y))), "
+           "+Literal c)"
+        << "0.1.1.0" << 1;
+
+    // Systems.
+    QTest::newRow("Backspace in an empty second equation removes it")
+        << "+Forest(+Equal(+Literal x, +Value 1), +Undefined())" << "1" << 0 << back
+        << "+Equal(+Literal x, +Value 1)" << "1" << 1;
+    QTest::newRow("Delete in an empty first equation removes it")
+        << "+Forest(+Undefined(), +Equal(+Literal x, +Value 1), +Equal(+Literal y, +Value 2))"
+        << "0" << 0 << del << "+Forest(+Equal(+Literal x, +Value 1), +Equal(+Literal y, +Value 2))"
+        << "0.0" << 0;
+    QTest::newRow("Delete at the end of a first equation changes nothing")
+        << "+Forest(+Equal(+Literal x, +Value 1), +Equal(+Literal y, +Value 2))" << "0.1" << 1
+        << del << "+Forest(+Equal(+Literal x, +Value 1), +Equal(+Literal y, +Value 2))" << "0.1"
+        << 1;
+    QTest::newRow("Delete before an empty next equation removes that one")
+        << "+Forest(+Equal(+Literal x, +Value 1), +Undefined(), +Equal(+Literal y, +Value 2))"
+        << "0.1" << 1 << del
+        << "+Forest(+Equal(+Literal x, +Value 1), +Equal(+Literal y, +Value 2))" << "0.1" << 1;
+}
+
+void DeletionTest::keys()
+{
+    QFETCH(QString, tree);
+    QFETCH(QString, cursor);
+    QFETCH(int, caret);
+    QFETCH(int, key);
+    QFETCH(QString, result);
+    QFETCH(QString, cursorAfter);
+    QFETCH(int, caretAfter);
+    std::unique_ptr<Tree_Object> line = TreeText::Line(tree);
+    QVERIFY(line->root);
+    QCOMPARE(TreeText::Write(line->root), tree);
+    PutCursor(line.get(), cursor, caret);
+    Press(line.get(), key);
+    QCOMPARE(TreeText::Write(line->root), result);
+    CheckConsistent(line.get());
+    QCOMPARE(PathOf(line->cursorNode), cursorAfter);
+    QCOMPARE(CaretOf(line->cursorNode), caretAfter);
+}
+
+void DeletionTest::otherKeysAreNotHandled()
+{
+    std::unique_ptr<Tree_Object> line = TreeText::Line("+Plus(+Value 12, +Value 34)");
+    PutCursor(line.get(), "0", 2);
+    QVERIFY(!DeleteAtCaret(line.get(), Key(Qt::Key_Left), false));
+    line->cursorNode = nullptr;
+    QVERIFY(!DeleteAtCaret(line.get(), Key(Qt::Key_Backspace), false));
+}
+
+void DeletionTest::digitsInsideNumbersAreLeftToTheNumber()
+{
+    std::unique_ptr<Tree_Object> line = TreeText::Line("+Plus(+Value 123, +Literal x)");
+    PutCursor(line.get(), "0", 2);
+    QVERIFY(!DeleteAtCaret(line.get(), Key(Qt::Key_Backspace), false));
+    QVERIFY(!DeleteAtCaret(line.get(), Key(Qt::Key_Delete), false));
+    Press(line.get(), Qt::Key_Backspace);
+    QCOMPARE(TreeText::Write(line->root), QString("+Plus(+Value 13, +Literal x)"));
+    CheckConsistent(line.get());
+}
+
+void DeletionTest::selectionDeletionRemovesWholeNumber()
+{
+    std::unique_ptr<Tree_Object> line = TreeText::Line("+Plus(+Value 123, +Literal x)");
+    PutCursor(line.get(), "0", 3);
+    QVERIFY(DeleteAtCaret(line.get(), Key(Qt::Key_Backspace), true));
+    QCOMPARE(TreeText::Write(line->root), QString("+Plus(+Terminal, +Literal x)"));
+    CheckConsistent(line.get());
+}
+
+QTEST_MAIN(DeletionTest)
+#include "tst_deletion.moc"
