@@ -88,10 +88,9 @@ struct WorkingLists
 {
     explicit WorkingLists(Node_Object *root, bool withValues)
     {
-        if (root->type != NodeType::Forest) {
-            Take(root, withValues);
+        // A line that is not a system has no lines to combine.
+        if (root->type != NodeType::Forest)
             return;
-        }
         for (Node_Object *line = root->firstChild; line; line = line->next)
             Take(line, withValues);
     }
