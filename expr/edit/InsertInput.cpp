@@ -127,7 +127,7 @@ void Tree_Object::InsertInput(KeyInput key)
             return;
         }
         if (cursorNode->type == NodeType::Terminal || cursorNode->type == NodeType::Undefined)
-            placeNewLeaf(new Literal_Object(key.text.at(0), this));
+            placeNewLeaf(new Literal_Object(key.text.left(1), this, false));
     }
 
     if (key.operatorKey) {

@@ -298,8 +298,12 @@ bool Tree_Object::WrapForInsert(Node_Object *slot, Node_Object *node)
         currentLine = place;
     Node_Object::InsertChildAfter(slot, holder, nullptr);
     currentNode = holder;
-    if (slot->type == NodeType::Power && node->type == NodeType::Power)
+    if (slot->type == NodeType::Power && node->type == NodeType::Power) {
+        // The cursor stays on the power, not on its new brackets.
+        Node_Object *cursor = cursorNode;
         slot = BracketAround(slot);
+        cursorNode = cursor;
+    }
     if (IsStacked(node)) {
         holder->sign = slot->sign;
         slot->sign = '+';

@@ -1,0 +1,491 @@
+// Typing through the line's key handling: the trees that key sequences build, the refusals, the selection keys.
+#include "app/MessageCatalogue.h"
+#include "app/PackageValues.h"
+#include "document/Data.h"
+#include "document/Paper.h"
+#include "expr/Node_Object.h"
+#include "expr/Tree_Object.h"
+#include "expr/edit/KeyInput.h"
+#include "expr/nodes/Literal_Object.h"
+#include "expr/nodes/Value_Object.h"
+#include "support/MessageBoxRecorder.h"
+#include "support/TreeText.h"
+#include "window/ApplicationWindow.h"
+
+#include <QKeyEvent>
+#include <QRandomGenerator>
+#include <QtTest>
+
+#include <functional>
+
+using TestSupport::MessageBoxRecorder;
+
+namespace {
+
+// A main window's page whose current line is empty or holds the tree of a
+// tree text, with the cursor on leaf number `leaf` (drawing order).
+struct Page
+{
+    explicit Page(const QString &text = QString(), int leaf = 0, bool atEnd = true)
+    {
+        Node_Object *root = text.isEmpty() ? nullptr : TreeText::Read(text, nullptr);
+        line = new Tree_Object(20, 60, &window, &paper, root);
+        paper.data->AppendLine(line, true);
+        line->Measure();
+        line->MoveTo(20, 60);
+        if (root) {
+            line->cursorNode = Leaves().value(leaf, line->root);
+            line->SetCursorAtEdge(atEnd);
+            line->UpdateCursorLeftNode();
+        }
+    }
+
+    QList<Node_Object *> Leaves() const
+    {
+        QList<Node_Object *> leaves;
+        std::function<void(Node_Object *)> walk = [&](Node_Object *node) {
+            if (node->Category() == NodeCategory::Leaf)
+                leaves << node;
+            for (Node_Object *child = node->firstChild; child; child = child->next)
+                walk(child);
+        };
+        walk(line->root);
+        return leaves;
+    }
+
+    // Types a key sequence: plain characters, and {Name} for the other keys
+    // ({Left}, {Right}, {Up}, {Down}, {Home}, {End}, {Enter}, {Backspace},
+    // {Delete}, {Tab}) with the prefixes S- for Shift and A- for Alt ({A-2}).
+    void Type(const QString &keys)
+    {
+        for (int i = 0; i < keys.length(); ++i) {
+            if (keys.at(i) == QLatin1Char('{')) {
+                const int close = keys.indexOf(QLatin1Char('}'), i);
+                Press(Named(keys.mid(i + 1, close - i - 1)));
+                i = close;
+            } else {
+                Press(Typed(keys.at(i)));
+            }
+        }
+    }
+
+    void Press(const KeyInput &key)
+    {
+        line->HandleKey(key);
+        line->Measure();
+        line->MoveTo(20, 60);
+    }
+
+    static KeyInput Typed(QChar character)
+    {
+        const int code = character == QLatin1Char('^') ? int(Qt::Key_AsciiCircum)
+                                                       : int(character.toUpper().unicode());
+        QKeyEvent event(QEvent::KeyPress, code, Qt::NoModifier, QString(character));
+        return KeyInput::FromKeyEvent(event);
+    }
+
+    static KeyInput Named(QString name)
+    {
+        Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+        if (name.startsWith(QLatin1String("S-"))) {
+            modifiers = Qt::ShiftModifier;
+            name = name.mid(2);
+        } else if (name.startsWith(QLatin1String("A-"))) {
+            modifiers = Qt::AltModifier;
+            name = name.mid(2);
+        }
+        static const QMap<QString, int> codes{
+            {QStringLiteral("Left"), Qt::Key_Left},   {QStringLiteral("Right"), Qt::Key_Right},
+            {QStringLiteral("Up"), Qt::Key_Up},       {QStringLiteral("Down"), Qt::Key_Down},
+            {QStringLiteral("Home"), Qt::Key_Home},   {QStringLiteral("End"), Qt::Key_End},
+            {QStringLiteral("Enter"), Qt::Key_Return}, {QStringLiteral("Tab"), Qt::Key_Tab},
+            {QStringLiteral("Backspace"), Qt::Key_Backspace},
+            {QStringLiteral("Delete"), Qt::Key_Delete}};
+        const int code = codes.value(name, name.length() == 1 ? name.at(0).unicode() : 0);
+        const QString text = code == Qt::Key_Return ? QStringLiteral("\r") : QString();
+        QKeyEvent event(QEvent::KeyPress, code, modifiers,
+                        modifiers == Qt::AltModifier ? name : text);
+        return KeyInput::FromKeyEvent(event);
+    }
+
+    QString Tree() const { return TreeText::Write(line->root); }
+    QStringList Messages() const
+    {
+        QStringList texts;
+        for (const MessageBoxRecord &record : recorder.shown())
+            texts << record.text;
+        return texts;
+    }
+
+    MessageBoxRecorder recorder;
+    ApplicationWindow window;
+    Paper paper{nullptr, &window};
+    Tree_Object *line = nullptr; // owned by the page's problem
+};
+
+QStringList Texts(const QList<int> &codes)
+{
+    QStringList texts;
+    for (int code : codes)
+        texts << MessageText(code);
+    return texts;
+}
+
+// Every link of the line agrees and the cursor and current node are in the tree.
+QString Consistency(Tree_Object *line)
+{
+    const QString links = TreeText::LinkErrors(line->root);
+    if (!links.isEmpty())
+        return links;
+    if (line->root && line->root->parent)
+        return QStringLiteral("root has a parent");
+    auto within = [line](const Node_Object *node) {
+        for (; node; node = node->parent) {
+            if (node == line->root)
+                return true;
+        }
+        return false;
+    };
+    if (line->cursorNode && !within(line->cursorNode))
+        return QStringLiteral("cursor outside the tree");
+    if (line->currentNode && !within(line->currentNode))
+        return QStringLiteral("current node outside the tree");
+    return QString();
+}
+
+// Numbers are multiplied with a visible sign: 2·3·4·5.
+const QString kProduct = QStringLiteral("+Multiply(+Value 2, +Value 3, +Value 4, +Value 5)");
+
+} // namespace
+
+Q_DECLARE_METATYPE(QList<int>)
+
+class TypingTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void keyEventRecord_data();
+    void keyEventRecord();
+
+    void typedSequences_data();
+    void typedSequences();
+    void keysOnGivenTrees_data();
+    void keysOnGivenTrees();
+
+    void ninthSystemLineRefused();
+    void systemsSwitchedOff();
+    void doubleInequalitySwitchedOff();
+    void relationInsideFractionLeavesLineAsBefore();
+    void altDigitJumpsToEquation();
+    void shiftRightOverFractionSelectsIt();
+    void gatedKeysChangeNothing();
+    void randomKeysKeepTreeConsistent();
+};
+
+void TypingTest::init()
+{
+    PackageValueMap &values = PackageValues();
+    values[QStringLiteral("type/system")] = true;
+    values[QStringLiteral("type/double-inequality")] = true;
+    values[QStringLiteral("type/abs-literal")] = true;
+    values[QStringLiteral("editor/advanced/power")] = true;
+    values[QStringLiteral("action/LessThan")] = true;
+    values[QStringLiteral("action/GreaterThan")] = true;
+    values[QStringLiteral("action/Abs")] = true;
+}
+
+void TypingTest::keyEventRecord_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("flags");
+    QTest::newRow("digit") << int(Qt::Key_7) << "7" << int(Qt::Key_7) << "digit";
+    QTest::newRow("letter") << int(Qt::Key_X) << "x" << int(Qt::Key_X) << "letter";
+    QTest::newRow("plus") << int(Qt::Key_Plus) << "+" << int(Qt::Key_Plus) << "symbol operator";
+    QTest::newRow("bracket") << int(Qt::Key_ParenLeft) << "(" << int(Qt::Key_ParenLeft) << "symbol";
+    QTest::newRow("point") << int(Qt::Key_Period) << "." << int(Qt::Key_Period) << "point";
+    QTest::newRow("circumflex from a dead key")
+        << int(Qt::Key_Dead_Circumflex) << "^" << int(Qt::Key_AsciiCircum) << "symbol";
+    QTest::newRow("home") << int(Qt::Key_Home) << "" << int(Qt::Key_Home) << "command";
+    QTest::newRow("return") << int(Qt::Key_Return) << "\r" << int(Qt::Key_Return) << "command";
+    QTest::newRow("backtab") << int(Qt::Key_Backtab) << "" << int(Qt::Key_Backtab) << "editing";
+    QTest::newRow("escape") << int(Qt::Key_Escape) << "" << int(Qt::Key_Escape) << "";
+}
+
+void TypingTest::keyEventRecord()
+{
+    QFETCH(int, code);
+    QFETCH(QString, text);
+    QFETCH(int, key);
+    QFETCH(QString, flags);
+    const KeyInput record =
+        KeyInput::FromKeyEvent(QKeyEvent(QEvent::KeyPress, code, Qt::NoModifier, text));
+    QCOMPARE(record.key, key);
+    QStringList set;
+    if (record.digitKey)
+        set << QStringLiteral("digit");
+    if (record.letterKey)
+        set << QStringLiteral("letter");
+    if (record.symbolKey)
+        set << QStringLiteral("symbol");
+    if (record.operatorKey)
+        set << QStringLiteral("operator");
+    if (record.pointKey)
+        set << QStringLiteral("point");
+    if (record.commandKey)
+        set << QStringLiteral("command");
+    if (record.editingKey)
+        set << QStringLiteral("editing");
+    QCOMPARE(set.join(QLatin1Char(' ')), flags);
+    QCOMPARE(KeyInput::ReachesEditor(record), !flags.isEmpty());
+}
+
+void TypingTest::typedSequences_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("tree");
+    QTest::addColumn<QList<int>>("messages");
+    const QList<int> none;
+    QTest::newRow("2x+3") << "2x+3"
+                          << "+Plus(+Multiply(+Value 2, +Literal x), +Value 3)" << none;
+    QTest::newRow("product below a sum") << "a+b*c"
+                                         << "+Plus(+Literal a, +Multiply(+Literal b, +Literal c))"
+                                         << none;
+    QTest::newRow("minus makes the next term negative")
+        << "x-5" << "+Plus(+Literal x, -Value 5)" << none;
+    QTest::newRow("leading minus") << "-5+x" << "+Plus(-Value 5, +Literal x)" << none;
+    QTest::newRow("equation") << "2x=6"
+                              << "+Equal(+Multiply(+Value 2, +Literal x), +Value 6)" << none;
+    QTest::newRow("sum on both sides")
+        << "a+1=b+2" << "+Equal(+Plus(+Literal a, +Value 1), +Plus(+Literal b, +Value 2))"
+        << none;
+    QTest::newRow("fraction typed as operator")
+        << "1/2" << "+Dive(+Value 1, +Value 2)" << none;
+    QTest::newRow("power typed as operator") << "x^2" << "+Power(+Literal x, +Value 2)" << none;
+    QTest::newRow("bracket after a factor")
+        << "2(x+1)" << "+Multiply(+Value 2, +Parenthesis(+Plus(+Literal x, +Value 1)))" << none;
+    QTest::newRow("closing bracket steps out")
+        << "(a)b" << "+Multiply(+Parenthesis(+Literal a), +Literal b)" << none;
+    QTest::newRow("second equality sign") << "x=1=" << "+Equal(+Literal x, +Value 1)"
+                                          << QList<int>{10};
+    QTest::newRow("less after equal") << "x=1<" << "+Equal(+Literal x, +Value 1)"
+                                      << QList<int>{11};
+    QTest::newRow("equal after less") << "x<1=" << "+LessThan(+Literal x, +Value 1)"
+                                      << QList<int>{11};
+    QTest::newRow("double inequality")
+        << "1<x<5" << "+LessThan(+Value 1, +LessThan(+Literal x, +Value 5))" << none;
+    QTest::newRow("third inequality sign")
+        << "1<x<5<" << "+LessThan(+Value 1, +LessThan(+Literal x, +Value 5))" << QList<int>{12};
+    QTest::newRow("operator on an empty line") << "+" << "+Undefined()" << QList<int>{2};
+    QTest::newRow("operator on a placeholder") << "x+*" << "+Plus(+Literal x, +Terminal)"
+                                               << QList<int>{2};
+    QTest::newRow("power on the empty line") << "^" << "+Undefined()" << QList<int>{2};
+    QTest::newRow("semicolon makes a system")
+        << "x=1;y=2" << "+Forest(+Equal(+Literal x, +Value 1), +Equal(+Literal y, +Value 2))"
+        << none;
+    QTest::newRow("enter makes a system")
+        << "x=1{Enter}" << "+Forest(+Equal(+Literal x, +Value 1), +Undefined())" << none;
+    QTest::newRow("new line needs a relation")
+        << "x=1;y;" << "+Forest(+Equal(+Literal x, +Value 1), +Undefined(+Literal y))" << QList<int>{6};
+}
+
+void TypingTest::typedSequences()
+{
+    QFETCH(QString, keys);
+    QFETCH(QString, tree);
+    QFETCH(QList<int>, messages);
+    Page page;
+    page.Type(keys);
+    QCOMPARE(page.Tree(), tree);
+    QCOMPARE(page.Messages(), Texts(messages));
+    QCOMPARE(Consistency(page.line), QString());
+}
+
+void TypingTest::keysOnGivenTrees_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<int>("leaf");
+    QTest::addColumn<bool>("atEnd");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("tree");
+    QTest::addColumn<QList<int>>("messages");
+    const QList<int> none;
+    QTest::newRow("plus after 3 in a product")
+        << kProduct << 1 << true << "+"
+        << "+Plus(+Multiply(+Value 2, +Value 3), +Multiply(+Terminal, +Value 4, +Value 5))"
+        << none;
+    QTest::newRow("then x fills the new factor")
+        << kProduct << 1 << true << "+x"
+        << "+Plus(+Multiply(+Value 2, +Value 3), +Multiply(+Literal x, +Value 4, +Value 5))"
+        << none;
+    QTest::newRow("plus between factors written side by side in abcd")
+        << "+Multiply(+Literal a, +Literal b, +Literal c, +Literal d)" << 1 << true << "+"
+        << "+Plus(+Multiply(+Literal a, +Literal b), +Multiply(+Literal c, +Literal d))" << none;
+    QTest::newRow("plus at the end of the last term")
+        << "+Plus(+Literal a, +Literal b)" << 1 << true << "+"
+        << "+Plus(+Literal a, +Literal b, +Terminal)" << none;
+    QTest::newRow("plus at the start of a negative term takes its sign")
+        << "+Plus(+Literal a, -Literal b)" << 1 << false << "+"
+        << "+Plus(+Literal a, -Terminal, +Literal b)" << none;
+    QTest::newRow("times at the end of a term")
+        << "+Plus(+Literal a, +Literal b)" << 0 << true << "*"
+        << "+Plus(+Multiply(+Literal a, +Terminal), +Literal b)" << none;
+    QTest::newRow("equal inside a numerator")
+        << "+Dive(+Literal a, +Literal b)" << 0 << true << "="
+        << "+Dive(+Literal a, +Literal b)" << QList<int>{4};
+    QTest::newRow("power on a power is bracketed")
+        << "+Power(+Literal x, +Value 2)" << 1 << true << "{Right}^"
+        << "+Power(+Parenthesis(+Power(+Literal x, +Value 2)), +Terminal)" << none;
+    QTest::newRow("digit joins the number before a letter")
+        << "+Multiply(+Value 2, +Literal x)" << 1 << false << "5"
+        << "+Multiply(+Value 25, +Literal x)" << none;
+    QTest::newRow("plus between factors written side by side")
+        << "+Multiply(+Value 2, +Literal x)" << 0 << true << "+"
+        << "+Plus(+Value 2, +Literal x)" << none;
+    QTest::newRow("closing square bracket in parentheses does nothing")
+        << "+Parenthesis(+Literal a)" << 0 << true << "]"
+        << "+Parenthesis(+Literal a)" << none;
+    QTest::newRow("operator typed into an undefined pair")
+        << "+Undefined(+Literal a, +Literal b)" << 0 << true << "="
+        << "+Equal(+Literal a, +Literal b)" << none;
+}
+
+void TypingTest::keysOnGivenTrees()
+{
+    QFETCH(QString, start);
+    QFETCH(int, leaf);
+    QFETCH(bool, atEnd);
+    QFETCH(QString, keys);
+    QFETCH(QString, tree);
+    QFETCH(QList<int>, messages);
+    Page page(start, leaf, atEnd);
+    page.Type(keys);
+    QCOMPARE(page.Tree(), tree);
+    QCOMPARE(page.Messages(), Texts(messages));
+    QCOMPARE(Consistency(page.line), QString());
+}
+
+void TypingTest::ninthSystemLineRefused()
+{
+    Page page;
+    page.Type(QStringLiteral("a=1;b=2;c=3;d=4;e=5;f=6;g=7;h=8"));
+    QCOMPARE(page.line->root->type, int(NodeType::Forest));
+    QCOMPARE(page.line->root->childCount, 8);
+    QVERIFY(page.Messages().isEmpty());
+    const QString before = page.Tree();
+    page.Type(QStringLiteral(";"));
+    QCOMPARE(page.Tree(), before);
+    QCOMPARE(page.Messages(), Texts({9}));
+}
+
+void TypingTest::systemsSwitchedOff()
+{
+    PackageValues()[QStringLiteral("type/system")] = false;
+    Page page;
+    page.Type(QStringLiteral("x=1;"));
+    QCOMPARE(page.Tree(), QStringLiteral("+Equal(+Literal x, +Value 1)"));
+    QCOMPARE(page.Messages(), Texts({253}));
+}
+
+void TypingTest::doubleInequalitySwitchedOff()
+{
+    PackageValues()[QStringLiteral("type/double-inequality")] = false;
+    Page page;
+    page.Type(QStringLiteral("1<x<"));
+    QCOMPARE(page.Tree(), QStringLiteral("+LessThan(+Value 1, +Literal x)"));
+    QCOMPARE(page.Messages(), Texts({252}));
+}
+
+void TypingTest::relationInsideFractionLeavesLineAsBefore()
+{
+    // '=' typed after the sum a+b in a numerator is placed first and only
+    // refused while it is settled: the line goes back to what it was.
+    const QString start = QStringLiteral("+Dive(+Plus(+Literal a, +Literal b), +Literal c)");
+    Page page(start, 1, true);
+    page.Type(QStringLiteral("="));
+    QCOMPARE(page.Tree(), start);
+    QCOMPARE(page.Messages(), Texts({4}));
+    QCOMPARE(Consistency(page.line), QString());
+    QCOMPARE(page.line->cursorNode, page.Leaves().at(1));
+    QVERIFY(page.line->IsCursorAtEnd());
+}
+
+void TypingTest::altDigitJumpsToEquation()
+{
+    Page page;
+    page.Type(QStringLiteral("x=1;y=2{A-1}"));
+    QCOMPARE(page.line->cursorNode, page.Leaves().at(0));
+    QVERIFY(!page.line->IsCursorAtEnd());
+    page.Type(QStringLiteral("{A-2}"));
+    QCOMPARE(page.line->cursorNode, page.Leaves().at(2));
+    QVERIFY(!page.line->IsCursorAtEnd());
+    // There is no third equation.
+    page.Type(QStringLiteral("{A-3}"));
+    QCOMPARE(page.line->cursorNode, page.Leaves().at(2));
+    QVERIFY(page.Messages().isEmpty());
+}
+
+void TypingTest::shiftRightOverFractionSelectsIt()
+{
+    Page page(QStringLiteral("+Plus(+Literal a, +Dive(+Value 1, +Value 2))"), 0, true);
+    Node_Object *fraction = page.line->root->lastChild;
+    page.Type(QStringLiteral("{Right}"));
+    QCOMPARE(page.line->cursorNode, fraction);
+    QCOMPARE(fraction->cursorSide, 1);
+    page.Type(QStringLiteral("{S-Right}"));
+    QVERIFY(fraction->selected);
+    QVERIFY(page.line->selecting);
+    QCOMPARE(fraction->cursorSide, 2);
+    QVERIFY(page.line->selectionBounds.contains(BoxRect(fraction->size)));
+    page.Type(QStringLiteral("{S-Left}"));
+    QVERIFY(!fraction->selected);
+    QVERIFY(!page.line->selecting);
+    QCOMPARE(page.line->selectionBounds, QRect());
+}
+
+void TypingTest::gatedKeysChangeNothing()
+{
+    PackageValues()[QStringLiteral("action/LessThan")] = false;
+    PackageValues()[QStringLiteral("action/Abs")] = false;
+    Page page;
+    page.Type(QStringLiteral("x<|:"));
+    QCOMPARE(page.Tree(), QStringLiteral("+Undefined(+Literal x)"));
+    QVERIFY(page.Messages().isEmpty());
+}
+
+void TypingTest::randomKeysKeepTreeConsistent()
+{
+    const QStringList keys{
+        QStringLiteral("1"),      QStringLiteral("7"),         QStringLiteral("x"),
+        QStringLiteral("y"),      QStringLiteral("+"),         QStringLiteral("-"),
+        QStringLiteral("*"),      QStringLiteral("/"),         QStringLiteral("^"),
+        QStringLiteral("="),      QStringLiteral("<"),         QStringLiteral(">"),
+        QStringLiteral("("),      QStringLiteral(")"),         QStringLiteral("["),
+        QStringLiteral("|"),      QStringLiteral(";"),         QStringLiteral("."),
+        QStringLiteral("{Left}"), QStringLiteral("{Right}"),   QStringLiteral("{Up}"),
+        QStringLiteral("{Down}"), QStringLiteral("{Home}"),    QStringLiteral("{End}"),
+        QStringLiteral("{Tab}"),  QStringLiteral("{S-Right}"), QStringLiteral("{S-Left}"),
+        QStringLiteral("{A-2}"),  QStringLiteral("{Enter}"),   QStringLiteral("{Backspace}")};
+    QRandomGenerator random(20261214);
+    for (int round = 0; round < 40; ++round) {
+        Page page;
+        page.paper.busy = 1; // refusals are not shown while the page is busy
+        for (int press = 0; press < 150; ++press) {
+            const QString key = keys.at(random.bounded(keys.size()));
+            page.Type(key);
+            const QString problem = Consistency(page.line);
+            if (!problem.isEmpty())
+                QFAIL(qPrintable(QStringLiteral("round %1, key %2 (%3): %4 in %5")
+                                     .arg(round)
+                                     .arg(press)
+                                     .arg(key, problem, page.Tree())));
+        }
+    }
+}
+
+QTEST_MAIN(TypingTest)
+#include "tst_typing.moc"
