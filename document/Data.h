@@ -34,6 +34,8 @@ public:
     // then factors sums inside products again.
     bool manipulated = false;
     bool intervalNotation = false; // the problem's notation choice for inequality solutions
+    // The explanation step that receives new explanation text; -1 = none.
+    int explanationAnchor = -1;
     std::vector<std::unique_ptr<Tree_Object>> lines;
     Paper *page; // not owned; may be null
 };

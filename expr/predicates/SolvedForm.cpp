@@ -5,6 +5,7 @@
 #include "expr/NodeTypes.h"
 #include "expr/edit/EqualTrees.h"
 #include "expr/nodes/Literal_Object.h"
+#include "graph/ExplanationTargetGuard.h"
 #include "solve/NodeTests.h"
 
 namespace {
@@ -150,6 +151,7 @@ bool IsSolvedForVariable(const QString &variables, const Node_Object *node,
         const Node_Object *right = node->lastChild;
         if (!left)
             return false;
+        ExplanationTargetGuard guard(context);
         return Node_Object::IsBareLiteral(left) && ContainsVariable(context, variables, left) &&
                !ContainsVariable(context, variables, right);
     }
@@ -166,6 +168,7 @@ bool LinesPassVariableTest(const StepContext *context, Node_Object *node, const 
 {
     if (!node)
         return false;
+    ExplanationTargetGuard guard(context);
     if (node->type != NodeType::Forest)
         return VariableOccursPlainly(context, variable, node);
     for (Node_Object *line = node->firstChild; line; line = line->next) {
