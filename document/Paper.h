@@ -3,11 +3,13 @@
 
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 #include <QScrollArea>
 #include <QString>
 
 class ApplicationWindow;
 class Data;
+class DefinitionWidget;
 class ExplainWidget;
 class Tree_Object;
 class WizardObject;
@@ -25,9 +27,45 @@ public:
     // Redraws one line of this page's problem; lines of other problems are ignored.
     void UpdateProblem(Tree_Object *line);
 
+    // --- The explanation panel over the page ------------------------------
+    // Moves the lines back, deletes the panel and forgets it.
+    void CloseExplanation();
+    // Moves the explained line and the lines after it down so that the
+    // panel fits between the previous line and the explained one; without
+    // a previous line the contents widen for the panel beside the line.
+    void LayoutWithExplanation();
+    // The normal spacing again.
+    void LayoutWithoutExplanation();
+    // Deletes the glossary definition view, if any.
+    void ReleaseExplainView();
+
+    // --- The contents: the scrolled canvas, larger than the viewport -------
+    int ContentsX() const;
+    int ContentsY() const;
+    int ContentsWidth() const;
+    int ContentsHeight() const;
+    void ResizeContents(int width, int height);
+    // Scrolls so that (x, y) of the contents is the viewport's top left.
+    void SetContentsPos(int x, int y);
+    // Places a widget of the viewport at (x, y) of the contents; it scrolls
+    // with them.
+    void AddChild(QWidget *child, int x, int y);
+    void UpdateContents();
+
+public slots:
+    // A glossary link clicked in the explanation panel: opens its
+    // definition beside the panel, in place of any open one.
+    void LinkClicked(const QString &link);
+
+protected:
+    void scrollContentsBy(int dx, int dy) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+public:
     ApplicationWindow *mainWindow; // not owned
     Data *data;                    // owned
-    ExplainWidget *explainPanel = nullptr;
+    ExplainWidget *explainPanel = nullptr;      // owned while open
+    DefinitionWidget *definitionView = nullptr; // owned while open
     int busy = 0; // while non-zero no message box is shown
     int topMargin = 100;
     int lineGap = 100;
@@ -38,4 +76,9 @@ public:
     bool digitExpected = false;
     bool solveMode = false;
     int leftMargin = 60;
+    QSize contentsSize{0, 0};
+
+private:
+    // The scroll bars follow the contents and the viewport.
+    void UpdateScrollRanges();
 };

@@ -1,0 +1,347 @@
+// The worksheet's step-by-step explanation panel over a page.
+#include "explain/ExplainWidget.h"
+
+#include "document/Paper.h"
+#include "explain/ExplainBrowser.h"
+#include "explain/ExplainLiteral.h"
+#include "explain/ExplainNode.h"
+#include "explain/ExplainTree.h"
+#include "explain/ExplainValue.h"
+#include "explain/Explanation.h"
+#include "expr/NodeTypes.h"
+#include "expr/Tree_Object.h"
+#include "window/ApplicationWindow.h"
+#include "window/ColorTable.h"
+
+#include "ui_ExplainWidget.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kExplanationWindow = 5;
+
+struct PictureMarks
+{
+    bool bracket = false;
+    bool descender = false;
+};
+
+void Scan(const ExplainNode *box, PictureMarks &marks)
+{
+    for (; box; box = box->next) {
+        if (box->type == NodeType::Parenthesis)
+            marks.bracket = true;
+        if (box->type == NodeType::Root)
+            marks.descender = true;
+        if (const auto *literal = dynamic_cast<const ExplainLiteral *>(box)) {
+            for (QChar letter : {'y', 'g', 'j', 'p', 'q'})
+                if (literal->fullText.contains(letter))
+                    marks.descender = true;
+        }
+        if (const auto *number = dynamic_cast<const ExplainValue *>(box))
+            if (number->text.contains(QLatin1String("Exp")))
+                marks.descender = true;
+        Scan(box->firstChild, marks);
+    }
+}
+
+void SetButtonColour(QPushButton *button, const QColor &colour)
+{
+    QPalette colours = button->palette();
+    colours.setColor(QPalette::Button, colour);
+    colours.setColor(QPalette::Window, colour);
+    button->setPalette(colours);
+}
+
+} // namespace
+
+ExplainWidget::ExplainWidget(Paper *page, Tree_Object *previousLine, Tree_Object *line,
+                             Tree_Object *stepSource, QWidget *parent)
+    : QWidget(parent), line(line), previousLine(previousLine), stepSource(stepSource), page(page),
+      form(std::make_unique<Ui::ExplainWidget>())
+{
+    form->setupUi(this);
+    nextButton = form->nextButton;
+    previousButton = form->previousButton;
+    closeButton = form->closeButton;
+    browser = form->browser;
+    mainLayout = form->mainLayout;
+    setMinimumSize(350, 160);
+    anchorX = std::max(line ? line->size.width : 0, previousLine ? previousLine->size.width : 0);
+
+    const QColor colour = Background();
+    browser->SetBackground(colour);
+    for (QPushButton *button : {previousButton, nextButton, closeButton})
+        SetButtonColour(button, colour);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, colour);
+    setPalette(colours);
+    setAutoFillBackground(true);
+
+    connect(previousButton, &QPushButton::clicked, this, &ExplainWidget::PrevClicked);
+    connect(nextButton, &QPushButton::clicked, this, &ExplainWidget::NextClicked);
+    connect(closeButton, &QPushButton::clicked, this, &ExplainWidget::CloseClicked);
+    ConnectBrowser();
+}
+
+ExplainWidget::~ExplainWidget()
+{
+    if (const int count = StepCount(); current >= 0 && current < count) {
+        Explanation *step = line->explanations[static_cast<size_t>(current)].get();
+        for (int k = 1; k <= step->pictureCount; ++k)
+            browser->SetImage(QStringLiteral("IMAGE%1").arg(k), QImage());
+    }
+    delete browser;
+    if (page) {
+        if (page->explainPanel == this)
+            page->explainPanel = nullptr;
+        if (page->definitionView)
+            page->ReleaseExplainView();
+    }
+}
+
+QColor ExplainWidget::Background() const
+{
+    if (page && page->mainWindow)
+        return page->mainWindow->ColorEntry(kExplanationWindow);
+    return ColorTable().Entry(kExplanationWindow);
+}
+
+void ExplainWidget::ConnectBrowser()
+{
+    if (page)
+        connect(browser, &ExplainBrowser::linkClicked, page, &Paper::LinkClicked);
+}
+
+int ExplainWidget::StepCount() const
+{
+    return line ? static_cast<int>(line->explanations.size()) : 0;
+}
+
+int ExplainWidget::BaselineOffset(ExplainTree *picture)
+{
+    PictureMarks marks;
+    Scan(picture->root, marks);
+    const int ascent = picture->size.ascent;
+    const int height = picture->size.ascent + picture->size.descent;
+    if (marks.bracket)
+        return height > 30 ? ascent : ascent + 7;
+    if (marks.descender)
+        return ascent + 2;
+    return ascent + 4;
+}
+
+QImage ExplainWidget::PictureImage(ExplainTree *picture)
+{
+    picture->Layout();
+    const int height = picture->size.ascent + picture->size.descent;
+    QImage image(picture->size.width + 5, height, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    const int offset = BaselineOffset(picture);
+    picture->originX = 5;
+    picture->originY = offset;
+    picture->Layout();
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QColor(200, 0, 0));
+    // A tall picture's layout moves it down; it is drawn as if it had not.
+    painter.translate(0, offset - picture->size.ascent - picture->bounds.top());
+    picture->Paint(&painter);
+    painter.end();
+    return image;
+}
+
+void ExplainWidget::ShowStep(const QString &prefix)
+{
+    prefixText = prefix;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    hide();
+    if (current >= 0 && current < StepCount()) {
+        Explanation *step = line->explanations[static_cast<size_t>(current)].get();
+        const int pictures = std::min(step->pictureCount, static_cast<int>(step->pictures.size()));
+        for (int k = 1; k <= pictures; ++k) {
+            const QImage image = PictureImage(step->pictures[static_cast<size_t>(k - 1)].get());
+            if (image.width() > browser->ContentsWidth())
+                setFixedWidth(image.width() + 20);
+            browser->SetImage(QStringLiteral("IMAGE%1").arg(k), image);
+        }
+        const QString text = step->html + QStringLiteral("<hr>");
+        browser->setText(current == 0 ? prefix + text : text);
+    }
+    Reposition();
+    QApplication::restoreOverrideCursor();
+}
+
+void ExplainWidget::FitWidth()
+{
+    show();
+    mainLayout->activate();
+    const int contents = browser->ContentsWidth();
+    // What the panel needs besides the browser's visible width.
+    const int extra = width() - browser->viewport()->width();
+    int fitted = width();
+    if (contents > width() - 10) {
+        while (fitted - extra < contents)
+            fitted += 3;
+    } else {
+        while (fitted - extra > contents + 10 && fitted >= 400)
+            --fitted;
+    }
+    setFixedWidth(fitted);
+    mainLayout->activate();
+    FitHeight();
+}
+
+void ExplainWidget::FitHeight()
+{
+    mainLayout->activate();
+    const int contents = browser->ContentsHeight();
+    const int extra = height() - browser->viewport()->height();
+    int fitted = height();
+    if (contents > height() - previousButton->height() - 10) {
+        while (fitted - extra < contents)
+            fitted += 3;
+    } else {
+        while (fitted - extra > contents + 10 && fitted >= 150)
+            --fitted;
+    }
+    setFixedHeight(fitted);
+    mainLayout->activate();
+}
+
+void ExplainWidget::Reposition()
+{
+    if (!page)
+        return;
+    if (placedBelow)
+        page->LayoutWithoutExplanation();
+    if (current < 0 || !line)
+        return;
+    line->ClearMarks();
+    if (previousLine)
+        previousLine->ClearMarks();
+
+    QWidget *view = page->viewport();
+    if (!previousLine) {
+        placedBelow = false;
+        FitWidth();
+    } else {
+        FitWidth();
+        const bool besideFits = anchorX + width() + 100 <= view->width() - 50;
+        const int lineHeight = line->size.ascent + line->size.descent;
+        const int previousHeight = previousLine->size.ascent + previousLine->size.descent;
+        placedBelow = !besideFits && view->height() > height() + lineHeight + previousHeight + 100;
+        FitHeight();
+        if (placedBelow)
+            page->LayoutWithExplanation();
+    }
+
+    Tree_Object::HighlightStepTarget(stepSource, line, current);
+    page->UpdateProblem(line);
+    if (previousLine) {
+        Tree_Object::HighlightStepTarget(stepSource, previousLine, current);
+        page->UpdateProblem(previousLine);
+    }
+
+    // The highlight rectangles, in the page's contents.
+    const QRect target = line->selectionBounds;
+    const QRect source = previousLine ? previousLine->selectionBounds : QRect();
+    const int lineTop = line->size.baseline - line->size.ascent;
+    const int previousTop =
+        previousLine ? previousLine->size.baseline - previousLine->size.ascent : 0;
+    int x = 0;
+    int y = 0;
+    if (!placedBelow) {
+        x = anchorX + (previousLine ? 150 : 110);
+        y = previousLine ? source.top() : target.top();
+    } else {
+        x = (source.center().x() + target.center().x()) / 2 - width() / 2;
+        const int previousBottom = previousLine->size.baseline + previousLine->size.descent;
+        y = (previousBottom + lineTop) / 2 - height() / 2;
+        if (view->width() > page->ContentsWidth())
+            x = std::min(x, view->width() - width());
+        else
+            x = std::min(x, page->ContentsWidth() - width());
+        x = std::max(x, 20);
+    }
+    page->AddChild(this, x, y);
+
+    const int bottom = y + height();
+    const int right = x + width();
+    if (bottom > page->ContentsHeight() - 20)
+        page->ResizeContents(page->ContentsWidth(), bottom + 20);
+    if (right > page->ContentsWidth() - 20)
+        page->ResizeContents(right + 30, page->ContentsHeight());
+
+    if (!placedBelow) {
+        if (previousLine)
+            page->SetContentsPos(source.left(), previousTop - 20);
+        else
+            page->SetContentsPos(target.left(), lineTop - 10);
+    } else {
+        page->SetContentsPos(x - 10, previousTop);
+    }
+    show();
+}
+
+void ExplainWidget::ResetBrowser()
+{
+    if (current >= 0 && current < StepCount()) {
+        Explanation *step = line->explanations[static_cast<size_t>(current)].get();
+        for (int k = 1; k <= step->pictureCount; ++k)
+            browser->SetImage(QStringLiteral("IMAGE%1").arg(k), QImage());
+    }
+    const int index = mainLayout->indexOf(browser);
+    mainLayout->removeWidget(browser);
+    delete browser;
+    browser = new ExplainBrowser(this, Background());
+    mainLayout->insertWidget(std::max(index, 0), browser);
+    ConnectBrowser();
+    setFixedSize(350, 150);
+    update();
+}
+
+void ExplainWidget::Page(int step)
+{
+    hide();
+    if (page)
+        page->ReleaseExplainView();
+    ResetBrowser();
+    current = step;
+    ShowStep(prefixText);
+    previousButton->setEnabled(current != 0);
+    nextButton->setEnabled(current != StepCount() - 1);
+    show();
+}
+
+void ExplainWidget::NextClicked()
+{
+    const int count = StepCount();
+    if (count < 2)
+        return;
+    Page(current + 1 < count ? current + 1 : 0);
+}
+
+void ExplainWidget::PrevClicked()
+{
+    const int count = StepCount();
+    if (count < 2)
+        return;
+    Page(current > 0 ? current - 1 : count - 1);
+}
+
+void ExplainWidget::CloseClicked()
+{
+    hide();
+    ResetBrowser();
+    // The page deletes the panel: nothing may follow.
+    if (page)
+        page->CloseExplanation();
+}
