@@ -32,6 +32,8 @@ struct Worksheet
     explicit Worksheet(int steps)
     {
         paper.resize(900, 700);
+        // Shown, so that the viewport takes its size at once.
+        paper.show();
         previous = Append(QStringLiteral("+Plus(+Multiply(+Value 2, +Literal x), +Value 4)"), 160);
         line = Append(QStringLiteral("+Multiply(+Value 2, +Parenthesis(+Plus(+Literal x, +Value 2)))"),
                       300);
@@ -105,6 +107,7 @@ private slots:
     void glossaryLinkOpensDefinition();
     void closeRemovesPanel();
     void placedBesideTheLines();
+    void placedBetweenTheLines();
     void stepBaseline_data();
     void stepBaseline();
     void wizardBoxes();
@@ -255,6 +258,36 @@ void TestExplanationPanels::placedBesideTheLines()
     QCOMPARE(panel->y() + sheet.paper.ContentsY(), sheet.previous->selectionBounds.top());
     QVERIFY(sheet.paper.ContentsWidth() >= panel->x() + sheet.paper.ContentsX() + panel->width());
     QVERIFY(panel->width() >= 350 || panel->width() == panel->minimumWidth());
+}
+
+void TestExplanationPanels::placedBetweenTheLines()
+{
+    // Too narrow for the panel beside the lines, tall enough between them.
+    Worksheet sheet(2);
+    Tree_Object *after = sheet.Append(QStringLiteral("+Literal x"), 500);
+    sheet.paper.data->SetCurrentIndex(sheet.paper.data->IndexOfLine(sheet.line));
+    sheet.paper.resize(480, 900);
+    sheet.paper.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&sheet.paper));
+    const int normalGap = sheet.line->size.baseline - sheet.previous->size.baseline;
+    ExplainWidget *panel = sheet.Open(QString());
+    QVERIFY(panel->placedBelow);
+    const int previousTop = sheet.previous->size.baseline - sheet.previous->size.ascent;
+    QCOMPARE(sheet.line->size.baseline + sheet.line->size.descent,
+             previousTop + sheet.paper.viewport()->height());
+    QCOMPARE(after->size.baseline,
+             sheet.line->size.baseline + sheet.line->size.descent + sheet.paper.lineGap);
+    // The panel stands between the two lines.
+    const int top = panel->y() + sheet.paper.ContentsY();
+    QVERIFY(top > sheet.previous->size.baseline);
+    QVERIFY(top + panel->height() < sheet.line->size.baseline - sheet.line->size.ascent);
+    QVERIFY(panel->x() + sheet.paper.ContentsX() >= 20);
+
+    sheet.paper.CloseExplanation();
+    QVERIFY(!sheet.paper.explainPanel);
+    QCOMPARE(sheet.line->size.baseline - sheet.previous->size.baseline,
+             sheet.previous->size.descent + sheet.paper.lineGap);
+    QVERIFY(normalGap > 0);
 }
 
 void TestExplanationPanels::stepBaseline_data()

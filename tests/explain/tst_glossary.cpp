@@ -23,6 +23,8 @@ private slots:
     void pictureCounts();
     void picturesNumberOnOverTheObjectsLife();
     void blocksOutsideTheCentring();
+    void statisticsDefinitions_data();
+    void statisticsDefinitions();
     void greatestCommonFactorExample();
     void dividendAndDivisorAgree();
     void graphableFormNamesTheProgram();
@@ -183,6 +185,32 @@ void TestGlossary::blocksOutsideTheCentring()
     }
     const QString variable = texts.DefinitionText(QStringLiteral("EXPLICIT_VARIABLE"));
     QVERIFY(variable.contains(QLatin1String("variable x is explicitly expressed")));
+}
+
+void TestGlossary::statisticsDefinitions_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("words");
+    QTest::newRow("variation") << QStringLiteral("VARIATION")
+                               << QStringLiteral("coefficient of variation");
+    QTest::newRow("data set") << QStringLiteral("DATA_SET")
+                              << QStringLiteral("Data set is a collection of values");
+    QTest::newRow("geometric progression") << QStringLiteral("GEOMPROG")
+                                           << QStringLiteral("geometric ratio of the progression.");
+    QTest::newRow("arccos") << QStringLiteral("ARCCOS")
+                            << QStringLiteral("arccos(cos x) = x and cos(arccos x) = x");
+    QTest::newRow("mixed number") << QStringLiteral("MIXED_NUMBER")
+                                  << QStringLiteral("is 2 plus three fifths");
+    QTest::newRow("right triangle") << QStringLiteral("RIGHT_TRIANGLE")
+                                    << QStringLiteral("one angle of 90<sup>o</sup>");
+}
+
+void TestGlossary::statisticsDefinitions()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, words);
+    DefinitionTexts texts;
+    QVERIFY2(texts.DefinitionText(key).contains(words), qPrintable(key));
 }
 
 void TestGlossary::greatestCommonFactorExample()
