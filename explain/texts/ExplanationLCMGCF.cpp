@@ -86,8 +86,9 @@ void ExplanationLCMGCF::GreatestCommonFactor(Explanation &step)
         step.html += tr("<p>In our example, the following factors are common</p><p>to all the "
                         "given expressions:");
         AppendFactors(step, result);
-        step.html += tr("<p>Therefore, the GCF is equal to %1.</p>", "NOTE: %1 represents a number.")
-                         .arg(Picture(step, result));
+        step.html +=
+            tr("<p>Therefore, the GCF is equal to %1.</p>", "NOTE: %1 represents a number.")
+                .arg(Picture(step, result));
     } else if (IsPlusOne(result)) {
         step.html += tr("<p>In our example, no factor is common to all the given expressions."
                         "<p>Therefore, the GCF is equal to %1.</p>",

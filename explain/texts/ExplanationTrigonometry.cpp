@@ -5,6 +5,7 @@
 
 void ExplanationTrigonometry::Evaluated(Explanation &step)
 {
-    step.html = QStringLiteral("<center><p>") + tr("The trigonometric function has been evaluated.") +
+    step.html = QStringLiteral("<center><p>") +
+                tr("The trigonometric function has been evaluated.") +
                 QStringLiteral("</p></center>");
 }

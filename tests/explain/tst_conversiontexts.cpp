@@ -119,8 +119,9 @@ void TestConversionTexts::mixedNumber()
                             "following identity:</p><p>%2.</p></center>")
                      .arg(Tag(1), Tag(2)) +
                  kExample + IsEqualTo3("A", "B", "C", 3));
-    QCOMPARE(Picture(step, 1),
-             QStringLiteral("+Multiply *(+Literal A, +Parenthesis(+Dive(+Literal B, +Literal C)))"));
+    QCOMPARE(
+        Picture(step, 1),
+        QStringLiteral("+Multiply *(+Literal A, +Parenthesis(+Dive(+Literal B, +Literal C)))"));
     QVERIFY(Picture(step, 2).startsWith(QStringLiteral("+Equal =(") + Picture(step, 1)));
     QCOMPARE(Picture(step, 3), QStringLiteral("+Value 2"));
     QCOMPARE(Picture(step, 4), QStringLiteral("+Value 1"));
@@ -283,7 +284,8 @@ void TestConversionTexts::complexModulusShowsTheBars()
                             "we need to apply the following formula:</p><p>%2.</p></center>")
                      .arg(Tag(1), Tag(2)) +
                  kExample + IsEqualTo2("A", "B", 3));
-    const QString number = QStringLiteral("+Plus +(+Literal A, +Multiply *(+Literal B, +Literal i))");
+    const QString number =
+        QStringLiteral("+Plus +(+Literal A, +Multiply *(+Literal B, +Literal i))");
     QCOMPARE(Picture(step, 1), number);
     QCOMPARE(Picture(step, 2),
              QStringLiteral("+Equal =(+Abs(%1), +Root(+Plus +(+Power(+Literal A, +Value 2), "

@@ -226,9 +226,10 @@ void TestInequalityTexts::reducedToEqualityListsBothHalves()
                             "equality.</p></center>")
                  .arg(Tag(1), Tag(2), Tag(3), Tag(4)));
     // The halves as given: 3 <= x and x <= 3.0000001, not one bound twice.
-    QCOMPARE(Pictures(step), QStringLiteral("+Literal x | +LessThanOrEqual <=(+Value 3, +Literal x) | "
-                                            "+LessThanOrEqual <=(+Literal x, +Value 3.0000001) | "
-                                            "+Equal =(+Literal x, +Value 3)"));
+    QCOMPARE(Pictures(step),
+             QStringLiteral("+Literal x | +LessThanOrEqual <=(+Value 3, +Literal x) | "
+                            "+LessThanOrEqual <=(+Literal x, +Value 3.0000001) | "
+                            "+Equal =(+Literal x, +Value 3)"));
     QCOMPARE(TreeText::Write(given->root), before);
 }
 
@@ -247,10 +248,11 @@ void TestInequalityTexts::doubleSidedNoSolution()
                             "<p>then the given inequality has no solution.</p><p>We use the "
                             "symbol <b>&#8709;</b> to denote the empty set.</p></center>")
                  .arg(Tag(1), Tag(2), Tag(3), Tag(4), Tag(5), Tag(6), Tag(7)));
-    QCOMPARE(Pictures(step),
-             QStringLiteral("+LessThan <(+Value 5, +LessThan <(+Literal x, +Value 3)) | "
-                            "+Literal x | +LessThan <(+Value 5, +Literal x) | "
-                            "+LessThan <(+Literal x, +Value 3) | +Literal x | +Value 5 | +Value 3"));
+    QCOMPARE(
+        Pictures(step),
+        QStringLiteral("+LessThan <(+Value 5, +LessThan <(+Literal x, +Value 3)) | "
+                       "+Literal x | +LessThan <(+Value 5, +Literal x) | "
+                       "+LessThan <(+Literal x, +Value 3) | +Literal x | +Value 5 | +Value 3"));
     QCOMPARE(TreeText::Write(given->root), before);
 }
 

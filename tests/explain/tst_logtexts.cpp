@@ -41,7 +41,8 @@ QString CommonBase(int k)
 // log_base(argument) in the tree text, the argument in brackets.
 QString Log(const QString &argument, const QString &base, char sign = '+')
 {
-    return QStringLiteral("%1Log log(+Parenthesis(%2), %3)").arg(QString(QLatin1Char(sign)), argument, base);
+    return QStringLiteral("%1Log log(+Parenthesis(%2), %3)")
+        .arg(QString(QLatin1Char(sign)), argument, base);
 }
 
 // The picture of log_base(argument) with letters, as the identities draw it.
@@ -157,7 +158,8 @@ void TestLogTexts::powerRuleThenLogOfBase()
                  .arg(Tag(1), Tag(2)));
     QCOMPARE(Picture(base, 1),
              QStringLiteral("+Equal =(%1, +Value 1)").arg(LogPicture("+Literal a", "a")));
-    QCOMPARE(Picture(base, 2), QStringLiteral("+Equal =(+Power(+Literal a, +Value 1), +Literal a)"));
+    QCOMPARE(Picture(base, 2),
+             QStringLiteral("+Equal =(+Power(+Literal a, +Value 1), +Literal a)"));
     QCOMPARE(base.pictureCount, 2);
 }
 

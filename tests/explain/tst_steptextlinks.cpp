@@ -53,12 +53,12 @@ void TestStepTextLinks::linksAreGlossaryKeys_data()
     QTest::addColumn<Builder>("builder");
     QTest::addColumn<QStringList>("keys");
 
-    QTest::newRow("decimal to fraction")
-        << "1/8" << Builder([](Explanation &s) { ExplanationConvert::DecimalToFraction(s, "1000"); })
-        << QStringList{"RATIONAL", "FRACTION", "NUMERATOR", "DENOMINATOR"};
-    QTest::newRow("mixed number") << "(2*3+1)/3"
-                                  << Builder([](Explanation &s) { ExplanationConvert::MixedNumber(s); })
-                                  << QStringList{"MIXED_NUMBER"};
+    QTest::newRow("decimal to fraction") << "1/8" << Builder([](Explanation &s) {
+        ExplanationConvert::DecimalToFraction(s, "1000");
+    }) << QStringList{"RATIONAL", "FRACTION", "NUMERATOR", "DENOMINATOR"};
+    QTest::newRow("mixed number") << "(2*3+1)/3" << Builder([](Explanation &s) {
+        ExplanationConvert::MixedNumber(s);
+    }) << QStringList{"MIXED_NUMBER"};
     QTest::newRow("least common multiple")
         << "12" << Builder([](Explanation &s) { ExplanationLCMGCF::LeastCommonMultiple(s); })
         << QStringList{"LCD", "FACTOR_NOUN", "EXPRESSION", "EXPONENTIATE", "POWER"};
@@ -71,9 +71,9 @@ void TestStepTextLinks::linksAreGlossaryKeys_data()
     QTest::newRow("absolute value definition")
         << "5" << Builder([](Explanation &s) { ExplanationAbsoluteValue::Definition(s); })
         << QStringList{"ABSOLUTE"};
-    QTest::newRow("two cases") << "x=1;-(x)=1"
-                               << Builder([](Explanation &s) { ExplanationAbsoluteValue::TwoCases(s); })
-                               << QStringList{"SOLVE", "EQUATION"};
+    QTest::newRow("two cases") << "x=1;-(x)=1" << Builder([](Explanation &s) {
+        ExplanationAbsoluteValue::TwoCases(s);
+    }) << QStringList{"SOLVE", "EQUATION"};
     QTest::newRow("product rule") << "x"
                                   << Builder([](Explanation &s) { ExplanationLog::ProductRule(s); })
                                   << QStringList{"PRODUCT"};
