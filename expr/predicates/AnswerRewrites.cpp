@@ -5,6 +5,7 @@
 #include "expr/nodes/Literal_Object.h"
 #include "expr/nodes/Value_Object.h"
 #include "expr/predicates/NodeQueries.h"
+#include "simplify/Conversions.h"
 
 #include <cmath>
 
@@ -201,6 +202,26 @@ void StripTrivialTerms(Node_Object *&node)
         Node_Object::DeleteSubtree(operation);
         only->sign = sign;
         node = only;
+    }
+}
+
+void FractionsToDecimals(Node_Object *&node, StepContext *context, bool &changed)
+{
+    if (!node)
+        return;
+    if ((node->type == NodeType::Dive || node->type == NodeType::Divide) &&
+        node->childCount == 2 && IsType(node->firstChild, NodeType::Value) &&
+        IsType(node->lastChild, NodeType::Value)) {
+        ConvertFractionToDecimal(node, context, changed);
+        return;
+    }
+    // The child count is read afresh each time: a conversion replaces a
+    // child in place and never removes one.
+    for (int i = 0; i < node->childCount; ++i) {
+        Node_Object *child = node->ChildAt(i);
+        if (!child)
+            break;
+        FractionsToDecimals(child, context, changed);
     }
 }
 

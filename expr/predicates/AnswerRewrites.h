@@ -3,6 +3,7 @@
 
 class Data;
 class Node_Object;
+class StepContext;
 
 // Operations that may replace the node they work on take a reference to
 // its pointer; a replacement takes the old node's place among its siblings
@@ -23,6 +24,9 @@ void DropUnitFactors(Node_Object *node);
 void DropZeroTerms(Node_Object *node);
 // x^1 becomes x.
 void DropUnitExponent(Node_Object *&node);
+// Every fraction of two numbers in the subtree becomes a decimal number;
+// changed is set when the tree changed.
+void FractionsToDecimals(Node_Object *&node, StepContext *context, bool &changed);
 
 // Runs the whole graphing process on the line. Returns false, with the line
 // untouched, when the program cannot graph; callers then keep the line as

@@ -5,6 +5,7 @@
 #include "expr/NodeTypes.h"
 #include "expr/Tree_Object.h"
 #include "expr/predicates/AnswerRewrites.h"
+#include "solve/StepContext.h"
 #include "support/TreeText.h"
 
 #include <QtTest>
@@ -36,6 +37,9 @@ private slots:
 
     void dropZeroTermsKeepsOneZero();
     void dropUnitFactorsTakesTheSign();
+
+    void fractionsToDecimals_data();
+    void fractionsToDecimals();
 
     void graphingUnavailable();
 };
@@ -163,6 +167,50 @@ void AnswerRewritesTest::dropUnitFactorsTakesTheSign()
     auto last = Line(QStringLiteral("+Multiply(+Literal x, +Value 1)"));
     DropUnitFactors(last->root);
     QCOMPARE(TreeText::Write(last->root), QStringLiteral("+Multiply(+Literal x, +Value 1)"));
+}
+
+void AnswerRewritesTest::fractionsToDecimals_data()
+{
+    QTest::addColumn<QString>("tree");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<bool>("changed");
+    QTest::addColumn<int>("message");
+
+    QTest::newRow("1/4 + 3/4 x")
+        << "+Plus(+Dive(+Value 1, +Value 4), "
+           "+Multiply(+Dive(+Value 3, +Value 4), +Literal x))"
+        << "+Plus(+Value 0.25, +Multiply(+Value 0.75, +Literal x))" << true << -1;
+    QTest::newRow("x/4 unchanged") << "+Dive(+Literal x, +Value 4)"
+                                   << "+Dive(+Literal x, +Value 4)" << false << -1;
+    QTest::newRow("-(3/4)") << "+Plus(+Literal x, -Dive(+Value 3, +Value 4))"
+                            << "+Plus(+Literal x, -Value 0.75)" << true << -1;
+    QTest::newRow("(-3)/4") << "+Plus(+Literal x, +Dive(-Value 3, +Value 4))"
+                            << "+Plus(+Literal x, -Value 0.75)" << true << -1;
+    QTest::newRow("5/0 stays") << "+Plus(+Literal x, +Dive(+Value 5, +Value 0))"
+                               << "+Plus(+Literal x, +Dive(+Value 5, +Value 0))" << false << 43;
+    QTest::newRow("division sign is no fraction")
+        << "+Divide(+Value 1, +Value 4)" << "+Divide(+Value 1, +Value 4)" << false << 51;
+    QTest::newRow("1/3 rounds to nine digits") << "+Dive(+Value 1, +Value 3)"
+                                               << "+Value 0.333333333" << true << -1;
+}
+
+void AnswerRewritesTest::fractionsToDecimals()
+{
+    QFETCH(QString, tree);
+    QFETCH(QString, after);
+    QFETCH(bool, changed);
+    QFETCH(int, message);
+    Data problem(nullptr);
+    StepContext context(&problem, false, false);
+    auto line = Line(tree);
+    Node_Object *root = line->root;
+    bool wasChanged = false;
+    FractionsToDecimals(root, &context, wasChanged);
+    QCOMPARE(root, line->root);
+    QCOMPARE(TreeText::Write(root), after);
+    QCOMPARE(TreeText::LinkErrors(root), QString());
+    QCOMPARE(wasChanged, changed);
+    QCOMPARE(problem.pendingMessage, message);
 }
 
 void AnswerRewritesTest::graphingUnavailable()

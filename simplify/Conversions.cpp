@@ -1,0 +1,56 @@
+// Conversions of the notation of a number: a fraction of two numbers written as a decimal.
+#include "simplify/Conversions.h"
+
+#include "document/Data.h"
+#include "expr/Node_Object.h"
+#include "expr/nodes/Value_Object.h"
+#include "solve/StepContext.h"
+
+#include <QString>
+
+#include <cmath>
+
+namespace {
+
+void Post(StepContext *context, int code)
+{
+    if (context && context->problem)
+        context->problem->pendingMessage = code;
+}
+
+bool IsNumber(const Node_Object *node)
+{
+    return node && node->type == NodeType::Value;
+}
+
+} // namespace
+
+void ConvertFractionToDecimal(Node_Object *&node, StepContext *context, bool &changed)
+{
+    if (!node || node->type != NodeType::Dive || !IsNumber(node->firstChild) ||
+        !IsNumber(node->lastChild)) {
+        Post(context, 51);
+        return;
+    }
+    const double numerator = node->firstChild->EvaluateSigned(QString(), 0.0);
+    const double denominator = node->lastChild->EvaluateSigned(QString(), 0.0);
+    if (denominator == 0.0) {
+        Post(context, 43);
+        return;
+    }
+    double result = numerator * (1.0 / denominator);
+    if (std::fabs(result) < 1e-06)
+        result = 0.0;
+    if (node->sign == '-')
+        result = -result;
+    // A value that needs an exponent has no plain decimal form.
+    if (!std::isfinite(result) || QString::number(result, 'g', 9).contains(QLatin1Char('e'))) {
+        Post(context, 103);
+        return;
+    }
+    auto *number = new Value_Object(result, node->owner);
+    Node_Object::ReplaceBy(node, number, true);
+    number->sign = result < 0 ? '-' : '+';
+    node = number;
+    changed = true;
+}
