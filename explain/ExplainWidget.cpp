@@ -166,9 +166,12 @@ void ExplainWidget::ShowStep(const QString &prefix)
     if (current >= 0 && current < StepCount()) {
         Explanation *step = line->explanations[static_cast<size_t>(current)].get();
         const int pictures = std::min(step->pictureCount, static_cast<int>(step->pictures.size()));
+        mainLayout->activate();
         for (int k = 1; k <= pictures; ++k) {
             const QImage image = PictureImage(step->pictures[static_cast<size_t>(k - 1)].get());
-            if (image.width() > browser->ContentsWidth())
+            // An empty browser has no contents yet: its visible width is
+            // what the picture must fit.
+            if (image.width() > std::max(browser->ContentsWidth(), browser->width()))
                 setFixedWidth(image.width() + 20);
             browser->SetImage(QStringLiteral("IMAGE%1").arg(k), image);
         }
@@ -184,8 +187,9 @@ void ExplainWidget::FitWidth()
     show();
     mainLayout->activate();
     const int contents = browser->ContentsWidth();
-    // What the panel needs besides the browser's visible width.
-    const int extra = width() - browser->viewport()->width();
+    // What the panel needs besides the browser's visible width (the
+    // browser has no frame and no scroll bars: its width is what shows).
+    const int extra = width() - browser->width();
     int fitted = width();
     if (contents > width() - 10) {
         while (fitted - extra < contents)
@@ -203,7 +207,7 @@ void ExplainWidget::FitHeight()
 {
     mainLayout->activate();
     const int contents = browser->ContentsHeight();
-    const int extra = height() - browser->viewport()->height();
+    const int extra = height() - browser->height();
     int fitted = height();
     if (contents > height() - previousButton->height() - 10) {
         while (fitted - extra < contents)

@@ -108,6 +108,7 @@ private slots:
     void closeRemovesPanel();
     void placedBesideTheLines();
     void placedBetweenTheLines();
+    void widePictureWidensPanel();
     void stepBaseline_data();
     void stepBaseline();
     void wizardBoxes();
@@ -121,15 +122,16 @@ void TestExplanationPanels::browserKeepsItsPicturesToItself()
 {
     ExplainBrowser first(nullptr);
     ExplainBrowser second(nullptr);
-    QImage red(4, 4, QImage::Format_ARGB32);
+    QImage red(200, 4, QImage::Format_ARGB32);
     red.fill(Qt::red);
     first.SetImage(QStringLiteral("IMAGE1"), red);
     first.setText(QStringLiteral("<img source=\"IMAGE1\">"));
     second.setText(QStringLiteral("<img source=\"IMAGE1\">"));
     QCOMPARE(first.Image(QStringLiteral("IMAGE1")), red);
     QVERIFY(second.Image(QStringLiteral("IMAGE1")).isNull());
-    QVERIFY(first.ContentsWidth() >= 4);
-    QVERIFY(second.ContentsWidth() < first.ContentsWidth() + 20);
+    // The img tag's "source" names the picture: the text is as wide as it.
+    QVERIFY(first.ContentsWidth() >= 200);
+    QVERIFY(second.ContentsWidth() < 100);
 
     first.SetImage(QStringLiteral("IMAGE1"), QImage());
     QVERIFY(first.ImageNames().isEmpty());
@@ -257,7 +259,23 @@ void TestExplanationPanels::placedBesideTheLines()
     QCOMPARE(panel->x() + sheet.paper.ContentsX(), panel->anchorX + 150);
     QCOMPARE(panel->y() + sheet.paper.ContentsY(), sheet.previous->selectionBounds.top());
     QVERIFY(sheet.paper.ContentsWidth() >= panel->x() + sheet.paper.ContentsX() + panel->width());
-    QVERIFY(panel->width() >= 350 || panel->width() == panel->minimumWidth());
+    // Narrow text keeps the panel's own width.
+    QCOMPARE(panel->width(), 350);
+}
+
+void TestExplanationPanels::widePictureWidensPanel()
+{
+    Worksheet sheet(0);
+    auto step = std::make_unique<Explanation>(sheet.line->root);
+    const QString formula =
+        QStringLiteral("a + b + c + d + e + f + h + k + m + n + r + s + t + u + v + w + x + z");
+    step->html = QStringLiteral("<p>%1</p>").arg(step->AddFormulaImage(formula));
+    sheet.line->explanations.push_back(std::move(step));
+    ExplainWidget *panel = sheet.Open(QString());
+    const int imageWidth = panel->browser->Image(QStringLiteral("IMAGE1")).width();
+    QVERIFY(imageWidth > 350);
+    QVERIFY(panel->width() >= imageWidth + 10);
+    QVERIFY(panel->browser->width() >= panel->browser->ContentsWidth());
 }
 
 void TestExplanationPanels::placedBetweenTheLines()
