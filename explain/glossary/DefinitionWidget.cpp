@@ -73,8 +73,9 @@ DefinitionWidget::~DefinitionWidget()
 
 QImage DefinitionWidget::PictureImage(ExplainTree *picture)
 {
+    const int offset = picture->size.ascent + (SitsLower(picture) ? 6 : 4);
     picture->originX = 5;
-    picture->originY = picture->size.ascent + (SitsLower(picture) ? 6 : 4);
+    picture->originY = offset;
     picture->Layout();
     QImage image(picture->size.width + 5, picture->size.ascent + picture->size.descent,
                  QImage::Format_ARGB32);
@@ -82,6 +83,8 @@ QImage DefinitionWidget::PictureImage(ExplainTree *picture)
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QColor(200, 0, 0));
+    // A tall picture's layout moves it down; it is drawn as if it had not.
+    painter.translate(0, offset - picture->size.ascent - picture->bounds.top());
     picture->Paint(&painter);
     painter.end();
     return image;
