@@ -32,7 +32,8 @@ public:
     // a R x R b split into two inequalities; variable is the plain name.
     static void SplitSimultaneous(Explanation &step, const QString &variable);
     // given is the double-sided inequality before the step, equation x = a
-    // the result.
+    // the result; the text lists given's own two halves. Writes nothing
+    // unless given is a double-sided inequality.
     static void ReducedToEquality(Explanation &step, Node_Object *given, Node_Object *equation);
     // Writes nothing unless given is a double-sided inequality.
     static void DoubleSidedNoSolution(Explanation &step, Node_Object *given);
