@@ -297,6 +297,12 @@ void Tree_Object::ClickAt(int x, int y)
         else
             PlaceCursorAtEnd();
     }
+    if (cursorNode && cursorNode->parent && cursorNode->parent->type == NodeType::Undefined &&
+        cursorNode->parent->childCount == 2) {
+        // Operands typed side by side become a product when the cursor leaves them.
+        MakeRelationSymbol(NodeType::Multiply);
+        DropLeadingPlaceholder();
+    }
     if (cursorNode && cursorNode->type == NodeType::Value &&
         static_cast<Value_Object *>(cursorNode)->text.endsWith(QLatin1Char('.'))) {
         // The number may not be left open; the page says so when the

@@ -78,17 +78,27 @@ bool Tree_Object::Tidy(Node_Object *&node)
                 paper->UpdateProblem(this);
             return true;
         }
-        // Operands typed side by side are a product. The insertion logic of
-        // the editor is not involved: the operator takes the kind in place.
+        // Operands typed side by side are a product: the insertion logic
+        // puts a multiplication between them. A lone operand needs no
+        // product (it would only gain an empty factor): its holder goes.
         if (node->childCount == 1) {
             node = DissolveSigned(node);
         } else {
-            auto *symbol = static_cast<Symbol_Object *>(node);
-            symbol->type = NodeType::Multiply;
-            symbol->text = QStringLiteral("*");
-            cursorNode = symbol->lastChild;
-            SetCursorAtEdge(false);
-            currentNode = symbol;
+            Node_Object *holder = node->parent;
+            Node_Object *before = node->previous;
+            cursorNode = node->firstChild;
+            currentNode = node;
+            MakeRelationSymbol(NodeType::Multiply);
+            // The product may have melted into a product above it; the walk
+            // then goes on with what now stands in the old place.
+            if (!holder)
+                node = root;
+            else if (currentNode && currentNode->parent == holder)
+                node = currentNode;
+            else
+                node = before ? before->next : holder->firstChild;
+            if (!node)
+                return true;
         }
     }
 
@@ -383,42 +393,7 @@ void Tree_Object::PlaceCursorOnLine(Node_Object *line)
 
 void Tree_Object::AddSystemLine()
 {
-    if (!root)
-        return;
-    const bool systemsAllowed = PackageValues()[QStringLiteral("type/system")].toBool();
-    if (root->type != NodeType::Forest) {
-        if (!systemsAllowed && root->Category() == NodeCategory::Relation) {
-            if (paper)
-                paper->ShowError(253);
-            return;
-        }
-        // The expression becomes the first line; the new second line takes the cursor.
-        auto *system = new Forest_Object(this);
-        Node_Object *expression = root;
-        const char expressionSign = expression->sign;
-        Node_Object::ReplaceBy(system->firstChild, expression, true);
-        expression->sign = expressionSign;
-        root = system;
-        cursorNode = currentNode = currentLine = system->lastChild;
-        return;
-    }
-    FindCurrentLine();
-    bool someRelation = false;
-    for (Node_Object *line = root->firstChild; line; line = line->next)
-        someRelation = someRelation || line->Category() == NodeCategory::Relation;
-    if (someRelation && currentLine && currentLine->Category() != NodeCategory::Relation) {
-        if (paper)
-            paper->ShowError(6);
-        return;
-    }
-    if (root->childCount >= 8) {
-        if (paper)
-            paper->ShowError(9);
-        return;
-    }
-    auto *line = new Symbol_Object(QStringLiteral(" "), NodeType::Undefined, this);
-    Node_Object *cursorLine = currentLine ? currentLine : root->lastChild;
-    Node_Object::InsertChildAfter(line, root, IsCursorAtEnd() ? cursorLine : cursorLine->previous);
-    cursorNode = currentNode = currentLine = line;
-    SetCursorAtEdge(true);
+    // The insertion logic turns the expression into a system or adds a line,
+    // with its own refusals.
+    InsertStructure(new Forest_Object(this));
 }

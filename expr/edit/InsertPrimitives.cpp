@@ -81,8 +81,13 @@ bool PackageSwitch(const char *name)
     return PackageValues()[QLatin1String(name)].toBool();
 }
 
+// Set by every refusal of the primitives, so that an insertion refused deep
+// in the settling, after the tree was already changed, can put the line back.
+bool insertionRefused = false;
+
 void ShowError(Tree_Object *line, int code)
 {
+    insertionRefused = true;
     if (line->paper)
         line->paper->ShowError(code);
 }
@@ -400,12 +405,6 @@ void Tree_Object::RaiseCurrent()
     }
 }
 
-namespace {
-// Set when RemoveCurrent refused a relation below the top of a part, so that
-// the insertion that started it can put the line back.
-bool relationRefused = false;
-} // namespace
-
 bool Tree_Object::RemoveCurrent(Node_Object *node)
 {
     FindCurrentLine();
@@ -415,7 +414,6 @@ bool Tree_Object::RemoveCurrent(Node_Object *node)
     Node_Object *top = TopOfPart(current);
     if (IsRelation(node) && top != root && !IsLeaf(top)) {
         ShowError(this, kRelationNotAllowed);
-        relationRefused = true;
         return true;
     }
     if (current->type == NodeType::Undefined)
@@ -561,7 +559,6 @@ bool Tree_Object::InsertAtCursor(Node_Object *node)
             expression->sign = expressionSign;
             root = node;
             cursorNode = currentNode = currentLine = node->lastChild;
-            SetCursorAtEdge(true);
             return false;
         }
         if (root->childCount >= kMaxLines) {
@@ -904,21 +901,25 @@ void Tree_Object::MakeRelationSymbol(int type)
     if (!node || !root)
         return;
 
-    // A relation may be refused deep in the settling, after the tree has
-    // changed: then the line goes back to what it was.
+    // A node may be refused deep in the settling, after the tree has
+    // changed (a relation below the top of a part, found only once the
+    // operands around the cursor were regrouped): the line then goes back
+    // to what it was before.
     LineBackup backup;
+    backup.Take(this);
+    // The node may melt into a like operator and be gone afterwards.
     const bool relation = IsRelation(node);
-    if (relation)
-        backup.Take(this);
-    relationRefused = false;
+    insertionRefused = false;
     const bool declined = InsertAtCursor(node);
-    if (relation && relationRefused && !declined) {
+    if (insertionRefused) {
+        insertionRefused = false;
         ClearMarks();
         Node_Object *changed = root;
         root = backup.copy;
-        backup.copy = nullptr;
         currentNode = currentLine = dragAnchor = nullptr;
         cursorNode = backup.Follow(root);
+        if (declined && node != changed)
+            Node_Object::DeleteSubtree(node);
         Node_Object::DeleteSubtree(changed);
         if (cursorNode->type == NodeType::Value)
             static_cast<Value_Object *>(cursorNode)->textRecord->caret = backup.caret;
@@ -928,10 +929,8 @@ void Tree_Object::MakeRelationSymbol(int type)
         nextTermNegative = backup.nextTermNegative;
         UpdateCursorLeftNode();
         FindCurrentLine();
-        relationRefused = false;
         return;
     }
-    relationRefused = false;
     Node_Object::DeleteSubtree(backup.copy);
     if (relation && !declined)
         NestDoubleInequality();

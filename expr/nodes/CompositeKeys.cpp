@@ -48,6 +48,20 @@ bool LeaveArgument(Node_Object *node, const KeyInput &key)
 
 } // namespace
 
+void JoinPairAsProduct(Node_Object *node, const KeyInput &key)
+{
+    Tree_Object *line = node->owner;
+    Node_Object *holder = node->parent;
+    if (!line || key.symbolKey || !holder || holder->type != NodeType::Undefined ||
+        holder->childCount != 2)
+        return;
+    const int side = node->cursorSide;
+    line->MakeRelationSymbol(NodeType::Multiply);
+    line->cursorNode = node;
+    line->currentNode = node;
+    node->cursorSide = side;
+}
+
 void HandleKey(Node_Object *node, KeyInput key, Family family)
 {
     Tree_Object *line = node->owner;
@@ -55,6 +69,7 @@ void HandleKey(Node_Object *node, KeyInput key, Family family)
         Node_Object::ForwardKey(node, key);
         return;
     }
+    JoinPairAsProduct(node, key);
     if (family == Fraction)
         LeaveMixedFraction(node, key);
     if (family == Bracket && !LeaveArgument(node, key))

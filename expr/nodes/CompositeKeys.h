@@ -16,6 +16,11 @@ enum Family {
     Bracket, // a logarithm's or function's argument is left only from its end
 };
 
+// Two operands typed side by side (an undefined operator holding exactly
+// two) become a product before any key but a symbol key acts on one of
+// them; the node keeps the cursor and its side.
+void JoinPairAsProduct(Node_Object *node, const KeyInput &key);
+
 // The arrows move the cursor around and into the node; what the node does
 // not use, the arrows after their move included, goes on to the insertion
 // logic (Down excepted).

@@ -240,6 +240,15 @@ void Literal_Object::SelectLeft()
 void Literal_Object::HandleKey(KeyInput key)
 {
     const int headEnd = head.length();
+    if (!key.symbolKey && owner && parent && parent->type == NodeType::Undefined &&
+        parent->childCount == 2) {
+        // Two operands typed side by side become a product first.
+        const int caret = headRecord->caret;
+        owner->MakeRelationSymbol(NodeType::Multiply);
+        owner->cursorNode = this;
+        headRecord->caret = caret;
+        owner->currentNode = parent;
+    }
     if (!key.editingKey && owner && parent && parent->firstChild == this &&
         (parent->type == NodeType::Log || parent->type == NodeType::Trig)) {
         // The argument of a function is left only from its end.

@@ -5,6 +5,7 @@
 #include "expr/PartRows.h"
 #include "expr/Tree_Object.h"
 #include "expr/edit/BoxKeySelection.h"
+#include "expr/nodes/CompositeKeys.h"
 #include "expr/nodes/Par_Object.h"
 
 #include <QCoreApplication>
@@ -259,6 +260,7 @@ void Trig_Object::HandleCompositeKey(Node_Object *node, KeyInput key)
     Tree_Object *line = node->owner;
     if (!line)
         return;
+    CompositeKeys::JoinPairAsProduct(node, key);
     if (key.state & Qt::ShiftModifier) {
         // Functions and logarithms do not take a matrix whole when a
         // selection starts beside them.

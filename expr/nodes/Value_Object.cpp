@@ -217,6 +217,11 @@ void Value_Object::SplitAtCaret(int code)
         owner->cursorNode = right;
         owner->currentNode = join;
         right->textRecord->caret = 0;
+        // The new operator finds its level by precedence, like a typed one.
+        owner->RemoveCurrent(join);
+        owner->cursorNode = right;
+        right->textRecord->caret = 0;
+        owner->UpdateCursorLeftNode();
     }
 }
 
@@ -301,6 +306,14 @@ void Value_Object::HandleKey(KeyInput key)
         else
             SplitAtCaret(key.key);
         return;
+    }
+    if (!key.operatorKey && owner && parent && parent->type == NodeType::Undefined &&
+        parent->childCount == 2) {
+        // Two operands typed side by side become a product first.
+        owner->MakeRelationSymbol(NodeType::Multiply);
+        owner->cursorNode = this;
+        textRecord->caret = caret;
+        owner->currentNode = parent;
     }
     if (!key.editingKey && owner && parent && parent->firstChild == this &&
         (parent->type == NodeType::Log || parent->type == NodeType::Trig)) {

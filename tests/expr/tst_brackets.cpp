@@ -294,10 +294,12 @@ void BracketsTest::keyLeavesArgumentOnlyFromItsEnd()
     QCOMPARE(argument->cursorSide, 1);
     QCOMPARE(TreeText::Write(line->root), before);
 
+    // From the end the digit is typed after the logarithm, as a factor.
     argument->cursorSide = 2;
     argument->HandleKey(DigitKey('5'));
-    QCOMPARE(line->cursorNode, log);
-    QCOMPARE(log->cursorSide, 2);
+    QCOMPARE(TreeText::Write(line->root),
+             QStringLiteral("+Multiply(") + before + QStringLiteral(", +Value 5)"));
+    QCOMPARE(line->cursorNode, log->next);
 }
 
 void BracketsTest::keyInsideArgumentShowsMessage()

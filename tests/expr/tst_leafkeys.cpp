@@ -194,9 +194,9 @@ void LeafKeysTest::letterInsideNumberMakesProduct()
     auto *number = Number(page.line->root);
     number->textRecord->caret = 1;
     number->HandleKey(Typed('x'));
-    QCOMPARE(page.Tree(), QStringLiteral("+Multiply(+Value 2, +Value 3)"));
-    QCOMPARE(page.line->cursorNode, static_cast<Node_Object *>(number));
-    QCOMPARE(number->textRecord->caret, 1);
+    // The digits before the caret become a factor and the letter follows it.
+    QCOMPARE(page.Tree(), QStringLiteral("+Multiply(+Value 2, +Literal x, +Value 3)"));
+    QCOMPARE(page.line->cursorNode, number->next);
 }
 
 void LeafKeysTest::typingDigitsKeepsValueInStep()

@@ -730,8 +730,10 @@ void TwoDNodesTest::keyAtEndOfMixedFractionGoesAfterMixed()
     line->cursorNode = line->currentNode = fraction;
     fraction->cursorSide = 2;
     fraction->HandleKey(MakeKey(Qt::Key_4, false));
-    QCOMPARE(line->cursorNode, mixed);
-    QCOMPARE(mixed->cursorSide, 2);
+    // The digit is typed after the mixed number, as a factor.
+    QCOMPARE(mixed->parent ? mixed->parent->type : 0, int(NodeType::Multiply));
+    QCOMPARE(mixed->next ? TreeText::Write(mixed->next) : QString(), QStringLiteral("+Value 4"));
+    QCOMPARE(line->cursorNode, mixed->next);
 }
 
 void TwoDNodesTest::cursorLines_data()

@@ -182,6 +182,11 @@ private slots:
     void altDigitJumpsToEquation();
     void shiftRightOverFractionSelectsIt();
     void gatedKeysChangeNothing();
+    void keyOnBoxInUndefinedPairMakesProduct();
+    void clickBesideUndefinedPairMakesProduct();
+    void tidyTurnsUndefinedPairIntoProduct_data();
+    void tidyTurnsUndefinedPairIntoProduct();
+    void lineCountGoesThroughInsertion();
     void randomKeysKeepTreeConsistent();
 };
 
@@ -349,6 +354,15 @@ void TypingTest::keysOnGivenTrees_data()
     QTest::newRow("closing square bracket in parentheses does nothing")
         << "+Parenthesis(+Literal a)" << 0 << true << "]"
         << "+Parenthesis(+Literal a)" << none;
+    QTest::newRow("digit beside operands typed side by side")
+        << "+Undefined(+Literal a, +Literal b)" << 0 << true << "3"
+        << "+Multiply(+Literal a, +Value 3, +Literal b)" << none;
+    QTest::newRow("split number settles by precedence")
+        << "+Multiply(+Value 5, +Value 1234)" << 1 << true << "{Left}{Left}+"
+        << "+Plus(+Multiply(+Value 5, +Value 12), +Value 34)" << none;
+    QTest::newRow("relation refused after the factors were regrouped")
+        << "+Dive(+Multiply(+Value 2, +Literal x), +Literal c)" << 0 << true << "="
+        << "+Dive(+Multiply(+Value 2, +Literal x), +Literal c)" << QList<int>{4};
     QTest::newRow("operator typed into an undefined pair")
         << "+Undefined(+Literal a, +Literal b)" << 0 << true << "="
         << "+Equal(+Literal a, +Literal b)" << none;
@@ -455,6 +469,72 @@ void TypingTest::gatedKeysChangeNothing()
     page.Type(QStringLiteral("x<|:"));
     QCOMPARE(page.Tree(), QStringLiteral("+Undefined(+Literal x)"));
     QVERIFY(page.Messages().isEmpty());
+}
+
+void TypingTest::keyOnBoxInUndefinedPairMakesProduct()
+{
+    Page page(QStringLiteral("+Undefined(+Dive(+Value 1, +Value 2), +Literal x)"));
+    Node_Object *fraction = page.line->root->firstChild;
+    page.line->cursorNode = page.line->currentNode = fraction;
+    fraction->cursorSide = 2;
+    page.Type(QStringLiteral("5"));
+    QCOMPARE(page.Tree(),
+             QStringLiteral("+Multiply(+Dive(+Value 1, +Value 2), +Value 5, +Literal x)"));
+    QCOMPARE(Consistency(page.line), QString());
+}
+
+void TypingTest::clickBesideUndefinedPairMakesProduct()
+{
+    Page page(QStringLiteral("+Undefined(+Literal a, +Literal b)"), 1, true);
+    Node_Object *b = page.Leaves().at(1);
+    const QRect box = BoxRect(b->size);
+    page.line->ClickAt(box.center().x(), box.center().y());
+    QCOMPARE(page.Tree(), QStringLiteral("+Multiply(+Literal a, +Literal b)"));
+    QCOMPARE(Consistency(page.line), QString());
+}
+
+void TypingTest::tidyTurnsUndefinedPairIntoProduct_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("tree");
+    QTest::newRow("line") << "+Undefined(+Value 2, +Literal x)"
+                          << "+Multiply(+Value 2, +Literal x)";
+    QTest::newRow("term of a sum") << "+Plus(+Undefined(+Literal a, +Literal b), +Value 1)"
+                                   << "+Plus(+Multiply(+Literal a, +Literal b), +Value 1)";
+    QTest::newRow("factor of a product melts into it")
+        << "+Multiply(+Value 2, +Undefined(+Literal a, +Literal b), +Literal c)"
+        << "+Multiply(+Value 2, +Literal a, +Literal b, +Literal c)";
+    QTest::newRow("lone operand loses its holder")
+        << "+Plus(+Parenthesis(+Undefined(+Literal a)), +Value 1)"
+        << "+Plus(+Parenthesis(+Literal a), +Value 1)";
+}
+
+void TypingTest::tidyTurnsUndefinedPairIntoProduct()
+{
+    QFETCH(QString, start);
+    QFETCH(QString, tree);
+    Page page(start);
+    QVERIFY(page.line->Tidy(page.line->root));
+    QCOMPARE(page.Tree(), tree);
+    QCOMPARE(Consistency(page.line), QString());
+    QVERIFY(page.Messages().isEmpty());
+}
+
+void TypingTest::lineCountGoesThroughInsertion()
+{
+    Page page;
+    page.Type(QStringLiteral("x+1"));
+    page.line->SetLineCount(33);
+    QCOMPARE(page.Tree(), QStringLiteral("+Forest(+Plus(+Literal x, +Value 1), +Undefined(), "
+                                         "+Undefined())"));
+    QVERIFY(page.Messages().isEmpty());
+    // Beside an equation the empty second line must become one first.
+    Page equation;
+    equation.Type(QStringLiteral("x=1"));
+    equation.line->SetLineCount(33);
+    QCOMPARE(equation.Tree(), QStringLiteral("+Forest(+Equal(+Literal x, +Value 1), +Undefined())"));
+    QCOMPARE(equation.Messages(), Texts({6}));
+    QCOMPARE(Consistency(equation.line), QString());
 }
 
 void TypingTest::randomKeysKeepTreeConsistent()
