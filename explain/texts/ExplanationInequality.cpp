@@ -9,6 +9,7 @@
 #include "expr/nodes/Equation.h"
 #include "expr/nodes/Literal_Object.h"
 #include "expr/nodes/Par_Object.h"
+#include "expr/predicates/SolvedForm.h"
 
 #include <memory>
 
@@ -55,17 +56,10 @@ void Append(Node_Object *child, Node_Object *parent)
     Node_Object::InsertChildAfter(child, parent, parent->lastChild);
 }
 
-bool IsRelation(const Node_Object *node)
-{
-    return node && CategoryOfType(node->type) == NodeCategory::Relation;
-}
-
-// a R x R b: a relation whose last child is a relation with two sides.
+// a R x R b with both sides of the inner relation present.
 bool IsDoubleSided(const Node_Object *node)
 {
-    return IsRelation(node) && node->firstChild && IsRelation(node->lastChild) &&
-           node->lastChild->firstChild && node->lastChild->lastChild &&
-           node->lastChild->firstChild != node->lastChild->lastChild;
+    return IsChainedInequality(node) && node->lastChild->childCount == 2;
 }
 
 // The line "<p> picture </p>" for each relation of the system.
