@@ -180,6 +180,8 @@ public:
     // Moves a selection end off a factor written next to its neighbour
     // without a multiplication sign, before the selection is deleted.
     void TrimSelectionEnds();
+    // After Shift with a selection key: the selection ends from the marks.
+    void CompleteKeySelection();
     // The insertion logic for a key that the node under the cursor passed on.
     void InsertInput(KeyInput key);
     // A new operator or relation of the type code placed at the cursor;

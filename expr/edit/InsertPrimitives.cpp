@@ -12,6 +12,7 @@
 #include "expr/nodes/Terminal_Object.h"
 #include "expr/nodes/Literal_Object.h"
 #include "expr/nodes/Value_Object.h"
+#include "expr/edit/DeleteAtCaret.h"
 #include "expr/edit/NodeText.h"
 
 #include <vector>
@@ -599,43 +600,15 @@ bool Tree_Object::InsertAtCursor(Node_Object *node)
         return false;
     }
 
-    // The factors before the boundary and those after it become the two
-    // operands of an undefined pair, which the new operator then takes.
-    auto SplitProductAt = [this](Node_Object *left, Node_Object *right) {
-        Node_Object *product = left->parent;
-        auto *pair = new Symbol_Object(QStringLiteral(" "), NodeType::Undefined, this);
-        Node_Object::ReplaceBy(product, pair, false);
-        if (currentLine == product)
-            currentLine = pair;
-        auto side = [this](Node_Object *from, Node_Object *to) -> Node_Object * {
-            if (from == to) {
-                Node_Object::Unlink(from, false);
-                return from;
-            }
-            auto *part = new Symbol_Object(QStringLiteral("*"), NodeType::Multiply, this);
-            for (Node_Object *child = from; child;) {
-                Node_Object *following = child == to ? nullptr : child->next;
-                Node_Object::Unlink(child, false);
-                Node_Object::InsertChildAfter(child, part, part->lastChild);
-                child = following;
-            }
-            return part;
-        };
-        Node_Object *leftPart = side(product->firstChild, left);
-        Node_Object *rightPart = side(right, product->lastChild);
-        Node_Object::InsertChildAfter(leftPart, pair, nullptr);
-        Node_Object::InsertChildAfter(rightPart, pair, leftPart);
-        if (product->sign == '-')
-            leftPart->sign = Opposite(leftPart->sign);
-        DropReferencesTo(product, pair);
-        delete product;
-        currentNode = pair;
-    };
     Node_Object *left = nullptr;
     Node_Object *right = nullptr;
     if (BetweenJuxtaposedFactors(this, left, right)) {
         if (node->type != NodeType::Multiply && !IsStacked(node)) {
-            SplitProductAt(left, right);
+            // The invisible multiplication goes first; the operands it
+            // joined then take the new operator.
+            KeyInput key;
+            key.key = cursorNode == left ? Qt::Key_Delete : Qt::Key_Backspace;
+            DeleteAtEdge(this, key);
             return InsertAtCursor(node);
         }
         if (IsStacked(node) && cursorNode == right) {

@@ -5,6 +5,8 @@
 #include "document/Paper.h"
 #include "expr/MultiplySign.h"
 #include "expr/Node_Object.h"
+#include "expr/edit/DeleteAtCaret.h"
+#include "expr/edit/DeleteSelection.h"
 #include "expr/edit/NodeText.h"
 #include "expr/nodes/Literal_Object.h"
 #include "expr/nodes/Root_Object.h"
@@ -12,6 +14,8 @@
 #include "expr/nodes/Value_Object.h"
 #include "window/ApplicationWindow.h"
 
+#include <QImage>
+#include <QPainter>
 #include <QWidget>
 
 namespace {
@@ -22,6 +26,9 @@ constexpr int kComplexExponent = 250;
 
 // Shift+Home and Shift+End walk one key at a time; a tree never needs more.
 constexpr int kMaxSelectionSteps = 10000;
+// A deletion run asks for another at most a few times; the bound only
+// guards against a rule that keeps asking.
+constexpr int kMaxDeletionRuns = 100;
 
 bool IsType(const Node_Object *node, int type)
 {
@@ -44,6 +51,20 @@ void SetCaretVisible(Paper *paper, bool visible)
         return;
     paper->caretOn = visible;
     paper->viewport()->update();
+}
+
+// The paint walk marks the nodes that meet the selection rectangle; the
+// selection ends are read from those marks, so they are brought up to date
+// with a paint that nobody sees.
+void RefreshMarks(Tree_Object *line)
+{
+    if (!line->selecting)
+        return;
+    line->Measure();
+    line->MoveTo(line->rect.left(), line->rect.top());
+    QImage image(1, 1, QImage::Format_ARGB32);
+    QPainter painter(&image);
+    line->Paint(&painter);
 }
 
 // The exponent rule of the basic editor; false when the key is used up.
@@ -204,7 +225,8 @@ void Tree_Object::HandleKey(KeyInput key)
         } while (cursorNode && cursorNode->parent && sibling(cursorNode->parent) &&
                  ++steps < kMaxSelectionSteps);
         HandleKey(step);
-        SelectionChanged(0, 0);
+        CompleteKeySelection();
+        UpdateSelectionActions();
         return;
     }
 
@@ -215,19 +237,20 @@ void Tree_Object::HandleKey(KeyInput key)
             ClearMarks();
         SetCaretVisible(paper, true);
         Repaint(true);
-        if (selecting && selectionBounds != QRect())
-            SelectionChanged(0, 0);
-        else if (window)
-            window->UpdateSelectionActions(false, false);
+        if (key.state & Qt::ShiftModifier)
+            CompleteKeySelection();
+        UpdateSelectionActions();
         Repaint(true);
         return;
     }
 
-    if (selecting && selectionBounds.width() > 4 &&
+    if (selecting && SelectionIsReal(this) &&
         (key.digitKey || key.symbolKey || key.operatorKey || key.letterKey)) {
-        // Typing over a selection: without the deletion of the selected
-        // nodes the key is typed at the caret.
+        // What is typed over a selection replaces it.
+        RefreshMarks(this);
+        SelectRange(root);
         TrimSelectionEnds();
+        DeleteSelection(this);
         ClearMarks();
         selectionRect = QRect();
         replacingSelection = true;
@@ -247,13 +270,24 @@ void Tree_Object::HandleEditingKey(KeyInput key)
     const int code = key.key;
     if (code == Qt::Key_Backspace || code == Qt::Key_Delete) {
         if (selectionBounds != QRect()) {
+            RefreshMarks(this);
+            SelectRange(root);
             if (selectionStart) {
                 TrimSelectionEnds();
+                DeleteSelection(this);
                 ClearMarks();
                 selectionRect = QRect();
             }
             return;
         }
+        bool handled = false;
+        int runs = 0;
+        do {
+            deleteAgain = false;
+            handled = DeleteAtCaret(this, key, false);
+        } while (deleteAgain && ++runs < kMaxDeletionRuns);
+        if (handled)
+            return;
     } else if (code == Qt::Key_Tab || code == Qt::Key_Backtab) {
         Node_Object *way = cursorNode;
         for (Node_Object *node = cursorNode ? cursorNode->parent : nullptr; node;
@@ -269,6 +303,25 @@ void Tree_Object::HandleEditingKey(KeyInput key)
     }
     if (cursorNode)
         cursorNode->HandleKey(key);
+}
+
+void Tree_Object::CompleteKeySelection()
+{
+    // The marks give the two ends; a start whose minus is selected is
+    // prepared with the cursor on it, then the cursor goes back.
+    RefreshMarks(this);
+    SelectRange(root);
+    if (!selectionStart || !selectionStart->signSelected)
+        return;
+    Node_Object *cursor = cursorNode;
+    const bool atEnd = IsCursorAtEnd();
+    cursorNode = selectionStart;
+    SetCursorAtEdge(false);
+    UpdateCursorLeftNode();
+    AdjustSelectionStart();
+    cursorNode = cursor;
+    SetCursorAtEdge(atEnd);
+    UpdateCursorLeftNode();
 }
 
 void Tree_Object::TrimSelectionEnds()

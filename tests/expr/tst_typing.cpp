@@ -182,6 +182,15 @@ private slots:
     void altDigitJumpsToEquation();
     void shiftRightOverFractionSelectsIt();
     void gatedKeysChangeNothing();
+    void basicEditorExponentRule_data();
+    void basicEditorExponentRule();
+    void hiddenIndexOpensForTyping();
+    void homeOnOpenDecimalPointRefused();
+    void leadingPlaceholderGoesWithArrow();
+    void shiftEndSelectsToLineEnd();
+    void typingOverSelectionReplacesIt();
+    void typingOverNarrowSelectionTypesAtCaret();
+    void backspaceRunsStructuralDeletion();
     void keyOnBoxInUndefinedPairMakesProduct();
     void clickBesideUndefinedPairMakesProduct();
     void tidyTurnsUndefinedPairIntoProduct_data();
@@ -471,6 +480,112 @@ void TypingTest::gatedKeysChangeNothing()
     QVERIFY(page.Messages().isEmpty());
 }
 
+void TypingTest::basicEditorExponentRule_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("tree");
+    QTest::addColumn<QList<int>>("messages");
+    const QString empty = QStringLiteral("+Power(+Literal x, +Terminal)");
+    const QString squared = QStringLiteral("+Power(+Literal x, +Value 2)");
+    QTest::newRow("minus on an empty exponent") << empty << "-"
+                                                << "+Power(+Literal x, -Terminal)" << QList<int>{};
+    QTest::newRow("second minus") << empty << "--" << "+Power(+Literal x, -Terminal)"
+                                  << QList<int>{250};
+    QTest::newRow("letter into the exponent") << empty << "n" << "+Power(+Literal x, +Literal n)"
+                                              << QList<int>{};
+    QTest::newRow("operator on an empty exponent") << empty << "*" << empty << QList<int>{250};
+    QTest::newRow("plus after the exponent leaves it")
+        << squared << "+" << "+Plus(+Power(+Literal x, +Value 2), +Terminal)" << QList<int>{};
+    QTest::newRow("plus between digits of the exponent")
+        << "+Power(+Literal x, +Value 23)" << "{Left}+" << "+Power(+Literal x, +Value 23)"
+        << QList<int>{250};
+}
+
+void TypingTest::basicEditorExponentRule()
+{
+    QFETCH(QString, start);
+    QFETCH(QString, keys);
+    QFETCH(QString, tree);
+    QFETCH(QList<int>, messages);
+    PackageValues()[QStringLiteral("editor/advanced/power")] = false;
+    Page page(start, 1, true);
+    page.Type(keys);
+    QCOMPARE(page.Tree(), tree);
+    QCOMPARE(page.Messages(), Texts(messages));
+}
+
+void TypingTest::hiddenIndexOpensForTyping()
+{
+    const QString hidden = QStringLiteral("+Root/hidden(+Literal x, +Value 2)");
+    Page arrows(hidden, 1, true);
+    arrows.Type(QStringLiteral("{Up}{Down}"));
+    QCOMPARE(arrows.Tree(), hidden);
+    Page page(hidden, 1, true);
+    page.Type(QStringLiteral("3"));
+    QCOMPARE(page.Tree(), QStringLiteral("+Root(+Literal x, +Value 3)"));
+}
+
+void TypingTest::homeOnOpenDecimalPointRefused()
+{
+    Page page;
+    page.Type(QStringLiteral("x+3."));
+    Node_Object *number = page.line->cursorNode;
+    page.Type(QStringLiteral("{Home}"));
+    QCOMPARE(page.Messages(), Texts({1}));
+    QCOMPARE(page.line->cursorNode, number);
+    QVERIFY(page.line->IsCursorAtEnd());
+}
+
+void TypingTest::leadingPlaceholderGoesWithArrow()
+{
+    Page page(QStringLiteral("+Plus(+Terminal, -Literal x)"), 0, false);
+    page.Type(QStringLiteral("{Right}"));
+    QCOMPARE(page.Tree(), QStringLiteral("+Plus(-Literal x)"));
+    QCOMPARE(page.line->cursorNode, page.Leaves().at(0));
+    QVERIFY(!page.line->IsCursorAtEnd());
+}
+
+void TypingTest::shiftEndSelectsToLineEnd()
+{
+    Page page(QStringLiteral("+Plus(+Literal a, +Literal b, +Literal c)"), 0, false);
+    const QList<Node_Object *> leaves = page.Leaves();
+    page.Type(QStringLiteral("{S-End}"));
+    QVERIFY(page.line->selecting);
+    QCOMPARE(page.line->selectionStart, leaves.at(0));
+    QCOMPARE(page.line->selectionEnd, leaves.at(2));
+    QVERIFY(page.line->selectionBounds.contains(BoxRect(leaves.at(2)->size)));
+}
+
+void TypingTest::typingOverSelectionReplacesIt()
+{
+    Page page(QStringLiteral("+Plus(+Literal a, +Literal b, +Literal c)"), 0, true);
+    page.Type(QStringLiteral("{S-End}"));
+    QVERIFY(page.line->selectionBounds.width() > 4);
+    page.Type(QStringLiteral("y"));
+    QCOMPARE(page.Tree(), QStringLiteral("+Plus(+Literal a, +Literal y)"));
+    QVERIFY(!page.line->selecting);
+    QCOMPARE(Consistency(page.line), QString());
+}
+
+void TypingTest::typingOverNarrowSelectionTypesAtCaret()
+{
+    Page page(QStringLiteral("+Plus(+Literal a, +Literal b)"), 1, true);
+    page.line->selecting = true;
+    page.line->selectionBounds = QRect(0, 0, 4, 10);
+    page.Type(QStringLiteral("y"));
+    QCOMPARE(page.Tree(), QStringLiteral("+Plus(+Literal a, +Multiply(+Literal b, +Literal y))"));
+    QVERIFY(!page.line->selecting);
+}
+
+void TypingTest::backspaceRunsStructuralDeletion()
+{
+    Page page;
+    page.Type(QStringLiteral("a+b{Backspace}{Backspace}"));
+    QCOMPARE(page.Tree(), QStringLiteral("+Undefined(+Literal a)"));
+    QCOMPARE(Consistency(page.line), QString());
+}
+
 void TypingTest::keyOnBoxInUndefinedPairMakesProduct()
 {
     Page page(QStringLiteral("+Undefined(+Dive(+Value 1, +Value 2), +Literal x)"));
@@ -552,6 +667,10 @@ void TypingTest::randomKeysKeepTreeConsistent()
         QStringLiteral("{A-2}"),  QStringLiteral("{Enter}"),   QStringLiteral("{Backspace}")};
     QRandomGenerator random(20261214);
     for (int round = 0; round < 40; ++round) {
+        // Every other round runs with the basic editor and without double
+        // inequalities, so their refusals are walked too.
+        PackageValues()[QStringLiteral("editor/advanced/power")] = round % 2 == 0;
+        PackageValues()[QStringLiteral("type/double-inequality")] = round % 2 == 0;
         Page page;
         page.paper.busy = 1; // refusals are not shown while the page is busy
         for (int press = 0; press < 150; ++press) {
