@@ -175,6 +175,9 @@ public:
     // --- Keys ------------------------------------------------------------
     // One key press: what concerns the whole line, then the cursor node.
     void HandleKey(KeyInput key);
+    // The comma while a topic wizard owns the page: dropped on the right
+    // side of an equation, else handled as any key.
+    void TypeComma(KeyInput key);
     // Backspace, Delete, Tab and Backtab; other keys go to the cursor node.
     void HandleEditingKey(KeyInput key);
     // Moves a selection end off a factor written next to its neighbour
