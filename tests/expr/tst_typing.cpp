@@ -8,6 +8,7 @@
 #include "expr/edit/KeyInput.h"
 #include "expr/nodes/Literal_Object.h"
 #include "expr/nodes/Value_Object.h"
+#include "support/KeyScript.h"
 #include "support/MessageBoxRecorder.h"
 #include "support/TreeText.h"
 #include "window/ApplicationWindow.h"
@@ -76,37 +77,8 @@ struct Page
         line->MoveTo(20, 60);
     }
 
-    static KeyInput Typed(QChar character)
-    {
-        const int code = character == QLatin1Char('^') ? int(Qt::Key_AsciiCircum)
-                                                       : int(character.toUpper().unicode());
-        QKeyEvent event(QEvent::KeyPress, code, Qt::NoModifier, QString(character));
-        return KeyInput::FromKeyEvent(event);
-    }
-
-    static KeyInput Named(QString name)
-    {
-        Qt::KeyboardModifiers modifiers = Qt::NoModifier;
-        if (name.startsWith(QLatin1String("S-"))) {
-            modifiers = Qt::ShiftModifier;
-            name = name.mid(2);
-        } else if (name.startsWith(QLatin1String("A-"))) {
-            modifiers = Qt::AltModifier;
-            name = name.mid(2);
-        }
-        static const QMap<QString, int> codes{
-            {QStringLiteral("Left"), Qt::Key_Left},   {QStringLiteral("Right"), Qt::Key_Right},
-            {QStringLiteral("Up"), Qt::Key_Up},       {QStringLiteral("Down"), Qt::Key_Down},
-            {QStringLiteral("Home"), Qt::Key_Home},   {QStringLiteral("End"), Qt::Key_End},
-            {QStringLiteral("Enter"), Qt::Key_Return}, {QStringLiteral("Tab"), Qt::Key_Tab},
-            {QStringLiteral("Backspace"), Qt::Key_Backspace},
-            {QStringLiteral("Delete"), Qt::Key_Delete}};
-        const int code = codes.value(name, name.length() == 1 ? name.at(0).unicode() : 0);
-        const QString text = code == Qt::Key_Return ? QStringLiteral("\r") : QString();
-        QKeyEvent event(QEvent::KeyPress, code, modifiers,
-                        modifiers == Qt::AltModifier ? name : text);
-        return KeyInput::FromKeyEvent(event);
-    }
+    static KeyInput Typed(QChar character) { return KeyScript::Typed(character); }
+    static KeyInput Named(const QString &name) { return KeyScript::Named(name); }
 
     QString Tree() const { return TreeText::Write(line->root); }
     QStringList Messages() const
@@ -134,23 +106,7 @@ QStringList Texts(const QList<int> &codes)
 // Every link of the line agrees and the cursor and current node are in the tree.
 QString Consistency(Tree_Object *line)
 {
-    const QString links = TreeText::LinkErrors(line->root);
-    if (!links.isEmpty())
-        return links;
-    if (line->root && line->root->parent)
-        return QStringLiteral("root has a parent");
-    auto within = [line](const Node_Object *node) {
-        for (; node; node = node->parent) {
-            if (node == line->root)
-                return true;
-        }
-        return false;
-    };
-    if (line->cursorNode && !within(line->cursorNode))
-        return QStringLiteral("cursor outside the tree");
-    if (line->currentNode && !within(line->currentNode))
-        return QStringLiteral("current node outside the tree");
-    return QString();
+    return KeyScript::Consistency(line);
 }
 
 // Numbers are multiplied with a visible sign: 2·3·4·5.
@@ -182,6 +138,7 @@ private slots:
     void altDigitJumpsToEquation();
     void shiftRightOverFractionSelectsIt();
     void gatedKeysChangeNothing();
+    void letterInsideAbsoluteValueRefused();
     void basicEditorExponentRule_data();
     void basicEditorExponentRule();
     void hiddenIndexOpensForTyping();
@@ -586,6 +543,15 @@ void TypingTest::backspaceRunsStructuralDeletion()
     QCOMPARE(Consistency(page.line), QString());
 }
 
+void TypingTest::letterInsideAbsoluteValueRefused()
+{
+    PackageValues()[QStringLiteral("type/abs-literal")] = false;
+    Page page;
+    page.Type(QStringLiteral("|x2"));
+    QCOMPARE(page.Tree(), QStringLiteral("+Undefined(+Abs(+Value 2))"));
+    QCOMPARE(page.Messages(), Texts({255}));
+}
+
 void TypingTest::keyOnBoxInUndefinedPairMakesProduct()
 {
     Page page(QStringLiteral("+Undefined(+Dive(+Value 1, +Value 2), +Literal x)"));
@@ -654,17 +620,7 @@ void TypingTest::lineCountGoesThroughInsertion()
 
 void TypingTest::randomKeysKeepTreeConsistent()
 {
-    const QStringList keys{
-        QStringLiteral("1"),      QStringLiteral("7"),         QStringLiteral("x"),
-        QStringLiteral("y"),      QStringLiteral("+"),         QStringLiteral("-"),
-        QStringLiteral("*"),      QStringLiteral("/"),         QStringLiteral("^"),
-        QStringLiteral("="),      QStringLiteral("<"),         QStringLiteral(">"),
-        QStringLiteral("("),      QStringLiteral(")"),         QStringLiteral("["),
-        QStringLiteral("|"),      QStringLiteral(";"),         QStringLiteral("."),
-        QStringLiteral("{Left}"), QStringLiteral("{Right}"),   QStringLiteral("{Up}"),
-        QStringLiteral("{Down}"), QStringLiteral("{Home}"),    QStringLiteral("{End}"),
-        QStringLiteral("{Tab}"),  QStringLiteral("{S-Right}"), QStringLiteral("{S-Left}"),
-        QStringLiteral("{A-2}"),  QStringLiteral("{Enter}"),   QStringLiteral("{Backspace}")};
+    const QStringList keys = KeyScript::RandomKeys();
     QRandomGenerator random(20261214);
     for (int round = 0; round < 40; ++round) {
         // Every other round runs with the basic editor and without double
@@ -674,7 +630,7 @@ void TypingTest::randomKeysKeepTreeConsistent()
         Page page;
         page.paper.busy = 1; // refusals are not shown while the page is busy
         for (int press = 0; press < 150; ++press) {
-            const QString key = keys.at(random.bounded(keys.size()));
+            const QString key = KeyScript::RandomKey(random, keys);
             page.Type(key);
             const QString problem = Consistency(page.line);
             if (!problem.isEmpty())
