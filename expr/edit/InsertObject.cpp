@@ -449,6 +449,10 @@ void Tree_Object::WrapSelection(Node_Object *node, bool selectionFirst)
     }
     Node_Object::SetOwnerRecursive(this, copy);
     const char sign = copy->sign;
+    // A selection copied with its minus carries the minus inside the new
+    // node; the place it leaves must not add it a second time.
+    if (sign == '-')
+        node->sign = '+';
     if (selectionFirst) {
         Node_Object *target = node->firstChild;
         if (node->type == NodeType::Power &&

@@ -123,6 +123,7 @@ private slots:
     void determinantOfSelectedMatrix_data();
     void determinantOfSelectedMatrix();
     void matrixSizeIsAskedAndRemembered();
+    void negativeSelectionGoesIntoBrackets();
     void productSignsMoveOutward();
     void systemSelectionAcrossEquationsDisablesCutAndCopy();
     void selectionActionsFollowTheSelection();
@@ -338,6 +339,22 @@ void InsertObjectTest::matrixSizeIsAskedAndRemembered()
     third.PutCursor("", 1);
     third.line->InsertObject(39);
     QCOMPARE(third.Tree(), QString("+Undefined()"));
+}
+
+void InsertObjectTest::negativeSelectionGoesIntoBrackets()
+{
+    // -x selected with its minus, as Shift and the arrows take it.
+    Page page("+Plus(+Value 1, -Literal x)");
+    Node_Object *x = NodeAt(page.line->root, "1");
+    x->selected = x->signSelected = true;
+    page.line->selecting = true;
+    page.line->selectionBounds = BoxRect(x->size).adjusted(-6, 0, 0, 0);
+    page.line->selectionStart = page.line->selectionEnd = x;
+    page.PutCursor("1", 1);
+    page.line->InsertObject(11);
+    QCOMPARE(page.Tree(), QString("+Plus(+Value 1, +Power(+Parenthesis(-Literal x), +Terminal))"));
+    QCOMPARE(PathOf(page.line->cursorNode), QString("1.1"));
+    QCOMPARE(TreeText::LinkErrors(page.line->root), QString());
 }
 
 void InsertObjectTest::productSignsMoveOutward()
