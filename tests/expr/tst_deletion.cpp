@@ -67,18 +67,10 @@ KeyInput Key(int code)
     return key;
 }
 
-// What the line's editing-key step does with Backspace and Delete: runs
-// again while a run asks for it, then hands an unhandled key to the node.
+// A key press through the line's key handling.
 void Press(Tree_Object *line, int code)
 {
-    bool handled = false;
-    int runs = 0;
-    do {
-        line->deleteAgain = false;
-        handled = DeleteAtCaret(line, Key(code), false);
-    } while (line->deleteAgain && ++runs < 10);
-    if (!handled && line->cursorNode)
-        line->cursorNode->HandleKey(Key(code));
+    line->HandleKey(Key(code));
 }
 
 // Every node of the line belongs to it and the cursor and current node are in it.

@@ -4,7 +4,6 @@
 #include "document/Paper.h"
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
-#include "expr/edit/DeleteAtCaret.h"
 #include "expr/edit/DeleteSelection.h"
 #include "expr/edit/MatrixSizeChoice.h"
 #include "expr/edit/TextParser.h"
@@ -125,21 +124,6 @@ struct Page
         line->ClearMarks();
     }
 
-    // Backspace or Delete through the structural rules as the key handling runs them.
-    void DeleteKey(bool backspace)
-    {
-        KeyInput key;
-        key.key = backspace ? Qt::Key_Backspace : Qt::Key_Delete;
-        int runs = 0;
-        bool handled = false;
-        do {
-            line->deleteAgain = false;
-            handled = DeleteAtCaret(line, key, false);
-        } while (line->deleteAgain && ++runs < 20);
-        if (!handled && line->cursorNode)
-            line->cursorNode->HandleKey(key);
-    }
-
     MessageBoxRecorder recorder;
     ApplicationWindow window;
     Paper paper{nullptr, &window};
@@ -203,10 +187,8 @@ void EditingRandomTest::randomEditingKeepsLinesConsistent()
                 action = KeyScript::RandomKey(random, keys);
                 KeyScript::Type(page.line, action);
             } else if (kind < 13) {
-                const bool backspace = random.bounded(2) == 0;
-                action = backspace ? QStringLiteral("structural Backspace")
-                                   : QStringLiteral("structural Delete");
-                page.DeleteKey(backspace);
+                action = random.bounded(2) ? QStringLiteral("{Backspace}") : QStringLiteral("{Delete}");
+                KeyScript::Type(page.line, action);
             } else if (kind < 15) {
                 action = QStringLiteral("drag");
                 page.Drag(random);
