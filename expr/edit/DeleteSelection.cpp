@@ -48,6 +48,19 @@ void DeleteOnce(Tree_Object *line, KeyInput key)
     DeleteAtCaret(line, key, true);
 }
 
+// The minus in front of node belongs to the selection: its glyph was
+// selected, or the start adjustment took it over for the deletion.
+bool MinusSelected(const Node_Object *node)
+{
+    if (node->signSelected)
+        return true;
+    const Tree_Object *line = node->owner;
+    if (!line || !line->selectionMarked || !line->selectionStart)
+        return false;
+    const Node_Object *start = line->selectionStart;
+    return node == start || (start->parent == node && node->firstChild == start);
+}
+
 // Where a sweep stops whatever the selection says.
 bool SweepBlocked(const Tree_Object *line)
 {
@@ -114,7 +127,7 @@ Node_Object *CopySelection(Node_Object *node)
         return nullptr;
     if (node->selected) {
         Node_Object *copy = node->CloneSubtree();
-        if (copy && !node->signSelected)
+        if (copy && !MinusSelected(node))
             copy->sign = '+';
         return copy;
     }
@@ -141,7 +154,7 @@ Node_Object *CopySelection(Node_Object *node)
         if (Node_Object *part = CopySelection(child))
             Node_Object::InsertChildAfter(part, copy, copy->lastChild);
     }
-    if (copy->sign == '-' && !node->signSelected)
+    if (copy->sign == '-' && !MinusSelected(node))
         copy->sign = '+';
     return copy;
 }

@@ -122,6 +122,8 @@ private slots:
     void dragEndsAtOperandsNotOperators();
     void cutRemovesTheSelection_data();
     void cutRemovesTheSelection();
+    void cutWithMinus_data();
+    void cutWithMinus();
     void setSymbolsCannotBeCopied();
     void topTypeOfTheSelection();
     void copyOfPartlySelectedOperator();
@@ -191,6 +193,44 @@ void SelectionPasteTest::cutRemovesTheSelection()
     QCOMPARE(page.Tree(), result);
     QCOMPARE(TreeText::LinkErrors(page.line->root), QString());
     QVERIFY(page.line->cursorNode);
+}
+
+void SelectionPasteTest::cutWithMinus_data()
+{
+    QTest::addColumn<QString>("tree");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("-b + c of a - b + c")
+        << "+Plus(+Literal a, -Literal b, +Literal c)" << "1" << "2"
+        << "+Plus(-Literal b, +Literal c)" << "+Undefined(+Literal a)";
+    QTest::newRow("-x, the first term of an equation's side")
+        << "+Equal(+Plus(-Literal x, +Value 1), +Value 0)" << "0.0" << "0.0" << "-Literal x"
+        << "+Equal(+Plus(+Terminal, +Value 1), +Value 0)";
+}
+
+// A drag that starts on the minus glyph in front of `from`.
+void SelectionPasteTest::cutWithMinus()
+{
+    QFETCH(QString, tree);
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(QString, clipboard);
+    QFETCH(QString, result);
+    Page page(tree);
+    Node_Object *first = page.At(from);
+    Node_Object *last = page.At(to);
+    const QRect box = BoxRect(first->size);
+    const int left = first->previous ? first->previous->size.x + first->previous->size.width + 2
+                                     : box.left() - 5;
+    page.DragOver(QRect(QPoint(left, box.top() + 1),
+                        QPoint(BoxRect(last->size).right() - 1, box.bottom() - 1)));
+    QVERIFY(page.line->selectionStart);
+    page.Cut();
+    QCOMPARE(TreeText::Write(page.line->clipboard), clipboard);
+    QCOMPARE(page.Tree(), result);
+    QCOMPARE(TreeText::LinkErrors(page.line->root), QString());
 }
 
 void SelectionPasteTest::setSymbolsCannotBeCopied()
