@@ -548,7 +548,7 @@ void TypingTest::letterInsideAbsoluteValueRefused()
     PackageValues()[QStringLiteral("type/abs-literal")] = false;
     Page page;
     page.Type(QStringLiteral("|x2"));
-    QCOMPARE(page.Tree(), QStringLiteral("+Undefined(+Abs(+Value 2))"));
+    QCOMPARE(page.Tree(), QStringLiteral("+Abs(+Value 2)"));
     QCOMPARE(page.Messages(), Texts({255}));
 }
 
