@@ -105,6 +105,7 @@ private slots:
     void otherKeysAreNotHandled();
     void digitsInsideNumbersAreLeftToTheNumber();
     void selectionDeletionRemovesWholeNumber();
+    void pairLosesOneDigitOrOneOperand();
 };
 
 void DeletionTest::keys_data()
@@ -228,6 +229,34 @@ void DeletionTest::keys_data()
            "+Literal c)"
         << "0.1.1.0" << 1;
 
+    QTest::newRow("depths 3 and 2: the right product joins the left one")
+        << "+Equal(+Plus(+Literal a, +Multiply(+Literal b, +Literal c)), "
+           "+Multiply(+Literal d, +Literal e))"
+        << "0.1.1" << 1 << del
+        << "+Plus(+Literal a, +Multiply(+Literal b, +Undefined(+Literal c, +Literal d), "
+           "+Literal e))"
+        << "1.1.1" << 0;
+    QTest::newRow("depths 3 and 3 below sums: both branches merge into the right one")
+        << "+Equal(+Plus(+Literal a, +Multiply(+Literal b, +Literal c)), "
+           "+Plus(+Multiply(+Literal d, +Literal e), +Literal f))"
+        << "0.1.1" << 1 << del
+        << "+Plus(+Literal a, +Multiply(+Literal b, +Undefined(+Literal c, +Literal d), "
+           "+Literal e), +Literal f)"
+        << "1.1.1" << 0;
+    QTest::newRow("depths 2 and 4 across a double inequality")
+        << "+LessThan(+Multiply(+Value 2, +Literal x), "
+           "+LessThan(+Plus(+Multiply(+Literal d, +Literal e), +Literal f), +Literal c))"
+        << "1.0.0.0" << 0 << back
+        << "+LessThan(+Plus(+Multiply(+Value 2, +Undefined(+Literal x, +Literal d), "
+           "+Literal e), +Literal f), +Literal c)"
+        << "0.0.1.0" << 1;
+    QTest::newRow("Delete before x of 2xy, run again, leaves 2y")
+        << "+Multiply(+Value 2, +Literal x, +Literal y)" << "1" << 0 << del
+        << "+Multiply(+Value 2, +Literal y)" << "1" << 0;
+    QTest::newRow("Backspace between 12 and x takes one digit")
+        << "+Multiply(+Value 12, +Literal x)" << "1" << 0 << back
+        << "+Multiply(+Value 1, +Literal x)" << "0" << 1;
+
     // Systems.
     QTest::newRow("Backspace in an empty second equation removes it")
         << "+Forest(+Equal(+Literal x, +Value 1), +Undefined())" << "1" << 0 << back
@@ -292,6 +321,24 @@ void DeletionTest::selectionDeletionRemovesWholeNumber()
     PutCursor(line.get(), "0", 3);
     QVERIFY(DeleteAtCaret(line.get(), Key(Qt::Key_Backspace), true));
     QCOMPARE(TreeText::Write(line->root), QString("+Plus(+Terminal, +Literal x)"));
+    CheckConsistent(line.get());
+}
+
+void DeletionTest::pairLosesOneDigitOrOneOperand()
+{
+    // The number's own key handler takes one digit (and writes the pair
+    // as the product it stands for).
+    std::unique_ptr<Tree_Object> line = TreeText::Line("+Undefined(+Value 12, +Literal x)");
+    PutCursor(line.get(), "1", 0);
+    QVERIFY(DeleteAtCaret(line.get(), Key(Qt::Key_Backspace), false));
+    QVERIFY(TreeText::Write(line->root).endsWith("(+Value 1, +Literal x)"));
+    QCOMPARE(PathOf(line->cursorNode), QString("0"));
+    // While a selection is deleted the whole number goes, and the pair with it.
+    line = TreeText::Line("+Undefined(+Value 12, +Literal x)");
+    PutCursor(line.get(), "0", 2);
+    QVERIFY(DeleteAtCaret(line.get(), Key(Qt::Key_Backspace), true));
+    QCOMPARE(TreeText::Write(line->root), QString("+Undefined(+Literal x)"));
+    QCOMPARE(line->cursorNode, line->root->firstChild);
     CheckConsistent(line.get());
 }
 
