@@ -194,6 +194,20 @@ void Tree_Object::FillUndefined(Node_Object *node)
     Node_Object *holder = currentNode;
     if (!node || !holder)
         return;
+    auto cursorIntoBox = [this](Node_Object *box) {
+        currentNode = box;
+        cursorNode = box->firstChild ? box->firstChild : box;
+        if (!IsLeaf(cursorNode) && cursorNode != box && cursorNode->firstChild)
+            cursorNode = cursorNode->firstChild;
+        SetCursorAtEdge(false);
+        UpdateCursorLeftNode();
+    };
+    if (IsBox(node) && holder->childCount > 0) {
+        // The holder's operands stay; the box joins them.
+        AppendOperand(node, holder);
+        cursorIntoBox(node);
+        return;
+    }
     const bool atEnd = IsCursorAtEnd();
     if (node->type == NodeType::Power && holder->childCount == 2) {
         // Juxtaposed operands under a power keep their grouping.
@@ -242,12 +256,7 @@ void Tree_Object::FillUndefined(Node_Object *node)
         // A box: the holder had nothing to give it.
         DropReferencesTo(holder, node);
         Node_Object::DeleteSubtree(holder);
-        currentNode = node;
-        cursorNode = node->firstChild ? node->firstChild : node;
-        if (!IsLeaf(cursorNode) && cursorNode != node && cursorNode->firstChild)
-            cursorNode = cursorNode->firstChild;
-        SetCursorAtEdge(false);
-        UpdateCursorLeftNode();
+        cursorIntoBox(node);
         return;
     }
 

@@ -139,6 +139,8 @@ private slots:
     void shiftRightOverFractionSelectsIt();
     void gatedKeysChangeNothing();
     void letterInsideAbsoluteValueRefused();
+    void relationSymbolOutsideTableInsertsNothing();
+    void tabMovesBetweenEquations();
     void basicEditorExponentRule_data();
     void basicEditorExponentRule();
     void hiddenIndexOpensForTyping();
@@ -550,6 +552,26 @@ void TypingTest::letterInsideAbsoluteValueRefused()
     page.Type(QStringLiteral("|x2"));
     QCOMPARE(page.Tree(), QStringLiteral("+Abs(+Value 2)"));
     QCOMPARE(page.Messages(), Texts({255}));
+}
+
+void TypingTest::relationSymbolOutsideTableInsertsNothing()
+{
+    const QString start = QStringLiteral("+Plus(+Literal a, +Literal b)");
+    Page page(start, 1, true);
+    for (int code : {0, 2, 8, 10, 13, 19, 25, 99})
+        page.line->MakeRelationSymbol(code);
+    QCOMPARE(page.Tree(), start);
+    QCOMPARE(page.line->cursorNode, page.Leaves().at(1));
+}
+
+void TypingTest::tabMovesBetweenEquations()
+{
+    Page page;
+    page.Type(QStringLiteral("x=1;y=2{A-1}{Tab}"));
+    QVERIFY(page.line->CursorWithin(page.line->root->lastChild));
+    page.Type(QStringLiteral("{Tab}"));
+    QVERIFY(page.line->CursorWithin(page.line->root->firstChild));
+    QCOMPARE(Consistency(page.line), QString());
 }
 
 void TypingTest::keyOnBoxInUndefinedPairMakesProduct()
