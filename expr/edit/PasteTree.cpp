@@ -199,8 +199,12 @@ void Tree_Object::PasteTree()
     if (!cursorNode)
         cursorNode = root;
     const bool lineList = tree->type == NodeType::Forest;
-    const bool replacesRoot = cursorNode == root && root->type == NodeType::Undefined &&
-                              tree->Category() == NodeCategory::Relation;
+    // An empty line takes whatever is pasted, as a placeholder does.
+    const bool emptyLine = cursorNode == root && root->type == NodeType::Undefined &&
+                           root->childCount == 0;
+    const bool replacesRoot = emptyLine || (cursorNode == root &&
+                                            root->type == NodeType::Undefined &&
+                                            tree->Category() == NodeCategory::Relation);
     if (cursorNode->type != NodeType::Terminal && !lineList && !replacesRoot)
         MakeRelationSymbol(NodeType::Multiply);
     if (!cursorNode)
@@ -208,9 +212,20 @@ void Tree_Object::PasteTree()
     if (cursorNode->type != NodeType::Terminal && !replacesRoot && !lineList)
         return;
     // A system is a whole line: it goes only into an empty line.
-    if (lineList && !(cursorNode == root && root->type == NodeType::Undefined &&
-                      root->childCount == 0))
+    if (lineList && !emptyLine)
         return;
+    if (emptyLine && tree->Category() == NodeCategory::Leaf) {
+        // A lone operand keeps its line's undefined operator above it.
+        Node_Object *copy = tree->CloneSubtree();
+        Node_Object::SetOwnerRecursive(this, copy);
+        ClearMarks();
+        Node_Object::InsertChildAfter(copy, root, nullptr);
+        cursorNode = copy;
+        currentNode = root;
+        currentLine = nullptr;
+        SetCursorAtEdge(true);
+        return;
+    }
 
     Node_Object *const replaced = cursorNode;
     Node_Object *copy = tree->CloneSubtree();

@@ -320,6 +320,11 @@ void SelectionPasteTest::paste_data()
         << "+Matrix(+MatrixRow(+Terminal, +Terminal), +MatrixRow(+Terminal, +Terminal))" << "0.0"
         << 0 << "+Matrix(+MatrixRow(+Value 1), +MatrixRow(+Value 2))"
         << "+Matrix(+MatrixRow(+Terminal, +Terminal), +MatrixRow(+Terminal, +Terminal))" << 240;
+    QTest::newRow("a sum into an empty line")
+        << "+Undefined()" << "" << 1 << "+Plus(+Literal a, +Literal b)"
+        << "+Plus(+Literal a, +Literal b)" << 0;
+    QTest::newRow("a number into an empty line")
+        << "+Undefined()" << "" << 1 << "+Value 7" << "+Undefined(+Value 7)" << 0;
     QTest::newRow("a system into an empty line")
         << "+Undefined()" << "" << 1
         << "+Forest(+Equal(+Literal x, +Value 1), +Equal(+Literal y, +Value 2))"
