@@ -179,6 +179,14 @@ void DeletionTest::keys_data()
         << del << "+Plus(+Dive(+Plus(+Literal a, +Literal b), +Literal d), +Literal c)"
         << "0.0.1" << 1;
 
+    QTest::newRow("a negative numerator is never joined with the denominator")
+        << "+Plus(+Literal x, +Dive(-Literal a, +Literal b))" << "1.0" << 1 << del
+        << "+Plus(+Literal x, +Dive(-Literal a, +Literal b))" << "1.0" << 1;
+    QTest::newRow("a dissolved negative fraction keeps the product of the signs")
+        << "+Plus(+Literal x, -Dive(-Literal a, +Terminal), -Dive(+Literal b, +Terminal))"
+        << "1.1" << 0 << back
+        << "+Plus(+Literal x, +Literal a, -Dive(+Literal b, +Terminal))" << "1" << 1;
+
     // Minus signs.
     QTest::newRow("Backspace behind the minus of -x alone in brackets leaves x")
         << "+Multiply(+Value 2, +Parenthesis(+Plus(-Literal x)))" << "1.0.0" << 0 << back
