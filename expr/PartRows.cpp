@@ -296,6 +296,58 @@ void ClickIfPending(Node_Object *node)
         node->ClickAt(line->clickPoint.x(), line->clickPoint.y());
 }
 
+bool ArrangeBoxInRow(Node_Object *node, int &x, int baseline, int itemGap)
+{
+    node->SetPosition(x, baseline);
+    x += node->size.width + itemGap;
+    ClickIfPending(node);
+    return node->owner && node->owner->selecting;
+}
+
+void EndPartClick(Node_Object *node, bool hit, int x, int y)
+{
+    if (hit)
+        node->cursorSide = 0;
+    else
+        node->SetClickSide(x, y);
+}
+
+void ClickBoxParts(Node_Object *holder, const PartRow &first, const PartRow &second, int x, int y,
+                   bool &hit)
+{
+    hit = false;
+    HitPartRow(first, holder->firstChild, x, y, hit);
+    if (!hit)
+        HitPartRow(second, holder->lastChild, x, y, hit);
+    EndPartClick(holder, hit, x, y);
+}
+
+void PutCursorBefore(Node_Object *node)
+{
+    if (node->owner) {
+        node->owner->cursorNode = node;
+        node->owner->currentNode = node;
+    }
+    node->cursorSide = 1;
+}
+
+bool SelectionMeetsBoth(const Node_Object *node, const SizeRecord &first, const SizeRecord &second)
+{
+    const Tree_Object *line = node->owner;
+    return line && line->selecting && line->selectionBounds.intersects(BoxRect(first)) &&
+           line->selectionBounds.intersects(BoxRect(second));
+}
+
+void FillWhenSelected(Node_Object *node, QPainter *painter)
+{
+    if (!node->selected)
+        return;
+    MarkHighlighted(node->firstChild);
+    MarkHighlighted(node->lastChild);
+    const QColor fill = node->owner ? node->owner->NodeTextColor() : QColor(0, 0, 0, 255);
+    painter->fillRect(BoxRect(node->size).adjusted(0, 0, 1, 0), QBrush(fill, Qt::SolidPattern));
+}
+
 void UniteIntoSelection(Node_Object *node)
 {
     if (node->owner)
@@ -357,5 +409,18 @@ void SelectFromLeftOrPastFirst(Node_Object *node, const SizeRecord &first, const
         (rect.intersects(firstRect) || rect.intersects(BoxRect(second))))
         UniteIntoSelection(node);
     if (rect.right() + 1 >= first.x + first.width && rect.intersects(firstRect))
+        UniteIntoSelection(node);
+}
+
+void SelectNamedFunction(Node_Object *node, const SizeRecord &name, const SizeRecord &argument,
+                         const SizeRecord *base)
+{
+    const QRect &drag = node->owner->selectionRect;
+    const bool onArgument = drag.intersects(BoxRect(argument));
+    const bool onBase = base && drag.intersects(BoxRect(*base));
+    const bool onName = drag.intersects(BoxRect(name));
+    if ((drag.left() <= node->size.x && (onArgument || onBase || onName)) ||
+        (drag.left() + drag.width() + 1 >= argument.x + argument.width && onArgument) ||
+        (onArgument && onName) || (onBase && onName) || (onBase && onArgument))
         UniteIntoSelection(node);
 }

@@ -73,6 +73,30 @@ void MarkHighlighted(Node_Object *node);
 // What the Arrange of every two-dimensional node does after placing itself:
 // a pending click inside its box goes to its ClickAt.
 void ClickIfPending(Node_Object *node);
+// The start of the Arrange of every two-dimensional node: places it at
+// (x, baseline), advances x past it and the item gap, and hands it a
+// pending click inside its box. True while its line is selecting, when the
+// caller applies its own selection rule.
+bool ArrangeBoxInRow(Node_Object *node, int &x, int baseline, int itemGap);
+// The end of the ClickAt of every two-dimensional node: a click that an
+// item of a part claimed leaves the cursor to that item; any other puts the
+// cursor beside the node.
+void EndPartClick(Node_Object *node, bool hit, int x, int y);
+// The ClickAt of a node with two parts at their own levels: the first
+// part's items, then the second part's, then EndPartClick.
+void ClickBoxParts(Node_Object *holder, const PartRow &first, const PartRow &second, int x, int y,
+                   bool &hit);
+// A click on a function's name puts the cursor before the function.
+void PutCursorBefore(Node_Object *node);
+// The line is selecting and its selection bounds meet both boxes: painting
+// then draws the node as selected.
+bool SelectionMeetsBoth(const Node_Object *node, const SizeRecord &first,
+                        const SizeRecord &second);
+// The selected look of a fraction, power, radical or mixed number: both
+// parts marked for drawing as selected and the box filled in the text
+// colour, one pixel wider than the box so that the last item's edge is
+// covered too. Nothing when the node is not selected.
+void FillWhenSelected(Node_Object *node, QPainter *painter);
 // Unites the node's box into its line's selection bounds.
 void UniteIntoSelection(Node_Object *node);
 // The selection rule of fractions and powers: a rectangle that touches a
@@ -83,3 +107,10 @@ void SelectWhenReachingOver(Node_Object *node, const SizeRecord &first, const Si
 // node's left edge that touches a part, or one that reaches past the end of
 // the first part and touches it, takes the whole node.
 void SelectFromLeftOrPastFirst(Node_Object *node, const SizeRecord &first, const SizeRecord &second);
+// The selection rule of named functions: a rectangle from the node's left
+// edge that touches the name or a part, one that reaches past the end of
+// the argument and touches it, or one that touches two of the name, the
+// argument and the base takes the whole node. base is null for a function
+// without one.
+void SelectNamedFunction(Node_Object *node, const SizeRecord &name, const SizeRecord &argument,
+                         const SizeRecord *base);

@@ -78,10 +78,7 @@ void Dive_Object::ClickAt(int x, int y)
         return;
     }
     HitPartRow(row, lastChild, x, y, clickHit);
-    if (clickHit)
-        cursorSide = 0;
-    else
-        SetClickSide(x, y);
+    EndPartClick(this, clickHit, x, y);
 }
 
 void Dive_Object::MeasureInRow(int level, int &width, int &ascent, int &descent, int &count)
@@ -91,14 +88,10 @@ void Dive_Object::MeasureInRow(int level, int &width, int &ascent, int &descent,
 
 void Dive_Object::Arrange(int &x, int &baseline)
 {
-    SetPosition(x, baseline);
-    x += size.width + itemGap;
-    ClickIfPending(this);
-    if (!owner || !owner->selecting)
-        return;
     // Only a rectangle that reaches over the fraction's edge takes the
     // whole fraction; one inside it leaves the choice to the parts' items.
-    SelectWhenReachingOver(this, numeratorRecord, denominatorRecord);
+    if (ArrangeBoxInRow(this, x, baseline, itemGap))
+        SelectWhenReachingOver(this, numeratorRecord, denominatorRecord);
 }
 
 void Dive_Object::Paint(int &x, int &baseline, QPainter *painter)
@@ -115,15 +108,11 @@ void Dive_Object::Draw(QPainter *painter, int x, int y)
     layout.x = x;
     layout.y = y;
     Node_Object::SetPosition(x, y);
-    if (selected) {
-        MarkHighlighted(firstChild);
-        MarkHighlighted(lastChild);
-        const QColor fill = owner ? owner->NodeTextColor() : QColor(0, 0, 0, 255);
-        painter->fillRect(BoxRect(size).adjusted(0, 0, 1, 0), QBrush(fill, Qt::SolidPattern));
+    FillWhenSelected(this, painter);
+    if (selected)
         DrawFractionBar(layout, painter, QColor(255, 255, 255, 255));
-    } else {
+    else
         DrawFractionBar(layout, painter, owner ? owner->NodePenColor(1) : QColor(0, 0, 0, 255));
-    }
     const PartRow row = Rules();
     int runX = 0;
     int runY = 0;

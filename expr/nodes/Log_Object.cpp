@@ -137,23 +137,8 @@ void Log_Object::MeasureInRow(int level, int &width, int &ascent, int &descent, 
 
 void Log_Object::Arrange(int &x, int &baseline)
 {
-    SetPosition(x, baseline);
-    x += itemGap + size.width;
-    Tree_Object *line = owner;
-    if (!line)
-        return;
-    if (line->clickPending && BoxRect(size).contains(line->clickPoint))
-        ClickAt(line->clickPoint.x(), line->clickPoint.y());
-    if (line->selecting) {
-        const QRect &drag = line->selectionRect;
-        const bool argument = Meets(drag, argumentRecord);
-        const bool base = Meets(drag, baseRecord);
-        const bool label = Meets(drag, nameRecord);
-        if ((drag.left() <= size.x && (argument || base || label)) ||
-            (drag.left() + drag.width() + 1 >= argumentRecord.x + argumentRecord.width && argument) ||
-            (argument && label) || (base && label) || (base && argument))
-            line->selectionBounds = line->selectionBounds.united(BoxRect(size));
-    }
+    if (ArrangeBoxInRow(this, x, baseline, itemGap))
+        SelectNamedFunction(this, nameRecord, argumentRecord, &baseRecord);
 }
 
 void Log_Object::Paint(int &x, int &baseline, QPainter *painter)
@@ -199,20 +184,11 @@ void Log_Object::ClickAt(int x, int y)
 {
     clickHit = false;
     if (BoxRect(nameRecord).contains(x, y)) {
-        if (owner) {
-            owner->cursorNode = this;
-            owner->currentNode = this;
-        }
-        cursorSide = 1;
+        PutCursorBefore(this);
         return;
     }
-    HitPartRow(MakePartRow(this, sizeLevel, itemGap, innerMargin), firstChild, x, y, clickHit);
-    if (!clickHit)
-        HitPartRow(MakePartRow(this, 2, itemGap, innerMargin), lastChild, x, y, clickHit);
-    if (clickHit)
-        cursorSide = 0;
-    else
-        SetClickSide(x, y);
+    ClickBoxParts(this, MakePartRow(this, sizeLevel, itemGap, innerMargin),
+                  MakePartRow(this, 2, itemGap, innerMargin), x, y, clickHit);
 }
 
 QString Log_Object::ToMathML()

@@ -355,10 +355,7 @@ void Matrix_Object::ClickAt(int x, int y)
         if (Row_Object *row = AsRow(child))
             HitPartRow(CellRow(row), row, x, y, clickHit);
     }
-    if (clickHit)
-        cursorSide = 0;
-    else
-        SetClickSide(x, y);
+    EndPartClick(this, clickHit, x, y);
 }
 
 void Matrix_Object::HandleKey(KeyInput key)

@@ -69,10 +69,7 @@ void Mixed_Object::ClickAt(int x, int y)
         if (!clickHit)
             HitPartRow(row, lastChild->lastChild, x, y, clickHit);
     }
-    if (clickHit)
-        cursorSide = 0;
-    else
-        SetClickSide(x, y);
+    EndPartClick(this, clickHit, x, y);
 }
 
 void Mixed_Object::MeasureInRow(int level, int &width, int &ascent, int &descent, int &count)
@@ -82,19 +79,14 @@ void Mixed_Object::MeasureInRow(int level, int &width, int &ascent, int &descent
 
 void Mixed_Object::Arrange(int &x, int &baseline)
 {
-    SetPosition(x, baseline);
-    x += size.width + itemGap;
-    ClickIfPending(this);
-    if (!owner || !owner->selecting)
-        return;
-    SelectFromLeftOrPastFirst(this, wholeRecord, fractionRecord);
+    if (ArrangeBoxInRow(this, x, baseline, itemGap))
+        SelectFromLeftOrPastFirst(this, wholeRecord, fractionRecord);
 }
 
 void Mixed_Object::Paint(int &x, int &baseline, QPainter *painter)
 {
     SetPosition(x, baseline);
-    if (owner && owner->selecting && owner->selectionBounds.intersects(BoxRect(wholeRecord)) &&
-        owner->selectionBounds.intersects(BoxRect(fractionRecord)))
+    if (SelectionMeetsBoth(this, wholeRecord, fractionRecord))
         selected = true;
     Draw(painter, x, baseline);
     x += size.width + itemGap;
@@ -103,12 +95,7 @@ void Mixed_Object::Paint(int &x, int &baseline, QPainter *painter)
 void Mixed_Object::Draw(QPainter *painter, int x, int y)
 {
     Node_Object::SetPosition(x, y);
-    if (selected) {
-        MarkHighlighted(firstChild);
-        MarkHighlighted(lastChild);
-        const QColor fill = owner ? owner->NodeTextColor() : QColor(0, 0, 0, 255);
-        painter->fillRect(BoxRect(size).adjusted(0, 0, 1, 0), QBrush(fill, Qt::SolidPattern));
-    }
+    FillWhenSelected(this, painter);
     const PartRow row = Rules();
     int runX = 0;
     int runY = 0;

@@ -123,10 +123,7 @@ void Par_Object::ClickAt(int x, int y)
 {
     clickHit = false;
     HitPartRow(Rules(), firstChild, x, y, clickHit);
-    if (clickHit)
-        cursorSide = 0;
-    else
-        SetClickSide(x, y);
+    EndPartClick(this, clickHit, x, y);
 }
 
 void Par_Object::MeasureInRow(int level, int &width, int &ascent, int &descent, int &count)
@@ -136,11 +133,8 @@ void Par_Object::MeasureInRow(int level, int &width, int &ascent, int &descent, 
 
 void Par_Object::Arrange(int &x, int &baseline)
 {
-    SetPosition(x, baseline);
-    x += itemGap + size.width;
-    ClickIfPending(this);
     // A rectangle that reaches either bracket takes the whole bracket node.
-    if (owner && owner->selecting &&
+    if (ArrangeBoxInRow(this, x, baseline, itemGap) &&
         (owner->selectionRect.intersects(LeftStrip(2)) ||
          owner->selectionRect.intersects(RightStrip(2))))
         UniteIntoSelection(this);

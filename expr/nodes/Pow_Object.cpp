@@ -68,14 +68,7 @@ void Pow_Object::SetPosition(int x, int baseline)
 
 void Pow_Object::ClickAt(int x, int y)
 {
-    clickHit = false;
-    HitPartRow(Rules(sizeLevel), firstChild, x, y, clickHit);
-    if (!clickHit)
-        HitPartRow(Rules(kExponentLevel), lastChild, x, y, clickHit);
-    if (clickHit)
-        cursorSide = 0;
-    else
-        SetClickSide(x, y);
+    ClickBoxParts(this, Rules(sizeLevel), Rules(kExponentLevel), x, y, clickHit);
 }
 
 void Pow_Object::MeasureInRow(int level, int &width, int &ascent, int &descent, int &count)
@@ -85,19 +78,14 @@ void Pow_Object::MeasureInRow(int level, int &width, int &ascent, int &descent, 
 
 void Pow_Object::Arrange(int &x, int &baseline)
 {
-    SetPosition(x, baseline);
-    x += size.width + itemGap;
-    ClickIfPending(this);
-    if (!owner || !owner->selecting)
-        return;
-    SelectWhenReachingOver(this, baseRecord, exponentRecord);
+    if (ArrangeBoxInRow(this, x, baseline, itemGap))
+        SelectWhenReachingOver(this, baseRecord, exponentRecord);
 }
 
 void Pow_Object::Paint(int &x, int &baseline, QPainter *painter)
 {
     SetPosition(x, baseline);
-    if (owner && owner->selecting && owner->selectionBounds.intersects(BoxRect(baseRecord)) &&
-        owner->selectionBounds.intersects(BoxRect(exponentRecord)))
+    if (SelectionMeetsBoth(this, baseRecord, exponentRecord))
         selected = true;
     Draw(painter, x, baseline);
     x += size.width + itemGap;
@@ -109,12 +97,7 @@ void Pow_Object::Draw(QPainter *painter, int x, int y)
     layout.x = x;
     layout.y = y;
     Node_Object::SetPosition(x, y);
-    if (selected) {
-        MarkHighlighted(firstChild);
-        MarkHighlighted(lastChild);
-        const QColor fill = owner ? owner->NodeTextColor() : QColor(0, 0, 0, 255);
-        painter->fillRect(BoxRect(size).adjusted(0, 0, 1, 0), QBrush(fill, Qt::SolidPattern));
-    }
+    FillWhenSelected(this, painter);
     int runX = 0;
     int runY = 0;
     QPoint origin = PartOffset(layout, 0);

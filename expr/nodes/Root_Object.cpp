@@ -75,14 +75,7 @@ void Root_Object::SetPosition(int x, int baseline)
 
 void Root_Object::ClickAt(int x, int y)
 {
-    clickHit = false;
-    HitPartRow(Rules(sizeLevel), firstChild, x, y, clickHit);
-    if (!clickHit)
-        HitPartRow(Rules(kIndexLevel), lastChild, x, y, clickHit);
-    if (clickHit)
-        cursorSide = 0;
-    else
-        SetClickSide(x, y);
+    ClickBoxParts(this, Rules(sizeLevel), Rules(kIndexLevel), x, y, clickHit);
 }
 
 void Root_Object::MeasureInRow(int level, int &width, int &ascent, int &descent, int &count)
@@ -92,22 +85,16 @@ void Root_Object::MeasureInRow(int level, int &width, int &ascent, int &descent,
 
 void Root_Object::Arrange(int &x, int &baseline)
 {
-    SetPosition(x, baseline);
-    x += size.width + itemGap;
-    ClickIfPending(this);
-    if (!owner || !owner->selecting)
-        return;
     // A rectangle from the left that reaches into the radicand takes the
     // whole radical.
-    SelectFromLeftOrPastFirst(this, radicandRecord, indexRecord);
+    if (ArrangeBoxInRow(this, x, baseline, itemGap))
+        SelectFromLeftOrPastFirst(this, radicandRecord, indexRecord);
 }
 
 void Root_Object::Paint(int &x, int &baseline, QPainter *painter)
 {
     SetPosition(x, baseline);
-    if (owner && owner->selecting &&
-        owner->selectionBounds.intersects(BoxRect(radicandRecord)) &&
-        owner->selectionBounds.intersects(BoxRect(indexRecord)))
+    if (SelectionMeetsBoth(this, radicandRecord, indexRecord))
         selected = true;
     Draw(painter, x, baseline);
     x += size.width + itemGap;
@@ -119,11 +106,8 @@ void Root_Object::Draw(QPainter *painter, int x, int y)
     layout.x = x;
     layout.y = y;
     Node_Object::SetPosition(x, y);
+    FillWhenSelected(this, painter);
     if (selected) {
-        MarkHighlighted(firstChild);
-        MarkHighlighted(lastChild);
-        const QColor fill = owner ? owner->NodeTextColor() : QColor(0, 0, 0, 255);
-        painter->fillRect(BoxRect(size).adjusted(0, 0, 1, 0), QBrush(fill, Qt::SolidPattern));
         painter->setPen(QColor(255, 255, 255, 255));
     } else {
         painter->setPen(owner ? owner->NodePenColor(1) : QColor(0, 0, 0, 255));

@@ -25,11 +25,6 @@ namespace {
 
 const QString kInverseMark = QStringLiteral("-1");
 
-bool Meets(const QRect &rect, const SizeRecord &box)
-{
-    return rect.intersects(BoxRect(box));
-}
-
 } // namespace
 
 Trig_Object::Trig_Object(const QString &name, Tree_Object *owner, bool withArgument)
@@ -130,30 +125,14 @@ void Trig_Object::MeasureInRow(int level, int &width, int &ascent, int &descent,
 
 void Trig_Object::Arrange(int &x, int &baseline)
 {
-    SetPosition(x, baseline);
-    x += itemGap + size.width;
-    Tree_Object *line = owner;
-    if (!line)
-        return;
-    if (line->clickPending && BoxRect(size).contains(line->clickPoint))
-        ClickAt(line->clickPoint.x(), line->clickPoint.y());
-    if (line->selecting) {
-        const QRect &drag = line->selectionRect;
-        const bool argument = Meets(drag, argumentRecord);
-        const bool label = Meets(drag, nameRecord);
-        if ((drag.left() <= size.x && (argument || label)) ||
-            (drag.left() + drag.width() + 1 >= argumentRecord.x + argumentRecord.width && argument) ||
-            (argument && label))
-            line->selectionBounds = line->selectionBounds.united(BoxRect(size));
-    }
+    if (ArrangeBoxInRow(this, x, baseline, itemGap))
+        SelectNamedFunction(this, nameRecord, argumentRecord, nullptr);
 }
 
 void Trig_Object::Paint(int &x, int &baseline, QPainter *painter)
 {
     SetPosition(x, baseline);
-    Tree_Object *line = owner;
-    if (line && line->selecting && Meets(line->selectionBounds, nameRecord) &&
-        Meets(line->selectionBounds, argumentRecord))
+    if (SelectionMeetsBoth(this, nameRecord, argumentRecord))
         selected = true;
     DrawParts(painter);
     x += itemGap + size.width;
@@ -209,18 +188,11 @@ void Trig_Object::ClickAt(int x, int y)
                         (inverse && BoxRect(superscriptRecord).contains(x, y));
     if (onName) {
         // The cursor stands before the function, whichever half was hit.
-        if (owner) {
-            owner->cursorNode = this;
-            owner->currentNode = this;
-        }
-        cursorSide = 1;
+        PutCursorBefore(this);
         return;
     }
     HitPartRow(MakePartRow(this, sizeLevel, itemGap, innerMargin), firstChild, x, y, clickHit);
-    if (clickHit)
-        cursorSide = 0;
-    else
-        SetClickSide(x, y);
+    EndPartClick(this, clickHit, x, y);
 }
 
 QString Trig_Object::ToMathML()
