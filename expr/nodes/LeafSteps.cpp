@@ -1,8 +1,9 @@
-// The arrange and paint steps that the placeholder, number and literal leaves share.
+// The arrange, paint and Shift+arrow steps that the placeholder, number and literal leaves share.
 #include "expr/nodes/LeafSteps.h"
 
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
+#include "expr/edit/KeySelection.h"
 
 bool PlaceLeaf(Node_Object *leaf, int &x, int &baseline)
 {
@@ -25,4 +26,34 @@ void PaintLeaf(Node_Object *leaf, int &x, int &baseline, QPainter *painter)
         leaf->selected = true;
     leaf->Draw(painter);
     x += leaf->size.width + 1;
+}
+
+namespace {
+
+void MoveOn(Tree_Object *line, bool right)
+{
+    if (right)
+        line->MoveCursorRight(true);
+    else
+        line->MoveCursorLeft(true);
+}
+
+} // namespace
+
+void SelectPastLeaf(Node_Object *leaf, bool right)
+{
+    Tree_Object *line = leaf->owner;
+    if (!line)
+        return;
+    if (leaf->selected && line->selecting) {
+        MoveOn(line, right);
+        KeySelection::Grow(line, leaf, right);
+    } else if (!leaf->selected && line->selecting) {
+        MoveOn(line, right);
+        KeySelection::Shrink(line, leaf, right);
+    } else if (!leaf->selected) {
+        line->selecting = true;
+        MoveOn(line, right);
+        KeySelection::Start(line, leaf, right, false);
+    }
 }

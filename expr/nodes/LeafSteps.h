@@ -1,4 +1,4 @@
-// The arrange and paint steps that the placeholder, number and literal leaves share.
+// The arrange, paint and Shift+arrow steps that the placeholder, number and literal leaves share.
 #pragma once
 
 class Node_Object;
@@ -12,3 +12,7 @@ bool PlaceLeaf(Node_Object *leaf, int &x, int &baseline);
 // Places the leaf, marks it selected when its box meets the selection
 // bounds, draws it and advances x past it and the item gap.
 void PaintLeaf(Node_Object *leaf, int &x, int &baseline, QPainter *painter);
+// Shift+Right (right) or Shift+Left with the caret at the leaf's far edge:
+// the cursor moves on and the line's selection grows, shrinks or starts by
+// the leaf.
+void SelectPastLeaf(Node_Object *leaf, bool right);

@@ -191,17 +191,7 @@ void Literal_Object::SelectRight()
     }
     if (headRecord->caret != end)
         return;
-    if (selected && line->selecting) {
-        line->MoveCursorRight(true);
-        KeySelection::Grow(line, this, true);
-    } else if (!selected && line->selecting) {
-        line->MoveCursorRight(true);
-        KeySelection::Shrink(line, this, true);
-    } else if (!selected) {
-        line->selecting = true;
-        line->MoveCursorRight(true);
-        KeySelection::Start(line, this, true, false);
-    }
+    SelectPastLeaf(this, true);
 }
 
 void Literal_Object::SelectLeft()
@@ -224,17 +214,7 @@ void Literal_Object::SelectLeft()
     }
     if (headRecord->caret != 0)
         return;
-    if (selected && line->selecting) {
-        line->MoveCursorLeft(true);
-        KeySelection::Grow(line, this, false);
-    } else if (!selected && line->selecting) {
-        line->MoveCursorLeft(true);
-        KeySelection::Shrink(line, this, false);
-    } else if (!selected) {
-        line->selecting = true;
-        line->MoveCursorLeft(true);
-        KeySelection::Start(line, this, false, false);
-    }
+    SelectPastLeaf(this, false);
 }
 
 void Literal_Object::HandleKey(KeyInput key)

@@ -249,17 +249,7 @@ void Value_Object::SelectRight()
     }
     if (textRecord->caret != length)
         return;
-    if (selected && line->selecting) {
-        line->MoveCursorRight(true);
-        KeySelection::Grow(line, this, true);
-    } else if (!selected && line->selecting) {
-        line->MoveCursorRight(true);
-        KeySelection::Shrink(line, this, true);
-    } else if (!selected) {
-        line->selecting = true;
-        line->MoveCursorRight(true);
-        KeySelection::Start(line, this, true, false);
-    }
+    SelectPastLeaf(this, true);
 }
 
 void Value_Object::SelectLeft()
@@ -283,17 +273,7 @@ void Value_Object::SelectLeft()
     }
     if (textRecord->caret != 0)
         return;
-    if (selected && line->selecting) {
-        line->MoveCursorLeft(true);
-        KeySelection::Grow(line, this, false);
-    } else if (!selected && line->selecting) {
-        line->MoveCursorLeft(true);
-        KeySelection::Shrink(line, this, false);
-    } else if (!selected) {
-        line->selecting = true;
-        line->MoveCursorLeft(true);
-        KeySelection::Start(line, this, false, false);
-    }
+    SelectPastLeaf(this, false);
 }
 
 void Value_Object::HandleKey(KeyInput key)
