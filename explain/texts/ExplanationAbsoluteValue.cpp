@@ -3,6 +3,7 @@
 
 #include "explain/Explanation.h"
 #include "explain/texts/ExplanationGeneral.h"
+#include "explain/texts/StepNodes.h"
 #include "expr/NodeTypes.h"
 #include "expr/Node_Object.h"
 #include "expr/nodes/Literal_Object.h"
@@ -13,12 +14,8 @@ namespace {
 const QString kCenter = QStringLiteral("<center>");
 const QString kCenterEnd = QStringLiteral("</center>");
 
-Node_Object *Inside(Node_Object *node)
-{
-    if (node && node->type == NodeType::Parenthesis && node->firstChild)
-        return node->firstChild;
-    return node;
-}
+using StepNodes::FindLetter;
+using StepNodes::Inside;
 
 // The base of a power; the node itself when it is no power.
 Node_Object *BaseOf(Node_Object *node)
@@ -27,19 +24,6 @@ Node_Object *BaseOf(Node_Object *node)
     if (node && node->type == NodeType::Power)
         return node->firstChild;
     return node;
-}
-
-// The first literal of the subtree with the given text, in pre-order.
-Node_Object *FindLetter(Node_Object *node, const QString &name)
-{
-    if (!node)
-        return nullptr;
-    if (node->type == NodeType::Literal && static_cast<Literal_Object *>(node)->text == name)
-        return node;
-    for (Node_Object *child = node->firstChild; child; child = child->next)
-        if (Node_Object *found = FindLetter(child, name))
-            return found;
-    return nullptr;
 }
 
 // |A + B*i| = sqrt(A^2 + B^2): the radical cannot be written in the

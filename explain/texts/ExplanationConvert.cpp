@@ -3,6 +3,7 @@
 
 #include "explain/Explanation.h"
 #include "explain/texts/ExplanationGeneral.h"
+#include "explain/texts/StepNodes.h"
 #include "expr/NodeTypes.h"
 #include "expr/Node_Object.h"
 
@@ -11,18 +12,8 @@ namespace {
 const QString kCenter = QStringLiteral("<center>");
 const QString kCenterEnd = QStringLiteral("</center>");
 
-// The content of a bracket; any other node as it is.
-Node_Object *Inside(Node_Object *node)
-{
-    if (node && node->type == NodeType::Parenthesis && node->firstChild)
-        return node->firstChild;
-    return node;
-}
-
-QString Picture(Explanation &step, Node_Object *node)
-{
-    return node ? step.AddNodeImage(node) : QString();
-}
+using StepNodes::Inside;
+using StepNodes::Picture;
 
 // The irrational-number text of e and pi, with the decimals that replace them.
 QString IrrationalText(Explanation &step, Node_Object *constant, const QString &decimals)

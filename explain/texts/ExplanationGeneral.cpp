@@ -2,6 +2,7 @@
 #include "explain/texts/ExplanationGeneral.h"
 
 #include "explain/Explanation.h"
+#include "explain/texts/StepNodes.h"
 #include "expr/NodeTypes.h"
 #include "expr/Node_Object.h"
 
@@ -236,9 +237,7 @@ bool InTable(int n)
 // The value as pictured in a list: the content of a bracket, not the bracket.
 Node_Object *ListedValue(Node_Object *value)
 {
-    if (value && value->type == NodeType::Parenthesis && value->firstChild)
-        return value->firstChild;
-    return value;
+    return StepNodes::Inside(value);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "explain/Explanation.h"
 #include "explain/texts/ExplanationGeneral.h"
+#include "explain/texts/StepNodes.h"
 #include "expr/NodeTypes.h"
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
@@ -19,12 +20,7 @@ const QString kCenter = QStringLiteral("<center>");
 const QString kCenterEnd = QStringLiteral("</center>");
 const QString kIndent = QStringLiteral("&nbsp;&nbsp;&nbsp;&nbsp;");
 
-// A picture tag, or nothing for a missing node: a caller's gap must not
-// cost the whole text.
-QString Picture(Explanation &step, Node_Object *node)
-{
-    return node ? step.AddNodeImage(node) : QString();
-}
+using StepNodes::Picture;
 
 // A line of no page content that owns the formula nodes a builder makes for
 // its pictures, on the page and window of the line of near.

@@ -3,6 +3,7 @@
 
 #include "explain/Explanation.h"
 #include "explain/glossary/DefinitionTexts.h"
+#include "explain/texts/StepNodes.h"
 #include "expr/NodeTypes.h"
 #include "expr/Node_Object.h"
 
@@ -21,10 +22,7 @@ bool IsPlusOne(Node_Object *node)
            node->Evaluate(QString(), 0.0) == 1.0;
 }
 
-QString Picture(Explanation &step, Node_Object *node)
-{
-    return node ? step.AddNodeImage(node) : QString();
-}
+using StepNodes::Picture;
 
 // " picture," for each factor, without the comma after the last one.
 void AppendFactors(Explanation &step, Node_Object *product)

@@ -3,6 +3,7 @@
 
 #include "explain/Explanation.h"
 #include "explain/texts/ExplanationGeneral.h"
+#include "explain/texts/StepNodes.h"
 #include "expr/NodeTypes.h"
 #include "expr/Node_Object.h"
 #include "expr/nodes/Literal_Object.h"
@@ -18,12 +19,8 @@ const QString kCenter = QStringLiteral("<center>");
 const QString kCenterEnd = QStringLiteral("</center>");
 const QString kIndent = QStringLiteral("&nbsp;&nbsp;&nbsp;&nbsp;");
 
-Node_Object *Inside(Node_Object *node)
-{
-    if (node && node->type == NodeType::Parenthesis && node->firstChild)
-        return node->firstChild;
-    return node;
-}
+using StepNodes::FindLetter;
+using StepNodes::Inside;
 
 Node_Object *ArgumentOf(Node_Object *logarithm)
 {
@@ -42,10 +39,7 @@ Node_Object *Child(Node_Object *node, bool last)
     return last ? node->lastChild : node->firstChild;
 }
 
-QString Picture(Explanation &step, Node_Object *node)
-{
-    return node ? step.AddNodeImage(node) : QString();
-}
+using StepNodes::Picture;
 
 // The logarithm of the argument formula, in brackets, to the base formula,
 // owned by the target's line and linked into no tree.
@@ -62,17 +56,6 @@ Node_Object *MakeLog(Explanation &step, const QString &argument, const QString &
     return logarithm;
 }
 
-Node_Object *FindLetter(Node_Object *node, const QString &name)
-{
-    if (!node)
-        return nullptr;
-    if (node->type == NodeType::Literal && static_cast<Literal_Object *>(node)->text == name)
-        return node;
-    for (Node_Object *child = node->firstChild; child; child = child->next)
-        if (Node_Object *found = FindLetter(child, name))
-            return found;
-    return nullptr;
-}
 
 using Letters = std::vector<std::pair<QString, Node_Object *>>;
 

@@ -1,0 +1,37 @@
+// Node look-ups and pictures that the step-text builders share.
+#include "explain/texts/StepNodes.h"
+
+#include "explain/Explanation.h"
+#include "expr/NodeTypes.h"
+#include "expr/Node_Object.h"
+#include "expr/nodes/Literal_Object.h"
+
+namespace StepNodes {
+
+QString Picture(Explanation &step, Node_Object *node)
+{
+    return node ? step.AddNodeImage(node) : QString();
+}
+
+Node_Object *Inside(Node_Object *node)
+{
+    if (node && node->type == NodeType::Parenthesis && node->firstChild)
+        return node->firstChild;
+    return node;
+}
+
+// Skeleton formulas name their places with letters; the builders find a
+// place by its letter to put a node there that the syntax cannot write.
+Node_Object *FindLetter(Node_Object *node, const QString &name)
+{
+    if (!node)
+        return nullptr;
+    if (node->type == NodeType::Literal && static_cast<Literal_Object *>(node)->text == name)
+        return node;
+    for (Node_Object *child = node->firstChild; child; child = child->next)
+        if (Node_Object *found = FindLetter(child, name))
+            return found;
+    return nullptr;
+}
+
+} // namespace StepNodes
