@@ -5,29 +5,17 @@
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
 #include "support/PictureText.h"
+#include "support/StepTextParts.h"
 #include "support/TreeText.h"
 
 #include <QtTest>
 
 using PictureText::Parsed;
-using PictureText::Picture;
+using StepTextParts::kIndent;
+using StepTextParts::Tag;
+using StepTextParts::Pictures;
 
 namespace {
-
-const QString kIndent = QStringLiteral("&nbsp;&nbsp;&nbsp;&nbsp;");
-
-QString Tag(int k)
-{
-    return QStringLiteral("<img source=\"IMAGE%1\">").arg(k);
-}
-
-QString Pictures(const Explanation &step)
-{
-    QStringList all;
-    for (int k = 1; k <= step.pictureCount; ++k)
-        all << Picture(step, k);
-    return all.join(QStringLiteral(" | "));
-}
 
 const QString kReorderOpening = QStringLiteral(
     "<center><p>Since some of the equations in the given system</p><p>do not contain all three "

@@ -5,6 +5,7 @@
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
 #include "support/PictureText.h"
+#include "support/StepTextParts.h"
 #include "support/TreeText.h"
 
 #include <QtTest>
@@ -12,23 +13,11 @@
 using EI = ExplanationInequality;
 using PictureText::Parsed;
 using PictureText::Picture;
+using StepTextParts::kIndent;
+using StepTextParts::Tag;
+using StepTextParts::Pictures;
 
 namespace {
-
-const QString kIndent = QStringLiteral("&nbsp;&nbsp;&nbsp;&nbsp;");
-
-QString Tag(int k)
-{
-    return QStringLiteral("<img source=\"IMAGE%1\">").arg(k);
-}
-
-QString Pictures(const Explanation &step)
-{
-    QStringList all;
-    for (int k = 1; k <= step.pictureCount; ++k)
-        all << Picture(step, k);
-    return all.join(QStringLiteral(" | "));
-}
 
 // The three-part layout of every system text: opening, relations, conclusion.
 QString SystemText(int relations, const QString &conclusion)

@@ -4,34 +4,20 @@
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
 #include "support/PictureText.h"
+#include "support/StepTextParts.h"
 #include "support/TreeText.h"
 
 #include <QtTest>
 
 using PictureText::Parsed;
 using PictureText::Picture;
+using StepTextParts::kIndent;
+using StepTextParts::kExample;
+using StepTextParts::Tag;
+using StepTextParts::IsEqualTo;
+using StepTextParts::IsEqualTo3;
 
 namespace {
-
-const QString kIndent = QStringLiteral("&nbsp;&nbsp;&nbsp;&nbsp;");
-const QString kExample = QStringLiteral("<p>In our example,</p>");
-
-QString Tag(int k)
-{
-    return QStringLiteral("<img source=\"IMAGE%1\">").arg(k);
-}
-
-QString IsEqualTo(const QString &name, int k)
-{
-    return QStringLiteral("<p>%1%2 is equal to %3.</p>").arg(kIndent, name, Tag(k));
-}
-
-QString IsEqualTo3(const QString &a, const QString &b, const QString &c, int k)
-{
-    return QStringLiteral("<p>%1%2 is equal to %3,</p><p>%1%4 is equal to %5 and</p><p>%1%6 is "
-                          "equal to %7.</p>")
-        .arg(kIndent, a, Tag(k), b, Tag(k + 1), c, Tag(k + 2));
-}
 
 QString CommonBase(int k)
 {
