@@ -2,63 +2,15 @@
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
 #include "expr/edit/DeleteAtCaret.h"
-#include "expr/nodes/Literal_Object.h"
-#include "expr/nodes/Value_Object.h"
+#include "support/NodePath.h"
 #include "support/TreeText.h"
 
 #include <QtTest>
 
 namespace {
 
-// The node at a path of child positions ("" the root, "1.0" the first
-// child of the root's second child).
-Node_Object *NodeAt(Node_Object *root, const QString &path)
-{
-    Node_Object *node = root;
-    if (path.isEmpty())
-        return node;
-    for (const QString &part : path.split(QLatin1Char('.'))) {
-        node = node ? node->ChildAt(part.toInt()) : nullptr;
-    }
-    return node;
-}
-
-QString PathOf(const Node_Object *node)
-{
-    QStringList parts;
-    for (; node && node->parent; node = node->parent) {
-        int index = 0;
-        for (const Node_Object *sibling = node->parent->firstChild; sibling != node;
-             sibling = sibling->next)
-            ++index;
-        parts.prepend(QString::number(index));
-    }
-    return parts.join(QLatin1Char('.'));
-}
-
-// A number's caret, a literal's head caret, else the cursor side.
-int CaretOf(const Node_Object *node)
-{
-    if (node->type == NodeType::Value)
-        return static_cast<const Value_Object *>(node)->textRecord->caret;
-    if (node->type == NodeType::Literal)
-        return static_cast<const Literal_Object *>(node)->headRecord->caret;
-    return node->cursorSide;
-}
-
-void PutCursor(Tree_Object *line, const QString &path, int caret)
-{
-    Node_Object *node = NodeAt(line->root, path);
-    QVERIFY2(node, qPrintable(path));
-    line->cursorNode = node;
-    if (node->type == NodeType::Value)
-        static_cast<Value_Object *>(node)->textRecord->caret = caret;
-    else if (node->type == NodeType::Literal)
-        static_cast<Literal_Object *>(node)->headRecord->caret = caret;
-    else
-        node->cursorSide = caret;
-    line->UpdateCursorLeftNode();
-}
+using NodePath::CaretOf;
+using NodePath::PutCursor;
 
 KeyInput Key(int code)
 {
@@ -299,7 +251,7 @@ void DeletionTest::keys()
     Press(line.get(), key);
     QCOMPARE(TreeText::Write(line->root), result);
     CheckConsistent(line.get());
-    QCOMPARE(PathOf(line->cursorNode), cursorAfter);
+    QCOMPARE(NodePath::Of(line->cursorNode), cursorAfter);
     QCOMPARE(CaretOf(line->cursorNode), caretAfter);
 }
 
@@ -340,7 +292,7 @@ void DeletionTest::pairLosesOneDigitOrOneOperand()
     PutCursor(line.get(), "1", 0);
     QVERIFY(DeleteAtCaret(line.get(), Key(Qt::Key_Backspace), false));
     QVERIFY(TreeText::Write(line->root).endsWith("(+Value 1, +Literal x)"));
-    QCOMPARE(PathOf(line->cursorNode), QString("0"));
+    QCOMPARE(NodePath::Of(line->cursorNode), QString("0"));
     // While a selection is deleted the whole number goes, and the pair with it.
     line = TreeText::Line("+Undefined(+Value 12, +Literal x)");
     PutCursor(line.get(), "0", 2);

@@ -1,114 +1,17 @@
 // Editor commands: templates, wrapping the selection, relations, constants, matrices and the edit actions.
 #include "app/MessageCatalogue.h"
 #include "app/PackageValues.h"
-#include "document/Data.h"
-#include "document/Paper.h"
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
 #include "expr/edit/MatrixSizeChoice.h"
-#include "expr/nodes/Literal_Object.h"
-#include "expr/nodes/Value_Object.h"
-#include "support/MessageBoxRecorder.h"
+#include "support/EditorPage.h"
+#include "support/NodePath.h"
 #include "support/TreeText.h"
-#include "window/ApplicationWindow.h"
 
-#include <QPainter>
 #include <QtTest>
 
-using TestSupport::MessageBoxRecorder;
-
-namespace {
-
-Node_Object *NodeAt(Node_Object *root, const QString &path)
-{
-    Node_Object *node = root;
-    if (path.isEmpty())
-        return node;
-    for (const QString &part : path.split(QLatin1Char('.')))
-        node = node ? node->ChildAt(part.toInt()) : nullptr;
-    return node;
-}
-
-QString PathOf(const Node_Object *node)
-{
-    QStringList parts;
-    for (; node && node->parent; node = node->parent) {
-        int index = 0;
-        for (const Node_Object *sibling = node->parent->firstChild; sibling != node;
-             sibling = sibling->next)
-            ++index;
-        parts.prepend(QString::number(index));
-    }
-    return parts.join(QLatin1Char('.'));
-}
-
-// A main window's page whose current line holds a tree text, measured and placed.
-struct Page
-{
-    explicit Page(const QString &text)
-    {
-        Node_Object *root = TreeText::Read(text, nullptr);
-        Q_ASSERT_X(root, "Page", qPrintable(text));
-        line = new Tree_Object(20, 60, &window, &paper, root);
-        paper.data->AppendLine(line, true);
-        Layout();
-    }
-
-    void Layout()
-    {
-        line->Measure();
-        line->MoveTo(20, 60);
-    }
-
-    // The cursor on the node at path: a leaf's caret index, else its side.
-    void PutCursor(const QString &path, int caret)
-    {
-        Node_Object *node = NodeAt(line->root, path);
-        QVERIFY2(node, qPrintable(path));
-        line->cursorNode = node;
-        if (node->type == NodeType::Value)
-            static_cast<Value_Object *>(node)->textRecord->caret = caret;
-        else if (node->type == NodeType::Literal)
-            static_cast<Literal_Object *>(node)->headRecord->caret = caret;
-        else
-            node->cursorSide = caret;
-        line->UpdateCursorLeftNode();
-    }
-
-    // A mouse drag over the boxes of the nodes at two paths, as the page
-    // makes it: rectangle, one paint, the ends, the cursor.
-    void Drag(const QString &from, const QString &to)
-    {
-        Node_Object *first = NodeAt(line->root, from);
-        Node_Object *last = NodeAt(line->root, to);
-        QVERIFY(first && last);
-        QRect area = BoxRect(first->size).united(BoxRect(last->size));
-        area.adjust(1, 1, -1, -1);
-        line->SelectInRect(false, area);
-        QImage image(600, 300, QImage::Format_ARGB32);
-        image.fill(Qt::white);
-        QPainter painter(&image);
-        line->Paint(&painter);
-        line->SelectRange(line->root);
-        line->FinishMouseSelection();
-    }
-
-    QString Tree() const { return TreeText::Write(line->root); }
-    QStringList Messages() const
-    {
-        QStringList texts;
-        for (const MessageBoxRecord &record : recorder.shown())
-            texts << record.text;
-        return texts;
-    }
-
-    MessageBoxRecorder recorder;
-    ApplicationWindow window;
-    Paper paper{nullptr, &window};
-    Tree_Object *line = nullptr; // owned by the page's problem
-};
-
-} // namespace
+// The page of these tests is the shared editor page as it is.
+using Page = EditorPage;
 
 class InsertObjectTest : public QObject
 {
@@ -248,7 +151,7 @@ void InsertObjectTest::commands()
         QCOMPARE(page.Messages().first(), MessageText(message.toInt()));
     }
     if (!cursor.contains(QLatin1String("..")) || message.isEmpty())
-        QCOMPARE(PathOf(page.line->cursorNode), cursorAfter);
+        QCOMPARE(NodePath::Of(page.line->cursorNode), cursorAfter);
     QVERIFY(!page.line->selecting);
 }
 
@@ -294,7 +197,7 @@ void InsertObjectTest::determinantOfSelectedMatrix()
     };
     Page page(tree);
     // The matrix taken whole, as Shift and an arrow key take a box.
-    Node_Object *matrix = NodeAt(page.line->root, "1");
+    Node_Object *matrix = page.At("1");
     page.line->MarkSubtree(matrix);
     page.line->selecting = true;
     page.line->selectionBounds = BoxRect(matrix->size);
@@ -345,7 +248,7 @@ void InsertObjectTest::negativeSelectionGoesIntoBrackets()
 {
     // -x selected with its minus, as Shift and the arrows take it.
     Page page("+Plus(+Value 1, -Literal x)");
-    Node_Object *x = NodeAt(page.line->root, "1");
+    Node_Object *x = page.At("1");
     x->selected = x->signSelected = true;
     page.line->selecting = true;
     page.line->selectionBounds = BoxRect(x->size).adjusted(-6, 0, 0, 0);
@@ -353,7 +256,7 @@ void InsertObjectTest::negativeSelectionGoesIntoBrackets()
     page.PutCursor("1", 1);
     page.line->InsertObject(11);
     QCOMPARE(page.Tree(), QString("+Plus(+Value 1, +Power(+Parenthesis(-Literal x), +Terminal))"));
-    QCOMPARE(PathOf(page.line->cursorNode), QString("1.1"));
+    QCOMPARE(NodePath::Of(page.line->cursorNode), QString("1.1"));
     QCOMPARE(TreeText::LinkErrors(page.line->root), QString());
 }
 

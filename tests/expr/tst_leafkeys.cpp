@@ -6,59 +6,23 @@
 #include "expr/nodes/Literal_Object.h"
 #include "expr/nodes/Terminal_Object.h"
 #include "expr/nodes/Value_Object.h"
-#include "support/MessageBoxRecorder.h"
+#include "support/EditorPage.h"
 #include "support/TreeText.h"
-#include "window/ApplicationWindow.h"
 
 #include <QtTest>
-
-using TestSupport::MessageBoxRecorder;
 
 Q_DECLARE_METATYPE(KeyInput)
 
 namespace {
 
-// A main window's page whose current line holds the tree of a tree text,
-// measured and placed, with the cursor on leaf number `leaf` (in drawing order).
-struct Page
+// The editor page with the cursor on leaf number `leaf` (in drawing order).
+struct Page : EditorPage
 {
-    Page(const QString &text, int leaf)
+    Page(const QString &text, int leaf) : EditorPage(text)
     {
-        line = new Tree_Object(20, 60, &window, &paper, TreeText::Read(text, nullptr));
-        paper.data->AppendLine(line, true);
-        line->Measure();
-        line->MoveTo(20, 60);
         line->cursorNode = Leaves().value(leaf);
         line->UpdateCursorLeftNode();
     }
-
-    QList<Node_Object *> Leaves() const
-    {
-        QList<Node_Object *> leaves;
-        std::function<void(Node_Object *)> walk = [&](Node_Object *node) {
-            if (node->Category() == NodeCategory::Leaf)
-                leaves << node;
-            for (Node_Object *child = node->firstChild; child; child = child->next)
-                walk(child);
-        };
-        walk(line->root);
-        return leaves;
-    }
-
-    QString Tree() const { return TreeText::Write(line->root); }
-    // Messages shown so far, by their texts.
-    QStringList Messages() const
-    {
-        QStringList texts;
-        for (const MessageBoxRecord &record : recorder.shown())
-            texts << record.text;
-        return texts;
-    }
-
-    MessageBoxRecorder recorder;
-    ApplicationWindow window;
-    Paper paper{nullptr, &window};
-    Tree_Object *line = nullptr; // owned by the page's problem
 };
 
 // A key record as the page makes it from a typed character.

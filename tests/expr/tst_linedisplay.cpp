@@ -8,6 +8,8 @@
 #include "expr/nodes/Symbol_Object.h"
 #include "expr/nodes/Terminal_Object.h"
 #include "expr/nodes/Value_Object.h"
+#include "support/EditorPage.h"
+#include "support/NodePath.h"
 #include "support/TreeText.h"
 #include "window/ApplicationWindow.h"
 
@@ -20,27 +22,14 @@
 
 namespace {
 
-// A page of a main window whose current line is the expression read from a
-// tree text; the line measures with the window's fonts.
-struct Page
+// The editor page; the line measures with the window's fonts.
+struct Page : EditorPage
 {
-    explicit Page(const QString &text)
-    {
-        Node_Object *root = TreeText::Read(text, nullptr);
-        Q_ASSERT_X(root, "Page", qPrintable(text));
-        line = new Tree_Object(20, 60, &window, &paper, root);
-        paper.data->AppendLine(line, true);
-        line->Measure();
-        line->MoveTo(20, 60);
-    }
+    using EditorPage::EditorPage;
 
     QFontMetrics Metrics(int entry) const { return QFontMetrics(window.Font(entry)); }
     // The width a number or a variable's head takes in font entry 0.
     int TextWidth(const QString &text) const { return Metrics(0).horizontalAdvance(text) + 5; }
-
-    ApplicationWindow window;
-    Paper paper{nullptr, &window};
-    Tree_Object *line = nullptr; // owned by the page's problem
 };
 
 QImage PaintedLine(Tree_Object *line)
@@ -65,18 +54,10 @@ QRect InkBounds(const QImage &image)
     return bounds;
 }
 
+// Leaves in the order they are drawn.
 Node_Object *Leaf(Tree_Object *line, int index)
 {
-    // Leaves in the order they are drawn.
-    QList<Node_Object *> leaves;
-    std::function<void(Node_Object *)> walk = [&](Node_Object *node) {
-        if (node->Category() == NodeCategory::Leaf)
-            leaves << node;
-        for (Node_Object *child = node->firstChild; child; child = child->next)
-            walk(child);
-    };
-    walk(line->root);
-    return leaves.value(index);
+    return NodePath::Leaves(line->root).value(index);
 }
 
 const QString kTwoXPlusThree =

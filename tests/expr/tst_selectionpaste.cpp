@@ -1,84 +1,20 @@
 // Selection ends from the marks, the cursor after a mouse selection, cut, copy and paste.
 #include "app/MessageCatalogue.h"
 #include "app/PackageValues.h"
-#include "document/Data.h"
-#include "document/Paper.h"
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
 #include "expr/edit/DeleteSelection.h"
-#include "expr/nodes/Literal_Object.h"
-#include "expr/nodes/Value_Object.h"
-#include "support/MessageBoxRecorder.h"
+#include "support/EditorPage.h"
 #include "support/TreeText.h"
-#include "window/ApplicationWindow.h"
 
-#include <QPainter>
 #include <QtTest>
-
-using TestSupport::MessageBoxRecorder;
 
 namespace {
 
-Node_Object *NodeAt(Node_Object *root, const QString &path)
+// The editor page with the page's own clipboard commands.
+struct Page : EditorPage
 {
-    Node_Object *node = root;
-    if (path.isEmpty())
-        return node;
-    for (const QString &part : path.split(QLatin1Char('.')))
-        node = node ? node->ChildAt(part.toInt()) : nullptr;
-    return node;
-}
-
-// A main window's page whose current line holds a tree text, measured and placed.
-struct Page
-{
-    explicit Page(const QString &text)
-    {
-        Node_Object *root = TreeText::Read(text, nullptr);
-        Q_ASSERT_X(root, "Page", qPrintable(text));
-        line = new Tree_Object(20, 60, &window, &paper, root);
-        paper.data->AppendLine(line, true);
-        line->Measure();
-        line->MoveTo(20, 60);
-    }
-
-    Node_Object *At(const QString &path) const { return NodeAt(line->root, path); }
-
-    void PutCursor(const QString &path, int caret)
-    {
-        Node_Object *node = At(path);
-        QVERIFY2(node, qPrintable(path));
-        line->cursorNode = node;
-        if (node->type == NodeType::Value)
-            static_cast<Value_Object *>(node)->textRecord->caret = caret;
-        else if (node->type == NodeType::Literal)
-            static_cast<Literal_Object *>(node)->headRecord->caret = caret;
-        else
-            node->cursorSide = caret;
-        line->UpdateCursorLeftNode();
-    }
-
-    // A mouse drag over a rectangle, as the page runs it: the marks come
-    // with one paint, then the ends and the cursor.
-    void DragOver(QRect area)
-    {
-        line->SelectInRect(false, area);
-        QImage image(600, 300, QImage::Format_ARGB32);
-        image.fill(Qt::white);
-        QPainter painter(&image);
-        line->Paint(&painter);
-        line->SelectRange(line->root);
-        line->FinishMouseSelection();
-    }
-
-    // A drag over the boxes of two nodes, kept off their neighbours.
-    void Drag(const QString &from, const QString &to)
-    {
-        Node_Object *first = At(from);
-        Node_Object *last = At(to);
-        QVERIFY(first && last);
-        DragOver(BoxRect(first->size).united(BoxRect(last->size)).adjusted(1, 1, -1, -1));
-    }
+    using EditorPage::EditorPage;
 
     // The page's paste: the clipboard gets a tree of the line and is pasted.
     void Paste(const QString &text)
@@ -95,20 +31,6 @@ struct Page
         line->CopySelectionToClipboard();
         DeleteSelection(line);
     }
-
-    QString Tree() const { return TreeText::Write(line->root); }
-    QStringList Messages() const
-    {
-        QStringList texts;
-        for (const MessageBoxRecord &record : recorder.shown())
-            texts << record.text;
-        return texts;
-    }
-
-    MessageBoxRecorder recorder;
-    ApplicationWindow window;
-    Paper paper{nullptr, &window};
-    Tree_Object *line = nullptr; // owned by the page's problem
 };
 
 } // namespace

@@ -8,10 +8,9 @@
 #include "expr/edit/KeyInput.h"
 #include "expr/nodes/Literal_Object.h"
 #include "expr/nodes/Value_Object.h"
+#include "support/EditorPage.h"
 #include "support/KeyScript.h"
-#include "support/MessageBoxRecorder.h"
 #include "support/TreeText.h"
-#include "window/ApplicationWindow.h"
 
 #include <QKeyEvent>
 #include <QRandomGenerator>
@@ -19,80 +18,35 @@
 
 #include <functional>
 
-using TestSupport::MessageBoxRecorder;
-
 namespace {
 
-// A main window's page whose current line is empty or holds the tree of a
-// tree text, with the cursor on leaf number `leaf` (drawing order).
-struct Page
+// The editor page, its line empty or holding the tree of a tree text, with
+// the cursor on leaf number `leaf` (drawing order).
+struct Page : EditorPage
 {
     explicit Page(const QString &text = QString(), int leaf = 0, bool atEnd = true)
+        : EditorPage(text)
     {
-        Node_Object *root = text.isEmpty() ? nullptr : TreeText::Read(text, nullptr);
-        line = new Tree_Object(20, 60, &window, &paper, root);
-        paper.data->AppendLine(line, true);
-        line->Measure();
-        line->MoveTo(20, 60);
-        if (root) {
+        if (line->root) {
             line->cursorNode = Leaves().value(leaf, line->root);
             line->SetCursorAtEdge(atEnd);
             line->UpdateCursorLeftNode();
         }
     }
 
-    QList<Node_Object *> Leaves() const
-    {
-        QList<Node_Object *> leaves;
-        std::function<void(Node_Object *)> walk = [&](Node_Object *node) {
-            if (node->Category() == NodeCategory::Leaf)
-                leaves << node;
-            for (Node_Object *child = node->firstChild; child; child = child->next)
-                walk(child);
-        };
-        walk(line->root);
-        return leaves;
-    }
-
     // Types a key sequence: plain characters, and {Name} for the other keys
     // ({Left}, {Right}, {Up}, {Down}, {Home}, {End}, {Enter}, {Backspace},
     // {Delete}, {Tab}) with the prefixes S- for Shift and A- for Alt ({A-2}).
-    void Type(const QString &keys)
-    {
-        for (int i = 0; i < keys.length(); ++i) {
-            if (keys.at(i) == QLatin1Char('{')) {
-                const int close = keys.indexOf(QLatin1Char('}'), i);
-                Press(Named(keys.mid(i + 1, close - i - 1)));
-                i = close;
-            } else {
-                Press(Typed(keys.at(i)));
-            }
-        }
-    }
+    void Type(const QString &keys) { KeyScript::Type(line, keys); }
 
     void Press(const KeyInput &key)
     {
         line->HandleKey(key);
-        line->Measure();
-        line->MoveTo(20, 60);
+        Layout();
     }
 
     static KeyInput Typed(QChar character) { return KeyScript::Typed(character); }
     static KeyInput Named(const QString &name) { return KeyScript::Named(name); }
-
-    QString Tree() const { return TreeText::Write(line->root); }
-    QStringList Messages() const
-    {
-        QStringList texts;
-        for (const MessageBoxRecord &record : recorder.shown())
-            texts << record.text;
-        return texts;
-    }
-
-    MessageBoxRecorder recorder;
-    ApplicationWindow window;
-    Paper paper{nullptr, &window};
-    Tree_Object *line = nullptr; // owned by the page's problem
 };
 
 QStringList Texts(const QList<int> &codes)
