@@ -6,23 +6,12 @@
 #include "expr/Tree_Object.h"
 #include "expr/predicates/AnswerRewrites.h"
 #include "solve/StepContext.h"
+#include "support/AnswerLines.h"
 #include "support/TreeText.h"
 
 #include <QtTest>
 
-namespace {
-
-std::unique_ptr<Tree_Object> Line(const QString &text)
-{
-    auto line = TreeText::Line(text);
-    if (!line || !line->root)
-        qFatal("unreadable tree text: %s", qPrintable(text));
-    line->cursorNode = nullptr;
-    line->currentNode = nullptr;
-    return line;
-}
-
-} // namespace
+using AnswerLines::Line;
 
 class AnswerRewritesTest : public QObject
 {

@@ -8,9 +8,12 @@
 #include "expr/predicates/CombinedAnswers.h"
 #include "expr/predicates/SolvedForm.h"
 #include "solve/StepContext.h"
+#include "support/AnswerLines.h"
 #include "support/TreeText.h"
 
 #include <QtTest>
+
+using AnswerLines::Canonical;
 
 namespace {
 
@@ -32,24 +35,10 @@ QString System(const QStringList &lines)
 const QString kEmpty = QStringLiteral("+Multiply(+Literal x, +Literal belongsto, +Literal null)");
 const QString kReals = QStringLiteral("+Multiply(+Literal x, +Literal belongsto, +Literal real)");
 
-// The written form of a tree text: set symbols are written by their signs.
-QString Canonical(const QString &text)
-{
-    Tree_Object scratch(0, 0, nullptr, nullptr, nullptr);
-    Node_Object *node = TreeText::Read(text, &scratch);
-    const QString written = TreeText::Write(node);
-    Node_Object::DeleteSubtree(node);
-    return written;
-}
-
 // A line of the system with one earlier step, so that clearing shows.
 std::unique_ptr<Tree_Object> Line(const QString &text)
 {
-    auto line = TreeText::Line(text);
-    if (!line || !line->root)
-        qFatal("unreadable tree text: %s", qPrintable(text));
-    line->cursorNode = nullptr;
-    line->currentNode = nullptr;
+    auto line = AnswerLines::Line(text);
     line->explanations.push_back(std::make_unique<Explanation>(line->root));
     return line;
 }
@@ -77,8 +66,7 @@ private slots:
 
 void CombinedAnswersTest::initTestCase()
 {
-    for (int code = 1; code < NodeType::Count; ++code)
-        PackageValues()[QStringLiteral("type/") + NodeTypeName(code)] = true;
+    AnswerLines::EnableAllTypes();
     PackageValues()[QStringLiteral("settings/inequality")] = true;
 }
 

@@ -5,9 +5,13 @@
 #include "expr/Tree_Object.h"
 #include "expr/nodes/Par_Object.h"
 #include "expr/predicates/SetAnswers.h"
+#include "support/AnswerLines.h"
 #include "support/TreeText.h"
 
 #include <QtTest>
+
+using AnswerLines::Canonical;
+using AnswerLines::Line;
 
 namespace {
 
@@ -41,26 +45,6 @@ QString Union(const QString &first, const QString &second)
         .arg(first, second);
 }
 
-// The written form of a tree text: set symbols are written by their signs.
-QString Canonical(const QString &text)
-{
-    Tree_Object scratch(0, 0, nullptr, nullptr, nullptr);
-    Node_Object *node = TreeText::Read(text, &scratch);
-    const QString written = TreeText::Write(node);
-    Node_Object::DeleteSubtree(node);
-    return written;
-}
-
-std::unique_ptr<Tree_Object> Line(const QString &text)
-{
-    auto line = TreeText::Line(text);
-    if (!line || !line->root)
-        qFatal("unreadable tree text: %s", qPrintable(text));
-    line->cursorNode = nullptr;
-    line->currentNode = nullptr;
-    return line;
-}
-
 } // namespace
 
 class SetAnswersTest : public QObject
@@ -92,8 +76,7 @@ private slots:
 
 void SetAnswersTest::initTestCase()
 {
-    for (int code = 1; code < NodeType::Count; ++code)
-        PackageValues()[QStringLiteral("type/") + NodeTypeName(code)] = true;
+    AnswerLines::EnableAllTypes();
 }
 
 void SetAnswersTest::answerShapes_data()

@@ -6,23 +6,14 @@
 #include "expr/Tree_Object.h"
 #include "expr/predicates/SolvedForm.h"
 #include "solve/StepContext.h"
+#include "support/AnswerLines.h"
 #include "support/TreeText.h"
 
 #include <QtTest>
 
-namespace {
+using AnswerLines::Line;
 
-// A line holding the tree read from its text.
-std::unique_ptr<Tree_Object> Line(const QString &text)
-{
-    auto line = TreeText::Line(text);
-    if (!line || !line->root)
-        qFatal("unreadable tree text: %s", qPrintable(text));
-    // The rewrites replace nodes without a cursor in mind.
-    line->cursorNode = nullptr;
-    line->currentNode = nullptr;
-    return line;
-}
+namespace {
 
 const char *const kXEquals5 = "+Equal(+Literal x, +Value 5)";
 
@@ -65,8 +56,7 @@ private slots:
 
 void SolvedFormTest::initTestCase()
 {
-    for (int code = 1; code < NodeType::Count; ++code)
-        PackageValues()[QStringLiteral("type/") + NodeTypeName(code)] = true;
+    AnswerLines::EnableAllTypes();
 }
 
 void SolvedFormTest::literalEqualsConstant_data()
