@@ -5,6 +5,7 @@
 #include "expr/predicates/FactoringTests.h"
 #include "simplify/FactoringRules.h"
 #include "solve/StepContext.h"
+#include "support/ScratchTree.h"
 #include "support/TreeText.h"
 
 #include <QtTest>
@@ -19,17 +20,7 @@ Node_Object *At(Node_Object *node, const QString &path)
     return node;
 }
 
-struct Tree
-{
-    explicit Tree(const QString &text)
-        : line(std::make_unique<Tree_Object>(0, 0, nullptr, nullptr, nullptr)),
-          node(TreeText::Read(text, line.get()))
-    {
-    }
-    ~Tree() { Node_Object::DeleteSubtree(node); }
-    std::unique_ptr<Tree_Object> line;
-    Node_Object *node;
-};
+using Tree = ScratchTree;
 
 const char *const kSumXPlusOne = "+Plus(+Literal x, +Value 1)";
 

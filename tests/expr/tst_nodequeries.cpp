@@ -4,6 +4,7 @@
 #include "expr/Tree_Object.h"
 #include "expr/nodes/Literal_Object.h"
 #include "expr/predicates/NodeQueries.h"
+#include "support/ScratchTree.h"
 #include "support/TreeText.h"
 
 #include <QtTest>
@@ -12,22 +13,7 @@
 #include <cmath>
 #include <limits>
 
-namespace {
-
-// A tree read from its text, deleted with the fixture.
-struct Tree
-{
-    explicit Tree(const QString &text)
-        : line(std::make_unique<Tree_Object>(0, 0, nullptr, nullptr, nullptr)),
-          node(TreeText::Read(text, line.get()))
-    {
-    }
-    ~Tree() { Node_Object::DeleteSubtree(node); }
-    std::unique_ptr<Tree_Object> line;
-    Node_Object *node;
-};
-
-} // namespace
+using Tree = ScratchTree;
 
 class NodeQueriesTest : public QObject
 {

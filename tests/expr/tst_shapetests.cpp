@@ -3,28 +3,12 @@
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
 #include "expr/predicates/ShapeTests.h"
+#include "support/ScratchTree.h"
 #include "support/TreeText.h"
 
 #include <QtTest>
 
-namespace {
-
-// A tree read from its text, deleted with the fixture.
-struct Tree
-{
-    explicit Tree(const QString &text)
-        : line(std::make_unique<Tree_Object>(0, 0, nullptr, nullptr, nullptr)),
-          node(TreeText::Read(text, line.get()))
-    {
-        if (!node)
-            qFatal("unreadable tree text: %s", qPrintable(text));
-    }
-    ~Tree() { Node_Object::DeleteSubtree(node); }
-    std::unique_ptr<Tree_Object> line;
-    Node_Object *node;
-};
-
-} // namespace
+using Tree = ScratchTree;
 
 class ShapeTestsTest : public QObject
 {

@@ -2,6 +2,7 @@
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
 #include "solve/NodePosition.h"
+#include "support/ScratchTree.h"
 #include "support/TreeText.h"
 
 #include <QtTest>
@@ -15,17 +16,7 @@ Node_Object *At(Node_Object *node, const QString &path)
     return node;
 }
 
-struct Tree
-{
-    explicit Tree(const QString &text)
-        : line(std::make_unique<Tree_Object>(0, 0, nullptr, nullptr, nullptr)),
-          node(TreeText::Read(text, line.get()))
-    {
-    }
-    ~Tree() { Node_Object::DeleteSubtree(node); }
-    std::unique_ptr<Tree_Object> line;
-    Node_Object *node;
-};
+using Tree = ScratchTree;
 
 } // namespace
 

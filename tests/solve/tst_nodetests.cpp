@@ -5,27 +5,12 @@
 #include "expr/Tree_Object.h"
 #include "solve/NodeTests.h"
 #include "solve/StepContext.h"
+#include "support/ScratchTree.h"
 #include "support/TreeText.h"
 
 #include <QtTest>
 
-namespace {
-
-struct Tree
-{
-    explicit Tree(const QString &text)
-        : line(std::make_unique<Tree_Object>(0, 0, nullptr, nullptr, nullptr)),
-          node(TreeText::Read(text, line.get()))
-    {
-        if (!node)
-            qFatal("unreadable tree text: %s", qPrintable(text));
-    }
-    ~Tree() { Node_Object::DeleteSubtree(node); }
-    std::unique_ptr<Tree_Object> line;
-    Node_Object *node;
-};
-
-} // namespace
+using Tree = ScratchTree;
 
 class NodeTestsTest : public QObject
 {
