@@ -86,6 +86,15 @@ double SignedValue(Node_Object *node)
     return node->EvaluateSigned(QString(), 0.0);
 }
 
+// The opening every conflict text shares: the system listed under the
+// intro, then the picture of the variable its sentence names.
+QString ConflictFrame(Explanation &step, Node_Object *system)
+{
+    Node_Object *variable = FirstChild(FirstChild(system));
+    SystemFrame(step, variable, system);
+    return Picture(step, variable);
+}
+
 } // namespace
 
 // --- Powers compared with zero -------------------------------------------
@@ -498,9 +507,7 @@ void ExplanationInequality::SystemSingleInequality(Explanation &step, Node_Objec
 void ExplanationInequality::ConflictLessGreater(Explanation &step, Node_Object *system,
                                                 Node_Object *upper, Node_Object *lower)
 {
-    Node_Object *variable = FirstChild(FirstChild(system));
-    SystemFrame(step, variable, system);
-    const QString name = Picture(step, variable);
+    const QString name = ConflictFrame(step, system);
     const QString less = Picture(step, upper);
     const QString greater = Picture(step, lower);
     step.html += tr("<p>These inequalities have conflicting requirements</p><p>and since, for "
@@ -514,8 +521,7 @@ void ExplanationInequality::ConflictLessGreater(Explanation &step, Node_Object *
 void ExplanationInequality::ConflictEqualEqual(Explanation &step, Node_Object *system,
                                                const QList<Node_Object *> &values)
 {
-    Node_Object *variable = FirstChild(FirstChild(system));
-    SystemFrame(step, variable, system);
+    const QString name = ConflictFrame(step, system);
     Node_Object *first = values.isEmpty() ? nullptr : values.first();
     Node_Object *other = nullptr;
     if (first) {
@@ -527,7 +533,6 @@ void ExplanationInequality::ConflictEqualEqual(Explanation &step, Node_Object *s
             }
         }
     }
-    const QString name = Picture(step, variable);
     const QString one = Picture(step, first);
     const QString two = Picture(step, other);
     step.html += tr("<p>These inequalities have conflicting requirements</p><p>and since, for "
@@ -541,9 +546,7 @@ void ExplanationInequality::ConflictEqualEqual(Explanation &step, Node_Object *s
 void ExplanationInequality::ConflictLessEqual(Explanation &step, Node_Object *system,
                                               Node_Object *upper, Node_Object *equal)
 {
-    Node_Object *variable = FirstChild(FirstChild(system));
-    SystemFrame(step, variable, system);
-    const QString name = Picture(step, variable);
+    const QString name = ConflictFrame(step, system);
     const QString less = Picture(step, upper);
     const QString same = Picture(step, equal);
     step.html += tr("<p>These inequalities have conflicting requirements</p><p>and since, for "
@@ -557,9 +560,7 @@ void ExplanationInequality::ConflictLessEqual(Explanation &step, Node_Object *sy
 void ExplanationInequality::ConflictGreaterEqual(Explanation &step, Node_Object *system,
                                                  Node_Object *lower, Node_Object *equal)
 {
-    Node_Object *variable = FirstChild(FirstChild(system));
-    SystemFrame(step, variable, system);
-    const QString name = Picture(step, variable);
+    const QString name = ConflictFrame(step, system);
     const QString greater = Picture(step, lower);
     const QString same = Picture(step, equal);
     step.html += tr("<p>These inequalities have conflicting requirements</p><p>and since, for "
@@ -574,9 +575,7 @@ void ExplanationInequality::ConflictGreaterLessEqual(Explanation &step, Node_Obj
                                                      Node_Object *upper, Node_Object *lower,
                                                      Node_Object *equal)
 {
-    Node_Object *variable = FirstChild(FirstChild(system));
-    SystemFrame(step, variable, system);
-    const QString name = Picture(step, variable);
+    const QString name = ConflictFrame(step, system);
     const QString greater = Picture(step, lower);
     const QString less = Picture(step, upper);
     const QString same = Picture(step, equal);
