@@ -1,4 +1,4 @@
-// The key handling that the fraction, power, radical, mixed number and bracket nodes share.
+// The key handling that the fraction, power, radical, mixed number, bracket, function and matrix nodes share.
 #include "expr/nodes/CompositeKeys.h"
 
 #include "document/Paper.h"
@@ -66,7 +66,8 @@ void HandleKey(Node_Object *node, KeyInput key, Family family)
 {
     Tree_Object *line = node->owner;
     if (!line) {
-        Node_Object::ForwardKey(node, key);
+        if (family != Function)
+            Node_Object::ForwardKey(node, key);
         return;
     }
     JoinPairAsProduct(node, key);
@@ -75,13 +76,9 @@ void HandleKey(Node_Object *node, KeyInput key, Family family)
     if (family == Bracket && !LeaveArgument(node, key))
         return;
     if (key.state & Qt::ShiftModifier) {
-        // Every member of the family lets a new selection take a matrix whole.
-        if (key.key == Qt::Key_Right)
-            BoxKeySelection::ShiftRight(node, true);
-        else if (key.key == Qt::Key_Left)
-            BoxKeySelection::ShiftLeft(node, true);
-        else
-            Node_Object::ForwardKey(node, key);
+        // Functions and logarithms do not take a matrix whole when a
+        // selection starts beside them; the other boxes do.
+        ShiftKey(node, key, family != Function);
         return;
     }
     switch (key.key) {
@@ -102,14 +99,30 @@ void HandleKey(Node_Object *node, KeyInput key, Family family)
         else
             line->MoveCursorRight(false);
         break;
-    case Qt::Key_Up:
-        line->MoveCursorUp();
-        break;
-    case Qt::Key_Down:
-        line->MoveCursorDown();
-        return;
     default:
         break;
+    }
+    MoveVerticallyOrForward(node, key);
+}
+
+void ShiftKey(Node_Object *node, const KeyInput &key, bool matrixRule)
+{
+    if (key.key == Qt::Key_Right)
+        BoxKeySelection::ShiftRight(node, matrixRule);
+    else if (key.key == Qt::Key_Left)
+        BoxKeySelection::ShiftLeft(node, matrixRule);
+    else
+        Node_Object::ForwardKey(node, key);
+}
+
+void MoveVerticallyOrForward(Node_Object *node, const KeyInput &key)
+{
+    Tree_Object *line = node->owner;
+    if (key.key == Qt::Key_Up) {
+        line->MoveCursorUp();
+    } else if (key.key == Qt::Key_Down) {
+        line->MoveCursorDown();
+        return;
     }
     Node_Object::ForwardKey(node, key);
 }

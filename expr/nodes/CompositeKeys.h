@@ -1,4 +1,4 @@
-// The key handling that the fraction, power, radical, mixed number and bracket nodes share.
+// The key handling that the fraction, power, radical, mixed number, bracket, function and matrix nodes share.
 #pragma once
 
 #include "expr/edit/KeyInput.h"
@@ -14,6 +14,9 @@ enum Family {
     Radical,
     Mixed,   // Left from the right side enters the fraction part
     Bracket, // a logarithm's or function's argument is left only from its end
+    // Functions and logarithms: a key without a line is dropped, and a
+    // selection started beside them does not take a matrix whole.
+    Function,
 };
 
 // Two operands typed side by side (an undefined operator holding exactly
@@ -25,5 +28,14 @@ void JoinPairAsProduct(Node_Object *node, const KeyInput &key);
 // not use, the arrows after their move included, goes on to the insertion
 // logic (Down excepted).
 void HandleKey(Node_Object *node, KeyInput key, Family family);
+
+// A key with Shift: Right and Left select by the box (the matrix rule lets
+// a new selection take a matrix whole); any other key goes on to the
+// insertion logic. The node has a line.
+void ShiftKey(Node_Object *node, const KeyInput &key, bool matrixRule);
+// What every box does with a key once its own Left and Right moves are
+// done: Up and Down move the cursor between lines, and every key but Down
+// goes on to the insertion logic. The node has a line.
+void MoveVerticallyOrForward(Node_Object *node, const KeyInput &key);
 
 } // namespace CompositeKeys

@@ -4,6 +4,7 @@
 #include "expr/NodeMathML.h"
 #include "expr/PartRows.h"
 #include "expr/Tree_Object.h"
+#include "expr/nodes/CompositeKeys.h"
 #include "expr/nodes/Literal_Object.h"
 #include "expr/nodes/Par_Object.h"
 #include "expr/nodes/Terminal_Object.h"
@@ -214,5 +215,5 @@ double Log_Object::Evaluate(QString variable, double value)
 
 void Log_Object::HandleKey(KeyInput key)
 {
-    Trig_Object::HandleCompositeKey(this, key);
+    CompositeKeys::HandleKey(this, key, CompositeKeys::Function);
 }

@@ -4,7 +4,7 @@
 #include "expr/NodeMathML.h"
 #include "expr/PartRows.h"
 #include "expr/Tree_Object.h"
-#include "expr/edit/BoxKeySelection.h"
+#include "expr/nodes/CompositeKeys.h"
 #include "expr/nodes/Row_Object.h"
 
 #include <QPainter>
@@ -364,15 +364,9 @@ void Matrix_Object::HandleKey(KeyInput key)
     if (!line)
         return;
     if (key.state & Qt::ShiftModifier) {
-        if (key.key == Qt::Key_Right) {
-            BoxKeySelection::ShiftRight(this, false);
-            return;
-        }
-        if (key.key == Qt::Key_Left) {
-            BoxKeySelection::ShiftLeft(this, false);
-            return;
-        }
-        ForwardKey(this, key);
+        // Unlike the other boxes, a matrix starts a selection without the
+        // matrix rule.
+        CompositeKeys::ShiftKey(this, key, false);
     } else {
         switch (key.key) {
         case Qt::Key_Left:
@@ -405,16 +399,10 @@ void Matrix_Object::HandleKey(KeyInput key)
                 line->MoveCursorRight(false);
             }
             break;
-        case Qt::Key_Up:
-            line->MoveCursorUp();
-            break;
-        case Qt::Key_Down:
-            line->MoveCursorDown();
-            return;
         default:
             break;
         }
-        ForwardKey(this, key);
+        CompositeKeys::MoveVerticallyOrForward(this, key);
     }
     if (key.key == Qt::Key_Tab || key.key == Qt::Key_Backtab)
         MoveToNeighbourCell(key.key == Qt::Key_Backtab);

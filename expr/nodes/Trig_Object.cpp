@@ -4,7 +4,6 @@
 #include "expr/NodeMathML.h"
 #include "expr/PartRows.h"
 #include "expr/Tree_Object.h"
-#include "expr/edit/BoxKeySelection.h"
 #include "expr/nodes/CompositeKeys.h"
 #include "expr/nodes/Par_Object.h"
 
@@ -224,47 +223,6 @@ double Trig_Object::Evaluate(QString variable, double value)
 
 void Trig_Object::HandleKey(KeyInput key)
 {
-    HandleCompositeKey(this, key);
+    CompositeKeys::HandleKey(this, key, CompositeKeys::Function);
 }
 
-void Trig_Object::HandleCompositeKey(Node_Object *node, KeyInput key)
-{
-    Tree_Object *line = node->owner;
-    if (!line)
-        return;
-    CompositeKeys::JoinPairAsProduct(node, key);
-    if (key.state & Qt::ShiftModifier) {
-        // Functions and logarithms do not take a matrix whole when a
-        // selection starts beside them.
-        if (key.key == Qt::Key_Right)
-            BoxKeySelection::ShiftRight(node, false);
-        else if (key.key == Qt::Key_Left)
-            BoxKeySelection::ShiftLeft(node, false);
-        else
-            ForwardKey(node, key);
-        return;
-    }
-    switch (key.key) {
-    case Qt::Key_Left:
-        if (node->cursorSide == 2)
-            line->MoveCursorToEnd();
-        else
-            line->MoveCursorLeft(false);
-        break;
-    case Qt::Key_Right:
-        if (node->cursorSide == 1)
-            line->MoveCursorToStart();
-        else
-            line->MoveCursorRight(false);
-        break;
-    case Qt::Key_Up:
-        line->MoveCursorUp();
-        break;
-    case Qt::Key_Down:
-        line->MoveCursorDown();
-        return;
-    default:
-        break;
-    }
-    ForwardKey(node, key);
-}

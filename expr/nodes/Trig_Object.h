@@ -34,10 +34,6 @@ public:
     // The name as shown: its translation in the context "Functions".
     QString DisplayName() const;
 
-    // The key handler of the function and the logarithm: arrows into, out of
-    // and through the node, Shift+arrows to the selection, the rest passed on.
-    static void HandleCompositeKey(Node_Object *node, KeyInput key);
-
     TextLabel nameLabel;
     TextLabel superscriptLabel; // "-1" of an inverse function
     int innerMargin = 1;        // around the argument row
