@@ -8,6 +8,7 @@
 #include "support/FixedBox.h"
 #include "support/MessageBoxRecorder.h"
 #include "support/TreeText.h"
+#include "support/WindowTestCase.h"
 #include "window/ApplicationWindow.h"
 
 #include <QImage>
@@ -18,20 +19,6 @@
 #include <memory>
 
 namespace {
-
-ApplicationWindow *window = nullptr;
-
-std::unique_ptr<Tree_Object> LineOf(Node_Object *root)
-{
-    return std::make_unique<Tree_Object>(0, 0, window, nullptr, root);
-}
-
-std::unique_ptr<Tree_Object> Line(const QString &text)
-{
-    Node_Object *root = TreeText::Read(text, nullptr);
-    Q_ASSERT_X(root, "Line", qPrintable(text));
-    return LineOf(root);
-}
 
 // (a + b) with two boxes of fixed size.
 Par_Object *BracketOfSum(int kind, int a, int b)
@@ -65,18 +52,11 @@ KeyInput DigitKey(char digit)
 
 } // namespace
 
-class BracketsTest : public QObject
+class BracketsTest : public WindowTestCase
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { window = new ApplicationWindow; }
-    void cleanupTestCase()
-    {
-        delete window;
-        window = nullptr;
-    }
-
     void kinds_data();
     void kinds();
     void emptyBracketHoldsPlaceholder();
@@ -305,8 +285,8 @@ void BracketsTest::keyLeavesArgumentOnlyFromItsEnd()
 void BracketsTest::keyInsideArgumentShowsMessage()
 {
     TestSupport::MessageBoxRecorder boxes;
-    Paper page(nullptr, window);
-    auto *line = new Tree_Object(0, 0, window, &page,
+    Paper page(nullptr, Window());
+    auto *line = new Tree_Object(0, 0, Window(), &page,
                                  TreeText::Read(QStringLiteral(
                                                     "+Log(+Parenthesis(+Literal x), +Value 10)"),
                                                 nullptr));

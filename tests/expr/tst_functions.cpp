@@ -4,6 +4,7 @@
 #include "expr/nodes/Log_Object.h"
 #include "expr/nodes/Trig_Object.h"
 #include "support/TreeText.h"
+#include "support/WindowTestCase.h"
 #include "window/ApplicationWindow.h"
 
 #include <QFontMetrics>
@@ -15,34 +16,19 @@
 
 namespace {
 
-// Leaves take their sizes from the main window's fonts.
-ApplicationWindow *window = nullptr;
-
 // A line of the main window holding the tree, measured and placed at (10, 50).
 std::unique_ptr<Tree_Object> LaidOut(const QString &text)
 {
-    Node_Object *root = TreeText::Read(text, nullptr);
-    Q_ASSERT_X(root, "LaidOut", qPrintable(text));
-    auto line = std::make_unique<Tree_Object>(0, 0, window, nullptr, root);
-    line->root->Measure();
-    line->root->SetPosition(10, 50);
-    return line;
+    return WindowTestCase::LaidOutAt(text, 10, 50);
 }
 
 } // namespace
 
-class FunctionsTest : public QObject
+class FunctionsTest : public WindowTestCase
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { window = new ApplicationWindow; }
-    void cleanupTestCase()
-    {
-        delete window;
-        window = nullptr;
-    }
-
     void trigNames_data();
     void trigNames();
     void trigEditorConstructorHoldsBracket();

@@ -8,6 +8,7 @@
 #include "expr/nodes/Row_Object.h"
 #include "expr/nodes/Value_Object.h"
 #include "support/TreeText.h"
+#include "support/WindowTestCase.h"
 #include "window/ApplicationWindow.h"
 
 #include <QImage>
@@ -31,18 +32,10 @@ QString MatrixText(const QString &typeName, const QString &cells)
            QLatin1Char(')');
 }
 
-// Leaves take their sizes from the main window's fonts.
-ApplicationWindow *window = nullptr;
-
 // A line of the main window holding the tree, measured and placed at (100, 50).
 std::unique_ptr<Tree_Object> LaidOut(const QString &text)
 {
-    Node_Object *root = TreeText::Read(text, nullptr);
-    Q_ASSERT_X(root, "LaidOut", qPrintable(text));
-    auto line = std::make_unique<Tree_Object>(0, 0, window, nullptr, root);
-    line->root->Measure();
-    line->root->SetPosition(100, 50);
-    return line;
+    return WindowTestCase::LaidOutAt(text, 100, 50);
 }
 
 Node_Object *Cell(Node_Object *matrix, int row, int column)
@@ -83,18 +76,11 @@ KeyInput Key(int key, int state = 0)
 
 } // namespace
 
-class MatrixTest : public QObject
+class MatrixTest : public WindowTestCase
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { window = new ApplicationWindow; }
-    void cleanupTestCase()
-    {
-        delete window;
-        window = nullptr;
-    }
-
     void constructorsBuildTheGrid();
     void twoByTwoLayout();
     void cellsAreRightAligned();

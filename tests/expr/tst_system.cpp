@@ -5,6 +5,7 @@
 #include "expr/nodes/Value_Object.h"
 #include "support/FixedBox.h"
 #include "support/TreeText.h"
+#include "support/WindowTestCase.h"
 #include "window/ApplicationWindow.h"
 
 #include <QImage>
@@ -15,20 +16,6 @@
 #include <vector>
 
 namespace {
-
-ApplicationWindow *window = nullptr;
-
-std::unique_ptr<Tree_Object> LineOf(Node_Object *root)
-{
-    return std::make_unique<Tree_Object>(0, 0, window, nullptr, root);
-}
-
-std::unique_ptr<Tree_Object> Line(const QString &text)
-{
-    Node_Object *root = TreeText::Read(text, nullptr);
-    Q_ASSERT_X(root, "Line", qPrintable(text));
-    return LineOf(root);
-}
 
 struct RowBox
 {
@@ -44,7 +31,7 @@ std::unique_ptr<Tree_Object> SystemOf(const std::vector<RowBox> &rows)
     for (const RowBox &row : rows)
         Node_Object::InsertChildAfter(new FixedBox(nullptr, row.width, row.ascent, row.descent),
                                       forest, forest->lastChild);
-    return LineOf(forest);
+    return WindowTestCase::LineOf(forest);
 }
 
 const QString kSystem = QStringLiteral(
@@ -60,18 +47,11 @@ KeyInput TabKey()
 
 } // namespace
 
-class SystemTest : public QObject
+class SystemTest : public WindowTestCase
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { window = new ApplicationWindow; }
-    void cleanupTestCase()
-    {
-        delete window;
-        window = nullptr;
-    }
-
     void newSystemHasTwoEmptyRows();
     void height_data();
     void height();

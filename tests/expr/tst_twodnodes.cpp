@@ -13,6 +13,7 @@
 #include "expr/nodes/Value_Object.h"
 #include "support/FixedBox.h"
 #include "support/TreeText.h"
+#include "support/WindowTestCase.h"
 #include "window/ApplicationWindow.h"
 
 #include <QImage>
@@ -27,21 +28,6 @@
 namespace {
 
 const double kInf = std::numeric_limits<double>::infinity();
-
-// Leaves take their sizes from the main window's fonts.
-ApplicationWindow *window = nullptr;
-
-std::unique_ptr<Tree_Object> LineOf(Node_Object *root)
-{
-    return std::make_unique<Tree_Object>(0, 0, window, nullptr, root);
-}
-
-std::unique_ptr<Tree_Object> Line(const QString &text)
-{
-    Node_Object *root = TreeText::Read(text, nullptr);
-    Q_ASSERT_X(root, "Line", qPrintable(text));
-    return LineOf(root);
-}
 
 // A two-part node holding a fixed box of the given size in each part.
 template <class Node>
@@ -118,18 +104,11 @@ KeyInput MakeKey(int code, bool shift)
 
 } // namespace
 
-class TwoDNodesTest : public QObject
+class TwoDNodesTest : public WindowTestCase
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { window = new ApplicationWindow; }
-    void cleanupTestCase()
-    {
-        delete window;
-        window = nullptr;
-    }
-
     // Fraction
     void newFractionHoldsPlaceholders();
     void fractionGeometry_data();
@@ -759,8 +738,8 @@ void TwoDNodesTest::cursorLines()
     QFETCH(int, side);
     QFETCH(int, offset);
     // The cursor shows only on the page's current line.
-    Paper page(nullptr, window);
-    auto *line = new Tree_Object(0, 0, window, &page, TreeText::Read(tree, nullptr));
+    Paper page(nullptr, Window());
+    auto *line = new Tree_Object(0, 0, Window(), &page, TreeText::Read(tree, nullptr));
     page.data->AppendLine(line, true);
     Node_Object *node = line->root;
     line->Measure();

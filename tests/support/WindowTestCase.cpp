@@ -1,0 +1,49 @@
+// A test case whose lines measure with a main window's fonts, and the lines it builds, for node tests.
+#include "support/WindowTestCase.h"
+
+#include "expr/Node_Object.h"
+#include "expr/Tree_Object.h"
+#include "support/TreeText.h"
+#include "window/ApplicationWindow.h"
+
+namespace {
+
+ApplicationWindow *window = nullptr;
+
+} // namespace
+
+ApplicationWindow *WindowTestCase::Window()
+{
+    return window;
+}
+
+std::unique_ptr<Tree_Object> WindowTestCase::LineOf(Node_Object *root)
+{
+    return std::make_unique<Tree_Object>(0, 0, window, nullptr, root);
+}
+
+std::unique_ptr<Tree_Object> WindowTestCase::Line(const QString &text)
+{
+    Node_Object *root = TreeText::Read(text, nullptr);
+    Q_ASSERT_X(root, "Line", qPrintable(text));
+    return LineOf(root);
+}
+
+std::unique_ptr<Tree_Object> WindowTestCase::LaidOutAt(const QString &text, int x, int y)
+{
+    auto line = Line(text);
+    line->root->Measure();
+    line->root->SetPosition(x, y);
+    return line;
+}
+
+void WindowTestCase::initTestCase()
+{
+    window = new ApplicationWindow;
+}
+
+void WindowTestCase::cleanupTestCase()
+{
+    delete window;
+    window = nullptr;
+}
