@@ -391,6 +391,30 @@ void ArrangeBoxParts(Node_Object *holder, BoxLayout &layout, int x, int baseline
     holder->sizeLevel = level;
 }
 
+void PaintBoxParts(Node_Object *holder, BoxLayout &layout, QPainter *painter,
+                   const PartRow &first, SizeRecord &firstRecord, const PartRow &second,
+                   SizeRecord &secondRecord, bool scriptFont, bool showSecond)
+{
+    const int level = holder->sizeLevel;
+    Tree_Object *line = holder->owner;
+    int runX = 0;
+    int runY = 0;
+    QPoint origin = PartOffset(layout, 0);
+    PaintPartRow(first, holder->firstChild, painter, runX, runY, origin.x(), origin.y(),
+                 firstRecord);
+    if (scriptFont && line)
+        painter->setFont(line->NodeFont(1));
+    if (showSecond) {
+        holder->sizeLevel = second.level;
+        origin = PartOffset(layout, 1);
+        PaintPartRow(second, holder->lastChild, painter, runX, runY, origin.x(), origin.y(),
+                     secondRecord);
+    }
+    if (scriptFont && first.level != second.level && line)
+        painter->setFont(line->NodeFont(0));
+    holder->sizeLevel = level;
+}
+
 void SelectWhenReachingOver(Node_Object *node, const SizeRecord &first, const SizeRecord &second)
 {
     const QRect rect = node->owner->selectionRect;

@@ -54,6 +54,16 @@ void ArrangeBoxParts(Node_Object *holder, BoxLayout &layout, int x, int baseline
                      const PartRow &first, SizeRecord &firstRecord, const PartRow &second,
                      SizeRecord &secondRecord);
 
+// Draws both parts at the offsets of the laid-out layout, part 1 only when
+// showSecond; while part 1 is drawn the holder reads second.level as its
+// own size level, as in ArrangeBoxParts. With scriptFont the painter takes
+// font entry 1 after part 0, and entry 0 again at the end unless the
+// holder itself stands at the second part's level (inside an exponent the
+// painter stays in the script font).
+void PaintBoxParts(Node_Object *holder, BoxLayout &layout, QPainter *painter,
+                   const PartRow &first, SizeRecord &firstRecord, const PartRow &second,
+                   SizeRecord &secondRecord, bool scriptFont, bool showSecond = true);
+
 // Places the items from the part origin (partX, partY), stored in record;
 // x ends after the last item and its gap.
 void ArrangePartRow(const PartRow &row, Node_Object *root, int &x, int &y, int partX, int partY,

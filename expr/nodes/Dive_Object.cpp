@@ -114,12 +114,7 @@ void Dive_Object::Draw(QPainter *painter, int x, int y)
     else
         DrawFractionBar(layout, painter, owner ? owner->NodePenColor(1) : QColor(0, 0, 0, 255));
     const PartRow row = Rules();
-    int runX = 0;
-    int runY = 0;
-    QPoint origin = PartOffset(layout, 0);
-    PaintPartRow(row, firstChild, painter, runX, runY, origin.x(), origin.y(), numeratorRecord);
-    origin = PartOffset(layout, 1);
-    PaintPartRow(row, lastChild, painter, runX, runY, origin.x(), origin.y(), denominatorRecord);
+    PaintBoxParts(this, layout, painter, row, numeratorRecord, row, denominatorRecord, false);
 }
 
 void Dive_Object::DrawCursor(QPainter *painter, int x, int baseline)

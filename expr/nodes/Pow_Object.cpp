@@ -93,26 +93,12 @@ void Pow_Object::Paint(int &x, int &baseline, QPainter *painter)
 
 void Pow_Object::Draw(QPainter *painter, int x, int y)
 {
-    const int level = sizeLevel;
     layout.x = x;
     layout.y = y;
     Node_Object::SetPosition(x, y);
     FillWhenSelected(this, painter);
-    int runX = 0;
-    int runY = 0;
-    QPoint origin = PartOffset(layout, 0);
-    PaintPartRow(Rules(level), firstChild, painter, runX, runY, origin.x(), origin.y(),
-                 baseRecord);
-    if (owner)
-        painter->setFont(owner->NodeFont(1));
-    sizeLevel = kExponentLevel;
-    origin = PartOffset(layout, 1);
-    PaintPartRow(Rules(kExponentLevel), lastChild, painter, runX, runY, origin.x(), origin.y(),
-                 exponentRecord);
-    // Inside another exponent the painter stays in the script font.
-    if (level != kExponentLevel && owner)
-        painter->setFont(owner->NodeFont(0));
-    sizeLevel = level;
+    PaintBoxParts(this, layout, painter, Rules(sizeLevel), baseRecord, Rules(kExponentLevel),
+                  exponentRecord, true);
 }
 
 void Pow_Object::DrawCursor(QPainter *painter, int x, int baseline)

@@ -102,39 +102,23 @@ void Root_Object::Paint(int &x, int &baseline, QPainter *painter)
 
 void Root_Object::Draw(QPainter *painter, int x, int y)
 {
-    const int level = sizeLevel;
     layout.x = x;
     layout.y = y;
     Node_Object::SetPosition(x, y);
     FillWhenSelected(this, painter);
-    if (selected) {
+    if (selected)
         painter->setPen(QColor(255, 255, 255, 255));
-    } else {
+    else
         painter->setPen(owner ? owner->NodePenColor(1) : QColor(0, 0, 0, 255));
-    }
     DrawRadicalSign(layout, painter);
     painter->setBrush(Qt::NoBrush);
 
-    int runX = 0;
-    int runY = 0;
-    QPoint origin = PartOffset(layout, 0);
-    PaintPartRow(Rules(level), firstChild, painter, runX, runY, origin.x(), origin.y(),
-                 radicandRecord);
-    if (owner)
-        painter->setFont(owner->NodeFont(1));
     // Only the number 2 keeps the index hidden; once shown it stays shown.
     if (lastChild && !(lastChild->type == NodeType::Value &&
                        static_cast<Value_Object *>(lastChild)->value == 2.0))
         indexVisible = true;
-    if (indexVisible) {
-        sizeLevel = kIndexLevel;
-        origin = PartOffset(layout, 1);
-        PaintPartRow(Rules(kIndexLevel), lastChild, painter, runX, runY, origin.x(), origin.y(),
-                     indexRecord);
-    }
-    if (level != kIndexLevel && owner)
-        painter->setFont(owner->NodeFont(0));
-    sizeLevel = level;
+    PaintBoxParts(this, layout, painter, Rules(sizeLevel), radicandRecord, Rules(kIndexLevel),
+                  indexRecord, true, indexVisible);
 }
 
 void Root_Object::DrawCursor(QPainter *painter, int x, int baseline)
