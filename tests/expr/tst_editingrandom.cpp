@@ -35,20 +35,6 @@ const QStringList kPasteTexts{
     QStringLiteral("a<b"),  QStringLiteral("x;y"),    QStringLiteral("7"),
 };
 
-// Every node of the tree belongs to the line.
-bool OwnedBy(const Node_Object *node, const Tree_Object *line)
-{
-    if (!node)
-        return true;
-    if (node->owner != line)
-        return false;
-    for (const Node_Object *child = node->firstChild; child; child = child->next) {
-        if (!OwnedBy(child, line))
-            return false;
-    }
-    return true;
-}
-
 Node_Object *Parse(const QString &text, Tree_Object *owner)
 {
     TextParser parser(text, owner);
@@ -224,7 +210,7 @@ void EditingRandomTest::randomEditingKeepsLinesConsistent()
             }
             page.Layout();
             QString problem = KeyScript::Consistency(page.line);
-            if (problem.isEmpty() && !OwnedBy(page.line->root, page.line))
+            if (problem.isEmpty() && !TreeText::OwnedBy(page.line->root, page.line))
                 problem = QStringLiteral("a node of another owner");
             if (!problem.isEmpty())
                 QFAIL(qPrintable(QStringLiteral("round %1, step %2 (%3): %4 in %5")

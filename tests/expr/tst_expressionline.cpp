@@ -20,17 +20,6 @@ public:
     bool ExplanationShown() override { return true; }
 };
 
-bool OwnedBy(const Node_Object *node, const Tree_Object *line)
-{
-    if (node->owner != line)
-        return false;
-    for (const Node_Object *child = node->firstChild; child; child = child->next) {
-        if (!OwnedBy(child, line))
-            return false;
-    }
-    return true;
-}
-
 } // namespace
 
 class ExpressionLineTest : public QObject
@@ -65,7 +54,7 @@ void ExpressionLineTest::lineWithRootOwnsItAndHoldsTheCursor()
         TreeText::Read("+Equal(+Plus(+Multiply(+Value 2, +Literal x), +Value 1), +Value 3)", nullptr);
     Tree_Object line(0, 0, nullptr, nullptr, root);
     QCOMPARE(line.root, root);
-    QVERIFY(OwnedBy(root, &line));
+    QVERIFY(TreeText::OwnedBy(root, &line));
     QCOMPARE(line.cursorNode, root->firstChild->firstChild->firstChild);
     QCOMPARE(line.currentNode, root->firstChild->firstChild);
     QCOMPARE(line.currentLine, nullptr);

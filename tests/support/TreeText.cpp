@@ -293,4 +293,17 @@ QString LinkErrors(const Node_Object *node)
     return QString();
 }
 
+bool OwnedBy(const Node_Object *node, const Tree_Object *line)
+{
+    if (!node)
+        return true;
+    if (node->owner != line)
+        return false;
+    for (const Node_Object *child = node->firstChild; child; child = child->next) {
+        if (!OwnedBy(child, line))
+            return false;
+    }
+    return true;
+}
+
 } // namespace TreeText

@@ -42,5 +42,7 @@ std::unique_ptr<Tree_Object> Line(const QString &text, Paper *paper = nullptr);
 // Empty when every parent, sibling and count link of the tree agrees with
 // the others; otherwise the first disagreement found.
 QString LinkErrors(const Node_Object *node);
+// Whether every node of the tree (none counts too) is owned by the line.
+bool OwnedBy(const Node_Object *node, const Tree_Object *line);
 
 } // namespace TreeText
