@@ -5,20 +5,13 @@
 #include "expr/predicates/FactoringTests.h"
 #include "simplify/FactoringRules.h"
 #include "solve/StepContext.h"
+#include "support/NodePath.h"
 #include "support/ScratchTree.h"
 #include "support/TreeText.h"
 
 #include <QtTest>
 
 namespace {
-
-// The node at a path of child indexes such as "0/1"; "" is the node itself.
-Node_Object *At(Node_Object *node, const QString &path)
-{
-    for (const QString &step : path.split(QLatin1Char('/'), Qt::SkipEmptyParts))
-        node = node ? node->ChildAt(step.toInt()) : nullptr;
-    return node;
-}
 
 using Tree = ScratchTree;
 
@@ -117,7 +110,7 @@ void FactoringTestsTest::underRelationAtStage()
     QFETCH(bool, under);
     Tree t(tree);
     t.node->stage = stage;
-    QCOMPARE(UnderRelationAtStage(At(t.node, path)), under);
+    QCOMPARE(UnderRelationAtStage(NodePath::Below(t.node, path)), under);
     QVERIFY(!UnderRelationAtStage(nullptr));
 }
 
@@ -181,7 +174,7 @@ void FactoringTestsTest::sumNeedsFactoring()
     QFETCH(int, mode);
     Tree t(tree);
     t.node->stage = relationStage;
-    Node_Object *sum = At(t.node, path);
+    Node_Object *sum = NodePath::Below(t.node, path);
     QVERIFY(sum);
     QCOMPARE(sum->type, int(NodeType::Plus));
     sum->mark = sumMark;
@@ -194,7 +187,7 @@ void FactoringTestsTest::sumNeedsFactoring()
 void FactoringTestsTest::manipulationFactorsSumsInProducts()
 {
     Tree t(With("+Multiply(+Value 2, +Parenthesis(S))"));
-    Node_Object *sum = At(t.node, QStringLiteral("1/0"));
+    Node_Object *sum = NodePath::Below(t.node, QStringLiteral("1/0"));
     Data problem(nullptr);
     StepContext context(&problem, false, false);
     FactoringRules rules(&context);

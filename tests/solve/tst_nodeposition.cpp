@@ -2,23 +2,13 @@
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
 #include "solve/NodePosition.h"
+#include "support/NodePath.h"
 #include "support/ScratchTree.h"
 #include "support/TreeText.h"
 
 #include <QtTest>
 
-namespace {
-
-Node_Object *At(Node_Object *node, const QString &path)
-{
-    for (const QString &step : path.split(QLatin1Char('/'), Qt::SkipEmptyParts))
-        node = node ? node->ChildAt(step.toInt()) : nullptr;
-    return node;
-}
-
 using Tree = ScratchTree;
-
-} // namespace
 
 class NodePositionTest : public QObject
 {
@@ -64,7 +54,7 @@ void NodePositionTest::place()
     QFETCH(bool, exponent);
     QFETCH(bool, denominator);
     Tree t(tree);
-    Node_Object *node = At(t.node, path);
+    Node_Object *node = NodePath::Below(t.node, path);
     QVERIFY(node);
     QCOMPARE(IsBaseOfPowerOrRoot(node), base);
     QCOMPARE(IsExponentOrIndex(node), exponent);
@@ -75,7 +65,7 @@ void NodePositionTest::parentChain()
 {
     Tree t(QStringLiteral(
         "+Dive(+Multiply(+Value 2, +Parenthesis(+Plus(+Literal x, +Value 1))), +Value 3)"));
-    Node_Object *sum = At(t.node, QStringLiteral("0/1/0"));
+    Node_Object *sum = NodePath::Below(t.node, QStringLiteral("0/1/0"));
     QVERIFY(ParentIsType(sum, NodeType::Multiply));
     QVERIFY(!ParentIsType(sum, NodeType::Parenthesis));
     QVERIFY(ParentChainIs(sum, NodeType::Multiply, NodeType::Dive));

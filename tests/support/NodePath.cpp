@@ -23,6 +23,13 @@ Node_Object *At(Node_Object *root, const QString &path)
     return node;
 }
 
+Node_Object *Below(Node_Object *node, const QString &steps)
+{
+    for (const QString &step : steps.split(QLatin1Char('/'), Qt::SkipEmptyParts))
+        node = node ? node->ChildAt(step.toInt()) : nullptr;
+    return node;
+}
+
 QString Of(const Node_Object *node)
 {
     QStringList parts;

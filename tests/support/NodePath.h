@@ -13,6 +13,9 @@ namespace NodePath {
 
 // The node at the path below root; null when a step leads nowhere.
 Node_Object *At(Node_Object *root, const QString &path);
+// The node below node at steps of child positions joined by '/' ("0/1"),
+// the form of the solver tests; "" is node itself.
+Node_Object *Below(Node_Object *node, const QString &steps);
 // The path of a node from the root of its tree.
 QString Of(const Node_Object *node);
 // The leaves below root in the order they are drawn.
