@@ -31,14 +31,6 @@ Par_Object *BracketOfSum(int kind, int a, int b)
     return bracket;
 }
 
-void Click(Tree_Object *line, Node_Object *node, QPoint point)
-{
-    line->clickPending = true;
-    line->clickPoint = point;
-    node->ClickAt(point.x(), point.y());
-    line->clickPending = false;
-}
-
 KeyInput DigitKey(char digit)
 {
     KeyInput key;

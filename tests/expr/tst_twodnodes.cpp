@@ -71,14 +71,6 @@ int InkIn(const QImage &image, const QRect &rect)
     return ink;
 }
 
-void Click(Tree_Object *line, Node_Object *node, QPoint point)
-{
-    line->clickPending = true;
-    line->clickPoint = point;
-    node->ClickAt(point.x(), point.y());
-    line->clickPending = false;
-}
-
 // A fraction that records the keys it hands on to the insertion logic.
 class RecordingFraction : public Dive_Object
 {

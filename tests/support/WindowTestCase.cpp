@@ -37,6 +37,14 @@ std::unique_ptr<Tree_Object> WindowTestCase::LaidOutAt(const QString &text, int 
     return line;
 }
 
+void WindowTestCase::Click(Tree_Object *line, Node_Object *node, QPoint point)
+{
+    line->clickPending = true;
+    line->clickPoint = point;
+    node->ClickAt(point.x(), point.y());
+    line->clickPending = false;
+}
+
 void WindowTestCase::initTestCase()
 {
     window = new ApplicationWindow;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPoint>
 #include <QString>
 
 #include <memory>
@@ -26,6 +27,8 @@ public:
     static std::unique_ptr<Tree_Object> Line(const QString &text);
     // Such a line with its tree measured and placed at (x, y).
     static std::unique_ptr<Tree_Object> LaidOutAt(const QString &text, int x, int y);
+    // A click at point handed to node while the line holds it as pending.
+    static void Click(Tree_Object *line, Node_Object *node, QPoint point);
 
 private slots:
     void initTestCase();
