@@ -5,6 +5,7 @@
 #include "expr/edit/EqualTrees.h"
 #include "expr/nodes/Symbol_Object.h"
 #include "expr/nodes/Value_Object.h"
+#include "expr/predicates/NodeKinds.h"
 #include "expr/predicates/NodeQueries.h"
 #include "wizard/algebra/Gcd.h"
 
@@ -13,11 +14,6 @@
 #include <vector>
 
 namespace {
-
-bool IsType(const Node_Object *node, int type)
-{
-    return node && node->type == type;
-}
 
 double ValueOf(const Node_Object *node)
 {

@@ -4,13 +4,9 @@
 #include "expr/Node_Object.h"
 #include "expr/nodes/Literal_Object.h"
 #include "expr/nodes/Value_Object.h"
+#include "expr/predicates/NodeKinds.h"
 
 namespace {
-
-bool IsType(const Node_Object *node, int type)
-{
-    return node && node->type == type;
-}
 
 // The node's parent, or the grandparent when the parent is a bracket; the
 // node that stands in that parent (the node or its bracket) goes to child.

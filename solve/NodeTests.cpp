@@ -3,15 +3,11 @@
 
 #include "expr/Node_Object.h"
 #include "expr/nodes/Literal_Object.h"
+#include "expr/predicates/NodeKinds.h"
 
 #include <QStringList>
 
 namespace {
-
-bool IsType(const Node_Object *node, int type)
-{
-    return node && node->type == type;
-}
 
 bool IsInequalityType(int type)
 {

@@ -6,25 +6,9 @@
 #include "expr/nodes/Literal_Object.h"
 #include "expr/nodes/Matrix_Object.h"
 #include "expr/nodes/Value_Object.h"
+#include "expr/predicates/NodeKinds.h"
 
 namespace {
-
-bool IsLeaf(const Node_Object *node)
-{
-    return node->Category() == NodeCategory::Leaf;
-}
-
-bool IsComposite(const Node_Object *node)
-{
-    const int category = node->Category();
-    return category == NodeCategory::Stacked || category == NodeCategory::Box;
-}
-
-bool IsOperatorOrRelation(const Node_Object *node)
-{
-    const int category = node->Category();
-    return category == NodeCategory::Operator || category == NodeCategory::Relation;
-}
 
 bool IsEmptyUndefined(const Node_Object *node)
 {

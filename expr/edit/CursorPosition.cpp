@@ -4,19 +4,9 @@
 #include "expr/Node_Object.h"
 #include "expr/nodes/Literal_Object.h"
 #include "expr/nodes/Value_Object.h"
+#include "expr/predicates/NodeKinds.h"
 
 namespace {
-
-bool IsLeaf(const Node_Object *node)
-{
-    return node->Category() == NodeCategory::Leaf;
-}
-
-bool IsComposite(const Node_Object *node)
-{
-    const int category = node->Category();
-    return category == NodeCategory::Stacked || category == NodeCategory::Box;
-}
 
 // The exact place of the caret at its node: a number's caret, a literal's
 // head caret, or the node's side.

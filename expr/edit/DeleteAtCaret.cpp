@@ -9,34 +9,9 @@
 #include "expr/nodes/Symbol_Object.h"
 #include "expr/nodes/Terminal_Object.h"
 #include "expr/nodes/Value_Object.h"
+#include "expr/predicates/NodeKinds.h"
 
 namespace {
-
-bool IsLeaf(const Node_Object *node)
-{
-    return node && node->Category() == NodeCategory::Leaf;
-}
-
-bool IsComposite(const Node_Object *node)
-{
-    if (!node)
-        return false;
-    const int category = node->Category();
-    return category == NodeCategory::Stacked || category == NodeCategory::Box;
-}
-
-bool IsOperatorOrRelation(const Node_Object *node)
-{
-    if (!node)
-        return false;
-    const int category = node->Category();
-    return category == NodeCategory::Operator || category == NodeCategory::Relation;
-}
-
-bool IsType(const Node_Object *node, int type)
-{
-    return node && node->type == type;
-}
 
 bool IsUndefinedPair(const Node_Object *node)
 {

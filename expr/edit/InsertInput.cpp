@@ -12,17 +12,13 @@
 #include "expr/nodes/Pow_Object.h"
 #include "expr/nodes/Terminal_Object.h"
 #include "expr/nodes/Value_Object.h"
+#include "expr/predicates/NodeKinds.h"
 
 namespace {
 
 // Messages of the catalogue.
 constexpr int kOperatorNotAllowed = 2;
 constexpr int kNoLiteralInAbs = 255;
-
-bool IsType(const Node_Object *node, int type)
-{
-    return node && node->type == type;
-}
 
 bool PackageSwitch(const char *name)
 {

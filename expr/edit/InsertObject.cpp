@@ -20,6 +20,7 @@
 #include "expr/nodes/Terminal_Object.h"
 #include "expr/nodes/Trig_Object.h"
 #include "expr/nodes/Value_Object.h"
+#include "expr/predicates/NodeKinds.h"
 #include "window/ApplicationWindow.h"
 
 #include <initializer_list>
@@ -33,19 +34,6 @@ constexpr int kRelationNotAllowed = 4;
 constexpr int kMatrixNotAllowed = 240;
 constexpr int kNonSquareDeterminant = 244;
 constexpr int kComplexExponent = 250;
-
-bool IsType(const Node_Object *node, int type)
-{
-    return node && node->type == type;
-}
-
-bool IsComposite(const Node_Object *node)
-{
-    if (!node)
-        return false;
-    const int category = node->Category();
-    return category == NodeCategory::Stacked || category == NodeCategory::Box;
-}
 
 bool OneOf(int code, std::initializer_list<int> codes)
 {

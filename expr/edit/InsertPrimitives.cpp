@@ -14,6 +14,7 @@
 #include "expr/nodes/Value_Object.h"
 #include "expr/edit/DeleteAtCaret.h"
 #include "expr/edit/NodeText.h"
+#include "expr/predicates/NodeKinds.h"
 
 #include <vector>
 
@@ -31,46 +32,6 @@ constexpr int kNoDoubleInequality = 252;
 constexpr int kNoSystem = 253;
 
 constexpr int kMaxLines = 8;
-
-bool IsType(const Node_Object *node, int type)
-{
-    return node && node->type == type;
-}
-
-bool IsLeaf(const Node_Object *node)
-{
-    return node && node->Category() == NodeCategory::Leaf;
-}
-
-bool IsStacked(const Node_Object *node)
-{
-    return node && node->Category() == NodeCategory::Stacked;
-}
-
-bool IsBox(const Node_Object *node)
-{
-    return node && node->Category() == NodeCategory::Box;
-}
-
-bool IsComposite(const Node_Object *node)
-{
-    return IsStacked(node) || IsBox(node);
-}
-
-bool IsOperator(const Node_Object *node)
-{
-    return node && node->Category() == NodeCategory::Operator;
-}
-
-bool IsRelation(const Node_Object *node)
-{
-    return node && node->Category() == NodeCategory::Relation;
-}
-
-bool IsOperatorOrRelation(const Node_Object *node)
-{
-    return IsOperator(node) || IsRelation(node);
-}
 
 bool IsLineList(const Node_Object *node)
 {

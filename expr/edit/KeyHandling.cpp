@@ -12,6 +12,7 @@
 #include "expr/nodes/Root_Object.h"
 #include "expr/nodes/Terminal_Object.h"
 #include "expr/nodes/Value_Object.h"
+#include "expr/predicates/NodeKinds.h"
 #include "window/ApplicationWindow.h"
 
 #include <QImage>
@@ -29,11 +30,6 @@ constexpr int kMaxSelectionSteps = 10000;
 // A deletion run asks for another at most a few times; the bound only
 // guards against a rule that keeps asking.
 constexpr int kMaxDeletionRuns = 100;
-
-bool IsType(const Node_Object *node, int type)
-{
-    return node && node->type == type;
-}
 
 bool IsUndefinedPair(const Node_Object *node)
 {

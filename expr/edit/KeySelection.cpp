@@ -5,14 +5,9 @@
 #include "expr/Tree_Object.h"
 #include "expr/nodes/Literal_Object.h"
 #include "expr/nodes/Value_Object.h"
+#include "expr/predicates/NodeKinds.h"
 
 namespace {
-
-bool IsBox(const Node_Object *node)
-{
-    const int category = node->Category();
-    return category == NodeCategory::Stacked || category == NodeCategory::Box;
-}
 
 int Top(const Node_Object *node)
 {
@@ -91,7 +86,7 @@ void Grow(Tree_Object *line, Node_Object *from, bool right)
     Node_Object *m = line->cursorNode;
     if (!m || !from || m == from)
         return;
-    if (IsBox(m)) {
+    if (IsComposite(m)) {
         Add(line, NearSide(m, right) ? Gap(from, m, right) : BoxRect(m->size));
         return;
     }
@@ -133,7 +128,7 @@ void Shrink(Tree_Object *line, Node_Object *from, bool right)
     QRect &bounds = line->selectionBounds;
     const int left = m->size.x;
     const int after = m->size.x + m->size.width;
-    if (IsBox(m)) {
+    if (IsComposite(m)) {
         if (NearSide(m, right)) {
             if (right)
                 bounds.setLeft(left);
@@ -190,7 +185,7 @@ void Start(Tree_Object *line, Node_Object *from, bool right, bool matrixRule)
     Node_Object *m = line->cursorNode;
     if (!m || !from || m == from)
         return;
-    if (!IsBox(m)) {
+    if (!IsComposite(m)) {
         Grow(line, from, right);
         return;
     }

@@ -7,22 +7,11 @@
 #include "expr/edit/DeleteSelection.h"
 #include "expr/nodes/Literal_Object.h"
 #include "expr/nodes/Symbol_Object.h"
+#include "expr/predicates/NodeKinds.h"
 
 #include <QVector>
 
 namespace {
-
-bool IsOperatorOrRelation(const Node_Object *node)
-{
-    const int category = node->Category();
-    return category == NodeCategory::Operator || category == NodeCategory::Relation;
-}
-
-bool IsComposite(const Node_Object *node)
-{
-    const int category = node->Category();
-    return category == NodeCategory::Stacked || category == NodeCategory::Box;
-}
 
 bool IsInequality(const Node_Object *node)
 {

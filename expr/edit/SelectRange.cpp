@@ -3,20 +3,9 @@
 
 #include "expr/MultiplySign.h"
 #include "expr/Node_Object.h"
+#include "expr/predicates/NodeKinds.h"
 
 namespace {
-
-bool IsComposite(const Node_Object *node)
-{
-    const int category = node->Category();
-    return category == NodeCategory::Stacked || category == NodeCategory::Box;
-}
-
-bool IsOperatorOrRelation(const Node_Object *node)
-{
-    const int category = node->Category();
-    return category == NodeCategory::Operator || category == NodeCategory::Relation;
-}
 
 bool Marked(const Node_Object *node)
 {

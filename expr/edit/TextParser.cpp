@@ -13,6 +13,7 @@
 #include "expr/nodes/Root_Object.h"
 #include "expr/nodes/Symbol_Object.h"
 #include "expr/nodes/Value_Object.h"
+#include "expr/predicates/NodeKinds.h"
 
 namespace {
 
@@ -55,11 +56,6 @@ bool IsDash(QChar c)
 bool IsBracket(const Node_Object *node)
 {
     return node && (node->type == NodeType::Parenthesis || node->type == NodeType::Abs);
-}
-
-bool IsRelation(const Node_Object *node)
-{
-    return node && node->Category() == NodeCategory::Relation;
 }
 
 // Characters that may start an operand, or stand right after an operator.

@@ -4,17 +4,13 @@
 #include "expr/Node_Object.h"
 #include "expr/nodes/Literal_Object.h"
 #include "expr/nodes/Value_Object.h"
+#include "expr/predicates/NodeKinds.h"
 #include "expr/predicates/NodeQueries.h"
 #include "simplify/Conversions.h"
 
 #include <cmath>
 
 namespace {
-
-bool IsType(const Node_Object *node, int type)
-{
-    return node && node->type == type;
-}
 
 bool LiteralShows(const Node_Object *node, const QString &text)
 {

@@ -4,6 +4,7 @@
 #include "expr/Node_Object.h"
 #include "expr/nodes/Literal_Object.h"
 #include "expr/nodes/Value_Object.h"
+#include "expr/predicates/NodeKinds.h"
 #include "wizard/algebra/Gcd.h"
 
 #include <QStringList>
@@ -11,11 +12,6 @@
 #include <climits>
 
 namespace {
-
-bool IsType(const Node_Object *node, int type)
-{
-    return node && node->type == type;
-}
 
 double ValueOf(const Node_Object *node)
 {

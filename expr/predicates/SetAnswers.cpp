@@ -6,15 +6,11 @@
 #include "expr/nodes/Literal_Object.h"
 #include "expr/nodes/Par_Object.h"
 #include "expr/nodes/Symbol_Object.h"
+#include "expr/predicates/NodeKinds.h"
 
 #include <vector>
 
 namespace {
-
-bool IsType(const Node_Object *node, int type)
-{
-    return node && node->type == type;
-}
 
 int Gated(const Node_Object *node)
 {

@@ -2,6 +2,7 @@
 #include "expr/predicates/ShapeTests.h"
 
 #include "expr/Node_Object.h"
+#include "expr/predicates/NodeKinds.h"
 #include "expr/predicates/NodeQueries.h"
 #include "expr/predicates/SolvedForm.h"
 
@@ -9,11 +10,6 @@
 #include <QStringList>
 
 namespace {
-
-bool IsType(const Node_Object *node, int type)
-{
-    return node && node->type == type;
-}
 
 bool HoldsLiteral(const Node_Object *node)
 {

@@ -5,15 +5,11 @@
 #include "expr/NodeTypes.h"
 #include "expr/edit/EqualTrees.h"
 #include "expr/nodes/Literal_Object.h"
+#include "expr/predicates/NodeKinds.h"
 #include "graph/ExplanationTargetGuard.h"
 #include "solve/NodeTests.h"
 
 namespace {
-
-bool IsType(const Node_Object *node, int type)
-{
-    return node && node->type == type;
-}
 
 bool IsInequalityType(int type)
 {

@@ -1,0 +1,16 @@
+// The one-word questions about a node's type and category that the editing and solving code asks everywhere.
+#pragma once
+
+class Node_Object;
+
+// Every question is false for a missing node, so a caller can ask about a
+// parent, a neighbour or a child without testing it first.
+bool IsType(const Node_Object *node, int type);
+bool IsLeaf(const Node_Object *node);
+bool IsStacked(const Node_Object *node);
+bool IsBox(const Node_Object *node);
+// A stacked or a box structure: a node with parts of its own.
+bool IsComposite(const Node_Object *node);
+bool IsOperator(const Node_Object *node);
+bool IsRelation(const Node_Object *node);
+bool IsOperatorOrRelation(const Node_Object *node);
