@@ -9,6 +9,7 @@
 #include "expr/nodes/Literal_Object.h"
 #include "expr/nodes/Terminal_Object.h"
 #include "expr/nodes/Value_Object.h"
+#include "support/EditorPage.h"
 #include "support/TreeText.h"
 #include "window/ApplicationWindow.h"
 
@@ -45,21 +46,8 @@ KeyInput Key(int code, const QString &text = QString())
     return key;
 }
 
-// A main window's page whose current line holds the tree of a tree text.
-struct Page
-{
-    explicit Page(const QString &text)
-    {
-        line = new Tree_Object(20, 60, &window, &paper, TreeText::Read(text, nullptr));
-        paper.data->AppendLine(line, true);
-        line->Measure();
-        line->MoveTo(20, 60);
-    }
-
-    ApplicationWindow window;
-    Paper paper{nullptr, &window};
-    Tree_Object *line = nullptr; // owned by the page's problem
-};
+// The page of these tests is the shared editor page as it is.
+using Page = EditorPage;
 
 QString Code(ushort code)
 {
