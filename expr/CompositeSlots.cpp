@@ -1,6 +1,7 @@
 // Slot bodies that every composite node class shares: measuring as one box, its cursor, a click on it.
 #include "expr/Node_Object.h"
 
+#include "expr/PartRows.h"
 #include "expr/RowSteps.h"
 #include "expr/Tree_Object.h"
 
@@ -16,16 +17,7 @@ void Node_Object::CompositeMeasureInRow(int level, int &width, int &ascent, int 
 
 void Node_Object::CompositeDrawCursor(QPainter *painter, int x, int baseline)
 {
-    if (!HasCursor())
-        return;
-    int lineX;
-    if (cursorSide == 1)
-        lineX = x;
-    else if (cursorSide == 2)
-        lineX = x + size.width;
-    else
-        return;
-    painter->drawLine(lineX, baseline - size.ascent + 2, lineX, baseline + size.descent - 2);
+    DrawSideCursor(this, painter, x, baseline, 0);
 }
 
 void Node_Object::SetClickSide(int x, int)

@@ -348,6 +348,21 @@ void FillWhenSelected(Node_Object *node, QPainter *painter)
     painter->fillRect(BoxRect(node->size).adjusted(0, 0, 1, 0), QBrush(fill, Qt::SolidPattern));
 }
 
+void DrawSideCursor(Node_Object *node, QPainter *painter, int x, int baseline, int leftInset)
+{
+    if (!node->HasCursor())
+        return;
+    int lineX;
+    if (node->cursorSide == 1)
+        lineX = x - leftInset;
+    else if (node->cursorSide == 2)
+        lineX = x + node->size.width;
+    else
+        return;
+    painter->drawLine(lineX, baseline - node->size.ascent + 2, lineX,
+                      baseline + node->size.descent - 2);
+}
+
 void UniteIntoSelection(Node_Object *node)
 {
     if (node->owner)

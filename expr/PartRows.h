@@ -107,6 +107,9 @@ bool SelectionMeetsBoth(const Node_Object *node, const SizeRecord &first,
 // colour, one pixel wider than the box so that the last item's edge is
 // covered too. Nothing when the node is not selected.
 void FillWhenSelected(Node_Object *node, QPainter *painter);
+// The cursor of a box node that holds it: a vertical line leftInset pixels
+// left of the node's left edge (side 1) or at its right edge (side 2).
+void DrawSideCursor(Node_Object *node, QPainter *painter, int x, int baseline, int leftInset);
 // Unites the node's box into its line's selection bounds.
 void UniteIntoSelection(Node_Object *node);
 // The selection rule of fractions and powers: a rectangle that touches a

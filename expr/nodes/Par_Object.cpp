@@ -169,16 +169,7 @@ void Par_Object::Paint(int &x, int &baseline, QPainter *painter)
 
 void Par_Object::DrawCursor(QPainter *painter, int x, int baseline)
 {
-    if (!HasCursor())
-        return;
-    int lineX;
-    if (cursorSide == 1)
-        lineX = x - 2;
-    else if (cursorSide == 2)
-        lineX = x + size.width;
-    else
-        return;
-    painter->drawLine(lineX, baseline - size.ascent + 2, lineX, baseline + size.descent - 2);
+    DrawSideCursor(this, painter, x, baseline, 2);
 }
 
 void Par_Object::HandleKey(KeyInput key)

@@ -103,16 +103,7 @@ void Pow_Object::Draw(QPainter *painter, int x, int y)
 
 void Pow_Object::DrawCursor(QPainter *painter, int x, int baseline)
 {
-    if (!HasCursor())
-        return;
-    int lineX;
-    if (cursorSide == 1)
-        lineX = x - 3;
-    else if (cursorSide == 2)
-        lineX = x + size.width;
-    else
-        return;
-    painter->drawLine(lineX, baseline - size.ascent + 2, lineX, baseline + size.descent - 2);
+    DrawSideCursor(this, painter, x, baseline, 3);
 }
 
 void Pow_Object::HandleKey(KeyInput key)
