@@ -119,6 +119,21 @@ public:
         Place(ChainEnd(node, fromRight), fromRight);
     }
 
+    // Before a neighbour under parent is entered: a selection stays inside
+    // a system's line, and leaves a matrix row only as the whole matrix.
+    // True when the move ends here.
+    bool StopsBeforeNeighbour(Node_Object *parent, bool toRight, bool select)
+    {
+        if (parent && parent->type == NodeType::Forest && select)
+            return true;
+        if (line->selecting && parent && parent->type == NodeType::MatrixRow) {
+            PlaceOnSide(parent->parent, toRight);
+            line->UpdateCursorLeftNode();
+            return true;
+        }
+        return false;
+    }
+
     // The target of a climb, on the side found.
     void EnterTarget(Node_Object *target, bool atEnd)
     {
@@ -140,7 +155,7 @@ public:
 // neighbour it meets. False when the move ends on the way: a selection
 // stays inside a system's line, and leaves a matrix row only as the whole
 // matrix.
-bool ClimbOut(Tree_Object *line, Mover &mover, Node_Object *p, bool toRight, bool select)
+bool ClimbOut(Mover &mover, Node_Object *p, bool toRight, bool select)
 {
     Node_Object *target = nullptr;
     bool rightSide = toRight;
@@ -153,13 +168,8 @@ bool ClimbOut(Tree_Object *line, Mover &mover, Node_Object *p, bool toRight, boo
         if (!neighbour)
             continue;
         Node_Object *q = n->parent;
-        if (q && q->type == NodeType::Forest && select)
+        if (mover.StopsBeforeNeighbour(q, toRight, select))
             return false;
-        if (line->selecting && q && q->type == NodeType::MatrixRow) {
-            mover.PlaceOnSide(q->parent, toRight);
-            line->UpdateCursorLeftNode();
-            return false;
-        }
         if (q && IsComposite(q) && q->type != NodeType::MatrixRow) {
             target = q;
         } else {
@@ -188,13 +198,8 @@ void Tree_Object::MoveCursorLeft(bool select)
         mover.PlaceOnSide(p, false);
     } else if (c->previous) {
         Node_Object *b = c->previous;
-        if (p && p->type == NodeType::Forest && select)
+        if (mover.StopsBeforeNeighbour(p, false, select))
             return;
-        if (selecting && p && p->type == NodeType::MatrixRow) {
-            mover.PlaceOnSide(p->parent, false);
-            UpdateCursorLeftNode();
-            return;
-        }
         if (IsOperatorOrRelation(b)) {
             mover.EnterOperator(b, true);
         } else if (IsLeaf(b)) {
@@ -226,7 +231,7 @@ void Tree_Object::MoveCursorLeft(bool select)
                 b->cursorSide = 2;
             }
         }
-    } else if (!ClimbOut(this, mover, p, false, select)) {
+    } else if (!ClimbOut(mover, p, false, select)) {
         return;
     }
 
@@ -255,13 +260,8 @@ void Tree_Object::MoveCursorRight(bool select)
         mover.PlaceOnSide(p, true);
     } else if (c->next) {
         Node_Object *d = c->next;
-        if (p && p->type == NodeType::Forest && select)
+        if (mover.StopsBeforeNeighbour(p, true, select))
             return;
-        if (selecting && p && p->type == NodeType::MatrixRow) {
-            mover.PlaceOnSide(p->parent, true);
-            UpdateCursorLeftNode();
-            return;
-        }
         if (IsOperatorOrRelation(d)) {
             mover.EnterOperator(d, false);
         } else if (IsLeaf(d)) {
@@ -294,7 +294,7 @@ void Tree_Object::MoveCursorRight(bool select)
                 d->cursorSide = 1;
             }
         }
-    } else if (!ClimbOut(this, mover, p, true, select)) {
+    } else if (!ClimbOut(mover, p, true, select)) {
         return;
     }
 
@@ -319,9 +319,6 @@ Node_Object *VerticalTarget(Node_Object *p, Node_Object *c, bool up)
 {
     switch (p->type) {
     case NodeType::Dive:
-        if (up)
-            return c != p->firstChild ? p->firstChild : nullptr;
-        return c != p->lastChild ? p->lastChild : nullptr;
     case NodeType::Log:
         if (up)
             return c != p->firstChild ? p->firstChild : nullptr;
@@ -398,24 +395,24 @@ void Tree_Object::MoveCursorDown()
     MoveVertically(this, false);
 }
 
-void Tree_Object::MoveCursorToEnd()
+// From a structure into its first part, at the far end or the start of
+// the part's chain: the two moves differ only in the direction.
+static void MoveIntoFirstPart(Tree_Object *line, bool atEnd)
 {
-    Node_Object *node = cursorNode ? cursorNode->firstChild : nullptr;
+    Node_Object *node = line->cursorNode ? line->cursorNode->firstChild : nullptr;
     if (!node)
         return;
-    cursorNode = ChainEnd(node, true);
-    SetCursorAtEdge(true);
-    UpdateCursorLeftNode();
+    Mover(line).Place(ChainEnd(node, atEnd), atEnd);
+}
+
+void Tree_Object::MoveCursorToEnd()
+{
+    MoveIntoFirstPart(this, true);
 }
 
 void Tree_Object::MoveCursorToStart()
 {
-    Node_Object *node = cursorNode ? cursorNode->firstChild : nullptr;
-    if (!node)
-        return;
-    cursorNode = ChainEnd(node, false);
-    SetCursorAtEdge(false);
-    UpdateCursorLeftNode();
+    MoveIntoFirstPart(this, false);
 }
 
 Node_Object *Tree_Object::TopOfPart(Node_Object *node)
@@ -464,14 +461,7 @@ static void MoveToLineEdge(Tree_Object *line, KeyInput key, bool atEnd)
         mover.PlaceOnSide(start, atEnd);
         return;
     }
-    Node_Object *node = start;
-    while (!IsLeaf(node) && !IsComposite(node)) {
-        Node_Object *child = atEnd ? node->lastChild : node->firstChild;
-        if (!child)
-            break;
-        node = child;
-    }
-    mover.Place(node, atEnd);
+    mover.Place(DescendToStop(start, atEnd), atEnd);
 }
 
 void Tree_Object::MoveCursorToLineEnd(KeyInput key)
