@@ -132,6 +132,18 @@ void PaintItems(const PartRow &row, Node_Object *node, QPainter *painter, int &x
     }
 }
 
+// Both placing walks keep the part origin in its record and start the items
+// one margin in; false when the part has no items to walk.
+bool StartPartWalk(const PartRow &row, Node_Object *root, int &x, int &y, int partX, int partY,
+                   SizeRecord &record)
+{
+    record.x = partX;
+    record.baseline = partY;
+    x = partX + row.margin;
+    y = partY;
+    return root != nullptr;
+}
+
 } // namespace
 
 PartRow MakePartRow(Node_Object *holder, int level, int itemGap, int margin)
@@ -200,11 +212,7 @@ SizeRecord MeasurePart(const PartRow &row, Node_Object *root)
 void ArrangePartRow(const PartRow &row, Node_Object *root, int &x, int &y, int partX, int partY,
                     SizeRecord &record)
 {
-    record.x = partX;
-    record.baseline = partY;
-    x = partX + row.margin;
-    y = partY;
-    if (!root)
+    if (!StartPartWalk(row, root, x, y, partX, partY, record))
         return;
     if (IsEmptyUndefined(root)) {
         root->SetPosition(x, y);
@@ -217,11 +225,7 @@ void ArrangePartRow(const PartRow &row, Node_Object *root, int &x, int &y, int p
 void PaintPartRow(const PartRow &row, Node_Object *root, QPainter *painter, int &x, int &y,
                   int partX, int partY, SizeRecord &record)
 {
-    record.x = partX;
-    record.baseline = partY;
-    x = partX + row.margin;
-    y = partY;
-    if (!root)
+    if (!StartPartWalk(row, root, x, y, partX, partY, record))
         return;
     if (IsEmptyUndefined(root)) {
         PaintHighlightBoxes(root, painter);
