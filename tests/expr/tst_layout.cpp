@@ -44,6 +44,18 @@ BoxLayout Radical(PartRecord radicand, PartRecord index)
     return layout;
 }
 
+// The radical sign over a radicand of the size, placed where the layout
+// measures the sign.
+RadicalGeometry SignOver(int width, int ascent, int descent)
+{
+    SizeRecord radicand;
+    radicand.width = width;
+    radicand.ascent = ascent;
+    radicand.descent = descent;
+    radicand.x = radicand.baseline = 1000;
+    return RadicalSignGeometry(BoxRect(radicand));
+}
+
 } // namespace
 
 class LayoutTest : public QObject
@@ -207,12 +219,7 @@ void LayoutTest::radicalNarrowIndexAddsNothing()
 {
     BoxLayout layout = Radical(Part(30, 12, 8), Part(1, 5, 2));
     const SizeRecord box = LayoutRadicalBox(layout);
-    SizeRecord radicand;
-    radicand.width = 30;
-    radicand.ascent = 12;
-    radicand.descent = 8;
-    radicand.x = radicand.baseline = 1000; // where the layout measures the sign
-    const RadicalGeometry sign = RadicalSignGeometry(BoxRect(radicand));
+    const RadicalGeometry sign = SignOver(30, 12, 8);
     QVERIFY(1 < sign.hookSpan);
     QCOMPARE(box.width, 2 * 1 + 0 + 4 + sign.totalWidth);
     const int descent = sign.strokeHeight - 12;
@@ -229,12 +236,7 @@ void LayoutTest::radicalWideIndexPushesRight()
 {
     BoxLayout narrow = Radical(Part(30, 12, 8), Part(1, 5, 2));
     const SizeRecord narrowBox = LayoutRadicalBox(narrow);
-    SizeRecord radicand;
-    radicand.width = 30;
-    radicand.ascent = 12;
-    radicand.descent = 8;
-    radicand.x = radicand.baseline = 1000;
-    const int hookSpan = RadicalSignGeometry(BoxRect(radicand)).hookSpan;
+    const int hookSpan = SignOver(30, 12, 8).hookSpan;
     BoxLayout wide = Radical(Part(30, 12, 8), Part(hookSpan + 9, 5, 2));
     const SizeRecord wideBox = LayoutRadicalBox(wide);
     QCOMPARE(wideBox.width, narrowBox.width + 9);
