@@ -75,6 +75,14 @@ void Tree_Object::InsertInput(KeyInput key)
         cursorNode = leaf;
         UpdateCursorLeftNode();
     };
+    // A digit typed beside a number it is written against goes into that
+    // number, with the caret on the side facing the cursor.
+    auto passToNumber = [this, &key](Node_Object *number, bool atEnd) {
+        cursorNode = number;
+        SetCursorAtEdge(atEnd);
+        UpdateCursorLeftNode();
+        cursorNode->HandleKey(key);
+    };
     auto onOperand = [this]() {
         return cursorNode->type != NodeType::Terminal && cursorNode->type != NodeType::Undefined;
     };
@@ -85,19 +93,13 @@ void Tree_Object::InsertInput(KeyInput key)
             if (IsCursorAtEnd()) {
                 if (JoinedToNext(cursor) && cursor->next->type == NodeType::Value) {
                     // The digit joins the number written right after: 2|x3 is not 2·…
-                    cursorNode = cursor->next;
-                    SetCursorAtEdge(false);
-                    UpdateCursorLeftNode();
-                    cursorNode->HandleKey(key);
+                    passToNumber(cursor->next, false);
                     return;
                 }
                 MakeRelationSymbol(NodeType::Multiply);
             } else if (JoinedToPrevious(cursor)) {
                 if (cursor->previous->type == NodeType::Value) {
-                    cursorNode = cursor->previous;
-                    SetCursorAtEdge(true);
-                    UpdateCursorLeftNode();
-                    cursorNode->HandleKey(key);
+                    passToNumber(cursor->previous, true);
                     return;
                 }
                 MakeRelationSymbol(NodeType::Multiply);
