@@ -328,6 +328,18 @@ void TextParser::AppendChild(Node_Object *parent, Node_Object *child)
     Grew(child);
 }
 
+// Linked by hand: the child left its place without being unlinked and may
+// still point at its old neighbours, which an ordinary insert would follow.
+void TextParser::AdoptOnlyChild(Node_Object *node, Node_Object *child)
+{
+    child->parent = node;
+    child->previous = child->next = nullptr;
+    node->firstChild = node->lastChild = child;
+    node->childCount = 1;
+    SetHeight(node, HeightOf(child) + 1);
+    Grew(node);
+}
+
 void TextParser::AppendOperand(Node_Object *node, int position)
 {
     node->sign = SignAt(position);
@@ -468,12 +480,7 @@ void TextParser::AddOperator(const QString &op)
                 node->sign = '+';
             else
                 child->sign = '+';
-            child->parent = node;
-            child->previous = child->next = nullptr;
-            node->firstChild = node->lastChild = child;
-            node->childCount = 1;
-            SetHeight(node, HeightOf(child) + 1);
-            Grew(node);
+            AdoptOnlyChild(node, child);
         }
         current = node;
         break;
@@ -490,12 +497,7 @@ void TextParser::AddOperator(const QString &op)
             node->sign = '+';
         else
             below->sign = '+';
-        below->parent = node;
-        below->previous = below->next = nullptr;
-        node->firstChild = node->lastChild = below;
-        node->childCount = 1;
-        SetHeight(node, HeightOf(below) + 1);
-        Grew(node);
+        AdoptOnlyChild(node, below);
         current = node;
         break;
     }

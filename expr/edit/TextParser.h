@@ -50,6 +50,8 @@ private:
     // '-' when the character before position is a minus or a dash.
     char SignAt(int position) const;
     void AppendChild(Node_Object *parent, Node_Object *child);
+    // node, just put in child's place, takes child as its only child.
+    void AdoptOnlyChild(Node_Object *node, Node_Object *child);
     Node_Object *MakeOperatorNode(const QString &op) const;
     Placement PlacementOf(const QString &op) const;
     void AddOperator(const QString &op);
