@@ -38,6 +38,20 @@ char SignProduct(char a, char b)
     return a == b ? '+' : '-';
 }
 
+// The node's one remaining child takes its place, with the product of both
+// signs, and the emptied node is deleted.
+void HoistOnlyChild(Node_Object *&node)
+{
+    Node_Object *holder = node;
+    Node_Object *only = holder->firstChild;
+    const char sign = SignProduct(holder->sign, only->sign);
+    Node_Object::Unlink(only, false);
+    Node_Object::ReplaceBy(holder, only, false);
+    Node_Object::DeleteSubtree(holder);
+    only->sign = sign;
+    node = only;
+}
+
 // The node's value, when it is one that a number can show.
 bool FoldableValue(Node_Object *node, bool anyValue, double &value)
 {
@@ -154,15 +168,8 @@ void DropUnitExponent(Node_Object *&node)
     Node_Object *exponent = node->lastChild;
     if (!IsValueOf(exponent, 1.0) || exponent->sign != '+')
         return;
-    Node_Object *power = node;
     Node_Object::Unlink(exponent, true);
-    Node_Object *base = power->firstChild;
-    const char sign = SignProduct(power->sign, base->sign);
-    Node_Object::Unlink(base, false);
-    Node_Object::ReplaceBy(power, base, false);
-    Node_Object::DeleteSubtree(power);
-    base->sign = sign;
-    node = base;
+    HoistOnlyChild(node);
 }
 
 void StripTrivialTerms(Node_Object *&node)
@@ -189,16 +196,8 @@ void StripTrivialTerms(Node_Object *&node)
     DropZeroTerms(node);
     DropUnitExponent(node);
     if ((node->type == NodeType::Plus || node->type == NodeType::Multiply) &&
-        node->childCount == 1 && node->firstChild) {
-        Node_Object *operation = node;
-        Node_Object *only = operation->firstChild;
-        const char sign = SignProduct(operation->sign, only->sign);
-        Node_Object::Unlink(only, false);
-        Node_Object::ReplaceBy(operation, only, false);
-        Node_Object::DeleteSubtree(operation);
-        only->sign = sign;
-        node = only;
-    }
+        node->childCount == 1 && node->firstChild)
+        HoistOnlyChild(node);
 }
 
 void FractionsToDecimals(Node_Object *&node, StepContext *context, bool &changed)
