@@ -3,6 +3,7 @@
 #include "expr/Tree_Object.h"
 #include "expr/nodes/Literal_Object.h"
 #include "expr/nodes/Value_Object.h"
+#include "support/NodePath.h"
 #include "support/TreeText.h"
 
 #include <QtTest>
@@ -13,13 +14,7 @@ namespace {
 // written "1.0.2"; the empty path is the root.
 Node_Object *At(Tree_Object *line, const QString &path)
 {
-    Node_Object *node = line->root;
-    if (path.isEmpty())
-        return node;
-    for (const QString &step : path.split(QLatin1Char('.'))) {
-        node = node ? node->ChildAt(step.toInt()) : nullptr;
-    }
-    return node;
+    return NodePath::At(line->root, path);
 }
 
 QString PathOf(Tree_Object *line, Node_Object *node)

@@ -5,19 +5,12 @@
 #include "expr/nodes/Literal_Object.h"
 #include "expr/nodes/Symbol_Object.h"
 #include "expr/nodes/Value_Object.h"
+#include "support/NodePath.h"
 #include "support/TreeText.h"
 
 #include <QtTest>
 
 namespace {
-
-// The node at a path of child indexes such as "1/0"; "" is the node itself.
-Node_Object *At(Node_Object *node, const QString &path)
-{
-    for (const QString &step : path.split(QLatin1Char('/'), Qt::SkipEmptyParts))
-        node = node ? node->ChildAt(step.toInt()) : nullptr;
-    return node;
-}
 
 QString Text(const Node_Object *node)
 {
@@ -133,7 +126,7 @@ void LinkOperationsTest::replaceBy()
     QFETCH(QString, result);
     auto line = TreeText::Line(tree);
     auto *node = new Literal_Object(QStringLiteral("n"), line.get(), true);
-    Node_Object::ReplaceBy(At(line->root, path), node, true);
+    Node_Object::ReplaceBy(NodePath::Below(line->root, path), node, true);
     QCOMPARE(Text(line->root), result);
     QCOMPARE(TreeText::LinkErrors(line->root), QString());
 }
@@ -302,16 +295,16 @@ void LinkOperationsTest::ownerWalkReachesEveryNode()
     Tree_Object other(0, 0, nullptr, nullptr, nullptr);
     Node_Object::SetOwnerRecursive(&other, first->root);
     QCOMPARE(first->root->owner, &other);
-    QCOMPARE(At(first->root, "1/1")->owner, &other);
+    QCOMPARE(NodePath::Below(first->root, "1/1")->owner, &other);
     Node_Object::SetOwnerRecursive(first.get(), first->root);
-    QCOMPARE(At(first->root, "1/0")->owner, first.get());
+    QCOMPARE(NodePath::Below(first->root, "1/0")->owner, first.get());
     Node_Object::SetOwnerRecursive(&other, nullptr);
 }
 
 void LinkOperationsTest::clearFlagsResetsDoneAndStage()
 {
     auto line = TreeText::Line("+Plus(+Value 1, +Multiply(+Value 2, +Literal x))");
-    Node_Object *x = At(line->root, "1/1");
+    Node_Object *x = NodePath::Below(line->root, "1/1");
     x->done = true;
     x->stage = 3;
     x->mark = 101;
@@ -327,7 +320,7 @@ void LinkOperationsTest::clearFlagsResetsDoneAndStage()
 void LinkOperationsTest::updateValuesRereadsNumberTexts()
 {
     auto line = TreeText::Line("+Plus(+Value 1, +Multiply(+Value 2, +Literal x))");
-    auto *two = static_cast<Value_Object *>(At(line->root, "1/0"));
+    auto *two = static_cast<Value_Object *>(NodePath::Below(line->root, "1/0"));
     two->text = QStringLiteral("2.5");
     two->value = 0;
     Node_Object::UpdateValuesRecursive(line->root);
@@ -366,13 +359,13 @@ void LinkOperationsTest::marksAreSetAndCleared()
 void LinkOperationsTest::snapshotCopiesTreeAndCursor()
 {
     auto line = TreeText::Line("+Plus(+Value 12, +Multiply(+Value 2, +Literal x))");
-    auto *x = static_cast<Literal_Object *>(At(line->root, "1/1"));
+    auto *x = static_cast<Literal_Object *>(NodePath::Below(line->root, "1/1"));
     line->cursorNode = x;
     x->headRecord->caret = 1;
     line->TakeSnapshot();
     QVERIFY(line->snapshot != line->root);
     QVERIFY(EqualTrees(line->snapshot, line->root));
-    QCOMPARE(line->snapshotCursor, At(line->snapshot, "1/1"));
+    QCOMPARE(line->snapshotCursor, NodePath::Below(line->snapshot, "1/1"));
     QVERIFY(line->snapshotAtEnd);
 
     auto *twelve = static_cast<Value_Object *>(line->root->firstChild);
@@ -402,13 +395,13 @@ void LinkOperationsTest::newSnapshotReplacesOldOne()
 void LinkOperationsTest::mapSelectionFromCopy()
 {
     auto original = TreeText::Line("+Plus(+Literal x, +Multiply(+Value 2, +Literal x), +Value 3)");
-    original->selectionStart = At(original->root, "1/0");
-    original->selectionEnd = At(original->root, "2");
+    original->selectionStart = NodePath::Below(original->root, "1/0");
+    original->selectionEnd = NodePath::Below(original->root, "2");
     auto copy = TreeText::Line(TreeText::Write(original->root));
     Node_Object::SetOwnerRecursive(original.get(), original->root);
     copy->MapSelectionFrom(copy->root, original->root);
-    QCOMPARE(copy->selectionStart, At(copy->root, "1/0"));
-    QCOMPARE(copy->selectionEnd, At(copy->root, "2"));
+    QCOMPARE(copy->selectionStart, NodePath::Below(copy->root, "1/0"));
+    QCOMPARE(copy->selectionEnd, NodePath::Below(copy->root, "2"));
 }
 
 void LinkOperationsTest::placeCursorIn_data()
@@ -429,7 +422,7 @@ void LinkOperationsTest::placeCursorIn()
     QFETCH(QString, cursor);
     auto line = TreeText::Line(tree);
     line->PlaceCursorIn(line->root);
-    QCOMPARE(line->cursorNode, At(line->root, cursor));
+    QCOMPARE(line->cursorNode, NodePath::Below(line->root, cursor));
     QCOMPARE(line->currentLine, nullptr);
     QVERIFY(!line->IsCursorAtEnd());
 }
@@ -440,8 +433,8 @@ void LinkOperationsTest::cursorToPlaceholderTakesFirstInReadingOrder()
     bool found = false;
     line->CursorToPlaceholder(line->root, found);
     QVERIFY(found);
-    QCOMPARE(line->cursorNode, At(line->root, "1/0"));
-    QCOMPARE(line->currentNode, At(line->root, "1"));
+    QCOMPARE(line->cursorNode, NodePath::Below(line->root, "1/0"));
+    QCOMPARE(line->currentNode, NodePath::Below(line->root, "1"));
 
     auto none = TreeText::Line("+Plus(+Value 1, +Value 2)");
     found = false;
@@ -452,7 +445,7 @@ void LinkOperationsTest::cursorToPlaceholderTakesFirstInReadingOrder()
 void LinkOperationsTest::cursorWithin()
 {
     auto line = TreeText::Line("+Equal(+Plus(+Literal x, +Value 1), +Value 3)");
-    line->cursorNode = At(line->root, "0/1");
+    line->cursorNode = NodePath::Below(line->root, "0/1");
     QVERIFY(line->CursorWithin(line->root->firstChild));
     QVERIFY(!line->CursorWithin(line->root->lastChild));
     line->cursorNode = nullptr;
@@ -486,23 +479,13 @@ void LinkOperationsTest::cursorAtLineEdge()
     QFETCH(int, caret);
     QFETCH(bool, atEdge);
     auto line = TreeText::Line(tree);
-    Node_Object *node = At(line->root, cursor);
+    Node_Object *node = NodePath::Below(line->root, cursor);
     line->cursorNode = node;
-    if (node->type == NodeType::Value)
-        static_cast<Value_Object *>(node)->textRecord->caret = caret;
-    else if (node->type == NodeType::Literal)
-        static_cast<Literal_Object *>(node)->headRecord->caret = caret;
-    else
-        node->cursorSide = caret;
+    NodePath::SetCaret(node, caret);
     QCOMPARE(line->IsCursorAtLineEdge(), atEdge);
     // The caret is where it was.
     QCOMPARE(line->cursorNode, node);
-    if (node->type == NodeType::Value)
-        QCOMPARE(static_cast<Value_Object *>(node)->textRecord->caret, caret);
-    else if (node->type == NodeType::Literal)
-        QCOMPARE(static_cast<Literal_Object *>(node)->headRecord->caret, caret);
-    else
-        QCOMPARE(node->cursorSide, caret);
+    QCOMPARE(NodePath::CaretOf(node), caret);
 }
 
 void LinkOperationsTest::containsCommaLiteral()

@@ -8,28 +8,10 @@
 #include "expr/nodes/Literal_Object.h"
 #include "expr/nodes/Value_Object.h"
 #include "support/MessageBoxRecorder.h"
+#include "support/NodePath.h"
 #include "support/TreeText.h"
 
 #include <QtTest>
-
-namespace {
-
-Node_Object *At(Node_Object *node, const QString &path)
-{
-    for (const QString &step : path.split(QLatin1Char('/'), Qt::SkipEmptyParts))
-        node = node ? node->ChildAt(step.toInt()) : nullptr;
-    return node;
-}
-
-QStringList Shown(const TestSupport::MessageBoxRecorder &boxes)
-{
-    QStringList texts;
-    for (const MessageBoxRecord &box : boxes.shown())
-        texts << box.text;
-    return texts;
-}
-
-} // namespace
 
 class TidyTest : public QObject
 {
@@ -213,7 +195,7 @@ void TidyTest::tidy()
     QCOMPARE(line->Tidy(line->root), complete);
     QCOMPARE(TreeText::Write(line->root), result);
     QCOMPARE(TreeText::LinkErrors(line->root), QString());
-    QCOMPARE(Shown(boxes), message ? QStringList{MessageText(message)} : QStringList());
+    QCOMPARE(boxes.texts(), message ? QStringList{MessageText(message)} : QStringList());
     QVERIFY(line->CursorWithin(line->root));
 }
 
@@ -225,7 +207,7 @@ void TidyTest::emptyLineMessageFollowsSolveMode()
     page->editable = false;
     QVERIFY(!line->Tidy(line->root));
     page->solveMode = false;
-    QCOMPARE(Shown(boxes), QStringList{MessageText(5)});
+    QCOMPARE(boxes.texts(), QStringList{MessageText(5)});
     QVERIFY(page->editable);
 
     // A busy page shows nothing.
@@ -241,8 +223,8 @@ void TidyTest::incompleteFractionPutsCursorOnThePlaceholder()
     TestSupport::MessageBoxRecorder boxes;
     auto line = TreeText::Line("+Plus(+Value 1, +Dive(+Value 1, +Terminal))", page);
     QVERIFY(!line->Tidy(line->root));
-    QCOMPARE(line->cursorNode, At(line->root, "1/1"));
-    QCOMPARE(line->currentNode, At(line->root, "1"));
+    QCOMPARE(line->cursorNode, NodePath::Below(line->root, "1/1"));
+    QCOMPARE(line->currentNode, NodePath::Below(line->root, "1"));
 }
 
 // The term after a removed leading placeholder is looked at too: an empty
@@ -252,7 +234,7 @@ void TidyTest::placeholderAfterRemovedLeadingOneIsStillRefused()
     TestSupport::MessageBoxRecorder boxes;
     auto line = TreeText::Line("+Plus(+Terminal, -Terminal, +Value 2)", page);
     QVERIFY(!line->Tidy(line->root));
-    QCOMPARE(Shown(boxes), QStringList{MessageText(7)});
+    QCOMPARE(boxes.texts(), QStringList{MessageText(7)});
     QCOMPARE(line->cursorNode, line->root->firstChild);
     QCOMPARE(TreeText::Write(line->root), QStringLiteral("+Plus(-Terminal, +Value 2)"));
 }
@@ -341,12 +323,12 @@ void TidyTest::lineCount()
     QFETCH(bool, cursorAtEnd);
     TestSupport::MessageBoxRecorder boxes;
     auto line = TreeText::Line(tree, page);
-    line->cursorNode = At(line->root, cursor);
+    line->cursorNode = NodePath::Below(line->root, cursor);
     line->SetCursorAtEdge(false);
     line->SetLineCount(command);
     QCOMPARE(TreeText::Write(line->root), result);
     QCOMPARE(TreeText::LinkErrors(line->root), QString());
-    QCOMPARE(line->cursorNode, At(line->root, newCursor));
+    QCOMPARE(line->cursorNode, NodePath::Below(line->root, newCursor));
     if (line->cursorNode->type != NodeType::Undefined)
         QCOMPARE(line->IsCursorAtEnd(), cursorAtEnd);
     QVERIFY(boxes.shown().isEmpty());
@@ -374,7 +356,7 @@ void TidyTest::threeLinesFromAnEquationStopsAtTwo()
     QCOMPARE(TreeText::Write(line->root),
              QStringLiteral("+Forest(+Equal(+Literal x, +Value 1), +Undefined())"));
     QCOMPARE(line->cursorNode, line->root->lastChild);
-    QCOMPARE(Shown(boxes), QStringList{MessageText(6)});
+    QCOMPARE(boxes.texts(), QStringList{MessageText(6)});
 }
 
 void TidyTest::ninthLineIsRefused()
@@ -388,7 +370,7 @@ void TidyTest::ninthLineIsRefused()
     line->SetCursorAtEdge(true);
     line->SetLineCount(33);
     QCOMPARE(line->root->childCount, 8);
-    QCOMPARE(Shown(boxes), (QStringList{MessageText(9), MessageText(9)}));
+    QCOMPARE(boxes.texts(), (QStringList{MessageText(9), MessageText(9)}));
 }
 
 void TidyTest::cleanupTestCase()

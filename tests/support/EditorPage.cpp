@@ -68,8 +68,5 @@ QString EditorPage::Tree() const
 
 QStringList EditorPage::Messages() const
 {
-    QStringList texts;
-    for (const MessageBoxRecord &record : recorder.shown())
-        texts << record.text;
-    return texts;
+    return recorder.texts();
 }

@@ -19,4 +19,12 @@ MessageBoxRecorder::~MessageBoxRecorder()
 {
     MessageBox::SetTestAnswerer(MessageBoxAnswerer());
 }
+
+QStringList MessageBoxRecorder::texts() const
+{
+    QStringList all;
+    for (const MessageBoxRecord &box : shown_)
+        all << box.text;
+    return all;
+}
 } // namespace TestSupport

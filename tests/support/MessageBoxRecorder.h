@@ -4,6 +4,7 @@
 #include "app/MessageBox.h"
 
 #include <QList>
+#include <QStringList>
 
 namespace TestSupport {
 // While alive, every MessageBox is answered without being shown: with the
@@ -20,6 +21,8 @@ public:
     void QueueAnswer(int button) { answers_ << button; }
     bool tickCheckBox = false;
     const QList<MessageBoxRecord> &shown() const { return shown_; }
+    // The texts of the boxes shown so far, in order.
+    QStringList texts() const;
     void clear() { shown_.clear(); }
 
 private:

@@ -65,11 +65,8 @@ int CaretOf(const Node_Object *node)
     return node->cursorSide;
 }
 
-void PutCursor(Tree_Object *line, const QString &path, int caret)
+void SetCaret(Node_Object *node, int caret)
 {
-    Node_Object *node = At(line->root, path);
-    QVERIFY2(node, qPrintable(path));
-    line->cursorNode = node;
     // Leaves keep their caret in their text record; other nodes only know a side.
     if (node->type == NodeType::Value)
         static_cast<Value_Object *>(node)->textRecord->caret = caret;
@@ -77,6 +74,14 @@ void PutCursor(Tree_Object *line, const QString &path, int caret)
         static_cast<Literal_Object *>(node)->headRecord->caret = caret;
     else
         node->cursorSide = caret;
+}
+
+void PutCursor(Tree_Object *line, const QString &path, int caret)
+{
+    Node_Object *node = At(line->root, path);
+    QVERIFY2(node, qPrintable(path));
+    line->cursorNode = node;
+    SetCaret(node, caret);
     line->UpdateCursorLeftNode();
 }
 

@@ -22,6 +22,8 @@ QString Of(const Node_Object *node);
 QList<Node_Object *> Leaves(Node_Object *root);
 // A number's caret, a literal's head caret, else the cursor side.
 int CaretOf(const Node_Object *node);
+// Sets the caret as CaretOf reads it.
+void SetCaret(Node_Object *node, int caret);
 // The line's cursor on the node at path, with caret as CaretOf reads it;
 // fails the running test when there is no such node.
 void PutCursor(Tree_Object *line, const QString &path, int caret);
