@@ -20,6 +20,7 @@
 #include "expr/NodeTypes.h"
 #include "expr/Node_Object.h"
 
+#include <QImage>
 #include <QPainter>
 
 namespace {
@@ -159,4 +160,17 @@ void ExplainTree::Paint(QPainter *painter)
     paint.x = bounds.left() + margin;
     paint.y = bounds.top() + totalAscent;
     paint.Walk(root);
+}
+
+// The step browser and the glossary make their pictures the same way; only
+// the height they reserve above the baseline differs.
+void ExplainTree::PaintInto(QImage &image, int offset)
+{
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QColor(200, 0, 0));
+    // A tall picture's layout moves it down; it is drawn as if it had not.
+    painter.translate(0, offset - size.ascent - bounds.top());
+    Paint(&painter);
+    painter.end();
 }

@@ -10,6 +10,7 @@
 class ExplainNode;
 class ExplainSymbol;
 class Node_Object;
+class QImage;
 class QPainter;
 
 class ExplainTree
@@ -33,6 +34,9 @@ public:
     void Layout();
     // Paints the picture at its bounds with the painter's pen.
     void Paint(QPainter *painter);
+    // Paints the laid-out picture into image in the pictures' red, its
+    // baseline offset pixels below the image's top.
+    void PaintInto(QImage &image, int offset);
 
     // --- Fields, in declaration order ------------------------------------
     ExplainNode *root = nullptr;              // owned

@@ -148,13 +148,7 @@ QImage ExplainWidget::PictureImage(ExplainTree *picture)
     picture->originX = 5;
     picture->originY = offset;
     picture->Layout();
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QColor(200, 0, 0));
-    // A tall picture's layout moves it down; it is drawn as if it had not.
-    painter.translate(0, offset - picture->size.ascent - picture->bounds.top());
-    picture->Paint(&painter);
-    painter.end();
+    picture->PaintInto(image, offset);
     return image;
 }
 

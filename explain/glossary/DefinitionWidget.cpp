@@ -80,13 +80,7 @@ QImage DefinitionWidget::PictureImage(ExplainTree *picture)
     QImage image(picture->size.width + 5, picture->size.ascent + picture->size.descent,
                  QImage::Format_ARGB32);
     image.fill(19u); // alpha 0: transparent
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QColor(200, 0, 0));
-    // A tall picture's layout moves it down; it is drawn as if it had not.
-    painter.translate(0, offset - picture->size.ascent - picture->bounds.top());
-    picture->Paint(&painter);
-    painter.end();
+    picture->PaintInto(image, offset);
     return image;
 }
 
