@@ -8,23 +8,18 @@
 #include "expr/RowSteps.h"
 #include "expr/Tree_Object.h"
 #include "expr/nodes/Symbol_Object.h"
+#include "expr/predicates/NodeKinds.h"
 
 #include <QPainter>
 
 namespace {
-
-bool IsLeaf(const Node_Object *node)
-{
-    return node->Category() == NodeCategory::Leaf;
-}
 
 // Only operators and relations draw a sign between their children; other
 // containers met inside a part (a line list, a matrix row) are walked
 // through without one.
 bool DrawsSigns(const Node_Object *node)
 {
-    const int category = node->Category();
-    return category == NodeCategory::Operator || category == NodeCategory::Relation;
+    return IsOperatorOrRelation(node);
 }
 
 bool IsEmptyUndefined(const Node_Object *node)

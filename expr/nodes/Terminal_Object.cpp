@@ -7,6 +7,7 @@
 #include "expr/Tree_Object.h"
 #include "expr/edit/KeySelection.h"
 #include "expr/nodes/LeafSteps.h"
+#include "expr/predicates/NodeKinds.h"
 
 #include <QPainter>
 
@@ -80,12 +81,6 @@ void Terminal_Object::HandleKey(KeyInput key)
 }
 
 namespace {
-
-bool IsComposite(const Node_Object *node)
-{
-    const int category = node->Category();
-    return category == NodeCategory::Stacked || category == NodeCategory::Box;
-}
 
 // The band from left to right (both included) over the node's height.
 QRect Band(int left, int right, const Node_Object *node)
