@@ -71,6 +71,18 @@ int InkIn(const QImage &image, const QRect &rect)
     return ink;
 }
 
+// A line holding a mixed number: a whole part box 10 wide of the ascent,
+// and a fraction of two 8 by 10 boxes.
+std::unique_ptr<Tree_Object> MixedOfBoxes(int wholeAscent)
+{
+    auto *mixed = new Mixed_Object(nullptr, false);
+    Node_Object::InsertChildAfter(new FixedBox(nullptr, 10, wholeAscent, 2), mixed, nullptr);
+    Node_Object::InsertChildAfter(
+        WithBoxes(new Dive_Object(nullptr), QSize(8, 10), 8, QSize(8, 10), 8), mixed,
+        mixed->firstChild);
+    return WindowTestCase::LineOf(mixed);
+}
+
 // A fraction that records the keys it hands on to the insertion logic.
 class RecordingFraction : public Dive_Object
 {
@@ -570,12 +582,7 @@ void TwoDNodesTest::newMixedNumber()
 
 void TwoDNodesTest::tallWholePartDoesNotRaiseMixed()
 {
-    auto *mixed = new Mixed_Object(nullptr, false);
-    Node_Object::InsertChildAfter(new FixedBox(nullptr, 10, 60, 2), mixed, nullptr);
-    Node_Object::InsertChildAfter(
-        WithBoxes(new Dive_Object(nullptr), QSize(8, 10), 8, QSize(8, 10), 8), mixed,
-        mixed->firstChild);
-    auto line = LineOf(mixed);
+    auto line = MixedOfBoxes(60);
     auto *node = static_cast<Mixed_Object *>(line->root);
     node->Measure();
     QVERIFY(node->wholeRecord.ascent > node->fractionRecord.ascent);
@@ -591,12 +598,7 @@ void TwoDNodesTest::tallWholePartDoesNotRaiseMixed()
 
 void TwoDNodesTest::mixedClickOnNoItem()
 {
-    auto *mixed = new Mixed_Object(nullptr, false);
-    Node_Object::InsertChildAfter(new FixedBox(nullptr, 10, 8, 2), mixed, nullptr);
-    Node_Object::InsertChildAfter(
-        WithBoxes(new Dive_Object(nullptr), QSize(8, 10), 8, QSize(8, 10), 8), mixed,
-        mixed->firstChild);
-    auto line = LineOf(mixed);
+    auto line = MixedOfBoxes(8);
     auto *node = static_cast<Mixed_Object *>(line->root);
     node->Measure();
     node->SetPosition(10, 100);
