@@ -370,34 +370,16 @@ void Matrix_Object::HandleKey(KeyInput key)
     } else {
         switch (key.key) {
         case Qt::Key_Left:
-            if (cursorSide == 2) {
-                Node_Object *row = RememberedRow();
-                Node_Object *node = row ? row->lastChild : nullptr;
-                while (node && node->Category() == NodeCategory::Operator && node->lastChild)
-                    node = node->lastChild;
-                if (node) {
-                    line->cursorNode = node;
-                    line->UpdateCursorLeftNode();
-                    line->SetCursorAtEdge(true);
-                }
-            } else {
+            if (cursorSide == 2)
+                EnterRememberedRow(true);
+            else
                 line->MoveCursorLeft(false);
-            }
             break;
         case Qt::Key_Right:
-            if (cursorSide == 1) {
-                Node_Object *row = RememberedRow();
-                Node_Object *node = row ? row->firstChild : nullptr;
-                while (node && node->Category() == NodeCategory::Operator && node->firstChild)
-                    node = node->firstChild;
-                if (node) {
-                    line->cursorNode = node;
-                    line->UpdateCursorLeftNode();
-                    line->SetCursorAtEdge(false);
-                }
-            } else {
+            if (cursorSide == 1)
+                EnterRememberedRow(false);
+            else
                 line->MoveCursorRight(false);
-            }
             break;
         default:
             break;
@@ -406,6 +388,22 @@ void Matrix_Object::HandleKey(KeyInput key)
     }
     if (key.key == Qt::Key_Tab || key.key == Qt::Key_Backtab)
         MoveToNeighbourCell(key.key == Qt::Key_Backtab);
+}
+
+void Matrix_Object::EnterRememberedRow(bool atEnd)
+{
+    Node_Object *row = RememberedRow();
+    auto edgeChild = [atEnd](Node_Object *node) {
+        return atEnd ? node->lastChild : node->firstChild;
+    };
+    Node_Object *node = row ? edgeChild(row) : nullptr;
+    while (node && node->Category() == NodeCategory::Operator && edgeChild(node))
+        node = edgeChild(node);
+    if (!node)
+        return;
+    owner->cursorNode = node;
+    owner->UpdateCursorLeftNode();
+    owner->SetCursorAtEdge(atEnd);
 }
 
 bool Matrix_Object::MoveToNeighbourCell(bool backward)

@@ -73,4 +73,8 @@ private:
     void PlaceRows(QPainter *painter);
     // Whether the selection covers the matrix as a whole (more than one cell).
     bool SelectedAsWhole() const;
+    // Left from the right side (atEnd) or Right from the left side: the
+    // cursor to the end or the start of the remembered row, down through
+    // its operators to the leaf there.
+    void EnterRememberedRow(bool atEnd);
 };
