@@ -46,15 +46,6 @@ Node_Object *DescendToStop(Node_Object *node, bool towardEnd)
     return node;
 }
 
-// Through operators and relations with children, to the first node of the
-// chain that is neither.
-Node_Object *ChainEnd(Node_Object *node, bool towardEnd)
-{
-    while (node && IsOperatorOrRelation(node) && (towardEnd ? node->lastChild : node->firstChild))
-        node = towardEnd ? node->lastChild : node->firstChild;
-    return node;
-}
-
 // The matrix that holds a row, when it is one of the matrix classes.
 Matrix_Object *MatrixOfRow(Node_Object *row)
 {

@@ -90,14 +90,6 @@ void PlaceCaret(Tree_Object *line, Node_Object *node, bool atEnd)
     line->SetCursorAtEdge(atEnd);
 }
 
-// Through operators and relations to their first (or last) child.
-Node_Object *Descend(Node_Object *node, bool towardEnd)
-{
-    while (IsOperatorOrRelation(node) && (towardEnd ? node->lastChild : node->firstChild))
-        node = towardEnd ? node->lastChild : node->firstChild;
-    return node;
-}
-
 // Moves the children of from, except skip, in order into to after `after`
 // (null: as the first children). Returns the last child moved, or after.
 Node_Object *MoveChildren(Node_Object *from, Node_Object *skip, Node_Object *to,
@@ -967,8 +959,8 @@ void DeleteAtEdge(Tree_Object *line, KeyInput key)
         line->UpdateCursorLeftNode();
         return;
     }
-    right = Descend(right, false);
-    left = Descend(left, true);
+    right = ChainEnd(right, false);
+    left = ChainEnd(left, true);
 
     if (c->type == NodeType::Terminal && p->Category() == NodeCategory::Stacked) {
         if (p->type == NodeType::Root)

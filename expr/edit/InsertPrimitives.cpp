@@ -366,9 +366,7 @@ void Tree_Object::RaiseCurrent()
     }
     if (settled) {
         currentNode = current;
-        Node_Object *leaf = current->lastChild;
-        while (IsOperatorOrRelation(leaf) && leaf->lastChild)
-            leaf = leaf->lastChild;
+        Node_Object *leaf = ChainEnd(current->lastChild, true);
         if (leaf) {
             cursorNode = leaf;
             SetCursorAtEdge(true);
@@ -452,9 +450,7 @@ bool Tree_Object::RemoveCurrent(Node_Object *node)
     }
     if (current->parent && ClassifyForInsert(this, current->parent) == 0)
         RemoveCurrent(current);
-    Node_Object *cursor = cursorNode;
-    while (IsOperatorOrRelation(cursor) && cursor->firstChild)
-        cursor = cursor->firstChild;
+    Node_Object *cursor = ChainEnd(cursorNode, false);
     if (cursor) {
         cursorNode = cursor;
         SetCursorAtEdge(false);

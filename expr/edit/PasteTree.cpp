@@ -237,10 +237,7 @@ void Tree_Object::PasteTree()
         cursorNode = currentNode = copy;
     } else if (IsOperatorOrRelation(copy)) {
         currentNode = copy;
-        Node_Object *end = copy;
-        while (IsOperatorOrRelation(end) && end->lastChild)
-            end = end->lastChild;
-        cursorNode = end;
+        cursorNode = ChainEnd(copy, true);
         if (copy->parent)
             RemoveCurrent(copy);
         UpdateCursorLeftNode();

@@ -18,8 +18,7 @@ Node_Object *FirstOperand(Node_Object *node)
 {
     if (!node || !IsOperatorOrRelation(node))
         return node;
-    while (IsOperatorOrRelation(node) && node->firstChild)
-        node = node->firstChild;
+    node = ChainEnd(node, false);
     node->signSelected = true;
     return node;
 }

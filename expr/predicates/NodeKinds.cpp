@@ -1,4 +1,4 @@
-// The one-word questions about a node's type and category that the editing and solving code asks everywhere.
+// The one-word questions about a node's type and category, and the walk down an operator chain, that the editing and solving code use everywhere.
 #include "expr/predicates/NodeKinds.h"
 
 #include "expr/NodeTypes.h"
@@ -51,4 +51,11 @@ bool IsRelation(const Node_Object *node)
 bool IsOperatorOrRelation(const Node_Object *node)
 {
     return IsOperator(node) || IsRelation(node);
+}
+
+Node_Object *ChainEnd(Node_Object *node, bool towardEnd)
+{
+    while (IsOperatorOrRelation(node) && (towardEnd ? node->lastChild : node->firstChild))
+        node = towardEnd ? node->lastChild : node->firstChild;
+    return node;
 }

@@ -1,4 +1,4 @@
-// The one-word questions about a node's type and category that the editing and solving code asks everywhere.
+// The one-word questions about a node's type and category, and the walk down an operator chain, that the editing and solving code use everywhere.
 #pragma once
 
 class Node_Object;
@@ -14,3 +14,8 @@ bool IsComposite(const Node_Object *node);
 bool IsOperator(const Node_Object *node);
 bool IsRelation(const Node_Object *node);
 bool IsOperatorOrRelation(const Node_Object *node);
+
+// Through operators and relations with children, by their last (or first)
+// child, to the first node of the chain that is neither: the operand at
+// that end of the chain. The node itself when it is no operator.
+Node_Object *ChainEnd(Node_Object *node, bool towardEnd);
