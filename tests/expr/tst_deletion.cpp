@@ -2,6 +2,7 @@
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
 #include "expr/edit/DeleteAtCaret.h"
+#include "support/KeyScript.h"
 #include "support/NodePath.h"
 #include "support/TreeText.h"
 
@@ -12,17 +13,10 @@ namespace {
 using NodePath::CaretOf;
 using NodePath::PutCursor;
 
-KeyInput Key(int code)
-{
-    KeyInput key;
-    key.key = code;
-    return key;
-}
-
 // A key press through the line's key handling.
 void Press(Tree_Object *line, int code)
 {
-    line->HandleKey(Key(code));
+    line->HandleKey(KeyScript::Plain(code));
 }
 
 // Every node of the line belongs to it and the cursor and current node are in it.
@@ -259,17 +253,17 @@ void DeletionTest::otherKeysAreNotHandled()
 {
     std::unique_ptr<Tree_Object> line = TreeText::Line("+Plus(+Value 12, +Value 34)");
     PutCursor(line.get(), "0", 2);
-    QVERIFY(!DeleteAtCaret(line.get(), Key(Qt::Key_Left), false));
+    QVERIFY(!DeleteAtCaret(line.get(), KeyScript::Plain(Qt::Key_Left), false));
     line->cursorNode = nullptr;
-    QVERIFY(!DeleteAtCaret(line.get(), Key(Qt::Key_Backspace), false));
+    QVERIFY(!DeleteAtCaret(line.get(), KeyScript::Plain(Qt::Key_Backspace), false));
 }
 
 void DeletionTest::digitsInsideNumbersAreLeftToTheNumber()
 {
     std::unique_ptr<Tree_Object> line = TreeText::Line("+Plus(+Value 123, +Literal x)");
     PutCursor(line.get(), "0", 2);
-    QVERIFY(!DeleteAtCaret(line.get(), Key(Qt::Key_Backspace), false));
-    QVERIFY(!DeleteAtCaret(line.get(), Key(Qt::Key_Delete), false));
+    QVERIFY(!DeleteAtCaret(line.get(), KeyScript::Plain(Qt::Key_Backspace), false));
+    QVERIFY(!DeleteAtCaret(line.get(), KeyScript::Plain(Qt::Key_Delete), false));
     Press(line.get(), Qt::Key_Backspace);
     QCOMPARE(TreeText::Write(line->root), QString("+Plus(+Value 13, +Literal x)"));
     CheckConsistent(line.get());
@@ -279,7 +273,7 @@ void DeletionTest::selectionDeletionRemovesWholeNumber()
 {
     std::unique_ptr<Tree_Object> line = TreeText::Line("+Plus(+Value 123, +Literal x)");
     PutCursor(line.get(), "0", 3);
-    QVERIFY(DeleteAtCaret(line.get(), Key(Qt::Key_Backspace), true));
+    QVERIFY(DeleteAtCaret(line.get(), KeyScript::Plain(Qt::Key_Backspace), true));
     QCOMPARE(TreeText::Write(line->root), QString("+Plus(+Terminal, +Literal x)"));
     CheckConsistent(line.get());
 }
@@ -290,13 +284,13 @@ void DeletionTest::pairLosesOneDigitOrOneOperand()
     // as the product it stands for).
     std::unique_ptr<Tree_Object> line = TreeText::Line("+Undefined(+Value 12, +Literal x)");
     PutCursor(line.get(), "1", 0);
-    QVERIFY(DeleteAtCaret(line.get(), Key(Qt::Key_Backspace), false));
+    QVERIFY(DeleteAtCaret(line.get(), KeyScript::Plain(Qt::Key_Backspace), false));
     QVERIFY(TreeText::Write(line->root).endsWith("(+Value 1, +Literal x)"));
     QCOMPARE(NodePath::Of(line->cursorNode), QString("0"));
     // While a selection is deleted the whole number goes, and the pair with it.
     line = TreeText::Line("+Undefined(+Value 12, +Literal x)");
     PutCursor(line.get(), "0", 2);
-    QVERIFY(DeleteAtCaret(line.get(), Key(Qt::Key_Backspace), true));
+    QVERIFY(DeleteAtCaret(line.get(), KeyScript::Plain(Qt::Key_Backspace), true));
     QCOMPARE(TreeText::Write(line->root), QString("+Undefined(+Literal x)"));
     QCOMPARE(line->cursorNode, line->root->firstChild);
     CheckConsistent(line.get());

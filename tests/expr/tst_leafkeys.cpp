@@ -7,6 +7,7 @@
 #include "expr/nodes/Terminal_Object.h"
 #include "expr/nodes/Value_Object.h"
 #include "support/EditorPage.h"
+#include "support/KeyScript.h"
 #include "support/TreeText.h"
 
 #include <QtTest>
@@ -38,14 +39,6 @@ KeyInput Typed(QChar character)
     key.digitKey = character.isDigit();
     key.pointKey = character == QLatin1Char('.');
     key.letterKey = character.isLetter();
-    return key;
-}
-
-KeyInput Editing(int code, int state = 0)
-{
-    KeyInput key;
-    key.key = code;
-    key.state = state;
     return key;
 }
 
@@ -174,9 +167,9 @@ void LeafKeysTest::typingDigitsKeepsValueInStep()
     number->HandleKey(Typed('.'));
     QCOMPARE(number->text, QStringLiteral("15.2"));
     QCOMPARE(number->value, 15.2);
-    number->HandleKey(Editing(Qt::Key_Backspace));
+    number->HandleKey(KeyScript::Plain(Qt::Key_Backspace));
     QCOMPARE(number->text, QStringLiteral("152"));
-    number->HandleKey(Editing(Qt::Key_Left));
+    number->HandleKey(KeyScript::Plain(Qt::Key_Left));
     QCOMPARE(number->textRecord->caret, 1);
     QVERIFY(page.Messages().isEmpty());
 }
@@ -194,9 +187,9 @@ void LeafKeysTest::tenthDigitRefused()
 void LeafKeysTest::openDecimalPointHoldsTheCaret_data()
 {
     QTest::addColumn<KeyInput>("key");
-    QTest::newRow("left") << Editing(Qt::Key_Left);
-    QTest::newRow("right") << Editing(Qt::Key_Right);
-    QTest::newRow("delete") << Editing(Qt::Key_Delete);
+    QTest::newRow("left") << KeyScript::Plain(Qt::Key_Left);
+    QTest::newRow("right") << KeyScript::Plain(Qt::Key_Right);
+    QTest::newRow("delete") << KeyScript::Plain(Qt::Key_Delete);
     QTest::newRow("plus") << Typed('+');
     QTest::newRow("second point") << Typed('.');
 }
@@ -219,7 +212,7 @@ void LeafKeysTest::backspaceClosesDecimalPoint()
     Page page(QStringLiteral("+Value 3."), 0);
     auto *number = Number(page.line->root);
     number->textRecord->caret = 2;
-    number->HandleKey(Editing(Qt::Key_Backspace));
+    number->HandleKey(KeyScript::Plain(Qt::Key_Backspace));
     QCOMPARE(number->text, QStringLiteral("3"));
     QVERIFY(page.Messages().isEmpty());
 }
@@ -229,25 +222,25 @@ void LeafKeysTest::downEntersSubscript()
     Page page(QStringLiteral("+Literal x12"), 0);
     auto *literal = Literal(page.line->root);
     literal->headRecord->caret = 1;
-    literal->HandleKey(Editing(Qt::Key_Down));
+    literal->HandleKey(KeyScript::Plain(Qt::Key_Down));
     QVERIFY(literal->subscriptRecord->active);
     QVERIFY(!literal->headRecord->active);
     QCOMPARE(literal->subscriptRecord->caret, 2);
-    literal->HandleKey(Editing(Qt::Key_Up));
+    literal->HandleKey(KeyScript::Plain(Qt::Key_Up));
     QVERIFY(literal->headRecord->active);
     QCOMPARE(literal->headRecord->caret, 1);
 
     // From before the head the caret enters the subscript at its start.
     literal->headRecord->caret = 0;
-    literal->HandleKey(Editing(Qt::Key_Down));
+    literal->HandleKey(KeyScript::Plain(Qt::Key_Down));
     QCOMPARE(literal->subscriptRecord->caret, 0);
-    literal->HandleKey(Editing(Qt::Key_Up));
+    literal->HandleKey(KeyScript::Plain(Qt::Key_Up));
     QCOMPARE(literal->headRecord->caret, 0);
 
     // A literal without a subscript stays in its head.
     Page plain(QStringLiteral("+Literal y"), 0);
     Literal(plain.line->root)->headRecord->caret = 1;
-    plain.line->root->HandleKey(Editing(Qt::Key_Down));
+    plain.line->root->HandleKey(KeyScript::Plain(Qt::Key_Down));
     QVERIFY(Literal(plain.line->root)->headRecord->active);
 }
 
@@ -256,11 +249,11 @@ void LeafKeysTest::subscriptTakesDigitsAndLetters()
     Page page(QStringLiteral("+Literal x12"), 0);
     auto *literal = Literal(page.line->root);
     literal->headRecord->caret = 1;
-    literal->HandleKey(Editing(Qt::Key_Down));
+    literal->HandleKey(KeyScript::Plain(Qt::Key_Down));
     literal->HandleKey(Typed('3'));
     literal->HandleKey(Typed('a'));
     literal->HandleKey(Typed('.'));
-    literal->HandleKey(Editing(Qt::Key_Tab));
+    literal->HandleKey(KeyScript::Plain(Qt::Key_Tab));
     QCOMPARE(literal->subscript, QStringLiteral("123a"));
     QCOMPARE(literal->Text(), QStringLiteral("x123a"));
     QCOMPARE(literal->String(), QStringLiteral("x123a"));
@@ -270,7 +263,7 @@ void LeafKeysTest::operatorLeavesSubscript()
 {
     Page page(QStringLiteral("+Literal x12"), 0);
     auto *literal = Literal(page.line->root);
-    literal->HandleKey(Editing(Qt::Key_Down));
+    literal->HandleKey(KeyScript::Plain(Qt::Key_Down));
     literal->HandleKey(Typed('+'));
     QVERIFY(literal->headRecord->active);
     QVERIFY(!literal->subscriptRecord->active);
@@ -282,7 +275,7 @@ void LeafKeysTest::fullSubscriptLeavesSubscript()
 {
     Page page(QStringLiteral("+Literal x123456789"), 0);
     auto *literal = Literal(page.line->root);
-    literal->HandleKey(Editing(Qt::Key_Down));
+    literal->HandleKey(KeyScript::Plain(Qt::Key_Down));
     QVERIFY(literal->subscriptRecord->active);
     literal->HandleKey(Typed('5'));
     QCOMPARE(literal->subscript, QStringLiteral("123456789"));
@@ -303,7 +296,7 @@ void LeafKeysTest::operatorOnPlaceholderInFunctionRefused()
 void LeafKeysTest::shiftWithAltIsNoSelectionOnPlaceholder()
 {
     Page page(QStringLiteral("+Plus(+Terminal, +Value 5)"), 0);
-    page.line->cursorNode->HandleKey(Editing(Qt::Key_Right, Qt::ShiftModifier | Qt::AltModifier));
+    page.line->cursorNode->HandleKey(KeyScript::Plain(Qt::Key_Right, Qt::ShiftModifier | Qt::AltModifier));
     QVERIFY(!page.line->selecting);
     QCOMPARE(page.line->selectionBounds, QRect());
 }
@@ -313,7 +306,7 @@ void LeafKeysTest::shiftRightSelectsNumberFromItsStart()
     Page page(QStringLiteral("+Plus(+Value 12, +Value 34)"), 0);
     auto *number = Number(page.line->cursorNode);
     number->textRecord->caret = 0;
-    number->HandleKey(Editing(Qt::Key_Right, Qt::ShiftModifier));
+    number->HandleKey(KeyScript::Plain(Qt::Key_Right, Qt::ShiftModifier));
     QVERIFY(page.line->selecting);
     QCOMPARE(number->textRecord->caret, 2);
     QCOMPARE(page.line->selectionBounds, BoxRect(number->size));
@@ -324,9 +317,9 @@ void LeafKeysTest::shiftLeftUndoesIt()
     Page page(QStringLiteral("+Plus(+Value 12, +Value 34)"), 0);
     auto *number = Number(page.line->cursorNode);
     number->textRecord->caret = 0;
-    number->HandleKey(Editing(Qt::Key_Right, Qt::ShiftModifier));
+    number->HandleKey(KeyScript::Plain(Qt::Key_Right, Qt::ShiftModifier));
     number->selected = true; // the next paint marks it
-    number->HandleKey(Editing(Qt::Key_Left, Qt::ShiftModifier));
+    number->HandleKey(KeyScript::Plain(Qt::Key_Left, Qt::ShiftModifier));
     QCOMPARE(number->textRecord->caret, 0);
     QVERIFY(!number->selected);
     QVERIFY(!page.line->selecting);
@@ -339,7 +332,7 @@ void LeafKeysTest::shiftRightFromNumberEndReachesNextTerm()
     auto *first = Number(page.line->cursorNode);
     auto *second = Number(page.Leaves().at(1));
     first->textRecord->caret = 2;
-    first->HandleKey(Editing(Qt::Key_Right, Qt::ShiftModifier));
+    first->HandleKey(KeyScript::Plain(Qt::Key_Right, Qt::ShiftModifier));
     QVERIFY(page.line->selecting);
     QCOMPARE(page.line->cursorNode, static_cast<Node_Object *>(second));
     // Reached at its start, the number adds the gap up to it.
@@ -355,13 +348,13 @@ void LeafKeysTest::shiftRightFromLiteralStartSelectsIt()
     Page page(QStringLiteral("+Plus(+Literal x, +Value 3)"), 0);
     auto *literal = Literal(page.line->cursorNode);
     literal->headRecord->caret = 0;
-    literal->HandleKey(Editing(Qt::Key_Right, Qt::ShiftModifier));
+    literal->HandleKey(KeyScript::Plain(Qt::Key_Right, Qt::ShiftModifier));
     QCOMPARE(literal->headRecord->caret, 1);
     QVERIFY(page.line->selecting);
     QCOMPARE(page.line->selectionBounds, BoxRect(literal->size));
     // Shift+Left takes it back, and the narrow rest is no selection.
     literal->selected = true;
-    literal->HandleKey(Editing(Qt::Key_Left, Qt::ShiftModifier));
+    literal->HandleKey(KeyScript::Plain(Qt::Key_Left, Qt::ShiftModifier));
     QCOMPARE(literal->headRecord->caret, 0);
     QVERIFY(!literal->selected);
     QVERIFY(!page.line->selecting);
@@ -372,7 +365,7 @@ void LeafKeysTest::shiftRightFromPlaceholderStartsAtItsEdge()
 {
     Page page(QStringLiteral("+Plus(+Terminal, +Value 5)"), 0);
     Node_Object *placeholder = page.line->cursorNode;
-    placeholder->HandleKey(Editing(Qt::Key_Right, Qt::ShiftModifier));
+    placeholder->HandleKey(KeyScript::Plain(Qt::Key_Right, Qt::ShiftModifier));
     QVERIFY(page.line->selecting);
     Node_Object *reached = page.line->cursorNode;
     QVERIFY(reached != placeholder);

@@ -7,6 +7,7 @@
 #include "expr/nodes/Matrix_Object.h"
 #include "expr/nodes/Row_Object.h"
 #include "expr/nodes/Value_Object.h"
+#include "support/KeyScript.h"
 #include "support/TreeText.h"
 #include "support/WindowTestCase.h"
 #include "window/ApplicationWindow.h"
@@ -64,14 +65,6 @@ void PutCursor(Tree_Object *line, Node_Object *node, bool atEnd)
     line->cursorNode = node;
     line->SetCursorAtEdge(atEnd);
     line->UpdateCursorLeftNode();
-}
-
-KeyInput Key(int key, int state = 0)
-{
-    KeyInput input;
-    input.key = key;
-    input.state = state;
-    return input;
 }
 
 } // namespace
@@ -290,9 +283,9 @@ void MatrixTest::tabThroughKeyHandler()
     std::unique_ptr<Tree_Object> line = TreeText::Line(MatrixText(QStringLiteral("Matrix"), QStringLiteral("_ _; _ _")));
     auto *matrix = static_cast<Matrix_Object *>(line->root);
     PutCursor(line.get(), Cell(matrix, 1, 1), false);
-    matrix->HandleKey(Key(Qt::Key_Tab));
+    matrix->HandleKey(KeyScript::Plain(Qt::Key_Tab));
     QCOMPARE(line->cursorNode, Cell(matrix, 0, 0));
-    matrix->HandleKey(Key(Qt::Key_Backtab, Qt::ShiftModifier));
+    matrix->HandleKey(KeyScript::Plain(Qt::Key_Backtab, Qt::ShiftModifier));
     QCOMPARE(line->cursorNode, Cell(matrix, 1, 1));
 
     // Not in a cell: the cursor on the matrix itself or on one of its rows.
@@ -316,7 +309,7 @@ void MatrixTest::arrowsEnterTheRememberedRow()
     QCOMPARE(line->cursorNode, static_cast<Node_Object *>(matrix));
     QCOMPARE(matrix->cursorSide, 1);
     QCOMPARE(matrix->RememberedRow(), static_cast<Row_Object *>(matrix->ChildAt(1)));
-    matrix->HandleKey(Key(Qt::Key_Right));
+    matrix->HandleKey(KeyScript::Plain(Qt::Key_Right));
     QCOMPARE(line->cursorNode, Cell(matrix, 1, 0));
     QVERIFY(!line->IsCursorAtEnd());
 
@@ -329,7 +322,7 @@ void MatrixTest::arrowsEnterTheRememberedRow()
     line->MoveCursorRight(false);
     QCOMPARE(line->cursorNode, static_cast<Node_Object *>(matrix));
     QCOMPARE(matrix->cursorSide, 2);
-    matrix->HandleKey(Key(Qt::Key_Left));
+    matrix->HandleKey(KeyScript::Plain(Qt::Key_Left));
     QCOMPARE(line->cursorNode, Cell(matrix, 2, 1));
     QVERIFY(line->IsCursorAtEnd());
 

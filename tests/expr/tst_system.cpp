@@ -4,6 +4,7 @@
 #include "expr/nodes/Symbol_Object.h"
 #include "expr/nodes/Value_Object.h"
 #include "support/FixedBox.h"
+#include "support/KeyScript.h"
 #include "support/TreeText.h"
 #include "support/WindowTestCase.h"
 #include "window/ApplicationWindow.h"
@@ -37,13 +38,6 @@ std::unique_ptr<Tree_Object> SystemOf(const std::vector<RowBox> &rows)
 const QString kSystem = QStringLiteral(
     "+Forest(+Equal(+Plus(+Literal x, +Literal y), +Value 3), "
     "+Equal(+Plus(+Literal x, -Literal y), +Value 1))");
-
-KeyInput TabKey()
-{
-    KeyInput key;
-    key.key = Qt::Key_Tab;
-    return key;
-}
 
 } // namespace
 
@@ -185,7 +179,7 @@ void SystemTest::tab()
         line->cursorNode = forest;
     else
         line->cursorNode = forest->ChildAt(start == "row 0" ? 0 : 1);
-    forest->HandleKey(TabKey());
+    forest->HandleKey(KeyScript::Plain(Qt::Key_Tab));
     Node_Object *leaf = forest->ChildAt(row)->lastChild;
     QCOMPARE(line->cursorNode, leaf);
     QCOMPARE(line->currentNode, leaf);

@@ -11,6 +11,14 @@
 
 namespace KeyScript {
 
+KeyInput Plain(int code, int state)
+{
+    KeyInput key;
+    key.key = code;
+    key.state = state;
+    return key;
+}
+
 KeyInput Typed(QChar character)
 {
     const int code = character == QLatin1Char('^') ? int(Qt::Key_AsciiCircum)

@@ -11,6 +11,9 @@ class Tree_Object;
 
 namespace KeyScript {
 
+// The default record (an editing key) with the key and modifier mask
+// changed, as code that makes a key of its own builds it.
+KeyInput Plain(int code, int state = 0);
 // The record the page makes of a typed character.
 KeyInput Typed(QChar character);
 // The record of a named key: Left, Right, Up, Down, Home, End, Enter,
