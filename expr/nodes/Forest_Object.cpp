@@ -62,6 +62,22 @@ SizeRecord Forest_Object::MeasureRowBox(Node_Object *row, int &count)
     return box;
 }
 
+template <typename Step>
+void Forest_Object::WalkRows(int y, Step step)
+{
+    int rowBaseline = y;
+    int previousDescent = 0;
+    int count = 0;
+    for (Node_Object *row = firstChild; row; row = row->next) {
+        SizeRecord box = MeasureRowBox(row, count);
+        if (row != firstChild)
+            rowBaseline += previousDescent + kRowSpacing + box.ascent;
+        previousDescent = box.descent;
+        if (step(row, box, rowBaseline, count))
+            return;
+    }
+}
+
 void Forest_Object::Measure()
 {
     size.width = size.ascent = size.descent = 0;
@@ -87,18 +103,12 @@ void Forest_Object::SetPosition(int x, int baseline)
 {
     Node_Object::SetPosition(x, baseline);
     const PartRow rules = Rules();
-    int rowBaseline = baseline;
-    int previousDescent = 0;
-    int count = 0;
-    for (Node_Object *row = firstChild; row; row = row->next) {
-        const SizeRecord box = MeasureRowBox(row, count);
-        if (row != firstChild)
-            rowBaseline += previousDescent + kRowSpacing + box.ascent;
+    WalkRows(baseline, [&](Node_Object *row, SizeRecord &, int rowBaseline, int) {
         int runX = 0;
         int runY = 0;
         ArrangePartRow(rules, row, runX, runY, x, rowBaseline, rowRecord);
-        previousDescent = box.descent;
-    }
+        return false;
+    });
 }
 
 void Forest_Object::Arrange(int &x, int &baseline)
@@ -142,18 +152,12 @@ void Forest_Object::Draw(QPainter *painter, int x, int y)
         painter->fillRect(BoxRect(size).adjusted(0, 0, 1, 0), QBrush(fill, Qt::SolidPattern));
     }
     const PartRow rules = Rules();
-    int rowBaseline = y;
-    int previousDescent = 0;
-    int count = 0;
-    for (Node_Object *row = firstChild; row; row = row->next) {
-        const SizeRecord box = MeasureRowBox(row, count);
-        if (row != firstChild)
-            rowBaseline += previousDescent + kRowSpacing + box.ascent;
+    WalkRows(y, [&](Node_Object *row, SizeRecord &, int rowBaseline, int) {
         int runX = 0;
         int runY = 0;
         PaintPartRow(rules, row, painter, runX, runY, x, rowBaseline, rowRecord);
-        previousDescent = box.descent;
-    }
+        return false;
+    });
 }
 
 void Forest_Object::PutCursorOn(Node_Object *node)
@@ -167,14 +171,7 @@ void Forest_Object::ClickRows(int clickX, int clickY, int x, int y)
 {
     clickHit = false;
     const PartRow rules = Rules();
-    int rowBaseline = y;
-    int previousDescent = 0;
-    int count = 0;
-    for (Node_Object *row = firstChild; row; row = row->next) {
-        SizeRecord box = MeasureRowBox(row, count);
-        if (row != firstChild)
-            rowBaseline += previousDescent + kRowSpacing + box.ascent;
-        previousDescent = box.descent;
+    WalkRows(y, [&](Node_Object *row, SizeRecord &box, int rowBaseline, int) {
         int runX = 0;
         int runY = 0;
         ArrangePartRow(rules, row, runX, runY, x, rowBaseline, rowRecord);
@@ -182,27 +179,22 @@ void Forest_Object::ClickRows(int clickX, int clickY, int x, int y)
         rowRecord.ascent = box.ascent;
         rowRecord.descent = box.descent;
         if (!BoxRect(rowRecord).contains(clickX, clickY))
-            continue;
+            return false;
         // The items of other rows resolved the click while they were placed.
         if (IsEmptyRow(row) && owner)
             PutCursorOn(row);
         else
             row->ClickAt(clickX, clickY);
-    }
+        return false;
+    });
 }
 
 bool Forest_Object::SpansRows(QRect rectangle, int x, int y)
 {
     const PartRow rules = Rules();
-    int rowBaseline = y;
-    int previousDescent = 0;
-    int count = 0;
     int met = 0;
-    for (Node_Object *row = firstChild; row; row = row->next) {
-        SizeRecord box = MeasureRowBox(row, count);
-        if (row != firstChild)
-            rowBaseline += previousDescent + kRowSpacing + box.ascent;
-        previousDescent = box.descent;
+    bool spans = false;
+    WalkRows(y, [&](Node_Object *row, SizeRecord &box, int rowBaseline, int count) {
         int runX = 0;
         int runY = 0;
         ArrangePartRow(rules, row, runX, runY, x, rowBaseline, rowRecord);
@@ -211,10 +203,10 @@ bool Forest_Object::SpansRows(QRect rectangle, int x, int y)
             box.width += (count - 1) * itemGap;
         box.x = x;
         box.baseline = rowBaseline;
-        if (rectangle.intersects(BoxRect(box)) && ++met > 1)
-            return true;
-    }
-    return false;
+        spans = rectangle.intersects(BoxRect(box)) && ++met > 1;
+        return spans;
+    });
+    return spans;
 }
 
 void Forest_Object::ClickBeside(int, int clickY, QRect frame)

@@ -48,6 +48,11 @@ private:
     // The row's width without its item gaps, its ascent and its descent,
     // margins included; count receives the number of items.
     SizeRecord MeasureRowBox(Node_Object *row, int &count);
+    // Measures the rows in turn, the first on baseline y and each next one
+    // below the one before, and hands each with its box, its baseline and
+    // its item count to step; a step that returns true ends the walk.
+    template <typename Step>
+    void WalkRows(int y, Step step);
     // Puts the cursor on node and into its first position.
     void PutCursorOn(Node_Object *node);
 };
