@@ -337,11 +337,7 @@ void LeafNodesTest::placeholderDrawsGreyAwayFromCursor()
     QCOMPARE(first->size.width, metrics.horizontalAdvance(QLatin1Char(' ')) + 5);
     QCOMPARE(first->size.ascent, metrics.ascent());
     page.line->cursorNode = first;
-    QImage image(400, 200, QImage::Format_ARGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    page.line->Paint(&painter);
-    painter.end();
+    const QImage image = page.Painted();
     const QRect under = BoxRect(first->size);
     const QRect away = BoxRect(second->size);
     QCOMPARE(image.pixel(away.center()), qRgb(220, 220, 220));

@@ -32,15 +32,6 @@ struct Page : EditorPage
     int TextWidth(const QString &text) const { return Metrics(0).horizontalAdvance(text) + 5; }
 };
 
-QImage PaintedLine(Tree_Object *line)
-{
-    QImage image(400, 200, QImage::Format_ARGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    line->Paint(&painter);
-    return image;
-}
-
 // The smallest rectangle holding every pixel that is not white.
 QRect InkBounds(const QImage &image)
 {
@@ -148,7 +139,7 @@ void LineDisplayTest::lineWidthIsItemsGapsAndMargins()
 void LineDisplayTest::paintStaysInsideMeasuredBox()
 {
     Page page(kTwoXPlusThree);
-    const QImage image = PaintedLine(page.line);
+    const QImage image = page.Painted();
     const QRect ink = InkBounds(image);
     QVERIFY(!ink.isEmpty());
     QVERIFY2(page.line->rect.contains(ink),
@@ -306,7 +297,7 @@ void LineDisplayTest::rectangleSelectsTheItemsItMeets()
     QVERIFY(line->selecting);
     QCOMPARE(line->selectionBounds, box);
     QCOMPARE(line->dragAnchor, line->cursorNode);
-    PaintedLine(line);
+    page.Painted();
     QVERIFY(three->selected);
     QVERIFY(!Leaf(line, 0)->selected);
     QVERIFY(!Leaf(line, 1)->selected);
@@ -321,7 +312,7 @@ void LineDisplayTest::rectangleSelectsTheItemsItMeets()
     const QRect glyph = BoxRect(negative.line->minusGlyph->size);
     negative.line->SelectInRect(false, QRect(glyph.left() + 1, glyph.top() + 1, 2, 2));
     QVERIFY(negative.line->selectionBounds.contains(glyph.left() + 1, glyph.top() + 1));
-    PaintedLine(negative.line);
+    negative.Painted();
     QVERIFY(four->signSelected);
 }
 
@@ -381,7 +372,7 @@ void LineDisplayTest::systemPaintsItsRowsInsideItsBox()
     QCOMPARE(line->itemCount, 1);
     QCOMPARE(line->size.width, system->size.width + 2 * line->margin);
     QCOMPARE(line->size.descent, system->size.descent + line->margin);
-    const QImage image = PaintedLine(line);
+    const QImage image = page.Painted();
     const QRect ink = InkBounds(image);
     QVERIFY(!ink.isEmpty());
     QVERIFY(line->rect.contains(ink));

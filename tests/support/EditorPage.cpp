@@ -61,6 +61,15 @@ void EditorPage::Drag(const QString &from, const QString &to)
     DragOver(BoxRect(first->size).united(BoxRect(last->size)).adjusted(1, 1, -1, -1));
 }
 
+QImage EditorPage::Painted() const
+{
+    QImage image(400, 200, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    line->Paint(&painter);
+    return image;
+}
+
 QString EditorPage::Tree() const
 {
     return TreeText::Write(line->root);

@@ -5,6 +5,7 @@
 #include "support/MessageBoxRecorder.h"
 #include "window/ApplicationWindow.h"
 
+#include <QImage>
 #include <QList>
 #include <QRect>
 #include <QString>
@@ -35,6 +36,9 @@ public:
     void DragOver(QRect area);
     // A drag over the boxes of two nodes, kept off their neighbours.
     void Drag(const QString &from, const QString &to);
+
+    // The line painted on a white 400 by 200 image, as the page paints it.
+    QImage Painted() const;
 
     QString Tree() const;
     // Messages shown so far, by their texts.
