@@ -24,19 +24,14 @@ void ExplainDive::Layout()
     SetPartBox(layout, 0, numerator.Size());
     SetPartBox(layout, 1, denominator.Size());
     const SizeRecord box = LayoutStackedBox(layout, kAxisHeight);
-    width = box.width;
-    ascent = box.ascent;
-    descent = box.descent;
+    TakeSize(box);
 }
 
 void ExplainDive::SetPosition(int atX, int atY)
 {
     x = layout.x = atX;
     y = layout.y = atY;
-    const QPoint top = PartOffset(layout, 0);
-    const QPoint bottom = PartOffset(layout, 1);
-    numerator.Walk(tree, firstChild, top.x(), top.y(), nullptr);
-    denominator.Walk(tree, lastChild, bottom.x(), bottom.y(), nullptr);
+    WalkParts(layout, numerator, denominator, nullptr);
 }
 
 void ExplainDive::PaintAt(int atX, int atY, QPainter *painter)
@@ -44,10 +39,7 @@ void ExplainDive::PaintAt(int atX, int atY, QPainter *painter)
     SetPosition(atX, atY);
     // The bar takes the colour the caller chose for the picture.
     DrawFractionBar(layout, painter, painter->pen().color());
-    const QPoint top = PartOffset(layout, 0);
-    const QPoint bottom = PartOffset(layout, 1);
-    numerator.Walk(tree, firstChild, top.x(), top.y(), painter);
-    denominator.Walk(tree, lastChild, bottom.x(), bottom.y(), painter);
+    WalkParts(layout, numerator, denominator, painter);
 }
 
 void ExplainDive::Measure(bool normal, int &rowWidth, int &rowAscent, int &rowDescent, int &count)

@@ -4,6 +4,7 @@
 #include "explain/ExplainLiteral.h"
 #include "explain/ExplainSymbol.h"
 #include "explain/ExplainTree.h"
+#include "expr/BoxLayout.h"
 #include "expr/NodeTypes.h"
 #include "expr/Node_Object.h"
 
@@ -116,6 +117,22 @@ void ExplainNode::PlaceAndPaintLeaf(int &atX, int &atY, QPainter *painter)
     if (painter)
         Paint(painter);
     atX += width + kSpacing;
+}
+
+void ExplainNode::TakeSize(const SizeRecord &box)
+{
+    width = box.width;
+    ascent = box.ascent;
+    descent = box.descent;
+}
+
+void ExplainNode::WalkParts(const BoxLayout &layout, const ExplainPart &first,
+                            const ExplainPart &second, QPainter *painter)
+{
+    const QPoint one = PartOffset(layout, 0);
+    const QPoint two = PartOffset(layout, 1);
+    first.Walk(tree, firstChild, one.x(), one.y(), painter);
+    second.Walk(tree, lastChild, two.x(), two.y(), painter);
 }
 
 void ExplainNode::PlaceAndPaintComposite(int &atX, int &atY, QPainter *painter)

@@ -3,6 +3,8 @@
 
 #include "expr/SizeRecord.h"
 
+struct BoxLayout;
+struct ExplainPart;
 class ExplainTree;
 class Node_Object;
 class QPainter;
@@ -78,6 +80,13 @@ protected:
     void PlaceItem(int &atX, int &atY);
     void PlaceAndPaintLeaf(int &atX, int &atY, QPainter *painter);
     void PlaceAndPaintComposite(int &atX, int &atY, QPainter *painter);
+    // The box's size from the layout of a composite.
+    void TakeSize(const SizeRecord &box);
+    // The walk of the two-part boxes (fraction, power, radical): places
+    // (painter null) or paints the first child's row as the first part and
+    // the last child's as the second, at the offsets the layout gave them.
+    void WalkParts(const BoxLayout &layout, const ExplainPart &first, const ExplainPart &second,
+                   QPainter *painter);
     // Between the items of a row.
     static constexpr int kSpacing = 1;
 };

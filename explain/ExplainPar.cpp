@@ -30,9 +30,7 @@ void ExplainPar::Layout()
     inner.ascent = content.ascent;
     inner.descent = content.descent;
     const SizeRecord box = MeasureBrackets(layout, normalSize ? 0 : 2, open, close);
-    width = box.width;
-    ascent = box.ascent;
-    descent = box.descent;
+    TakeSize(box);
 }
 
 void ExplainPar::SetPosition(int atX, int atY)

@@ -17,28 +17,20 @@ void ExplainPow::Layout()
     SetPartBox(layout, 0, base.Size());
     SetPartBox(layout, 1, exponent.Size());
     const SizeRecord box = LayoutScriptBox(layout);
-    width = box.width;
-    ascent = box.ascent;
-    descent = box.descent;
+    TakeSize(box);
 }
 
 void ExplainPow::SetPosition(int atX, int atY)
 {
     x = layout.x = atX;
     y = layout.y = atY;
-    const QPoint bottom = PartOffset(layout, 0);
-    const QPoint top = PartOffset(layout, 1);
-    base.Walk(tree, firstChild, bottom.x(), bottom.y(), nullptr);
-    exponent.Walk(tree, lastChild, top.x(), top.y(), nullptr);
+    WalkParts(layout, base, exponent, nullptr);
 }
 
 void ExplainPow::PaintAt(int atX, int atY, QPainter *painter)
 {
     SetPosition(atX, atY);
-    const QPoint bottom = PartOffset(layout, 0);
-    const QPoint top = PartOffset(layout, 1);
-    base.Walk(tree, firstChild, bottom.x(), bottom.y(), painter);
-    exponent.Walk(tree, lastChild, top.x(), top.y(), painter);
+    WalkParts(layout, base, exponent, painter);
 }
 
 void ExplainPow::Measure(bool normal, int &rowWidth, int &rowAscent, int &rowDescent, int &count)

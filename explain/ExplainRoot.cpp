@@ -19,19 +19,14 @@ void ExplainRoot::Layout()
     SetPartBox(layout, 0, radicand.Size());
     SetPartBox(layout, 1, index.Size());
     const SizeRecord box = LayoutRadicalBox(layout);
-    width = box.width;
-    ascent = box.ascent;
-    descent = box.descent;
+    TakeSize(box);
 }
 
 void ExplainRoot::SetPosition(int atX, int atY)
 {
     x = layout.x = atX;
     y = layout.y = atY;
-    const QPoint inner = PartOffset(layout, 0);
-    const QPoint hook = PartOffset(layout, 1);
-    radicand.Walk(tree, firstChild, inner.x(), inner.y(), nullptr);
-    index.Walk(tree, lastChild, hook.x(), hook.y(), nullptr);
+    WalkParts(layout, radicand, index, nullptr);
 }
 
 void ExplainRoot::PaintAt(int atX, int atY, QPainter *painter)
