@@ -24,11 +24,6 @@ namespace {
     QT_TRANSLATE_NOOP("Functions", "ln"),
 };
 
-bool Meets(const QRect &rect, const SizeRecord &box)
-{
-    return rect.intersects(BoxRect(box));
-}
-
 } // namespace
 
 Log_Object::Log_Object(Tree_Object *owner, bool natural) : Node_Object(owner), natural(natural)
@@ -146,8 +141,8 @@ void Log_Object::Paint(int &x, int &baseline, QPainter *painter)
 {
     SetPosition(x, baseline);
     Tree_Object *line = owner;
-    if (line && line->selecting && Meets(line->selectionBounds, nameRecord) &&
-        (Meets(line->selectionBounds, argumentRecord) || Meets(line->selectionBounds, baseRecord)))
+    if (SelectionMeetsBoth(this, nameRecord, argumentRecord) ||
+        SelectionMeetsBoth(this, nameRecord, baseRecord))
         selected = true;
 
     const QPen savedPen = painter->pen();
