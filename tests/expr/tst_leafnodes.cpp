@@ -54,6 +54,25 @@ QString Code(ushort code)
     return QString(QChar(code));
 }
 
+// The white image the drawing tests draw on.
+QImage Blank()
+{
+    QImage image(120, 100, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    return image;
+}
+
+// The node drawn by itself at its place on a blank image.
+QImage DrawnBy(Node_Object *node)
+{
+    QImage image = Blank();
+    {
+        QPainter painter(&image);
+        node->Draw(&painter);
+    }
+    return image;
+}
+
 const double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 } // namespace
@@ -410,23 +429,15 @@ void LeafNodesTest::symbolLiteralDrawsUnicodeGlyph()
     Page page(QStringLiteral("+Literal pi"));
     auto *pi = static_cast<Literal_Object *>(page.line->root);
     pi->SetPosition(30, 50);
-    QImage drawnByNode(120, 100, QImage::Format_ARGB32);
-    drawnByNode.fill(Qt::white);
-    {
-        QPainter painter(&drawnByNode);
-        pi->Draw(&painter);
-    }
-    QImage expected(120, 100, QImage::Format_ARGB32);
-    expected.fill(Qt::white);
+    const QImage drawnByNode = DrawnBy(pi);
+    QImage expected = Blank();
     {
         QPainter painter(&expected);
         painter.setPen(page.window.ColorEntry(1)); // constants draw in colour part 3
         painter.setFont(GlyphFont(page.window.Font(2)));
         painter.drawText(30, 50, Code(0x03C0));
     }
-    QImage blank(120, 100, QImage::Format_ARGB32);
-    blank.fill(Qt::white);
-    QVERIFY(drawnByNode != blank);
+    QVERIFY(drawnByNode != Blank());
     QCOMPARE(drawnByNode, expected);
 }
 
@@ -435,14 +446,8 @@ void LeafNodesTest::realsDrawUprightWithBar()
     Page page(QStringLiteral("+Literal real"));
     auto *real = static_cast<Literal_Object *>(page.line->root);
     real->SetPosition(30, 50);
-    QImage drawnByNode(120, 100, QImage::Format_ARGB32);
-    drawnByNode.fill(Qt::white);
-    {
-        QPainter painter(&drawnByNode);
-        real->Draw(&painter);
-    }
-    QImage expected(120, 100, QImage::Format_ARGB32);
-    expected.fill(Qt::white);
+    const QImage drawnByNode = DrawnBy(real);
+    QImage expected = Blank();
     {
         QPainter painter(&expected);
         painter.setPen(page.window.ColorEntry(0));
