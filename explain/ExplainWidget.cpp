@@ -60,6 +60,23 @@ void SetButtonColour(QPushButton *button, const QColor &colour)
     button->setPalette(colours);
 }
 
+// The panel's width or height fitted to the browser's contents: grown in
+// steps of 3 until the contents fit, or shrunk while more than 10 pixels
+// are spare, down to the minimum. extra is what the panel needs besides the
+// browser; slack is how close the contents may come before it grows.
+int Fitted(int current, int extra, int contents, int slack, int minimum)
+{
+    int fitted = current;
+    if (contents > current - slack) {
+        while (fitted - extra < contents)
+            fitted += 3;
+    } else {
+        while (fitted - extra > contents + 10 && fitted >= minimum)
+            --fitted;
+    }
+    return fitted;
+}
+
 } // namespace
 
 ExplainWidget::ExplainWidget(Paper *page, Tree_Object *previousLine, Tree_Object *line,
@@ -184,15 +201,7 @@ void ExplainWidget::FitWidth()
     // What the panel needs besides the browser's visible width (the
     // browser has no frame and no scroll bars: its width is what shows).
     const int extra = width() - browser->width();
-    int fitted = width();
-    if (contents > width() - 10) {
-        while (fitted - extra < contents)
-            fitted += 3;
-    } else {
-        while (fitted - extra > contents + 10 && fitted >= 400)
-            --fitted;
-    }
-    setFixedWidth(fitted);
+    setFixedWidth(Fitted(width(), extra, contents, 10, 400));
     mainLayout->activate();
     FitHeight();
 }
@@ -202,15 +211,7 @@ void ExplainWidget::FitHeight()
     mainLayout->activate();
     const int contents = browser->ContentsHeight();
     const int extra = height() - browser->height();
-    int fitted = height();
-    if (contents > height() - previousButton->height() - 10) {
-        while (fitted - extra < contents)
-            fitted += 3;
-    } else {
-        while (fitted - extra > contents + 10 && fitted >= 150)
-            --fitted;
-    }
-    setFixedHeight(fitted);
+    setFixedHeight(Fitted(height(), extra, contents, previousButton->height() + 10, 150));
     mainLayout->activate();
 }
 
