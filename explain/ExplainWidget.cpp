@@ -8,6 +8,7 @@
 #include "explain/ExplainTree.h"
 #include "explain/ExplainValue.h"
 #include "explain/Explanation.h"
+#include "explain/PanelColours.h"
 #include "expr/NodeTypes.h"
 #include "expr/Tree_Object.h"
 #include "window/ApplicationWindow.h"
@@ -52,14 +53,6 @@ void Scan(const ExplainNode *box, PictureMarks &marks)
     }
 }
 
-void SetButtonColour(QPushButton *button, const QColor &colour)
-{
-    QPalette colours = button->palette();
-    colours.setColor(QPalette::Button, colour);
-    colours.setColor(QPalette::Window, colour);
-    button->setPalette(colours);
-}
-
 // The panel's width or height fitted to the browser's contents: grown in
 // steps of 3 until the contents fit, or shrunk while more than 10 pixels
 // are spare, down to the minimum. extra is what the panel needs besides the
@@ -93,14 +86,7 @@ ExplainWidget::ExplainWidget(Paper *page, Tree_Object *previousLine, Tree_Object
     setMinimumSize(350, 160);
     anchorX = std::max(line ? line->size.width : 0, previousLine ? previousLine->size.width : 0);
 
-    const QColor colour = Background();
-    browser->SetBackground(colour);
-    for (QPushButton *button : {previousButton, nextButton, closeButton})
-        SetButtonColour(button, colour);
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, colour);
-    setPalette(colours);
-    setAutoFillBackground(true);
+    ColourPanel(this, browser, Background(), {previousButton, nextButton, closeButton});
 
     connect(previousButton, &QPushButton::clicked, this, &ExplainWidget::PrevClicked);
     connect(nextButton, &QPushButton::clicked, this, &ExplainWidget::NextClicked);

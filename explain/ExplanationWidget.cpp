@@ -10,6 +10,7 @@
 #include "explain/ExplainSymbol.h"
 #include "explain/ExplainTree.h"
 #include "explain/ExplainValue.h"
+#include "explain/PanelColours.h"
 #include "expr/NodeTypes.h"
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
@@ -70,18 +71,8 @@ ExplanationWidget::ExplanationWidget(Paper *page, QWidget *parent)
     browser = form->browser;
     mainLayout = form->mainLayout;
 
-    const QColor colour = Colour(kExplanationWindow);
-    browser->SetBackground(colour);
-    for (QPushButton *button : {previousButton, nextButton, closeButton}) {
-        QPalette colours = button->palette();
-        colours.setColor(QPalette::Button, colour);
-        colours.setColor(QPalette::Window, colour);
-        button->setPalette(colours);
-    }
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, colour);
-    setPalette(colours);
-    setAutoFillBackground(true);
+    ColourPanel(this, browser, Colour(kExplanationWindow),
+                {previousButton, nextButton, closeButton});
     browser->setLineWrapMode(QTextEdit::FixedColumnWidth);
     browser->setLineWrapColumnOrWidth(70);
 }

@@ -6,6 +6,7 @@
 #include "explain/ExplainNode.h"
 #include "explain/ExplainLiteral.h"
 #include "explain/ExplainTree.h"
+#include "explain/PanelColours.h"
 #include "explain/glossary/DefinitionTexts.h"
 #include "expr/NodeTypes.h"
 #include "window/ApplicationWindow.h"
@@ -45,19 +46,9 @@ DefinitionWidget::DefinitionWidget(Paper *owner, QWidget *parent)
 {
     form->setupUi(this);
     setFrameStyle(QFrame::WinPanel | QFrame::Raised);
-    const QColor colour = PanelColour(owner);
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, colour);
-    setPalette(colours);
-    setAutoFillBackground(true);
-
     browser = form->browser;
-    browser->SetBackground(colour);
     closeButton = form->closeButton;
-    QPalette buttonColours = closeButton->palette();
-    buttonColours.setColor(QPalette::Button, colour);
-    buttonColours.setColor(QPalette::Window, colour);
-    closeButton->setPalette(buttonColours);
+    ColourPanel(this, browser, PanelColour(owner), {closeButton});
     texts = new DefinitionTexts;
     setMinimumWidth(300);
     connect(closeButton, &QPushButton::clicked, this, &DefinitionWidget::ClosePressed);
