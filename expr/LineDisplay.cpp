@@ -58,27 +58,12 @@ bool IsEmptyOperator(const Node_Object *node)
     return node->type == NodeType::Undefined && node->childCount == 0;
 }
 
-// Whether the walks put the operator's sign in front of child: never in front
-// of the first, and a sum writes a negative term with its own minus glyph.
-bool SignBefore(const Node_Object *op, const Node_Object *child)
-{
-    if (child == op->firstChild)
-        return false;
-    return !(op->type == NodeType::Plus && child->sign == '-');
-}
-
-// A product whose sign between these factors is not drawn.
-bool InvisibleProduct(const Node_Object *op, Node_Object *child)
-{
-    return op->type == NodeType::Multiply && !ShowsMultiplySign(child->previous, child);
-}
-
 // Sizes the operator's sign at level 0 the way the walks draw it.
 void SizeSign(Node_Object *op, Node_Object *child)
 {
     auto *symbol = static_cast<Symbol_Object *>(op);
     symbol->level = 0;
-    if (InvisibleProduct(op, child))
+    if (IsInvisibleProduct(op, child))
         Symbol_Object::CalcSymbolSize(symbol);
     else
         symbol->Measure();
@@ -139,7 +124,7 @@ void Tree_Object::MeasureRow(Node_Object *node)
     if (!IsBoxItem(node->type) && !IsLeafItem(node->type)) {
         const bool signs = DrawsSigns(node);
         for (Node_Object *child = node->firstChild; child; child = child->next) {
-            if (signs && SignBefore(node, child)) {
+            if (signs && HasSignBefore(node, child)) {
                 SizeSign(node, child);
                 AddSizeToRow(node, runWidth, maxAscent, maxDescent, itemCount);
             } else if (signs && child == node->firstChild && node->sign == '-') {
@@ -209,8 +194,8 @@ void Tree_Object::ArrangeRow(Node_Object *node, int x, int baseline)
     if (!IsBoxItem(node->type) && !IsLeafItem(node->type)) {
         const bool signs = DrawsSigns(node);
         for (Node_Object *child = node->firstChild; child; child = child->next) {
-            if (signs && SignBefore(node, child)) {
-                if (InvisibleProduct(node, child))
+            if (signs && HasSignBefore(node, child)) {
+                if (IsInvisibleProduct(node, child))
                     Symbol_Object::PlaceCompactSymbol(node, 0, runX, runBaseline, itemGap);
                 else
                     Symbol_Object::PlaceSymbol(node, 0, runX, runBaseline, itemGap);
@@ -253,8 +238,8 @@ void Tree_Object::PaintRow(Node_Object *node, QPainter *painter, int x, int base
         for (Node_Object *child = node->firstChild; child; child = child->next) {
             if (child == node->firstChild)
                 child->signSelected = false;
-            if (signs && SignBefore(node, child)) {
-                if (InvisibleProduct(node, child))
+            if (signs && HasSignBefore(node, child)) {
+                if (IsInvisibleProduct(node, child))
                     Symbol_Object::PlaceMarkedCompactSymbol(node, 0, runX, runBaseline, itemGap,
                                                             child, false);
                 else

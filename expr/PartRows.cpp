@@ -27,20 +27,6 @@ bool IsEmptyUndefined(const Node_Object *node)
     return node->type == NodeType::Undefined && node->childCount == 0 && !node->firstChild;
 }
 
-// No plus sign is written in front of a negative term: its minus glyph stands there.
-bool HasSignBefore(const Node_Object *parent, const Node_Object *child)
-{
-    if (child == parent->firstChild)
-        return false;
-    return !(parent->type == NodeType::Plus && child->sign == '-');
-}
-
-// A product of factors written side by side keeps a 1-pixel invisible sign.
-bool IsInvisibleProduct(const Node_Object *parent, Node_Object *child)
-{
-    return parent->type == NodeType::Multiply && !ShowsMultiplySign(child->previous, child);
-}
-
 Symbol_Object *Glyph(Node_Object *node)
 {
     return node->owner ? node->owner->minusGlyph.get() : nullptr;
@@ -461,4 +447,16 @@ void SelectNamedFunction(Node_Object *node, const SizeRecord &name, const SizeRe
         (drag.left() + drag.width() + 1 >= argument.x + argument.width && onArgument) ||
         (onArgument && onName) || (onBase && onName) || (onBase && onArgument))
         UniteIntoSelection(node);
+}
+
+bool HasSignBefore(const Node_Object *parent, const Node_Object *child)
+{
+    if (child == parent->firstChild)
+        return false;
+    return !(parent->type == NodeType::Plus && child->sign == '-');
+}
+
+bool IsInvisibleProduct(const Node_Object *parent, Node_Object *child)
+{
+    return parent->type == NodeType::Multiply && !ShowsMultiplySign(child->previous, child);
 }

@@ -76,6 +76,14 @@ void PaintPartRow(const PartRow &row, Node_Object *root, QPainter *painter, int 
 // holds it, and sets hit when an item of the part claims the click.
 void HitPartRow(const PartRow &row, Node_Object *node, int x, int y, bool &hit);
 
+// Whether the row walks put the operator's sign in front of child: never in
+// front of the first, and a sum writes a negative term with its own minus
+// glyph instead.
+bool HasSignBefore(const Node_Object *parent, const Node_Object *child);
+// A product whose sign between these factors is not drawn; it keeps a
+// 1-pixel invisible sign.
+bool IsInvisibleProduct(const Node_Object *parent, Node_Object *child);
+
 // Marks a subtree for drawing as selected: its boxes, leaves, the operator
 // signs between the items and the minus glyphs in front of them.
 void MarkHighlighted(Node_Object *node);
