@@ -28,6 +28,15 @@ bool IsPowerOrRoot(const Node_Object *node)
     return IsType(node, NodeType::Power) || IsType(node, NodeType::Root);
 }
 
+// node stands, directly or in brackets, as the first (or last) part of a
+// power or radical.
+bool IsPartOfPowerOrRoot(const Node_Object *node, bool last)
+{
+    const Node_Object *inParent = nullptr;
+    const Node_Object *parent = ParentThroughBracket(node, &inParent);
+    return IsPowerOrRoot(parent) && (last ? parent->lastChild : parent->firstChild) == inParent;
+}
+
 } // namespace
 
 bool IsParenthesis(const Node_Object *node)
@@ -68,24 +77,12 @@ bool ParentChainIs(const Node_Object *node, int firstType, int secondType)
 
 bool IsBaseOfPowerOrRoot(const Node_Object *node)
 {
-    if (!node)
-        return false;
-    if (IsPowerOrRoot(node->parent) && node->parent->firstChild == node)
-        return true;
-    const Node_Object *bracket = node->parent;
-    return IsParenthesis(bracket) && IsPowerOrRoot(bracket->parent) &&
-           bracket->parent->firstChild == bracket;
+    return IsPartOfPowerOrRoot(node, false);
 }
 
 bool IsExponentOrIndex(const Node_Object *node)
 {
-    if (!node || !node->parent)
-        return false;
-    if (IsPowerOrRoot(node->parent) && node->parent->lastChild == node)
-        return true;
-    const Node_Object *bracket = node->parent;
-    return IsParenthesis(bracket) && IsPowerOrRoot(bracket->parent) &&
-           bracket->parent->lastChild == bracket;
+    return IsPartOfPowerOrRoot(node, true);
 }
 
 bool IsDenominator(const Node_Object *node)
