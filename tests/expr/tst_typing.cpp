@@ -86,13 +86,12 @@ private slots:
     void keysOnGivenTrees();
 
     void ninthSystemLineRefused();
-    void systemsSwitchedOff();
-    void doubleInequalitySwitchedOff();
+    void switchedOffStructureRefused_data();
+    void switchedOffStructureRefused();
     void relationInsideFractionLeavesLineAsBefore();
     void altDigitJumpsToEquation();
     void shiftRightOverFractionSelectsIt();
     void gatedKeysChangeNothing();
-    void letterInsideAbsoluteValueRefused();
     void relationSymbolOutsideTableInsertsNothing();
     void tabMovesBetweenEquations();
     void basicEditorExponentRule_data();
@@ -318,22 +317,33 @@ void TypingTest::ninthSystemLineRefused()
     QCOMPARE(page.Messages(), Texts({9}));
 }
 
-void TypingTest::systemsSwitchedOff()
+void TypingTest::switchedOffStructureRefused_data()
 {
-    PackageValues()[QStringLiteral("type/system")] = false;
-    Page page;
-    page.Type(QStringLiteral("x=1;"));
-    QCOMPARE(page.Tree(), QStringLiteral("+Equal(+Literal x, +Value 1)"));
-    QCOMPARE(page.Messages(), Texts({253}));
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("tree");
+    QTest::addColumn<int>("message");
+    QTest::newRow("systems switched off")
+        << "type/system" << "x=1;" << "+Equal(+Literal x, +Value 1)" << 253;
+    QTest::newRow("double inequality switched off")
+        << "type/double-inequality" << "1<x<" << "+LessThan(+Value 1, +Literal x)" << 252;
+    QTest::newRow("letter inside an absolute value switched off")
+        << "type/abs-literal" << "|x2" << "+Abs(+Value 2)" << 255;
 }
 
-void TypingTest::doubleInequalitySwitchedOff()
+// A structure whose option is off is refused with its message and the line
+// keeps what was typed before it.
+void TypingTest::switchedOffStructureRefused()
 {
-    PackageValues()[QStringLiteral("type/double-inequality")] = false;
+    QFETCH(QString, option);
+    QFETCH(QString, keys);
+    QFETCH(QString, tree);
+    QFETCH(int, message);
+    PackageValues()[option] = false;
     Page page;
-    page.Type(QStringLiteral("1<x<"));
-    QCOMPARE(page.Tree(), QStringLiteral("+LessThan(+Value 1, +Literal x)"));
-    QCOMPARE(page.Messages(), Texts({252}));
+    page.Type(keys);
+    QCOMPARE(page.Tree(), tree);
+    QCOMPARE(page.Messages(), Texts({message}));
 }
 
 void TypingTest::relationInsideFractionLeavesLineAsBefore()
@@ -497,15 +507,6 @@ void TypingTest::backspaceRunsStructuralDeletion()
     page.Type(QStringLiteral("a+b{Backspace}{Backspace}"));
     QCOMPARE(page.Tree(), QStringLiteral("+Undefined(+Literal a)"));
     QCOMPARE(Consistency(page.line), QString());
-}
-
-void TypingTest::letterInsideAbsoluteValueRefused()
-{
-    PackageValues()[QStringLiteral("type/abs-literal")] = false;
-    Page page;
-    page.Type(QStringLiteral("|x2"));
-    QCOMPARE(page.Tree(), QStringLiteral("+Abs(+Value 2)"));
-    QCOMPARE(page.Messages(), Texts({255}));
 }
 
 void TypingTest::relationSymbolOutsideTableInsertsNothing()
