@@ -7,3 +7,8 @@ PackageValueMap &PackageValues()
     static PackageValueMap table;
     return table;
 }
+
+bool PackageFlag(const char *key)
+{
+    return PackageValues()[QLatin1String(key)].toBool();
+}

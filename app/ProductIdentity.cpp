@@ -9,11 +9,6 @@ namespace {
 const char kFixedName[] = "Quelvar";
 const char kVersion[] = "5.1 rc1";
 
-bool PackageFlag(const char *key)
-{
-    return PackageValues()[QString::fromLatin1(key)].toBool();
-}
-
 // Title and caption of the first level value that reads true; both stay
 // empty when none does.
 void BuildLevelTexts(bool teacher)

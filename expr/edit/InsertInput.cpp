@@ -20,11 +20,6 @@ namespace {
 constexpr int kOperatorNotAllowed = 2;
 constexpr int kNoLiteralInAbs = 255;
 
-bool PackageSwitch(const char *name)
-{
-    return PackageValues()[QLatin1String(name)].toBool();
-}
-
 // A factor of a product written right after its previous sibling with no
 // multiplication sign between them.
 bool JoinedToPrevious(Node_Object *node)
@@ -119,7 +114,7 @@ void Tree_Object::InsertInput(KeyInput key)
             else
                 MakeRelationSymbol(NodeType::Undefined);
         }
-        if (!PackageSwitch("type/abs-literal") && InsideAbs(cursorNode)) {
+        if (!PackageFlag("type/abs-literal") && InsideAbs(cursorNode)) {
             if (paper)
                 paper->ShowError(kNoLiteralInAbs);
             return;
@@ -175,14 +170,14 @@ void Tree_Object::InsertInput(KeyInput key)
             InsertStructure(new Dive_Object(1, this));
             break;
         case Qt::Key_Less:
-            if (PackageSwitch("action/LessThan"))
+            if (PackageFlag("action/LessThan"))
                 MakeRelationSymbol(NodeType::LessThan);
             break;
         case Qt::Key_Equal:
             MakeRelationSymbol(NodeType::Equal);
             break;
         case Qt::Key_Greater:
-            if (PackageSwitch("action/GreaterThan"))
+            if (PackageFlag("action/GreaterThan"))
                 MakeRelationSymbol(NodeType::GreaterThan);
             break;
         default:
@@ -205,7 +200,7 @@ void Tree_Object::InsertInput(KeyInput key)
             InsertStructure(new Par_Object(2, this));
             break;
         case Qt::Key_Bar:
-            if (PackageSwitch("action/Abs"))
+            if (PackageFlag("action/Abs"))
                 InsertStructure(new Par_Object(3, this));
             break;
         case Qt::Key_ParenRight:

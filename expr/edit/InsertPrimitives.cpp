@@ -38,11 +38,6 @@ bool IsLineList(const Node_Object *node)
     return IsType(node, NodeType::Forest);
 }
 
-bool PackageSwitch(const char *name)
-{
-    return PackageValues()[QLatin1String(name)].toBool();
-}
-
 // Set by every refusal of the primitives, so that an insertion refused deep
 // in the settling, after the tree was already changed, can put the line back.
 bool insertionRefused = false;
@@ -495,7 +490,7 @@ bool Tree_Object::InsertAtCursor(Node_Object *node)
         return true;
     if (!cursorNode)
         cursorNode = root;
-    const bool systems = PackageSwitch("type/system");
+    const bool systems = PackageFlag("type/system");
 
     if (IsLineList(root) && IsLineList(node)) {
         FindCurrentLine();
@@ -546,7 +541,7 @@ bool Tree_Object::InsertAtCursor(Node_Object *node)
         const bool lineInequality = line->type != NodeType::Equal;
         const bool nodeInequality = node->type != NodeType::Equal;
         int refusal = 0;
-        if (!PackageSwitch("type/double-inequality") && lineInequality && nodeInequality)
+        if (!PackageFlag("type/double-inequality") && lineInequality && nodeInequality)
             refusal = kNoDoubleInequality;
         else if (!lineInequality)
             refusal = nodeInequality ? kSymbolNotAllowed : kSecondEquality;
