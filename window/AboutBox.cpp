@@ -9,7 +9,6 @@
 #include <QPalette>
 
 namespace {
-const char *const kVersionText = "5.1 rc1";
 const char *const kCopyright = "Copyright &copy; 2026 Quelvar Software";
 } // namespace
 
@@ -47,5 +46,5 @@ QString AboutBox::MainText()
     title.replace(QLatin1Char('\n'), QStringLiteral("<br>"));
     return QStringLiteral("<html><font color=#7b7b7b><p><font size=+2>%1</font></p>"
                           "<p><font size=-3>%2<br>%3</font></p></font></html>")
-        .arg(title, tr("version %1").arg(QLatin1String(kVersionText)), QLatin1String(kCopyright));
+        .arg(title, tr("version %1").arg(ProgramVersion), QLatin1String(kCopyright));
 }
