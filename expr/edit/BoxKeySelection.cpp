@@ -30,31 +30,6 @@ void GiveBack(Tree_Object *line, Node_Object *node, bool right)
     KeySelection::NarrowCheck(line);
 }
 
-void MoveOn(Tree_Object *line, bool right)
-{
-    if (right)
-        line->MoveCursorRight(true);
-    else
-        line->MoveCursorLeft(true);
-}
-
-// The cursor on the far side of the node: the cursor moves on and the
-// selection follows the node it reaches.
-void Beyond(Tree_Object *line, Node_Object *node, bool right, bool matrixRule)
-{
-    if (node->selected && line->selecting) {
-        MoveOn(line, right);
-        KeySelection::Grow(line, node, right);
-    } else if (!node->selected && line->selecting) {
-        MoveOn(line, right);
-        KeySelection::Shrink(line, node, right);
-    } else if (!node->selected) {
-        line->selecting = true;
-        MoveOn(line, right);
-        KeySelection::Start(line, node, right, matrixRule);
-    }
-}
-
 } // namespace
 
 void ShiftRight(Node_Object *node, bool matrixRule)
@@ -68,7 +43,7 @@ void ShiftRight(Node_Object *node, bool matrixRule)
         else if (line->selecting)
             GiveBack(line, node, true);
     } else if (node->cursorSide == 2) {
-        Beyond(line, node, true, matrixRule);
+        KeySelection::MovePast(line, node, true, matrixRule);
     }
 }
 
@@ -83,7 +58,7 @@ void ShiftLeft(Node_Object *node, bool matrixRule)
         else
             TakeWhole(line, node, 1);
     } else if (node->cursorSide == 1) {
-        Beyond(line, node, false, matrixRule);
+        KeySelection::MovePast(line, node, false, matrixRule);
     }
 }
 

@@ -201,4 +201,25 @@ void Start(Tree_Object *line, Node_Object *from, bool right, bool matrixRule)
         line->selecting = false;
 }
 
+void MovePast(Tree_Object *line, Node_Object *from, bool right, bool matrixRule)
+{
+    const auto moveOn = [line, right] {
+        if (right)
+            line->MoveCursorRight(true);
+        else
+            line->MoveCursorLeft(true);
+    };
+    if (from->selected && line->selecting) {
+        moveOn();
+        Grow(line, from, right);
+    } else if (!from->selected && line->selecting) {
+        moveOn();
+        Shrink(line, from, right);
+    } else if (!from->selected) {
+        line->selecting = true;
+        moveOn();
+        Start(line, from, right, matrixRule);
+    }
+}
+
 } // namespace KeySelection

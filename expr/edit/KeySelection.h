@@ -20,6 +20,10 @@ void Shrink(Tree_Object *line, Node_Object *from, bool right);
 // box when matrixRule is set. For Left a box reached on its far side
 // without that rule ends the selecting state again.
 void Start(Tree_Object *line, Node_Object *from, bool right, bool matrixRule);
+// Shift+arrow with the cursor on the far side of from: the cursor moves on
+// with the selection variant of the moves, and the selection grows, shrinks
+// or starts by the node it reaches.
+void MovePast(Tree_Object *line, Node_Object *from, bool right, bool matrixRule);
 // A rectangle narrower than 4 pixels is no selection: it becomes empty and
 // the selecting state ends.
 void NarrowCheck(Tree_Object *line);

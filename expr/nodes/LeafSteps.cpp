@@ -28,32 +28,8 @@ void PaintLeaf(Node_Object *leaf, int &x, int &baseline, QPainter *painter)
     x += leaf->size.width + 1;
 }
 
-namespace {
-
-void MoveOn(Tree_Object *line, bool right)
-{
-    if (right)
-        line->MoveCursorRight(true);
-    else
-        line->MoveCursorLeft(true);
-}
-
-} // namespace
-
 void SelectPastLeaf(Node_Object *leaf, bool right)
 {
-    Tree_Object *line = leaf->owner;
-    if (!line)
-        return;
-    if (leaf->selected && line->selecting) {
-        MoveOn(line, right);
-        KeySelection::Grow(line, leaf, right);
-    } else if (!leaf->selected && line->selecting) {
-        MoveOn(line, right);
-        KeySelection::Shrink(line, leaf, right);
-    } else if (!leaf->selected) {
-        line->selecting = true;
-        MoveOn(line, right);
-        KeySelection::Start(line, leaf, right, false);
-    }
+    if (leaf->owner)
+        KeySelection::MovePast(leaf->owner, leaf, right, false);
 }
