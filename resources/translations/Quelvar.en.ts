@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="en">
 <context>
+    <name>AboutBox</name>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation>About %1</translation>
+    </message>
+    <message>
+        <source>version %1</source>
+        <translation>version %1</translation>
+    </message>
+</context>
+<context>
     <name>ApplicationDialogMessage</name>
     <message>
         <source>Error loading %1
@@ -66,6 +81,1530 @@ while a test is being taken.</translation>
     <message>
         <source>Unnamed Workspace</source>
         <translation>Unnamed Workspace</translation>
+    </message>
+</context>
+<context>
+    <name>DefinitionTexts</name>
+    <message>
+        <source>&lt;p&gt;Angle is the figure formed by two lines&lt;/p&gt;&lt;p&gt;diverging from a common point.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Angle is the figure formed by two lines&lt;/p&gt;&lt;p&gt;diverging from a common point.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The base of a power is the number or expression&lt;/p&gt;&lt;p&gt;that is multiplied by itself.&lt;/p&gt;&lt;p&gt;In the power %1 the base is %2.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is an expression and %2 is &apos;x&apos;.</comment>
+        <translation>&lt;p&gt;The base of a power is the number or expression&lt;/p&gt;&lt;p&gt;that is multiplied by itself.&lt;/p&gt;&lt;p&gt;In the power %1 the base is %2.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Binomial is a polynomial consisting of two terms.&lt;/p&gt;&lt;p&gt;The following is an example of a binomial:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is a binomial expression.</comment>
+        <translation>&lt;p&gt;Binomial is a polynomial consisting of two terms.&lt;/p&gt;&lt;p&gt;The following is an example of a binomial:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;To check a solution means to substitute it&lt;/p&gt;&lt;p&gt;for the variable in the original equation&lt;/p&gt;&lt;p&gt;and simplify both sides. The solution is correct&lt;/p&gt;&lt;p&gt;when the result is a true statement such as %1.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is &apos;0 = 0&apos;.</comment>
+        <translation>&lt;p&gt;To check a solution means to substitute it&lt;/p&gt;&lt;p&gt;for the variable in the original equation&lt;/p&gt;&lt;p&gt;and simplify both sides. The solution is correct&lt;/p&gt;&lt;p&gt;when the result is a true statement such as %1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Circle is the set of all points in a plane&lt;/p&gt;&lt;p&gt;that lie at the same distance from one fixed point,&lt;/p&gt;&lt;p&gt;the centre of the circle.&lt;/p&gt;&lt;p&gt;The equation&lt;/p&gt;&lt;p&gt;%1&lt;/p&gt;&lt;p&gt;describes the circle of radius %2&lt;/p&gt;&lt;p&gt;whose centre is the point %3.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is an equation, %2 is &apos;r&apos; and %3 is &apos;(A, B)&apos;.</comment>
+        <translation>&lt;p&gt;Circle is the set of all points in a plane&lt;/p&gt;&lt;p&gt;that lie at the same distance from one fixed point,&lt;/p&gt;&lt;p&gt;the centre of the circle.&lt;/p&gt;&lt;p&gt;The equation&lt;/p&gt;&lt;p&gt;%1&lt;/p&gt;&lt;p&gt;describes the circle of radius %2&lt;/p&gt;&lt;p&gt;whose centre is the point %3.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Coefficient is the numerical factor of a term.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Coefficient is the numerical factor of a term.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;For example:&lt;/p&gt;&lt;p&gt;%1 the coefficient of %2 is %3&lt;/p&gt;&lt;p&gt;%4 the coefficient of %5 is %6&lt;/p&gt;</source>
+        <comment>NOTE: %1 and %4 are only empty steps, do not change them. %2 is &apos;-3xy&apos;, %3 is &apos;-3&apos;, %5 is &apos;abc&apos; and %6 is &apos;1&apos;.</comment>
+        <translation>&lt;p&gt;For example:&lt;/p&gt;&lt;p&gt;%1 the coefficient of %2 is %3&lt;/p&gt;&lt;p&gt;%4 the coefficient of %5 is %6&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Completing the square is the process&lt;/p&gt;&lt;p&gt;of finding the number required&lt;/p&gt;&lt;p&gt;to make a polynomial a perfect square trinomial&lt;/p&gt;&lt;p&gt;(i.e. a trinomial that can be expressed&lt;/p&gt;&lt;p&gt;as the square of a binomial).&lt;/p&gt;&lt;p&gt;For example, if we add %1 to %2,&lt;/p&gt;&lt;p&gt;the resulting trinomial %3&lt;/p&gt; &lt;p&gt;can be expressed as a perfect square (complete square).&lt;p&gt;%4.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is &apos;3&apos;, %2, %3 and %4 are expressions.</comment>
+        <translation>&lt;p&gt;Completing the square is the process&lt;/p&gt;&lt;p&gt;of finding the number required&lt;/p&gt;&lt;p&gt;to make a polynomial a perfect square trinomial&lt;/p&gt;&lt;p&gt;(i.e. a trinomial that can be expressed&lt;/p&gt;&lt;p&gt;as the square of a binomial).&lt;/p&gt;&lt;p&gt;For example, if we add %1 to %2,&lt;/p&gt;&lt;p&gt;the resulting trinomial %3&lt;/p&gt; &lt;p&gt;can be expressed as a perfect square (complete square).&lt;p&gt;%4.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The complex conjugate of a complex number %1&lt;/p&gt;&lt;p&gt;is the complex number %2:&lt;/p&gt;&lt;p&gt;it has the same real part&lt;/p&gt;&lt;p&gt;and the opposite imaginary part.&lt;/p&gt;</source>
+        <comment>NOTE: %1 and %2 are expressions.</comment>
+        <translation>&lt;p&gt;The complex conjugate of a complex number %1&lt;/p&gt;&lt;p&gt;is the complex number %2:&lt;/p&gt;&lt;p&gt;it has the same real part&lt;/p&gt;&lt;p&gt;and the opposite imaginary part.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Complex fraction is a fraction whose numerator,&lt;/p&gt;&lt;p&gt;denominator, or both contain a fraction.&lt;/p&gt;&lt;p&gt;The following is an example of a complex fraction:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is an expression.</comment>
+        <translation>&lt;p&gt;Complex fraction is a fraction whose numerator,&lt;/p&gt;&lt;p&gt;denominator, or both contain a fraction.&lt;/p&gt;&lt;p&gt;The following is an example of a complex fraction:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Complex number is a number of the form %1,&lt;/p&gt;&lt;p&gt;where %2 and %3 are real numbers&lt;/p&gt;&lt;p&gt;and %4 is the imaginary unit, the square root of %5.&lt;/p&gt;&lt;p&gt;The following is an example of a complex number:&lt;/p&gt;&lt;p&gt;%6.&lt;/p&gt;</source>
+        <comment>NOTE: %1 and %6 are expressions, %2 is &apos;a&apos;, %3 is &apos;b&apos;, %4 is &apos;i&apos; and %5 is &apos;(-1)&apos;.</comment>
+        <translation>&lt;p&gt;Complex number is a number of the form %1,&lt;/p&gt;&lt;p&gt;where %2 and %3 are real numbers&lt;/p&gt;&lt;p&gt;and %4 is the imaginary unit, the square root of %5.&lt;/p&gt;&lt;p&gt;The following is an example of a complex number:&lt;/p&gt;&lt;p&gt;%6.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Constant is a quantity whose value does not change.&lt;/p&gt;&lt;p&gt;Every number is a constant, for example&lt;/p&gt;&lt;p&gt;%1, %2 and %3.&lt;/p&gt;</source>
+        <comment>NOTE: %1, %2 and %3 are numbers.</comment>
+        <translation>&lt;p&gt;Constant is a quantity whose value does not change.&lt;/p&gt;&lt;p&gt;Every number is a constant, for example&lt;/p&gt;&lt;p&gt;%1, %2 and %3.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Coordinates are the numbers that give the position of a point.&lt;/p&gt;&lt;p&gt;In the plane a point has two coordinates:&lt;/p&gt;&lt;p&gt;the x-coordinate is its distance from the y-axis&lt;/p&gt;&lt;p&gt;(positive to the right, negative to the left) and&lt;/p&gt;&lt;p&gt;the y-coordinate is its distance from the x-axis&lt;/p&gt;&lt;p&gt;(positive above, negative below).&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Coordinates are the numbers that give the position of a point.&lt;/p&gt;&lt;p&gt;In the plane a point has two coordinates:&lt;/p&gt;&lt;p&gt;the x-coordinate is its distance from the y-axis&lt;/p&gt;&lt;p&gt;(positive to the right, negative to the left) and&lt;/p&gt;&lt;p&gt;the y-coordinate is its distance from the x-axis&lt;/p&gt;&lt;p&gt;(positive above, negative below).&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The cube of a number is the number&lt;/p&gt;&lt;p&gt;used three times as a factor,&lt;/p&gt;&lt;p&gt;that is, the number raised to the power 3.&lt;/p&gt;&lt;p&gt;%1 is the cube of %2.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is an expression and %2 is &apos;x&apos;.</comment>
+        <translation>&lt;p&gt;The cube of a number is the number&lt;/p&gt;&lt;p&gt;used three times as a factor,&lt;/p&gt;&lt;p&gt;that is, the number raised to the power 3.&lt;/p&gt;&lt;p&gt;%1 is the cube of %2.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The degree of a term is the sum of the exponents&lt;/p&gt;&lt;p&gt;of its variables. The degree of a polynomial&lt;/p&gt;&lt;p&gt;is the highest degree of its terms.&lt;/p&gt;&lt;p&gt;The degree of %1 is %2.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is an expression and %2 is a number.</comment>
+        <translation>&lt;p&gt;The degree of a term is the sum of the exponents&lt;/p&gt;&lt;p&gt;of its variables. The degree of a polynomial&lt;/p&gt;&lt;p&gt;is the highest degree of its terms.&lt;/p&gt;&lt;p&gt;The degree of %1 is %2.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Denominator is the part of a fraction&lt;/p&gt;&lt;p&gt;below the fraction bar: the number or expression&lt;/p&gt;&lt;p&gt;by which the numerator is divided.&lt;/p&gt;&lt;p&gt;The denominator of %1 is %2.&lt;/p&gt;</source>
+        <comment>NOTE: %1 and %2 are expressions.</comment>
+        <translation>&lt;p&gt;Denominator is the part of a fraction&lt;/p&gt;&lt;p&gt;below the fraction bar: the number or expression&lt;/p&gt;&lt;p&gt;by which the numerator is divided.&lt;/p&gt;&lt;p&gt;The denominator of %1 is %2.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;To distribute means to apply an operation&lt;/p&gt;&lt;p&gt;to each part of a sum or of a product separately.&lt;/p&gt;&lt;p&gt;Multiplication distributes over addition:&lt;/p&gt;&lt;p&gt;%1,&lt;/p&gt;&lt;p&gt;and a power distributes over a product:&lt;/p&gt;&lt;p&gt;%2.&lt;/p&gt;</source>
+        <comment>NOTE: %1 and %2 are equations.</comment>
+        <translation>&lt;p&gt;To distribute means to apply an operation&lt;/p&gt;&lt;p&gt;to each part of a sum or of a product separately.&lt;/p&gt;&lt;p&gt;Multiplication distributes over addition:&lt;/p&gt;&lt;p&gt;%1,&lt;/p&gt;&lt;p&gt;and a power distributes over a product:&lt;/p&gt;&lt;p&gt;%2.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Dividend is the number or expression&lt;/p&gt;&lt;p&gt;that is divided by another one.&lt;/p&gt;&lt;p&gt;In %1 the dividend is %2 and the divisor is %3.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is an expression, %2 is &apos;a&apos; and %3 is &apos;b&apos;.</comment>
+        <translation>&lt;p&gt;Dividend is the number or expression&lt;/p&gt;&lt;p&gt;that is divided by another one.&lt;/p&gt;&lt;p&gt;In %1 the dividend is %2 and the divisor is %3.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Divisor is the number or expression&lt;/p&gt;&lt;p&gt;by which another one is divided.&lt;/p&gt;&lt;p&gt;In %1 the divisor is %2 and the dividend is %3.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is an expression, %2 is &apos;b&apos; and %3 is &apos;a&apos;.</comment>
+        <translation>&lt;p&gt;Divisor is the number or expression&lt;/p&gt;&lt;p&gt;by which another one is divided.&lt;/p&gt;&lt;p&gt;In %1 the divisor is %2 and the dividend is %3.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Ellipse is the set of all points in a plane&lt;/p&gt;&lt;p&gt;for which the sum of the distances&lt;/p&gt;&lt;p&gt;to two fixed points (the foci) is the same.&lt;/p&gt;&lt;p&gt;With positive numbers m and n its equation can be written as&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is an equation.</comment>
+        <translation>&lt;p&gt;Ellipse is the set of all points in a plane&lt;/p&gt;&lt;p&gt;for which the sum of the distances&lt;/p&gt;&lt;p&gt;to two fixed points (the foci) is the same.&lt;/p&gt;&lt;p&gt;With positive numbers m and n its equation can be written as&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Equation is a statement that two expressions are equal,&lt;/p&gt;&lt;p&gt;written with the equal sign between them.&lt;/p&gt;&lt;p&gt;The following is an example of an equation:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is an equation.</comment>
+        <translation>&lt;p&gt;Equation is a statement that two expressions are equal,&lt;/p&gt;&lt;p&gt;written with the equal sign between them.&lt;/p&gt;&lt;p&gt;The following is an example of an equation:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;To evaluate an expression means to find its value&lt;/p&gt;&lt;p&gt;by carrying out the operations it contains.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;To evaluate an expression means to find its value&lt;/p&gt;&lt;p&gt;by carrying out the operations it contains.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;To expand an expression means to remove its brackets&lt;/p&gt;&lt;p&gt;by multiplying out its products and powers&lt;/p&gt;&lt;p&gt;and to write it as a sum of terms.&lt;/p&gt;&lt;p&gt;For example:&lt;/p&gt;&lt;p&gt;%1,&lt;/p&gt;&lt;p&gt;%2.&lt;/p&gt;</source>
+        <comment>NOTE: %1 and %2 are equations.</comment>
+        <translation>&lt;p&gt;To expand an expression means to remove its brackets&lt;/p&gt;&lt;p&gt;by multiplying out its products and powers&lt;/p&gt;&lt;p&gt;and to write it as a sum of terms.&lt;/p&gt;&lt;p&gt;For example:&lt;/p&gt;&lt;p&gt;%1,&lt;/p&gt;&lt;p&gt;%2.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;A variable is said to be explicitly expressed if:&lt;/p&gt;</source>
+        <translation>&lt;p&gt;A variable is said to be explicitly expressed if:&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;%1 - it is &apos;alone&apos; on one side of an equation and&lt;/p&gt;&lt;p&gt;%2 - it is not present on the other side of the equation.&lt;/p&gt;</source>
+        <comment>NOTE: %1 and %2 are only empty spaces, do not change them.</comment>
+        <translation>&lt;p&gt;%1 - it is &apos;alone&apos; on one side of an equation and&lt;/p&gt;&lt;p&gt;%2 - it is not present on the other side of the equation.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In the following equation variable %1 is explicitly expressed:&lt;/p&gt;&lt;p&gt;%2.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is &apos;x&apos; and %2 is an equation.</comment>
+        <translation>&lt;p&gt;In the following equation variable %1 is explicitly expressed:&lt;/p&gt;&lt;p&gt;%2.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;A numerical coefficient in a term is said to be explicitly expressed if:&lt;/p&gt;</source>
+        <translation>&lt;p&gt;A numerical coefficient in a term is said to be explicitly expressed if:&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;%1 - it is the only numerical factor within the term and&lt;/p&gt; &lt;p&gt;%2 - it is placed in front of all variable factors&lt;/p&gt;</source>
+        <comment>NOTE: %1 and %2 are only empty spaces, do not change them.</comment>
+        <translation>&lt;p&gt;%1 - it is the only numerical factor within the term and&lt;/p&gt; &lt;p&gt;%2 - it is placed in front of all variable factors&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In the following examples numerical coefficients are explicitly expressed:&lt;/p&gt;&lt;p&gt;%1, %2, %3&lt;/p&gt;</source>
+        <comment>NOTE: %1, %2 and %3 are coefficient expressions.</comment>
+        <translation>&lt;p&gt;In the following examples numerical coefficients are explicitly expressed:&lt;/p&gt;&lt;p&gt;%1, %2, %3&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;A power is written in explicit form&lt;/p&gt;&lt;p&gt;when its exponent is written as a product,&lt;/p&gt;&lt;p&gt;so that the power shows as a power of a power,&lt;/p&gt;&lt;p&gt;for example as a square:&lt;/p&gt;&lt;p&gt;%1,&lt;/p&gt;&lt;p&gt;%2.&lt;/p&gt;</source>
+        <comment>NOTE: %1 and %2 are equations.</comment>
+        <translation>&lt;p&gt;A power is written in explicit form&lt;/p&gt;&lt;p&gt;when its exponent is written as a product,&lt;/p&gt;&lt;p&gt;so that the power shows as a power of a power,&lt;/p&gt;&lt;p&gt;for example as a square:&lt;/p&gt;&lt;p&gt;%1,&lt;/p&gt;&lt;p&gt;%2.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Exponent is the number written above and to the right&lt;/p&gt;&lt;p&gt;of the base of a power. A whole exponent tells&lt;/p&gt;&lt;p&gt;how many times the base is used as a factor.&lt;/p&gt;&lt;p&gt;In %1 the exponent is %2.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is an expression and %2 is &apos;5&apos;.</comment>
+        <translation>&lt;p&gt;Exponent is the number written above and to the right&lt;/p&gt;&lt;p&gt;of the base of a power. A whole exponent tells&lt;/p&gt;&lt;p&gt;how many times the base is used as a factor.&lt;/p&gt;&lt;p&gt;In %1 the exponent is %2.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Exponential equation is an equation&lt;/p&gt;&lt;p&gt;in which the variable appears in an exponent.&lt;/p&gt;&lt;p&gt;The following is an example of an exponential equation:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is an equation.</comment>
+        <translation>&lt;p&gt;Exponential equation is an equation&lt;/p&gt;&lt;p&gt;in which the variable appears in an exponent.&lt;/p&gt;&lt;p&gt;The following is an example of an exponential equation:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;To exponentiate means to raise a number or expression,&lt;/p&gt;&lt;p&gt;the base, to a power: for a whole exponent,&lt;/p&gt;&lt;p&gt;to multiply the base by itself&lt;/p&gt;&lt;p&gt;as many times as the exponent says.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;To exponentiate means to raise a number or expression,&lt;/p&gt;&lt;p&gt;the base, to a power: for a whole exponent,&lt;/p&gt;&lt;p&gt;to multiply the base by itself&lt;/p&gt;&lt;p&gt;as many times as the exponent says.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Expression is a combination of numbers, variables&lt;/p&gt;&lt;p&gt;and operations (addition, subtraction, multiplication,&lt;/p&gt;&lt;p&gt;division, powers and roots) that stands for a value.&lt;/p&gt;&lt;p&gt;Unlike an equation, an expression has no equal sign.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Expression is a combination of numbers, variables&lt;/p&gt;&lt;p&gt;and operations (addition, subtraction, multiplication,&lt;/p&gt;&lt;p&gt;division, powers and roots) that stands for a value.&lt;/p&gt;&lt;p&gt;Unlike an equation, an expression has no equal sign.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Factors are the numbers or expressions&lt;/p&gt;&lt;p&gt;that are multiplied together to form a product.&lt;/p&gt;&lt;p&gt;The factors of %1 are %2, %3 and %4.&lt;/p&gt;</source>
+        <comment>NOTE: %1, %2, %3 and %4 are expressions.</comment>
+        <translation>&lt;p&gt;Factors are the numbers or expressions&lt;/p&gt;&lt;p&gt;that are multiplied together to form a product.&lt;/p&gt;&lt;p&gt;The factors of %1 are %2, %3 and %4.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;To factor a number or an expression means&lt;/p&gt;&lt;p&gt;to write it as a product of its factors.&lt;/p&gt;&lt;p&gt;For example:&lt;/p&gt;&lt;p&gt;%1,&lt;/p&gt;&lt;p&gt;%2.&lt;/p&gt;</source>
+        <comment>NOTE: %1 and %2 are equations.</comment>
+        <translation>&lt;p&gt;To factor a number or an expression means&lt;/p&gt;&lt;p&gt;to write it as a product of its factors.&lt;/p&gt;&lt;p&gt;For example:&lt;/p&gt;&lt;p&gt;%1,&lt;/p&gt;&lt;p&gt;%2.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;False statement is a relation that is never true,&lt;/p&gt;&lt;p&gt;whatever values its variables take, for example %1.&lt;/p&gt;&lt;p&gt;An equation that simplifies to a false statement&lt;/p&gt;&lt;p&gt;has no solution.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is an equation.</comment>
+        <translation>&lt;p&gt;False statement is a relation that is never true,&lt;/p&gt;&lt;p&gt;whatever values its variables take, for example %1.&lt;/p&gt;&lt;p&gt;An equation that simplifies to a false statement&lt;/p&gt;&lt;p&gt;has no solution.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Fraction %1 is the quotient of two numbers or expressions,&lt;/p&gt;&lt;p&gt;written one above the other with a fraction bar between them.&lt;/p&gt;&lt;p&gt;The denominator %2 can not be equal to zero.&lt;/p&gt;&lt;p&gt;The following is another example of a fraction:&lt;/p&gt;&lt;p&gt;%3.&lt;/p&gt;</source>
+        <comment>NOTE: %1 and %3 are expressions and %2 is &apos;b&apos;.</comment>
+        <translation>&lt;p&gt;Fraction %1 is the quotient of two numbers or expressions,&lt;/p&gt;&lt;p&gt;written one above the other with a fraction bar between them.&lt;/p&gt;&lt;p&gt;The denominator %2 can not be equal to zero.&lt;/p&gt;&lt;p&gt;The following is another example of a fraction:&lt;/p&gt;&lt;p&gt;%3.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The Greatest Common Factor (GCF) of a sequence of terms&lt;/p&gt;&lt;p&gt;is the largest term that divides&lt;/p&gt;&lt;p&gt;each of them exactly.&lt;/p&gt;&lt;p&gt;For example, the GCF of:&lt;/p&gt;&lt;p&gt;%1 and %2&lt;/p&gt;&lt;p&gt;is %3.&lt;/p&gt;</source>
+        <comment>NOTE: %1, %2 and %3 are expressions.</comment>
+        <translation>&lt;p&gt;The Greatest Common Factor (GCF) of a sequence of terms&lt;/p&gt;&lt;p&gt;is the largest term that divides&lt;/p&gt;&lt;p&gt;each of them exactly.&lt;/p&gt;&lt;p&gt;For example, the GCF of:&lt;/p&gt;&lt;p&gt;%1 and %2&lt;/p&gt;&lt;p&gt;is %3.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;An equation is in graphable form&lt;/p&gt;&lt;p&gt;when it is written in a form that %1 can draw,&lt;/p&gt;&lt;p&gt;such as the standard equation of a line or a circle.&lt;/p&gt;&lt;p&gt;For example, the equation&lt;/p&gt;&lt;p&gt;%2&lt;/p&gt;&lt;p&gt;in graphable form is the circle&lt;/p&gt;&lt;p&gt;%3.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is the name of the program, %2 and %3 are equations.</comment>
+        <translation>&lt;p&gt;An equation is in graphable form&lt;/p&gt;&lt;p&gt;when it is written in a form that %1 can draw,&lt;/p&gt;&lt;p&gt;such as the standard equation of a line or a circle.&lt;/p&gt;&lt;p&gt;For example, the equation&lt;/p&gt;&lt;p&gt;%2&lt;/p&gt;&lt;p&gt;in graphable form is the circle&lt;/p&gt;&lt;p&gt;%3.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Horizontal: Parallel to the horizon.&lt;/p&gt;&lt;p&gt;A horizontal line is parallel to the x-axis;&lt;/p&gt;&lt;p&gt;all its points have the same y-coordinate,&lt;/p&gt;&lt;p&gt;so its equation has the form y = c.&lt;/p&gt;</source>
+        <comment>NOTE: &apos;Parallel&apos; refers to a &apos;line&apos; so take this into account to define the gender.</comment>
+        <translation>&lt;p&gt;Horizontal: Parallel to the horizon.&lt;/p&gt;&lt;p&gt;A horizontal line is parallel to the x-axis;&lt;/p&gt;&lt;p&gt;all its points have the same y-coordinate,&lt;/p&gt;&lt;p&gt;so its equation has the form y = c.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Hyperbola is the set of all points in a plane&lt;/p&gt;&lt;p&gt;for which the difference of the distances&lt;/p&gt;&lt;p&gt;to two fixed points (the foci) is the same.&lt;/p&gt;&lt;p&gt;With positive numbers m and n its equation can be written as&lt;/p&gt;&lt;p&gt;%1&lt;/p&gt;&lt;p&gt;(its branches open to the left and to the right) or&lt;/p&gt;&lt;p&gt;%2&lt;/p&gt;&lt;p&gt;(its branches open upwards and downwards).&lt;/p&gt;</source>
+        <comment>NOTE: %1 and %2 are equations.</comment>
+        <translation>&lt;p&gt;Hyperbola is the set of all points in a plane&lt;/p&gt;&lt;p&gt;for which the difference of the distances&lt;/p&gt;&lt;p&gt;to two fixed points (the foci) is the same.&lt;/p&gt;&lt;p&gt;With positive numbers m and n its equation can be written as&lt;/p&gt;&lt;p&gt;%1&lt;/p&gt;&lt;p&gt;(its branches open to the left and to the right) or&lt;/p&gt;&lt;p&gt;%2&lt;/p&gt;&lt;p&gt;(its branches open upwards and downwards).&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The imaginary unit %1 is the number&lt;/p&gt;&lt;p&gt;whose square is equal to %2.&lt;/p&gt;&lt;p&gt;It is not a real number: the square of a real number&lt;/p&gt;&lt;p&gt;is never negative.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is &apos;i&apos; and %2 is &apos;(-(1))&apos;.</comment>
+        <translation>&lt;p&gt;The imaginary unit %1 is the number&lt;/p&gt;&lt;p&gt;whose square is equal to %2.&lt;/p&gt;&lt;p&gt;It is not a real number: the square of a real number&lt;/p&gt;&lt;p&gt;is never negative.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Inequality is a statement that compares two expressions&lt;/p&gt;&lt;p&gt;with one of the signs %1&lt;/p&gt;&lt;p&gt;in place of the equal sign.&lt;/p&gt;&lt;p&gt;The following is an example of an inequality:&lt;/p&gt;&lt;p&gt;%2.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is the list of inequality signs and %2 is an inequality.</comment>
+        <translation>&lt;p&gt;Inequality is a statement that compares two expressions&lt;/p&gt;&lt;p&gt;with one of the signs %1&lt;/p&gt;&lt;p&gt;in place of the equal sign.&lt;/p&gt;&lt;p&gt;The following is an example of an inequality:&lt;/p&gt;&lt;p&gt;%2.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Integers are the whole numbers:&lt;/p&gt;&lt;p&gt;the positive whole numbers, zero&lt;/p&gt;&lt;p&gt;and the negative whole numbers:&lt;/p&gt;&lt;p&gt;%1&lt;/p&gt;</source>
+        <comment>NOTE: %1 is the list of integers.</comment>
+        <translation>&lt;p&gt;Integers are the whole numbers:&lt;/p&gt;&lt;p&gt;the positive whole numbers, zero&lt;/p&gt;&lt;p&gt;and the negative whole numbers:&lt;/p&gt;&lt;p&gt;%1&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The Least Common Multiple (%1) of a sequence of terms&lt;/p&gt;&lt;p&gt;is the smallest term that can be divided&lt;/p&gt;&lt;p&gt;by each of them exactly.&lt;/p&gt;&lt;p&gt;For example, the %2 of:&lt;/p&gt;&lt;p&gt;%3 and %4&lt;/p&gt;&lt;p&gt;is %5.&lt;/p&gt;&lt;p&gt;The Least Common Denominator (%6) is the %7 of all the denominators.&lt;/p&gt;</source>
+        <comment>NOTE: %1 and %2 are the Least Common Multiple acronym. %3, %4 and %5 are expressions. %6 and %7 are the Least Common Denominator acronym.</comment>
+        <translation>&lt;p&gt;The Least Common Multiple (%1) of a sequence of terms&lt;/p&gt;&lt;p&gt;is the smallest term that can be divided&lt;/p&gt;&lt;p&gt;by each of them exactly.&lt;/p&gt;&lt;p&gt;For example, the %2 of:&lt;/p&gt;&lt;p&gt;%3 and %4&lt;/p&gt;&lt;p&gt;is %5.&lt;/p&gt;&lt;p&gt;The Least Common Denominator (%6) is the %7 of all the denominators.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The leading coefficient of a polynomial&lt;/p&gt;&lt;p&gt;is the coefficient of its term of highest degree,&lt;/p&gt;&lt;p&gt;the first term when the polynomial is written&lt;/p&gt;&lt;p&gt;in descending powers of its variable.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;The leading coefficient of a polynomial&lt;/p&gt;&lt;p&gt;is the coefficient of its term of highest degree,&lt;/p&gt;&lt;p&gt;the first term when the polynomial is written&lt;/p&gt;&lt;p&gt;in descending powers of its variable.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Like factors are factors with the same base.&lt;/p&gt;&lt;p&gt;They can be combined into one power&lt;/p&gt;&lt;p&gt;by adding their exponents.&lt;/p&gt;&lt;p&gt;%1 and %2 are like factors.&lt;/p&gt;</source>
+        <comment>NOTE: %1 and %2 are expressions.</comment>
+        <translation>&lt;p&gt;Like factors are factors with the same base.&lt;/p&gt;&lt;p&gt;They can be combined into one power&lt;/p&gt;&lt;p&gt;by adding their exponents.&lt;/p&gt;&lt;p&gt;%1 and %2 are like factors.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Like terms are terms that contain the same variables&lt;/p&gt;&lt;p&gt;raised to the same powers; they differ&lt;/p&gt;&lt;p&gt;at most in their numerical coefficients&lt;/p&gt;&lt;p&gt;and can be combined by adding the coefficients.&lt;/p&gt;&lt;p&gt;%1 and %2 are like terms.&lt;/p&gt;</source>
+        <comment>NOTE: %1 and %2 are expressions.</comment>
+        <translation>&lt;p&gt;Like terms are terms that contain the same variables&lt;/p&gt;&lt;p&gt;raised to the same powers; they differ&lt;/p&gt;&lt;p&gt;at most in their numerical coefficients&lt;/p&gt;&lt;p&gt;and can be combined by adding the coefficients.&lt;/p&gt;&lt;p&gt;%1 and %2 are like terms.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;A straight line is the graph of a linear equation&lt;/p&gt;&lt;p&gt;in two variables. Every line that is not vertical&lt;/p&gt;&lt;p&gt;has an equation of the form&lt;/p&gt;&lt;p&gt;%1&lt;/p&gt;&lt;p&gt;where a is its slope and b is its y-intercept.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is an equation.</comment>
+        <translation>&lt;p&gt;A straight line is the graph of a linear equation&lt;/p&gt;&lt;p&gt;in two variables. Every line that is not vertical&lt;/p&gt;&lt;p&gt;has an equation of the form&lt;/p&gt;&lt;p&gt;%1&lt;/p&gt;&lt;p&gt;where a is its slope and b is its y-intercept.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Literal is a letter that stands for a number.&lt;/p&gt;&lt;p&gt;In %1 the literal is %2.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Literal is a letter that stands for a number.&lt;/p&gt;&lt;p&gt;In %1 the literal is %2.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Monomial is a polynomial consisting of one term:&lt;/p&gt;&lt;p&gt;a number, a variable, or a product of a number&lt;/p&gt;&lt;p&gt;and variables with whole non-negative exponents.&lt;/p&gt;&lt;p&gt;The following is an example of a monomial:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is an expression.</comment>
+        <translation>&lt;p&gt;Monomial is a polynomial consisting of one term:&lt;/p&gt;&lt;p&gt;a number, a variable, or a product of a number&lt;/p&gt;&lt;p&gt;and variables with whole non-negative exponents.&lt;/p&gt;&lt;p&gt;The following is an example of a monomial:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Non-linear equation is an equation that is not linear:&lt;/p&gt;&lt;p&gt;a variable appears in it with an exponent other than 1,&lt;/p&gt;&lt;p&gt;in a denominator, under a radical or in a function.&lt;/p&gt;&lt;p&gt;The following is an example of a non-linear equation:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is an equation.</comment>
+        <translation>&lt;p&gt;Non-linear equation is an equation that is not linear:&lt;/p&gt;&lt;p&gt;a variable appears in it with an exponent other than 1,&lt;/p&gt;&lt;p&gt;in a denominator, under a radical or in a function.&lt;/p&gt;&lt;p&gt;The following is an example of a non-linear equation:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Numerator is the part of a fraction&lt;/p&gt;&lt;p&gt;above the fraction bar: the number or expression&lt;/p&gt;&lt;p&gt;that is divided by the denominator.&lt;/p&gt;&lt;p&gt;The numerator of %1 is %2.&lt;/p&gt;</source>
+        <comment>NOTE: %1 and %2 are expressions.</comment>
+        <translation>&lt;p&gt;Numerator is the part of a fraction&lt;/p&gt;&lt;p&gt;above the fraction bar: the number or expression&lt;/p&gt;&lt;p&gt;that is divided by the denominator.&lt;/p&gt;&lt;p&gt;The numerator of %1 is %2.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Parabola is the set of all points in a plane&lt;/p&gt;&lt;p&gt;at the same distance from a fixed point (the focus)&lt;/p&gt;&lt;p&gt;and from a fixed line (the directrix);&lt;/p&gt;&lt;p&gt;it is the graph of a quadratic function.&lt;/p&gt;&lt;p&gt;The parabola&lt;/p&gt;&lt;p&gt;%1&lt;/p&gt;&lt;p&gt;has its vertex at the point (-a, b).&lt;/p&gt;</source>
+        <comment>NOTE: %1 is an equation.</comment>
+        <translation>&lt;p&gt;Parabola is the set of all points in a plane&lt;/p&gt;&lt;p&gt;at the same distance from a fixed point (the focus)&lt;/p&gt;&lt;p&gt;and from a fixed line (the directrix);&lt;/p&gt;&lt;p&gt;it is the graph of a quadratic function.&lt;/p&gt;&lt;p&gt;The parabola&lt;/p&gt;&lt;p&gt;%1&lt;/p&gt;&lt;p&gt;has its vertex at the point (-a, b).&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Perfect square is a number or an expression&lt;/p&gt;&lt;p&gt;that is the square of another number or expression.&lt;/p&gt;&lt;p&gt;For example, %1 is the square of 5&lt;/p&gt;&lt;p&gt;and %2 is a perfect square.&lt;/p&gt;</source>
+        <comment>NOTE: %1 and %2 are expressions.</comment>
+        <translation>&lt;p&gt;Perfect square is a number or an expression&lt;/p&gt;&lt;p&gt;that is the square of another number or expression.&lt;/p&gt;&lt;p&gt;For example, %1 is the square of 5&lt;/p&gt;&lt;p&gt;and %2 is a perfect square.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;A point of the plane is given&lt;/p&gt;&lt;p&gt;by an ordered pair of coordinates %1.&lt;/p&gt;&lt;p&gt;The point %2 lies %3 units to the right of the y-axis&lt;/p&gt;&lt;p&gt;and %4 units above the x-axis.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is &apos;(x,y)&apos;, %2 is &apos;(2,3)&apos;, %3 is &apos;2&apos; and %4 is &apos;3&apos;.</comment>
+        <translation>&lt;p&gt;A point of the plane is given&lt;/p&gt;&lt;p&gt;by an ordered pair of coordinates %1.&lt;/p&gt;&lt;p&gt;The point %2 lies %3 units to the right of the y-axis&lt;/p&gt;&lt;p&gt;and %4 units above the x-axis.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Polynomial is a sum of terms, each of them a number&lt;/p&gt;&lt;p&gt;or a product of a number and variables&lt;/p&gt;&lt;p&gt;with whole non-negative exponents.&lt;/p&gt;&lt;p&gt;The following is an example of a polynomial:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is an expression.</comment>
+        <translation>&lt;p&gt;Polynomial is a sum of terms, each of them a number&lt;/p&gt;&lt;p&gt;or a product of a number and variables&lt;/p&gt;&lt;p&gt;with whole non-negative exponents.&lt;/p&gt;&lt;p&gt;The following is an example of a polynomial:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Power is a product of equal factors,&lt;/p&gt;&lt;p&gt;written as a base with an exponent.&lt;/p&gt;&lt;p&gt;The power %1 is the base a&lt;/p&gt;&lt;p&gt;used five times as a factor.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is an expression.</comment>
+        <translation>&lt;p&gt;Power is a product of equal factors,&lt;/p&gt;&lt;p&gt;written as a base with an exponent.&lt;/p&gt;&lt;p&gt;The power %1 is the base a&lt;/p&gt;&lt;p&gt;used five times as a factor.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Prime number is a whole number greater than %1&lt;/p&gt;&lt;p&gt;that can be divided exactly only by %2 and by itself.&lt;/p&gt;&lt;p&gt;The first prime numbers are %3, ...&lt;/p&gt;</source>
+        <comment>NOTE: %1 and %2 are &apos;1&apos; and %3 is a list of prime numbers.</comment>
+        <translation>&lt;p&gt;Prime number is a whole number greater than %1&lt;/p&gt;&lt;p&gt;that can be divided exactly only by %2 and by itself.&lt;/p&gt;&lt;p&gt;The first prime numbers are %3, ...&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Product is the result of multiplying&lt;/p&gt;&lt;p&gt;numbers or expressions, its factors.&lt;/p&gt;&lt;p&gt;The following are examples of products:&lt;/p&gt;&lt;p&gt;%1, %2, %3.&lt;/p&gt;</source>
+        <comment>NOTE: %1, %2 and %3 are expressions.</comment>
+        <translation>&lt;p&gt;Product is the result of multiplying&lt;/p&gt;&lt;p&gt;numbers or expressions, its factors.&lt;/p&gt;&lt;p&gt;The following are examples of products:&lt;/p&gt;&lt;p&gt;%1, %2, %3.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Quadratic equation is an equation of the second degree:&lt;/p&gt;&lt;p&gt;it can be written so that one side is zero&lt;/p&gt;&lt;p&gt;and the highest power of the variable on the other side is 2.&lt;/p&gt;&lt;p&gt;The following is an example of a quadratic equation:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is an equation.</comment>
+        <translation>&lt;p&gt;Quadratic equation is an equation of the second degree:&lt;/p&gt;&lt;p&gt;it can be written so that one side is zero&lt;/p&gt;&lt;p&gt;and the highest power of the variable on the other side is 2.&lt;/p&gt;&lt;p&gt;The following is an example of a quadratic equation:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Radical expression is a mathematical expression&lt;/p&gt;&lt;p&gt;containing at least one radical sign.&lt;/p&gt;&lt;p&gt;The following is an example of a radical expression:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is an expression.</comment>
+        <translation>&lt;p&gt;Radical expression is a mathematical expression&lt;/p&gt;&lt;p&gt;containing at least one radical sign.&lt;/p&gt;&lt;p&gt;The following is an example of a radical expression:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The index of a radical is the small number&lt;/p&gt;&lt;p&gt;written over the radical sign; it tells which root is taken.&lt;/p&gt;&lt;p&gt;The index of %1 is %2.&lt;/p&gt;&lt;p&gt;A square root has the index 2, which is usually not written.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is an expression and %2 is &apos;3&apos;.</comment>
+        <translation>&lt;p&gt;The index of a radical is the small number&lt;/p&gt;&lt;p&gt;written over the radical sign; it tells which root is taken.&lt;/p&gt;&lt;p&gt;The index of %1 is %2.&lt;/p&gt;&lt;p&gt;A square root has the index 2, which is usually not written.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Radical equation is an equation&lt;/p&gt;&lt;p&gt;in which the variable appears under a radical sign.&lt;/p&gt;&lt;p&gt;The following is an example of a radical equation:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is an equation.</comment>
+        <translation>&lt;p&gt;Radical equation is an equation&lt;/p&gt;&lt;p&gt;in which the variable appears under a radical sign.&lt;/p&gt;&lt;p&gt;The following is an example of a radical equation:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Radicand is the number or expression&lt;/p&gt;&lt;p&gt;under the radical sign.&lt;/p&gt;&lt;p&gt;The radicand of %1 is %2.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is an expression and %2 is &apos;a&apos;.</comment>
+        <translation>&lt;p&gt;Radicand is the number or expression&lt;/p&gt;&lt;p&gt;under the radical sign.&lt;/p&gt;&lt;p&gt;The radicand of %1 is %2.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Rational number is any number that can be written in the form&lt;/p&gt;&lt;p&gt;%1&lt;/p&gt;&lt;p&gt;where %2 and %3 are integers and %4 is not equal to zero.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is an expression containing a rational number. %2 is &apos;a&apos; and %3 and %4 are &apos;b&apos;.</comment>
+        <translation>&lt;p&gt;Rational number is any number that can be written in the form&lt;/p&gt;&lt;p&gt;%1&lt;/p&gt;&lt;p&gt;where %2 and %3 are integers and %4 is not equal to zero.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Rational expression is any expression&lt;/p&gt;&lt;p&gt;that evaluates into a rational number.&lt;/p&gt;&lt;p&gt;The following are examples of a rational number&lt;/p&gt;&lt;p&gt;and a rational expression:&lt;/p&gt;&lt;p&gt;%1,&lt;/p&gt; &lt;p&gt;%2.&lt;/p&gt;</source>
+        <comment>NOTE: %1 and %2 are expressions.</comment>
+        <translation>&lt;p&gt;Rational expression is any expression&lt;/p&gt;&lt;p&gt;that evaluates into a rational number.&lt;/p&gt;&lt;p&gt;The following are examples of a rational number&lt;/p&gt;&lt;p&gt;and a rational expression:&lt;/p&gt;&lt;p&gt;%1,&lt;/p&gt; &lt;p&gt;%2.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;To rationalize the denominator of a fraction means&lt;/p&gt;&lt;p&gt;to rewrite the fraction so that its denominator&lt;/p&gt;&lt;p&gt;contains no radical (or no imaginary unit),&lt;/p&gt;&lt;p&gt;by multiplying its numerator and its denominator&lt;/p&gt;&lt;p&gt;by the same suitable expression.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;To rationalize the denominator of a fraction means&lt;/p&gt;&lt;p&gt;to rewrite the fraction so that its denominator&lt;/p&gt;&lt;p&gt;contains no radical (or no imaginary unit),&lt;/p&gt;&lt;p&gt;by multiplying its numerator and its denominator&lt;/p&gt;&lt;p&gt;by the same suitable expression.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Real numbers are all the numbers that can be written&lt;/p&gt;&lt;p&gt;as decimals: the rational numbers together with&lt;/p&gt;&lt;p&gt;the irrational numbers, such as the square root of 2 or pi.&lt;/p&gt;&lt;p&gt;Each real number is a point of the number line.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Real numbers are all the numbers that can be written&lt;/p&gt;&lt;p&gt;as decimals: the rational numbers together with&lt;/p&gt;&lt;p&gt;the irrational numbers, such as the square root of 2 or pi.&lt;/p&gt;&lt;p&gt;Each real number is a point of the number line.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The real part of a complex number&lt;/p&gt;&lt;p&gt;is its term without the imaginary unit.&lt;/p&gt;&lt;p&gt;%1 is the real part of %2.&lt;/p&gt;</source>
+        <comment>NOTE: %1 and %2 are expressions.</comment>
+        <translation>&lt;p&gt;The real part of a complex number&lt;/p&gt;&lt;p&gt;is its term without the imaginary unit.&lt;/p&gt;&lt;p&gt;%1 is the real part of %2.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The reciprocal of a number %1,&lt;/p&gt;&lt;p&gt;where %2 is not equal to %3, is the number %4:&lt;/p&gt;&lt;p&gt;the number whose product with it is 1.&lt;/p&gt;</source>
+        <comment>NOTE: %1 and %4 are expressions, %2 is &apos;x&apos; and %3 is &apos;0&apos;.</comment>
+        <translation>&lt;p&gt;The reciprocal of a number %1,&lt;/p&gt;&lt;p&gt;where %2 is not equal to %3, is the number %4:&lt;/p&gt;&lt;p&gt;the number whose product with it is 1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The n-th root %1 of a number&lt;/p&gt;&lt;p&gt;is the number that gives %2&lt;/p&gt;&lt;p&gt;when it is raised to the power n.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is an expression and %2 is &apos;a&apos;.</comment>
+        <translation>&lt;p&gt;The n-th root %1 of a number&lt;/p&gt;&lt;p&gt;is the number that gives %2&lt;/p&gt;&lt;p&gt;when it is raised to the power n.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;To simplify an expression means to rewrite it&lt;/p&gt;&lt;p&gt;in an equal but simpler form, by carrying out&lt;/p&gt;&lt;p&gt;its operations, combining like terms&lt;/p&gt;&lt;p&gt;and reducing its fractions.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;To simplify an expression means to rewrite it&lt;/p&gt;&lt;p&gt;in an equal but simpler form, by carrying out&lt;/p&gt;&lt;p&gt;its operations, combining like terms&lt;/p&gt;&lt;p&gt;and reducing its fractions.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The slope of a line tells how steep it is:&lt;/p&gt;&lt;p&gt;it is the change of y divided by the change of x&lt;/p&gt;&lt;p&gt;between any two points of the line.&lt;/p&gt;&lt;p&gt;A rising line has a positive slope,&lt;/p&gt;&lt;p&gt;a horizontal line the slope zero.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;The slope of a line tells how steep it is:&lt;/p&gt;&lt;p&gt;it is the change of y divided by the change of x&lt;/p&gt;&lt;p&gt;between any two points of the line.&lt;/p&gt;&lt;p&gt;A rising line has a positive slope,&lt;/p&gt;&lt;p&gt;a horizontal line the slope zero.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;To solve an equation or an inequality means&lt;/p&gt;&lt;p&gt;to find all the values of its variable&lt;/p&gt;&lt;p&gt;that make it a true statement.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;To solve an equation or an inequality means&lt;/p&gt;&lt;p&gt;to find all the values of its variable&lt;/p&gt;&lt;p&gt;that make it a true statement.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The square of a number is the number&lt;/p&gt;&lt;p&gt;multiplied by itself,&lt;/p&gt;&lt;p&gt;that is, the number raised to the power 2.&lt;/p&gt;&lt;p&gt;%1 is the square of %2.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is an expression and %2 is &apos;a&apos;.</comment>
+        <translation>&lt;p&gt;The square of a number is the number&lt;/p&gt;&lt;p&gt;multiplied by itself,&lt;/p&gt;&lt;p&gt;that is, the number raised to the power 2.&lt;/p&gt;&lt;p&gt;%1 is the square of %2.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Term is a number, a variable, or a product or quotient&lt;/p&gt;&lt;p&gt;of numbers and variables. In a sum the terms are&lt;/p&gt;&lt;p&gt;the parts separated by plus and minus signs.&lt;/p&gt;&lt;p&gt;The following are examples of terms:&lt;/p&gt;&lt;p&gt;%1, %2.&lt;/p&gt;</source>
+        <comment>NOTE: %1 and %2 are expressions.</comment>
+        <translation>&lt;p&gt;Term is a number, a variable, or a product or quotient&lt;/p&gt;&lt;p&gt;of numbers and variables. In a sum the terms are&lt;/p&gt;&lt;p&gt;the parts separated by plus and minus signs.&lt;/p&gt;&lt;p&gt;The following are examples of terms:&lt;/p&gt;&lt;p&gt;%1, %2.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Trinomial is a polynomial consisting of three terms.&lt;/p&gt;&lt;p&gt;The following is an example of a trinomial:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is an expression.</comment>
+        <translation>&lt;p&gt;Trinomial is a polynomial consisting of three terms.&lt;/p&gt;&lt;p&gt;The following is an example of a trinomial:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;True statement is a relation that is always true,&lt;/p&gt;&lt;p&gt;whatever values its variables take, for example %1.&lt;/p&gt;&lt;p&gt;An equation that simplifies to a true statement&lt;/p&gt;&lt;p&gt;is satisfied by every value of its variable.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is an equation.</comment>
+        <translation>&lt;p&gt;True statement is a relation that is always true,&lt;/p&gt;&lt;p&gt;whatever values its variables take, for example %1.&lt;/p&gt;&lt;p&gt;An equation that simplifies to a true statement&lt;/p&gt;&lt;p&gt;is satisfied by every value of its variable.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Variable is a letter that stands for&lt;/p&gt;&lt;p&gt;an unknown or changing number.&lt;/p&gt;&lt;p&gt;Variables are usually written as letters such as %1.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is a list of letters.</comment>
+        <translation>&lt;p&gt;Variable is a letter that stands for&lt;/p&gt;&lt;p&gt;an unknown or changing number.&lt;/p&gt;&lt;p&gt;Variables are usually written as letters such as %1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Vertical means perpendicular to the horizon.&lt;/p&gt;&lt;p&gt;A vertical line is parallel to the y-axis;&lt;/p&gt;&lt;p&gt;all its points have the same x-coordinate,&lt;/p&gt;&lt;p&gt;so its equation has the form x = c.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Vertical means perpendicular to the horizon.&lt;/p&gt;&lt;p&gt;A vertical line is parallel to the y-axis;&lt;/p&gt;&lt;p&gt;all its points have the same x-coordinate,&lt;/p&gt;&lt;p&gt;so its equation has the form x = c.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;An x-intercept of a graph is a point&lt;/p&gt;&lt;p&gt;where the graph meets the x-axis.&lt;/p&gt;&lt;p&gt;Its y-coordinate is %1.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is &apos;0&apos;.</comment>
+        <translation>&lt;p&gt;An x-intercept of a graph is a point&lt;/p&gt;&lt;p&gt;where the graph meets the x-axis.&lt;/p&gt;&lt;p&gt;Its y-coordinate is %1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;A y-intercept of a graph is a point&lt;/p&gt;&lt;p&gt;where the graph meets the y-axis.&lt;/p&gt;&lt;p&gt;Its x-coordinate is %1.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is &apos;0&apos;.</comment>
+        <translation>&lt;p&gt;A y-intercept of a graph is a point&lt;/p&gt;&lt;p&gt;where the graph meets the y-axis.&lt;/p&gt;&lt;p&gt;Its x-coordinate is %1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Zero product theorem: when the product&lt;/p&gt;&lt;p&gt;of two numbers %1 and %2 is zero,&lt;/p&gt;&lt;p&gt;%3,&lt;/p&gt;&lt;p&gt;then at least one of them is zero:&lt;/p&gt;&lt;p&gt;%4 or %5.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is &apos;a&apos;, %2 is &apos;b&apos;, %3 is &apos;ab = 0&apos;, %4 is &apos;a = 0&apos; and %5 is &apos;b = 0&apos;.</comment>
+        <translation>&lt;p&gt;Zero product theorem: when the product&lt;/p&gt;&lt;p&gt;of two numbers %1 and %2 is zero,&lt;/p&gt;&lt;p&gt;%3,&lt;/p&gt;&lt;p&gt;then at least one of them is zero:&lt;/p&gt;&lt;p&gt;%4 or %5.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Acute angle is an angle&lt;/p&gt;&lt;p&gt;that is smaller than %1.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is 90 degrees.</comment>
+        <translation>&lt;p&gt;Acute angle is an angle&lt;/p&gt;&lt;p&gt;that is smaller than %1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Right triangle is a triangle&lt;/p&gt;&lt;p&gt;with one angle of %1 (a right angle).&lt;/p&gt;&lt;p&gt;The side opposite the right angle is the hypotenuse,&lt;/p&gt;&lt;p&gt;the other two sides are the legs.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is 90 degrees.</comment>
+        <translation>&lt;p&gt;Right triangle is a triangle&lt;/p&gt;&lt;p&gt;with one angle of %1 (a right angle).&lt;/p&gt;&lt;p&gt;The side opposite the right angle is the hypotenuse,&lt;/p&gt;&lt;p&gt;the other two sides are the legs.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The inverse trigonometric functions&lt;/p&gt;&lt;p&gt;arcsin, arccos and arctan give back the angle&lt;/p&gt;&lt;p&gt;whose sine, cosine or tangent is a given number.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;The inverse trigonometric functions&lt;/p&gt;&lt;p&gt;arcsin, arccos and arctan give back the angle&lt;/p&gt;&lt;p&gt;whose sine, cosine or tangent is a given number.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;arcsin is the inverse function of the sine function.&lt;/p&gt;&lt;p&gt;This means that if %1 is a value between %2 and %3, then&lt;/p&gt;&lt;p&gt;arcsin(sin %4) = %5 and sin(arcsin %6) = %7&lt;/p&gt;</source>
+        <comment>NOTE: %1 is &apos;x&apos;, %2 is 0 degrees, %3 is 90 degrees and %4, %5, %6 and %7 are &apos;x&apos;.</comment>
+        <translation>&lt;p&gt;arcsin is the inverse function of the sine function.&lt;/p&gt;&lt;p&gt;This means that if %1 is a value between %2 and %3, then&lt;/p&gt;&lt;p&gt;arcsin(sin %4) = %5 and sin(arcsin %6) = %7&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;arccos is the inverse function of the cosine function.&lt;/p&gt;&lt;p&gt;This means that if %1 is a value between %2 and %3, then&lt;/p&gt;&lt;p&gt;arccos(cos %4) = %5 and cos(arccos %6) = %7&lt;/p&gt;</source>
+        <comment>NOTE: %1 is &apos;x&apos;, %2 is 0 degrees, %3 is 90 degrees and %4, %5, %6 and %7 are &apos;x&apos;.</comment>
+        <translation>&lt;p&gt;arccos is the inverse function of the cosine function.&lt;/p&gt;&lt;p&gt;This means that if %1 is a value between %2 and %3, then&lt;/p&gt;&lt;p&gt;arccos(cos %4) = %5 and cos(arccos %6) = %7&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;arctan is the inverse function of the tangent function.&lt;/p&gt;&lt;p&gt;This means that if %1 is a value between %2 and %3, then&lt;/p&gt;&lt;p&gt;arctan(tan %4) = %5 and tan(arctan %6) = %7&lt;/p&gt;</source>
+        <comment>NOTE: %1 is &apos;x&apos;, %2 is 0 degrees, %3 is 90 degrees and %4, %5, %6 and %7 are &apos;x&apos;.</comment>
+        <translation>&lt;p&gt;arctan is the inverse function of the tangent function.&lt;/p&gt;&lt;p&gt;This means that if %1 is a value between %2 and %3, then&lt;/p&gt;&lt;p&gt;arctan(tan %4) = %5 and tan(arctan %6) = %7&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Linear equation is an equation of the first degree.&lt;/p&gt;&lt;p&gt;It can be written in the form %1,&lt;/p&gt;&lt;p&gt;where %2 and %3 are numbers, %2 not equal to zero,&lt;/p&gt;&lt;p&gt;and %4 is the variable.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is &apos;mx + c = 0&apos;, %2 is &apos;m&apos;, %3 is &apos;c&apos; and %4 is &apos;x&apos;.</comment>
+        <translation>&lt;p&gt;Linear equation is an equation of the first degree.&lt;/p&gt;&lt;p&gt;It can be written in the form %1,&lt;/p&gt;&lt;p&gt;where %2 and %3 are numbers, %2 not equal to zero,&lt;/p&gt;&lt;p&gt;and %4 is the variable.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Mixed number is a whole number and a proper fraction&lt;/p&gt;&lt;p&gt;written side by side; it stands for their sum.&lt;/p&gt;&lt;p&gt;The mixed number %1 is %2 plus three fifths.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is a mixed number and %2 is &apos;2&apos;.</comment>
+        <translation>&lt;p&gt;Mixed number is a whole number and a proper fraction&lt;/p&gt;&lt;p&gt;written side by side; it stands for their sum.&lt;/p&gt;&lt;p&gt;The mixed number %1 is %2 plus three fifths.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Linear inequality is an inequality of the first degree:&lt;/p&gt;&lt;p&gt;its variable appears only with the exponent 1.&lt;/p&gt;&lt;p&gt;The following is an example of a linear inequality:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is an inequality.</comment>
+        <translation>&lt;p&gt;Linear inequality is an inequality of the first degree:&lt;/p&gt;&lt;p&gt;its variable appears only with the exponent 1.&lt;/p&gt;&lt;p&gt;The following is an example of a linear inequality:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Non-linear inequality is an inequality that is not linear:&lt;/p&gt;&lt;p&gt;its variable appears with an exponent other than 1,&lt;/p&gt;&lt;p&gt;in a denominator, under a radical or in a function.&lt;/p&gt;&lt;p&gt;The following is an example of a non-linear inequality:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is an inequality.</comment>
+        <translation>&lt;p&gt;Non-linear inequality is an inequality that is not linear:&lt;/p&gt;&lt;p&gt;its variable appears with an exponent other than 1,&lt;/p&gt;&lt;p&gt;in a denominator, under a radical or in a function.&lt;/p&gt;&lt;p&gt;The following is an example of a non-linear inequality:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Diameter of a circle is a straight line segment&lt;/p&gt;&lt;p&gt;that passes through the centre&lt;/p&gt;&lt;p&gt;and has both its ends on the circle.&lt;/p&gt;&lt;p&gt;Its length is twice the radius.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Diameter of a circle is a straight line segment&lt;/p&gt;&lt;p&gt;that passes through the centre&lt;/p&gt;&lt;p&gt;and has both its ends on the circle.&lt;/p&gt;&lt;p&gt;Its length is twice the radius.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Sequence is an ordered list of numbers,&lt;/p&gt;&lt;p&gt;its terms: the first term, the second term, and so on.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Sequence is an ordered list of numbers,&lt;/p&gt;&lt;p&gt;its terms: the first term, the second term, and so on.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;An arithmetic progression is a sequence for which&lt;/p&gt;&lt;p&gt;the difference between any two successive terms&lt;/p&gt;&lt;p&gt;in the sequence is a constant.&lt;/p&gt;&lt;p&gt;Specifically, given the arithmetic progression&lt;/p&gt;&lt;p&gt; %1 &lt;/p&gt;&lt;p&gt;the difference between any two consecutive&lt;/p&gt;&lt;p&gt;terms will be a constant:&lt;/p&gt;&lt;p&gt; %2. &lt;/p&gt;&lt;p&gt;This constant %3 is called the&lt;/p&gt;&lt;p&gt;arithmetic distance of the progression.&lt;/p&gt;</source>
+        <comment>NOTE: %1 and %2 are expressions and %3 is &apos;d&apos;.</comment>
+        <translation>&lt;p&gt;An arithmetic progression is a sequence for which&lt;/p&gt;&lt;p&gt;the difference between any two successive terms&lt;/p&gt;&lt;p&gt;in the sequence is a constant.&lt;/p&gt;&lt;p&gt;Specifically, given the arithmetic progression&lt;/p&gt;&lt;p&gt; %1 &lt;/p&gt;&lt;p&gt;the difference between any two consecutive&lt;/p&gt;&lt;p&gt;terms will be a constant:&lt;/p&gt;&lt;p&gt; %2. &lt;/p&gt;&lt;p&gt;This constant %3 is called the&lt;/p&gt;&lt;p&gt;arithmetic distance of the progression.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;A geometric progression is a sequence for which&lt;/p&gt;&lt;p&gt;the ratio between any two successive terms&lt;/p&gt;&lt;p&gt;in the sequence is a constant.&lt;/p&gt;&lt;p&gt;Specifically, given the geometric progression&lt;/p&gt;&lt;p&gt; %1 &lt;/p&gt;&lt;p&gt;the ratio between any two consecutive&lt;/p&gt;&lt;p&gt;terms will be a constant:&lt;/p&gt;&lt;p&gt; %2. &lt;/p&gt;&lt;p&gt;This constant %3 is called the&lt;/p&gt;&lt;p&gt;geometric ratio of the progression.&lt;/p&gt;</source>
+        <comment>NOTE: %1 and %2 are expressions and %3 is &apos;r&apos;.</comment>
+        <translation>&lt;p&gt;A geometric progression is a sequence for which&lt;/p&gt;&lt;p&gt;the ratio between any two successive terms&lt;/p&gt;&lt;p&gt;in the sequence is a constant.&lt;/p&gt;&lt;p&gt;Specifically, given the geometric progression&lt;/p&gt;&lt;p&gt; %1 &lt;/p&gt;&lt;p&gt;the ratio between any two consecutive&lt;/p&gt;&lt;p&gt;terms will be a constant:&lt;/p&gt;&lt;p&gt; %2. &lt;/p&gt;&lt;p&gt;This constant %3 is called the&lt;/p&gt;&lt;p&gt;geometric ratio of the progression.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The mean (average) of a data set&lt;/p&gt;&lt;p&gt;is the sum of its values&lt;/p&gt;&lt;p&gt;divided by the number of values.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;The mean (average) of a data set&lt;/p&gt;&lt;p&gt;is the sum of its values&lt;/p&gt;&lt;p&gt;divided by the number of values.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The median of a data set is its middle value&lt;/p&gt;&lt;p&gt;when the values are arranged in order.&lt;/p&gt;&lt;p&gt;For an even number of values it is the mean&lt;/p&gt;&lt;p&gt;of the two middle values.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;The median of a data set is its middle value&lt;/p&gt;&lt;p&gt;when the values are arranged in order.&lt;/p&gt;&lt;p&gt;For an even number of values it is the mean&lt;/p&gt;&lt;p&gt;of the two middle values.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The mode of a data set is the value&lt;/p&gt;&lt;p&gt;that occurs most often. A data set&lt;/p&gt;&lt;p&gt;can have more than one mode.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;The mode of a data set is the value&lt;/p&gt;&lt;p&gt;that occurs most often. A data set&lt;/p&gt;&lt;p&gt;can have more than one mode.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The range of a data set is the difference&lt;/p&gt;&lt;p&gt;between its largest and its smallest value.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;The range of a data set is the difference&lt;/p&gt;&lt;p&gt;between its largest and its smallest value.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The standard deviation of a data set measures&lt;/p&gt;&lt;p&gt;how far its values typically lie from the mean.&lt;/p&gt;&lt;p&gt;It is the square root of the variance.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;The standard deviation of a data set measures&lt;/p&gt;&lt;p&gt;how far its values typically lie from the mean.&lt;/p&gt;&lt;p&gt;It is the square root of the variance.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The variance of a data set is the mean&lt;/p&gt;&lt;p&gt;of the squares of the differences&lt;/p&gt;&lt;p&gt;between each value and the mean of the set.&lt;/p&gt;&lt;p&gt;For a sample, the sum of these squares is divided&lt;/p&gt;&lt;p&gt;by one less than the number of values.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;The variance of a data set is the mean&lt;/p&gt;&lt;p&gt;of the squares of the differences&lt;/p&gt;&lt;p&gt;between each value and the mean of the set.&lt;/p&gt;&lt;p&gt;For a sample, the sum of these squares is divided&lt;/p&gt;&lt;p&gt;by one less than the number of values.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The coefficient of variation of a data set&lt;/p&gt;&lt;p&gt;is its standard deviation divided by its mean,&lt;/p&gt;&lt;p&gt;often written as a percentage. It compares the spread&lt;/p&gt;&lt;p&gt;of data sets whose values differ in size.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;The coefficient of variation of a data set&lt;/p&gt;&lt;p&gt;is its standard deviation divided by its mean,&lt;/p&gt;&lt;p&gt;often written as a percentage. It compares the spread&lt;/p&gt;&lt;p&gt;of data sets whose values differ in size.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Data set is a collection of values&lt;/p&gt;&lt;p&gt;gathered by measuring, counting or observing,&lt;/p&gt;&lt;p&gt;for example the test scores of a class.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Data set is a collection of values&lt;/p&gt;&lt;p&gt;gathered by measuring, counting or observing,&lt;/p&gt;&lt;p&gt;for example the test scores of a class.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>LCD</source>
+        <comment>NOTE: &apos;LCD&apos; is the acronym for &apos;Least Common Denominator&apos;. Please use the corresponding acronym for your language.</comment>
+        <translation>LCD</translation>
+    </message>
+    <message>
+        <source>LCM</source>
+        <comment>NOTE: &apos;LCM&apos; is the acronym for &apos;Least Common Multiple&apos;. Please use the corresponding acronym for your language.</comment>
+        <translation>LCM</translation>
+    </message>
+</context>
+<context>
+    <name>DefinitionWidget</name>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Close</translation>
+    </message>
+</context>
+<context>
+    <name>ExplainWidget</name>
+    <message>
+        <source>&amp;Previous</source>
+        <translation>&amp;Previous</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Next</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Close</translation>
+    </message>
+</context>
+<context>
+    <name>ExplanationAbsoluteValue</name>
+    <message>
+        <source>&lt;p&gt;In order to calculate the modulus (absolute value)&lt;/p&gt;&lt;p&gt;of a &lt;a href = &quot;#COMPLEX_NUMBER&quot;&gt;complex number&lt;/a&gt; %1,&lt;/p&gt;&lt;p&gt;we need to apply the following formula:&lt;/p&gt;&lt;p&gt;%2.&lt;/p&gt;</source>
+        <comment>NOTE: %1 represents the following equation &apos;A + B*&apos;img&apos;&apos;, %2 represents the following equation &apos;A + Bi = sqrt( A^2 + B^2 )&apos;.</comment>
+        <translation>&lt;p&gt;In order to calculate the modulus (absolute value)&lt;/p&gt;&lt;p&gt;of a &lt;a href = &quot;#COMPLEX_NUMBER&quot;&gt;complex number&lt;/a&gt; %1,&lt;/p&gt;&lt;p&gt;we need to apply the following formula:&lt;/p&gt;&lt;p&gt;%2.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;We need to apply the following definition&lt;/p&gt;&lt;p&gt;of the &lt;a href = &quot;#ABSOLUTE&quot;&gt;absolute&lt;/a&gt; value of a number:&lt;/p&gt;&lt;p&gt;%1, if %2&lt;/p&gt;&lt;p&gt;%3, if %4.&lt;/p&gt;</source>
+        <comment>NOTE: %1 represents the following equation &apos;|x|=x&apos;, %2 represents the following equation &apos;x&gt;=0&apos;, %3 represents the following equation &apos;-x&apos; and %4 represents the following equation &apos;x&lt;0&apos;.</comment>
+        <translation>&lt;p&gt;We need to apply the following definition&lt;/p&gt;&lt;p&gt;of the &lt;a href = &quot;#ABSOLUTE&quot;&gt;absolute&lt;/a&gt; value of a number:&lt;/p&gt;&lt;p&gt;%1, if %2&lt;/p&gt;&lt;p&gt;%3, if %4.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In order to &lt;a href = &quot;#SOLVE&quot;&gt;solve&lt;/a&gt; an absolute value &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt;&lt;/p&gt;&lt;p&gt;of the form %1,&lt;/p&gt;&lt;p&gt;we should consider the following two cases:&lt;/p&gt;</source>
+        <comment>NOTE: %1 represents the following equation &apos;|a|=b&apos;</comment>
+        <translation>&lt;p&gt;In order to &lt;a href = &quot;#SOLVE&quot;&gt;solve&lt;/a&gt; an absolute value &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt;&lt;/p&gt;&lt;p&gt;of the form %1,&lt;/p&gt;&lt;p&gt;we should consider the following two cases:&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;case 1: %1,&lt;/p&gt;&lt;p&gt;case 2: %2.&lt;/p&gt;</source>
+        <comment>NOTE: %1 represents the following equation &apos;a=b&apos; and %2 represents the following equation &apos;-(a)=b&apos;.</comment>
+        <translation>&lt;p&gt;case 1: %1,&lt;/p&gt;&lt;p&gt;case 2: %2.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In order to &lt;a href = &quot;#SOLVE&quot;&gt;solve&lt;/a&gt; an absolute value &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt;&lt;/p&gt;&lt;p&gt;of the form %1,&lt;/p&gt;&lt;p&gt;we should consider the following four cases:&lt;/p&gt;&lt;p&gt;case 1: %2,&lt;/p&gt;&lt;p&gt;case 2: %3,&lt;/p&gt;&lt;p&gt;case 3: %4,&lt;/p&gt;&lt;p&gt;case 4: %5.&lt;/p&gt;&lt;p&gt;However, since case 1 is equal to case 4&lt;/p&gt;&lt;p&gt;and case 2 is equal to case 3,&lt;/p&gt;&lt;p&gt;we only consider cases 1 and 3.&lt;/p&gt;</source>
+        <comment>NOTE: %1 represents the following equation &apos;|a| = |b|&apos;, %2 represents the following equation &apos;a = b&apos;, %3 represents the following equation &apos;a = -(b)&apos;, %4 represents the following equation &apos;-(a) = b&apos; and %5 represents the following equation &apos;-(a) = -(b)&apos;.</comment>
+        <translation>&lt;p&gt;In order to &lt;a href = &quot;#SOLVE&quot;&gt;solve&lt;/a&gt; an absolute value &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt;&lt;/p&gt;&lt;p&gt;of the form %1,&lt;/p&gt;&lt;p&gt;we should consider the following four cases:&lt;/p&gt;&lt;p&gt;case 1: %2,&lt;/p&gt;&lt;p&gt;case 2: %3,&lt;/p&gt;&lt;p&gt;case 3: %4,&lt;/p&gt;&lt;p&gt;case 4: %5.&lt;/p&gt;&lt;p&gt;However, since case 1 is equal to case 4&lt;/p&gt;&lt;p&gt;and case 2 is equal to case 3,&lt;/p&gt;&lt;p&gt;we only consider cases 1 and 3.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>ExplanationConvert</name>
+    <message>
+        <source>&lt;p&gt;%1 is an irrational number.&lt;/p&gt;&lt;p&gt;Therefore, it has infinitely many decimal places.&lt;/p&gt;&lt;p&gt;Since we can not write all of them,&lt;/p&gt;&lt;p&gt;we approximate its real value&lt;/p&gt;&lt;p&gt;using 8 decimal places.&lt;/p&gt;&lt;p&gt;That is why we substitute %2 for %3.&lt;/p&gt;</source>
+        <comment>NOTE: %1 and %3 are either &apos;pi&apos; or &apos;e&apos; symbol and %2 is decimal representation of &apos;pi&apos; or &apos;e&apos; respectively.</comment>
+        <translation>&lt;p&gt;%1 is an irrational number.&lt;/p&gt;&lt;p&gt;Therefore, it has infinitely many decimal places.&lt;/p&gt;&lt;p&gt;Since we can not write all of them,&lt;/p&gt;&lt;p&gt;we approximate its real value&lt;/p&gt;&lt;p&gt;using 8 decimal places.&lt;/p&gt;&lt;p&gt;That is why we substitute %2 for %3.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;We need to convert this non-repeating decimal&lt;/p&gt;&lt;p&gt;into a &lt;a href = &quot;#RATIONAL&quot;&gt;rational&lt;/a&gt; number.&lt;/p&gt;&lt;p&gt;We do this by rewriting the number as a &lt;a href = &quot;#FRACTION&quot;&gt;fraction&lt;/a&gt;&lt;/p&gt;&lt;p&gt;whose &lt;a href = &quot;#NUMERATOR&quot;&gt;numerator&lt;/a&gt; is the number after the decimal point&lt;/p&gt;&lt;p&gt;and whose &lt;a href = &quot;#DENOMINATOR&quot;&gt;denominator&lt;/a&gt; is %1,&lt;/p&gt;&lt;p&gt;where n is the number of decimal places.&lt;/p&gt;</source>
+        <comment>NOTE: %1 represents the following expression &apos;10^n&apos;.</comment>
+        <translation>&lt;p&gt;We need to convert this non-repeating decimal&lt;/p&gt;&lt;p&gt;into a &lt;a href = &quot;#RATIONAL&quot;&gt;rational&lt;/a&gt; number.&lt;/p&gt;&lt;p&gt;We do this by rewriting the number as a &lt;a href = &quot;#FRACTION&quot;&gt;fraction&lt;/a&gt;&lt;/p&gt;&lt;p&gt;whose &lt;a href = &quot;#NUMERATOR&quot;&gt;numerator&lt;/a&gt; is the number after the decimal point&lt;/p&gt;&lt;p&gt;and whose &lt;a href = &quot;#DENOMINATOR&quot;&gt;denominator&lt;/a&gt; is %1,&lt;/p&gt;&lt;p&gt;where n is the number of decimal places.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In order to evaluate a &lt;a href = &quot;#MIXED_NUMBER&quot;&gt;mixed number&lt;/a&gt; of the form&lt;/p&gt;&lt;p&gt;%1,&lt;/p&gt;&lt;p&gt;we need to apply the following identity:&lt;/p&gt;&lt;p&gt;%2.&lt;/p&gt;</source>
+        <comment>NOTE: %1 represents the following equation &apos;A*(B/C)&apos;, %2 represents the following equation &apos;A*(B/C) = (A*C + B)/C&apos;.</comment>
+        <translation>&lt;p&gt;In order to evaluate a &lt;a href = &quot;#MIXED_NUMBER&quot;&gt;mixed number&lt;/a&gt; of the form&lt;/p&gt;&lt;p&gt;%1,&lt;/p&gt;&lt;p&gt;we need to apply the following identity:&lt;/p&gt;&lt;p&gt;%2.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>%1 radians are equivalent to 180 degrees.</source>
+        <comment>NOTE: %1 represents a number.</comment>
+        <translation>%1 radians are equivalent to 180 degrees.</translation>
+    </message>
+</context>
+<context>
+    <name>ExplanationEquation</name>
+    <message>
+        <source>&lt;p&gt;Since the right side of this &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt; is equal to zero,&lt;/p&gt;&lt;p&gt;we can get rid of the &lt;a href = &quot;#DENOMINATOR&quot;&gt;denominator&lt;a/&gt;&lt;/p&gt;&lt;p&gt;on the left side.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Since the right side of this &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt; is equal to zero,&lt;/p&gt;&lt;p&gt;we can get rid of the &lt;a href = &quot;#DENOMINATOR&quot;&gt;denominator&lt;a/&gt;&lt;/p&gt;&lt;p&gt;on the left side.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>ExplanationGeneral</name>
+    <message>
+        <source>the first solution</source>
+        <translation>the first solution</translation>
+    </message>
+    <message>
+        <source>the second solution</source>
+        <translation>the second solution</translation>
+    </message>
+    <message>
+        <source>the third solution</source>
+        <translation>the third solution</translation>
+    </message>
+    <message>
+        <source>the fourth solution</source>
+        <translation>the fourth solution</translation>
+    </message>
+    <message>
+        <source>the fifth solution</source>
+        <translation>the fifth solution</translation>
+    </message>
+    <message>
+        <source>the sixth solution</source>
+        <translation>the sixth solution</translation>
+    </message>
+    <message>
+        <source>the seventh solution</source>
+        <translation>the seventh solution</translation>
+    </message>
+    <message>
+        <source>the eighth solution</source>
+        <translation>the eighth solution</translation>
+    </message>
+    <message>
+        <source>the ninth solution</source>
+        <translation>the ninth solution</translation>
+    </message>
+    <message>
+        <source>the first term</source>
+        <translation>the first term</translation>
+    </message>
+    <message>
+        <source>the second term</source>
+        <translation>the second term</translation>
+    </message>
+    <message>
+        <source>the third term</source>
+        <translation>the third term</translation>
+    </message>
+    <message>
+        <source>the fourth term</source>
+        <translation>the fourth term</translation>
+    </message>
+    <message>
+        <source>the fifth term</source>
+        <translation>the fifth term</translation>
+    </message>
+    <message>
+        <source>the sixth term</source>
+        <translation>the sixth term</translation>
+    </message>
+    <message>
+        <source>the seventh term</source>
+        <translation>the seventh term</translation>
+    </message>
+    <message>
+        <source>the eighth term</source>
+        <translation>the eighth term</translation>
+    </message>
+    <message>
+        <source>the ninth term</source>
+        <translation>the ninth term</translation>
+    </message>
+    <message>
+        <source>the first row</source>
+        <translation>the first row</translation>
+    </message>
+    <message>
+        <source>the second row</source>
+        <translation>the second row</translation>
+    </message>
+    <message>
+        <source>the third row</source>
+        <translation>the third row</translation>
+    </message>
+    <message>
+        <source>the fourth row</source>
+        <translation>the fourth row</translation>
+    </message>
+    <message>
+        <source>the fifth row</source>
+        <translation>the fifth row</translation>
+    </message>
+    <message>
+        <source>the sixth row</source>
+        <translation>the sixth row</translation>
+    </message>
+    <message>
+        <source>the seventh row</source>
+        <translation>the seventh row</translation>
+    </message>
+    <message>
+        <source>the eighth row</source>
+        <translation>the eighth row</translation>
+    </message>
+    <message>
+        <source>the ninth row</source>
+        <translation>the ninth row</translation>
+    </message>
+    <message>
+        <source>the first column</source>
+        <translation>the first column</translation>
+    </message>
+    <message>
+        <source>the second column</source>
+        <translation>the second column</translation>
+    </message>
+    <message>
+        <source>the third column</source>
+        <translation>the third column</translation>
+    </message>
+    <message>
+        <source>the fourth column</source>
+        <translation>the fourth column</translation>
+    </message>
+    <message>
+        <source>the fifth column</source>
+        <translation>the fifth column</translation>
+    </message>
+    <message>
+        <source>the sixth column</source>
+        <translation>the sixth column</translation>
+    </message>
+    <message>
+        <source>the seventh column</source>
+        <translation>the seventh column</translation>
+    </message>
+    <message>
+        <source>the eighth column</source>
+        <translation>the eighth column</translation>
+    </message>
+    <message>
+        <source>the ninth column</source>
+        <translation>the ninth column</translation>
+    </message>
+    <message>
+        <source>the first element</source>
+        <translation>the first element</translation>
+    </message>
+    <message>
+        <source>the second element</source>
+        <translation>the second element</translation>
+    </message>
+    <message>
+        <source>the third element</source>
+        <translation>the third element</translation>
+    </message>
+    <message>
+        <source>the fourth element</source>
+        <translation>the fourth element</translation>
+    </message>
+    <message>
+        <source>the fifth element</source>
+        <translation>the fifth element</translation>
+    </message>
+    <message>
+        <source>the sixth element</source>
+        <translation>the sixth element</translation>
+    </message>
+    <message>
+        <source>the seventh element</source>
+        <translation>the seventh element</translation>
+    </message>
+    <message>
+        <source>the eighth element</source>
+        <translation>the eighth element</translation>
+    </message>
+    <message>
+        <source>the ninth element</source>
+        <translation>the ninth element</translation>
+    </message>
+    <message>
+        <source>the first place</source>
+        <translation>the first place</translation>
+    </message>
+    <message>
+        <source>the second place</source>
+        <translation>the second place</translation>
+    </message>
+    <message>
+        <source>the third place</source>
+        <translation>the third place</translation>
+    </message>
+    <message>
+        <source>the fourth place</source>
+        <translation>the fourth place</translation>
+    </message>
+    <message>
+        <source>the fifth place</source>
+        <translation>the fifth place</translation>
+    </message>
+    <message>
+        <source>the sixth place</source>
+        <translation>the sixth place</translation>
+    </message>
+    <message>
+        <source>the seventh place</source>
+        <translation>the seventh place</translation>
+    </message>
+    <message>
+        <source>the eighth place</source>
+        <translation>the eighth place</translation>
+    </message>
+    <message>
+        <source>the ninth place</source>
+        <translation>the ninth place</translation>
+    </message>
+    <message>
+        <source>its first coefficient</source>
+        <comment>NOTE: &apos;its&apos; refers to &apos;the row&apos;</comment>
+        <translation>its first coefficient</translation>
+    </message>
+    <message>
+        <source>its second coefficient</source>
+        <comment>NOTE: &apos;its&apos; refers to &apos;the row&apos;</comment>
+        <translation>its second coefficient</translation>
+    </message>
+    <message>
+        <source>its third coefficient</source>
+        <comment>NOTE: &apos;its&apos; refers to &apos;the row&apos;</comment>
+        <translation>its third coefficient</translation>
+    </message>
+    <message>
+        <source>its fourth coefficient</source>
+        <comment>NOTE: &apos;its&apos; refers to &apos;the row&apos;</comment>
+        <translation>its fourth coefficient</translation>
+    </message>
+    <message>
+        <source>its fifth coefficient</source>
+        <comment>NOTE: &apos;its&apos; refers to &apos;the row&apos;</comment>
+        <translation>its fifth coefficient</translation>
+    </message>
+    <message>
+        <source>its sixth coefficient</source>
+        <comment>NOTE: &apos;its&apos; refers to &apos;the row&apos;</comment>
+        <translation>its sixth coefficient</translation>
+    </message>
+    <message>
+        <source>its seventh coefficient</source>
+        <comment>NOTE: &apos;its&apos; refers to &apos;the row&apos;</comment>
+        <translation>its seventh coefficient</translation>
+    </message>
+    <message>
+        <source>its eighth coefficient</source>
+        <comment>NOTE: &apos;its&apos; refers to &apos;the row&apos;</comment>
+        <translation>its eighth coefficient</translation>
+    </message>
+    <message>
+        <source>its ninth coefficient</source>
+        <comment>NOTE: &apos;its&apos; refers to &apos;the row&apos;</comment>
+        <translation>its ninth coefficient</translation>
+    </message>
+    <message>
+        <source>the ones column</source>
+        <translation>the ones column</translation>
+    </message>
+    <message>
+        <source>the tens column</source>
+        <translation>the tens column</translation>
+    </message>
+    <message>
+        <source>the hundreds column</source>
+        <translation>the hundreds column</translation>
+    </message>
+    <message>
+        <source>the thousands column</source>
+        <translation>the thousands column</translation>
+    </message>
+    <message>
+        <source>the ten thousands column</source>
+        <translation>the ten thousands column</translation>
+    </message>
+    <message>
+        <source>the hundred thousands column</source>
+        <translation>the hundred thousands column</translation>
+    </message>
+    <message>
+        <source>the millions column</source>
+        <translation>the millions column</translation>
+    </message>
+    <message>
+        <source>the ten millions column</source>
+        <translation>the ten millions column</translation>
+    </message>
+    <message>
+        <source>the hundred millions column</source>
+        <translation>the hundred millions column</translation>
+    </message>
+    <message>
+        <source>the tenths column</source>
+        <translation>the tenths column</translation>
+    </message>
+    <message>
+        <source>the hundredths column</source>
+        <translation>the hundredths column</translation>
+    </message>
+    <message>
+        <source>the thousandths column</source>
+        <translation>the thousandths column</translation>
+    </message>
+    <message>
+        <source>the ten thousandths column</source>
+        <translation>the ten thousandths column</translation>
+    </message>
+    <message>
+        <source>the hundred thousandths column</source>
+        <translation>the hundred thousandths column</translation>
+    </message>
+    <message>
+        <source>the millionths column</source>
+        <translation>the millionths column</translation>
+    </message>
+    <message>
+        <source>the ten millionths column</source>
+        <translation>the ten millionths column</translation>
+    </message>
+    <message>
+        <source>the hundred millionths column</source>
+        <translation>the hundred millionths column</translation>
+    </message>
+    <message>
+        <source>the thousands millionths column</source>
+        <translation>the thousands millionths column</translation>
+    </message>
+    <message numerus="yes">
+        <source>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; ones</source>
+        <comment>NOTE: This is used for explaining the process of subtracting numbers. Typically, the explanation will show: &apos;We need to subtract 9 ones from 0 ones.&apos; or &apos;We need to subtract 3 hundreds from 5 hundreds.&apos;</comment>
+        <translation>
+            <numerusform>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; ones</numerusform>
+            <numerusform>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; ones</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; tens</source>
+        <comment>NOTE: This is used for explaining the process of subtracting numbers. Typically, the explanation will show: &apos;We need to subtract 9 ones from 0 ones.&apos; or &apos;We need to subtract 3 hundreds from 5 hundreds.&apos;</comment>
+        <translation>
+            <numerusform>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; tens</numerusform>
+            <numerusform>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; tens</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; hundreds</source>
+        <comment>NOTE: This is used for explaining the process of subtracting numbers. Typically, the explanation will show: &apos;We need to subtract 9 ones from 0 ones.&apos; or &apos;We need to subtract 3 hundreds from 5 hundreds.&apos;</comment>
+        <translation>
+            <numerusform>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; hundreds</numerusform>
+            <numerusform>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; hundreds</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; thousands</source>
+        <comment>NOTE: This is used for explaining the process of subtracting numbers. Typically, the explanation will show: &apos;We need to subtract 9 ones from 0 ones.&apos; or &apos;We need to subtract 3 hundreds from 5 hundreds.&apos;</comment>
+        <translation>
+            <numerusform>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; thousands</numerusform>
+            <numerusform>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; thousands</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; ten-thousands</source>
+        <comment>NOTE: This is used for explaining the process of subtracting numbers. Typically, the explanation will show: &apos;We need to subtract 9 ones from 0 ones.&apos; or &apos;We need to subtract 3 hundreds from 5 hundreds.&apos;</comment>
+        <translation>
+            <numerusform>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; ten-thousands</numerusform>
+            <numerusform>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; ten-thousands</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; hundred-thousands</source>
+        <comment>NOTE: This is used for explaining the process of subtracting numbers. Typically, the explanation will show: &apos;We need to subtract 9 ones from 0 ones.&apos; or &apos;We need to subtract 3 hundreds from 5 hundreds.&apos;</comment>
+        <translation>
+            <numerusform>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; hundred-thousands</numerusform>
+            <numerusform>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; hundred-thousands</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; millions</source>
+        <comment>NOTE: This is used for explaining the process of subtracting numbers. Typically, the explanation will show: &apos;We need to subtract 9 ones from 0 ones.&apos; or &apos;We need to subtract 3 hundreds from 5 hundreds.&apos;</comment>
+        <translation>
+            <numerusform>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; millions</numerusform>
+            <numerusform>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; millions</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; ten-millions</source>
+        <comment>NOTE: This is used for explaining the process of subtracting numbers. Typically, the explanation will show: &apos;We need to subtract 9 ones from 0 ones.&apos; or &apos;We need to subtract 3 hundreds from 5 hundreds.&apos;</comment>
+        <translation>
+            <numerusform>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; ten-millions</numerusform>
+            <numerusform>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; ten-millions</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; hundred-millions</source>
+        <comment>NOTE: This is used for explaining the process of subtracting numbers. Typically, the explanation will show: &apos;We need to subtract 9 ones from 0 ones.&apos; or &apos;We need to subtract 3 hundreds from 5 hundreds.&apos;</comment>
+        <translation>
+            <numerusform>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; hundred-millions</numerusform>
+            <numerusform>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; hundred-millions</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; tenths</source>
+        <comment>NOTE: This is used for explaining the process of subtracting numbers. Typically, the explanation will show: &apos;We need to subtract 9 tenths from 0 tenths.&apos; or &apos;We need to subtract 3 hundred-millionths from 5 hundred-millionths.&apos;</comment>
+        <translation>
+            <numerusform>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; tenths</numerusform>
+            <numerusform>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; tenths</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; hundredths</source>
+        <comment>NOTE: This is used for explaining the process of subtracting numbers. Typically, the explanation will show: &apos;We need to subtract 9 tenths from 0 tenths.&apos; or &apos;We need to subtract 3 hundred-millionths from 5 hundred-millionths.&apos;</comment>
+        <translation>
+            <numerusform>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; hundredths</numerusform>
+            <numerusform>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; hundredths</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; thousandths</source>
+        <comment>NOTE: This is used for explaining the process of subtracting numbers. Typically, the explanation will show: &apos;We need to subtract 9 tenths from 0 tenths.&apos; or &apos;We need to subtract 3 hundred-millionths from 5 hundred-millionths.&apos;</comment>
+        <translation>
+            <numerusform>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; thousandths</numerusform>
+            <numerusform>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; thousandths</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; ten-thousandths</source>
+        <comment>NOTE: This is used for explaining the process of subtracting numbers. Typically, the explanation will show: &apos;We need to subtract 9 tenths from 0 tenths.&apos; or &apos;We need to subtract 3 hundred-millionths from 5 hundred-millionths.&apos;</comment>
+        <translation>
+            <numerusform>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; ten-thousandths</numerusform>
+            <numerusform>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; ten-thousandths</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; hundred-thousandths</source>
+        <comment>NOTE: This is used for explaining the process of subtracting numbers. Typically, the explanation will show: &apos;We need to subtract 9 tenths from 0 tenths.&apos; or &apos;We need to subtract 3 hundred-millionths from 5 hundred-millionths.&apos;</comment>
+        <translation>
+            <numerusform>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; hundred-thousandths</numerusform>
+            <numerusform>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; hundred-thousandths</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; millionths</source>
+        <comment>NOTE: This is used for explaining the process of subtracting numbers. Typically, the explanation will show: &apos;We need to subtract 9 tenths from 0 tenths.&apos; or &apos;We need to subtract 3 hundred-millionths from 5 hundred-millionths.&apos;</comment>
+        <translation>
+            <numerusform>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; millionths</numerusform>
+            <numerusform>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; millionths</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; ten-millionths</source>
+        <comment>NOTE: This is used for explaining the process of subtracting numbers. Typically, the explanation will show: &apos;We need to subtract 9 tenths from 0 tenths.&apos; or &apos;We need to subtract 3 hundred-millionths from 5 hundred-millionths.&apos;</comment>
+        <translation>
+            <numerusform>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; ten-millionths</numerusform>
+            <numerusform>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; ten-millionths</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; hundred-millionths</source>
+        <comment>NOTE: This is used for explaining the process of subtracting numbers. Typically, the explanation will show: &apos;We need to subtract 9 tenths from 0 tenths.&apos; or &apos;We need to subtract 3 hundred-millionths from 5 hundred-millionths.&apos;</comment>
+        <translation>
+            <numerusform>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; hundred-millionths</numerusform>
+            <numerusform>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; hundred-millionths</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; thousand-millionths</source>
+        <comment>NOTE: This is used for explaining the process of subtracting numbers. Typically, the explanation will show: &apos;We need to subtract 9 tenths from 0 tenths.&apos; or &apos;We need to subtract 3 hundred-millionths from 5 hundred-millionths.&apos;</comment>
+        <translation>
+            <numerusform>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; thousand-millionths</numerusform>
+            <numerusform>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; thousand-millionths</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In our example,&lt;/p&gt;</source>
+        <translation>&lt;p&gt;In our example,&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;%1 is equal to %2.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is the variable name and %2 is the value of the variable.</comment>
+        <translation>&lt;p&gt;%1 is equal to %2.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;%1 is equal to %2 and&lt;/p&gt;&lt;p&gt;%3 is equal to %4.&lt;/p&gt;</source>
+        <comment>NOTE: %1 and %3 are variables names and %2 and %4 are the value of the variables.</comment>
+        <translation>&lt;p&gt;%1 is equal to %2 and&lt;/p&gt;&lt;p&gt;%3 is equal to %4.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;%1 is equal to %2,&lt;/p&gt;&lt;p&gt;%3 is equal to %4 and&lt;/p&gt;&lt;p&gt;%5 is equal to %6.&lt;/p&gt;</source>
+        <comment>NOTE: %1, %3 and %5 are variables names and %2, %4 and %6 are the value of the variables.</comment>
+        <translation>&lt;p&gt;%1 is equal to %2,&lt;/p&gt;&lt;p&gt;%3 is equal to %4 and&lt;/p&gt;&lt;p&gt;%5 is equal to %6.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>the first &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt;</source>
+        <translation>the first &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>the second &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt;</source>
+        <translation>the second &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>the third &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt;</source>
+        <translation>the third &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>the %1th &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt;</source>
+        <translation>the %1th &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>the first equation</source>
+        <translation>the first equation</translation>
+    </message>
+    <message>
+        <source>the second equation</source>
+        <translation>the second equation</translation>
+    </message>
+    <message>
+        <source>the third equation</source>
+        <translation>the third equation</translation>
+    </message>
+    <message>
+        <source>the %1th equation</source>
+        <translation>the %1th equation</translation>
+    </message>
+    <message>
+        <source>the %1th solution</source>
+        <translation>the %1th solution</translation>
+    </message>
+    <message>
+        <source>the %1th term</source>
+        <translation>the %1th term</translation>
+    </message>
+    <message>
+        <source>the %1th row</source>
+        <translation>the %1th row</translation>
+    </message>
+    <message>
+        <source>the %1th column</source>
+        <translation>the %1th column</translation>
+    </message>
+    <message>
+        <source>the %1th element</source>
+        <translation>the %1th element</translation>
+    </message>
+    <message>
+        <source>the %1th place</source>
+        <translation>the %1th place</translation>
+    </message>
+    <message>
+        <source>its %1th coefficient</source>
+        <comment>NOTE: &apos;its&apos; refers to &apos;the row&apos;</comment>
+        <translation>its %1th coefficient</translation>
+    </message>
+    <message>
+        <source>the %1th column before decimal point</source>
+        <translation>the %1th column before decimal point</translation>
+    </message>
+    <message>
+        <source>the %1th column after decimal point</source>
+        <translation>the %1th column after decimal point</translation>
+    </message>
+    <message numerus="yes">
+        <source>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; in the %1th column before decimal point</source>
+        <comment>NOTE: %n is a digit and %1 is the column position.</comment>
+        <translation>
+            <numerusform>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; in the %1th column before decimal point</numerusform>
+            <numerusform>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; in the %1th column before decimal point</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; in the %1th column</source>
+        <comment>NOTE: %n is a digit and %1 is the column position.</comment>
+        <translation>
+            <numerusform>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; in the %1th column</numerusform>
+            <numerusform>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; in the %1th column</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; in the %1th column after decimal point</source>
+        <comment>NOTE: %n is a digit and %1 is the column position.</comment>
+        <translation>
+            <numerusform>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; in the %1th column after decimal point</numerusform>
+            <numerusform>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; in the %1th column after decimal point</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The following rule is applied:&lt;/p&gt;&lt;p&gt;%1&lt;/p&gt;</source>
+        <comment>NOTE: %1 is a formula</comment>
+        <translation>&lt;p&gt;The following rule is applied:&lt;/p&gt;&lt;p&gt;%1&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>ExplanationInequality</name>
+    <message>
+        <source>&lt;p&gt;If we &lt;a href = &quot;#EXPONENTIATE&quot;&gt;exponentiate&lt;/a&gt; any number to an even &lt;a href = &quot;#EXPONENT&quot;&gt;exponent&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we obtain a number that is greater or equal to zero.&lt;/p&gt;&lt;p&gt;That is why the solution to the given &lt;a href = &quot;#INEQUALITY&quot;&gt;inequality&lt;/a&gt;&lt;/p&gt;&lt;p&gt;is the entire set of &lt;a href = &quot;#REAL&quot;&gt;real numbers&lt;/a&gt; %1.&lt;/p&gt;</source>
+        <comment>NOTE: %1 represents the real numbers symbol.</comment>
+        <translation>&lt;p&gt;If we &lt;a href = &quot;#EXPONENTIATE&quot;&gt;exponentiate&lt;/a&gt; any number to an even &lt;a href = &quot;#EXPONENT&quot;&gt;exponent&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we obtain a number that is greater or equal to zero.&lt;/p&gt;&lt;p&gt;That is why the solution to the given &lt;a href = &quot;#INEQUALITY&quot;&gt;inequality&lt;/a&gt;&lt;/p&gt;&lt;p&gt;is the entire set of &lt;a href = &quot;#REAL&quot;&gt;real numbers&lt;/a&gt; %1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;If we &lt;a href = &quot;#EXPONENTIATE&quot;&gt;exponentiate&lt;/a&gt; any number to an even &lt;a href = &quot;#EXPONENT&quot;&gt;exponent&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we obtain a number which is greater or equal to zero.&lt;/p&gt;&lt;p&gt;That is why the solution to the given &lt;a href = &quot;#INEQUALITY&quot;&gt;inequality&lt;/a&gt; is:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is an expression.</comment>
+        <translation>&lt;p&gt;If we &lt;a href = &quot;#EXPONENTIATE&quot;&gt;exponentiate&lt;/a&gt; any number to an even &lt;a href = &quot;#EXPONENT&quot;&gt;exponent&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we obtain a number which is greater or equal to zero.&lt;/p&gt;&lt;p&gt;That is why the solution to the given &lt;a href = &quot;#INEQUALITY&quot;&gt;inequality&lt;/a&gt; is:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;If we &lt;a href = &quot;#EXPONENTIATE&quot;&gt;exponentiate&lt;/a&gt; any positive or negative number to an even &lt;a href = &quot;#EXPONENT&quot;&gt;exponent&lt;/a&gt;,&lt;/p&gt; &lt;p&gt;we obtain a number which is greater than zero.&lt;/p&gt;&lt;p&gt;That is why the solution to the given &lt;a href = &quot;#INEQUALITY&quot;&gt;inequality&lt;/a&gt;&lt;/p&gt;&lt;p&gt;is the entire set of negative and positive &lt;a href = &quot;#REAL&quot;&gt;real numbers&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;In other words, the only number that does not belong&lt;/p&gt;&lt;p&gt;to the solution set of the given inequality is&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is the expression &apos;x = 0&apos;.</comment>
+        <translation>&lt;p&gt;If we &lt;a href = &quot;#EXPONENTIATE&quot;&gt;exponentiate&lt;/a&gt; any positive or negative number to an even &lt;a href = &quot;#EXPONENT&quot;&gt;exponent&lt;/a&gt;,&lt;/p&gt; &lt;p&gt;we obtain a number which is greater than zero.&lt;/p&gt;&lt;p&gt;That is why the solution to the given &lt;a href = &quot;#INEQUALITY&quot;&gt;inequality&lt;/a&gt;&lt;/p&gt;&lt;p&gt;is the entire set of negative and positive &lt;a href = &quot;#REAL&quot;&gt;real numbers&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;In other words, the only number that does not belong&lt;/p&gt;&lt;p&gt;to the solution set of the given inequality is&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;If we &lt;a href = &quot;#EXPONENTIATE&quot;&gt;exponentiate&lt;/a&gt; any number to an even &lt;a href = &quot;#EXPONENT&quot;&gt;exponent&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we obtain a number which is greater or equal to zero.&lt;/p&gt;&lt;p&gt;That is why the solution to the given &lt;a href = &quot;#INEQUALITY&quot;&gt;inequality&lt;/a&gt; is the empty set, %1.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is the empty set symbol.</comment>
+        <translation>&lt;p&gt;If we &lt;a href = &quot;#EXPONENTIATE&quot;&gt;exponentiate&lt;/a&gt; any number to an even &lt;a href = &quot;#EXPONENT&quot;&gt;exponent&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we obtain a number which is greater or equal to zero.&lt;/p&gt;&lt;p&gt;That is why the solution to the given &lt;a href = &quot;#INEQUALITY&quot;&gt;inequality&lt;/a&gt; is the empty set, %1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;If we &lt;a href = &quot;#EXPONENTIATE&quot;&gt;exponentiate&lt;/a&gt; a positive number to an odd &lt;a href = &quot;#EXPONENT&quot;&gt;exponent&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we obtain a positive number;&lt;/p&gt;&lt;p&gt;if we exponentiate a negative number to an odd number,&lt;/p&gt;&lt;p&gt;we obtain a negative number.&lt;/p&gt;&lt;p&gt;Zero exponentiated to any exponent is equal to zero.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;If we &lt;a href = &quot;#EXPONENTIATE&quot;&gt;exponentiate&lt;/a&gt; a positive number to an odd &lt;a href = &quot;#EXPONENT&quot;&gt;exponent&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we obtain a positive number;&lt;/p&gt;&lt;p&gt;if we exponentiate a negative number to an odd number,&lt;/p&gt;&lt;p&gt;we obtain a negative number.&lt;/p&gt;&lt;p&gt;Zero exponentiated to any exponent is equal to zero.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;That is why the solution to the given &lt;a href = &quot;#INEQUALITY&quot;&gt;inequality&lt;/a&gt;&lt;/p&gt;&lt;p&gt;is the set of &lt;a href = &quot;#REAL&quot;&gt;real numbers&lt;/a&gt;&lt;p&gt;&lt;p&gt;which are greater or equal to zero.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;That is why the solution to the given &lt;a href = &quot;#INEQUALITY&quot;&gt;inequality&lt;/a&gt;&lt;/p&gt;&lt;p&gt;is the set of &lt;a href = &quot;#REAL&quot;&gt;real numbers&lt;/a&gt;&lt;p&gt;&lt;p&gt;which are greater or equal to zero.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;That is why the solution to the given &lt;a href = &quot;#INEQUALITY&quot;&gt;inequality&lt;/a&gt;&lt;/p&gt;&lt;p&gt;is the set of positive &lt;a href = &quot;#REAL&quot;&gt;real numbers&lt;/a&gt;.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;That is why the solution to the given &lt;a href = &quot;#INEQUALITY&quot;&gt;inequality&lt;/a&gt;&lt;/p&gt;&lt;p&gt;is the set of positive &lt;a href = &quot;#REAL&quot;&gt;real numbers&lt;/a&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;That is why the solution to the given &lt;a href = &quot;#INEQUALITY&quot;&gt;inequality&lt;/a&gt;&lt;/p&gt;&lt;p&gt;is the set of negative &lt;a href = &quot;#REAL&quot;&gt;real numbers&lt;/a&gt;.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;That is why the solution to the given &lt;a href = &quot;#INEQUALITY&quot;&gt;inequality&lt;/a&gt;&lt;/p&gt;&lt;p&gt;is the set of negative &lt;a href = &quot;#REAL&quot;&gt;real numbers&lt;/a&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;That is why the solution to the given &lt;a href = &quot;#INEQUALITY&quot;&gt;inequality&lt;/a&gt;&lt;/p&gt;&lt;p&gt;is the set of &lt;a href = &quot;#REAL&quot;&gt;real numbers&lt;/a&gt;&lt;/p&gt;&lt;p&gt;which are less or equal to zero.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;That is why the solution to the given &lt;a href = &quot;#INEQUALITY&quot;&gt;inequality&lt;/a&gt;&lt;/p&gt;&lt;p&gt;is the set of &lt;a href = &quot;#REAL&quot;&gt;real numbers&lt;/a&gt;&lt;/p&gt;&lt;p&gt;which are less or equal to zero.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In order to solve these simultaneous &lt;a href = &quot;#INEQUALITY&quot;&gt;inequalities&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we need to write them as two separate inequalities,&lt;/p&gt;&lt;p&gt;and find the values of %1 that satisfy both of them.&lt;p&gt;</source>
+        <comment>NOTE: %1 is the variable name.</comment>
+        <translation>&lt;p&gt;In order to solve these simultaneous &lt;a href = &quot;#INEQUALITY&quot;&gt;inequalities&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we need to write them as two separate inequalities,&lt;/p&gt;&lt;p&gt;and find the values of %1 that satisfy both of them.&lt;p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Solving this inequality is equivalent to finding all values&lt;/p&gt;&lt;p&gt;of %1 that simultaneously satisfy the inequalities:&lt;/p&gt;&lt;p&gt;%2 and %3.&lt;/p&gt;&lt;p&gt;The only number satisfying both conditions is %4.&lt;/p&gt;&lt;p&gt;That is why the inequality is reduced to an equality.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is the variable name, %2, %3 are inequalities and %4 is a number.</comment>
+        <translation>&lt;p&gt;Solving this inequality is equivalent to finding all values&lt;/p&gt;&lt;p&gt;of %1 that simultaneously satisfy the inequalities:&lt;/p&gt;&lt;p&gt;%2 and %3.&lt;/p&gt;&lt;p&gt;The only number satisfying both conditions is %4.&lt;/p&gt;&lt;p&gt;That is why the inequality is reduced to an equality.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Solving the double-sided inequality&lt;/p&gt;&lt;p&gt;%1&lt;/p&gt;&lt;p&gt;is equivalent to finding all the values of %2&lt;/p&gt;&lt;p&gt;that satisfy %3 and %4 at the same time.&lt;/p&gt;&lt;p&gt;Since there is no number %5 that is&lt;/p&gt;&lt;p&gt;greater than %6 and smaller than %7 at the same time,&lt;/p&gt;&lt;p&gt;then the given inequality has no solution.&lt;/p&gt;&lt;p&gt;We use the symbol %8 to denote the empty set.&lt;/p&gt;</source>
+        <comment>NOTE: %1, %3 and %4, %2 and %5 are variable names, %6 and %7 are numbers.</comment>
+        <translation>&lt;p&gt;Solving the double-sided inequality&lt;/p&gt;&lt;p&gt;%1&lt;/p&gt;&lt;p&gt;is equivalent to finding all the values of %2&lt;/p&gt;&lt;p&gt;that satisfy %3 and %4 at the same time.&lt;/p&gt;&lt;p&gt;Since there is no number %5 that is&lt;/p&gt;&lt;p&gt;greater than %6 and smaller than %7 at the same time,&lt;/p&gt;&lt;p&gt;then the given inequality has no solution.&lt;/p&gt;&lt;p&gt;We use the symbol %8 to denote the empty set.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;We have already found the solution to the &lt;a href = &quot;#INEQUALITY&quot;&gt;inequality&lt;/a&gt;,&lt;/p&gt; &lt;p&gt;but since we want to represent the solution&lt;/p&gt;&lt;p&gt;in interval notation, we have changed it.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;We have already found the solution to the &lt;a href = &quot;#INEQUALITY&quot;&gt;inequality&lt;/a&gt;,&lt;/p&gt; &lt;p&gt;but since we want to represent the solution&lt;/p&gt;&lt;p&gt;in interval notation, we have changed it.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;When working with a double-sided &lt;a href = &quot;#INEQUALITY&quot;&gt;inequality&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we write the numbers in the order &apos;smallest to largest&apos;.&lt;/p&gt;&lt;p&gt;When we switch the order of the numbers in this way, we also&lt;/p&gt;&lt;p&gt;change the inequality symbols in order to preserve the relationship.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;When working with a double-sided &lt;a href = &quot;#INEQUALITY&quot;&gt;inequality&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we write the numbers in the order &apos;smallest to largest&apos;.&lt;/p&gt;&lt;p&gt;When we switch the order of the numbers in this way, we also&lt;/p&gt;&lt;p&gt;change the inequality symbols in order to preserve the relationship.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In our example,&lt;/p&gt;&lt;p&gt;%1 %2 symbol is replaced by %3 and&lt;/p&gt;&lt;p&gt;%4 %5 symbol is replaced by %6.&lt;/p&gt;</source>
+        <comment>NOTE: %1 and %4 are empty spaces. %2, %3, %5 and %6 are inequality symbols (&lt;, &gt;, etc.).</comment>
+        <translation>&lt;p&gt;In our example,&lt;/p&gt;&lt;p&gt;%1 %2 symbol is replaced by %3 and&lt;/p&gt;&lt;p&gt;%4 %5 symbol is replaced by %6.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>%1 such that the value of %2 is either &lt;br&gt;greater than or equal to %3 or &lt;br&gt;smaller than or equal to %4</source>
+        <comment>NOTE: %1 and %2 are &apos;A&apos;, %3 is &apos;B&apos; and %4 is &apos;-B&apos;.</comment>
+        <translation>%1 such that the value of %2 is either &lt;br&gt;greater than or equal to %3 or &lt;br&gt;smaller than or equal to %4</translation>
+    </message>
+    <message>
+        <source>OR</source>
+        <translation>OR</translation>
+    </message>
+    <message>
+        <source>%1 such that the value of %2 is found in the closed interval %3</source>
+        <comment>NOTE: %1 and %2 are &apos;A&apos;, %3 is &apos;[-B,B]&apos;.</comment>
+        <translation>%1 such that the value of %2 is found in the closed interval %3</translation>
+    </message>
+    <message>
+        <source>AND</source>
+        <translation>AND</translation>
+    </message>
+    <message>
+        <source>%1 such that the value of %2 is either &lt;br&gt;greater than %3 or smaller than %4</source>
+        <comment>NOTE: %1 and %2 are &apos;A&apos;, %3 is &apos;B&apos; and %4 is &apos;-B&apos;.</comment>
+        <translation>%1 such that the value of %2 is either &lt;br&gt;greater than %3 or smaller than %4</translation>
+    </message>
+    <message>
+        <source>%1 such that the value of %2 is found in the open interval %3</source>
+        <comment>NOTE: %1 and %2 are &apos;A&apos;, %3 is &apos;(-B,B)&apos;.</comment>
+        <translation>%1 such that the value of %2 is found in the open interval %3</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;An inequality of the form&lt;/p&gt;&lt;p&gt;%1&lt;/p&gt;&lt;p&gt;can be interpreted as:&lt;/p&gt;&lt;p&gt;%2&lt;/p&gt;&lt;p&gt;and this statement is equivalent to these inequalities:&lt;/p&gt;&lt;p&gt;%3&lt;/p&gt;&lt;p&gt;%4&lt;/p&gt;&lt;p&gt;%5&lt;/p&gt;</source>
+        <translation>&lt;p&gt;An inequality of the form&lt;/p&gt;&lt;p&gt;%1&lt;/p&gt;&lt;p&gt;can be interpreted as:&lt;/p&gt;&lt;p&gt;%2&lt;/p&gt;&lt;p&gt;and this statement is equivalent to these inequalities:&lt;/p&gt;&lt;p&gt;%3&lt;/p&gt;&lt;p&gt;%4&lt;/p&gt;&lt;p&gt;%5&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;and that is why we split the given&lt;/p&gt;&lt;p&gt;absolute value inequality into the following inequalities:&lt;/p&gt;</source>
+        <translation>&lt;p&gt;and that is why we split the given&lt;/p&gt;&lt;p&gt;absolute value inequality into the following inequalities:&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Solving this system of inequalities&lt;/p&gt;&lt;p&gt;is equivalent to finding all values of %1&lt;/p&gt;&lt;p&gt;that simultaneously satisfy the inequalities:&lt;/p&gt;</source>
+        <comment>NOTE: %1 is an expression.</comment>
+        <translation>&lt;p&gt;Solving this system of inequalities&lt;/p&gt;&lt;p&gt;is equivalent to finding all values of %1&lt;/p&gt;&lt;p&gt;that simultaneously satisfy the inequalities:&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The only number satisfying&lt;/p&gt;&lt;p&gt;all conditions is %1.&lt;/p&gt;&lt;p&gt;That is why the system is reduced to&lt;/p&gt;&lt;p&gt;such a simple equation.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is a number.</comment>
+        <translation>&lt;p&gt;The only number satisfying&lt;/p&gt;&lt;p&gt;all conditions is %1.&lt;/p&gt;&lt;p&gt;That is why the system is reduced to&lt;/p&gt;&lt;p&gt;such a simple equation.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Since %1 must be greater than %2 and less than %3,&lt;/p&gt;&lt;p&gt;we can write the given system&lt;/p&gt;&lt;p&gt;as one single inequality:&lt;/p&gt;&lt;p&gt;%4.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is a variable name, %2 and %3 are numbers and %4 is an inequality.</comment>
+        <translation>&lt;p&gt;Since %1 must be greater than %2 and less than %3,&lt;/p&gt;&lt;p&gt;we can write the given system&lt;/p&gt;&lt;p&gt;as one single inequality:&lt;/p&gt;&lt;p&gt;%4.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Every number satisfying %1&lt;/p&gt;&lt;p&gt;also satisfies all the other conditions.&lt;/p&gt;&lt;p&gt;Therefore, the system is reduced&lt;/p&gt;&lt;p&gt;to a single inequality:&lt;/p&gt;&lt;p&gt;%2.&lt;/p&gt;</source>
+        <comment>NOTE: %1, %2 and %3 are inequalities.</comment>
+        <translation>&lt;p&gt;Every number satisfying %1&lt;/p&gt;&lt;p&gt;also satisfies all the other conditions.&lt;/p&gt;&lt;p&gt;Therefore, the system is reduced&lt;/p&gt;&lt;p&gt;to a single inequality:&lt;/p&gt;&lt;p&gt;%2.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;These inequalities have conflicting requirements&lt;/p&gt;&lt;p&gt;and since, for example, %1 can not be both&lt;/p&gt;&lt;p&gt;less than %2 and greater than %3,&lt;/p&gt;&lt;p&gt;the answer is the empty set.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is a variable name, %2 is a number and %3 is an inequality.</comment>
+        <translation>&lt;p&gt;These inequalities have conflicting requirements&lt;/p&gt;&lt;p&gt;and since, for example, %1 can not be both&lt;/p&gt;&lt;p&gt;less than %2 and greater than %3,&lt;/p&gt;&lt;p&gt;the answer is the empty set.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;These inequalities have conflicting requirements&lt;/p&gt;&lt;p&gt;and since, for example, %1 can not be both&lt;/p&gt;&lt;p&gt;equal to %2 and equal to %3,&lt;/p&gt;&lt;p&gt;the answer is the empty set.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is a variable name, %2 and %3 are numbers.</comment>
+        <translation>&lt;p&gt;These inequalities have conflicting requirements&lt;/p&gt;&lt;p&gt;and since, for example, %1 can not be both&lt;/p&gt;&lt;p&gt;equal to %2 and equal to %3,&lt;/p&gt;&lt;p&gt;the answer is the empty set.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;These inequalities have conflicting requirements&lt;/p&gt;&lt;p&gt;and since, for example, %1 can not be both&lt;/p&gt;&lt;p&gt;less than %2 and equal to %3,&lt;/p&gt;&lt;p&gt;the answer is the empty set.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is a variable name, %2 and %3 are numbers.</comment>
+        <translation>&lt;p&gt;These inequalities have conflicting requirements&lt;/p&gt;&lt;p&gt;and since, for example, %1 can not be both&lt;/p&gt;&lt;p&gt;less than %2 and equal to %3,&lt;/p&gt;&lt;p&gt;the answer is the empty set.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;These inequalities have conflicting requirements&lt;/p&gt;&lt;p&gt;and since, for example, %1 can not be both&lt;/p&gt;&lt;p&gt;greater than %2 and equal to %3,&lt;/p&gt;&lt;p&gt;the answer is the empty set.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is a variable name, %2 and %3 are numbers.</comment>
+        <translation>&lt;p&gt;These inequalities have conflicting requirements&lt;/p&gt;&lt;p&gt;and since, for example, %1 can not be both&lt;/p&gt;&lt;p&gt;greater than %2 and equal to %3,&lt;/p&gt;&lt;p&gt;the answer is the empty set.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;These inequalities have conflicting requirements&lt;/p&gt;&lt;p&gt;and since, for example, %1 can not be&lt;/p&gt;&lt;p&gt;greater than %2, less than %3 and equal to %4,&lt;/p&gt;&lt;p&gt;the answer is the empty set.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is a variable name, %2, %3 and %4 are numbers.</comment>
+        <translation>&lt;p&gt;These inequalities have conflicting requirements&lt;/p&gt;&lt;p&gt;and since, for example, %1 can not be&lt;/p&gt;&lt;p&gt;greater than %2, less than %3 and equal to %4,&lt;/p&gt;&lt;p&gt;the answer is the empty set.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>ExplanationLCMGCF</name>
+    <message>
+        <source>&lt;p&gt;The &lt;a href = &quot;#LCD&quot;&gt;%1&lt;/a&gt; is constructed by multiplying&lt;/p&gt;&lt;p&gt;all the &lt;a href = &quot;#FACTOR_NOUN&quot;&gt;factors&lt;/a&gt; that appear in any of the given &lt;a href = &quot;#EXPRESSION&quot;&gt;expressions&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;&lt;a href = &quot;#EXPONENTIATE&quot;&gt;exponentiated&lt;/a&gt; to the largest &lt;a href = &quot;#POWER&quot;&gt;power&lt;/a&gt;.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is the &apos;Least Common Multiple&apos; acronym. For example, the LCM of 2^2 * 3, 5 * 3^2 and 2^4 is 5 * 3^2 * 2^4: every factor that appears, with its largest exponent.</comment>
+        <translation>&lt;p&gt;The &lt;a href = &quot;#LCD&quot;&gt;%1&lt;/a&gt; is constructed by multiplying&lt;/p&gt;&lt;p&gt;all the &lt;a href = &quot;#FACTOR_NOUN&quot;&gt;factors&lt;/a&gt; that appear in any of the given &lt;a href = &quot;#EXPRESSION&quot;&gt;expressions&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;&lt;a href = &quot;#EXPONENTIATE&quot;&gt;exponentiated&lt;/a&gt; to the largest &lt;a href = &quot;#POWER&quot;&gt;power&lt;/a&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In our example, all the factors are:</source>
+        <translation>&lt;p&gt;In our example, all the factors are:</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Therefore, the %1 is equal to %2.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is the &apos;Least Common Multiple&apos; acronym and %2 represents a number.</comment>
+        <translation>&lt;p&gt;Therefore, the %1 is equal to %2.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In our example, the only factor is %1.&lt;/p&gt;&lt;p&gt;Therefore, the %2 is equal to %3.&lt;/p&gt;</source>
+        <comment>NOTE: %1 and %3 represent numbers. %2 is the &apos;Least Common Multiple&apos; acronym.</comment>
+        <translation>&lt;p&gt;In our example, the only factor is %1.&lt;/p&gt;&lt;p&gt;Therefore, the %2 is equal to %3.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The &lt;a href = &quot;#GCF&quot;&gt;GCF&lt;/a&gt; is constructed by multiplying&lt;/p&gt;&lt;p&gt;all the &lt;a href = &quot;#FACTOR_NOUN&quot;&gt;factors&lt;/a&gt; that are common to all the given &lt;a href = &quot;#EXPRESSION&quot;&gt;expressions&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;&lt;a href = &quot;#EXPONENTIATE&quot;&gt;exponentiated&lt;/a&gt; to the smallest &lt;a href = &quot;#POWER&quot;&gt;power&lt;/a&gt;.&lt;/p&gt;</source>
+        <comment>NOTE: &apos;GCF&apos; is the acronym for &apos;Greatest Common Factor&apos;. For example, the GCF of 2^3 * 3 and 2^5 * 5 is 2^3: the common factor 2 with its smallest exponent.</comment>
+        <translation>&lt;p&gt;The &lt;a href = &quot;#GCF&quot;&gt;GCF&lt;/a&gt; is constructed by multiplying&lt;/p&gt;&lt;p&gt;all the &lt;a href = &quot;#FACTOR_NOUN&quot;&gt;factors&lt;/a&gt; that are common to all the given &lt;a href = &quot;#EXPRESSION&quot;&gt;expressions&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;&lt;a href = &quot;#EXPONENTIATE&quot;&gt;exponentiated&lt;/a&gt; to the smallest &lt;a href = &quot;#POWER&quot;&gt;power&lt;/a&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In our example, the following factors are common&lt;/p&gt;&lt;p&gt;to all the given expressions:</source>
+        <translation>&lt;p&gt;In our example, the following factors are common&lt;/p&gt;&lt;p&gt;to all the given expressions:</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Therefore, the GCF is equal to %1.&lt;/p&gt;</source>
+        <comment>NOTE: %1 represents a number.</comment>
+        <translation>&lt;p&gt;Therefore, the GCF is equal to %1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In our example, no factor is common to all the given expressions.&lt;p&gt;Therefore, the GCF is equal to %1.&lt;/p&gt;</source>
+        <comment>NOTE: %1 represents a number.</comment>
+        <translation>&lt;p&gt;In our example, no factor is common to all the given expressions.&lt;p&gt;Therefore, the GCF is equal to %1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In our example, only the factor %1 is common to all the given expressions.&lt;/p&gt;&lt;p&gt;Therefore, the GCF is equal to %2.&lt;/p&gt;</source>
+        <comment>NOTE: %1 and %2 represent numbers.</comment>
+        <translation>&lt;p&gt;In our example, only the factor %1 is common to all the given expressions.&lt;/p&gt;&lt;p&gt;Therefore, the GCF is equal to %2.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>ExplanationLog</name>
+    <message>
+        <source>&lt;p&gt;%1 and the common base is %2&lt;/p&gt;</source>
+        <comment>NOTE: %1 represents a white space and %2 represents a number.</comment>
+        <translation>&lt;p&gt;%1 and the common base is %2&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;We can rewrite the logarithm of a &lt;a href = &quot;#PRODUCT&quot;&gt;product&lt;/a&gt; as&lt;/p&gt;&lt;p&gt;the sum of logarithms with the same base,&lt;/p&gt;&lt;p&gt;by using the following property:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</source>
+        <comment>NOTE: %1 represents the following identity &apos;lob_b(T1*T2)=log_b(T1)+log_b(T2)&apos;</comment>
+        <translation>&lt;p&gt;We can rewrite the logarithm of a &lt;a href = &quot;#PRODUCT&quot;&gt;product&lt;/a&gt; as&lt;/p&gt;&lt;p&gt;the sum of logarithms with the same base,&lt;/p&gt;&lt;p&gt;by using the following property:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;We can rewrite the logarithm of a quotient as&lt;/p&gt;&lt;p&gt;the difference of two logarithms with the same base,&lt;/p&gt;&lt;p&gt;by using the following property:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</source>
+        <comment>NOTE: %1 represents the following identity &apos;lob_b(T1/T2)=log_b(T1)-log_b(T2)&apos;</comment>
+        <translation>&lt;p&gt;We can rewrite the logarithm of a quotient as&lt;/p&gt;&lt;p&gt;the difference of two logarithms with the same base,&lt;/p&gt;&lt;p&gt;by using the following property:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;We can rewrite the logarithm of a power&lt;/p&gt;&lt;p&gt;by using the following property:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</source>
+        <comment>NOTE: %1 represents the following identity &apos;lob_b(a^n)=n*log_b(a)&apos;</comment>
+        <translation>&lt;p&gt;We can rewrite the logarithm of a power&lt;/p&gt;&lt;p&gt;by using the following property:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;We can rewrite the &lt;a href = &quot;#PRODUCT&quot;&gt;product&lt;/a&gt;&lt;/p&gt;&lt;p&gt;of a number and a logarithm as a single logarithm&lt;/p&gt;&lt;p&gt;by using the following property:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</source>
+        <comment>NOTE: %1 represents the following identity &apos;n*log_b(a)=lob_b(a^n)&apos;</comment>
+        <translation>&lt;p&gt;We can rewrite the &lt;a href = &quot;#PRODUCT&quot;&gt;product&lt;/a&gt;&lt;/p&gt;&lt;p&gt;of a number and a logarithm as a single logarithm&lt;/p&gt;&lt;p&gt;by using the following property:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;We evaluate the logarithmic function.&lt;/p&gt;&lt;p&gt;In other words, we substitute %1 for %2,&lt;/p&gt;&lt;p&gt;in such a way that %3.&lt;/p&gt;</source>
+        <comment>NOTE: %1 represents the variable &apos;C&apos;, %2 represents the equation &apos;log_a(b)&apos; and %3 represents the equation &apos;a^c=b&apos;</comment>
+        <translation>&lt;p&gt;We evaluate the logarithmic function.&lt;/p&gt;&lt;p&gt;In other words, we substitute %1 for %2,&lt;/p&gt;&lt;p&gt;in such a way that %3.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;If we apply the definition of logarithm,&lt;/p&gt;&lt;p&gt;we can see that&lt;/p&gt;&lt;p&gt;%1&lt;/p&gt;&lt;p&gt;since&lt;/p&gt;&lt;p&gt;%2.&lt;/p&gt;&lt;p&gt;Notice that this is true for every positive value of a.&lt;/p&gt;</source>
+        <comment>NOTE: %1 represents the equation &apos;log_a(a)=1&apos; and %2 represents the equation &apos;a^1=a&apos;</comment>
+        <translation>&lt;p&gt;If we apply the definition of logarithm,&lt;/p&gt;&lt;p&gt;we can see that&lt;/p&gt;&lt;p&gt;%1&lt;/p&gt;&lt;p&gt;since&lt;/p&gt;&lt;p&gt;%2.&lt;/p&gt;&lt;p&gt;Notice that this is true for every positive value of a.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;We can rewrite the sum of logarithms&lt;/p&gt;&lt;p&gt;with same base, as a single logarithm&lt;/p&gt;&lt;p&gt;by using the following property:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</source>
+        <comment>NOTE: %1 represents the following equation &apos;log_b(T1)+log_b(T2)=lob_b(T1*T2)&apos;.</comment>
+        <translation>&lt;p&gt;We can rewrite the sum of logarithms&lt;/p&gt;&lt;p&gt;with same base, as a single logarithm&lt;/p&gt;&lt;p&gt;by using the following property:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;We can rewrite the difference of two logarithms&lt;/p&gt;&lt;p&gt;with same base, as a single logarithm&lt;/p&gt;&lt;p&gt;by using the following property:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</source>
+        <comment>NOTE: %1 represents the following equation &apos;log_b(T1)-log_b(T2)=lob_b(T1/T2)&apos;.</comment>
+        <translation>&lt;p&gt;We can rewrite the difference of two logarithms&lt;/p&gt;&lt;p&gt;with same base, as a single logarithm&lt;/p&gt;&lt;p&gt;by using the following property:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In order to solve this &lt;a href = &quot;EXPONENTIAL_EQUATION&quot;&gt;exponential equation&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we need to use that:&lt;/p&gt;&lt;p&gt;%1 is equivalent to %2.&lt;/p&gt;</source>
+        <comment>NOTE: %1 represents the equation &apos;a^c=b&apos; and %2 represents the equation &apos;log_a(b)=c&apos;.</comment>
+        <translation>&lt;p&gt;In order to solve this &lt;a href = &quot;EXPONENTIAL_EQUATION&quot;&gt;exponential equation&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we need to use that:&lt;/p&gt;&lt;p&gt;%1 is equivalent to %2.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In order to solve this logarithmic &lt;a href = &quot;EQUATION&quot;&gt;equation&lt;/a&gt;,&lt;/p&gt; &lt;p&gt;we need to use that:&lt;/p&gt;&lt;p&gt;%1 is equivalent to %2.&lt;/p&gt;</source>
+        <comment>NOTE: %1 represents the equation &apos;log_a(b)=c&apos; and %2 represents the equation &apos;a^c=b&apos;.</comment>
+        <translation>&lt;p&gt;In order to solve this logarithmic &lt;a href = &quot;EQUATION&quot;&gt;equation&lt;/a&gt;,&lt;/p&gt; &lt;p&gt;we need to use that:&lt;/p&gt;&lt;p&gt;%1 is equivalent to %2.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>ExplanationSystemEquations</name>
+    <message>
+        <source>&lt;p&gt;Since some of the equations in the given system&lt;/p&gt;&lt;p&gt;do not contain all three variables,&lt;/p&gt;&lt;p&gt;it is helpful to reorder the equations&lt;/p&gt;&lt;p&gt;in such a way that the initial equations&lt;/p&gt;&lt;p&gt;contain the least number of variables.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Since some of the equations in the given system&lt;/p&gt;&lt;p&gt;do not contain all three variables,&lt;/p&gt;&lt;p&gt;it is helpful to reorder the equations&lt;/p&gt;&lt;p&gt;in such a way that the initial equations&lt;/p&gt;&lt;p&gt;contain the least number of variables.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;%1 contains only variable %2.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;%1 contains only variable %2.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;%1 contains only variables</source>
+        <comment>NOTE: this string will be completed with the list of variables. That&apos;s why there&apos;s no end-point or &lt;/p&gt; symbol.</comment>
+        <translation>&lt;p&gt;%1 contains only variables</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;We reorder the equations, placing the solved equations first.&lt;/p&gt;&lt;p&gt;In our example, the equation %1 is already solved.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is an expression.</comment>
+        <translation>&lt;p&gt;We reorder the equations, placing the solved equations first.&lt;/p&gt;&lt;p&gt;In our example, the equation %1 is already solved.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;We reorder variables in alphabetical order&lt;/p&gt;&lt;p&gt;in order to make it easier to decide&lt;/p&gt;&lt;p&gt;which variable we are going to eliminate first.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;We reorder variables in alphabetical order&lt;/p&gt;&lt;p&gt;in order to make it easier to decide&lt;/p&gt;&lt;p&gt;which variable we are going to eliminate first.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>ExplanationTrigonometry</name>
+    <message>
+        <source>The trigonometric function has been evaluated.</source>
+        <translation>The trigonometric function has been evaluated.</translation>
+    </message>
+</context>
+<context>
+    <name>ExplanationWidget</name>
+    <message>
+        <source>&amp;Previous</source>
+        <translation>&amp;Previous</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Next</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Close</translation>
+    </message>
+</context>
+<context>
+    <name>Functions</name>
+    <message>
+        <source>log</source>
+        <translation>log</translation>
+    </message>
+    <message>
+        <source>ln</source>
+        <translation>ln</translation>
+    </message>
+    <message>
+        <source>sin</source>
+        <translation>sin</translation>
+    </message>
+    <message>
+        <source>cos</source>
+        <translation>cos</translation>
+    </message>
+    <message>
+        <source>tan</source>
+        <translation>tan</translation>
     </message>
 </context>
 <context>
@@ -1406,6 +2945,37 @@ for Students</translation>
     <message>
         <source>Fatal error loading packages</source>
         <translation>Fatal error loading packages</translation>
+    </message>
+</context>
+<context>
+    <name>SelectMatrixDimensionDialog</name>
+    <message>
+        <source>Select matrix dimensions</source>
+        <translation>Select matrix dimensions</translation>
+    </message>
+    <message>
+        <source>Number of rows</source>
+        <translation>Number of rows</translation>
+    </message>
+    <message>
+        <source>Number of columns</source>
+        <translation>Number of columns</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Alt+O</source>
+        <translation>Alt+O</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Alt+C</source>
+        <translation>Alt+C</translation>
     </message>
 </context>
 <context>
