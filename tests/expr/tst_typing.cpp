@@ -103,6 +103,7 @@ private slots:
     void typingOverSelectionReplacesIt();
     void typingOverNarrowSelectionTypesAtCaret();
     void backspaceRunsStructuralDeletion();
+    void keyOnBoxInUndefinedPairMakesProduct_data();
     void keyOnBoxInUndefinedPairMakesProduct();
     void clickBesideUndefinedPairMakesProduct();
     void tidyTurnsUndefinedPairIntoProduct_data();
@@ -529,15 +530,22 @@ void TypingTest::tabMovesBetweenEquations()
     QCOMPARE(Consistency(page.line), QString());
 }
 
+void TypingTest::keyOnBoxInUndefinedPairMakesProduct_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::newRow("fraction") << "+Dive(+Value 1, +Value 2)";
+    QTest::newRow("matrix") << "+Matrix(+MatrixRow(+Value 1, +Value 2))";
+}
+
 void TypingTest::keyOnBoxInUndefinedPairMakesProduct()
 {
-    Page page(QStringLiteral("+Undefined(+Dive(+Value 1, +Value 2), +Literal x)"));
-    Node_Object *fraction = page.line->root->firstChild;
-    page.line->cursorNode = page.line->currentNode = fraction;
-    fraction->cursorSide = 2;
+    QFETCH(QString, box);
+    Page page("+Undefined(" + box + ", +Literal x)");
+    Node_Object *node = page.line->root->firstChild;
+    page.line->cursorNode = page.line->currentNode = node;
+    node->cursorSide = 2;
     page.Type(QStringLiteral("5"));
-    QCOMPARE(page.Tree(),
-             QStringLiteral("+Multiply(+Dive(+Value 1, +Value 2), +Value 5, +Literal x)"));
+    QCOMPARE(page.Tree(), "+Multiply(" + box + ", +Value 5, +Literal x)");
     QCOMPARE(Consistency(page.line), QString());
 }
 
