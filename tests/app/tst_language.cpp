@@ -1,6 +1,7 @@
 // Language table, missing-translation texts, translation loading and the date in words.
 #include "app/LanguageInfo.h"
 #include "app/Quelvar.h"
+#include "support/TestSupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -151,7 +152,7 @@ void TestLanguage::translationSearch()
     QFETCH(bool, loads);
     QFETCH(QStringList, loaded);
 
-    const QString english = QStringLiteral(QUELVAR_PROGRAM_DIR "/Languages/Quelvar.en.qm");
+    const QString english = TestSupport::ProgramDir() + QStringLiteral("/Languages/Quelvar.en.qm");
     QVERIFY2(QFile::exists(english), "the build compiles the English translation");
     QTemporaryDir folder;
     for (const QString &file : files)
@@ -174,7 +175,7 @@ void TestLanguage::englishShipsComplete()
     QVERIFY(text.contains("<message>") || text.contains("<message numerus"));
     QVERIFY(!text.contains("type=\"unfinished\""));
     QTranslator translator;
-    QVERIFY(translator.load(QStringLiteral(QUELVAR_PROGRAM_DIR "/Languages/Quelvar.en.qm")));
+    QVERIFY(translator.load(TestSupport::ProgramDir() + QStringLiteral("/Languages/Quelvar.en.qm")));
     QVERIFY(!translator.isEmpty());
 }
 

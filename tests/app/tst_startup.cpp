@@ -1,5 +1,6 @@
 // Start-up of the real program: language refusal, exam lock, damaged packages, commands.
 #include "platform/ExamLockFile.h"
+#include "support/TestSupport.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -74,7 +75,7 @@ QProcess *TestStartup::Start(const QStringList &arguments, const QString &progra
         environment.insert("QUELVAR_QUIT_AFTER_START", "1");
     process->setProcessEnvironment(environment);
     process->setWorkingDirectory(home->path());
-    process->start(program.isEmpty() ? QStringLiteral(QUELVAR_PROGRAM_DIR "/quelvar") : program,
+    process->start(program.isEmpty() ? TestSupport::ProgramDir() + QStringLiteral("/quelvar") : program,
                    QStringList{"-platform", "offscreen"} + arguments);
     return process;
 }
@@ -96,7 +97,7 @@ TestStartup::Result TestStartup::Run(const QStringList &arguments, bool quitAfte
 
 QString TestStartup::CopyProgramFolder(QTemporaryDir &into, const QStringList &leaveOut)
 {
-    const QDir source(QStringLiteral(QUELVAR_PROGRAM_DIR));
+    const QDir source(TestSupport::ProgramDir());
     QDirIterator it(source.path(), QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString file = it.next();
