@@ -46,15 +46,14 @@ void Node_Object::HandleKey(KeyInput key)
     InsertInput(key);
 }
 
-void Node_Object::DefaultKey(KeyInput key)
+bool Node_Object::DefaultKey(KeyInput key)
 {
-    InsertInput(key);
+    return InsertInput(key);
 }
 
-void Node_Object::InsertInput(KeyInput key)
+bool Node_Object::InsertInput(KeyInput key)
 {
-    if (owner)
-        owner->InsertInput(key);
+    return !owner || owner->InsertInput(key);
 }
 
 void Node_Object::Measure()

@@ -39,10 +39,11 @@ public:
     // The owner's cursor node is this node and the owner is the active line.
     virtual bool HasCursor();
     virtual void HandleKey(KeyInput key);
-    // The default key treatment whatever the node's class.
-    virtual void DefaultKey(KeyInput key);
+    // The default key treatment whatever the node's class. Both return
+    // false when the line was put back after a refusal: this node is gone.
+    virtual bool DefaultKey(KeyInput key);
     // Hands the key to the owner's insertion logic.
-    virtual void InsertInput(KeyInput key);
+    virtual bool InsertInput(KeyInput key);
     virtual void Measure();
     virtual void SetPosition(int x, int baseline);
     virtual void Draw(QPainter *painter);

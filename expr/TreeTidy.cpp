@@ -88,7 +88,9 @@ bool Tree_Object::Tidy(Node_Object *&node)
             Node_Object *before = node->previous;
             cursorNode = node->firstChild;
             currentNode = node;
-            MakeRelationSymbol(NodeType::Multiply);
+            // A refusal puts back a copy of the line: the walk's nodes are gone.
+            if (!MakeRelationSymbol(NodeType::Multiply))
+                return false;
             // The product may have melted into a product above it; the walk
             // then goes on with what now stands in the old place.
             if (!holder)

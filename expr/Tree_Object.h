@@ -186,16 +186,20 @@ public:
     // After Shift with a selection key: the selection ends from the marks.
     void CompleteKeySelection();
     // The insertion logic for a key that the node under the cursor passed on.
-    void InsertInput(KeyInput key);
+    // False when a refusal put a copy of the line back in place of the tree:
+    // no node the caller held is left, and none may be touched.
+    bool InsertInput(KeyInput key);
     // A new operator or relation of the type code placed at the cursor;
-    // codes without such a node insert nothing.
-    void MakeRelationSymbol(int type);
+    // codes without such a node insert nothing. False when the line was put
+    // back after a refusal, as for InsertInput.
+    bool MakeRelationSymbol(int type);
     // L(R(a, b), c), a second relation typed after a first, becomes R(a, L(b, c)).
     void NestDoubleInequality();
     // Takes ownership of a new structure (bracket, fraction, power, radical,
     // function, logarithm, mixed number, matrix, line list) and puts it at
-    // the cursor; a node that cannot go there is destroyed.
-    void InsertStructure(Node_Object *node);
+    // the cursor; a node that cannot go there is destroyed. False when the
+    // line was put back after a refusal, as for InsertInput.
+    bool InsertStructure(Node_Object *node);
     // A leaf standing alone as a line gets an undefined operator above it.
     void WrapLoneOperand();
 

@@ -45,10 +45,10 @@ bool InsideAbs(const Node_Object *node)
 
 } // namespace
 
-void Tree_Object::InsertInput(KeyInput key)
+bool Tree_Object::InsertInput(KeyInput key)
 {
     if (!root)
-        return;
+        return true;
     if (!cursorNode)
         cursorNode = root;
 
@@ -85,22 +85,23 @@ void Tree_Object::InsertInput(KeyInput key)
     if (key.digitKey) {
         Node_Object *cursor = cursorNode;
         if (onOperand()) {
+            int join = NodeType::Undefined;
             if (IsCursorAtEnd()) {
                 if (JoinedToNext(cursor) && cursor->next->type == NodeType::Value) {
                     // The digit joins the number written right after: 2|x3 is not 2·…
                     passToNumber(cursor->next, false);
-                    return;
+                    return true;
                 }
-                MakeRelationSymbol(NodeType::Multiply);
+                join = NodeType::Multiply;
             } else if (JoinedToPrevious(cursor)) {
                 if (cursor->previous->type == NodeType::Value) {
                     passToNumber(cursor->previous, true);
-                    return;
+                    return true;
                 }
-                MakeRelationSymbol(NodeType::Multiply);
-            } else {
-                MakeRelationSymbol(NodeType::Undefined);
+                join = NodeType::Multiply;
             }
+            if (!MakeRelationSymbol(join))
+                return false;
         }
         if (cursorNode->type == NodeType::Terminal || cursorNode->type == NodeType::Undefined)
             placeNewLeaf(new Value_Object(key.text, this));
@@ -109,15 +110,14 @@ void Tree_Object::InsertInput(KeyInput key)
     if (key.letterKey && !key.text.isEmpty()) {
         Node_Object *cursor = cursorNode;
         if (onOperand()) {
-            if (IsCursorAtEnd() || JoinedToPrevious(cursor))
-                MakeRelationSymbol(NodeType::Multiply);
-            else
-                MakeRelationSymbol(NodeType::Undefined);
+            const bool product = IsCursorAtEnd() || JoinedToPrevious(cursor);
+            if (!MakeRelationSymbol(product ? NodeType::Multiply : NodeType::Undefined))
+                return false;
         }
         if (!PackageFlag("type/abs-literal") && InsideAbs(cursorNode)) {
             if (paper)
                 paper->ShowError(kNoLiteralInAbs);
-            return;
+            return true;
         }
         if (cursorNode->type == NodeType::Terminal || cursorNode->type == NodeType::Undefined)
             placeNewLeaf(new Literal_Object(key.text.left(1), this, false));
@@ -133,7 +133,7 @@ void Tree_Object::InsertInput(KeyInput key)
                     cursor->type == NodeType::Terminal) {
                     if (paper)
                         paper->ShowError(kOperatorNotAllowed);
-                    return;
+                    return true;
                 }
             } else if (cursorNode == currentLine && IsType(cursorNode, NodeType::Undefined)) {
                 // The selection was the whole line: the operator gets two empty operands.
@@ -143,10 +143,12 @@ void Tree_Object::InsertInput(KeyInput key)
         }
         switch (key.key) {
         case Qt::Key_Asterisk:
-            MakeRelationSymbol(NodeType::Multiply);
+            if (!MakeRelationSymbol(NodeType::Multiply))
+                return false;
             break;
         case Qt::Key_Plus:
-            MakeRelationSymbol(NodeType::Plus);
+            if (!MakeRelationSymbol(NodeType::Plus))
+                return false;
             break;
         case Qt::Key_Minus: {
             Node_Object *cursor = cursorNode;
@@ -157,28 +159,32 @@ void Tree_Object::InsertInput(KeyInput key)
                     category != NodeCategory::Relation) {
                     if (paper)
                         paper->ShowError(kOperatorNotAllowed);
-                    return;
+                    return true;
                 }
             }
             nextTermNegative = true;
-            MakeRelationSymbol(NodeType::Plus);
+            const bool kept = MakeRelationSymbol(NodeType::Plus);
             // A refused insertion leaves no negative term waiting.
             nextTermNegative = false;
+            if (!kept)
+                return false;
             break;
         }
         case Qt::Key_Slash:
-            InsertStructure(new Dive_Object(1, this));
+            if (!InsertStructure(new Dive_Object(1, this)))
+                return false;
             break;
         case Qt::Key_Less:
-            if (PackageFlag("action/LessThan"))
-                MakeRelationSymbol(NodeType::LessThan);
+            if (PackageFlag("action/LessThan") && !MakeRelationSymbol(NodeType::LessThan))
+                return false;
             break;
         case Qt::Key_Equal:
-            MakeRelationSymbol(NodeType::Equal);
+            if (!MakeRelationSymbol(NodeType::Equal))
+                return false;
             break;
         case Qt::Key_Greater:
-            if (PackageFlag("action/GreaterThan"))
-                MakeRelationSymbol(NodeType::GreaterThan);
+            if (PackageFlag("action/GreaterThan") && !MakeRelationSymbol(NodeType::GreaterThan))
+                return false;
             break;
         default:
             break;
@@ -191,17 +197,20 @@ void Tree_Object::InsertInput(KeyInput key)
     if (key.symbolKey) {
         switch (key.key) {
         case Qt::Key_ParenLeft:
-            InsertStructure(new Par_Object(0, this));
+            if (!InsertStructure(new Par_Object(0, this)))
+                return false;
             break;
         case Qt::Key_BracketLeft:
-            InsertStructure(new Par_Object(1, this));
+            if (!InsertStructure(new Par_Object(1, this)))
+                return false;
             break;
         case Qt::Key_BraceLeft:
-            InsertStructure(new Par_Object(2, this));
+            if (!InsertStructure(new Par_Object(2, this)))
+                return false;
             break;
         case Qt::Key_Bar:
-            if (PackageFlag("action/Abs"))
-                InsertStructure(new Par_Object(3, this));
+            if (PackageFlag("action/Abs") && !InsertStructure(new Par_Object(3, this)))
+                return false;
             break;
         case Qt::Key_ParenRight:
             StepOverClosingBracket(0);
@@ -216,10 +225,10 @@ void Tree_Object::InsertInput(KeyInput key)
             if (replacingSelection) {
                 if (paper)
                     paper->ShowError(kOperatorNotAllowed);
-                return;
+                return true;
             }
-            if (IsCursorAtLineEdge())
-                InsertStructure(new Forest_Object(this));
+            if (IsCursorAtLineEdge() && !InsertStructure(new Forest_Object(this)))
+            return false;
             break;
         case Qt::Key_AsciiCircum: {
             FindCurrentLine();
@@ -232,9 +241,10 @@ void Tree_Object::InsertInput(KeyInput key)
                  (cursor->type == NodeType::Undefined && cursor == root))) {
                 if (paper)
                     paper->ShowError(kOperatorNotAllowed);
-                return;
+                return true;
             }
-            InsertStructure(new Pow_Object(1, this));
+            if (!InsertStructure(new Pow_Object(1, this)))
+                return false;
             break;
         }
         default:
@@ -246,9 +256,10 @@ void Tree_Object::InsertInput(KeyInput key)
         if (replacingSelection) {
             if (paper)
                 paper->ShowError(kOperatorNotAllowed);
-            return;
+            return true;
         }
-        if (IsCursorAtLineEdge())
-            InsertStructure(new Forest_Object(this));
+        if (IsCursorAtLineEdge() && !InsertStructure(new Forest_Object(this)))
+            return false;
     }
+    return true;
 }

@@ -296,8 +296,8 @@ void Tree_Object::InsertObject(int code)
         if (cursorNode == root && root->type == NodeType::Undefined) {
             currentNode = root;
             AppendOperand(new Terminal_Object(this), root);
-            MakeRelationSymbol(RelationType(code));
-            if (currentNode && currentNode->Category() == NodeCategory::Relation &&
+            if (MakeRelationSymbol(RelationType(code)) && currentNode &&
+                currentNode->Category() == NodeCategory::Relation &&
                 currentNode->childCount < 2)
                 AppendOperand(new Terminal_Object(this), currentNode);
         } else {

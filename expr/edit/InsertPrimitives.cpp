@@ -798,7 +798,7 @@ struct LineBackup
 
 } // namespace
 
-void Tree_Object::MakeRelationSymbol(int type)
+bool Tree_Object::MakeRelationSymbol(int type)
 {
     Node_Object *node = nullptr;
     switch (type) {
@@ -833,7 +833,7 @@ void Tree_Object::MakeRelationSymbol(int type)
         break;
     }
     if (!node || !root)
-        return;
+        return true;
 
     // A node may be refused deep in the settling, after the tree has
     // changed (a relation below the top of a part, found only once the
@@ -863,7 +863,7 @@ void Tree_Object::MakeRelationSymbol(int type)
         nextTermNegative = backup.nextTermNegative;
         UpdateCursorLeftNode();
         FindCurrentLine();
-        return;
+        return false;
     }
     Node_Object::DeleteSubtree(backup.copy);
     if (relation && !declined)
@@ -871,6 +871,7 @@ void Tree_Object::MakeRelationSymbol(int type)
     BracketDivisionsInProducts(root);
     if (declined && node != root)
         Node_Object::DeleteSubtree(node);
+    return true;
 }
 
 void Tree_Object::NestDoubleInequality()
@@ -892,25 +893,27 @@ void Tree_Object::NestDoubleInequality()
         currentLine = inner;
 }
 
-void Tree_Object::InsertStructure(Node_Object *node)
+bool Tree_Object::InsertStructure(Node_Object *node)
 {
     if (!node)
-        return;
+        return true;
     if (!root) {
         Node_Object::DeleteSubtree(node);
-        return;
+        return true;
     }
     if (!cursorNode)
         cursorNode = root;
     const bool structure = IsBox(node) || (IsStacked(node) && node->form == 0);
     if (structure && cursorNode->type != NodeType::Terminal &&
-        cursorNode->type != NodeType::Undefined)
-        MakeRelationSymbol(NodeType::Multiply);
+        cursorNode->type != NodeType::Undefined && !MakeRelationSymbol(NodeType::Multiply)) {
+        Node_Object::DeleteSubtree(node);
+        return false;
+    }
     Node_Object *cursor = cursorNode;
     if (structure && cursor->type == NodeType::Terminal) {
         if (IsType(cursor->parent, NodeType::Mixed)) {
             Node_Object::DeleteSubtree(node);
-            return;
+            return true;
         }
         ReplaceNode(cursor, node, true);
         currentNode = node;
@@ -920,14 +923,15 @@ void Tree_Object::InsertStructure(Node_Object *node)
             UpdateCursorLeftNode();
         }
         SetCursorAtEdge(false);
-        return;
+        return true;
     }
     if (cursor->type == NodeType::Undefined || !structure) {
         if (InsertAtCursor(node))
             Node_Object::DeleteSubtree(node);
-        return;
+        return true;
     }
     Node_Object::DeleteSubtree(node);
+    return true;
 }
 
 void Tree_Object::WrapLoneOperand()

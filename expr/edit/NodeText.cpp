@@ -123,10 +123,13 @@ void NodeText::DrawCaret(QPainter *painter, int x, int baseline)
     painter->drawLine(cx, baseline - metrics.ascent(), cx, baseline + metrics.descent());
 }
 
-void NodeText::HandleKey(KeyInput key)
+bool NodeText::HandleKey(KeyInput key)
 {
     if (!text)
-        return;
+        return true;
+    // A key passed on may end in a refusal that puts back a copy of the
+    // line and destroys this record with its owner, so it is passed last.
+    bool pass = false;
     switch (key.key) {
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
@@ -141,29 +144,28 @@ void NodeText::HandleKey(KeyInput key)
         if (caret < text->length())
             text->remove(caret, 1);
         else
-            PassKey(key);
+            pass = true;
         break;
     case Qt::Key_Left:
         if (caret > 0) {
             --caret;
-            if (leaveAtStart == 1 && caret == 0)
-                PassKey(key);
+            pass = leaveAtStart == 1 && caret == 0;
         } else {
-            PassKey(key);
+            pass = true;
         }
         break;
     case Qt::Key_Right:
         if (caret < text->length())
             ++caret;
         else
-            PassKey(key);
+            pass = true;
         break;
     default:
         if (text->length() >= maxLength) {
             if (owner && owner->type == NodeType::Value)
                 owner->ShowError(kNumberTooLong);
             else
-                PassKey(key);
+                pass = true;
         } else if (key.text == QLatin1String(".") && text->contains(QLatin1Char('.'))) {
             if (owner)
                 owner->ShowError(kDoubleDecimalPoint);
@@ -176,12 +178,12 @@ void NodeText::HandleKey(KeyInput key)
     }
     if (caret > maxLength) {
         caret = maxLength;
-        PassKey(key);
+        pass = true;
     }
+    return !pass || PassKey(key);
 }
 
-void NodeText::PassKey(KeyInput key)
+bool NodeText::PassKey(KeyInput key)
 {
-    if (owner)
-        owner->DefaultKey(key);
+    return !owner || owner->DefaultKey(key);
 }

@@ -35,9 +35,12 @@ public:
     // (x, baseline), when the owner holds the cursor and the record is active.
     void DrawCaret(QPainter *painter, int x, int baseline);
     // Applies one key to the text; keys it cannot use go back to the owner.
-    void HandleKey(KeyInput key);
-    // Hands the key to the owner's default key treatment.
-    void PassKey(KeyInput key);
+    // False when passing the key on put the line back after a refusal: the
+    // record and its owner are gone.
+    bool HandleKey(KeyInput key);
+    // Hands the key to the owner's default key treatment; false when the
+    // line was put back after a refusal, which destroyed this record.
+    bool PassKey(KeyInput key);
 
     // The caret's x for a record placed at x; see DrawCaret.
     int CaretX(int x);

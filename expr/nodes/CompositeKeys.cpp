@@ -48,18 +48,20 @@ bool LeaveArgument(Node_Object *node, const KeyInput &key)
 
 } // namespace
 
-void JoinPairAsProduct(Node_Object *node, const KeyInput &key)
+bool JoinPairAsProduct(Node_Object *node, const KeyInput &key)
 {
     Tree_Object *line = node->owner;
     Node_Object *holder = node->parent;
     if (!line || key.symbolKey || !holder || holder->type != NodeType::Undefined ||
         holder->childCount != 2)
-        return;
+        return true;
     const int side = node->cursorSide;
-    line->MakeRelationSymbol(NodeType::Multiply);
+    if (!line->MakeRelationSymbol(NodeType::Multiply))
+        return false;
     line->cursorNode = node;
     line->currentNode = node;
     node->cursorSide = side;
+    return true;
 }
 
 void HandleKey(Node_Object *node, KeyInput key, Family family)
@@ -70,7 +72,8 @@ void HandleKey(Node_Object *node, KeyInput key, Family family)
             Node_Object::ForwardKey(node, key);
         return;
     }
-    JoinPairAsProduct(node, key);
+    if (!JoinPairAsProduct(node, key))
+        return;
     if (family == Fraction)
         LeaveMixedFraction(node, key);
     if (family == Bracket && !LeaveArgument(node, key))

@@ -21,8 +21,9 @@ enum Family {
 
 // Two operands typed side by side (an undefined operator holding exactly
 // two) become a product before any key but a symbol key acts on one of
-// them; the node keeps the cursor and its side.
-void JoinPairAsProduct(Node_Object *node, const KeyInput &key);
+// them; the node keeps the cursor and its side. False when a refusal put
+// back a copy of the line: the node is gone.
+bool JoinPairAsProduct(Node_Object *node, const KeyInput &key);
 
 // The arrows move the cursor around and into the node; what the node does
 // not use, the arrows after their move included, goes on to the insertion

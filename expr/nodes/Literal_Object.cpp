@@ -167,8 +167,8 @@ void Literal_Object::EditSubscript(KeyInput key)
 {
     if (!subscriptRecord->active)
         return;
-    subscriptRecord->HandleKey(key);
-    JoinName();
+    if (subscriptRecord->HandleKey(key))
+        JoinName();
 }
 
 void Literal_Object::SelectRight()
@@ -224,7 +224,8 @@ void Literal_Object::HandleKey(KeyInput key)
         parent->childCount == 2) {
         // Two operands typed side by side become a product first.
         const int caret = headRecord->caret;
-        owner->MakeRelationSymbol(NodeType::Multiply);
+        if (!owner->MakeRelationSymbol(NodeType::Multiply))
+            return;
         owner->cursorNode = this;
         headRecord->caret = caret;
         owner->currentNode = parent;
@@ -268,8 +269,8 @@ void Literal_Object::HandleKey(KeyInput key)
             if (key.text == QLatin1String("."))
                 return;
             if (key.digitKey || key.letterKey) {
-                subscriptRecord->HandleKey(key);
-                JoinName();
+                if (subscriptRecord->HandleKey(key))
+                    JoinName();
             }
             return;
         }

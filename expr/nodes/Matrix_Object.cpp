@@ -363,7 +363,8 @@ void Matrix_Object::HandleKey(KeyInput key)
     Tree_Object *line = owner;
     if (!line)
         return;
-    CompositeKeys::JoinPairAsProduct(this, key);
+    if (!CompositeKeys::JoinPairAsProduct(this, key))
+        return;
     if (key.state & Qt::ShiftModifier) {
         // Unlike the other boxes, a matrix starts a selection without the
         // matrix rule.

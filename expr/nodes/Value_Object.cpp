@@ -290,7 +290,8 @@ void Value_Object::HandleKey(KeyInput key)
     if (!key.operatorKey && owner && parent && parent->type == NodeType::Undefined &&
         parent->childCount == 2) {
         // Two operands typed side by side become a product first.
-        owner->MakeRelationSymbol(NodeType::Multiply);
+        if (!owner->MakeRelationSymbol(NodeType::Multiply))
+            return;
         owner->cursorNode = this;
         textRecord->caret = caret;
         owner->currentNode = parent;
@@ -365,8 +366,8 @@ void Value_Object::HandleKey(KeyInput key)
     default:
         break;
     }
-    textRecord->HandleKey(key);
-    value = text.toDouble();
+    if (textRecord->HandleKey(key))
+        value = text.toDouble();
 }
 
 QColor Value_Object::Color(int)

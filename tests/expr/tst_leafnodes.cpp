@@ -30,7 +30,11 @@ class RecordingNode : public Node_Object
 public:
     RecordingNode(Tree_Object *line, int nodeType) : Node_Object(line) { type = nodeType; }
     QFont Font(int part) override { return owner->NodeFont(part == 2 ? 1 : 0); }
-    void DefaultKey(KeyInput key) override { passed << key.key; }
+    bool DefaultKey(KeyInput key) override
+    {
+        passed << key.key;
+        return true;
+    }
     void ShowError(int code) override { messages << code; }
 
     QList<int> passed;

@@ -88,7 +88,11 @@ class RecordingFraction : public Dive_Object
 {
 public:
     RecordingFraction() : Dive_Object(nullptr) {}
-    void InsertInput(KeyInput key) override { forwarded.push_back(key.key); }
+    bool InsertInput(KeyInput key) override
+    {
+        forwarded.push_back(key.key);
+        return true;
+    }
     std::vector<int> forwarded;
 };
 

@@ -89,6 +89,7 @@ private slots:
     void switchedOffStructureRefused_data();
     void switchedOffStructureRefused();
     void relationInsideFractionLeavesLineAsBefore();
+    void refusedRelationFromSubscriptTouchesNoFreedNode();
     void altDigitJumpsToEquation();
     void shiftRightOverFractionSelectsIt();
     void gatedKeysChangeNothing();
@@ -359,6 +360,25 @@ void TypingTest::relationInsideFractionLeavesLineAsBefore()
     QCOMPARE(Consistency(page.line), QString());
     QCOMPARE(page.line->cursorNode, page.Leaves().at(1));
     QVERIFY(page.line->IsCursorAtEnd());
+}
+
+void TypingTest::refusedRelationFromSubscriptTouchesNoFreedNode()
+{
+    // '<' leaves the subscript through the head's text record, which hands
+    // it to the insertion; the refusal inside the bracket puts back a copy
+    // of the line, and the literal that owns the record is gone.
+    Page page;
+    page.Type(QStringLiteral("(-x"));
+    page.line->InsertObject(23);
+    page.Layout();
+    page.Type(QStringLiteral("1"));
+    const QString before = page.Tree();
+    page.Type(QStringLiteral("<"));
+    QCOMPARE(page.Tree(), before);
+    QCOMPARE(page.Messages().size(), 1);
+    QCOMPARE(Consistency(page.line), QString());
+    page.Type(QStringLiteral("+2"));
+    QCOMPARE(Consistency(page.line), QString());
 }
 
 void TypingTest::altDigitJumpsToEquation()
