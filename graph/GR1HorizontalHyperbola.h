@@ -1,0 +1,11 @@
+// The upper branch of a hyperbola, y = k + b sqrt(((x - h)/a)^2 + r^2).
+#pragma once
+
+#include "graph/HyperbolaBranch.h"
+
+class GR1HorizontalHyperbola : public HyperbolaBranch
+{
+public:
+    GR1HorizontalHyperbola(bool shaded, bool greaterSide, double a, double b, double h, double k,
+                           double r);
+};

@@ -1,0 +1,8 @@
+// The right branch of a hyperbola, x = k + b sqrt(((y - h)/a)^2 + r^2).
+#include "graph/GR1VerticalHyperbola.h"
+
+GR1VerticalHyperbola::GR1VerticalHyperbola(bool shaded, bool greaterSide, double a, double b,
+                                           double h, double k, double r)
+    : HyperbolaBranch(shaded, greaterSide, a, b, h, k, r, 1.0, Along::Vertical)
+{
+}
