@@ -57,6 +57,22 @@ QStringList Texts(const QList<int> &codes)
     return texts;
 }
 
+// A line that counts how often it is measured.
+class CountingLine : public Tree_Object
+{
+public:
+    CountingLine(int x, int y, ApplicationWindow *window, Paper *paper)
+        : Tree_Object(x, y, window, paper, nullptr)
+    {
+    }
+    void Measure() override
+    {
+        ++measures;
+        Tree_Object::Measure();
+    }
+    int measures = 0;
+};
+
 // Every link of the line agrees and the cursor and current node are in the tree.
 QString Consistency(Tree_Object *line)
 {
@@ -101,6 +117,8 @@ private slots:
     void homeOnOpenDecimalPointRefused();
     void leadingPlaceholderGoesWithArrow();
     void shiftEndSelectsToLineEnd();
+    void shiftHomeAndEndStopAtTheLineEdge_data();
+    void shiftHomeAndEndStopAtTheLineEdge();
     void typingOverSelectionReplacesIt();
     void typingOverNarrowSelectionTypesAtCaret();
     void backspaceRunsStructuralDeletion();
@@ -499,6 +517,54 @@ void TypingTest::shiftEndSelectsToLineEnd()
     QCOMPARE(page.line->selectionStart, leaves.at(0));
     QCOMPARE(page.line->selectionEnd, leaves.at(2));
     QVERIFY(page.line->selectionBounds.contains(BoxRect(leaves.at(2)->size)));
+}
+
+void TypingTest::shiftHomeAndEndStopAtTheLineEdge_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QList<int>>("commands");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<int>("selectedLeaf");
+    for (const char *key : {"S-Home", "S-End"}) {
+        QTest::addRow("second equation, %s", key) << "x=1;z" << QList<int>() << "" << key << 2;
+        QTest::addRow("first equation, %s", key) << "x=1;z{A-1}" << QList<int>() << "" << key << -1;
+        QTest::addRow("constant and relation, %s", key)
+            << "7" << QList<int>{22, 17} << "{S-Right}" << key << -1;
+    }
+}
+
+void TypingTest::shiftHomeAndEndStopAtTheLineEdge()
+{
+    QFETCH(QString, before);
+    QFETCH(QList<int>, commands);
+    QFETCH(QString, after);
+    QFETCH(QString, key);
+    QFETCH(int, selectedLeaf);
+    Page page;
+    auto *line = new CountingLine(20, 60, &page.window, &page.paper);
+    page.paper.data->AppendLine(line, true);
+    page.line = line;
+    page.Type(before);
+    for (int command : commands) {
+        page.line->InsertObject(command);
+        page.Layout();
+    }
+    page.Type(after);
+    const QString tree = page.Tree();
+    line->measures = 0;
+    page.line->HandleKey(Page::Named(key));
+    // The walk only moves the cursor and the selection rectangle; a walk
+    // that ran on past the edge measured the line at every one of its steps.
+    QVERIFY2(line->measures <= 4, qPrintable(QString::number(line->measures)));
+    page.Layout();
+    QCOMPARE(page.Tree(), tree);
+    QCOMPARE(Consistency(page.line), QString());
+    if (selectedLeaf >= 0) {
+        Node_Object *leaf = page.Leaves().at(selectedLeaf);
+        QCOMPARE(page.line->selectionStart, leaf);
+        QCOMPARE(page.line->selectionEnd, leaf);
+    }
 }
 
 void TypingTest::typingOverSelectionReplacesIt()
