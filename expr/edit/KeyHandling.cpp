@@ -51,16 +51,79 @@ void SetCaretVisible(Paper *paper, bool visible)
 
 // The paint walk marks the nodes that meet the selection rectangle; the
 // selection ends are read from those marks, so they are brought up to date
-// with a paint that nobody sees.
+// with a paint that nobody sees, of the line where it stands.
+void PaintMarks(Tree_Object *line)
+{
+    if (!line->selecting)
+        return;
+    QImage image(1, 1, QImage::Format_ARGB32);
+    QPainter painter(&image);
+    line->Paint(&painter);
+}
+
 void RefreshMarks(Tree_Object *line)
 {
     if (!line->selecting)
         return;
     line->Measure();
     line->MoveTo(line->rect.left(), line->rect.top());
-    QImage image(1, 1, QImage::Format_ARGB32);
-    QPainter painter(&image);
-    line->Paint(&painter);
+    PaintMarks(line);
+}
+
+// Whether node lies below the line node of a system's equation (or of the
+// whole line), so that a walk from it stays inside that equation.
+bool BelowLineNode(const Node_Object *node, const Node_Object *lineNode)
+{
+    for (const Node_Object *up = node ? node->parent : nullptr; up; up = up->parent) {
+        if (up == lineNode)
+            return true;
+    }
+    return false;
+}
+
+// Shift+Home and Shift+End: the selection key is applied again and again,
+// first while the cursor node has a sibling on that side, then while its
+// parent has one, then once more. The walk stays inside the cursor's
+// equation and ends early when a step no longer moves anything: the edge
+// is reached. A step only moves the cursor and the selection rectangle, so
+// the line keeps its layout and only the marks are painted between steps.
+void SelectToLineEdge(Tree_Object *line, KeyInput key, bool toEnd)
+{
+    KeyInput step = key;
+    step.key = toEnd ? Qt::Key_Right : Qt::Key_Left;
+    step.editingKey = true;
+    step.commandKey = false;
+    line->FindCurrentLine();
+    const Node_Object *lineNode = line->currentLine;
+    auto sibling = [toEnd](Node_Object *node) { return toEnd ? node->next : node->previous; };
+    auto moved = [line, step]() {
+        const Node_Object *cursor = line->cursorNode;
+        const int side = cursor ? cursor->cursorSide : 0;
+        const bool atEnd = line->IsCursorAtEnd();
+        const QRect bounds = line->selectionBounds;
+        const bool selecting = line->selecting;
+        line->HandleEditingKey(step);
+        PaintMarks(line);
+        return line->cursorNode != cursor || (cursor && cursor->cursorSide != side) ||
+               line->IsCursorAtEnd() != atEnd || line->selectionBounds != bounds ||
+               line->selecting != selecting;
+    };
+    auto parentHasSibling = [&]() {
+        Node_Object *cursor = line->cursorNode;
+        return cursor && cursor->parent && BelowLineNode(cursor->parent, lineNode) &&
+               sibling(cursor->parent);
+    };
+    int steps = 0;
+    bool going = true;
+    while (going && line->cursorNode && sibling(line->cursorNode) && ++steps < kMaxSelectionSteps)
+        going = moved();
+    if (going) {
+        do {
+            going = moved();
+        } while (going && parentHasSibling() && ++steps < kMaxSelectionSteps);
+    }
+    if (going)
+        moved();
 }
 
 // The exponent rule of the basic editor; false when the key is used up.
@@ -207,20 +270,10 @@ void Tree_Object::HandleKey(KeyInput key)
     }
 
     if (IsHomeOrEnd(key) && key.state == Qt::ShiftModifier) {
-        const bool toEnd = code == Qt::Key_End;
-        KeyInput step = key;
-        step.key = toEnd ? Qt::Key_Right : Qt::Key_Left;
-        step.editingKey = true;
-        step.commandKey = false;
-        auto sibling = [toEnd](Node_Object *node) { return toEnd ? node->next : node->previous; };
-        int steps = 0;
-        while (cursorNode && sibling(cursorNode) && ++steps < kMaxSelectionSteps)
-            HandleKey(step);
-        do {
-            HandleKey(step);
-        } while (cursorNode && cursorNode->parent && sibling(cursorNode->parent) &&
-                 ++steps < kMaxSelectionSteps);
-        HandleKey(step);
+        SetCaretVisible(paper, false);
+        SelectToLineEdge(this, key, code == Qt::Key_End);
+        SetCaretVisible(paper, true);
+        Repaint(true);
         CompleteKeySelection();
         UpdateSelectionActions();
         return;

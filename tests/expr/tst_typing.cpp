@@ -526,8 +526,11 @@ void TypingTest::shiftHomeAndEndStopAtTheLineEdge_data()
     QTest::addColumn<QString>("after");
     QTest::addColumn<QString>("key");
     QTest::addColumn<int>("selectedLeaf");
+    // selectedLeaf: the one leaf selected, -2 for none, -1 unchecked.
     for (const char *key : {"S-Home", "S-End"}) {
-        QTest::addRow("second equation, %s", key) << "x=1;z" << QList<int>() << "" << key << 2;
+        const bool home = QByteArray(key) == "S-Home";
+        QTest::addRow("second equation, %s", key)
+            << "x=1;z" << QList<int>() << "" << key << (home ? 2 : -2);
         QTest::addRow("first equation, %s", key) << "x=1;z{A-1}" << QList<int>() << "" << key << -1;
         QTest::addRow("constant and relation, %s", key)
             << "7" << QList<int>{22, 17} << "{S-Right}" << key << -1;
@@ -560,8 +563,8 @@ void TypingTest::shiftHomeAndEndStopAtTheLineEdge()
     page.Layout();
     QCOMPARE(page.Tree(), tree);
     QCOMPARE(Consistency(page.line), QString());
-    if (selectedLeaf >= 0) {
-        Node_Object *leaf = page.Leaves().at(selectedLeaf);
+    if (selectedLeaf != -1) {
+        Node_Object *leaf = selectedLeaf >= 0 ? page.Leaves().at(selectedLeaf) : nullptr;
         QCOMPARE(page.line->selectionStart, leaf);
         QCOMPARE(page.line->selectionEnd, leaf);
     }
