@@ -1,18 +1,34 @@
 // The selected language: locale, code, English name and its installed translations.
 #include "app/LanguageInfo.h"
 
-#include "app/Quelvar.h"
-
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QLocale>
 #include <QTranslator>
 
+namespace {
+
+struct LanguageEntry
+{
+    const char *code;
+    const char *name;
+};
+
+const LanguageEntry kLanguages[] = {
+    {"zh", "chinese"}, {"cs", "czech"},      {"da", "danish"},    {"nl", "dutch"},     {"en", "english"},
+    {"fi", "finnish"}, {"fr", "french"},     {"de", "german"},    {"el", "greek"},     {"hu", "hungarian"},
+    {"is", "icelandic"}, {"it", "italian"},  {"ja", "japanese"},  {"ko", "korean"},    {"no", "norwegian"},
+    {"pl", "polish"},  {"pt", "portuguese"}, {"ru", "russian"},   {"sk", "slovak"},    {"es", "spanish"},
+    {"sv", "swedish"}, {"tr", "turkish"},
+};
+
+} // namespace
+
 LanguageInfo::LanguageInfo(const QString &locale)
     : locale_(locale)
     , code_(locale.section('_', 0, 0))
-    , name_(Quelvar::LanguageName(locale, QStringLiteral("english")))
+    , name_(LanguageName(locale, QStringLiteral("english")))
 {
 }
 
@@ -66,4 +82,14 @@ QString LanguageInfo::FormatDateTime(const QDateTime &dateTime) const
     const QLocale locale(locale_);
     return locale.toString(dateTime.date(), QLocale::LongFormat) + QStringLiteral(", ")
         + locale.toString(dateTime.time(), QLocale::ShortFormat);
+}
+
+QString LanguageInfo::LanguageName(const QString &text, const QString &defaultName)
+{
+    const QString code = text.section('_', 0, 0);
+    for (const LanguageEntry &entry : kLanguages) {
+        if (code == QLatin1String(entry.code))
+            return QString::fromLatin1(entry.name);
+    }
+    return defaultName.isNull() ? text : defaultName;
 }

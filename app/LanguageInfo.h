@@ -32,6 +32,10 @@ public:
     // and its time of day.
     QString FormatDateTime(const QDateTime &dateTime) const;
 
+    // The English name of the code in front of the first '_', lower case;
+    // for a code outside the table the default, or text when it is null.
+    static QString LanguageName(const QString &text, const QString &defaultName = QString());
+
 private:
     QString locale_;
     QString code_;

@@ -3,10 +3,12 @@
 
 #include "app/MessageBox.h"
 #include "app/ProductIdentity.h"
-#include "document/Data.h"
+#include "document/DefinitionWidget.h"
+#include "document/ExplainWidget.h"
+#include "document/PageWizard.h"
+#include "document/SelectMatrixDimensionDialog.h"
 #include "explain/ExplainBrowser.h"
-#include "explain/ExplainWidget.h"
-#include "explain/glossary/DefinitionWidget.h"
+#include "expr/Data.h"
 #include "expr/Tree_Object.h"
 
 #include <QApplication>
@@ -31,12 +33,12 @@ int LineTop(const Tree_Object *line)
 
 } // namespace
 
-Paper::Paper(QWidget *parent, ApplicationWindow *mainWindow)
-    : QScrollArea(parent), mainWindow(mainWindow), data(new Data(this))
+Paper::Paper(QWidget *parent, LineStyle *style)
+    : QScrollArea(parent), style(style), data(new Data(this))
 {
     setFrameStyle(0);
     viewport()->setFocusPolicy(Qt::StrongFocus);
-    data->AppendLine(new Tree_Object(leftMargin, topMargin, mainWindow, this, nullptr), true);
+    data->AppendLine(new Tree_Object(leftMargin, topMargin, style, this, nullptr), true);
 }
 
 Paper::~Paper()
@@ -65,6 +67,65 @@ void Paper::UpdateProblem(Tree_Object *line)
         return;
     line->Measure();
     viewport()->update(line->BoundingRect(true));
+}
+
+void Paper::UpdateView()
+{
+    viewport()->update();
+}
+
+void Paper::SetCaretVisible(bool visible)
+{
+    caretOn = visible;
+    viewport()->update();
+}
+
+Data *Paper::Problem() const
+{
+    return data;
+}
+
+Tree_Object *Paper::CurrentLine() const
+{
+    return data ? data->CurrentLine() : nullptr;
+}
+
+bool Paper::ExplanationPanelOpen() const
+{
+    return explainPanel != nullptr;
+}
+
+bool Paper::ExplanationShown() const
+{
+    return wizard ? wizard->ExplanationShown() : explainPanel != nullptr;
+}
+
+void Paper::ExpectDigit()
+{
+    digitExpected = true;
+}
+
+bool Paper::SolveMode() const
+{
+    return solveMode;
+}
+
+void Paper::SetEditable(bool editable)
+{
+    this->editable = editable;
+}
+
+bool Paper::AskMatrixSize(bool square, int &rows, int &columns)
+{
+    SelectMatrixDimensionDialog dialog;
+    dialog.set_nrows(rows);
+    dialog.set_ncols(columns);
+    dialog.set_square(square);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    rows = dialog.Rows();
+    columns = dialog.Columns();
+    return true;
 }
 
 void Paper::CloseExplanation()

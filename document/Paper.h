@@ -1,31 +1,45 @@
 // The worksheet page of one problem: it shows the problem's lines and reports to the user.
 #pragma once
 
+#include "expr/LineHost.h"
+
 #include <QPoint>
 #include <QRect>
 #include <QSize>
 #include <QScrollArea>
 #include <QString>
 
-class ApplicationWindow;
 class Data;
 class DefinitionWidget;
 class ExplainWidget;
 class Tree_Object;
-class WizardObject;
+class LineStyle;
+class PageWizard;
 
-class Paper : public QScrollArea
+class Paper : public QScrollArea, public LineHost
 {
     Q_OBJECT
 public:
-    Paper(QWidget *parent, ApplicationWindow *mainWindow);
+    // style: the main window whose fonts and colours the lines take.
+    Paper(QWidget *parent, LineStyle *style);
     ~Paper() override;
 
+    // --- The lines' host ---------------------------------------------------
     // Shows catalogue message code over the page; nothing for code 0 and
     // nothing while the page is busy.
-    void ShowError(int code);
+    void ShowError(int code) override;
     // Redraws one line of this page's problem; lines of other problems are ignored.
-    void UpdateProblem(Tree_Object *line);
+    void UpdateProblem(Tree_Object *line) override;
+    void UpdateView() override;
+    void SetCaretVisible(bool visible) override;
+    Data *Problem() const override;
+    Tree_Object *CurrentLine() const override;
+    bool ExplanationPanelOpen() const override;
+    bool ExplanationShown() const override;
+    void ExpectDigit() override;
+    bool SolveMode() const override;
+    void SetEditable(bool editable) override;
+    bool AskMatrixSize(bool square, int &rows, int &columns) override;
 
     // --- The explanation panel over the page ------------------------------
     // Moves the lines back, deletes the panel and forgets it.
@@ -62,7 +76,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 public:
-    ApplicationWindow *mainWindow; // not owned
+    LineStyle *style; // not owned; may be null
     Data *data;                    // owned
     ExplainWidget *explainPanel = nullptr;      // owned while open
     DefinitionWidget *definitionView = nullptr; // owned while open
@@ -71,7 +85,7 @@ public:
     int lineGap = 100;
     bool caretOn = true;
     bool editable = true;
-    WizardObject *wizard = nullptr;
+    PageWizard *wizard = nullptr; // not owned
     QString worksheetName;
     bool digitExpected = false;
     bool solveMode = false;

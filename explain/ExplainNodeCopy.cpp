@@ -9,7 +9,7 @@ ExplainNodeCopy::ExplainNodeCopy(Node_Object *node, ExplainTree *tree)
 {
     sign = node->sign;
     childCount = node->childCount;
-    line = std::make_unique<Tree_Object>(0, 0, node->owner ? node->owner->window : nullptr,
+    line = std::make_unique<Tree_Object>(0, 0, node->owner ? node->owner->style : nullptr,
                                          nullptr, nullptr);
     copy = node->CloneSubtree();
     if (copy) {

@@ -141,8 +141,8 @@ Node_Object *Explanation::ParseFormula(const QString &text)
 Node_Object *Explanation::MakeOrderedPair(Node_Object *a, Node_Object *b)
 {
     Tree_Object *source = target ? target->owner : nullptr;
-    auto *line = new Tree_Object(0, 0, source ? source->window : nullptr,
-                                 source ? source->paper : nullptr, nullptr);
+    auto *line = new Tree_Object(0, 0, source ? source->style : nullptr,
+                                 source ? source->host : nullptr, nullptr);
     auto *pair = new Par_Object('(', ')', line);
     auto *comma = new Symbol_Object(QStringLiteral(","), NodeType::Multiply, line);
     Node_Object::InsertChildAfter(comma, pair, nullptr);
@@ -158,4 +158,9 @@ void Explanation::ReleaseOrderedPair(Node_Object *pair)
     Tree_Object *line = pair->owner;
     Node_Object::DeleteSubtree(pair);
     delete line;
+}
+
+Explanation *Explanation::Of(const Tree_Object *line, size_t index)
+{
+    return static_cast<Explanation *>(line->explanations[index].get());
 }

@@ -1,6 +1,8 @@
 // One explanation step of a line: its target, its HTML text and its pictures.
 #pragma once
 
+#include "expr/LineStep.h"
+
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -16,7 +18,7 @@ class Tree_Object;
 // constructor records the path that finds that node again in a displayed
 // line, a text builder writes the HTML and adds the formula pictures, and
 // the step goes into the line's explanation list, which owns it.
-class Explanation : public QObject
+class Explanation : public QObject, public LineStep
 {
     Q_OBJECT
 public:
@@ -26,7 +28,7 @@ public:
 
     // The node to highlight for this step in line: the path followed down
     // from the line's root; the root itself for an empty path.
-    virtual Node_Object *FindTarget(Tree_Object *line);
+    Node_Object *FindTarget(Tree_Object *line) override;
 
     // Fills path from target; a subtree that a pass works on apart from its
     // line is measured as if it were still in its recorded place.
@@ -47,10 +49,10 @@ public:
     Node_Object *MakeOrderedPair(Node_Object *a, Node_Object *b);
     // Deletes a pair made by MakeOrderedPair with its operands and its line.
     static void ReleaseOrderedPair(Node_Object *pair);
+    // Step index of line; every step a line holds is an explanation.
+    static Explanation *Of(const Tree_Object *line, size_t index);
 
     // --- Fields, in declaration order ------------------------------------
-    bool highlightMinus = false; // the highlight includes the target's minus sign
-    bool highlightPlus = false;  // the highlight includes the target's plus sign
     Node_Object *target;         // not owned; may be null
     QString html;
     QList<int> path; // 1-based child positions from the target up to the root

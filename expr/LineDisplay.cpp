@@ -1,8 +1,9 @@
 // Measuring, placing and painting a whole line, clicks, rectangle selection and step highlights.
 #include "expr/LineDisplay.h"
 
-#include "document/Paper.h"
-#include "explain/Explanation.h"
+#include "expr/LineHost.h"
+#include "expr/LineStep.h"
+#include "expr/LineStyle.h"
 #include "expr/MultiplySign.h"
 #include "expr/Node_Object.h"
 #include "expr/PartRows.h"
@@ -12,7 +13,6 @@
 #include "expr/nodes/Literal_Object.h"
 #include "expr/nodes/Symbol_Object.h"
 #include "expr/nodes/Value_Object.h"
-#include "window/ApplicationWindow.h"
 
 #include <QPainter>
 
@@ -180,7 +180,7 @@ void Tree_Object::ArrangeRow(Node_Object *node, int x, int baseline)
         }
     }
     if (node->type == NodeType::Forest) {
-        if (paper && paper->explainPanel) {
+        if (host && host->ExplanationPanelOpen()) {
             // While an explanation is shown the system is one box.
             node->SetPosition(runX, runBaseline);
             if (clickPending && BoxRect(node->size).contains(clickPoint))
@@ -292,8 +292,8 @@ void Tree_Object::ClickAt(int x, int y)
         static_cast<Value_Object *>(cursorNode)->text.endsWith(QLatin1Char('.'))) {
         // The number may not be left open; the page says so when the
         // mouse button is released.
-        if (paper)
-            paper->digitExpected = true;
+        if (host)
+            host->ExpectDigit();
         return;
     }
     if (cursorNode && cursorNode->type == NodeType::Literal) {
@@ -308,13 +308,11 @@ void Tree_Object::ClickAt(int x, int y)
     }
     clickPoint = QPoint(x, y);
     clickPending = true;
-    if (paper) {
-        paper->caretOn = false;
-        paper->viewport()->update();
-    }
+    if (host)
+        host->SetCaretVisible(false);
     ArrangeRow(root, rect.left(), rect.top() + ascent);
-    if (window)
-        window->UpdateSelectionActions(false, false);
+    if (style)
+        style->UpdateSelectionActions(false, false);
     ArrangeRow(root, rect.left(), rect.top() + ascent);
     Repaint(true);
     clickPending = false;
@@ -371,12 +369,12 @@ void Tree_Object::SelectInRect(bool update, QRect rectangle)
 void Tree_Object::SelectionChanged(int, int)
 {
     selecting = true;
-    if (!window)
+    if (!style)
         return;
     if (selectionBounds != QRect())
-        window->UpdateSelectionActions(true, HasSelection());
+        style->UpdateSelectionActions(true, HasSelection());
     else
-        window->UpdateSelectionActions(false, false);
+        style->UpdateSelectionActions(false, false);
 }
 
 void Tree_Object::HighlightStepTarget(Tree_Object *explained, Tree_Object *line, int step)
@@ -387,7 +385,7 @@ void Tree_Object::HighlightStepTarget(Tree_Object *explained, Tree_Object *line,
         HighlightNode(line->root, line, false, false);
         return;
     }
-    Explanation *explanation = explained->explanations[step].get();
+    LineStep *explanation = explained->explanations[step].get();
     Node_Object *target = explanation->FindTarget(line);
     if (!target)
         return;

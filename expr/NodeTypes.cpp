@@ -2,8 +2,8 @@
 #include "expr/NodeTypes.h"
 
 #include "app/PackageValues.h"
-#include "document/Data.h"
-#include "document/Paper.h"
+#include "expr/Data.h"
+#include "expr/LineHost.h"
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
 
@@ -106,8 +106,8 @@ int IsNodeTypeEnabled(int code)
 bool CheckNodeTypesEnabled(Node_Object *node)
 {
     if (IsNodeTypeEnabled(node->type) == 0) {
-        if (node->owner && node->owner->paper && node->owner->paper->data)
-            node->owner->paper->data->pendingMessage = 10000 + node->type;
+        if (node->owner && node->owner->host && node->owner->host->Problem())
+            node->owner->host->Problem()->pendingMessage = 10000 + node->type;
         return false;
     }
     for (Node_Object *child = node->firstChild; child; child = child->next) {

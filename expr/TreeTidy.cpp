@@ -2,7 +2,7 @@
 #include "expr/Tree_Object.h"
 
 #include "app/PackageValues.h"
-#include "document/Paper.h"
+#include "expr/LineHost.h"
 #include "expr/Node_Object.h"
 #include "expr/nodes/Forest_Object.h"
 #include "expr/nodes/Literal_Object.h"
@@ -62,9 +62,9 @@ bool Tree_Object::Tidy(Node_Object *&node)
 
     if (node->type == NodeType::Undefined) {
         if (node->childCount == 0) {
-            if (paper) {
-                paper->ShowError(paper->solveMode ? 5 : 6);
-                paper->editable = true;
+            if (host) {
+                host->ShowError(host->SolveMode() ? 5 : 6);
+                host->SetEditable(true);
             }
             return false;
         }
@@ -74,8 +74,8 @@ bool Tree_Object::Tidy(Node_Object *&node)
             node = DissolveSigned(node);
             if (parent && wasCurrent)
                 currentNode = parent;
-            if (paper)
-                paper->UpdateProblem(this);
+            if (host)
+                host->UpdateProblem(this);
             return true;
         }
         // Operands typed side by side are a product: the insertion logic
@@ -106,8 +106,8 @@ bool Tree_Object::Tidy(Node_Object *&node)
 
     if (node->type == NodeType::Plus && node->childCount == 1) {
         node = DissolveSigned(node);
-        if (paper)
-            paper->UpdateProblem(this);
+        if (host)
+            host->UpdateProblem(this);
     }
 
     if (node->type == NodeType::Terminal && node->parent) {
@@ -124,22 +124,22 @@ bool Tree_Object::Tidy(Node_Object *&node)
             Node_Object *two = new Value_Object(2.0, this);
             ReplaceNode(node, two, true);
             node = two;
-            if (paper)
-                paper->UpdateProblem(this);
+            if (host)
+                host->UpdateProblem(this);
             return true;
         }
         if (parent->type == NodeType::Log && node == parent->lastChild) {
             node = static_cast<Log_Object *>(parent)->FillEmptyBase();
-            if (paper)
-                paper->UpdateProblem(this);
+            if (host)
+                host->UpdateProblem(this);
             return true;
         }
     }
     if (node->type == NodeType::Terminal) {
         cursorNode = node;
         UpdateCursorLeftNode();
-        if (paper)
-            paper->ShowError(7);
+        if (host)
+            host->ShowError(7);
         return false;
     }
     return true;

@@ -1,21 +1,21 @@
 // One displayed and editable expression: a line of a problem, a wizard input, a scratch tree.
 #include "expr/Tree_Object.h"
 
-#include "document/Data.h"
-#include "document/Paper.h"
-#include "explain/Explanation.h"
+#include "expr/ColorTable.h"
+#include "expr/FontTable.h"
+#include "expr/LineHost.h"
+#include "expr/LineStep.h"
+#include "expr/LineStyle.h"
 #include "expr/Node_Object.h"
 #include "expr/nodes/Symbol_Object.h"
-#include "window/ApplicationWindow.h"
-#include "wizard/WizardObject.h"
 
-Tree_Object::Tree_Object(int x, int y, ApplicationWindow *window, Paper *paper, Node_Object *root)
-    : Frame(x, y), paper(paper), window(window), root(root)
+Tree_Object::Tree_Object(int x, int y, LineStyle *style, LineHost *host, Node_Object *root)
+    : Frame(x, y), host(host), style(style), root(root)
 {
     minusGlyph = std::make_unique<Symbol_Object>(QStringLiteral("-"), NodeType::Multiply, this);
     if (!this->root)
         this->root = new Symbol_Object(QStringLiteral(" "), NodeType::Undefined, this);
-    if (window)
+    if (style)
         minusGlyph->Measure();
     currentNode = cursorNode = currentLine = this->root;
     if (root) {
@@ -37,7 +37,7 @@ Tree_Object::~Tree_Object()
 
 bool Tree_Object::IsActive() const
 {
-    return paper && paper->data && paper->data->CurrentLine() == this;
+    return host && host->CurrentLine() == this;
 }
 
 QFont Tree_Object::NodeFont(int entry) const
@@ -45,7 +45,7 @@ QFont Tree_Object::NodeFont(int entry) const
     // Scratch lines and tests have no main window: they measure with the
     // fonts a new main window starts with.
     static const FontTable defaults;
-    return window ? window->Font(entry) : defaults.Entry(entry);
+    return style ? style->Font(entry) : defaults.Entry(entry);
 }
 
 QColor Tree_Object::NodePenColor(int entry) const
@@ -53,25 +53,24 @@ QColor Tree_Object::NodePenColor(int entry) const
     static const ColorTable defaults;
     if (typed)
         entry = IsActive() ? 2 : 3;
-    return window ? window->ColorEntry(entry) : defaults.Entry(entry);
+    return style ? style->ColorEntry(entry) : defaults.Entry(entry);
 }
 
 QColor Tree_Object::NodeTextColor() const
 {
     bool explanationShown = false;
-    if (paper)
-        explanationShown =
-            paper->wizard ? paper->wizard->ExplanationShown() : paper->explainPanel != nullptr;
+    if (host)
+        explanationShown = host->ExplanationShown();
     if (!explanationShown)
         return QColor(0, 0, 0, 255);
     static const ColorTable defaults;
-    return window ? window->ColorEntry(8) : defaults.Entry(8);
+    return style ? style->ColorEntry(8) : defaults.Entry(8);
 }
 
 void Tree_Object::Repaint(bool update)
 {
-    if (!paper || !update)
+    if (!host || !update)
         return;
-    paper->UpdateProblem(this);
-    paper->viewport()->update();
+    host->UpdateProblem(this);
+    host->UpdateView();
 }

@@ -14,10 +14,10 @@
 #include <memory>
 #include <vector>
 
-class ApplicationWindow;
-class Explanation;
+class LineHost;
+class LineStep;
+class LineStyle;
 class Node_Object;
-class Paper;
 class QPainter;
 class Symbol_Object;
 
@@ -30,7 +30,7 @@ public:
     // A line at (x, y). Without a root the expression is the empty line: one
     // undefined operator with the text " ". A given root is taken over: the
     // line becomes the owner of all its nodes and the cursor goes into it.
-    Tree_Object(int x, int y, ApplicationWindow *window, Paper *paper, Node_Object *root);
+    Tree_Object(int x, int y, LineStyle *style, LineHost *host, Node_Object *root);
     ~Tree_Object() override;
 
     // --- The line and its page -------------------------------------------
@@ -61,12 +61,6 @@ public:
     static void HighlightStepTarget(Tree_Object *explained, Tree_Object *line, int step);
     // Shows node as selected on line, with its minus or plus sign as asked.
     static void HighlightNode(Node_Object *node, Tree_Object *line, bool markMinus, bool markPlus);
-    // Draws explanation step `step` of line for printing: a framed box at
-    // (x, y) with the step's number and its HTML, no wider than maximumWidth,
-    // its formula pictures in place. Returns the box's size; (0, 0) when the
-    // line has no such step.
-    static QSize RenderExplanationStep(Tree_Object *line, int step, int &x, int &y,
-                                       QPainter *painter, int maximumWidth);
     // The walks of the whole line over its items, operator signs and minus
     // glyphs, at size level 0, keeping their running values in the line.
     void MeasureRow(Node_Object *node);
@@ -233,8 +227,8 @@ public:
     void SetLineCount(int command);
 
     // --- Fields, in declaration order ------------------------------------
-    Paper *paper;              // may be null for scratch trees
-    ApplicationWindow *window; // may be null
+    LineHost *host;   // not owned; null for scratch trees and lines of no page
+    LineStyle *style; // not owned; may be null
     SizeRecord size;
     Node_Object *snapshot = nullptr; // owned until the undo ring takes it
     Node_Object *snapshotCursor = nullptr;
@@ -274,7 +268,7 @@ public:
     bool printing = false;
     Node_Object *dragAnchor = nullptr;
     // How this line was obtained from the previous one, step by step.
-    std::vector<std::unique_ptr<Explanation>> explanations;
+    std::vector<std::unique_ptr<LineStep>> explanations;
     // While a pass works on a subtree cut out of this line: the subtree's
     // old parent and old previous sibling, so that steps recorded on it find
     // their place in the line. Both null otherwise.

@@ -1,10 +1,10 @@
 // Conversions of the notation of a number: a fraction of two numbers written as a decimal.
 #include "simplify/Conversions.h"
 
-#include "document/Data.h"
+#include "expr/Data.h"
 #include "expr/Node_Object.h"
 #include "expr/nodes/Value_Object.h"
-#include "solve/StepContext.h"
+#include "simplify/StepContext.h"
 
 #include <QString>
 

@@ -1,13 +1,13 @@
 // The rule object of polynomial factoring, and the common-factor search that the factoring tests use.
 #include "simplify/FactoringRules.h"
 
+#include "expr/Gcd.h"
 #include "expr/Node_Object.h"
 #include "expr/edit/EqualTrees.h"
 #include "expr/nodes/Symbol_Object.h"
 #include "expr/nodes/Value_Object.h"
 #include "expr/predicates/NodeKinds.h"
 #include "expr/predicates/NodeQueries.h"
-#include "wizard/algebra/Gcd.h"
 
 #include <QString>
 

@@ -1,9 +1,10 @@
-// Where the variables to solve for occur in a tree, and whether a line is an inequality.
+// Where the variables to solve for occur in a tree, whether a line is an inequality, and whether it is solved for them.
 #include "solve/NodeTests.h"
 
 #include "expr/Node_Object.h"
 #include "expr/nodes/Literal_Object.h"
 #include "expr/predicates/NodeKinds.h"
+#include "simplify/ExplanationTargetGuard.h"
 
 #include <QStringList>
 
@@ -137,4 +138,41 @@ bool ContainsInequality(const Node_Object *node)
             return true;
     }
     return false;
+}
+
+bool IsSolvedForVariable(const QString &variables, const Node_Object *node,
+                         const StepContext *context)
+{
+    if (!node)
+        return false;
+    if (node->Category() == NodeCategory::Relation) {
+        const Node_Object *left = node->firstChild;
+        const Node_Object *right = node->lastChild;
+        if (!left)
+            return false;
+        ExplanationTargetGuard guard(context);
+        return Node_Object::IsBareLiteral(left) && ContainsVariable(context, variables, left) &&
+               !ContainsVariable(context, variables, right);
+    }
+    if (node->type != NodeType::Forest || !node->firstChild)
+        return false;
+    for (const Node_Object *line = node->firstChild; line; line = line->next) {
+        if (!IsSolvedForVariable(variables, line, context))
+            return false;
+    }
+    return true;
+}
+
+bool LinesPassVariableTest(const StepContext *context, Node_Object *node, const QString &variable)
+{
+    if (!node)
+        return false;
+    ExplanationTargetGuard guard(context);
+    if (node->type != NodeType::Forest)
+        return VariableOccursPlainly(context, variable, node);
+    for (Node_Object *line = node->firstChild; line; line = line->next) {
+        if (!VariableOccursPlainly(context, variable, line))
+            return false;
+    }
+    return true;
 }

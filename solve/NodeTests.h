@@ -1,4 +1,4 @@
-// Where the variables to solve for occur in a tree, and whether a line is an inequality.
+// Where the variables to solve for occur in a tree, whether a line is an inequality, and whether it is solved for them.
 #pragma once
 
 #include <QString>
@@ -35,3 +35,11 @@ bool VariableOccursPlainly(const StepContext *context, const QString &names, Nod
 bool IsRadicalForm(const Node_Object *node);
 // The line is an inequality: an inequality relation, or a system holding one.
 bool ContainsInequality(const Node_Object *node);
+// The left side is a variable of the list and the right side holds none;
+// every line of a system so.
+bool IsSolvedForVariable(const QString &variables, const Node_Object *node,
+                         const StepContext *context);
+// The variable occurs in the node (in every line of a system) only outside
+// powers, radicals, exponents and denominators, or not at all.
+bool LinesPassVariableTest(const StepContext *context, Node_Object *node,
+                           const QString &variable);

@@ -5,8 +5,6 @@
 #include "app/MessageBox.h"
 #include "app/PackageValues.h"
 #include "app/ProductIdentity.h"
-#include "app/Quelvar.h"
-#include "app/QuelvarSplashScreen.h"
 #include "document/Paper.h"
 #include "window/TabWidget.h"
 
@@ -22,14 +20,7 @@ ApplicationWindow::~ApplicationWindow() = default;
 
 void ApplicationWindow::UpdateSelectionActions(bool hasSelection, bool wholeSelection)
 {
-    if (hasSelection) {
-        selectionActionsOn = wholeSelection;
-        if (wholeSelection)
-            templateActionsOn = false;
-    } else if (!wholeSelection) {
-        selectionActionsOn = false;
-        templateActionsOn = true;
-    }
+    editActions.Update(hasSelection, wholeSelection);
 }
 
 QColor ApplicationWindow::ColorEntry(int index) const
@@ -52,9 +43,8 @@ void ApplicationWindow::SetFont(const QFont &font)
     fontTable.SetEntry(0, font);
 }
 
-ApplicationWindow::ApplicationWindow(Quelvar *application)
+ApplicationWindow::ApplicationWindow(const WindowStart &start)
     : QMainWindow(nullptr)
-    , application(application)
 {
     setWindowIcon(qPixmapFromMimeSource(QStringLiteral("appIcon.png")));
     teacher = PackageValues()[QStringLiteral("teacher")].toBool();
@@ -62,15 +52,14 @@ ApplicationWindow::ApplicationWindow(Quelvar *application)
     unnamed = true;
     chooserState.fill(false);
     chooserState[0] = true;
-    if (!Quelvar::isOptionSet(QStringLiteral("geometry")))
+    if (!start.geometry)
         setMinimumSize(640, 480);
     setCaptionMain();
 
-    QuelvarSplashScreen *splash = application->SplashScreen();
-    splash->showMessage(QCoreApplication::translate("ApplicationInitialization", "Loading actions..."));
-    splash->showMessage(QCoreApplication::translate("ApplicationInitialization", "Building menus..."));
-    splash->showMessage(QCoreApplication::translate("ApplicationInitialization", "Building toolbars..."));
-    splash->showMessage(QCoreApplication::translate("ApplicationInitialization", "Loading settings..."));
+    start.progress(QCoreApplication::translate("ApplicationInitialization", "Loading actions..."));
+    start.progress(QCoreApplication::translate("ApplicationInitialization", "Building menus..."));
+    start.progress(QCoreApplication::translate("ApplicationInitialization", "Building toolbars..."));
+    start.progress(QCoreApplication::translate("ApplicationInitialization", "Loading settings..."));
     // Without stored settings the window opens maximized.
     int width = -1;
     int height = -1;
@@ -81,8 +70,8 @@ ApplicationWindow::ApplicationWindow(Quelvar *application)
     blinkTimer->setSingleShot(true);
     connect(blinkTimer, &QTimer::timeout, this, &ApplicationWindow::BlinkCursor);
 
-    if (Quelvar::isOptionSet(QStringLiteral("geometry"))) {
-        const QString geometry = Quelvar::optionValue(QStringLiteral("geometry"));
+    if (start.geometry) {
+        const QString &geometry = *start.geometry;
         // A part that is not a number reads as 0, which means maximized.
         width = geometry.section('x', 0, 0).toInt();
         height = geometry.section('x', 1, 1).toInt();
@@ -94,7 +83,7 @@ ApplicationWindow::ApplicationWindow(Quelvar *application)
         showMaximized();
     }
     setFocus();
-    splash->finish(this);
+    start.finish(this);
     activateWindow();
 }
 
@@ -187,8 +176,8 @@ void ApplicationWindow::BlinkCursor()
     }
     page->caretOn = !page->caretOn;
     page->viewport()->update();
-    if (page->mainWindow)
-        page->mainWindow->RestartBlinkTimer();
+    if (page->style)
+        RestartBlinkTimer();
 }
 
 void ApplicationWindow::CreateWorkspaceTabs()

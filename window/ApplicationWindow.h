@@ -1,45 +1,54 @@
 // The program's main window.
 #pragma once
 
-#include "window/ColorTable.h"
-#include "window/FontTable.h"
+#include "expr/ColorTable.h"
+#include "expr/EditActions.h"
+#include "expr/FontTable.h"
+#include "expr/LineStyle.h"
 
 #include <QMainWindow>
 #include <QStringList>
 
 #include <array>
+#include <functional>
+#include <optional>
 
 class Paper;
 class QTimer;
-class Quelvar;
 class TabWidget;
 class WizardFactory;
 
-class ApplicationWindow : public QMainWindow
+// What the program's start-up hands the window it builds: the splash
+// screen's progress line and its close, and the "geometry" option.
+struct WindowStart
+{
+    std::function<void(const QString &)> progress;
+    std::function<void(QWidget *)> finish;
+    std::optional<QString> geometry; // unset when the option was not given
+};
+
+class ApplicationWindow : public QMainWindow, public LineStyle
 {
     Q_OBJECT
 public:
     explicit ApplicationWindow(QWidget *parent = nullptr);
-    // The program's window: builds itself while the splash screen of the
-    // application object reports the steps, then shows itself.
-    explicit ApplicationWindow(Quelvar *application);
+    // The program's window: builds itself while the start-up's splash
+    // screen reports the steps, then shows itself.
+    explicit ApplicationWindow(const WindowStart &start);
     ~ApplicationWindow() override;
 
     // Copies of the display colours and formula fonts.
-    QColor ColorEntry(int index) const;
+    QColor ColorEntry(int index) const override;
     void SetColor(int index, const QColor &color);
-    QFont Font(int index) const;
+    QFont Font(int index) const override;
     // Replaces font entry 0 (wizards change its size for one paint).
     void SetFont(const QFont &font);
     // The formula fonts of a fresh window (after the "Times" substitution).
     void InitFontTable();
 
-    // Switches the edit actions between selection state (true, true) and
-    // insertion state (false, false); (true, false) only switches Cut and
-    // Copy off; (false, true) changes nothing.
-    void UpdateSelectionActions(bool hasSelection, bool wholeSelection);
-    bool selectionActionsOn = false; // Cut and Copy enabled
-    bool templateActionsOn = true;   // the new-structure actions enabled
+    // Switches the edit actions for the selection of the line being edited.
+    void UpdateSelectionActions(bool hasSelection, bool wholeSelection) override;
+    EditActions editActions;
 
     // Starts the caret blink as a single shot of 500 ms.
     void RestartBlinkTimer();
@@ -110,7 +119,6 @@ protected:
 private:
     ColorTable colorTable;
     FontTable fontTable;
-    Quelvar *application = nullptr; // not owned
     TabWidget *tabWidget = nullptr;
     QTimer *blinkTimer = nullptr;
 };

@@ -1,21 +1,21 @@
 // The base class of every topic wizard.
 #pragma once
 
+#include "document/PageWizard.h"
+
 #include <QObject>
 
 class Data;
 class Paper;
 
-class WizardObject : public QObject
+class WizardObject : public QObject, public PageWizard
 {
     Q_OBJECT
 public:
     WizardObject(Paper *page, Data *problem);
     ~WizardObject() override;
 
-    // Whether an explanation panel of the wizard is open; the page's lines
-    // are then painted in the explanation colour.
-    virtual bool ExplanationShown();
+    bool ExplanationShown() override;
 
     Paper *page;
     Data *problem;

@@ -27,8 +27,8 @@ using StepNodes::Picture;
 std::unique_ptr<Tree_Object> ScratchLine(const Node_Object *near)
 {
     const Tree_Object *source = near ? near->owner : nullptr;
-    return std::make_unique<Tree_Object>(0, 0, source ? source->window : nullptr,
-                                         source ? source->paper : nullptr, nullptr);
+    return std::make_unique<Tree_Object>(0, 0, source ? source->style : nullptr,
+                                         source ? source->host : nullptr, nullptr);
 }
 
 // A deep copy of node (without its siblings) owned by line.

@@ -2,7 +2,7 @@
 #include "expr/Tree_Object.h"
 
 #include "app/PackageValues.h"
-#include "document/Paper.h"
+#include "expr/LineHost.h"
 #include "expr/MultiplySign.h"
 #include "expr/Node_Object.h"
 #include "expr/nodes/Dive_Object.h"
@@ -115,8 +115,8 @@ bool Tree_Object::InsertInput(KeyInput key)
                 return false;
         }
         if (!PackageFlag("type/abs-literal") && InsideAbs(cursorNode)) {
-            if (paper)
-                paper->ShowError(kNoLiteralInAbs);
+            if (host)
+                host->ShowError(kNoLiteralInAbs);
             return true;
         }
         if (cursorNode->type == NodeType::Terminal || cursorNode->type == NodeType::Undefined)
@@ -131,8 +131,8 @@ bool Tree_Object::InsertInput(KeyInput key)
                 Node_Object *cursor = cursorNode;
                 if ((cursor->type == NodeType::Undefined && cursor == currentLine) ||
                     cursor->type == NodeType::Terminal) {
-                    if (paper)
-                        paper->ShowError(kOperatorNotAllowed);
+                    if (host)
+                        host->ShowError(kOperatorNotAllowed);
                     return true;
                 }
             } else if (cursorNode == currentLine && IsType(cursorNode, NodeType::Undefined)) {
@@ -157,8 +157,8 @@ bool Tree_Object::InsertInput(KeyInput key)
                 const int category = holder->Category();
                 if (category != NodeCategory::Stacked && category != NodeCategory::Box &&
                     category != NodeCategory::Relation) {
-                    if (paper)
-                        paper->ShowError(kOperatorNotAllowed);
+                    if (host)
+                        host->ShowError(kOperatorNotAllowed);
                     return true;
                 }
             }
@@ -223,8 +223,8 @@ bool Tree_Object::InsertInput(KeyInput key)
             break;
         case Qt::Key_Semicolon:
             if (replacingSelection) {
-                if (paper)
-                    paper->ShowError(kOperatorNotAllowed);
+                if (host)
+                    host->ShowError(kOperatorNotAllowed);
                 return true;
             }
             if (IsCursorAtLineEdge() && !InsertStructure(new Forest_Object(this)))
@@ -239,8 +239,8 @@ bool Tree_Object::InsertInput(KeyInput key)
             if (!replacingSelection &&
                 (cursor->type == NodeType::Terminal ||
                  (cursor->type == NodeType::Undefined && cursor == root))) {
-                if (paper)
-                    paper->ShowError(kOperatorNotAllowed);
+                if (host)
+                    host->ShowError(kOperatorNotAllowed);
                 return true;
             }
             if (!InsertStructure(new Pow_Object(1, this)))
@@ -254,8 +254,8 @@ bool Tree_Object::InsertInput(KeyInput key)
 
     if (key.commandKey && key.ascii == 13) {
         if (replacingSelection) {
-            if (paper)
-                paper->ShowError(kOperatorNotAllowed);
+            if (host)
+                host->ShowError(kOperatorNotAllowed);
             return true;
         }
         if (IsCursorAtLineEdge() && !InsertStructure(new Forest_Object(this)))

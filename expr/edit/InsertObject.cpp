@@ -2,7 +2,8 @@
 #include "expr/Tree_Object.h"
 
 #include "app/PackageValues.h"
-#include "document/Paper.h"
+#include "expr/LineHost.h"
+#include "expr/LineStyle.h"
 #include "expr/MultiplySign.h"
 #include "expr/Node_Object.h"
 #include "expr/edit/DeleteSelection.h"
@@ -21,7 +22,6 @@
 #include "expr/nodes/Trig_Object.h"
 #include "expr/nodes/Value_Object.h"
 #include "expr/predicates/NodeKinds.h"
-#include "window/ApplicationWindow.h"
 
 #include <initializer_list>
 
@@ -162,8 +162,8 @@ bool HasMatrixAncestor(const Node_Object *node)
 void Tree_Object::InsertObject(int code)
 {
     auto refuse = [this](int message) {
-        if (paper)
-            paper->ShowError(message);
+        if (host)
+            host->ShowError(message);
     };
     if (!root)
         return;
@@ -356,7 +356,7 @@ void Tree_Object::InsertObject(int code)
         }
         int rows = 0;
         int columns = 0;
-        if (MatrixSizeChoice::Ask(code == 40, rows, columns)) {
+        if (MatrixSizeChoice::Ask(host, code == 40, rows, columns)) {
             if (code == 40 && rows != columns) {
                 refuse(kNonSquareDeterminant);
                 return;
@@ -402,8 +402,8 @@ void Tree_Object::WrapSelection(Node_Object *node, bool selectionFirst)
         return;
     }
     if (wrapCopy->Category() == NodeCategory::Relation) {
-        if (paper)
-            paper->ShowError(kRelationNotAllowed);
+        if (host)
+            host->ShowError(kRelationNotAllowed);
         Node_Object::DeleteSubtree(node);
         Node_Object::DeleteSubtree(wrapCopy);
         wrapCopy = nullptr;
@@ -483,21 +483,21 @@ void Tree_Object::NormalizeProductSigns(Node_Object *node)
 
 void Tree_Object::UpdateSelectionActions()
 {
-    if (!root || !window)
+    if (!root || !style)
         return;
     if (root->type == NodeType::Forest && selecting &&
         static_cast<Forest_Object *>(root)->SpansRows(selectionBounds, rect.left(),
                                                       rect.top() + ascent)) {
-        window->UpdateSelectionActions(true, false);
+        style->UpdateSelectionActions(true, false);
         return;
     }
     if (!selecting) {
-        window->UpdateSelectionActions(false, false);
+        style->UpdateSelectionActions(false, false);
         return;
     }
     const int width = selectionBounds.right() - selectionBounds.left() + 1;
     if (width > 4)
-        window->UpdateSelectionActions(true, HasSelection());
+        style->UpdateSelectionActions(true, HasSelection());
     else if (width < 4)
-        window->UpdateSelectionActions(false, false);
+        style->UpdateSelectionActions(false, false);
 }

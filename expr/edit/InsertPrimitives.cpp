@@ -2,18 +2,18 @@
 #include "expr/edit/InsertPrimitives.h"
 
 #include "app/PackageValues.h"
-#include "document/Paper.h"
+#include "expr/LineHost.h"
 #include "expr/MultiplySign.h"
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
+#include "expr/edit/DeleteAtCaret.h"
+#include "expr/edit/NodeText.h"
 #include "expr/nodes/Equation.h"
+#include "expr/nodes/Literal_Object.h"
 #include "expr/nodes/Par_Object.h"
 #include "expr/nodes/Symbol_Object.h"
 #include "expr/nodes/Terminal_Object.h"
-#include "expr/nodes/Literal_Object.h"
 #include "expr/nodes/Value_Object.h"
-#include "expr/edit/DeleteAtCaret.h"
-#include "expr/edit/NodeText.h"
 #include "expr/predicates/NodeKinds.h"
 
 #include <vector>
@@ -45,8 +45,8 @@ bool insertionRefused = false;
 void ShowError(Tree_Object *line, int code)
 {
     insertionRefused = true;
-    if (line->paper)
-        line->paper->ShowError(code);
+    if (line->host)
+        line->host->ShowError(code);
 }
 
 // The child of parent on the way up from node; null when node is not below parent.

@@ -2,7 +2,8 @@
 #include "expr/Tree_Object.h"
 
 #include "app/PackageValues.h"
-#include "document/Paper.h"
+#include "expr/LineHost.h"
+#include "expr/LineStyle.h"
 #include "expr/MultiplySign.h"
 #include "expr/Node_Object.h"
 #include "expr/edit/DeleteAtCaret.h"
@@ -13,7 +14,6 @@
 #include "expr/nodes/Terminal_Object.h"
 #include "expr/nodes/Value_Object.h"
 #include "expr/predicates/NodeKinds.h"
-#include "window/ApplicationWindow.h"
 
 #include <QImage>
 #include <QPainter>
@@ -41,12 +41,11 @@ bool IsHomeOrEnd(const KeyInput &key)
     return key.key == Qt::Key_Home || key.key == Qt::Key_End;
 }
 
-void SetCaretVisible(Paper *paper, bool visible)
+void SetCaretVisible(LineHost *host, bool visible)
 {
-    if (!paper)
+    if (!host)
         return;
-    paper->caretOn = visible;
-    paper->viewport()->update();
+    host->SetCaretVisible(visible);
 }
 
 // The paint walk marks the nodes that meet the selection rectangle; the
@@ -135,8 +134,8 @@ bool ExponentRule(Tree_Object *line, KeyInput key)
         return true;
     const bool minus = key.key == Qt::Key_Minus;
     auto refuse = [line]() {
-        if (line->paper)
-            line->paper->ShowError(kComplexExponent);
+        if (line->host)
+            line->host->ShowError(kComplexExponent);
         return false;
     };
     auto makeNegative = [line, cursor]() {
@@ -253,11 +252,11 @@ void Tree_Object::HandleKey(KeyInput key)
             MakeRelationSymbol(NodeType::Multiply);
         if (cursorNode->type == NodeType::Value &&
             static_cast<Value_Object *>(cursorNode)->text.endsWith(QLatin1Char('.'))) {
-            if (paper)
-                paper->ShowError(kDigitExpected);
+            if (host)
+                host->ShowError(kDigitExpected);
             return;
         }
-        SetCaretVisible(paper, false);
+        SetCaretVisible(host, false);
         if (selecting)
             ClearMarks();
         FindCurrentLine();
@@ -280,11 +279,11 @@ void Tree_Object::HandleKey(KeyInput key)
     }
 
     if (key.editingKey) {
-        SetCaretVisible(paper, false);
+        SetCaretVisible(host, false);
         HandleEditingKey(key);
         if (selecting && !(key.state & Qt::ShiftModifier))
             ClearMarks();
-        SetCaretVisible(paper, true);
+        SetCaretVisible(host, true);
         Repaint(true);
         if (key.state & Qt::ShiftModifier)
             CompleteKeySelection();

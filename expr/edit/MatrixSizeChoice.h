@@ -3,12 +3,15 @@
 
 #include <functional>
 
+class LineHost;
+
 class MatrixSizeChoice
 {
 public:
     // Asks for rows and columns, starting with the last accepted size; with
-    // square set only equal numbers are accepted. False when cancelled.
-    static bool Ask(bool square, int &rows, int &columns);
+    // square set only equal numbers are accepted. The host asks the user;
+    // false when cancelled or when there is no one to ask.
+    static bool Ask(LineHost *host, bool square, int &rows, int &columns);
     // Remembers an accepted size for the next question.
     static void Remember(int rows, int columns);
 

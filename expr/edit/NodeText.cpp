@@ -43,7 +43,7 @@ QString NodeText::DrawnText() const
 void NodeText::Measure()
 {
     // Lines without a main window are never drawn; they keep no sizes.
-    if (!owner || !owner->owner || !owner->owner->window)
+    if (!owner || !owner->owner || !owner->owner->style)
         return;
     const QFontMetrics metrics(DrawingFont());
     if (text && !text->isEmpty()) {

@@ -2,7 +2,7 @@
 #include "expr/Tree_Object.h"
 
 #include "app/PackageValues.h"
-#include "document/Paper.h"
+#include "expr/LineHost.h"
 #include "expr/Node_Object.h"
 #include "expr/edit/DeleteSelection.h"
 #include "expr/nodes/Literal_Object.h"
@@ -113,8 +113,8 @@ void Tree_Object::CopySelectionToClipboard()
         return;
     }
     ClearMarks();
-    if (paper)
-        paper->ShowError(70);
+    if (host)
+        host->ShowError(70);
 }
 
 void Tree_Object::PasteTree()
@@ -123,8 +123,8 @@ void Tree_Object::PasteTree()
     if (!tree || !root)
         return;
     auto refuse = [this](int code) {
-        if (paper)
-            paper->ShowError(code);
+        if (host)
+            host->ShowError(code);
     };
     // What the package switches refuse is refused before anything changes.
     if (!PackageValues()[QStringLiteral("type/system")].toBool() &&

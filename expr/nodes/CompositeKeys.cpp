@@ -1,7 +1,7 @@
 // The key handling that the fraction, power, radical, mixed number, bracket, function and matrix nodes share.
 #include "expr/nodes/CompositeKeys.h"
 
-#include "document/Paper.h"
+#include "expr/LineHost.h"
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
 #include "expr/edit/BoxKeySelection.h"
@@ -35,8 +35,8 @@ bool LeaveArgument(Node_Object *node, const KeyInput &key)
         return true;
     Tree_Object *line = node->owner;
     if (!line->IsCursorAtEnd()) {
-        if (line->paper)
-            line->paper->ShowError(kCannotInsertOperator);
+        if (line->host)
+            line->host->ShowError(kCannotInsertOperator);
         return false;
     }
     if (line->currentNode == node)

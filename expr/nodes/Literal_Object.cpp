@@ -2,7 +2,7 @@
 #include "expr/nodes/Literal_Object.h"
 
 #include "app/PackageValues.h"
-#include "document/Paper.h"
+#include "expr/LineHost.h"
 #include "expr/MultiplySign.h"
 #include "expr/NodeMathML.h"
 #include "expr/RowSteps.h"
@@ -239,8 +239,8 @@ void Literal_Object::HandleKey(KeyInput key)
             owner->UpdateCursorLeftNode();
         }
         if (!owner->IsCursorAtEnd()) {
-            if (owner->paper)
-                owner->paper->ShowError(14);
+            if (owner->host)
+                owner->host->ShowError(14);
             return;
         }
     }

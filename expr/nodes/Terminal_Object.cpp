@@ -1,9 +1,9 @@
 // The empty placeholder: the box that stands where an operand is still missing.
 #include "expr/nodes/Terminal_Object.h"
 
+#include "expr/LineHost.h"
 #include "expr/NodeMathML.h"
 #include "expr/RowSteps.h"
-#include "document/Paper.h"
 #include "expr/Tree_Object.h"
 #include "expr/edit/KeySelection.h"
 #include "expr/nodes/LeafSteps.h"
@@ -46,8 +46,8 @@ void Terminal_Object::HandleKey(KeyInput key)
     if (key.operatorKey && parent &&
         (parent->type == NodeType::Log || parent->type == NodeType::Trig)) {
         // "Can not insert the operator here."
-        if (owner && owner->paper)
-            owner->paper->ShowError(215);
+        if (owner && owner->host)
+            owner->host->ShowError(215);
         return;
     }
     if (key.state == Qt::ShiftModifier) {

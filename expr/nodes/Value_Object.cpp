@@ -1,7 +1,7 @@
 // The number leaf: the text that is shown and edited, and the value that arithmetic reads.
 #include "expr/nodes/Value_Object.h"
 
-#include "document/Paper.h"
+#include "expr/LineHost.h"
 #include "expr/MultiplySign.h"
 #include "expr/NodeMathML.h"
 #include "expr/RowSteps.h"
@@ -433,8 +433,8 @@ QString Value_Object::ToMathML()
 
 void Value_Object::ShowError(int code)
 {
-    if (owner && owner->paper)
-        owner->paper->ShowError(code);
+    if (owner && owner->host)
+        owner->host->ShowError(code);
 }
 
 double Value_Object::Evaluate(QString, double)

@@ -1,11 +1,11 @@
 // Small questions about expression trees: constants, variables, completeness, degrees, values.
 #include "expr/predicates/NodeQueries.h"
 
+#include "expr/Gcd.h"
 #include "expr/Node_Object.h"
 #include "expr/nodes/Literal_Object.h"
 #include "expr/nodes/Value_Object.h"
 #include "expr/predicates/NodeKinds.h"
-#include "wizard/algebra/Gcd.h"
 
 #include <QStringList>
 

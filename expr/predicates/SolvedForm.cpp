@@ -1,13 +1,11 @@
 // Whether a line, or every line of a system, is in a finished form; and the removal of finished lines before graphing.
 #include "expr/predicates/SolvedForm.h"
 
-#include "expr/Node_Object.h"
 #include "expr/NodeTypes.h"
+#include "expr/Node_Object.h"
 #include "expr/edit/EqualTrees.h"
 #include "expr/nodes/Literal_Object.h"
 #include "expr/predicates/NodeKinds.h"
-#include "graph/ExplanationTargetGuard.h"
-#include "solve/NodeTests.h"
 
 namespace {
 
@@ -135,43 +133,6 @@ bool IsTrueConstantEquation(const Node_Object *node, bool numbersOnly)
 bool IsFalseConstantRelation(const Node_Object *node, bool numbersOnly)
 {
     return BothSidesConstant(node, numbersOnly) && !Same(node->firstChild, node->lastChild);
-}
-
-bool IsSolvedForVariable(const QString &variables, const Node_Object *node,
-                         const StepContext *context)
-{
-    if (!node)
-        return false;
-    if (node->Category() == NodeCategory::Relation) {
-        const Node_Object *left = node->firstChild;
-        const Node_Object *right = node->lastChild;
-        if (!left)
-            return false;
-        ExplanationTargetGuard guard(context);
-        return Node_Object::IsBareLiteral(left) && ContainsVariable(context, variables, left) &&
-               !ContainsVariable(context, variables, right);
-    }
-    if (node->type != NodeType::Forest || !node->firstChild)
-        return false;
-    for (const Node_Object *line = node->firstChild; line; line = line->next) {
-        if (!IsSolvedForVariable(variables, line, context))
-            return false;
-    }
-    return true;
-}
-
-bool LinesPassVariableTest(const StepContext *context, Node_Object *node, const QString &variable)
-{
-    if (!node)
-        return false;
-    ExplanationTargetGuard guard(context);
-    if (node->type != NodeType::Forest)
-        return VariableOccursPlainly(context, variable, node);
-    for (Node_Object *line = node->firstChild; line; line = line->next) {
-        if (!VariableOccursPlainly(context, variable, line))
-            return false;
-    }
-    return true;
 }
 
 bool IsChainedInequality(const Node_Object *node)

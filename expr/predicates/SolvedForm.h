@@ -4,7 +4,6 @@
 #include <QString>
 
 class Node_Object;
-class StepContext;
 
 // The last child is a constant and the first a bare literal; the node's own
 // type is not examined (x = 5, x < 5 and x >= 1/2 all pass).
@@ -22,14 +21,6 @@ bool IsTwoEquationSystemSolved(const Node_Object *node, bool numbersOnly);
 bool IsTrueConstantEquation(const Node_Object *node, bool numbersOnly);
 // Two different constants on the two sides: 0 = 5.
 bool IsFalseConstantRelation(const Node_Object *node, bool numbersOnly);
-// The left side is a variable of the list and the right side holds none;
-// every line of a system so.
-bool IsSolvedForVariable(const QString &variables, const Node_Object *node,
-                         const StepContext *context);
-// The variable occurs in the node (in every line of a system) only outside
-// powers, radicals, exponents and denominators, or not at all.
-bool LinesPassVariableTest(const StepContext *context, Node_Object *node,
-                           const QString &variable);
 // a R (x R b): the shape of a double inequality.
 bool IsChainedInequality(const Node_Object *node);
 // False for a double inequality between numbers that no value satisfies,

@@ -1,6 +1,6 @@
 // Language table, missing-translation texts, translation loading and the date in words.
 #include "app/LanguageInfo.h"
-#include "app/Quelvar.h"
+#include "app/startup/Quelvar.h"
 #include "support/TestSupport.h"
 
 #include <QDir>

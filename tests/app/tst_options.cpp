@@ -1,6 +1,6 @@
 // Command line: option parsing, level names, command words and the usage text.
-#include "app/CommandLineOptions.h"
-#include "app/Startup.h"
+#include "app/startup/CommandLineOptions.h"
+#include "app/startup/Startup.h"
 
 #include <QtTest>
 

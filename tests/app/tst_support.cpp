@@ -1,5 +1,5 @@
 // The support mail's subject and body as the mail program receives them.
-#include "app/Quelvar.h"
+#include "app/startup/Quelvar.h"
 #include "platform/Shell.h"
 
 #include <QtTest>

@@ -1,15 +1,15 @@
 // Brackets and absolute value: content row, bracket kinds, clicks, selection strips, keys, values and MathML.
-#include "document/Data.h"
-#include "document/Paper.h"
+#include "expr/Data.h"
 #include "expr/Tree_Object.h"
 #include "expr/nodes/Par_Object.h"
 #include "expr/nodes/Symbol_Object.h"
 #include "expr/nodes/Terminal_Object.h"
+#include "support/FakePage.h"
+#include "support/FakeWindow.h"
 #include "support/FixedBox.h"
 #include "support/MessageBoxRecorder.h"
 #include "support/TreeText.h"
 #include "support/WindowTestCase.h"
-#include "window/ApplicationWindow.h"
 
 #include <QImage>
 #include <QPainter>
@@ -277,7 +277,7 @@ void BracketsTest::keyLeavesArgumentOnlyFromItsEnd()
 void BracketsTest::keyInsideArgumentShowsMessage()
 {
     TestSupport::MessageBoxRecorder boxes;
-    Paper page(nullptr, Window());
+    FakePage page(Window());
     auto *line = new Tree_Object(0, 0, Window(), &page,
                                  TreeText::Read(QStringLiteral(
                                                     "+Log(+Parenthesis(+Literal x), +Value 10)"),

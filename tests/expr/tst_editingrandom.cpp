@@ -1,16 +1,16 @@
 // Long random runs of keys, deletions, drags, cuts, pastes and editor commands keep every line consistent.
 #include "app/PackageValues.h"
-#include "document/Data.h"
-#include "document/Paper.h"
+#include "expr/Data.h"
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
 #include "expr/edit/DeleteSelection.h"
 #include "expr/edit/MatrixSizeChoice.h"
 #include "expr/edit/TextParser.h"
+#include "support/FakePage.h"
+#include "support/FakeWindow.h"
 #include "support/KeyScript.h"
 #include "support/MessageBoxRecorder.h"
 #include "support/TreeText.h"
-#include "window/ApplicationWindow.h"
 
 #include <QPainter>
 #include <QRandomGenerator>
@@ -125,8 +125,8 @@ struct Page
     }
 
     MessageBoxRecorder recorder;
-    ApplicationWindow window;
-    Paper paper{nullptr, &window};
+    FakeWindow window;
+    FakePage paper{&window};
     Tree_Object *line = nullptr; // owned by the page's problem
 };
 

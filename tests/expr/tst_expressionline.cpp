@@ -1,26 +1,13 @@
 // The expression line: construction, ownership, frame geometry, fonts and colours.
-#include "document/Data.h"
-#include "document/Paper.h"
+#include "expr/Data.h"
 #include "expr/Frame.h"
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
-#include "window/ApplicationWindow.h"
-#include "wizard/WizardObject.h"
+#include "support/FakePage.h"
+#include "support/FakeWindow.h"
 #include "support/TreeText.h"
 
 #include <QtTest>
-
-namespace {
-
-// A wizard whose explanation panel is open.
-class ExplainingWizard : public WizardObject
-{
-public:
-    using WizardObject::WizardObject;
-    bool ExplanationShown() override { return true; }
-};
-
-} // namespace
 
 class ExpressionLineTest : public QObject
 {
@@ -101,8 +88,8 @@ void ExpressionLineTest::movesGrowTheDirtyRectangle()
 
 void ExpressionLineTest::penColourOfTypedLines()
 {
-    ApplicationWindow window;
-    Paper page(nullptr, &window);
+    FakeWindow window;
+    FakePage page(&window);
     Tree_Object *current = page.data->CurrentLine();
     auto *other = new Tree_Object(0, 0, &window, &page, nullptr);
     page.data->AppendLine(other, false);
@@ -120,21 +107,20 @@ void ExpressionLineTest::penColourOfTypedLines()
 
 void ExpressionLineTest::textColourWhileAnExplanationIsShown()
 {
-    ApplicationWindow window;
-    Paper page(nullptr, &window);
+    FakeWindow window;
+    FakePage page(&window);
     Tree_Object *line = page.data->CurrentLine();
     QCOMPARE(line->NodeTextColor(), QColor(0, 0, 0, 255));
-    ExplainingWizard wizard(&page, page.data);
-    page.wizard = &wizard;
+    page.explanationShown = true;
     QCOMPARE(line->NodeTextColor(), window.ColorEntry(8));
-    page.wizard = nullptr;
+    page.explanationShown = false;
     Tree_Object scratch(0, 0, nullptr, nullptr, nullptr);
     QCOMPARE(scratch.NodeTextColor(), QColor(0, 0, 0, 255));
 }
 
 void ExpressionLineTest::fontsComeFromTheWindow()
 {
-    ApplicationWindow window;
+    FakeWindow window;
     QFont big(QStringLiteral("Arial"), 30);
     window.SetFont(big);
     Tree_Object line(0, 0, &window, nullptr, nullptr);

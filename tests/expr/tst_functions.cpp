@@ -3,9 +3,9 @@
 #include "expr/Tree_Object.h"
 #include "expr/nodes/Log_Object.h"
 #include "expr/nodes/Trig_Object.h"
+#include "support/FakeWindow.h"
 #include "support/TreeText.h"
 #include "support/WindowTestCase.h"
-#include "window/ApplicationWindow.h"
 
 #include <QFontMetrics>
 #include <QImage>

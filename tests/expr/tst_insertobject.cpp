@@ -276,7 +276,7 @@ void InsertObjectTest::systemSelectionAcrossEquationsDisablesCutAndCopy()
     page.line->selecting = true;
     page.line->selectionBounds = page.line->rect;
     page.line->UpdateSelectionActions();
-    QVERIFY(!page.window.selectionActionsOn);
+    QVERIFY(!page.window.editActions.selectionActionsOn);
 }
 
 void InsertObjectTest::selectionActionsFollowTheSelection()
@@ -284,10 +284,10 @@ void InsertObjectTest::selectionActionsFollowTheSelection()
     Page page("+Plus(+Literal x, +Value 1)");
     page.Drag("0", "1");
     page.line->UpdateSelectionActions();
-    QVERIFY(page.window.selectionActionsOn);
+    QVERIFY(page.window.editActions.selectionActionsOn);
     page.line->ClearMarks();
     page.line->UpdateSelectionActions();
-    QVERIFY(!page.window.selectionActionsOn);
+    QVERIFY(!page.window.editActions.selectionActionsOn);
 }
 
 QTEST_MAIN(InsertObjectTest)

@@ -1,12 +1,12 @@
 // Keys on the leaves: typing into numbers and literals, splitting a number, refusals, keyboard selection.
-#include "document/Data.h"
-#include "document/Paper.h"
+#include "expr/Data.h"
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
 #include "expr/nodes/Literal_Object.h"
 #include "expr/nodes/Terminal_Object.h"
 #include "expr/nodes/Value_Object.h"
 #include "support/EditorPage.h"
+#include "support/FakePage.h"
 #include "support/KeyScript.h"
 #include "support/TreeText.h"
 

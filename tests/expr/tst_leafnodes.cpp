@@ -1,7 +1,6 @@
 // Placeholder, number and literal leaves: text and value, names, MathML, drawing, leaf text and caret.
 #include "app/PackageValues.h"
-#include "document/Data.h"
-#include "document/Paper.h"
+#include "expr/Data.h"
 #include "expr/Node_Object.h"
 #include "expr/SymbolGlyphs.h"
 #include "expr/Tree_Object.h"
@@ -10,8 +9,9 @@
 #include "expr/nodes/Terminal_Object.h"
 #include "expr/nodes/Value_Object.h"
 #include "support/EditorPage.h"
+#include "support/FakePage.h"
+#include "support/FakeWindow.h"
 #include "support/TreeText.h"
-#include "window/ApplicationWindow.h"
 
 #include <QFontMetrics>
 #include <QImage>
@@ -326,7 +326,7 @@ void LeafNodesTest::literalCopyKeepsEverything()
 
 void LeafNodesTest::commaRestartsRowWidth()
 {
-    ApplicationWindow window;
+    FakeWindow window;
     Tree_Object line(0, 0, &window, nullptr, nullptr);
     Literal_Comma comma(&line);
     QCOMPARE(comma.Text(), QStringLiteral("."));
@@ -370,7 +370,7 @@ void LeafNodesTest::placeholderDrawsGreyAwayFromCursor()
 
 void LeafNodesTest::placeholderHiddenUnderLogAndRadical()
 {
-    ApplicationWindow window;
+    FakeWindow window;
     Tree_Object line(0, 0, &window, nullptr, nullptr);
     auto *log = TreeText::Read(QStringLiteral("+Log log(+Terminal, +Literal x)"), &line);
     auto *placeholder = log->firstChild;

@@ -1,6 +1,5 @@
 // Measuring, placing, painting and clicking a whole line; rectangle selection and step highlights.
-#include "document/Data.h"
-#include "document/Paper.h"
+#include "expr/Data.h"
 #include "expr/MultiplySign.h"
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
@@ -9,9 +8,10 @@
 #include "expr/nodes/Terminal_Object.h"
 #include "expr/nodes/Value_Object.h"
 #include "support/EditorPage.h"
+#include "support/FakePage.h"
+#include "support/FakeWindow.h"
 #include "support/NodePath.h"
 #include "support/TreeText.h"
-#include "window/ApplicationWindow.h"
 
 #include <QFontMetrics>
 #include <QImage>
@@ -156,8 +156,8 @@ void LineDisplayTest::paintStaysInsideMeasuredBox()
 
 void LineDisplayTest::emptyLineMeasuresItsOperator()
 {
-    ApplicationWindow window;
-    Paper paper(nullptr, &window);
+    FakeWindow window;
+    FakePage paper(&window);
     Tree_Object *line = paper.data->CurrentLine();
     line->Measure();
     Node_Object *op = line->root;
@@ -232,8 +232,8 @@ void LineDisplayTest::clickOutsideLineGoesToEnd()
     QCOMPARE(line->cursorNode, static_cast<Node_Object *>(three));
     QCOMPARE(three->textRecord->caret, 1);
     QCOMPARE(line->currentNode, line->root);
-    QVERIFY(!page.window.selectionActionsOn);
-    QVERIFY(page.window.templateActionsOn);
+    QVERIFY(!page.window.editActions.selectionActionsOn);
+    QVERIFY(page.window.editActions.templateActionsOn);
 }
 
 void LineDisplayTest::clickWithOpenDecimalPointOnlyFlagsThePage()
@@ -304,7 +304,7 @@ void LineDisplayTest::rectangleSelectsTheItemsItMeets()
 
     line->SelectionChanged(0, 0);
     // The leaf alone is not a selection that the edit actions can cut.
-    QVERIFY(!page.window.selectionActionsOn);
+    QVERIFY(!page.window.editActions.selectionActionsOn);
 
     // A rectangle over the minus glyph selects the glyph with its number.
     Page negative(QStringLiteral("+Plus(+Literal a, -Value 4)"));
@@ -401,13 +401,12 @@ void LineDisplayTest::systemIsOneBoxWhileExplanationShown()
     // While an explanation is shown the system is placed as one box and its
     // rows keep every item the rectangle meets.
     Page shown(system);
-    int panel = 0; // stands for the page's explanation panel; never used as one
-    shown.paper.explainPanel = reinterpret_cast<ExplainWidget *>(&panel);
+    shown.paper.explanationPanelOpen = true;
     shown.line->SelectInRect(false, shown.line->rect);
     QVERIFY(shown.line->selectionBounds.intersects(BoxRect(Leaf(shown.line, 0)->size)));
     QVERIFY(shown.line->selectionBounds.intersects(BoxRect(Leaf(shown.line, 3)->size)));
     QCOMPARE(shown.line->root->size.x, shown.line->rect.left() + shown.line->margin);
-    shown.paper.explainPanel = nullptr;
+    shown.paper.explanationPanelOpen = false;
 }
 
 QTEST_MAIN(LineDisplayTest)

@@ -7,10 +7,10 @@
 #include "expr/nodes/Matrix_Object.h"
 #include "expr/nodes/Row_Object.h"
 #include "expr/nodes/Value_Object.h"
+#include "support/FakeWindow.h"
 #include "support/KeyScript.h"
 #include "support/TreeText.h"
 #include "support/WindowTestCase.h"
-#include "window/ApplicationWindow.h"
 
 #include <QImage>
 #include <QPainter>

@@ -1,11 +1,11 @@
 // The node model: fields, children, type names, package switches, the whole-tree check, copies.
 #include "app/PackageValues.h"
-#include "document/Data.h"
-#include "document/Paper.h"
+#include "expr/Data.h"
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
 #include "expr/nodes/Symbol_Object.h"
 #include "expr/nodes/Value_Object.h"
+#include "support/FakePage.h"
 #include "support/TreeText.h"
 
 #include <QtTest>
@@ -207,7 +207,7 @@ void NodeModelTest::typeFromName()
 
 void NodeModelTest::switchedOffTypeFailsTheTreeCheck()
 {
-    Paper page(nullptr, nullptr);
+    FakePage page(nullptr);
     Tree_Object *pageLine = page.data->CurrentLine();
     Node_Object *tree = TreeText::Read(
         "+Plus(+Value 1, +Multiply(+Value 2, +Log(+Parenthesis(+Literal x), +Value 10)))", pageLine);
@@ -223,7 +223,7 @@ void NodeModelTest::switchedOffTypeFailsTheTreeCheck()
 
 void NodeModelTest::treeCheckPassesWhenEverythingIsOn()
 {
-    Paper page(nullptr, nullptr);
+    FakePage page(nullptr);
     Node_Object *tree =
         TreeText::Read("+Equal(+Plus(+Value 1, +Literal x), +Value 3)", page.data->CurrentLine());
     QVERIFY(CheckNodeTypesEnabled(tree));

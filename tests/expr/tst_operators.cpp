@@ -1,11 +1,11 @@
 // Operator and relation nodes: values, MathML, sign sizes, clicks on signs, the multiplication dot.
-#include "document/Data.h"
-#include "document/Paper.h"
+#include "expr/Data.h"
 #include "expr/MultiplySign.h"
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
 #include "expr/nodes/Equation.h"
 #include "expr/nodes/Symbol_Object.h"
+#include "support/FakePage.h"
 #include "support/TreeText.h"
 
 #include <QFontMetrics>
@@ -326,7 +326,7 @@ void OperatorsTest::arrowsOnAnEmptyLineMoveTheCursor()
 
 void OperatorsTest::emptySystemLineIsGreyWithoutCursor()
 {
-    Paper page(nullptr, nullptr);
+    FakePage page(nullptr);
     Tree_Object *line = page.data->CurrentLine();
     Node_Object *system = TreeText::Read("+Forest(+Equal(+Literal x, +Value 1), +Undefined())", line);
     Node_Object::DeleteSubtree(line->root);

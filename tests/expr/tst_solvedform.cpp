@@ -1,11 +1,12 @@
 // Solved-form tests: variable equal to a constant, element-of lines, solved systems, double inequalities, dropping finished lines.
 #include "app/PackageValues.h"
-#include "document/Data.h"
-#include "expr/Node_Object.h"
+#include "expr/Data.h"
 #include "expr/NodeTypes.h"
+#include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
 #include "expr/predicates/SolvedForm.h"
-#include "solve/StepContext.h"
+#include "simplify/StepContext.h"
+#include "solve/NodeTests.h"
 #include "support/AnswerLines.h"
 #include "support/TreeText.h"
 

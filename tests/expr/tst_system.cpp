@@ -3,11 +3,11 @@
 #include "expr/nodes/Forest_Object.h"
 #include "expr/nodes/Symbol_Object.h"
 #include "expr/nodes/Value_Object.h"
+#include "support/FakeWindow.h"
 #include "support/FixedBox.h"
 #include "support/KeyScript.h"
 #include "support/TreeText.h"
 #include "support/WindowTestCase.h"
-#include "window/ApplicationWindow.h"
 
 #include <QImage>
 #include <QPainter>

@@ -1,12 +1,12 @@
 // Tree tidying: redundant brackets and containers, incomplete expressions, divisions in products, line counts.
 #include "app/MessageCatalogue.h"
 #include "app/PackageValues.h"
-#include "document/Paper.h"
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
 #include "expr/edit/EqualTrees.h"
 #include "expr/nodes/Literal_Object.h"
 #include "expr/nodes/Value_Object.h"
+#include "support/FakePage.h"
 #include "support/MessageBoxRecorder.h"
 #include "support/NodePath.h"
 #include "support/TreeText.h"
@@ -42,13 +42,13 @@ private slots:
     void cleanupTestCase();
 
 private:
-    Paper *page = nullptr;
+    FakePage *page = nullptr;
 };
 
 void TidyTest::initTestCase()
 {
     PackageValues()[QStringLiteral("type/system")] = true;
-    page = new Paper(nullptr, nullptr);
+    page = new FakePage(nullptr);
 }
 
 void TidyTest::tidyParentheses_data()

@@ -1,6 +1,5 @@
 // Fractions, powers, radicals and mixed numbers: part rows, geometry, clicks, selection, values and MathML.
-#include "document/Data.h"
-#include "document/Paper.h"
+#include "expr/Data.h"
 #include "expr/PartRows.h"
 #include "expr/Tree_Object.h"
 #include "expr/nodes/Dive_Object.h"
@@ -11,10 +10,11 @@
 #include "expr/nodes/Symbol_Object.h"
 #include "expr/nodes/Terminal_Object.h"
 #include "expr/nodes/Value_Object.h"
+#include "support/FakePage.h"
+#include "support/FakeWindow.h"
 #include "support/FixedBox.h"
 #include "support/TreeText.h"
 #include "support/WindowTestCase.h"
-#include "window/ApplicationWindow.h"
 
 #include <QImage>
 #include <QPainter>
@@ -736,7 +736,7 @@ void TwoDNodesTest::cursorLines()
     QFETCH(int, side);
     QFETCH(int, offset);
     // The cursor shows only on the page's current line.
-    Paper page(nullptr, Window());
+    FakePage page(Window());
     auto *line = new Tree_Object(0, 0, Window(), &page, TreeText::Read(tree, nullptr));
     page.data->AppendLine(line, true);
     Node_Object *node = line->root;

@@ -1,14 +1,14 @@
 // Typing through the line's key handling: the trees that key sequences build, the refusals, the selection keys.
 #include "app/MessageCatalogue.h"
 #include "app/PackageValues.h"
-#include "document/Data.h"
-#include "document/Paper.h"
+#include "expr/Data.h"
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
 #include "expr/edit/KeyInput.h"
 #include "expr/nodes/Literal_Object.h"
 #include "expr/nodes/Value_Object.h"
 #include "support/EditorPage.h"
+#include "support/FakePage.h"
 #include "support/KeyScript.h"
 #include "support/TreeText.h"
 

@@ -5,8 +5,8 @@
 #include "expr/nodes/Par_Object.h"
 #include "expr/nodes/Pow_Object.h"
 #include "expr/nodes/Root_Object.h"
+#include "support/FakeWindow.h"
 #include "support/TreeText.h"
-#include "window/ApplicationWindow.h"
 
 #include <QImage>
 #include <QPainter>
@@ -73,7 +73,7 @@ private slots:
     void everyVisibleLeafIsPainted();
 
 private:
-    ApplicationWindow *window = nullptr;
+    FakeWindow *window = nullptr;
     std::unique_ptr<Tree_Object> line;
     QImage image;
     Node_Object *fraction = nullptr;
@@ -85,7 +85,7 @@ private:
 
 void WorksheetRenderTest::initTestCase()
 {
-    window = new ApplicationWindow;
+    window = new FakeWindow;
     Node_Object *root = TreeText::Read(kLine, nullptr);
     QVERIFY(root);
     line = std::make_unique<Tree_Object>(20, 90, window, nullptr, root);

@@ -1,10 +1,10 @@
 // Where the solve-for variables occur: name lists, location flags, plain occurrence, and the inequality test of a line.
 #include "app/PackageValues.h"
-#include "document/Data.h"
+#include "expr/Data.h"
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
+#include "simplify/StepContext.h"
 #include "solve/NodeTests.h"
-#include "solve/StepContext.h"
 #include "support/ScratchTree.h"
 #include "support/TreeText.h"
 

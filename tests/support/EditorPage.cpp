@@ -1,7 +1,7 @@
-// A main window's page whose current line holds an expression, measured and placed, for editor tests.
+// A page whose current line holds an expression, measured and placed, for editor tests.
 #include "support/EditorPage.h"
 
-#include "document/Data.h"
+#include "expr/Data.h"
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
 #include "support/NodePath.h"

@@ -1,9 +1,9 @@
-// A main window's page whose current line holds an expression, measured and placed, for editor tests.
+// A page whose current line holds an expression, measured and placed, for editor tests.
 #pragma once
 
-#include "document/Paper.h"
+#include "support/FakePage.h"
+#include "support/FakeWindow.h"
 #include "support/MessageBoxRecorder.h"
-#include "window/ApplicationWindow.h"
 
 #include <QImage>
 #include <QList>
@@ -45,7 +45,7 @@ public:
     QStringList Messages() const;
 
     TestSupport::MessageBoxRecorder recorder;
-    ApplicationWindow window;
-    Paper paper{nullptr, &window};
+    FakeWindow window;
+    FakePage paper{&window};
     Tree_Object *line = nullptr; // owned by the page's problem
 };

@@ -260,11 +260,11 @@ Node_Object *Read(const QString &text, Tree_Object *owner)
     return Reader(text, owner).ReadAll();
 }
 
-std::unique_ptr<Tree_Object> Line(const QString &text, Paper *paper)
+std::unique_ptr<Tree_Object> Line(const QString &text, LineHost *host)
 {
     Node_Object *root = Read(text, nullptr);
     Q_ASSERT_X(root, "TreeText::Line", qPrintable(text));
-    return std::make_unique<Tree_Object>(0, 0, nullptr, paper, root);
+    return std::make_unique<Tree_Object>(0, 0, nullptr, host, root);
 }
 
 QString LinkErrors(const Node_Object *node)

@@ -6,7 +6,7 @@
 #include <memory>
 
 class Node_Object;
-class Paper;
+class LineHost;
 class Tree_Object;
 
 // The format, one node:
@@ -37,7 +37,7 @@ Node_Object *Read(const QString &text, Tree_Object *owner);
 
 // A line at (0, 0) on the page (may be null) whose expression is read from
 // the text; the line owns it and has its cursor on its first leaf.
-std::unique_ptr<Tree_Object> Line(const QString &text, Paper *paper = nullptr);
+std::unique_ptr<Tree_Object> Line(const QString &text, LineHost *host = nullptr);
 
 // Empty when every parent, sibling and count link of the tree agrees with
 // the others; otherwise the first disagreement found.

@@ -3,16 +3,16 @@
 
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
+#include "support/FakeWindow.h"
 #include "support/TreeText.h"
-#include "window/ApplicationWindow.h"
 
 namespace {
 
-ApplicationWindow *window = nullptr;
+FakeWindow *window = nullptr;
 
 } // namespace
 
-ApplicationWindow *WindowTestCase::Window()
+FakeWindow *WindowTestCase::Window()
 {
     return window;
 }
@@ -47,7 +47,7 @@ void WindowTestCase::Click(Tree_Object *line, Node_Object *node, QPoint point)
 
 void WindowTestCase::initTestCase()
 {
-    window = new ApplicationWindow;
+    window = new FakeWindow;
 }
 
 void WindowTestCase::cleanupTestCase()

@@ -7,7 +7,7 @@
 
 #include <memory>
 
-class ApplicationWindow;
+class FakeWindow;
 class Node_Object;
 class Tree_Object;
 
@@ -20,7 +20,7 @@ class WindowTestCase : public QObject
 
 public:
     // The window while the test case runs, else null.
-    static ApplicationWindow *Window();
+    static FakeWindow *Window();
     // A line of the window (no page) that owns root.
     static std::unique_ptr<Tree_Object> LineOf(Node_Object *root);
     // A line of the window holding the tree read from a tree text.

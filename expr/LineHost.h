@@ -1,0 +1,42 @@
+// What a line asks of the page it sits on: messages, redraws, the current line and the page's state.
+#pragma once
+
+class Data;
+class Tree_Object;
+
+// Declared here and implemented by the page, so that the expression model
+// runs without one: a line without a host shows nothing and is never the
+// current line.
+class LineHost
+{
+public:
+    virtual ~LineHost() = default;
+
+    // Shows catalogue message code to the user; nothing for code 0.
+    virtual void ShowError(int code) = 0;
+    // Measures and redraws one line of the host's problem; other lines are ignored.
+    virtual void UpdateProblem(Tree_Object *line) = 0;
+    // Redraws the whole visible page.
+    virtual void UpdateView() = 0;
+    // Switches the blinking caret on or off and redraws.
+    virtual void SetCaretVisible(bool visible) = 0;
+    // The problem whose lines the host shows; never null.
+    virtual Data *Problem() const = 0;
+    // The current line of that problem, or null.
+    virtual Tree_Object *CurrentLine() const = 0;
+    // An explanation panel stands over the page.
+    virtual bool ExplanationPanelOpen() const = 0;
+    // The page's lines are painted in the explanation colour: the wizard
+    // that owns the page shows an explanation, or the panel is open.
+    virtual bool ExplanationShown() const = 0;
+    // A number was left open at a click; the page says so when the button is released.
+    virtual void ExpectDigit() = 0;
+    // The page solves rather than simplifies.
+    virtual bool SolveMode() const = 0;
+    // The user may type on the page again.
+    virtual void SetEditable(bool editable) = 0;
+    // Asks the user for the size of a new matrix, starting from rows and
+    // columns; with square set only equal numbers are accepted. False when
+    // cancelled.
+    virtual bool AskMatrixSize(bool square, int &rows, int &columns) = 0;
+};

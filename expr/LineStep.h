@@ -1,0 +1,19 @@
+// One explanation step of a line, as the line itself sees it: what to highlight.
+#pragma once
+
+class Node_Object;
+class Tree_Object;
+
+// The line owns its steps through this base; the explanation classes above
+// the expression model derive from it and add the text and pictures.
+class LineStep
+{
+public:
+    virtual ~LineStep() = default;
+
+    // The node to highlight for this step in line; null when there is none.
+    virtual Node_Object *FindTarget(Tree_Object *line) = 0;
+
+    bool highlightMinus = false; // the highlight includes the target's minus sign
+    bool highlightPlus = false;  // the highlight includes the target's plus sign
+};

@@ -1,0 +1,17 @@
+// Keeps the problem's explanation anchor across a piece of work that may move it.
+#include "simplify/ExplanationTargetGuard.h"
+
+#include "expr/Data.h"
+#include "simplify/StepContext.h"
+
+ExplanationTargetGuard::ExplanationTargetGuard(const StepContext *context) : context(context)
+{
+    if (context && context->problem)
+        savedAnchor = context->problem->explanationAnchor;
+}
+
+ExplanationTargetGuard::~ExplanationTargetGuard()
+{
+    if (context && context->problem)
+        context->problem->explanationAnchor = savedAnchor;
+}

@@ -1,0 +1,74 @@
+// Tree tests that the simplifier asks before it factors a sum or reduces a fraction.
+#include "solve/FactoringTests.h"
+
+#include "expr/Data.h"
+#include "expr/Node_Object.h"
+#include "simplify/FactoringRules.h"
+#include "simplify/StepContext.h"
+#include "solve/NodePosition.h"
+
+namespace {
+
+bool IsRelationAtSolverStage(const Node_Object *node)
+{
+    return node && node->Category() == NodeCategory::Relation &&
+           (node->stage == 14 || node->stage == 20 || node->stage == 41);
+}
+
+} // namespace
+
+bool FractionIsReduced(const Node_Object *x, FactoringRules &rules)
+{
+    if (!x)
+        return false;
+    Node_Object *copy = x->CloneSubtree();
+    if (!copy)
+        return false;
+    // The two parts become the two terms of a sum.
+    if (copy->type == NodeType::Dive || copy->Category() == NodeCategory::Relation)
+        copy->type = NodeType::Plus;
+    bool found = false;
+    Node_Object *factor = FindCommonFactor(rules, copy, 0, &found);
+    // The search hands back the copy itself when it has nothing to search;
+    // that is no factor of 1, and it is deleted once, with the copy.
+    const bool reduced = factor && factor != copy && IsPositiveOne(factor);
+    if (factor != copy)
+        Node_Object::DeleteSubtree(factor);
+    Node_Object::DeleteSubtree(copy);
+    return reduced;
+}
+
+bool UnderRelationAtStage(const Node_Object *n)
+{
+    if (!n || !n->parent)
+        return false;
+    return IsRelationAtSolverStage(n->parent) || IsRelationAtSolverStage(n->parent->parent);
+}
+
+bool SumNeedsFactoring(Node_Object *n, FactoringRules &rules)
+{
+    if (!n)
+        return false;
+    const Node_Object *p = n->parent;
+    if (IsParenthesis(p))
+        p = p->parent;
+    const bool manipulated =
+        rules.context && rules.context->problem && rules.context->problem->manipulated;
+
+    const bool a = UnderRelationAtStage(n) && !IsExponentOrIndex(n);
+    const bool b = IsDive(p) && FractionIsReduced(p, rules);
+    bool c = false;
+    if (ParentChainIs(n, NodeType::Multiply, NodeType::Dive)) {
+        for (const Node_Object *child = n->firstChild; child && !c; child = child->next)
+            c = HasExpandableFactor(child, rules.context);
+    }
+    const bool d = IsBaseOfPowerOrRoot(n) || (IsMultiply(p) && IsBaseOfPowerOrRoot(p));
+    const bool e = IsMultiply(p) && IsPlus(p->parent) && p->parent->mark == 14 &&
+                   FractionIsReduced(p->parent, rules);
+    const bool f = p && ((n->mark != 1 && p->mark != 22) || (manipulated && IsMultiply(p)));
+    const bool g = IsDenominator(n) && ContainsRoot(n);
+    const bool h = SumHasImaginaryPart(n);
+
+    rules.mode = HasRootBelow(n) ? 1 : 32;
+    return (a || b || c || d || e || f) && !g && !h;
+}

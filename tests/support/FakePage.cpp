@@ -1,0 +1,80 @@
+// A stand-in for the worksheet page as lines see it: a problem, message boxes and the page's flags.
+#include "support/FakePage.h"
+
+#include "app/MessageBox.h"
+#include "app/ProductIdentity.h"
+#include "expr/Data.h"
+#include "expr/Tree_Object.h"
+
+FakePage::FakePage(LineStyle *style) : data(new Data(this))
+{
+    data->AppendLine(new Tree_Object(60, 100, style, this, nullptr), true);
+}
+
+FakePage::~FakePage()
+{
+    delete data;
+}
+
+void FakePage::ShowError(int code)
+{
+    if (code == 0 || busy)
+        return;
+    MessageBox(ProgramCaption, code, nullptr).Run();
+}
+
+void FakePage::UpdateProblem(Tree_Object *line)
+{
+    if (line && data->IndexOfLine(line) >= 0)
+        line->Measure();
+}
+
+void FakePage::UpdateView()
+{
+    ++viewUpdates;
+}
+
+void FakePage::SetCaretVisible(bool visible)
+{
+    caretOn = visible;
+}
+
+Data *FakePage::Problem() const
+{
+    return data;
+}
+
+Tree_Object *FakePage::CurrentLine() const
+{
+    return data->CurrentLine();
+}
+
+bool FakePage::ExplanationPanelOpen() const
+{
+    return explanationPanelOpen;
+}
+
+bool FakePage::ExplanationShown() const
+{
+    return explanationShown || explanationPanelOpen;
+}
+
+void FakePage::ExpectDigit()
+{
+    digitExpected = true;
+}
+
+bool FakePage::SolveMode() const
+{
+    return solveMode;
+}
+
+void FakePage::SetEditable(bool editable)
+{
+    this->editable = editable;
+}
+
+bool FakePage::AskMatrixSize(bool, int &, int &)
+{
+    return false;
+}

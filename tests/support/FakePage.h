@@ -1,0 +1,42 @@
+// A stand-in for the worksheet page as lines see it: a problem, message boxes and the page's flags.
+#pragma once
+
+#include "expr/LineHost.h"
+
+class LineStyle;
+
+// Like a new page, its problem starts with one empty current line at
+// (60, 100). Messages go through the program's message boxes, so a
+// MessageBoxRecorder sees them; nothing is painted.
+class FakePage : public LineHost
+{
+public:
+    explicit FakePage(LineStyle *style = nullptr);
+    ~FakePage() override;
+    FakePage(const FakePage &) = delete;
+    FakePage &operator=(const FakePage &) = delete;
+
+    void ShowError(int code) override;
+    void UpdateProblem(Tree_Object *line) override;
+    void UpdateView() override;
+    void SetCaretVisible(bool visible) override;
+    Data *Problem() const override;
+    Tree_Object *CurrentLine() const override;
+    bool ExplanationPanelOpen() const override;
+    bool ExplanationShown() const override;
+    void ExpectDigit() override;
+    bool SolveMode() const override;
+    void SetEditable(bool editable) override;
+    // Declines, as a user who cancels; tests answer through MatrixSizeChoice::answerer.
+    bool AskMatrixSize(bool square, int &rows, int &columns) override;
+
+    Data *data; // owned
+    int busy = 0; // while non-zero no message box is shown
+    bool caretOn = true;
+    bool digitExpected = false;
+    bool solveMode = false;
+    bool editable = true;
+    bool explanationPanelOpen = false;
+    bool explanationShown = false;
+    int viewUpdates = 0; // UpdateView calls so far
+};
