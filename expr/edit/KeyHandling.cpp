@@ -269,9 +269,9 @@ void Tree_Object::HandleKey(KeyInput key)
     }
 
     if (IsHomeOrEnd(key) && key.state == Qt::ShiftModifier) {
-        SetCaretVisible(paper, false);
+        SetCaretVisible(host, false);
         SelectToLineEdge(this, key, code == Qt::Key_End);
-        SetCaretVisible(paper, true);
+        SetCaretVisible(host, true);
         Repaint(true);
         CompleteKeySelection();
         UpdateSelectionActions();

@@ -61,8 +61,8 @@ QStringList Texts(const QList<int> &codes)
 class CountingLine : public Tree_Object
 {
 public:
-    CountingLine(int x, int y, ApplicationWindow *window, Paper *paper)
-        : Tree_Object(x, y, window, paper, nullptr)
+    CountingLine(int x, int y, LineStyle *style, LineHost *host)
+        : Tree_Object(x, y, style, host, nullptr)
     {
     }
     void Measure() override
