@@ -1,6 +1,7 @@
 // Node type codes, their categories and names, and the per-type package switches.
 #include "expr/NodeTypes.h"
 
+#include "app/MessageCatalogue.h"
 #include "app/PackageValues.h"
 #include "expr/Data.h"
 #include "expr/LineHost.h"
@@ -107,7 +108,7 @@ bool CheckNodeTypesEnabled(Node_Object *node)
 {
     if (IsNodeTypeEnabled(node->type) == 0) {
         if (node->owner && node->owner->host && node->owner->host->Problem())
-            node->owner->host->Problem()->pendingMessage = 10000 + node->type;
+            node->owner->host->Problem()->pendingMessage = kFirstNodeTypeMessage + node->type;
         return false;
     }
     for (Node_Object *child = node->firstChild; child; child = child->next) {

@@ -1,6 +1,7 @@
 // Bringing trees back into the canonical shape after editing and parsing, and the line-count command.
 #include "expr/Tree_Object.h"
 
+#include "app/MessageCodes.h"
 #include "app/PackageValues.h"
 #include "expr/LineHost.h"
 #include "expr/Node_Object.h"
@@ -63,7 +64,7 @@ bool Tree_Object::Tidy(Node_Object *&node)
     if (node->type == NodeType::Undefined) {
         if (node->childCount == 0) {
             if (host) {
-                host->ShowError(host->SolveMode() ? 5 : 6);
+                host->ShowError(host->SolveMode() ? kEnterEquationOrExpression : kEnterEquation);
                 host->SetEditable(true);
             }
             return false;
@@ -139,7 +140,7 @@ bool Tree_Object::Tidy(Node_Object *&node)
         cursorNode = node;
         UpdateCursorLeftNode();
         if (host)
-            host->ShowError(7);
+            host->ShowError(kEmptyParameter);
         return false;
     }
     return true;

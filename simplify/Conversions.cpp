@@ -1,6 +1,7 @@
 // Conversions of the notation of a number: a fraction of two numbers written as a decimal.
 #include "simplify/Conversions.h"
 
+#include "app/MessageCodes.h"
 #include "expr/Data.h"
 #include "expr/Node_Object.h"
 #include "expr/nodes/Value_Object.h"
@@ -29,13 +30,13 @@ void ConvertFractionToDecimal(Node_Object *&node, StepContext *context, bool &ch
 {
     if (!node || node->type != NodeType::Dive || !IsNumber(node->firstChild) ||
         !IsNumber(node->lastChild)) {
-        Post(context, 51);
+        Post(context, kNotANumericalFraction);
         return;
     }
     const double numerator = node->firstChild->EvaluateSigned(QString(), 0.0);
     const double denominator = node->lastChild->EvaluateSigned(QString(), 0.0);
     if (denominator == 0.0) {
-        Post(context, 43);
+        Post(context, kDivisionByZero);
         return;
     }
     double result = numerator * (1.0 / denominator);
@@ -45,7 +46,7 @@ void ConvertFractionToDecimal(Node_Object *&node, StepContext *context, bool &ch
         result = -result;
     // A value that needs an exponent has no plain decimal form.
     if (!std::isfinite(result) || QString::number(result, 'g', 9).contains(QLatin1Char('e'))) {
-        Post(context, 103);
+        Post(context, kNumericOverflow);
         return;
     }
     auto *number = new Value_Object(result, node->owner);

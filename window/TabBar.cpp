@@ -1,6 +1,7 @@
 // The tab bar of the workspace tabs: context menu and reordering by drag and drop.
 #include "window/TabBar.h"
 
+#include "app/MessageCodes.h"
 #include "app/ProductIdentity.h"
 #include "document/Paper.h"
 #include "window/ApplicationWindow.h"
@@ -144,7 +145,7 @@ void TabBar::RenameWorksheet()
             tabs->setTabText(tabs->indexOf(page), stored);
             return;
         }
-        page->ShowError(8);
+        page->ShowError(kEnterWorksheetName);
     }
 }
 

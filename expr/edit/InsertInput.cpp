@@ -1,6 +1,7 @@
 // The line's insertion logic for keys that the node under the cursor passes on.
 #include "expr/Tree_Object.h"
 
+#include "app/MessageCodes.h"
 #include "app/PackageValues.h"
 #include "expr/LineHost.h"
 #include "expr/MultiplySign.h"
@@ -15,10 +16,6 @@
 #include "expr/predicates/NodeKinds.h"
 
 namespace {
-
-// Messages of the catalogue.
-constexpr int kOperatorNotAllowed = 2;
-constexpr int kNoLiteralInAbs = 255;
 
 // A factor of a product written right after its previous sibling with no
 // multiplication sign between them.

@@ -1,6 +1,7 @@
 // The editor commands of the toolbar and the Insert menu: templates, wrapped selections, signs, constants, matrices.
 #include "expr/Tree_Object.h"
 
+#include "app/MessageCodes.h"
 #include "app/PackageValues.h"
 #include "expr/LineHost.h"
 #include "expr/LineStyle.h"
@@ -26,14 +27,6 @@
 #include <initializer_list>
 
 namespace {
-
-// Messages of the catalogue.
-constexpr int kOperatorNotAllowed = 2;
-constexpr int kOperatorInsideNumber = 3;
-constexpr int kRelationNotAllowed = 4;
-constexpr int kMatrixNotAllowed = 240;
-constexpr int kNonSquareDeterminant = 244;
-constexpr int kComplexExponent = 250;
 
 bool OneOf(int code, std::initializer_list<int> codes)
 {

@@ -1,6 +1,7 @@
 // The primitives that place a new operator, relation, fraction, power or system line at the cursor by precedence.
 #include "expr/edit/InsertPrimitives.h"
 
+#include "app/MessageCodes.h"
 #include "app/PackageValues.h"
 #include "expr/LineHost.h"
 #include "expr/MultiplySign.h"
@@ -19,17 +20,6 @@
 #include <vector>
 
 namespace {
-
-// Messages of the catalogue.
-constexpr int kOperatorNotAllowed = 2;
-constexpr int kRelationNotAllowed = 4;
-constexpr int kEnterEquation = 6;
-constexpr int kTooManyLines = 9;
-constexpr int kSecondEquality = 10;
-constexpr int kSymbolNotAllowed = 11;
-constexpr int kTooManyInequalities = 12;
-constexpr int kNoDoubleInequality = 252;
-constexpr int kNoSystem = 253;
 
 constexpr int kMaxLines = 8;
 

@@ -1,6 +1,7 @@
 // The line's side of a key press: exponent rule, equation jumps, Home and End, selection keys, typing over a selection.
 #include "expr/Tree_Object.h"
 
+#include "app/MessageCodes.h"
 #include "app/PackageValues.h"
 #include "expr/LineHost.h"
 #include "expr/LineStyle.h"
@@ -20,10 +21,6 @@
 #include <QWidget>
 
 namespace {
-
-// Messages of the catalogue.
-constexpr int kDigitExpected = 1;
-constexpr int kComplexExponent = 250;
 
 // Shift+Home and Shift+End walk one key at a time; a tree never needs more.
 constexpr int kMaxSelectionSteps = 10000;

@@ -1,6 +1,7 @@
 // The editable text record of a placeholder, number or literal: its text, caret and size.
 #include "expr/edit/NodeText.h"
 
+#include "app/MessageCodes.h"
 #include "expr/Node_Object.h"
 #include "expr/SymbolGlyphs.h"
 #include "expr/Tree_Object.h"
@@ -8,14 +9,6 @@
 
 #include <QFontMetrics>
 #include <QPainter>
-
-namespace {
-
-// Messages of the catalogue shown while typing into a number.
-constexpr int kNumberTooLong = 210;
-constexpr int kDoubleDecimalPoint = 211;
-
-} // namespace
 
 NodeText::NodeText(QString *text, int maxLength, const SizeRecord &ownerSize)
     : text(text), maxLength(maxLength), size(ownerSize)

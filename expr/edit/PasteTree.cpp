@@ -1,6 +1,7 @@
 // Copying the selection into the line's clipboard and pasting a tree at the cursor.
 #include "expr/Tree_Object.h"
 
+#include "app/MessageCodes.h"
 #include "app/PackageValues.h"
 #include "expr/LineHost.h"
 #include "expr/Node_Object.h"
@@ -114,7 +115,7 @@ void Tree_Object::CopySelectionToClipboard()
     }
     ClearMarks();
     if (host)
-        host->ShowError(70);
+        host->ShowError(kSelectionNotValid);
 }
 
 void Tree_Object::PasteTree()
@@ -129,12 +130,12 @@ void Tree_Object::PasteTree()
     // What the package switches refuse is refused before anything changes.
     if (!PackageValues()[QStringLiteral("type/system")].toBool() &&
         tree->type == NodeType::Forest) {
-        refuse(253);
+        refuse(kNoSystem);
         return;
     }
     if (!PackageValues()[QStringLiteral("type/double-inequality")].toBool() &&
         IsInequality(tree) && IsInequality(tree->lastChild)) {
-        refuse(252);
+        refuse(kNoDoubleInequality);
         return;
     }
 
@@ -157,9 +158,9 @@ void Tree_Object::PasteTree()
     int refusal = 0;
     if (tree->Category() == NodeCategory::Relation && root &&
         root->Category() == NodeCategory::Relation)
-        refusal = 10;
+        refusal = kSecondEquality;
     else if (ContainsMatrix(tree) && HasMatrixAncestor(cursorNode))
-        refusal = 240;
+        refusal = kMatrixNotAllowed;
     if (refusal) {
         if (saved) {
             ClearMarks();

@@ -1,6 +1,7 @@
 // The key handling that the fraction, power, radical, mixed number, bracket, function and matrix nodes share.
 #include "expr/nodes/CompositeKeys.h"
 
+#include "app/MessageCodes.h"
 #include "expr/LineHost.h"
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
@@ -9,9 +10,6 @@
 namespace CompositeKeys {
 
 namespace {
-
-// Message 215: "Can not insert the operator here."
-constexpr int kCannotInsertOperator = 215;
 
 // A key typed at the end of a mixed number's fraction is typed after the
 // mixed number.

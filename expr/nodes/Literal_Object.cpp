@@ -1,6 +1,7 @@
 // The leaf written with letters or symbols: variables, the constants π, e and i, set symbols.
 #include "expr/nodes/Literal_Object.h"
 
+#include "app/MessageCodes.h"
 #include "app/PackageValues.h"
 #include "expr/LineHost.h"
 #include "expr/MultiplySign.h"
@@ -240,7 +241,7 @@ void Literal_Object::HandleKey(KeyInput key)
         }
         if (!owner->IsCursorAtEnd()) {
             if (owner->host)
-                owner->host->ShowError(14);
+                owner->host->ShowError(kOperatorInsideName);
             return;
         }
     }

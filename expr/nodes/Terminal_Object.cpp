@@ -1,6 +1,7 @@
 // The empty placeholder: the box that stands where an operand is still missing.
 #include "expr/nodes/Terminal_Object.h"
 
+#include "app/MessageCodes.h"
 #include "expr/LineHost.h"
 #include "expr/NodeMathML.h"
 #include "expr/RowSteps.h"
@@ -47,7 +48,7 @@ void Terminal_Object::HandleKey(KeyInput key)
         (parent->type == NodeType::Log || parent->type == NodeType::Trig)) {
         // "Can not insert the operator here."
         if (owner && owner->host)
-            owner->host->ShowError(215);
+            owner->host->ShowError(kCannotInsertOperator);
         return;
     }
     if (key.state == Qt::ShiftModifier) {

@@ -1,6 +1,7 @@
 // The number leaf: the text that is shown and edited, and the value that arithmetic reads.
 #include "expr/nodes/Value_Object.h"
 
+#include "app/MessageCodes.h"
 #include "expr/LineHost.h"
 #include "expr/MultiplySign.h"
 #include "expr/NodeMathML.h"
@@ -22,10 +23,6 @@
 namespace {
 
 const QChar kInfinitySign(0x221E);
-
-// Messages of the catalogue.
-constexpr int kDigitExpected = 1;
-constexpr int kCannotInsertOperator = 215;
 
 // Editor command codes that split a number.
 constexpr int kCommandLessOrEqual = 17;
