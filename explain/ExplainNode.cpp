@@ -153,14 +153,14 @@ bool HasNoDotGlyph(const ExplainNode *node)
 }
 
 // The first child of a power box, for the tests on a power's base.
-const ExplainNode *BaseOf(const ExplainNode *node)
+const ExplainNode *PowerBoxBase(const ExplainNode *node)
 {
     return node && node->type == NodeType::Power ? node->firstChild : nullptr;
 }
 
 int BaseType(const ExplainNode *node)
 {
-    const ExplainNode *base = BaseOf(node);
+    const ExplainNode *base = PowerBoxBase(node);
     return base ? base->type : NodeType::NoType;
 }
 

@@ -3,13 +3,9 @@
 
 #include "expr/Node_Object.h"
 #include "expr/nodes/Literal_Object.h"
+#include "expr/predicates/NodeKinds.h"
 
 namespace {
-
-bool IsType(const Node_Object *node, int type)
-{
-    return node && node->type == type;
-}
 
 bool IsSpecialLiteral(const Node_Object *node)
 {

@@ -12,6 +12,7 @@
 #include "expr/nodes/Root_Object.h"
 #include "expr/nodes/Symbol_Object.h"
 #include "expr/nodes/Value_Object.h"
+#include "expr/predicates/NodeKinds.h"
 
 namespace {
 
@@ -24,17 +25,6 @@ char Flipped(char sign)
 char TimesSign(char outer, char inner)
 {
     return outer == inner ? '+' : '-';
-}
-
-bool IsType(const Node_Object *node, int type)
-{
-    return node && node->type == type;
-}
-
-bool IsElementOf(const Node_Object *node)
-{
-    return IsType(node, NodeType::Literal) &&
-           static_cast<const Literal_Object *>(node)->text == QString(QChar(kElementOfCode));
 }
 
 bool IsEmptyLine(const Node_Object *node)

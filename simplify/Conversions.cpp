@@ -5,6 +5,7 @@
 #include "expr/Data.h"
 #include "expr/Node_Object.h"
 #include "expr/nodes/Value_Object.h"
+#include "expr/predicates/NodeKinds.h"
 #include "simplify/StepContext.h"
 
 #include <QString>
@@ -19,17 +20,12 @@ void Post(StepContext *context, int code)
         context->problem->pendingMessage = code;
 }
 
-bool IsNumber(const Node_Object *node)
-{
-    return node && node->type == NodeType::Value;
-}
-
 } // namespace
 
 void ConvertFractionToDecimal(Node_Object *&node, StepContext *context, bool &changed)
 {
-    if (!node || node->type != NodeType::Dive || !IsNumber(node->firstChild) ||
-        !IsNumber(node->lastChild)) {
+    if (!node || node->type != NodeType::Dive || !IsValue(node->firstChild) ||
+        !IsValue(node->lastChild)) {
         Post(context, kNotANumericalFraction);
         return;
     }

@@ -15,11 +15,6 @@
 
 namespace {
 
-double ValueOf(const Node_Object *node)
-{
-    return static_cast<const Value_Object *>(node)->value;
-}
-
 const Node_Object *ThroughBracket(const Node_Object *node)
 {
     if (IsType(node, NodeType::Parenthesis) && node->childCount == 1)
@@ -38,11 +33,6 @@ std::vector<const Node_Object *> FactorsOf(const Node_Object *term)
         factors.push_back(term);
     }
     return factors;
-}
-
-const Node_Object *BaseOf(const Node_Object *node)
-{
-    return IsType(node, NodeType::Power) && node->firstChild ? node->firstChild : node;
 }
 
 // The numeric exponent of a factor: a power's number exponent (with its
@@ -91,7 +81,7 @@ Node_Object *CommonWith(const Node_Object *c, const Node_Object *g, Tree_Object 
     double ce = 0.0;
     double ge = 0.0;
     if (NumericExponent(c, ce) && NumericExponent(g, ge) && ce > 0 && ge > 0 &&
-        !IsType(BaseOf(c), NodeType::Value) && SameUnsigned(BaseOf(c), BaseOf(g))) {
+        !IsType(PowerBase(c), NodeType::Value) && SameUnsigned(PowerBase(c), PowerBase(g))) {
         const Node_Object *smaller = ce <= ge ? c : g;
         Node_Object *common = smaller->CloneSubtree();
         if (common)

@@ -12,17 +12,6 @@
 
 namespace {
 
-bool LiteralShows(const Node_Object *node, const QString &text)
-{
-    return IsType(node, NodeType::Literal) &&
-           static_cast<const Literal_Object *>(node)->Text() == text;
-}
-
-bool IsComma(const Node_Object *node)
-{
-    return LiteralShows(node, QStringLiteral(","));
-}
-
 bool HoldsLiteral(const Node_Object *node)
 {
     return Node_Object::ContainsType(node, NodeType::Literal);
@@ -66,7 +55,7 @@ bool FoldableValue(Node_Object *node, bool anyValue, double &value)
 bool IsListLike(const Node_Object *node)
 {
     const Node_Object *second = node->firstChild ? node->firstChild->next : nullptr;
-    return IsComma(second) || LiteralShows(second, QString(QChar(kElementOfCode)));
+    return IsComma(second) || IsElementOf(second);
 }
 
 void CollectNumbers(Node_Object *node, bool anyValue)

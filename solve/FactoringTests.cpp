@@ -3,6 +3,7 @@
 
 #include "expr/Data.h"
 #include "expr/Node_Object.h"
+#include "expr/predicates/NodeKinds.h"
 #include "simplify/FactoringRules.h"
 #include "simplify/StepContext.h"
 #include "solve/NodePosition.h"

@@ -39,31 +39,6 @@ bool IsPartOfPowerOrRoot(const Node_Object *node, bool last)
 
 } // namespace
 
-bool IsParenthesis(const Node_Object *node)
-{
-    return IsType(node, NodeType::Parenthesis);
-}
-
-bool IsDive(const Node_Object *node)
-{
-    return IsType(node, NodeType::Dive);
-}
-
-bool IsMultiply(const Node_Object *node)
-{
-    return IsType(node, NodeType::Multiply);
-}
-
-bool IsPlus(const Node_Object *node)
-{
-    return IsType(node, NodeType::Plus);
-}
-
-bool IsValue(const Node_Object *node)
-{
-    return IsType(node, NodeType::Value);
-}
-
 bool ParentIsType(const Node_Object *node, int type)
 {
     return IsType(ParentThroughBracket(node, nullptr), type);

@@ -3,12 +3,6 @@
 
 class Node_Object;
 
-bool IsParenthesis(const Node_Object *node);
-bool IsDive(const Node_Object *node);
-bool IsMultiply(const Node_Object *node);
-bool IsPlus(const Node_Object *node);
-bool IsValue(const Node_Object *node);
-
 // The parent, or the grandparent when the parent is a bracket, has the type.
 bool ParentIsType(const Node_Object *node, int type);
 // ParentIsType with the first type, and the node that matched it has a

@@ -10,12 +10,6 @@
 
 namespace {
 
-bool IsInequalityType(int type)
-{
-    return type == NodeType::LessThan || type == NodeType::GreaterThan ||
-           type == NodeType::LessThanOrEqual || type == NodeType::GreaterThanOrEqual;
-}
-
 bool IsConstantE(const Node_Object *node)
 {
     if (!IsType(node, NodeType::Literal))

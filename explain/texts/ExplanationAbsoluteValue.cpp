@@ -8,6 +8,7 @@
 #include "expr/Node_Object.h"
 #include "expr/nodes/Literal_Object.h"
 #include "expr/nodes/Root_Object.h"
+#include "expr/predicates/NodeKinds.h"
 
 namespace {
 
@@ -16,15 +17,6 @@ const QString kCenterEnd = QStringLiteral("</center>");
 
 using StepNodes::FindLetter;
 using StepNodes::Inside;
-
-// The base of a power; the node itself when it is no power.
-Node_Object *BaseOf(Node_Object *node)
-{
-    node = Inside(node);
-    if (node && node->type == NodeType::Power)
-        return node->firstChild;
-    return node;
-}
 
 // |A + B*i| = sqrt(A^2 + B^2): the radical cannot be written in the
 // formula syntax, so it replaces the letter x of the parsed skeleton.
@@ -77,8 +69,8 @@ void ExplanationAbsoluteValue::ComplexModulus(Explanation &step)
     Node_Object *radicand = step.target ? Inside(step.target->firstChild) : nullptr;
     if (!radicand)
         return;
-    ExplanationGeneral::IsEqualTo2(&step, QStringLiteral("A"), BaseOf(radicand->firstChild),
-                                   QStringLiteral("B"), BaseOf(radicand->lastChild));
+    ExplanationGeneral::IsEqualTo2(&step, QStringLiteral("A"), PowerBase(Inside(radicand->firstChild)),
+                                   QStringLiteral("B"), PowerBase(Inside(radicand->lastChild)));
 }
 
 void ExplanationAbsoluteValue::Definition(Explanation &step)

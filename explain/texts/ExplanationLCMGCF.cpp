@@ -6,15 +6,11 @@
 #include "explain/texts/StepNodes.h"
 #include "expr/NodeTypes.h"
 #include "expr/Node_Object.h"
+#include "expr/predicates/NodeKinds.h"
 
 namespace {
 
 const QString kCenterEnd = QStringLiteral("</center>");
-
-bool IsProduct(const Node_Object *node)
-{
-    return node && node->type == NodeType::Multiply;
-}
 
 bool IsPlusOne(Node_Object *node)
 {
@@ -49,7 +45,7 @@ void ExplanationLCMGCF::LeastCommonMultiple(Explanation &step)
                    "2^2 * 3, 5 * 3^2 and 2^4 is 5 * 3^2 * 2^4: every factor that appears, "
                    "with its largest exponent.")
                     .arg(acronym);
-    if (IsProduct(result)) {
+    if (IsMultiply(result)) {
         step.html += tr("<p>In our example, all the factors are:");
         AppendFactors(step, result);
         step.html += tr("<p>Therefore, the %1 is equal to %2.</p>",
@@ -80,7 +76,7 @@ void ExplanationLCMGCF::GreatestCommonFactor(Explanation &step)
                    "NOTE: 'GCF' is the acronym for 'Greatest Common Factor'. For example, the "
                    "GCF of 2^3 * 3 and 2^5 * 5 is 2^3: the common factor 2 with its smallest "
                    "exponent.");
-    if (IsProduct(result)) {
+    if (IsMultiply(result)) {
         step.html += tr("<p>In our example, the following factors are common</p><p>to all the "
                         "given expressions:");
         AppendFactors(step, result);

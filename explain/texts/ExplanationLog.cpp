@@ -27,7 +27,7 @@ Node_Object *ArgumentOf(Node_Object *logarithm)
     return logarithm ? logarithm->firstChild : nullptr;
 }
 
-Node_Object *BaseOf(Node_Object *logarithm)
+Node_Object *LogarithmBase(Node_Object *logarithm)
 {
     return logarithm ? logarithm->lastChild : nullptr;
 }
@@ -112,7 +112,7 @@ void ExplanationLog::ProductRule(Explanation &step)
          term = term->next, ++k)
         step.html += QStringLiteral("<p>%1 T<sub>%2</sub> = %3</p>")
                          .arg(kIndent, QString::number(k), Picture(step, ArgumentOf(term)));
-    AppendCommonBase(step, BaseOf(sum->firstChild));
+    AppendCommonBase(step, LogarithmBase(sum->firstChild));
 }
 
 void ExplanationLog::QuotientRule(Explanation &step)
@@ -135,7 +135,7 @@ void ExplanationLog::QuotientRule(Explanation &step)
     ExplanationGeneral::IsEqualTo3(&step, QStringLiteral("T<sub>1</sub>"),
                                    ArgumentOf(Child(sum, false)), QStringLiteral("T<sub>2</sub>"),
                                    ArgumentOf(Child(sum, true)), QStringLiteral("b"),
-                                   BaseOf(Child(sum, false)));
+                                   LogarithmBase(Child(sum, false)));
 }
 
 void ExplanationLog::PowerRule(Explanation &step)
@@ -156,7 +156,7 @@ void ExplanationLog::PowerRule(Explanation &step)
     Node_Object *logarithm = Child(product, true);
     ExplanationGeneral::IsEqualTo3(&step, QStringLiteral("a"), ArgumentOf(logarithm),
                                    QStringLiteral("n"), Child(product, false), QStringLiteral("b"),
-                                   BaseOf(logarithm));
+                                   LogarithmBase(logarithm));
 }
 
 void ExplanationLog::CoefficientToExponent(Explanation &step)
@@ -177,7 +177,7 @@ void ExplanationLog::CoefficientToExponent(Explanation &step)
     Node_Object *power = Inside(ArgumentOf(step.target));
     ExplanationGeneral::IsEqualTo3(&step, QStringLiteral("a"), Child(power, false),
                                    QStringLiteral("n"), Child(power, true), QStringLiteral("b"),
-                                   BaseOf(step.target));
+                                   LogarithmBase(step.target));
 }
 
 void ExplanationLog::Evaluate(Explanation &step, Node_Object *logarithm)
@@ -191,7 +191,7 @@ void ExplanationLog::Evaluate(Explanation &step, Node_Object *logarithm)
                          QStringLiteral("a <sup>c</sup> = b")) +
                 kCenterEnd;
     ExplanationGeneral::InOurExample(&step);
-    ExplanationGeneral::IsEqualTo3(&step, QStringLiteral("A"), BaseOf(logarithm),
+    ExplanationGeneral::IsEqualTo3(&step, QStringLiteral("A"), LogarithmBase(logarithm),
                                    QStringLiteral("B"), Inside(ArgumentOf(logarithm)),
                                    QStringLiteral("C"), step.target);
 }
@@ -227,7 +227,7 @@ void CombinedExample(Explanation &step, Node_Object *argument)
             ExplanationGeneral::IsEqualTo(
                 &step, QStringLiteral("T<sub>%1</sub>").arg(k), part);
     }
-    AppendCommonBase(step, BaseOf(step.target));
+    AppendCommonBase(step, LogarithmBase(step.target));
 }
 
 } // namespace
@@ -282,7 +282,7 @@ void ExplanationLog::ExponentialEquation(Explanation &step)
                  kCenterEnd;
     ExplanationGeneral::InOurExample(&step);
     Node_Object *logarithm = Child(step.target, true);
-    ExplanationGeneral::IsEqualTo3(&step, QStringLiteral("a"), BaseOf(logarithm),
+    ExplanationGeneral::IsEqualTo3(&step, QStringLiteral("a"), LogarithmBase(logarithm),
                                    QStringLiteral("b"), ArgumentOf(logarithm), QStringLiteral("c"),
                                    Child(step.target, false));
 }

@@ -15,11 +15,6 @@ bool IsEmptyUndefined(const Node_Object *node)
     return node->type == NodeType::Undefined && node->childCount == 0 && !node->firstChild;
 }
 
-bool IsProduct(const Node_Object *node)
-{
-    return node && node->type == NodeType::Multiply;
-}
-
 // The caret at the end of node: a number's caret after its text, a
 // literal's head caret after the head, otherwise the right side.
 bool AtEnd(Node_Object *node)
@@ -196,7 +191,7 @@ void Tree_Object::MoveCursorLeft(bool select)
         } else if (IsLeaf(b)) {
             cursorNode = b;
             currentNode = p;
-            if (IsProduct(p) && !ShowsMultiplySign(b, c)) {
+            if (IsMultiply(p) && !ShowsMultiplySign(b, c)) {
                 // The end of b is the place where the cursor stood: skip it.
                 if (b->type == NodeType::Value) {
                     auto *number = static_cast<Value_Object *>(b);
@@ -213,7 +208,7 @@ void Tree_Object::MoveCursorLeft(bool select)
             const bool wasAtEnd = AtEnd(c);
             cursorNode = b;
             currentNode = b;
-            if (IsProduct(p) && !ShowsMultiplySign(b, c) && !wasAtEnd) {
+            if (IsMultiply(p) && !ShowsMultiplySign(b, c) && !wasAtEnd) {
                 if (select)
                     b->cursorSide = 1;
                 else
@@ -258,11 +253,11 @@ void Tree_Object::MoveCursorRight(bool select)
         } else if (IsLeaf(d)) {
             cursorNode = d;
             currentNode = p;
-            const bool joined = IsProduct(p) && !ShowsMultiplySign(c, d);
+            const bool joined = IsMultiply(p) && !ShowsMultiplySign(c, d);
             if (joined && d->type == NodeType::Value) {
                 // The place after c is the place before d: go one digit on.
                 static_cast<Value_Object *>(d)->textRecord->caret = 1;
-            } else if (IsProduct(p) && d->next && !ShowsMultiplySign(d, d->next) && !IsLeaf(d->next)) {
+            } else if (IsMultiply(p) && d->next && !ShowsMultiplySign(d, d->next) && !IsLeaf(d->next)) {
                 MoveCursorRight(select);
                 return;
             } else {
@@ -274,7 +269,7 @@ void Tree_Object::MoveCursorRight(bool select)
             const bool wasAtEnd = AtEnd(c);
             cursorNode = d;
             currentNode = d;
-            if (IsProduct(p) && !ShowsMultiplySign(c, d) && wasAtEnd) {
+            if (IsMultiply(p) && !ShowsMultiplySign(c, d) && wasAtEnd) {
                 if (d->type == NodeType::Power && IsLeaf(c))
                     d->cursorSide = select ? 2 : 1;
                 else if (select)
@@ -370,7 +365,7 @@ void Tree_Object::MoveCursorUp()
 void Tree_Object::MoveCursorDown()
 {
     Node_Object *c = cursorNode;
-    if (c && c->previous && c->parent && !IsCursorAtEnd() && IsProduct(c->parent) &&
+    if (c && c->previous && c->parent && !IsCursorAtEnd() && IsMultiply(c->parent) &&
         !ShowsMultiplySign(c->previous, c) && c->previous->type == NodeType::Literal &&
         !static_cast<Literal_Object *>(c->previous)->subscript.isEmpty()) {
         // In x₁y, Down before y goes into the subscript of x.

@@ -3,6 +3,8 @@
 
 #include "expr/NodeTypes.h"
 #include "expr/Node_Object.h"
+#include "expr/nodes/Literal_Object.h"
+#include "expr/nodes/Value_Object.h"
 
 namespace {
 
@@ -51,6 +53,68 @@ bool IsRelation(const Node_Object *node)
 bool IsOperatorOrRelation(const Node_Object *node)
 {
     return IsOperator(node) || IsRelation(node);
+}
+
+bool IsParenthesis(const Node_Object *node)
+{
+    return IsType(node, NodeType::Parenthesis);
+}
+
+bool IsDive(const Node_Object *node)
+{
+    return IsType(node, NodeType::Dive);
+}
+
+bool IsMultiply(const Node_Object *node)
+{
+    return IsType(node, NodeType::Multiply);
+}
+
+bool IsPlus(const Node_Object *node)
+{
+    return IsType(node, NodeType::Plus);
+}
+
+bool IsValue(const Node_Object *node)
+{
+    return IsType(node, NodeType::Value);
+}
+
+bool IsInequalityType(int type)
+{
+    return type == NodeType::LessThan || type == NodeType::GreaterThan ||
+           type == NodeType::LessThanOrEqual || type == NodeType::GreaterThanOrEqual;
+}
+
+bool LiteralShows(const Node_Object *node, const QString &text)
+{
+    return IsType(node, NodeType::Literal) &&
+           static_cast<const Literal_Object *>(node)->Text() == text;
+}
+
+bool IsComma(const Node_Object *node)
+{
+    return LiteralShows(node, QStringLiteral(","));
+}
+
+bool IsElementOf(const Node_Object *node)
+{
+    return LiteralShows(node, QString(QChar(kElementOfCode)));
+}
+
+double ValueOf(const Node_Object *node)
+{
+    return static_cast<const Value_Object *>(node)->value;
+}
+
+const Node_Object *PowerBase(const Node_Object *node)
+{
+    return IsType(node, NodeType::Power) && node->firstChild ? node->firstChild : node;
+}
+
+Node_Object *PowerBase(Node_Object *node)
+{
+    return IsType(node, NodeType::Power) && node->firstChild ? node->firstChild : node;
 }
 
 Node_Object *ChainEnd(Node_Object *node, bool towardEnd)

@@ -1,6 +1,8 @@
 // The one-word questions about a node's type and category, and the walk down an operator chain, that the editing and solving code use everywhere.
 #pragma once
 
+#include <QString>
+
 class Node_Object;
 
 // Every question is false for a missing node, so a caller can ask about a
@@ -14,6 +16,24 @@ bool IsComposite(const Node_Object *node);
 bool IsOperator(const Node_Object *node);
 bool IsRelation(const Node_Object *node);
 bool IsOperatorOrRelation(const Node_Object *node);
+bool IsParenthesis(const Node_Object *node);
+bool IsDive(const Node_Object *node);
+bool IsMultiply(const Node_Object *node);
+bool IsPlus(const Node_Object *node);
+bool IsValue(const Node_Object *node);
+// <, >, <= or >= (not the not-equal relation).
+bool IsInequalityType(int type);
+
+// A literal whose text is text; the comma and the element-of literals.
+bool LiteralShows(const Node_Object *node, const QString &text);
+bool IsComma(const Node_Object *node);
+bool IsElementOf(const Node_Object *node);
+
+// The value of a number node; the node must be a number.
+double ValueOf(const Node_Object *node);
+// The base of a power; the node itself when it is no power (or null).
+const Node_Object *PowerBase(const Node_Object *node);
+Node_Object *PowerBase(Node_Object *node);
 
 // Through operators and relations with children, by their last (or first)
 // child, to the first node of the chain that is neither: the operand at

@@ -13,11 +13,6 @@
 
 namespace {
 
-double ValueOf(const Node_Object *node)
-{
-    return static_cast<const Value_Object *>(node)->value;
-}
-
 int Truncated(double x)
 {
     return static_cast<int>(x);

@@ -17,25 +17,9 @@ int Gated(const Node_Object *node)
     return node ? IsNodeTypeEnabled(node->type) : 0;
 }
 
-bool LiteralShows(const Node_Object *node, const QString &text)
-{
-    return IsType(node, NodeType::Literal) &&
-           static_cast<const Literal_Object *>(node)->Text() == text;
-}
-
-bool IsElementOf(const Node_Object *node)
-{
-    return LiteralShows(node, QString(QChar(kElementOfCode)));
-}
-
 bool IsEmptySet(const Node_Object *node)
 {
     return LiteralShows(node, QString(QChar(kEmptySetCode)));
-}
-
-bool IsComma(const Node_Object *node)
-{
-    return LiteralShows(node, QStringLiteral(","));
 }
 
 // Variable literal, then the element-of literal.

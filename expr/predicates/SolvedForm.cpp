@@ -9,12 +9,6 @@
 
 namespace {
 
-bool IsInequalityType(int type)
-{
-    return type == NodeType::LessThan || type == NodeType::GreaterThan ||
-           type == NodeType::LessThanOrEqual || type == NodeType::GreaterThanOrEqual;
-}
-
 // EqualTrees only reads the trees.
 bool Same(const Node_Object *a, const Node_Object *b)
 {

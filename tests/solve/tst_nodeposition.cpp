@@ -1,6 +1,7 @@
 // Tests of a node's place in its tree: parents through brackets, bases, exponents, denominators, radicals, i.
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
+#include "expr/predicates/NodeKinds.h"
 #include "solve/NodePosition.h"
 #include "support/NodePath.h"
 #include "support/ScratchTree.h"
