@@ -120,6 +120,11 @@ private slots:
     void shiftHomeAndEndStopAtTheLineEdge_data();
     void shiftHomeAndEndStopAtTheLineEdge();
     void typingOverSelectionReplacesIt();
+    void keyboardSelectionInTwoRowStructureKeepsItsRow_data();
+    void keyboardSelectionInTwoRowStructureKeepsItsRow();
+    void keyboardSelectionOfMatrixCellMarksThatCell();
+    void selectionWithOperatorSignIsEdited_data();
+    void selectionWithOperatorSignIsEdited();
     void typingOverNarrowSelectionTypesAtCaret();
     void backspaceRunsStructuralDeletion();
     void keyOnBoxInUndefinedPairMakesProduct_data();
@@ -578,6 +583,80 @@ void TypingTest::typingOverSelectionReplacesIt()
     page.Type(QStringLiteral("y"));
     QCOMPARE(page.Tree(), QStringLiteral("+Plus(+Literal a, +Literal y)"));
     QVERIFY(!page.line->selecting);
+    QCOMPARE(Consistency(page.line), QString());
+}
+
+void TypingTest::keyboardSelectionInTwoRowStructureKeepsItsRow_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<int>("leaf");
+    QTest::addColumn<bool>("atEnd");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("tree");
+    const QString fraction = QStringLiteral("+Dive(+Literal a, +Literal b)");
+    QTest::newRow("typing over the denominator")
+        << fraction << 1 << false << "{S-Right}x" << "+Dive(+Literal a, +Literal x)";
+    QTest::newRow("backspace on the denominator")
+        << fraction << 1 << false << "{S-Right}{Backspace}" << "+Dive(+Literal a, +Terminal)";
+    QTest::newRow("delete on the denominator of a term")
+        << "+Plus(+Literal y, +Dive(+Value 1, +Value 2))" << 2 << false << "{S-Right}{Delete}"
+        << "+Plus(+Literal y, +Dive(+Value 1, +Terminal))";
+    QTest::newRow("typing over the numerator")
+        << fraction << 0 << false << "{S-Right}x" << "+Dive(+Literal x, +Literal b)";
+}
+
+void TypingTest::keyboardSelectionInTwoRowStructureKeepsItsRow()
+{
+    QFETCH(QString, start);
+    QFETCH(int, leaf);
+    QFETCH(bool, atEnd);
+    QFETCH(QString, keys);
+    QFETCH(QString, tree);
+    Page page(start, leaf, atEnd);
+    page.Type(keys);
+    QCOMPARE(page.Tree(), tree);
+    QCOMPARE(Consistency(page.line), QString());
+}
+
+void TypingTest::keyboardSelectionOfMatrixCellMarksThatCell()
+{
+    Page page(QStringLiteral("+Plus(+Literal a, +Matrix(+MatrixRow(+Value 1, +Value 2), "
+                             "+MatrixRow(+Value 3, +Value 4)))"),
+              1, false);
+    const QList<Node_Object *> cells = page.Leaves();
+    page.Type(QStringLiteral("{S-Right}"));
+    QVERIFY(page.line->selecting);
+    QCOMPARE(page.line->selectionStart, cells.at(1));
+    QCOMPARE(page.line->selectionEnd, cells.at(1));
+    QVERIFY(!cells.at(3)->selected);
+    page.Type(QStringLiteral("{S-Right}"));
+    QVERIFY(page.line->selecting);
+    QVERIFY(page.line->selectionStart);
+    QVERIFY(page.line->selectionStart->selected || page.line->selectionStart->signSelected);
+}
+
+void TypingTest::selectionWithOperatorSignIsEdited_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("tree");
+    QTest::newRow("backspace") << "{Backspace}" << "+Plus(+Literal a, +Literal b)";
+    QTest::newRow("delete") << "{Delete}" << "+Plus(+Literal a, +Literal b)";
+    QTest::newRow("second backspace")
+        << "{Backspace}{Backspace}" << "+Plus(+Literal a, +Terminal)";
+    QTest::newRow("typing") << "z" << "+Plus(+Literal a, +Multiply(+Literal b, +Literal z))";
+}
+
+void TypingTest::selectionWithOperatorSignIsEdited()
+{
+    QFETCH(QString, keys);
+    QFETCH(QString, tree);
+    Page page(QStringLiteral("+Plus(+Literal a, +Literal b, +Literal c)"), 2, true);
+    page.Type(QStringLiteral("{S-Left}{S-Left}"));
+    QVERIFY(page.line->selecting);
+    QCOMPARE(page.line->selectionStart, page.Leaves().at(2));
+    QVERIFY(page.line->selectionStart->signSelected);
+    page.Type(keys);
+    QCOMPARE(page.Tree(), tree);
     QCOMPARE(Consistency(page.line), QString());
 }
 
