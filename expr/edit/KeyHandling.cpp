@@ -57,12 +57,13 @@ void PaintMarks(Tree_Object *line)
     line->Paint(&painter);
 }
 
+// Measuring places the line again where the page put it (its baseline at
+// the page's origin), so the marks come from the boxes the user sees.
 void RefreshMarks(Tree_Object *line)
 {
     if (!line->selecting)
         return;
     line->Measure();
-    line->MoveTo(line->rect.left(), line->rect.top());
     PaintMarks(line);
 }
 
@@ -291,9 +292,9 @@ void Tree_Object::HandleKey(KeyInput key)
 
     if (selecting && SelectionIsReal(this) &&
         (key.digitKey || key.symbolKey || key.operatorKey || key.letterKey)) {
-        // What is typed over a selection replaces it.
-        RefreshMarks(this);
-        SelectRange(root);
+        // What is typed over a selection replaces it. The ends stay as the
+        // selection keys or the mouse left them: a start moved back over a
+        // selected operator sign would be lost by reading them again.
         TrimSelectionEnds();
         DeleteSelection(this);
         ClearMarks();
@@ -315,8 +316,6 @@ void Tree_Object::HandleEditingKey(KeyInput key)
     const int code = key.key;
     if (code == Qt::Key_Backspace || code == Qt::Key_Delete) {
         if (selectionBounds != QRect()) {
-            RefreshMarks(this);
-            SelectRange(root);
             if (selectionStart) {
                 TrimSelectionEnds();
                 DeleteSelection(this);

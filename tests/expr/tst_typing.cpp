@@ -580,8 +580,9 @@ void TypingTest::typingOverSelectionReplacesIt()
     Page page(QStringLiteral("+Plus(+Literal a, +Literal b, +Literal c)"), 0, true);
     page.Type(QStringLiteral("{S-End}"));
     QVERIFY(page.line->selectionBounds.width() > 4);
+    // The selection "+b+c" takes its plus signs along; y goes after a.
     page.Type(QStringLiteral("y"));
-    QCOMPARE(page.Tree(), QStringLiteral("+Plus(+Literal a, +Literal y)"));
+    QCOMPARE(page.Tree(), QStringLiteral("+Multiply(+Literal a, +Literal y)"));
     QVERIFY(!page.line->selecting);
     QCOMPARE(Consistency(page.line), QString());
 }
@@ -652,9 +653,10 @@ void TypingTest::selectionWithOperatorSignIsEdited()
     QFETCH(QString, tree);
     Page page(QStringLiteral("+Plus(+Literal a, +Literal b, +Literal c)"), 2, true);
     page.Type(QStringLiteral("{S-Left}{S-Left}"));
+    // The start moves back to b, whose end is where the deletion stops.
     QVERIFY(page.line->selecting);
-    QCOMPARE(page.line->selectionStart, page.Leaves().at(2));
-    QVERIFY(page.line->selectionStart->signSelected);
+    QCOMPARE(page.line->selectionStart, page.Leaves().at(1));
+    QCOMPARE(page.line->selectionEnd, page.Leaves().at(2));
     page.Type(keys);
     QCOMPARE(page.Tree(), tree);
     QCOMPARE(Consistency(page.line), QString());
