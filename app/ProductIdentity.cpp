@@ -2,8 +2,10 @@
 #include "app/ProductIdentity.h"
 
 #include "app/PackageValues.h"
+#include "platform/Shell.h"
 
 #include <QCoreApplication>
+#include <QDir>
 
 namespace {
 const char kFixedName[] = "Quelvar";
@@ -96,6 +98,13 @@ QString UpdateBaseUrl()
         .arg(PackageValues()[QStringLiteral("release/update/host")].toString(),
              PackageValues()[QStringLiteral("release/update/dir")].toString(),
              QStringLiteral("win/beta/"));
+}
+
+QString ProgramDataFolder()
+{
+    const QString folder = Platform::LocalDataFolder() + QStringLiteral("/Quelvar");
+    QDir().mkpath(folder);
+    return folder;
 }
 
 QString UpdateInstallerPath(const QString &userDataFolder)

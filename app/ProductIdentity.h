@@ -30,6 +30,8 @@ void BuildProductIdentity(const ProductIdentityOptions &options);
 QString DevelopmentCaptionPrefix(const ProductIdentityOptions &options);
 // The update server's folder for this build; file names are appended to it.
 QString UpdateBaseUrl();
+// The per-user data folder of the program (created when missing).
+QString ProgramDataFolder();
 // Where a downloaded program update and demo-movie installer are saved.
 QString UpdateInstallerPath(const QString &userDataFolder);
 QString TutorsInstallerPath(const QString &userDataFolder);

@@ -116,6 +116,15 @@ bool ShellOpen(const QString &file, const QStringList &arguments, const QString 
     return OpenUrl(QUrl::fromLocalFile(info.absoluteFilePath()));
 }
 
+bool RunsWindowsPrograms()
+{
+#ifdef Q_OS_WIN
+    return true;
+#else
+    return false;
+#endif
+}
+
 void SetUrlOpener(std::function<bool(const QUrl &)> opener)
 {
     UrlOpener() = std::move(opener);

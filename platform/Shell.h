@@ -44,6 +44,9 @@ bool StartProgram(const QString &program, const QStringList &arguments, const QS
 // are refused.
 bool ShellOpen(const QString &file, const QStringList &arguments, const QString &folder);
 
+// Whether this system runs Windows programs (such as downloaded installers).
+bool RunsWindowsPrograms();
+
 // Replaces the desktop's URL handler, so tests can see what would be opened
 // without starting a browser or mail program. An empty function restores
 // the desktop's handler.

@@ -6,15 +6,28 @@
 #include "app/PackageValues.h"
 #include "app/ProductIdentity.h"
 #include "document/Paper.h"
+#include "platform/InstanceMutex.h"
+#include "platform/Shell.h"
+#include "window/DemoMenu.h"
+#include "window/Downloader.h"
 #include "window/TabWidget.h"
+#include "window/UpdateChecker.h"
+#include "window/UpdateCheckerDialog.h"
+#include "window/UpdateNotifier.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QUrl>
 #include <QStatusBar>
 #include <QTimer>
 
-ApplicationWindow::ApplicationWindow(QWidget *parent) : QMainWindow(parent) {}
+ApplicationWindow::ApplicationWindow(QWidget *parent) : QMainWindow(parent)
+{
+    programFolder = QCoreApplication::applicationDirPath();
+}
 
 ApplicationWindow::~ApplicationWindow() = default;
 
@@ -45,7 +58,10 @@ void ApplicationWindow::SetFont(const QFont &font)
 
 ApplicationWindow::ApplicationWindow(const WindowStart &start)
     : QMainWindow(nullptr)
+    , instanceMutex(start.instanceMutex)
 {
+    programFolder = QCoreApplication::applicationDirPath();
+    languageCode = start.languageCode;
     setWindowIcon(qPixmapFromMimeSource(QStringLiteral("appIcon.png")));
     teacher = PackageValues()[QStringLiteral("teacher")].toBool();
     workspaceFileName = tr("Unnamed file");
@@ -65,6 +81,7 @@ ApplicationWindow::ApplicationWindow(const WindowStart &start)
     int height = -1;
     InitFontTable();
     defaultAnswers = PackageValues()[QStringLiteral("editor/advanced/answers")].toInt();
+    RemoveOldInstallers();
 
     blinkTimer = new QTimer(this);
     blinkTimer->setSingleShot(true);
@@ -83,6 +100,12 @@ ApplicationWindow::ApplicationWindow(const WindowStart &start)
         showMaximized();
     }
     setFocus();
+    if (autoUpdate) {
+        start.progress(QCoreApplication::translate("ApplicationInitialization", "Looking for updates..."));
+        // Only news is worth a word at start-up: failures and "no updates"
+        // stay silent.
+        StartUpdateCheck();
+    }
     start.finish(this);
     activateWindow();
 }
@@ -282,4 +305,239 @@ void ApplicationWindow::closeEvent(QCloseEvent *event)
         event->accept();
     else
         event->ignore();
+}
+
+QString ApplicationWindow::BuildText()
+{
+    return QStringLiteral("5.1 rc1 build 4672");
+}
+
+UpdateChecker *ApplicationWindow::StartUpdateCheck()
+{
+    auto *checker = new UpdateChecker(BuildText(), programFolder, this);
+    if (!updateAddress.isEmpty())
+        checker->SetBaseUrl(updateAddress);
+    updateChecker = checker;
+    connect(checker, &UpdateChecker::NewVersion, this, &ApplicationWindow::NewVersion);
+    connect(checker, &UpdateChecker::MoreDemos, this, &ApplicationWindow::MoreDemos);
+    checker->Start();
+    return checker;
+}
+
+void ApplicationWindow::UpdateCheck()
+{
+    auto *dialog = new UpdateCheckerDialog(this);
+    // The wait is visible before the check can answer, so no answer closes
+    // a dialog that shows up afterwards.
+    dialog->show();
+    auto *checker = new UpdateChecker(BuildText(), programFolder, this);
+    if (!updateAddress.isEmpty())
+        checker->SetBaseUrl(updateAddress);
+    updateChecker = checker;
+    connect(checker, &UpdateChecker::Error, this, &ApplicationWindow::UpdateError);
+    connect(checker, &UpdateChecker::NewVersion, this, &ApplicationWindow::NewVersion);
+    for (auto signal : {&UpdateChecker::MoreDemos, &UpdateChecker::NoUpdates})
+        connect(checker, signal, dialog, &QWidget::close);
+    connect(checker, &UpdateChecker::Error, dialog, &QWidget::close);
+    connect(checker, &UpdateChecker::NewVersion, dialog, &QWidget::close);
+    connect(checker, &UpdateChecker::MoreDemos, this, &ApplicationWindow::MoreDemos);
+    connect(checker, &UpdateChecker::NoUpdates, this, &ApplicationWindow::NoUpdates);
+    // Cancel ends the check itself, not only the wait.
+    connect(dialog, &QDialog::rejected, checker, &UpdateChecker::Cancel);
+    checker->Start();
+}
+
+void ApplicationWindow::ShowUpdateMessage(int code, const QString &titleWord)
+{
+    MessageBox box(UpdateDialogTitle(titleWord), code, this);
+    box.Run();
+}
+
+void ApplicationWindow::UpdateError(const QString &text)
+{
+    qDebug("Update check failed: %s", qPrintable(text));
+    MessageBox box(UpdateDialogTitle(QCoreApplication::translate("ApplicationDialogTitle", "Error")), 224, this);
+    box.setIcon(QMessageBox::Warning);
+    box.Run();
+}
+
+void ApplicationWindow::NoUpdates()
+{
+    ShowUpdateMessage(228, QCoreApplication::translate("UpdateNotifier", "Update",
+                                                       "NOTE: Title for the update download window."));
+}
+
+void ApplicationWindow::OfferDownload(const QString &question, void (ApplicationWindow::*download)())
+{
+    auto *notifier = new UpdateNotifier(question, autoUpdate, this);
+    connect(notifier, &UpdateNotifier::SetAutoUpdate, this, &ApplicationWindow::SetAutoUpdate);
+    connect(notifier, &UpdateNotifier::Update, this, download);
+    notifier->show();
+}
+
+void ApplicationWindow::NewVersion(const QString &version, const QString &text)
+{
+    QString question = QCoreApplication::translate(
+                           "UpdateNotifier", "A new version of %1 (%2) is available.\nWould you like to download it now?",
+                           "NOTE: %1 represents the program name and %2 represents the new version's number.")
+                           .arg(ProgramName, version);
+    if (!text.isEmpty())
+        question += QLatin1Char('\n') + text;
+    OfferDownload(question, &ApplicationWindow::DownloadNewVersion);
+}
+
+void ApplicationWindow::MoreDemos()
+{
+    OfferDownload(QCoreApplication::translate("UpdateNotifier",
+                                              "More tutors are available. Would you like to download them now?"),
+                  &ApplicationWindow::DownloadDemos);
+}
+
+void ApplicationWindow::SetAutoUpdate(bool on)
+{
+    autoUpdate = on;
+}
+
+void ApplicationWindow::DownloadNewVersion()
+{
+    DownloadInstaller(false);
+}
+
+void ApplicationWindow::DownloadDemos()
+{
+    DownloadInstaller(true);
+}
+
+void ApplicationWindow::DownloadInstaller(bool demos)
+{
+    Downloader downloader(this);
+    downloader.setWindowTitle(UpdateDialogTitle(
+        QCoreApplication::translate("UpdateNotifier", "Update", "NOTE: Title for the update download window.")));
+    downloader.setLabelText(demos ? QCoreApplication::translate("UpdateNotifier", "Downloading the latest tutors.\nPlease wait...")
+                                  : QCoreApplication::translate("UpdateNotifier", "Downloading the latest version.\nPlease wait..."));
+    downloader.setCancelButtonText(QCoreApplication::translate("UpdateNotifier", "&Cancel"));
+    downloader.setFixedWidth(450);
+    downloader.setFont(QFont(QStringLiteral("Arial"), 10, QFont::Bold));
+    const QString folder = ProgramDataFolder();
+    const QString address = updateAddress.isEmpty() ? UpdateBaseUrl() : updateAddress;
+    const QString remote = (demos ? QStringLiteral("DemoUpdate-") : QStringLiteral("Update-"))
+                           + languageCode + QStringLiteral(".exe");
+    const int result = downloader.Download(demos ? TutorsInstallerPath(folder) : UpdateInstallerPath(folder),
+                                           QUrl(address + remote, QUrl::StrictMode));
+    if (result == Downloader::Done) {
+        if (demos)
+            InstallDemos();
+        else
+            InstallLatestVersion();
+    } else if (result != Downloader::Cancelled) {
+        DownloadError(demos ? QStringLiteral("demos") : QStringLiteral("update"));
+    }
+    autoUpdate = true;
+}
+
+void ApplicationWindow::DownloadError(const QString &text)
+{
+    if (text == QCoreApplication::translate("UpdateNotifier", "Request aborted"))
+        return;
+    ShowUpdateMessage(225, QCoreApplication::translate("UpdateNotifier", "Error"));
+}
+
+QStringList ApplicationWindow::InstallerArguments(const QString &folder, const QString &languageCode)
+{
+    return {QStringLiteral("/SILENT"), QStringLiteral("/DIR=%1").arg(folder), QStringLiteral("/LANG=%1").arg(languageCode)};
+}
+
+bool ApplicationWindow::StartInstaller(const QString &path)
+{
+    if (!Platform::RunsWindowsPrograms()) {
+        // The installer is a Windows program: say where it is instead.
+        MessageBox box(UpdateDialogTitle(QCoreApplication::translate("UpdateNotifier", "Update",
+                                                                     "NOTE: Title for the update download window.")),
+                       QCoreApplication::translate("UpdateNotifier",
+                                                   "The installer was saved as:\n%1\nIt is a Windows program, "
+                                                   "which this system can not start.")
+                           .arg(QDir::toNativeSeparators(path)),
+                       QMessageBox::Information, QMessageBox::Ok | QMessageBox::Default, 0, 0, this);
+        box.setTextFormat(Qt::PlainText);
+        box.Run();
+        return true;
+    }
+    // Each argument travels on its own; no command line is ever built.
+    return Platform::ShellOpen(path, InstallerArguments(programFolder, languageCode), QString());
+}
+
+void ApplicationWindow::InstallLatestVersion()
+{
+    const QString path = UpdateInstallerPath(ProgramDataFolder());
+    const QString errorWord = QCoreApplication::translate("UpdateNotifier", "Error");
+    if (!QFileInfo::exists(path)) {
+        ShowUpdateMessage(226, errorWord);
+        return;
+    }
+    if (!Platform::RunsWindowsPrograms()) {
+        StartInstaller(path);
+        return;
+    }
+    if (tabWidget) {
+        MessageBox question(ProgramCaption,
+                            QCoreApplication::translate("UpdateNotifier",
+                                                        "You will need to close the application before installing "
+                                                        "the updates.\nDo you wish to continue?"),
+                            QMessageBox::Question, QMessageBox::Yes | QMessageBox::Default,
+                            QMessageBox::No | QMessageBox::Escape, 0, this);
+        if (question.Run() != QMessageBox::Yes)
+            return;
+    }
+    // The installer waits for the named mutex to be free.
+    if (instanceMutex)
+        instanceMutex->Release();
+    if (StartInstaller(path)) {
+        QCoreApplication::exit(0);
+        return;
+    }
+    if (instanceMutex)
+        instanceMutex->Create();
+    ShowUpdateMessage(226, errorWord);
+}
+
+void ApplicationWindow::InstallDemos()
+{
+    const QString path = TutorsInstallerPath(ProgramDataFolder());
+    if (!QFileInfo::exists(path) || !StartInstaller(path))
+        ShowUpdateMessage(226, QCoreApplication::translate("UpdateNotifier", "Error"));
+}
+
+void ApplicationWindow::RemoveOldInstallers()
+{
+    const QString folder = ProgramDataFolder();
+    for (const QString &path : {UpdateInstallerPath(folder), TutorsInstallerPath(folder)}) {
+        if (QFile::exists(path))
+            QFile::remove(path);
+    }
+}
+
+QMenu *ApplicationWindow::DemosMenu()
+{
+    if (!demoMenu) {
+        demoMenu = new DemoMenu(programFolder, this);
+        demoMenu->Refresh();
+    }
+    return demoMenu->Menu();
+}
+
+QString ApplicationWindow::DemoFileName(const QString &title)
+{
+    return DemoMenu::FileName(title);
+}
+
+void ApplicationWindow::RefreshDemos()
+{
+    DemosMenu();
+    demoMenu->Refresh();
+}
+
+void ApplicationWindow::ShowDemo(QAction *action)
+{
+    DemosMenu();
+    demoMenu->Show(action);
 }

@@ -5,26 +5,35 @@
 #include "expr/EditActions.h"
 #include "expr/FontTable.h"
 #include "expr/LineStyle.h"
+#include "window/UpdateChecker.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QStringList>
 
 #include <array>
 #include <functional>
 #include <optional>
 
+class DemoMenu;
+class InstanceMutex;
 class Paper;
+class QAction;
+class QMenu;
 class QTimer;
 class TabWidget;
 class WizardFactory;
 
 // What the program's start-up hands the window it builds: the splash
-// screen's progress line and its close, and the "geometry" option.
+// screen's progress line and its close, the "geometry" option, the
+// loaded translation's language and the program's instance marker.
 struct WindowStart
 {
     std::function<void(const QString &)> progress;
     std::function<void(QWidget *)> finish;
     std::optional<QString> geometry; // unset when the option was not given
+    QString languageCode = QStringLiteral("en"); // of the loaded translation
+    InstanceMutex *instanceMutex = nullptr;      // the named instance marker, not owned
 };
 
 class ApplicationWindow : public QMainWindow, public LineStyle
@@ -98,6 +107,28 @@ public:
     int visibilityLevel = 2;
     int savedVisibilityLevel = 2;
 
+    // The folder of the program's own files (the executable's folder).
+    QString programFolder;
+    // The update server's folder address; empty for the product's own.
+    QString updateAddress;
+    // The language code in installer names and arguments.
+    QString languageCode = QStringLiteral("en");
+    // Check for updates at start-up and offer "Don't show this message again.".
+    bool autoUpdate = true;
+    // This program's version as the update server's build file names them.
+    static QString BuildText();
+    // The running update check, null when none runs.
+    UpdateChecker *CurrentUpdateChecker() const { return updateChecker; }
+    // Arguments of an installer for this program folder and language.
+    static QStringList InstallerArguments(const QString &folder, const QString &languageCode);
+    // Deletes downloaded installers left from an earlier run.
+    void RemoveOldInstallers();
+
+    // The "Tutors" submenu of demo movies (made on first use).
+    QMenu *DemosMenu();
+    // The movie file name of a demo menu title.
+    static QString DemoFileName(const QString &title);
+
 public slots:
     void setCaptionMain();
     void BlinkCursor();
@@ -112,6 +143,21 @@ public slots:
     void OpenFile(const QString &file, const QString &caption, const QString &context, bool readOnly);
     void RemoveWorksheet();
 
+    void UpdateCheck();
+    void UpdateError(const QString &text);
+    void NewVersion(const QString &version, const QString &text);
+    void MoreDemos();
+    void NoUpdates();
+    void SetAutoUpdate(bool on);
+    void DownloadNewVersion();
+    void DownloadDemos();
+    void DownloadError(const QString &text);
+    void InstallLatestVersion();
+    void InstallDemos();
+
+    void RefreshDemos();
+    void ShowDemo(QAction *action);
+
 protected:
     void focusInEvent(QFocusEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -121,4 +167,15 @@ private:
     FontTable fontTable;
     TabWidget *tabWidget = nullptr;
     QTimer *blinkTimer = nullptr;
+    QPointer<UpdateChecker> updateChecker;
+    DemoMenu *demoMenu = nullptr;
+    InstanceMutex *instanceMutex = nullptr; // not owned
+
+    // A checker started on the update address with the news signals joined.
+    UpdateChecker *StartUpdateCheck();
+    void OfferDownload(const QString &question, void (ApplicationWindow::*download)());
+    void DownloadInstaller(bool demos);
+    // The installer at path, started where Windows programs run.
+    bool StartInstaller(const QString &path);
+    void ShowUpdateMessage(int code, const QString &titleWord);
 };

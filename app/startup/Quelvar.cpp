@@ -151,9 +151,7 @@ QIcon Quelvar::ToolButtonIcon(const QString &name)
 
 QString Quelvar::UserDataFolder()
 {
-    const QString folder = Platform::LocalDataFolder() + QStringLiteral("/Quelvar");
-    QDir().mkpath(folder);
-    return folder;
+    return ProgramDataFolder();
 }
 
 bool Quelvar::ShellOpen(const QString &file, const QStringList &arguments, const QString &folder)

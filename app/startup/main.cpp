@@ -175,6 +175,8 @@ int main(int argc, char *argv[])
     start.finish = [splash](QWidget *window) { splash->finish(window); };
     if (Quelvar::isOptionSet(QStringLiteral("geometry")))
         start.geometry = Quelvar::optionValue(QStringLiteral("geometry"));
+    start.languageCode = Quelvar::Language().Code();
+    start.instanceMutex = &application.Mutex();
     auto window = std::make_unique<ApplicationWindow>(start);
     application.setMainWidget(window.get(), [&window](const QString &file) {
         window->OpenFile(file, QString(), QString(), false);

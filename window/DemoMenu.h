@@ -1,0 +1,41 @@
+// The Help menu's list of demo movies, read from the demo menu file.
+#pragma once
+
+#include <QHash>
+#include <QObject>
+#include <QString>
+
+class DemoWindow;
+class QAction;
+class QMenu;
+class QWidget;
+
+class DemoMenu : public QObject
+{
+    Q_OBJECT
+public:
+    // folder: the program folder, which holds "demos/".
+    DemoMenu(const QString &folder, QWidget *parent);
+
+    QMenu *Menu() const { return menu; }
+    // The menu file line of an entry, '@' included; empty for others.
+    QString LineOf(QAction *action) const { return lines.value(action); }
+
+    // '@' titles become lower-case names with plain vowels and '-' for
+    // spaces; other titles are the file name as they stand.
+    static QString FileName(const QString &title);
+    // The movie of a menu line inside folder's "demos" folder, or an empty
+    // text when the name could lead out of it ('/', '\\', "..") or is empty.
+    static QString MoviePath(const QString &folder, const QString &line);
+
+public slots:
+    // Rebuilds the entries from the menu file; a missing file keeps them.
+    void Refresh();
+    // Opens a demo window on the entry's movie; null for a refused entry.
+    DemoWindow *Show(QAction *action);
+
+private:
+    QString programFolder;
+    QMenu *menu;
+    QHash<QAction *, QString> lines;
+};
