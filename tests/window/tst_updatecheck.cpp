@@ -58,6 +58,22 @@ void WriteMenu(const QString &folder, int lines)
         menu.write(QByteArray("@Tutor ") + QByteArray::number(i) + '\n');
 }
 
+// A window whose update address is a fresh local server and whose program
+// folder is empty.
+struct WindowOnServer
+{
+    WindowOnServer()
+    {
+        started = server.Start();
+        window.programFolder = folder.path();
+        window.updateAddress = server.BaseUrl();
+    }
+    LocalHttpServer server;
+    QTemporaryDir folder;
+    ApplicationWindow window;
+    bool started = false;
+};
+
 template <typename T> T *Shown(QWidget *window)
 {
     for (T *widget : window->findChildren<T *>())
@@ -232,14 +248,12 @@ void TestUpdateCheck::manualCheckShowsWaitThenAnswer()
     QFETCH(QString, titleWord);
     QFETCH(int, icon);
 
-    LocalHttpServer server;
-    QVERIFY(server.Start());
+    WindowOnServer fixture;
+    QVERIFY(fixture.started);
+    LocalHttpServer &server = fixture.server;
+    ApplicationWindow &window = fixture.window;
     if (serve)
         server.Serve(QStringLiteral("/BuildNumber.txt"), QByteArray("version:5.0:\n"));
-    QTemporaryDir folder;
-    ApplicationWindow window;
-    window.programFolder = folder.path();
-    window.updateAddress = server.BaseUrl();
     MessageBoxRecorder boxes;
     bool waitShownAtRequest = false;
     connect(&server, &LocalHttpServer::requestReceived, this,
@@ -258,17 +272,14 @@ void TestUpdateCheck::manualCheckShowsWaitThenAnswer()
 
 void TestUpdateCheck::cancelEndsTheCheck()
 {
-    LocalHttpServer server;
-    QVERIFY(server.Start());
+    WindowOnServer fixture;
+    QVERIFY(fixture.started);
+    ApplicationWindow &window = fixture.window;
     LocalHttpServer::Reply never;
     never.silent = true;
-    server.Serve(QStringLiteral("/BuildNumber.txt"), never);
-    QTemporaryDir folder;
-    ApplicationWindow window;
-    window.programFolder = folder.path();
-    window.updateAddress = server.BaseUrl();
+    fixture.server.Serve(QStringLiteral("/BuildNumber.txt"), never);
     MessageBoxRecorder boxes;
-    QSignalSpy asked(&server, &LocalHttpServer::requestReceived);
+    QSignalSpy asked(&fixture.server, &LocalHttpServer::requestReceived);
 
     window.UpdateCheck();
     QVERIFY(asked.wait(15000));
@@ -288,13 +299,11 @@ void TestUpdateCheck::cancelEndsTheCheck()
 
 void TestUpdateCheck::serverTextIsShownAsPlainText()
 {
-    LocalHttpServer server;
-    QVERIFY(server.Start());
-    server.Serve(QStringLiteral("/BuildNumber.txt"), QByteArray("<b>Big</b> <a href=x>news</a>\nversion:5.2 build 5000:\n"));
-    QTemporaryDir folder;
-    ApplicationWindow window;
-    window.programFolder = folder.path();
-    window.updateAddress = server.BaseUrl();
+    WindowOnServer fixture;
+    QVERIFY(fixture.started);
+    ApplicationWindow &window = fixture.window;
+    fixture.server.Serve(QStringLiteral("/BuildNumber.txt"),
+                         QByteArray("<b>Big</b> <a href=x>news</a>\nversion:5.2 build 5000:\n"));
     MessageBoxRecorder boxes;
 
     window.UpdateCheck();
