@@ -2,7 +2,6 @@
 #include "app/MessageBox.h"
 #include "app/MessageCatalogue.h"
 #include "app/ProductIdentity.h"
-#include "app/Quelvar.h"
 #include "support/LocalHttpServer.h"
 #include "support/MessageBoxRecorder.h"
 #include "window/ApplicationWindow.h"
@@ -95,7 +94,7 @@ void TestInstallerDownload::initTestCase()
 {
     // Installers land in the per-user data folder: a private one here.
     qputenv("XDG_DATA_HOME", userData.path().toUtf8());
-    QVERIFY(Quelvar::UserDataFolder().startsWith(userData.path()));
+    QVERIFY(ProgramDataFolder().startsWith(userData.path()));
 }
 
 void TestInstallerDownload::download_data()
@@ -221,7 +220,7 @@ void TestInstallerDownload::cancelledWindowDownloadIsSilent()
 
     window.DownloadNewVersion();
     QCOMPARE(server.requests(), QStringList{QStringLiteral("/Update-en.exe")});
-    QVERIFY(!QFile::exists(UpdateInstallerPath(Quelvar::UserDataFolder())));
+    QVERIFY(!QFile::exists(UpdateInstallerPath(ProgramDataFolder())));
     QVERIFY(boxes.shown().isEmpty());
     QVERIFY(window.autoUpdate);
 }
@@ -238,7 +237,7 @@ void TestInstallerDownload::failedWindowDownloadIsReported()
     QCOMPARE(server.requests(), QStringList{QStringLiteral("/DemoUpdate-en.exe")});
     QCOMPARE(boxes.texts(), QStringList{MessageText(225)});
     QCOMPARE(boxes.shown().first().caption, ProgramCaption + QStringLiteral(" - Error"));
-    QVERIFY(!QFile::exists(TutorsInstallerPath(Quelvar::UserDataFolder())));
+    QVERIFY(!QFile::exists(TutorsInstallerPath(ProgramDataFolder())));
 }
 
 void TestInstallerDownload::downloadedInstallerIsSavedNotStarted_data()
@@ -267,8 +266,8 @@ void TestInstallerDownload::downloadedInstallerIsSavedNotStarted()
         window.DownloadDemos();
     else
         window.DownloadNewVersion();
-    const QString path = demos ? TutorsInstallerPath(Quelvar::UserDataFolder())
-                               : UpdateInstallerPath(Quelvar::UserDataFolder());
+    const QString path = demos ? TutorsInstallerPath(ProgramDataFolder())
+                               : UpdateInstallerPath(ProgramDataFolder());
     QVERIFY(QFile::exists(path));
     QCOMPARE(boxes.shown().size(), 1);
     QVERIFY2(boxes.shown().first().text.contains(QDir::toNativeSeparators(path)), qPrintable(boxes.texts().join('\n')));
@@ -308,7 +307,7 @@ void TestInstallerDownload::installerArgumentsStayWhole()
 
 void TestInstallerDownload::oldInstallersAreRemoved()
 {
-    const QString folder = Quelvar::UserDataFolder();
+    const QString folder = ProgramDataFolder();
     WriteFile(UpdateInstallerPath(folder), "old");
     WriteFile(TutorsInstallerPath(folder), "old");
     ApplicationWindow window;
