@@ -6,6 +6,7 @@
 #include "expr/LineHost.h"
 #include "expr/LineStep.h"
 #include "expr/LineStyle.h"
+#include "expr/NodeBuilder.h"
 #include "expr/Node_Object.h"
 #include "expr/nodes/Symbol_Object.h"
 
@@ -14,7 +15,7 @@ Tree_Object::Tree_Object(int x, int y, LineStyle *style, LineHost *host, Node_Ob
 {
     minusGlyph = std::make_unique<Symbol_Object>(QStringLiteral("-"), NodeType::Multiply, this);
     if (!this->root)
-        this->root = new Symbol_Object(QStringLiteral(" "), NodeType::Undefined, this);
+        this->root = NodeBuilder::EmptyHolder(this);
     if (style)
         minusGlyph->Measure();
     currentNode = cursorNode = currentLine = this->root;

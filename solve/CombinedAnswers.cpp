@@ -4,9 +4,9 @@
 #include "explain/Explanation.h"
 #include "explain/texts/ExplanationInequality.h"
 #include "expr/Data.h"
+#include "expr/NodeBuilder.h"
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
-#include "expr/nodes/Equation.h"
 #include "expr/nodes/Forest_Object.h"
 #include "expr/nodes/Literal_Object.h"
 #include "expr/nodes/Symbol_Object.h"
@@ -34,25 +34,9 @@ bool IsGreaterType(int type)
     return type == NodeType::GreaterThan || type == NodeType::GreaterThanOrEqual;
 }
 
-Node_Object *MakeRelation(int type, Tree_Object *owner)
-{
-    switch (type) {
-    case NodeType::LessThan:
-        return new Equation(QStringLiteral("<"), type, owner);
-    case NodeType::LessThanOrEqual:
-        return new Equation(QStringLiteral("<="), type, owner);
-    case NodeType::GreaterThan:
-        return new Equation(QStringLiteral(">"), type, owner);
-    case NodeType::GreaterThanOrEqual:
-        return new Equation(QStringLiteral(">="), type, owner);
-    default:
-        return new Equation(QStringLiteral("="), NodeType::Equal, owner);
-    }
-}
-
 Node_Object *Relation(int type, Node_Object *left, Node_Object *right, Tree_Object *owner)
 {
-    Node_Object *relation = MakeRelation(type, owner);
+    Node_Object *relation = NodeBuilder::Relation(type, owner);
     Node_Object::InsertChildAfter(left, relation, nullptr);
     Node_Object::InsertChildAfter(right, relation, left);
     return relation;
@@ -66,7 +50,7 @@ Node_Object *Variable(const QString &name, Tree_Object *owner)
 // x ∈ ∅ or x ∈ R.
 Node_Object *Membership(Node_Object *variable, const QString &setName, Tree_Object *owner)
 {
-    Node_Object *product = new Symbol_Object(QStringLiteral("*"), NodeType::Multiply, owner);
+    Node_Object *product = NodeBuilder::Operator(NodeType::Multiply, owner);
     Node_Object *elementOf = new Literal_Object(QStringLiteral("belongsto"), owner, true);
     Node_Object::InsertChildAfter(variable, product, nullptr);
     Node_Object::InsertChildAfter(elementOf, product, variable);

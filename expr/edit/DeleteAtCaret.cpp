@@ -2,6 +2,7 @@
 #include "expr/edit/DeleteAtCaret.h"
 
 #include "expr/MultiplySign.h"
+#include "expr/NodeBuilder.h"
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
 #include "expr/edit/InsertPrimitives.h"
@@ -30,7 +31,7 @@ bool IsBackspace(const KeyInput &key)
 
 Node_Object *NewEmptyLine(Tree_Object *line)
 {
-    return new Symbol_Object(QStringLiteral(" "), NodeType::Undefined, line);
+    return NodeBuilder::EmptyHolder(line);
 }
 
 bool Contains(const Node_Object *subtree, const Node_Object *node)
@@ -167,7 +168,7 @@ Join CombineOperands(Tree_Object *line, Node_Object *left, Node_Object *right, K
     }
     // Two operands side by side under a new undefined operator; the minus
     // of a right operand that followed a subtraction goes with the operator.
-    auto *pair = new Symbol_Object(QString(), NodeType::Undefined, line);
+    auto *pair = NodeBuilder::Operator(NodeType::Undefined, line);
     join.node = pair;
     join.pair = true;
     join.sign = left->sign;

@@ -5,11 +5,11 @@
 #include "app/PackageValues.h"
 #include "expr/LineHost.h"
 #include "expr/MultiplySign.h"
+#include "expr/NodeBuilder.h"
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
 #include "expr/edit/DeleteAtCaret.h"
 #include "expr/edit/NodeText.h"
-#include "expr/nodes/Equation.h"
 #include "expr/nodes/Literal_Object.h"
 #include "expr/nodes/Par_Object.h"
 #include "expr/nodes/Symbol_Object.h"
@@ -243,7 +243,7 @@ bool Tree_Object::WrapForInsert(Node_Object *slot, Node_Object *node)
         ShowError(this, kOperatorNotAllowed);
         return true;
     }
-    auto *holder = new Symbol_Object(QStringLiteral(" "), NodeType::Undefined, this);
+    auto *holder = NodeBuilder::EmptyHolder(this);
     Node_Object *place = holder;
     Node_Object *power = IsType(slot->parent, NodeType::Power) ? slot->parent : nullptr;
     if (power && (slot == power->firstChild ||
@@ -501,7 +501,7 @@ bool Tree_Object::InsertAtCursor(Node_Object *node)
         if (!IsLineList(root)) {
             while (node->childCount < 2) {
                 Node_Object::InsertChildAfter(
-                    new Symbol_Object(QStringLiteral(" "), NodeType::Undefined, this), node,
+                    NodeBuilder::EmptyHolder(this), node,
                     node->lastChild);
             }
             Node_Object *expression = root;
@@ -518,7 +518,7 @@ bool Tree_Object::InsertAtCursor(Node_Object *node)
             return true;
         }
         FindCurrentLine();
-        auto *line = new Symbol_Object(QStringLiteral(" "), NodeType::Undefined, this);
+        auto *line = NodeBuilder::EmptyHolder(this);
         AppendOperand(line, root);
         cursorNode = currentNode = currentLine = line;
         SetCursorAtEdge(true);
@@ -790,38 +790,7 @@ struct LineBackup
 
 bool Tree_Object::MakeRelationSymbol(int type)
 {
-    Node_Object *node = nullptr;
-    switch (type) {
-    case NodeType::Undefined:
-        node = new Symbol_Object(QString(), type, this);
-        break;
-    case NodeType::Plus:
-        node = new Symbol_Object(QStringLiteral("+"), type, this);
-        break;
-    case NodeType::Multiply:
-        node = new Symbol_Object(QStringLiteral("*"), type, this);
-        break;
-    case NodeType::Divide:
-        node = new Symbol_Object(QStringLiteral("/:"), type, this);
-        break;
-    case NodeType::Equal:
-        node = new Equation(QStringLiteral("="), type, this);
-        break;
-    case NodeType::LessThan:
-        node = new Equation(QStringLiteral("<"), type, this);
-        break;
-    case NodeType::GreaterThan:
-        node = new Equation(QStringLiteral(">"), type, this);
-        break;
-    case NodeType::LessThanOrEqual:
-        node = new Equation(QStringLiteral("<="), type, this);
-        break;
-    case NodeType::GreaterThanOrEqual:
-        node = new Equation(QStringLiteral(">="), type, this);
-        break;
-    default:
-        break;
-    }
+    Node_Object *node = NodeBuilder::Operator(type, this);
     if (!node || !root)
         return true;
 
@@ -929,7 +898,7 @@ void Tree_Object::WrapLoneOperand()
     Node_Object *leaf = cursorNode ? cursorNode : root;
     if (!IsLeaf(leaf) || (leaf->parent && !IsLineList(leaf->parent)))
         return;
-    auto *holder = new Symbol_Object(QStringLiteral(" "), NodeType::Undefined, this);
+    auto *holder = NodeBuilder::EmptyHolder(this);
     Node_Object::ReplaceBy(leaf, holder, false);
     holder->sign = '+';
     if (currentLine == leaf)

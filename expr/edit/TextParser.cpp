@@ -2,10 +2,10 @@
 #include "expr/edit/TextParser.h"
 
 #include "app/PackageValues.h"
+#include "expr/NodeBuilder.h"
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
 #include "expr/nodes/Dive_Object.h"
-#include "expr/nodes/Equation.h"
 #include "expr/nodes/Forest_Object.h"
 #include "expr/nodes/Literal_Object.h"
 #include "expr/nodes/Par_Object.h"
@@ -80,7 +80,7 @@ TextParser::TextParser(const QString &source, Tree_Object *owner) : text(source)
     text.replace(QLatin1String("\r\n"), QLatin1String(";"));
     text.replace(QLatin1Char('\n'), QLatin1Char(';'));
     text.replace(QLatin1Char('\r'), QLatin1Char(';'));
-    root = new Symbol_Object(QStringLiteral(" "), NodeType::Undefined, owner);
+    root = NodeBuilder::EmptyHolder(owner);
     current = root;
 }
 
@@ -350,7 +350,7 @@ void TextParser::AppendOperand(Node_Object *node, int position)
 
 Node_Object *TextParser::NewPlaceholder() const
 {
-    return new Symbol_Object(QString(), NodeType::Undefined, owner);
+    return NodeBuilder::Operator(NodeType::Undefined, owner);
 }
 
 void TextParser::Subscript(int &position)
@@ -387,25 +387,25 @@ Node_Object *TextParser::MakeOperatorNode(const QString &op) const
     if (op[0] == kRadicalSign)
         return new Root_Object(owner, false);
     if (op[0] == kDivisionSign)
-        return new Symbol_Object(QStringLiteral("/:"), NodeType::Divide, owner);
+        return NodeBuilder::Operator(NodeType::Divide, owner);
     if (op == QLatin1String("<="))
-        return new Equation(op, NodeType::LessThanOrEqual, owner);
+        return NodeBuilder::Operator(NodeType::LessThanOrEqual, owner);
     if (op == QLatin1String(">="))
-        return new Equation(op, NodeType::GreaterThanOrEqual, owner);
+        return NodeBuilder::Operator(NodeType::GreaterThanOrEqual, owner);
     switch (op[0].unicode()) {
     case '*':
-        return new Symbol_Object(QStringLiteral("*"), NodeType::Multiply, owner);
+        return NodeBuilder::Operator(NodeType::Multiply, owner);
     case '+':
     case '-':
-        return new Symbol_Object(QStringLiteral("+"), NodeType::Plus, owner);
+        return NodeBuilder::Operator(NodeType::Plus, owner);
     case '/':
         return new Dive_Object(owner);
     case '<':
-        return new Equation(QStringLiteral("<"), NodeType::LessThan, owner);
+        return NodeBuilder::Operator(NodeType::LessThan, owner);
     case '=':
-        return new Equation(QStringLiteral("="), NodeType::Equal, owner);
+        return NodeBuilder::Operator(NodeType::Equal, owner);
     case '>':
-        return new Equation(QStringLiteral(">"), NodeType::GreaterThan, owner);
+        return NodeBuilder::Operator(NodeType::GreaterThan, owner);
     case '^':
         return new Pow_Object(owner);
     default:

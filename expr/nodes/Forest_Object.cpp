@@ -1,6 +1,7 @@
 // The line list: the rows of a system of equations or of a case answer, stacked in one line.
 #include "expr/nodes/Forest_Object.h"
 
+#include "expr/NodeBuilder.h"
 #include "expr/PartRows.h"
 #include "expr/Tree_Object.h"
 #include "expr/nodes/Symbol_Object.h"
@@ -25,9 +26,9 @@ Forest_Object::Forest_Object(Tree_Object *owner, bool withRows) : Node_Object(ow
 {
     type = NodeType::Forest;
     if (withRows && owner && owner->root && owner->root->type != NodeType::Forest) {
-        InsertChildAfter(new Symbol_Object(QStringLiteral(" "), NodeType::Undefined, owner), this,
+        InsertChildAfter(NodeBuilder::EmptyHolder(owner), this,
                          nullptr);
-        InsertChildAfter(new Symbol_Object(QStringLiteral(" "), NodeType::Undefined, owner), this,
+        InsertChildAfter(NodeBuilder::EmptyHolder(owner), this,
                          firstChild);
     }
 }

@@ -4,12 +4,12 @@
 #include "app/MessageCodes.h"
 #include "expr/LineHost.h"
 #include "expr/MultiplySign.h"
+#include "expr/NodeBuilder.h"
 #include "expr/NodeMathML.h"
 #include "expr/RowSteps.h"
 #include "expr/Tree_Object.h"
 #include "expr/edit/KeySelection.h"
 #include "expr/nodes/Dive_Object.h"
-#include "expr/nodes/Equation.h"
 #include "expr/nodes/LeafSteps.h"
 #include "expr/nodes/Pow_Object.h"
 #include "expr/nodes/Symbol_Object.h"
@@ -44,11 +44,11 @@ Node_Object *JoiningNode(int code, Tree_Object *owner)
     switch (code) {
     case '+':
     case '-':
-        return new Symbol_Object(QStringLiteral("+"), NodeType::Plus, owner);
+        return NodeBuilder::Operator(NodeType::Plus, owner);
     case '*':
-        return new Symbol_Object(QStringLiteral("*"), NodeType::Multiply, owner);
+        return NodeBuilder::Operator(NodeType::Multiply, owner);
     case kCommandDivisionSign:
-        return new Symbol_Object(QStringLiteral("/:"), NodeType::Divide, owner);
+        return NodeBuilder::Operator(NodeType::Divide, owner);
     case '/': {
         auto *fraction = new Dive_Object(owner);
         fraction->form = 1;
@@ -60,17 +60,17 @@ Node_Object *JoiningNode(int code, Tree_Object *owner)
         return power;
     }
     case '=':
-        return new Equation(QStringLiteral("="), NodeType::Equal, owner);
+        return NodeBuilder::Operator(NodeType::Equal, owner);
     case '<':
     case kCommandLess:
-        return new Equation(QStringLiteral("<"), NodeType::LessThan, owner);
+        return NodeBuilder::Operator(NodeType::LessThan, owner);
     case '>':
     case kCommandGreater:
-        return new Equation(QStringLiteral(">"), NodeType::GreaterThan, owner);
+        return NodeBuilder::Operator(NodeType::GreaterThan, owner);
     case kCommandLessOrEqual:
-        return new Equation(QStringLiteral("<="), NodeType::LessThanOrEqual, owner);
+        return NodeBuilder::Operator(NodeType::LessThanOrEqual, owner);
     case kCommandGreaterOrEqual:
-        return new Equation(QStringLiteral(">="), NodeType::GreaterThanOrEqual, owner);
+        return NodeBuilder::Operator(NodeType::GreaterThanOrEqual, owner);
     default:
         return nullptr;
     }
