@@ -287,6 +287,37 @@ private slots:
         QCOMPARE(PackageValues().value("k"), QVariant(true));
     }
 
+    void deeplyNestedGroupsAreADamagedPackage_data()
+    {
+        QTest::addColumn<int>("depth");
+        QTest::addColumn<bool>("loads");
+        QTest::newRow("100 groups") << 100 << true;
+        QTest::newRow("20000 groups") << 20000 << false;
+    }
+
+    void deeplyNestedGroupsAreADamagedPackage()
+    {
+        // Feature files use the same reader, so a crafted one must not
+        // exhaust the stack.
+        QFETCH(int, depth);
+        QFETCH(bool, loads);
+        QByteArray entries = kHarmfulEntries;
+        for (int level = 0; level < depth; ++level)
+            entries = "<if cond=\"teacher\">" + entries + "</if>";
+        QVERIFY(WritePackage(Path("deep.qvp"), PackageXml(entries)));
+        PackageValues()["teacher"] = true;
+        const PackageValueMap before = PackageValues();
+
+        QuelvarPackages loader(dir.path());
+        QCOMPARE(loader.Load("deep.qvp"), loads);
+        if (loads) {
+            QCOMPARE(PackageValues().value("k"), QVariant(true));
+        } else {
+            QCOMPARE(loader.lastError(), QString("Could not read package '%1'").arg(Path("deep.qvp")));
+            QCOMPARE(PackageValues(), before);
+        }
+    }
+
     void folderInNameOrder()
     {
         QVERIFY(WritePackage(Path("Packages/b.qvp"), PackageXml("<ac name=\"k\" type=\"bool\">false</ac>")));
