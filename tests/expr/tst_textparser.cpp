@@ -124,6 +124,10 @@ void TextParserTest::normalize_data()
     QTest::newRow("less or equal kept") << "x<=5" << "x<=5" << true;
     QTest::newRow("minus after relation") << "x=-5" << "x=-5" << true;
     QTest::newRow("comma inside brackets") << "f(x,y)" << "f*(xy)" << true;
+    QTest::newRow("separator inside brackets loses the operator after it")
+        << "(x,+y)" << "(xy)" << true;
+    QTest::newRow("relation inside brackets loses the operator after it")
+        << "(x=*y)" << "(xy)" << true;
     QTest::newRow("unpartnered opening") << "(x+1" << "x+1" << true;
     QTest::newRow("unpartnered closing") << "x+1)" << "x+1" << true;
     QTest::newRow("operator before unpartnered closing") << "x+)" << "x" << true;
