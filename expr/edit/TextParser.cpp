@@ -129,14 +129,12 @@ bool TextParser::Normalize()
                                               n == '(' || n == '{' || n == '[');
 
         if (u == ',' || u == ';' || u == '<' || u == '=' || u == '>') {
-            if (parentheses > 0 || squares > 0 || curlies > 0 || bars % 2 != 0) {
-                ++i;
-                continue;
-            }
-            // Characters after the sign that cannot start its right side go.
+            // Inside brackets the sign itself goes; either way the characters
+            // after it that cannot start an operand go too.
+            if (parentheses == 0 && squares == 0 && curlies == 0 && bars % 2 == 0)
+                out += c;
             while (next < length && !MayFollowRelation(source[next]))
                 ++next;
-            out += c;
             i = next;
             continue;
         }
