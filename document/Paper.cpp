@@ -105,6 +105,11 @@ void Paper::ExpectDigit()
     digitExpected = true;
 }
 
+bool Paper::IsBusy() const
+{
+    return busy != 0;
+}
+
 bool Paper::SolveMode() const
 {
     return solveMode;

@@ -37,6 +37,7 @@ public:
     bool ExplanationPanelOpen() const override;
     bool ExplanationShown() const override;
     void ExpectDigit() override;
+    bool IsBusy() const override;
     bool SolveMode() const override;
     void SetEditable(bool editable) override;
     bool AskMatrixSize(bool square, int &rows, int &columns) override;

@@ -60,6 +60,9 @@ public:
     // whose source is "IMAGE" + k.
     std::vector<std::unique_ptr<ExplainTree>> pictures;
     int pictureCount = 0; // number of formula pictures made so far
+    // The internal name of the rule that made the step; never shown, read
+    // by tests to tell which rule fired. Null for steps made by hand.
+    const char *rule = nullptr;
 };
 
 // The img tag of a new picture of node appended to a picture list:

@@ -31,6 +31,9 @@ public:
     virtual bool ExplanationShown() const = 0;
     // A number was left open at a click; the page says so when the button is released.
     virtual void ExpectDigit() = 0;
+    // The page is busy (loading, replaying steps, trial passes): no message
+    // box is shown.
+    virtual bool IsBusy() const = 0;
     // The page solves rather than simplifies.
     virtual bool SolveMode() const = 0;
     // The user may type on the page again.

@@ -142,6 +142,19 @@ void Tree_Object::ReplaceNode(Node_Object *old, Node_Object *replacement, bool d
     delete old;
 }
 
+void Tree_Object::ReleaseSubtree(Node_Object *node, Node_Object *heir)
+{
+    if (!node)
+        return;
+    for (Node_Object *child = node->firstChild; child;) {
+        Node_Object *following = child->next;
+        ReleaseSubtree(child, heir);
+        child = following;
+    }
+    DropReferencesTo(node, heir);
+    delete node;
+}
+
 void Tree_Object::DropReferencesTo(Node_Object *node, Node_Object *replacement)
 {
     if (root == node)

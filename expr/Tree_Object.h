@@ -78,6 +78,10 @@ public:
     // ReplaceBy plus cursor care: the cursor follows a replaced leaf or box
     // into its replacement. With deleteOld only old itself is deleted.
     void ReplaceNode(Node_Object *old, Node_Object *replacement, bool deleteOld);
+    // Deletes a subtree that is no longer linked into the line, after the
+    // line has forgotten every reference into it; a cursor inside it goes
+    // into heir (or the root when heir is null).
+    void ReleaseSubtree(Node_Object *node, Node_Object *heir);
     // Empties the selection and clears all marks of the line.
     void ClearMarks();
     // Clears the marks of a subtree; for the root also the selection state.

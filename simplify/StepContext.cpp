@@ -1,9 +1,116 @@
 // The context of one simplify-or-solve pass: its problem and the flags the rules read and set.
 #include "simplify/StepContext.h"
 
+#include "expr/Data.h"
+#include "expr/Node_Object.h"
+#include "expr/Tree_Object.h"
+#include "expr/edit/EqualTrees.h"
+#include "simplify/LeafRules.h"
+#include "simplify/NodeSimplifier.h"
+#include "simplify/StepChecks.h"
+
+namespace {
+
+// The solver stage that equates exponents keeps its line as it stands.
+constexpr int kEquateExponentsStage = 24;
+
+} // namespace
+
 StepContext::StepContext(Data *problem, bool graph, bool numeric)
     : problem(problem), graph(graph), numeric(numeric)
 {
+}
+
+Node_Object *StepContext::RunOnSubtree(Node_Object *node)
+{
+    if (!node)
+        return nullptr;
+    Node_Object *parent = node->parent;
+    Node_Object *previous = parent ? node->previous : nullptr;
+    Tree_Object *line = node->owner;
+    if (parent) {
+        Node_Object::Unlink(node, false);
+        node->parent = node->previous = node->next = nullptr;
+    }
+    // Steps recorded on the cut-out subtree measure their paths as if it
+    // were still in its place.
+    if (line && parent) {
+        line->detachedParent = parent;
+        line->detachedPrevious = previous;
+    }
+    Node_Object *result = Run(node);
+    if (line && parent) {
+        line->detachedParent = nullptr;
+        line->detachedPrevious = nullptr;
+    }
+    if (result && result->owner && result->owner != line) {
+        result->owner->detachedParent = nullptr;
+        result->owner->detachedPrevious = nullptr;
+    }
+    if (parent && result)
+        Node_Object::InsertChildAfter(result, parent, previous);
+    return result;
+}
+
+bool StepContext::RepeatPasses(const std::function<bool()> &pass, const Node_Object *tree)
+{
+    bool any = false;
+    for (int count = 0; count < kMaxPasses; ++count) {
+        if (!pass())
+            return any;
+        any = true;
+    }
+    StepChecks::ReportBoundHit(tree);
+    return any;
+}
+
+void StepContext::RunUntilStable(Node_Object *&node, bool &changed, int purpose)
+{
+    StepContext pass(problem, false, numeric);
+    if (node && !node->explain)
+        pass.explain = false;
+    pass.purpose = purpose;
+    changed = RepeatPasses(
+        [&]() {
+            node = pass.Run(node);
+            // A pass that reaches a solution stops the repeats: the next
+            // pass must be the check.
+            return pass.changed && node && !problem->checkMode;
+        },
+        node);
+    // The last pass may have stopped the loop by reaching check mode after
+    // a change: that change counts too.
+    changed = changed || pass.changed;
+}
+
+void StepContext::RunUntilStableQuiet(Node_Object *&node, int purpose)
+{
+    bool changed = false;
+    RunUntilStable(node, changed, purpose);
+}
+
+void StepContext::FinishStep(Node_Object *&root)
+{
+    if (!root || (root->Category() == NodeCategory::Relation && root->stage == kEquateExponentsStage))
+        return;
+    const bool saved = SuspendExplain();
+    NodeSimplifier simplifier(this);
+    tidyPass = true;
+    RemoveTrivialities(simplifier, root);
+    tidyPass = false;
+    ResumeExplain(saved);
+}
+
+bool StepContext::IsOriginalProblem(Node_Object *tree) const
+{
+    if (problem->lines.empty())
+        return true;
+    return problem->lines.size() == 1 && EqualTrees(tree, problem->FirstLine()->root);
+}
+
+QString StepContext::SolveFor() const
+{
+    return problem->SolveFor();
 }
 
 bool StepContext::SuspendExplain()

@@ -1,24 +1,57 @@
 // The context of one simplify-or-solve pass: its problem and the flags the rules read and set.
 #pragma once
 
-class Data;
+#include <QString>
+
+#include <functional>
+
 class Node_Object;
+class Data;
 
 // A small value record made on the stack by every caller of a pass; copied
-// where a private pass is needed.
+// where a private pass is needed. The rules receive it and report through
+// its changed flag. The pass itself (Run) belongs to the solver, which
+// dispatches to the simplifier, the solver and the graphing step.
 class StepContext
 {
 public:
     // Every flag clear except explain; purpose 0; no reference tree.
     StepContext(Data *problem, bool graph, bool numeric);
 
+    // --- The pass ----------------------------------------------------------
+    // One pass over root (a line's root or a subtree standing for a whole
+    // expression); returns what now stands for the tree. changed tells
+    // whether the pass rewrote anything.
+    Node_Object *Run(Node_Object *root);
+    // One pass on a node that stays in its place inside a larger tree; the
+    // steps recorded meanwhile find their place in the whole line.
+    Node_Object *RunOnSubtree(Node_Object *node);
+    // Passes of a private context (graph off, this numeric flag, explain
+    // off when the node asks for none, the given purpose) until one changes
+    // nothing; node follows the replacement; changed tells whether any did.
+    void RunUntilStable(Node_Object *&node, bool &changed, int purpose);
+    void RunUntilStableQuiet(Node_Object *&node, int purpose);
+    // The silent clean-up after a pass: trivial parts removed, no steps.
+    void FinishStep(Node_Object *&root);
+    // The problem has no lines, or exactly one whose tree equals tree.
+    bool IsOriginalProblem(Node_Object *tree) const;
+    // The problem's solve-for text.
+    QString SolveFor() const;
+
     // Clears the explain flag and returns its previous value.
     bool SuspendExplain();
     // Sets the explain flag again when saved is set; never clears it.
     void ResumeExplain(bool saved);
 
+    // The one bounded loop of the engine: calls pass until it reports no
+    // change, at most kMaxPasses times. Hitting the bound is reported
+    // (with tree as the witness) and ends the loop; returns whether any
+    // call reported a change.
+    static bool RepeatPasses(const std::function<bool()> &pass, const Node_Object *tree);
+    static constexpr int kMaxPasses = 1000;
+
     // --- Fields, in declaration order ------------------------------------
-    Data *problem;                        // never null in a pass
+    Data *problem;                // never null in a pass
     Node_Object *referenceTree = nullptr; // a relation a wizard step checks against
     bool graph;                           // the pass makes a graphing step
     bool changed = false;                 // a rule or solver step rewrote the tree
@@ -27,5 +60,10 @@ public:
     bool numeric;                         // Real arithmetic
     bool noFinalTidy = false;             // no silent clean-up at the end of the pass
     bool explain = true;                  // rules record explanation steps
-    int purpose = 0;                      // makes certain rules hold back
+    // Makes certain rules hold back: 1 and 4 the negative-exponent rule,
+    // 2 factoring in sums (private passes of the common-factor and
+    // common-denominator rules), 3 the new parts of fractions added over
+    // their common denominator, 5 nothing, 6 free-factor tests, 7 a wizard
+    // computation.
+    int purpose = 0;
 };

@@ -6,7 +6,7 @@
 #include "expr/predicates/NodeKinds.h"
 #include "simplify/FactoringRules.h"
 #include "simplify/StepContext.h"
-#include "solve/NodePosition.h"
+#include "simplify/NodePosition.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "app/startup/Quelvar.h"
 #include "app/startup/QuelvarSplashScreen.h"
 #include "app/startup/Startup.h"
+#include "graph/GraphStepRunner.h"
 #include "platform/ExamLockFile.h"
 #include "window/AboutBox.h"
 #include "window/ApplicationWindow.h"
@@ -129,6 +130,8 @@ int main(int argc, char *argv[])
     Quelvar application(argc, argv);
     if (application.translationMissing())
         return 1;
+    GraphStepRunner graphing;
+    GraphStepHook::Install(&graphing);
     std::srand(static_cast<unsigned>(std::time(nullptr)));
 
     QuelvarPackages packages(QCoreApplication::applicationDirPath());

@@ -80,6 +80,21 @@ bool IsValue(const Node_Object *node)
     return IsType(node, NodeType::Value);
 }
 
+bool IsPower(const Node_Object *node)
+{
+    return IsType(node, NodeType::Power);
+}
+
+bool IsLiteral(const Node_Object *node)
+{
+    return IsType(node, NodeType::Literal);
+}
+
+bool IsLog(const Node_Object *node)
+{
+    return IsType(node, NodeType::Log);
+}
+
 bool IsInequalityType(int type)
 {
     return type == NodeType::LessThan || type == NodeType::GreaterThan ||

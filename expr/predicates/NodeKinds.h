@@ -21,6 +21,9 @@ bool IsDive(const Node_Object *node);
 bool IsMultiply(const Node_Object *node);
 bool IsPlus(const Node_Object *node);
 bool IsValue(const Node_Object *node);
+bool IsPower(const Node_Object *node);
+bool IsLiteral(const Node_Object *node);
+bool IsLog(const Node_Object *node);
 // <, >, <= or >= (not the not-equal relation).
 bool IsInequalityType(int type);
 

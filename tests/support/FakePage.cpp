@@ -64,6 +64,11 @@ void FakePage::ExpectDigit()
     digitExpected = true;
 }
 
+bool FakePage::IsBusy() const
+{
+    return busy != 0;
+}
+
 bool FakePage::SolveMode() const
 {
     return solveMode;

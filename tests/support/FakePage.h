@@ -25,6 +25,7 @@ public:
     bool ExplanationPanelOpen() const override;
     bool ExplanationShown() const override;
     void ExpectDigit() override;
+    bool IsBusy() const override;
     bool SolveMode() const override;
     void SetEditable(bool editable) override;
     // Declines, as a user who cancels; tests answer through MatrixSizeChoice::answerer.

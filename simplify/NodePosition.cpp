@@ -1,10 +1,11 @@
 // Null-safe tests of a node's type and of its place in its tree, used by the rules and the solver.
-#include "solve/NodePosition.h"
+#include "simplify/NodePosition.h"
 
 #include "expr/Node_Object.h"
 #include "expr/nodes/Literal_Object.h"
 #include "expr/nodes/Value_Object.h"
 #include "expr/predicates/NodeKinds.h"
+#include "simplify/StepContext.h"
 
 namespace {
 
@@ -50,9 +51,27 @@ bool ParentChainIs(const Node_Object *node, int firstType, int secondType)
     return IsType(first, firstType) && ParentIsType(first, secondType);
 }
 
+bool ParentChainIs3(const Node_Object *node, int firstType, int secondType, int thirdType)
+{
+    const Node_Object *first = ParentThroughBracket(node, nullptr);
+    return IsType(first, firstType) && ParentChainIs(first, secondType, thirdType);
+}
+
+bool IsPowerInFractionOfEquation(const Node_Object *node)
+{
+    const Node_Object *power = ParentThroughBracket(node, nullptr);
+    return IsPower(power) &&
+           ParentChainIs3(power, NodeType::Multiply, NodeType::Dive, NodeType::Equal);
+}
+
 bool IsBaseOfPowerOrRoot(const Node_Object *node)
 {
     return IsPartOfPowerOrRoot(node, false);
+}
+
+bool IsBaseOfRoot(const Node_Object *node)
+{
+    return IsBaseOfPowerOrRoot(node) && IsType(node->parent, NodeType::Root);
 }
 
 bool IsExponentOrIndex(const Node_Object *node)
@@ -63,6 +82,33 @@ bool IsExponentOrIndex(const Node_Object *node)
 bool IsDenominator(const Node_Object *node)
 {
     return node && IsDive(node->parent) && !node->next;
+}
+
+bool IsFreeFactor(const StepContext *context, const Node_Object *node)
+{
+    if (!node || (context && context->purpose == 6))
+        return false;
+    if (ParentIsType(node, NodeType::Dive) || ParentChainIs(node, NodeType::Multiply, NodeType::Dive))
+        return false;
+    return !IsBaseOfPowerOrRoot(node);
+}
+
+bool IsSettled(const Node_Object *node)
+{
+    if (!node)
+        return false;
+    return node->parent ? node->parent->done : node->done;
+}
+
+bool AllChildrenDone(const Node_Object *node)
+{
+    if (!node)
+        return false;
+    for (const Node_Object *child = node->firstChild; child; child = child->next) {
+        if (!child->done)
+            return false;
+    }
+    return true;
 }
 
 bool ContainsRoot(const Node_Object *node)

@@ -2,7 +2,7 @@
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
 #include "expr/predicates/NodeKinds.h"
-#include "solve/NodePosition.h"
+#include "simplify/NodePosition.h"
 #include "support/NodePath.h"
 #include "support/ScratchTree.h"
 #include "support/TreeText.h"

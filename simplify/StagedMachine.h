@@ -1,0 +1,24 @@
+// The staged-rule convention that every rule machine of the simplifier follows.
+#pragma once
+
+#include <functional>
+
+class Node_Object;
+class StepContext;
+
+// Runs the rule of one stage on node; a rule that rewrites goes through a
+// RewriteStep (which sets the context's changed flag) and may put another
+// node in node's place, handing it back through the reference.
+using StageRule = std::function<void(int stage, Node_Object *&node)>;
+
+// One run of a node's staged machine, stages 0 to lastStage, in a pass:
+// the node's stage counter says where the run starts; the run stops after
+// the first stage that changes the tree (the counter then already points at
+// the following stage, where the next pass resumes), when the node takes
+// another type, or after the stage past the last one, which changes nothing
+// and finishes the machine (as does a settled node). A finished machine
+// whose children are all done marks the node done; a restart mark sends the
+// counter back to 0. preStage, when given, runs first whenever the counter
+// is 0. Returns the node that stands in node's place.
+Node_Object *RunStagedMachine(StepContext &context, Node_Object *node, int type, int lastStage,
+                              const StageRule &rule, const StageRule &preStage = nullptr);

@@ -1,0 +1,73 @@
+// Restructuring around a rewrite: tidying and bracketing, wrapping and unwrapping, copies, done flags, private passes, numbers.
+#pragma once
+
+#include <QString>
+
+class Node_Object;
+class StepContext;
+class Tree_Object;
+
+// --- Tidying and bracketing ----------------------------------------------
+// The post-edit tidy of the node's line for the node (brackets around single
+// operands removed, signs merged, needed brackets restored; keepBrackets
+// keeps the brackets as typed); returns what stands in the node's place.
+Node_Object *TidyNode(Node_Object *node, bool keepBrackets);
+// Puts in, children first, the brackets that the layout needs: function
+// arguments, sums in sums and products, negative factors, bases of powers.
+void NormalizeTree(StepContext *context, Node_Object *&root);
+// A round bracket takes the node's place with the node inside; a sum under
+// a sum hands its sign to the bracket. node receives the bracket.
+void WrapInParentheses(Node_Object *&node);
+// The node's children take its place in order; the node alone is deleted.
+// Returns the node that followed it.
+Node_Object *UnwrapNode(Node_Object *node);
+// The first child moves after the second.
+void SwapSides(Node_Object *node);
+
+// --- Copies ----------------------------------------------------------------
+// For a deep Clone: with deleteSiblings the copies of the following
+// siblings are deleted; the parent, sibling and group links are cleared.
+void DetachClone(Node_Object *node, bool deleteSiblings);
+// A deep copy of the subtree that keeps the source's parent, sibling and
+// group links (it is not linked into the source's parent).
+Node_Object *CloneWithLinks(const Node_Object *node);
+
+// --- Done flags and private passes ------------------------------------------
+// Clears the done flags of the subtree, leaves included; a node marked 101
+// (keep) is skipped with its subtree.
+void ClearDoneFlags(Node_Object *node);
+// The same, but leaves keep their done flags.
+void ClearInnerDoneFlags(Node_Object *node);
+// Clears the done flags and runs passes until stable (untilStable) or one
+// pass of a private context with the purpose; node follows the result.
+void Resimplify(StepContext *context, Node_Object *&node, int purpose, bool untilStable);
+// Every child: done flag cleared, resimplified until stable.
+void ResimplifyChildren(StepContext *context, Node_Object *&node, int purpose);
+// Every child asks for explanations and for passes until stable on the next walk.
+void EnableChildExplanations(Node_Object *node);
+// A silent pass on a copy of the node, on a scratch problem with the same
+// settings, changes nothing.
+bool SimplifyDetached(StepContext *context, Node_Object *node);
+
+// --- Numbers -----------------------------------------------------------------
+// Integer arithmetic only: every decimal number (outside function
+// arguments, not done) becomes a fraction over a power of ten, one step
+// each; changed is set when one did. Returns the node in node's place.
+Node_Object *DecimalsToFractions(StepContext *context, Node_Object *node, bool &changed);
+// The number becomes the fraction numerator/denominator (texts), with its
+// sign, as a step; returns the fraction.
+Node_Object *DecimalToFraction(Node_Object *number, StepContext *context, const QString &numerator,
+                               const QString &denominator);
+// A number of the value takes the node's place (the node is deleted) and
+// its sign ('+' for 0); sets changed. Returns the number. The caller
+// records the step.
+Node_Object *ReplaceWithNumber(Node_Object *node, StepContext *context, double value);
+// The same, with the sign of the value folded into the node's sign.
+Node_Object *ReplaceWithSignedNumber(Node_Object *node, StepContext *context, double value);
+// A new, unlinked number of the value's magnitude, with '-' for a negative value.
+Node_Object *NewSignedValue(Tree_Object *line, double value);
+// A product holding the imaginary unit loses its last factor; the
+// imaginary unit alone becomes a new number 1 that the caller links in.
+void StripImaginaryUnit(Node_Object *&term);
+// Brackets and nested products inside a product are removed.
+void FlattenProduct(Node_Object *&product, StepContext *context);

@@ -1,0 +1,19 @@
+// The graphing step of a pass in graph mode: the graphing work lives above the solver and installs itself here.
+#pragma once
+
+class Node_Object;
+class StepContext;
+
+class GraphStepHook
+{
+public:
+    virtual ~GraphStepHook();
+    // One graphing step on root with the pass's context; root may be
+    // replaced; the context's changed flag carries the report.
+    virtual void Step(StepContext &context, Node_Object *&root) = 0;
+
+    // The hook in use; null means no graphing: a graph pass changes nothing.
+    static GraphStepHook *Installed();
+    // The caller keeps ownership and uninstalls (null) before the hook goes.
+    static void Install(GraphStepHook *hook);
+};

@@ -1,0 +1,167 @@
+// The step pass: one check, graphing, solving or simplifying step on a line, and the clean-up after it.
+#include "simplify/StepContext.h"
+
+#include "expr/Data.h"
+#include "expr/Node_Object.h"
+#include "expr/Tree_Object.h"
+#include "expr/edit/EqualTrees.h"
+#include "expr/predicates/NodeKinds.h"
+#include "simplify/IntervalNotation.h"
+#include "simplify/LogTrigRules.h"
+#include "simplify/NodePosition.h"
+#include "simplify/NodeSimplifier.h"
+#include "simplify/StepChecks.h"
+#include "simplify/TreeContent.h"
+#include "simplify/TreeHelpers.h"
+#include "solve/GraphStepHook.h"
+#include "solve/NodeTests.h"
+#include "solve/SolutionCheck.h"
+#include "solve/SolveScope.h"
+#include "solve/SolveStep.h"
+
+#include <memory>
+
+namespace {
+
+constexpr int kShowAllLevel = 4;
+
+// Sets markerSeen when the tree holds the element-of symbol: the line is
+// already a solution statement.
+void MarkMarkerLiteral(StepContext &context, const Node_Object *node)
+{
+    for (const Node_Object *child = node->firstChild; child && !context.markerSeen;
+         child = child->next)
+        MarkMarkerLiteral(context, child);
+    if (IsElementOf(node))
+        context.markerSeen = true;
+}
+
+// In builds with step checks: a pass that reports a change must have
+// recorded a step for it, unless explanations are off, or the tree is what
+// tidying alone makes of it (a bracket dissolved by the tidy, a node that
+// only waited for its children).
+class SilentChangeCheck
+{
+public:
+    SilentChangeCheck(const StepContext &context, const Node_Object *root) : context(context)
+    {
+#ifdef QUELVAR_STEP_CHECKS
+        if (context.explain && root) {
+            Node_Object *copy = root->CloneSubtree();
+            DetachClone(copy, false);
+            before = std::make_unique<Tree_Object>(0, 0, nullptr, nullptr, copy);
+            before->root = TidyNode(before->root, false);
+            stepsBefore = StepChecks::StepsRecorded();
+        }
+#else
+        Q_UNUSED(root);
+#endif
+    }
+
+    void Verify(Node_Object *root)
+    {
+        if (before && context.changed && StepChecks::StepsRecorded() == stepsBefore &&
+            !EqualTrees(before->root, root))
+            StepChecks::ReportSilentChange(before->root, root);
+    }
+
+private:
+    const StepContext &context;
+    std::unique_ptr<Tree_Object> before;
+    int stepsBefore = 0;
+};
+
+} // namespace
+
+Node_Object *StepContext::Run(Node_Object *root)
+{
+    if (!root)
+        return nullptr;
+    StepChecks::CountPass();
+    markerSeen = problem->checkDone;
+    changed = false;
+    NodeSimplifier simplifier(this);
+    MarkMarkerLiteral(*this, root);
+
+    // A tree still equal to the problem as typed keeps its brackets.
+    const Tree_Object *first = problem->FirstLine();
+    root = TidyNode(root, first && EqualTrees(root, first->root));
+    if (!root)
+        return nullptr;
+    SilentChangeCheck check(*this, root);
+
+    // Expand mode: a problem that is a logarithm (or a power of one) is
+    // first expanded, step by step, until an expand pass finds nothing.
+    if (!problem->expansionDone &&
+        (problem->expansionStarted ||
+         ((IsLog(root) || IsPowerOfLog(root)) && IsOriginalProblem(root)))) {
+        root = TidyNode(root, false);
+        problem->expansionStarted = true;
+        ExpansionPass(simplifier, root, changed);
+        NormalizeTree(this, root);
+        root = TidyNode(root, false);
+        if (problem->visibilityLevel != kShowAllLevel)
+            FinishStep(root);
+        check.Verify(root);
+        if (changed)
+            return root;
+        const Tree_Object *last = problem->LastLine();
+        if (!last || !EqualTrees(root, last->root))
+            return root;
+        ClearDoneFlags(root);
+        problem->expansionDone = true;
+    }
+
+    if (problem->checkMode && !graph) {
+        {
+            SolveScope scope(this);
+            CheckSolutionSet(scope, root, changed);
+        }
+        if (changed) {
+            problem->checkMode = false;
+            problem->checkDone = true;
+        }
+    } else {
+        // Numbers: evaluated as decimals in Real arithmetic, decimals
+        // written as fractions in Integer arithmetic.
+        if (HasNoRelation(root) && numeric && !ContainsNonConstant(root))
+            root = simplifier.SimplifyNode(root, true);
+        else
+            root = DecimalsToFractions(this, root, changed);
+
+        if (!changed && graph) {
+            const int chosen = problem->chosenVariable;
+            if (problem->checkMode && (IsIntervalNotation(root) || ContainsInequality(root))) {
+                problem->chosenVariable = chosen;
+                return root;
+            }
+            const bool checking = problem->checkMode;
+            problem->checkMode = false;
+            if (GraphStepHook *hook = GraphStepHook::Installed())
+                hook->Step(*this, root);
+            if (checking)
+                problem->checkMode = true;
+            problem->chosenVariable = chosen;
+        } else if (!changed) {
+            if (root->Category() == NodeCategory::Relation ||
+                root->Category() == NodeCategory::LineList ||
+                (problem->resultTree && EqualTrees(root, problem->resultTree))) {
+                SolveScope scope(this);
+                SolveStep(scope, root, changed);
+            } else {
+                root = simplifier.SimplifyNode(root, false);
+                if (problem->expansionDone && !changed && problem->LastIndex() != 0)
+                    ExpansionPass(simplifier, root, changed);
+            }
+        }
+    }
+    check.Verify(root);
+
+    // The silent clean-up and the brackets the layout needs.
+    if (problem->visibilityLevel != kShowAllLevel && !noFinalTidy && !problem->checkMode &&
+        !(problem->resultTree && !problem->checkDone))
+        FinishStep(root);
+    if (!IsOriginalProblem(root))
+        NormalizeTree(this, root);
+    return TidyNode(root, false);
+}

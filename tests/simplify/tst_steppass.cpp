@@ -1,0 +1,309 @@
+// The step pass and the per-type dispatch: one rule per node and pass, children first, passes until stable, the bound.
+#include "app/PackageValues.h"
+#include "explain/Explanation.h"
+#include "expr/Data.h"
+#include "expr/Node_Object.h"
+#include "expr/Tree_Object.h"
+#include "simplify/NodeSimplifier.h"
+#include "simplify/NodeValues.h"
+#include "simplify/RewriteStep.h"
+#include "simplify/StagedMachine.h"
+#include "simplify/StepChecks.h"
+#include "simplify/StepContext.h"
+#include "simplify/TreeHelpers.h"
+#include "support/ScratchTree.h"
+#include "support/StepHarness.h"
+#include "support/TreeText.h"
+
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// A line read from a tree text that owns its tree, as a problem's line does.
+std::unique_ptr<Tree_Object> OwnedLine(const QString &text)
+{
+    return TreeText::Line(text);
+}
+
+} // namespace
+
+class StepPassTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void simplifyLines_data();
+    void simplifyLines();
+    void realArithmeticLeavesDecimalsToEvaluation();
+    void decimalInsideFunctionArgumentStays();
+
+    void finishedTreeTakesOnePassUnchanged();
+    void runUntilStableOnStableTreeRunsOnePass();
+    void runUntilStableReportsAnyChange();
+    void boundedLoopReportsItsBound();
+
+    void literalIsDoneInItsFirstPass();
+    void doneTreeIsLeftAlone();
+    void nodeWaitsForChildThatIsNotDone();
+    void relationsNeverBecomeDone();
+
+    void stagedMachineResumesAfterTheStageThatChanged();
+    void stagedMachineRestartsWhenAsked();
+
+    void runOnSubtreeRecordsPathsInTheWholeLine();
+    void suspendedExplanationsRecordNoSteps();
+};
+
+void StepPassTest::init()
+{
+    PackageValues()[QStringLiteral("type/Literal/Im")] = true;
+}
+
+void StepPassTest::simplifyLines_data()
+{
+    QTest::addColumn<QString>("problem");
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QStringList>("rules");
+
+    QTest::newRow("a decimal becomes a fraction")
+        << "0.25" << QStringList{ParsedText("25/100")} << QStringList{"DecimalToFraction"};
+    QTest::newRow("leading zeros go") << "0.05" << QStringList{ParsedText("5/100")}
+                                      << QStringList{"DecimalToFraction"};
+    QTest::newRow("every decimal of the line in one step")
+        << "x+0.5-1.25" << QStringList{ParsedText("x+5/10-125/100")}
+        << QStringList{"DecimalToFraction", "DecimalToFraction"};
+    QTest::newRow("nothing to do") << "x+2" << QStringList{} << QStringList{};
+}
+
+void StepPassTest::simplifyLines()
+{
+    QFETCH(QString, problem);
+    QFETCH(QStringList, lines);
+    QFETCH(QStringList, rules);
+
+    StepHarness harness(problem);
+    QCOMPARE(harness.Run(), lines);
+    if (!lines.isEmpty())
+        QCOMPARE(harness.Rules(1), rules);
+    QVERIFY2(harness.Faults().isEmpty(), qPrintable(harness.Faults()));
+}
+
+void StepPassTest::realArithmeticLeavesDecimalsToEvaluation()
+{
+    StepHarness harness(QStringLiteral("0.25+x"), true);
+    QCOMPARE(harness.Run(), QStringList{});
+}
+
+void StepPassTest::decimalInsideFunctionArgumentStays()
+{
+    const QString text = QStringLiteral("+Plus(+Log ln(+Parenthesis(+Value 0.5), +Literal e), +Value 0.5)");
+    auto line = OwnedLine(text);
+    Data problem(nullptr);
+    StepContext context(&problem, false, false);
+    bool changed = false;
+    line->root = DecimalsToFractions(&context, line->root, changed);
+    QVERIFY(changed);
+    QCOMPARE(TreeText::Write(line->root),
+             QStringLiteral("+Plus(+Log ln(+Parenthesis(+Value 0.5), +Literal e), "
+                            "+Dive(+Value 5, +Value 10))"));
+}
+
+void StepPassTest::finishedTreeTakesOnePassUnchanged()
+{
+    auto line = OwnedLine(QStringLiteral("+Plus(+Literal x, +Value 0.5)"));
+    Data problem(nullptr);
+    StepContext context(&problem, false, false);
+    bool changed = false;
+    context.RunUntilStable(line->root, changed, 0);
+    QVERIFY(changed);
+
+    StepContext next(&problem, false, false);
+    line->root = next.Run(line->root);
+    QVERIFY(!next.changed);
+    QVERIFY(line->root->done);
+}
+
+void StepPassTest::runUntilStableOnStableTreeRunsOnePass()
+{
+    auto line = OwnedLine(QStringLiteral("+Plus(+Literal x, +Value 2)"));
+    Data problem(nullptr);
+    StepContext context(&problem, false, false);
+    const int before = StepChecks::PassesRun();
+    bool changed = true;
+    context.RunUntilStable(line->root, changed, 0);
+    QCOMPARE(StepChecks::PassesRun() - before, 1);
+    QVERIFY(!changed);
+}
+
+void StepPassTest::runUntilStableReportsAnyChange()
+{
+    auto line = OwnedLine(QStringLiteral("+Multiply(+Value 0.5, +Literal x)"));
+    Data problem(nullptr);
+    StepContext context(&problem, false, false);
+    const int before = StepChecks::PassesRun();
+    bool changed = false;
+    context.RunUntilStable(line->root, changed, 0);
+    QVERIFY(changed);
+    QCOMPARE(StepChecks::PassesRun() - before, 2);
+    QCOMPARE(TreeText::Write(line->root),
+             QStringLiteral("+Multiply(+Dive(+Value 5, +Value 10), +Literal x)"));
+}
+
+void StepPassTest::boundedLoopReportsItsBound()
+{
+    const int hits = StepChecks::BoundHits();
+    int calls = 0;
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("reached its bound"));
+    const bool any = StepContext::RepeatPasses([&calls]() { return ++calls > 0; }, nullptr);
+    QVERIFY(any);
+    QCOMPARE(calls, StepContext::kMaxPasses);
+    QCOMPARE(StepChecks::BoundHits(), hits + 1);
+}
+
+void StepPassTest::literalIsDoneInItsFirstPass()
+{
+    ScratchTree tree(QStringLiteral("+Literal x"));
+    Data problem(nullptr);
+    StepContext context(&problem, false, false);
+    context.changed = true;
+    NodeSimplifier simplifier(&context);
+    QCOMPARE(simplifier.SimplifyNode(tree.node, false), tree.node);
+    QVERIFY(tree.node->done);
+    QVERIFY(!context.changed);
+}
+
+void StepPassTest::doneTreeIsLeftAlone()
+{
+    ScratchTree tree(QStringLiteral("+Plus(+Literal x, +Value 0.5)"));
+    tree.node->done = true;
+    Data problem(nullptr);
+    StepContext context(&problem, false, false);
+    NodeSimplifier simplifier(&context);
+    QCOMPARE(simplifier.SimplifyNode(tree.node, false), tree.node);
+    QVERIFY(!context.changed);
+    QCOMPARE(tree.node->stage, 0);
+}
+
+void StepPassTest::nodeWaitsForChildThatIsNotDone()
+{
+    // A relation never becomes done, so the sum above it keeps waiting: its
+    // own rules do not run, and the pass reports a change to come.
+    ScratchTree tree(QStringLiteral("+Plus(+Equal(+Literal x, +Value 1), +Value 2)"));
+    Data problem(nullptr);
+    StepContext context(&problem, false, false);
+    NodeSimplifier simplifier(&context);
+    simplifier.SimplifyNode(tree.node, false);
+    QVERIFY(context.changed);
+    QVERIFY(!tree.node->done);
+    QCOMPARE(tree.node->stage, 0);
+    QVERIFY(tree.node->lastChild->done);
+}
+
+void StepPassTest::relationsNeverBecomeDone()
+{
+    ScratchTree tree(QStringLiteral("+Equal(+Literal x, +Value 1)"));
+    Data problem(nullptr);
+    StepContext context(&problem, false, false);
+    NodeSimplifier simplifier(&context);
+    for (int pass = 0; pass < 3; ++pass)
+        simplifier.SimplifyNode(tree.node, false);
+    QVERIFY(!tree.node->done);
+    QVERIFY(tree.node->firstChild->done);
+    QVERIFY(tree.node->lastChild->done);
+}
+
+void StepPassTest::stagedMachineResumesAfterTheStageThatChanged()
+{
+    ScratchTree tree(QStringLiteral("+Value 3"));
+    Data problem(nullptr);
+    StepContext context(&problem, false, false);
+    QList<int> ran;
+    const StageRule rule = [&](int stage, Node_Object *&node) {
+        ran << stage;
+        switch (stage) {
+        case 1: { // 3 → -3 (a test rule)
+            RewriteStep step(context, node, "FlipForTest", 1);
+            FlipSign(node);
+            step.Record(node, nullptr);
+            break;
+        }
+        default:
+            break;
+        }
+    };
+
+    Node_Object *node = RunStagedMachine(context, tree.node, NodeType::Value, 2, rule);
+    QCOMPARE(ran, (QList<int>{0, 1}));
+    QVERIFY(context.changed);
+    QCOMPARE(node->stage, 2);
+    QVERIFY(!node->done);
+    QCOMPARE(node->sign, '-');
+    QCOMPARE(tree.line->explanations.size(), size_t(1));
+    const auto *step = dynamic_cast<const Explanation *>(tree.line->explanations.front().get());
+    QVERIFY(step);
+    QCOMPARE(step->rule, "FlipForTest");
+
+    ran.clear();
+    node = RunStagedMachine(context, node, NodeType::Value, 2, rule);
+    QCOMPARE(ran, QList<int>{2});
+    QVERIFY(!context.changed);
+    QVERIFY(node->done);
+}
+
+void StepPassTest::stagedMachineRestartsWhenAsked()
+{
+    ScratchTree tree(QStringLiteral("+Value 3"));
+    Data problem(nullptr);
+    StepContext context(&problem, false, false);
+    const StageRule rule = [&](int stage, Node_Object *&node) {
+        switch (stage) {
+        case 0: // asks for the machine to start afresh next time
+            node->restart = true;
+            break;
+        default:
+            break;
+        }
+    };
+    Node_Object *node = RunStagedMachine(context, tree.node, NodeType::Value, 1, rule);
+    QCOMPARE(node->stage, 0);
+    QVERIFY(!node->restart);
+    QVERIFY(node->done);
+}
+
+void StepPassTest::runOnSubtreeRecordsPathsInTheWholeLine()
+{
+    auto line = OwnedLine(QStringLiteral("+Plus(+Literal x, +Value 0.5, +Literal y)"));
+    Data problem(nullptr);
+    StepContext context(&problem, false, false);
+    Node_Object *half = line->root->ChildAt(1);
+    Node_Object *result = context.RunOnSubtree(half);
+    QVERIFY(context.changed);
+    QCOMPARE(TreeText::Write(line->root),
+             QStringLiteral("+Plus(+Literal x, +Dive(+Value 5, +Value 10), +Literal y)"));
+    QCOMPARE(result, line->root->ChildAt(1));
+    QCOMPARE(line->explanations.size(), size_t(1));
+    QCOMPARE(line->explanations.front()->FindTarget(line.get()), result);
+    QVERIFY(!line->detachedParent);
+    QVERIFY2(TreeText::LinkErrors(line->root).isEmpty(), qPrintable(TreeText::LinkErrors(line->root)));
+}
+
+void StepPassTest::suspendedExplanationsRecordNoSteps()
+{
+    auto line = OwnedLine(QStringLiteral("+Value 0.5"));
+    Data problem(nullptr);
+    StepContext context(&problem, false, false);
+    const bool saved = context.SuspendExplain();
+    line->root = context.Run(line->root);
+    context.ResumeExplain(saved);
+    QVERIFY(context.changed);
+    QVERIFY(context.explain);
+    QVERIFY(line->explanations.empty());
+    QCOMPARE(TreeText::Write(line->root), QStringLiteral("+Dive(+Value 5, +Value 10)"));
+}
+
+QTEST_MAIN(StepPassTest)
+#include "tst_steppass.moc"

@@ -1,0 +1,190 @@
+// The shared check that every recorded step is an equality, and the substitution check of solved answers.
+#include "support/EqualityCheck.h"
+
+#include "expr/Node_Object.h"
+#include "expr/Tree_Object.h"
+#include "expr/nodes/Literal_Object.h"
+#include "expr/nodes/Value_Object.h"
+#include "expr/predicates/NodeKinds.h"
+#include "support/TreeText.h"
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+constexpr int kPoints = 5;
+
+void ReplaceVariables(Node_Object *node, const EqualityCheck::Point &point, const QString &kept)
+{
+    for (Node_Object *child = node->firstChild; child;) {
+        Node_Object *following = child->next;
+        ReplaceVariables(child, point, kept);
+        child = following;
+    }
+    if (!IsType(node, NodeType::Literal))
+        return;
+    auto *literal = static_cast<Literal_Object *>(node);
+    if (literal->special || literal->constant || literal->text == kept ||
+        !point.contains(literal->text))
+        return;
+    const double value = point.value(literal->text);
+    auto *number = new Value_Object(std::fabs(value), node->owner);
+    const char sign = (node->sign == '-') != (value < 0) ? '-' : '+';
+    Node_Object::ReplaceBy(node, number, true);
+    number->sign = sign;
+}
+
+} // namespace
+
+EqualityCheck::EqualityCheck(quint32 seed) : random(seed)
+{
+    StepChecks::SetObserver(this);
+}
+
+EqualityCheck::~EqualityCheck()
+{
+    if (StepChecks::Observer() == this)
+        StepChecks::SetObserver(nullptr);
+}
+
+double EqualityCheck::EvaluateAt(const Node_Object *node, const Point &point)
+{
+    if (!node)
+        return std::nan("");
+    if (point.size() <= 1) {
+        const QString name = point.isEmpty() ? QString() : point.firstKey();
+        return const_cast<Node_Object *>(node)->EvaluateSigned(name, point.value(name));
+    }
+    // Several variables: all but the first become numbers on a copy.
+    Tree_Object scratch(0, 0, nullptr, nullptr, nullptr);
+    Node_Object *copy = node->CloneSubtree();
+    copy->parent = copy->previous = copy->next = nullptr;
+    Node_Object::SetOwnerRecursive(&scratch, copy);
+    const QString kept = point.firstKey();
+    auto holder = std::make_unique<Node_Object>(&scratch);
+    holder->type = NodeType::Parenthesis;
+    Node_Object::InsertChildAfter(copy, holder.get(), nullptr);
+    ReplaceVariables(copy, point, kept);
+    Node_Object *result = holder->firstChild;
+    const double value = result->EvaluateSigned(kept, point.value(kept));
+    Node_Object::DeleteSubtree(result);
+    return value;
+}
+
+bool EqualityCheck::SameValue(double a, double b)
+{
+    const double scale = std::max({1.0, std::fabs(a), std::fabs(b)});
+    return std::fabs(a - b) <= 1e-6 * scale;
+}
+
+int EqualityCheck::HoldsAt(const Node_Object *relation, const Point &point)
+{
+    if (!IsRelation(relation) || relation->childCount != 2)
+        return -1;
+    const double left = EvaluateAt(relation->firstChild, point);
+    const double right = EvaluateAt(relation->lastChild, point);
+    if (!std::isfinite(left) || !std::isfinite(right))
+        return -1;
+    const bool equal = SameValue(left, right);
+    switch (relation->type) {
+    case NodeType::Equal:
+        return equal ? 1 : 0;
+    case NodeType::LessThan:
+    case NodeType::LessThanOrEqual:
+        return equal ? -1 : left < right;
+    case NodeType::GreaterThan:
+    case NodeType::GreaterThanOrEqual:
+        return equal ? -1 : left > right;
+    default:
+        return -1;
+    }
+}
+
+double EqualityCheck::Measure(const Node_Object *top, const Point &point)
+{
+    if (IsRelation(top)) {
+        const int holds = HoldsAt(top, point);
+        return holds < 0 ? std::nan("") : holds;
+    }
+    return EvaluateAt(top, point);
+}
+
+void EqualityCheck::BeforeRewrite(const Node_Object *top)
+{
+    Snapshot snapshot;
+    snapshot.text = TreeText::Write(top);
+    QStringList names;
+    Node_Object::CollectLiteralNames(top, names);
+    for (int i = 0; i < kPoints; ++i) {
+        Point point;
+        // Values away from the small integers, where rounding and poles of
+        // school examples gather.
+        for (const QString &name : names)
+            point.insert(name, (random.bounded(600.0) - 300.0) / 97.0 + 0.013);
+        snapshot.points.push_back(point);
+        snapshot.values.push_back(Measure(top, point));
+    }
+    open.push_back(std::move(snapshot));
+}
+
+void EqualityCheck::AfterRewrite(const Node_Object *top, const char *rule, const Explanation *)
+{
+    if (open.empty())
+        return;
+    const Snapshot snapshot = std::move(open.back());
+    open.pop_back();
+    if (!top)
+        return;
+    bool compared = false;
+    for (size_t i = 0; i < snapshot.points.size(); ++i) {
+        const double before = snapshot.values[i];
+        const double after = Measure(top, snapshot.points[i]);
+        if (!std::isfinite(before) || !std::isfinite(after))
+            continue;
+        compared = true;
+        if (!SameValue(before, after)) {
+            failures << QStringLiteral("%1: %2 (%3) became %4 (%5)")
+                            .arg(QLatin1String(rule ? rule : "?"), snapshot.text)
+                            .arg(before)
+                            .arg(TreeText::Write(top))
+                            .arg(after);
+            return;
+        }
+    }
+    if (compared)
+        ++stepsChecked;
+}
+
+QStringList SubstitutionFailures(const Node_Object *relation, const Node_Object *answer)
+{
+    QStringList failures;
+    EqualityCheck::Point point;
+    auto take = [&](const Node_Object *line) {
+        if (!IsType(line, NodeType::Equal) || !IsType(line->firstChild, NodeType::Literal)) {
+            failures << QStringLiteral("not a solution: %1").arg(TreeText::Write(line));
+            return;
+        }
+        const QString name = static_cast<const Literal_Object *>(line->firstChild)->text;
+        point.insert(name, EqualityCheck::EvaluateAt(line->lastChild, {}));
+    };
+    if (IsType(answer, NodeType::Forest)) {
+        for (const Node_Object *line = answer->firstChild; line; line = line->next)
+            take(line);
+    } else {
+        take(answer);
+    }
+    if (!failures.isEmpty())
+        return failures;
+    auto check = [&](const Node_Object *line) {
+        if (EqualityCheck::HoldsAt(line, point) != 1)
+            failures << QStringLiteral("%1 does not hold").arg(TreeText::Write(line));
+    };
+    if (IsType(relation, NodeType::Forest)) {
+        for (const Node_Object *line = relation->firstChild; line; line = line->next)
+            check(line);
+    } else {
+        check(relation);
+    }
+    return failures;
+}

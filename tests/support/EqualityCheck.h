@@ -1,0 +1,63 @@
+// The shared check that every recorded step is an equality, and the substitution check of solved answers.
+#pragma once
+
+#include "simplify/StepChecks.h"
+
+#include <QMap>
+#include <QRandomGenerator>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+class Node_Object;
+
+// Installed as the engine's rewrite observer while it lives: every rewrite
+// evaluates its whole tree before and after at a few random values of the
+// tree's variables, with the nodes' own numeric evaluation. An expression
+// must keep its value; a relation its truth at each point. Points where
+// either side is undefined, or a relation side sits on its boundary, are
+// left out. Failures are collected with the rule that made them.
+class EqualityCheck : public RewriteObserver
+{
+public:
+    explicit EqualityCheck(quint32 seed = 20);
+    ~EqualityCheck() override;
+    EqualityCheck(const EqualityCheck &) = delete;
+    EqualityCheck &operator=(const EqualityCheck &) = delete;
+
+    void BeforeRewrite(const Node_Object *top) override;
+    void AfterRewrite(const Node_Object *top, const char *rule, const Explanation *step) override;
+
+    QStringList failures;
+    int stepsChecked = 0; // rewrites compared at one point at least
+
+    // --- Evaluation shared by the checks ------------------------------------
+    using Point = QMap<QString, double>;
+    // The value of node with the variables set as point says; NaN where the
+    // tree has no value there. Relations give NaN.
+    static double EvaluateAt(const Node_Object *node, const Point &point);
+    // a and b agree up to rounding (relative 1e-6, absolute near 0).
+    static bool SameValue(double a, double b);
+    // For a relation: 1 when it holds at the point, 0 when not, -1 when a
+    // side is undefined or the two sides are too close to tell.
+    static int HoldsAt(const Node_Object *relation, const Point &point);
+
+private:
+    struct Snapshot
+    {
+        QString text;              // the tree before, for the report
+        std::vector<Point> points; // the sample points
+        std::vector<double> values; // value, or truth for a relation, at each
+    };
+    // The value or truth of top at point, NaN when undefined.
+    static double Measure(const Node_Object *top, const Point &point);
+
+    QRandomGenerator random;
+    std::vector<Snapshot> open; // nested rewrites
+};
+
+// Every solution of answer, put into relation, makes it hold. answer is a
+// solution statement: x = value, or a system of such lines. Returns the
+// failures (empty when all hold).
+QStringList SubstitutionFailures(const Node_Object *relation, const Node_Object *answer);

@@ -1,0 +1,103 @@
+// Runs the step engine on a problem read from the parser's text, without a page, for the simplifier and solver tests.
+#include "support/StepHarness.h"
+
+#include "explain/Explanation.h"
+#include "expr/Node_Object.h"
+#include "expr/Tree_Object.h"
+#include "expr/edit/EqualTrees.h"
+#include "expr/edit/TextParser.h"
+#include "simplify/StepChecks.h"
+#include "simplify/StepContext.h"
+#include "support/TreeText.h"
+
+#include <memory>
+
+StepHarness::StepHarness(const QString &text, bool realArithmetic, int visibility)
+    : problem(nullptr), silentChangesAtStart(StepChecks::SilentChanges()),
+      boundHitsAtStart(StepChecks::BoundHits())
+{
+    problem.realArithmetic = realArithmetic;
+    problem.visibilityLevel = visibility;
+    auto line = std::make_unique<Tree_Object>(0, 0, nullptr, nullptr, nullptr);
+    Node_Object *tree = ParseLine(text, line.get());
+    if (!tree)
+        qFatal("unreadable problem text: %s", qPrintable(text));
+    Node_Object::DeleteSubtree(line->root);
+    line->root = nullptr;
+    auto *owned = new Tree_Object(0, 0, nullptr, nullptr, tree);
+    problem.AppendLine(owned, true);
+}
+
+StepHarness::~StepHarness() = default;
+
+bool StepHarness::Step()
+{
+    std::unique_ptr<Tree_Object> line(problem.NewLine(problem.LastIndex(), problem.LastIndex()));
+    StepContext context(&problem, problem.graphMode, problem.realArithmetic);
+    line->root = context.Run(line->root);
+    if (EqualTrees(line->root, problem.LastLine()->root))
+        return false;
+    problem.AppendLine(line.release(), true);
+    return true;
+}
+
+QStringList StepHarness::Run()
+{
+    StepContext::RepeatPasses([this]() { return Step(); }, problem.LastLine()->root);
+    return Lines();
+}
+
+QString StepHarness::Line(int index) const
+{
+    if (index < 0)
+        index = problem.LastIndex();
+    return TreeText::Write(problem.lines.at(index)->root);
+}
+
+QStringList StepHarness::Lines() const
+{
+    QStringList lines;
+    for (int i = 1; i <= problem.LastIndex(); ++i)
+        lines << Line(i);
+    return lines;
+}
+
+QStringList StepHarness::Rules(int index) const
+{
+    if (index < 0)
+        index = problem.LastIndex();
+    QStringList rules;
+    for (const auto &step : problem.lines.at(index)->explanations) {
+        const auto *explanation = dynamic_cast<const Explanation *>(step.get());
+        rules << QLatin1String(explanation && explanation->rule ? explanation->rule : "?");
+    }
+    return rules;
+}
+
+QString StepHarness::Faults() const
+{
+    QStringList faults = check.failures;
+    if (StepChecks::SilentChanges() != silentChangesAtStart)
+        faults << QStringLiteral("a pass changed its tree without a step");
+    if (StepChecks::BoundHits() != boundHitsAtStart)
+        faults << QStringLiteral("a rewrite loop reached its bound");
+    return faults.join(QLatin1Char('\n'));
+}
+
+Node_Object *ParseLine(const QString &text, Tree_Object *owner)
+{
+    TextParser parser(text, owner);
+    if (!parser.Normalize())
+        return nullptr;
+    parser.Parse();
+    return parser.Result();
+}
+
+QString ParsedText(const QString &text)
+{
+    Tree_Object line(0, 0, nullptr, nullptr, nullptr);
+    Node_Object *tree = ParseLine(text, &line);
+    const QString written = TreeText::Write(tree);
+    Node_Object::DeleteSubtree(tree);
+    return written;
+}

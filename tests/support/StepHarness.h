@@ -1,0 +1,58 @@
+// Runs the step engine on a problem read from the parser's text, without a page, for the simplifier and solver tests.
+#pragma once
+
+#include "support/EqualityCheck.h"
+
+#include "expr/Data.h"
+
+#include <QString>
+#include <QStringList>
+
+class Node_Object;
+class Tree_Object;
+
+// The problem's first line is the parsed text. Step takes one step as the
+// Simplify command does: a copy of the last line gets one pass and becomes
+// a new line when its tree differs. While the harness lives, every rewrite
+// is checked to be an equality (check), and the lines are written with the
+// tree printer (TreeText).
+class StepHarness
+{
+public:
+    // realArithmetic chooses Real arithmetic; visibility is the problem's
+    // visibility level (2 Medium by default).
+    explicit StepHarness(const QString &text, bool realArithmetic = false, int visibility = 2);
+    ~StepHarness();
+    StepHarness(const StepHarness &) = delete;
+    StepHarness &operator=(const StepHarness &) = delete;
+
+    // One step; true when it added a line.
+    bool Step();
+    // Steps until one adds no line (bounded by the engine's pass bound);
+    // returns the lines written after the first.
+    QStringList Run();
+
+    // The printed tree of line index (-1: the last line).
+    QString Line(int index = -1) const;
+    // The printed trees of all lines after the first.
+    QStringList Lines() const;
+    // The rules that recorded the steps of line index (-1: the last line).
+    QStringList Rules(int index = -1) const;
+    // Empty when the engine found nothing to complain about: no step that
+    // changed a value, no pass that changed its tree silently, no loop that
+    // ran into its bound.
+    QString Faults() const;
+
+    Data problem;
+    EqualityCheck check;
+
+private:
+    int silentChangesAtStart;
+    int boundHitsAtStart;
+};
+
+// The tree of text as the parser reads it (TextParser with its repairs),
+// for owner; the caller owns it. Null when the text does not read.
+Node_Object *ParseLine(const QString &text, Tree_Object *owner);
+// The printed tree of text as the parser reads it.
+QString ParsedText(const QString &text);
