@@ -33,19 +33,18 @@ Node_Object *StepContext::RunOnSubtree(Node_Object *node)
         node->parent = node->previous = node->next = nullptr;
     }
     // Steps recorded on the cut-out subtree measure their paths as if it
-    // were still in its place.
+    // were still in its place; a pass nested in another one's puts the
+    // outer place back.
+    Node_Object *outerParent = line ? line->detachedParent : nullptr;
+    Node_Object *outerPrevious = line ? line->detachedPrevious : nullptr;
     if (line && parent) {
         line->detachedParent = parent;
         line->detachedPrevious = previous;
     }
     Node_Object *result = Run(node);
     if (line && parent) {
-        line->detachedParent = nullptr;
-        line->detachedPrevious = nullptr;
-    }
-    if (result && result->owner && result->owner != line) {
-        result->owner->detachedParent = nullptr;
-        result->owner->detachedPrevious = nullptr;
+        line->detachedParent = outerParent;
+        line->detachedPrevious = outerPrevious;
     }
     if (parent && result)
         Node_Object::InsertChildAfter(result, parent, previous);
