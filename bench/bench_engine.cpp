@@ -8,7 +8,6 @@
 #include "simplify/StepContext.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QStringList>
 #include <QTextStream>
@@ -94,8 +93,7 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
     const QString path = argc > 1 ? QString::fromLocal8Bit(argv[1])
-                                  : QFileInfo(QStringLiteral(__FILE__)).absolutePath() +
-                                        QStringLiteral("/problems.txt");
+                                  : QStringLiteral(QUELVAR_BENCH_DIR "/problems.txt");
     const int repetitions = argc > 2 ? std::max(1, atoi(argv[2])) : 200;
     const QStringList problems = ReadProblems(path);
     if (problems.isEmpty()) {
