@@ -3,6 +3,10 @@
 
 #include "expr/NodeTypes.h"
 #include "expr/Node_Object.h"
+#include "expr/Tree_Object.h"
+#include "expr/edit/EqualTrees.h"
+#include "simplify/StepContext.h"
+#include "simplify/TreeHelpers.h"
 
 #include <QDebug>
 #include <QString>
@@ -91,6 +95,31 @@ void ReportSilentChange(const Node_Object *before, const Node_Object *after)
 int SilentChanges()
 {
     return silentChanges;
+}
+
+SilentChangeCheck::SilentChangeCheck(const StepContext &context, const Node_Object *root)
+    : context(context)
+{
+#ifdef QUELVAR_STEP_CHECKS
+    if (context.explain && root) {
+        Node_Object *copy = root->CloneSubtree();
+        DetachClone(copy, false);
+        before = std::make_unique<Tree_Object>(0, 0, nullptr, nullptr, copy);
+        before->root = TidyNode(before->root, false);
+        stepsBefore = StepsRecorded();
+    }
+#else
+    Q_UNUSED(root);
+#endif
+}
+
+SilentChangeCheck::~SilentChangeCheck() = default;
+
+void SilentChangeCheck::Verify(Node_Object *root)
+{
+    if (before && context.changed && StepsRecorded() == stepsBefore &&
+        !EqualTrees(before->root, root))
+        ReportSilentChange(before->root, root);
 }
 
 } // namespace StepChecks

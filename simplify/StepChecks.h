@@ -1,8 +1,12 @@
 // Faults of the step engine that must not pass unnoticed: silent rewrites, endless loops, steps that are no equalities.
 #pragma once
 
+#include <memory>
+
 class Explanation;
 class Node_Object;
+class StepContext;
+class Tree_Object;
 
 // Watches every rewrite; the tests install one that evaluates the tree
 // before and after each step. Only one observer at a time.
@@ -40,5 +44,26 @@ int BoundHits();
 // while explanations were on (checked in test builds only).
 void ReportSilentChange(const Node_Object *before, const Node_Object *after);
 int SilentChanges();
+
+// Made by a pass before its rules run, Verify after them: in builds with
+// step checks (QUELVAR_STEP_CHECKS) a pass that reports a change must have
+// recorded a step for it, unless explanations are off or the tree is only
+// what tidying makes of it (a bracket dissolved, a node that waited for its
+// children). Elsewhere it does nothing.
+class SilentChangeCheck
+{
+public:
+    SilentChangeCheck(const StepContext &context, const Node_Object *root);
+    ~SilentChangeCheck();
+    SilentChangeCheck(const SilentChangeCheck &) = delete;
+    SilentChangeCheck &operator=(const SilentChangeCheck &) = delete;
+
+    void Verify(Node_Object *root);
+
+private:
+    const StepContext &context;
+    std::unique_ptr<Tree_Object> before; // the tree as tidying alone leaves it
+    int stepsBefore = 0;
+};
 
 } // namespace StepChecks

@@ -19,8 +19,6 @@
 #include "solve/SolveScope.h"
 #include "solve/SolveStep.h"
 
-#include <memory>
-
 namespace {
 
 constexpr int kShowAllLevel = 4;
@@ -35,41 +33,6 @@ void MarkMarkerLiteral(StepContext &context, const Node_Object *node)
     if (IsElementOf(node))
         context.markerSeen = true;
 }
-
-// In builds with step checks: a pass that reports a change must have
-// recorded a step for it, unless explanations are off, or the tree is what
-// tidying alone makes of it (a bracket dissolved by the tidy, a node that
-// only waited for its children).
-class SilentChangeCheck
-{
-public:
-    SilentChangeCheck(const StepContext &context, const Node_Object *root) : context(context)
-    {
-#ifdef QUELVAR_STEP_CHECKS
-        if (context.explain && root) {
-            Node_Object *copy = root->CloneSubtree();
-            DetachClone(copy, false);
-            before = std::make_unique<Tree_Object>(0, 0, nullptr, nullptr, copy);
-            before->root = TidyNode(before->root, false);
-            stepsBefore = StepChecks::StepsRecorded();
-        }
-#else
-        Q_UNUSED(root);
-#endif
-    }
-
-    void Verify(Node_Object *root)
-    {
-        if (before && context.changed && StepChecks::StepsRecorded() == stepsBefore &&
-            !EqualTrees(before->root, root))
-            StepChecks::ReportSilentChange(before->root, root);
-    }
-
-private:
-    const StepContext &context;
-    std::unique_ptr<Tree_Object> before;
-    int stepsBefore = 0;
-};
 
 } // namespace
 
@@ -88,7 +51,7 @@ Node_Object *StepContext::Run(Node_Object *root)
     root = TidyNode(root, first && EqualTrees(root, first->root));
     if (!root)
         return nullptr;
-    SilentChangeCheck check(*this, root);
+    StepChecks::SilentChangeCheck check(*this, root);
 
     // Expand mode: a problem that is a logarithm (or a power of one) is
     // first expanded, step by step, until an expand pass finds nothing.

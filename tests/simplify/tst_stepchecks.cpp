@@ -1,11 +1,13 @@
 // The engine's own checks: every step an equality, answers that satisfy their problem, and random problems run to the end.
 #include "app/PackageValues.h"
-#include "expr/Node_Object.h"
 #include "expr/Data.h"
+#include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
 #include "expr/nodes/Value_Object.h"
 #include "simplify/RewriteStep.h"
+#include "simplify/StepChecks.h"
 #include "simplify/StepContext.h"
+#include "simplify/TreeHelpers.h"
 #include "support/EqualityCheck.h"
 #include "support/StepHarness.h"
 #include "support/TreeText.h"
@@ -74,6 +76,8 @@ private slots:
 
     void equalityCheckCatchesAStepThatChangesTheValue();
     void equalityCheckKeepsRelationsToTheirTruth();
+    void silentChange_data();
+    void silentChange();
     void substitution_data();
     void substitution();
     void randomProblemsRunToTheEnd();
@@ -123,6 +127,54 @@ void StepChecksTest::equalityCheckKeepsRelationsToTheirTruth()
         step.Record(line->root, nullptr);
     }
     QCOMPARE(check.failures.size(), 1);
+}
+
+void StepChecksTest::silentChange_data()
+{
+    QTest::addColumn<QString>("tree");
+    QTest::addColumn<bool>("recorded");
+    QTest::addColumn<bool>("explain");
+    QTest::addColumn<bool>("reported");
+
+    const QString sum = QStringLiteral("+Plus(+Literal x, +Value 2)");
+    QTest::newRow("changed without a step") << sum << false << true << true;
+    QTest::newRow("changed with a step") << sum << true << true << false;
+    QTest::newRow("explanations off") << sum << false << false << false;
+    // Tidying alone takes the brackets off the 2: no rule made that change.
+    QTest::newRow("tidying only") << "+Plus(+Literal x, +Parenthesis(+Value 2))" << false << true
+                                  << false;
+}
+
+void StepChecksTest::silentChange()
+{
+    QFETCH(QString, tree);
+    QFETCH(bool, recorded);
+    QFETCH(bool, explain);
+    QFETCH(bool, reported);
+
+    auto line = TreeText::Line(tree);
+    Data problem(nullptr);
+    StepContext context(&problem, false, false);
+    context.explain = explain;
+    const int before = StepChecks::SilentChanges();
+    StepChecks::SilentChangeCheck check(context, line->root);
+    Node_Object *last = line->root->lastChild;
+    if (last->type == NodeType::Parenthesis) {
+        line->root = TidyNode(line->root, false);
+        context.changed = true;
+    } else {
+        // x + 2 → x + 3, by a rule that forgets its step unless recorded is set.
+        RewriteStep step(context, last, "SilentForTest", 0);
+        if (recorded)
+            step.Replace(last, new Value_Object(3.0, line.get()), nullptr);
+        else
+            ReplaceSubtree(last, new Value_Object(3.0, line.get()));
+        context.changed = true;
+    }
+    if (reported)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("without recording a step"));
+    check.Verify(line->root);
+    QCOMPARE(StepChecks::SilentChanges() - before, reported ? 1 : 0);
 }
 
 void StepChecksTest::substitution_data()

@@ -54,6 +54,8 @@ private slots:
     void stagedMachineResumesAfterTheStageThatChanged();
     void stagedMachineRestartsWhenAsked();
 
+    void bareLogarithmStartsAndEndsExpandMode();
+    void inverseMatrixEntriesAtMedium();
     void runOnSubtreeRecordsPathsInTheWholeLine();
     void suspendedExplanationsRecordNoSteps();
 };
@@ -272,6 +274,46 @@ void StepPassTest::stagedMachineRestartsWhenAsked()
     QCOMPARE(node->stage, 0);
     QVERIFY(!node->restart);
     QVERIFY(node->done);
+}
+
+void StepPassTest::bareLogarithmStartsAndEndsExpandMode()
+{
+    // With no expansion to make, the first pass finds the tree equal to the
+    // last line, ends expand mode and simplifies on in the same pass.
+    Data problem(nullptr);
+    const QString text = QStringLiteral("+Log log(+Parenthesis(+Value 8), +Value 2)");
+    problem.AppendLine(TreeText::Line(text).release(), true);
+    std::unique_ptr<Tree_Object> line(problem.NewLine(0, 0));
+    StepContext context(&problem, false, false);
+    line->root = context.Run(line->root);
+    QVERIFY(problem.expansionStarted);
+    QVERIFY(problem.expansionDone);
+    QVERIFY(!context.changed);
+    QVERIFY(line->root->done);
+}
+
+void StepPassTest::inverseMatrixEntriesAtMedium()
+{
+    auto line = OwnedLine(QStringLiteral("+Plus(+Value 1, +Value 2)"));
+    auto *inverse = new Node_Object(line.get());
+    inverse->type = NodeType::MatrixInv;
+    Node_Object *first = line->root->firstChild;
+    Node_Object *second = line->root->lastChild;
+    for (Node_Object *entry : {first, second}) {
+        Node_Object::Unlink(entry, false);
+        Node_Object::InsertChildAfter(entry, inverse, inverse->lastChild);
+    }
+    Node_Object::InsertChildAfter(inverse, line->root, nullptr);
+
+    Data problem(nullptr);
+    problem.visibilityLevel = 2;
+    StepContext context(&problem, false, false);
+    NodeSimplifier simplifier(&context);
+    simplifier.SimplifyNode(inverse, false);
+    for (Node_Object *entry : {first, second}) {
+        QVERIFY(entry->explain);
+        QVERIFY(entry->resimplify);
+    }
 }
 
 void StepPassTest::runOnSubtreeRecordsPathsInTheWholeLine()
