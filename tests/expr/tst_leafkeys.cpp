@@ -77,6 +77,8 @@ private slots:
     void subscriptTakesDigitsAndLetters();
     void operatorLeavesSubscript();
     void fullSubscriptLeavesSubscript();
+    void multiLetterNameLetsTheCaretOut_data();
+    void multiLetterNameLetsTheCaretOut();
 
     void operatorOnPlaceholderInFunctionRefused();
     void shiftWithAltIsNoSelectionOnPlaceholder();
@@ -372,6 +374,50 @@ void LeafKeysTest::shiftRightFromPlaceholderStartsAtItsEdge()
     const QRect bounds = page.line->selectionBounds;
     QCOMPARE(bounds.left(), placeholder->size.x + placeholder->size.width);
     QCOMPARE(bounds.top(), reached->size.baseline - reached->size.ascent);
+}
+
+void LeafKeysTest::multiLetterNameLetsTheCaretOut_data()
+{
+    QTest::addColumn<bool>("atEnd");
+    QTest::addColumn<QString>("keys");
+    QTest::newRow("right at the end") << true << "{Right}";
+    QTest::newRow("delete at the end") << true << "{Delete}";
+    QTest::newRow("left at the start") << false << "{Left}";
+    QTest::newRow("backspace at the start") << false << "{Backspace}";
+    QTest::newRow("right at the start") << false << "{Right}{Right}";
+    QTest::newRow("typing at the end") << true << "7";
+    QTest::newRow("select to the end") << false << "{S-Right}{S-Right}{Delete}";
+}
+
+void LeafKeysTest::multiLetterNameLetsTheCaretOut()
+{
+    // A quoted name keeps all its letters in the head; the caret stands
+    // before or after the whole name, as after the one letter of b.
+    QFETCH(bool, atEnd);
+    QFETCH(QString, keys);
+    const QString start = QStringLiteral("+Plus(+Literal a, +Literal b, +Literal c)");
+    QString trees[2];
+    QString cursors[2];
+    for (int run = 0; run < 2; ++run) {
+        EditorPage page(start);
+        Node_Object *name = page.Leaves().at(1);
+        if (run == 1) {
+            name = new Literal_Object(QStringLiteral("bcd"), page.line, false);
+            QCOMPARE(static_cast<Literal_Object *>(name)->head, QStringLiteral("bcd"));
+            page.line->ReplaceNode(page.Leaves().at(1), name, true);
+            page.Layout();
+        }
+        page.line->cursorNode = name;
+        page.line->SetCursorAtEdge(atEnd);
+        page.line->UpdateCursorLeftNode();
+        QCOMPARE(page.line->IsCursorAtEnd(), atEnd);
+        KeyScript::Type(page.line, keys);
+        trees[run] = page.Tree().replace(QStringLiteral("Literal bcd"), QStringLiteral("Literal b"));
+        cursors[run] = TreeText::Write(page.line->cursorNode).replace(QStringLiteral("bcd"), QStringLiteral("b")) +
+                       (page.line->IsCursorAtEnd() ? QStringLiteral(" at end") : QStringLiteral(" at start"));
+    }
+    QCOMPARE(trees[1], trees[0]);
+    QCOMPARE(cursors[1], cursors[0]);
 }
 
 QTEST_MAIN(LeafKeysTest)
