@@ -23,8 +23,10 @@ bool AtEnd(Node_Object *node)
         auto *number = static_cast<Value_Object *>(node);
         return number->textRecord->caret == number->text.length();
     }
-    if (node->type == NodeType::Literal)
-        return static_cast<Literal_Object *>(node)->headRecord->caret == 1;
+    if (node->type == NodeType::Literal) {
+        auto *literal = static_cast<Literal_Object *>(node);
+        return literal->headRecord->caret > 0 && literal->headRecord->caret == literal->head.length();
+    }
     return node->cursorSide == 2;
 }
 

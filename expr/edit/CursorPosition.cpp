@@ -55,7 +55,8 @@ void Tree_Object::SetCursorAtEdge(bool atEnd)
         auto *number = static_cast<Value_Object *>(cursorNode);
         number->textRecord->caret = atEnd ? number->text.length() : 0;
     } else if (cursorNode->type == NodeType::Literal) {
-        static_cast<Literal_Object *>(cursorNode)->headRecord->caret = atEnd ? 1 : 0;
+        auto *literal = static_cast<Literal_Object *>(cursorNode);
+        literal->headRecord->caret = atEnd ? literal->head.length() : 0;
     } else {
         cursorNode->cursorSide = atEnd ? 2 : 1;
     }
@@ -71,8 +72,10 @@ bool Tree_Object::IsCursorAtEnd()
         auto *number = static_cast<Value_Object *>(cursorNode);
         return number->textRecord->caret == number->text.length();
     }
-    if (cursorNode->type == NodeType::Literal)
-        return static_cast<Literal_Object *>(cursorNode)->headRecord->caret == 1;
+    if (cursorNode->type == NodeType::Literal) {
+        auto *literal = static_cast<Literal_Object *>(cursorNode);
+        return literal->headRecord->caret > 0 && literal->headRecord->caret == literal->head.length();
+    }
     return cursorNode->cursorSide == 2;
 }
 

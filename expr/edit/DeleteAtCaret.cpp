@@ -609,7 +609,8 @@ bool DeleteAtCaret(Tree_Object *line, KeyInput key, bool selectionDeletion)
             }
             return false;
         }
-        if (caret == 1 && literal->text.length() == 1) {
+        // A name without a subscript goes whole, however many letters its head has.
+        if (caret > 0 && caret == literal->head.length() && literal->subscript.isEmpty()) {
             if (ProductFactorAfterNumberOrLiteral(c))
                 line->deleteAgain = true;
             DeleteOperandAtCaret(line, key, selectionDeletion);

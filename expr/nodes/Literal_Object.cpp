@@ -13,6 +13,7 @@
 
 #include <QPainter>
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -99,9 +100,11 @@ void Literal_Object::CreateTextRecords(int subscriptMaxLength)
     subscriptRecord = std::make_unique<NodeText>(&subscript, subscriptMaxLength, size);
     subscriptRecord->owner = this;
     subscriptRecord->fontPart = 2;
-    headRecord = std::make_unique<NodeText>(&head, 1, size);
+    // A name kept whole (a quoted name) has a head of several letters; the
+    // caret stands before it or after all of it, as for one letter.
+    headRecord = std::make_unique<NodeText>(&head, std::max(1, int(head.length())), size);
     headRecord->owner = this;
-    headRecord->caret = 1;
+    headRecord->caret = head.length();
     headRecord->leaveAtStart = 1;
     subscriptRecord->Measure();
     headRecord->Measure();
@@ -139,7 +142,7 @@ void Literal_Object::JoinName()
 
 void Literal_Object::SetCaretFromClick(int x, int)
 {
-    headRecord->caret = x < headRecord->size.x + headRecord->size.width / 2 ? 0 : 1;
+    headRecord->caret = x < headRecord->size.x + headRecord->size.width / 2 ? 0 : head.length();
     headRecord->active = true;
     subscriptRecord->active = false;
     if (!owner)
@@ -179,7 +182,7 @@ void Literal_Object::SelectRight()
     Tree_Object *line = owner;
     const int end = head.length();
     if (headRecord->caret == 0 && end > 0) {
-        headRecord->caret = 1;
+        headRecord->caret = end;
         if (selected && line->selecting) {
             line->selectionBounds.setLeft(size.x + size.width);
             selected = false;
@@ -200,7 +203,7 @@ void Literal_Object::SelectLeft()
     if (!owner)
         return;
     Tree_Object *line = owner;
-    if (headRecord->caret == 1) {
+    if (headRecord->caret > 0 && headRecord->caret == head.length()) {
         // The caret steps over the head without leaving the literal.
         headRecord->caret = 0;
         if (selected && line->selecting) {
@@ -304,10 +307,12 @@ void Literal_Object::HandleKey(KeyInput key)
         } else if (caret == headEnd) {
             if (key.key == Qt::Key_Right)
                 owner->MoveCursorRight(false);
+            else if (key.key == Qt::Key_Left)
+                headRecord->caret = 0; // over the whole head, however long
             else
                 headRecord->HandleKey(key);
         } else if (key.key == Qt::Key_Right) {
-            headRecord->HandleKey(key);
+            headRecord->caret = headEnd;
             // x²: the caret steps from the end of the literal into the power.
             if (headRecord->caret == headEnd && next && next->type == NodeType::Power && parent &&
                 parent->type == NodeType::Multiply && !ShowsMultiplySign(this, next))
