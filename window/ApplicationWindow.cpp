@@ -104,7 +104,7 @@ ApplicationWindow::ApplicationWindow(const WindowStart &start)
         start.progress(QCoreApplication::translate("ApplicationInitialization", "Looking for updates..."));
         // Only news is worth a word at start-up: failures and "no updates"
         // stay silent.
-        StartUpdateCheck();
+        NewUpdateChecker()->Start();
     }
     start.finish(this);
     activateWindow();
@@ -312,7 +312,7 @@ QString ApplicationWindow::BuildText()
     return QStringLiteral("5.1 rc1 build 4672");
 }
 
-UpdateChecker *ApplicationWindow::StartUpdateCheck()
+UpdateChecker *ApplicationWindow::NewUpdateChecker()
 {
     auto *checker = new UpdateChecker(BuildText(), programFolder, this);
     if (!updateAddress.isEmpty())
@@ -320,7 +320,6 @@ UpdateChecker *ApplicationWindow::StartUpdateCheck()
     updateChecker = checker;
     connect(checker, &UpdateChecker::NewVersion, this, &ApplicationWindow::NewVersion);
     connect(checker, &UpdateChecker::MoreDemos, this, &ApplicationWindow::MoreDemos);
-    checker->Start();
     return checker;
 }
 
@@ -330,18 +329,13 @@ void ApplicationWindow::UpdateCheck()
     // The wait is visible before the check can answer, so no answer closes
     // a dialog that shows up afterwards.
     dialog->show();
-    auto *checker = new UpdateChecker(BuildText(), programFolder, this);
-    if (!updateAddress.isEmpty())
-        checker->SetBaseUrl(updateAddress);
-    updateChecker = checker;
+    UpdateChecker *checker = NewUpdateChecker();
     connect(checker, &UpdateChecker::Error, this, &ApplicationWindow::UpdateError);
-    connect(checker, &UpdateChecker::NewVersion, this, &ApplicationWindow::NewVersion);
+    connect(checker, &UpdateChecker::NoUpdates, this, &ApplicationWindow::NoUpdates);
     for (auto signal : {&UpdateChecker::MoreDemos, &UpdateChecker::NoUpdates})
         connect(checker, signal, dialog, &QWidget::close);
     connect(checker, &UpdateChecker::Error, dialog, &QWidget::close);
     connect(checker, &UpdateChecker::NewVersion, dialog, &QWidget::close);
-    connect(checker, &UpdateChecker::MoreDemos, this, &ApplicationWindow::MoreDemos);
-    connect(checker, &UpdateChecker::NoUpdates, this, &ApplicationWindow::NoUpdates);
     // Cancel ends the check itself, not only the wait.
     connect(dialog, &QDialog::rejected, checker, &UpdateChecker::Cancel);
     checker->Start();

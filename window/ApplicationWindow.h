@@ -171,8 +171,9 @@ private:
     DemoMenu *demoMenu = nullptr;
     InstanceMutex *instanceMutex = nullptr; // not owned
 
-    // A checker started on the update address with the news signals joined.
-    UpdateChecker *StartUpdateCheck();
+    // The window's new checker on the update address, its news signals
+    // joined; the caller starts it.
+    UpdateChecker *NewUpdateChecker();
     void OfferDownload(const QString &question, void (ApplicationWindow::*download)());
     void DownloadInstaller(bool demos);
     // The installer at path, started where Windows programs run.

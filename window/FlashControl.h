@@ -22,8 +22,6 @@ public:
     bool Loop() const { return loop; }
     QString Notice() const;
 
-    static QString ClassId() { return QStringLiteral("{d27cdb6e-ae6d-11cf-96b8-444553540000}"); }
-
 private:
     QLabel *notice;
     QString movie;

@@ -104,6 +104,7 @@ void LocalHttpServer::Serve(const QString &path, const QByteArray &body)
 
 void LocalHttpServer::incomingConnection(qintptr descriptor)
 {
+    ++connections_;
     QTcpSocket *socket = nullptr;
     if (tls_) {
         auto *secure = new QSslSocket(this);

@@ -42,6 +42,9 @@ public:
     void Serve(const QString &path, const QByteArray &body);
     // Paths requested so far, in order.
     QStringList requests() const { return requests_; }
+    // Connections accepted so far (a TLS client that refuses the
+    // certificate connects but never asks).
+    int connections() const { return connections_; }
     QSslCertificate certificate() const { return certificate_; }
 
 signals:
@@ -59,5 +62,6 @@ private:
     QSslKey key_;
     QHash<QString, Reply> replies_;
     QStringList requests_;
+    int connections_ = 0;
 };
 } // namespace TestSupport

@@ -1,5 +1,6 @@
 // The update check against a local server: build-number lines, versions, demo counts, the waiting dialog.
 #include "app/MessageCatalogue.h"
+#include "app/PackageValues.h"
 #include "app/ProductIdentity.h"
 #include "support/LocalHttpServer.h"
 #include "support/MessageBoxRecorder.h"
@@ -89,6 +90,7 @@ class TestUpdateCheck : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void buildNumberFile_data();
     void buildNumberFile();
     void versionsCompareByNumbers_data();
@@ -100,7 +102,17 @@ private slots:
     void cancelEndsTheCheck();
     void serverTextIsShownAsPlainText();
     void checkBoxTurnsAutomaticCheckOff();
+    void startUpCheckIsSilentOnFailure();
+
+private:
+    QTemporaryDir userData;
 };
+
+void TestUpdateCheck::initTestCase()
+{
+    // The window clears old installers from the per-user data folder.
+    qputenv("XDG_DATA_HOME", userData.path().toUtf8());
+}
 
 void TestUpdateCheck::buildNumberFile_data()
 {
@@ -229,6 +241,7 @@ void TestUpdateCheck::httpsCertificateIsChecked()
     QVERIFY(outcome.ended);
     QCOMPARE(outcome.errors.size(), 1);
     QVERIFY(outcome.newVersions.isEmpty());
+    QCOMPARE(server.requests().size(), 1); // the trusting client's only
 }
 
 void TestUpdateCheck::manualCheckShowsWaitThenAnswer_data()
@@ -345,6 +358,35 @@ void TestUpdateCheck::checkBoxTurnsAutomaticCheckOff()
     notifier = Shown<UpdateNotifier>(&window);
     QVERIFY(notifier);
     QVERIFY(!notifier->findChild<QCheckBox *>()->isVisible());
+}
+
+void TestUpdateCheck::startUpCheckIsSilentOnFailure()
+{
+    // The product's own address is https; this server's certificate is
+    // trusted by nobody, so the check fails.
+    LocalHttpServer server;
+    QVERIFY(server.Start(true));
+    PackageValues()[QStringLiteral("release/update/host")] = QStringLiteral("127.0.0.1:%1").arg(server.serverPort());
+    PackageValues()[QStringLiteral("release/update/dir")] = QStringLiteral("quelvar");
+    MessageBoxRecorder boxes;
+    QStringList progress;
+    WindowStart start;
+    start.progress = [&progress](const QString &text) { progress << text; };
+    start.finish = [](QWidget *) {};
+
+    ApplicationWindow window(start);
+    QVERIFY(progress.contains(QStringLiteral("Looking for updates...")));
+    QPointer<UpdateChecker> checker = window.CurrentUpdateChecker();
+    QVERIFY(checker);
+    QCOMPARE(checker->BaseUrl(), QString());
+    QCOMPARE(UpdateBaseUrl(), QStringLiteral("https://127.0.0.1:%1/quelvar/win/beta/").arg(server.serverPort()));
+    QTRY_VERIFY_WITH_TIMEOUT(checker.isNull(), 15000);
+    QCOMPARE(server.connections(), 1);
+    QVERIFY(server.requests().isEmpty());
+    QTest::qWait(50);
+    QVERIFY(boxes.shown().isEmpty());
+    QVERIFY(!Shown<UpdateCheckerDialog>(&window));
+    QVERIFY(!Shown<UpdateNotifier>(&window));
 }
 
 QTEST_MAIN(TestUpdateCheck)
