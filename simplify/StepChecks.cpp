@@ -102,10 +102,7 @@ SilentChangeCheck::SilentChangeCheck(const StepContext &context, const Node_Obje
 {
 #ifdef QUELVAR_STEP_CHECKS
     if (context.explain && root) {
-        Node_Object *copy = root->CloneSubtree();
-        DetachClone(copy, false);
-        before = std::make_unique<Tree_Object>(0, 0, nullptr, nullptr, copy);
-        before->root = TidyNode(before->root, false);
+        before = Canonical(root);
         stepsBefore = StepsRecorded();
     }
 #else
@@ -115,10 +112,53 @@ SilentChangeCheck::SilentChangeCheck(const StepContext &context, const Node_Obje
 
 SilentChangeCheck::~SilentChangeCheck() = default;
 
+// The pass tidies its nodes as it goes (brackets around single parts go or
+// come, minus signs move between a factor and its product), so both trees
+// are compared without brackets and with the signs of factors moved up.
+std::unique_ptr<Tree_Object> SilentChangeCheck::Canonical(const Node_Object *root)
+{
+    Node_Object *copy = root->CloneSubtree();
+    DetachClone(copy, false);
+    auto line = std::make_unique<Tree_Object>(0, 0, nullptr, nullptr, copy);
+    Canonicalize(line->root);
+    return line;
+}
+
+void SilentChangeCheck::Canonicalize(Node_Object *&node)
+{
+    for (Node_Object *child = node->firstChild; child;) {
+        Node_Object *place = child;
+        Canonicalize(place);
+        child = place->next;
+    }
+    while (node->childCount == 1 &&
+           (node->type == NodeType::Parenthesis || node->type == NodeType::Plus ||
+            node->type == NodeType::Undefined)) {
+        Node_Object *child = node->firstChild;
+        const char sign = node->sign == child->sign ? '+' : '-';
+        Node_Object::Unlink(child, false);
+        Node_Object::ReplaceBy(node, child, false);
+        delete node;
+        child->sign = sign;
+        node = child;
+    }
+    if (node->type == NodeType::Multiply || node->type == NodeType::Dive ||
+        node->type == NodeType::Divide) {
+        for (Node_Object *child = node->firstChild; child; child = child->next) {
+            if (child->sign == '-') {
+                child->sign = '+';
+                node->sign = node->sign == '-' ? '+' : '-';
+            }
+        }
+    }
+}
+
 void SilentChangeCheck::Verify(Node_Object *root)
 {
-    if (before && context.changed && StepsRecorded() == stepsBefore &&
-        !EqualTrees(before->root, root))
+    if (!before || !root || !context.changed || StepsRecorded() != stepsBefore)
+        return;
+    const std::unique_ptr<Tree_Object> after = Canonical(root);
+    if (!EqualTrees(before->root, after->root))
         ReportSilentChange(before->root, root);
 }
 

@@ -47,9 +47,10 @@ int SilentChanges();
 
 // Made by a pass before its rules run, Verify after them: in builds with
 // step checks (QUELVAR_STEP_CHECKS) a pass that reports a change must have
-// recorded a step for it, unless explanations are off or the tree is only
-// what tidying makes of it (a bracket dissolved, a node that waited for its
-// children). Elsewhere it does nothing.
+// recorded a step for it, unless explanations are off or the tree differs
+// only in what tidying changes (brackets around single parts, minus signs
+// moved between a factor and its product) or not at all (a node waited for
+// its children). Elsewhere it does nothing.
 class SilentChangeCheck
 {
 public:
@@ -61,8 +62,13 @@ public:
     void Verify(Node_Object *root);
 
 private:
+    // A copy of the tree without brackets around single parts and with the
+    // signs of factors moved to their products, on a line of its own.
+    static std::unique_ptr<Tree_Object> Canonical(const Node_Object *root);
+    static void Canonicalize(Node_Object *&node);
+
     const StepContext &context;
-    std::unique_ptr<Tree_Object> before; // the tree as tidying alone leaves it
+    std::unique_ptr<Tree_Object> before; // Canonical of the tree before the rules
     int stepsBefore = 0;
 };
 
