@@ -13,6 +13,7 @@
 #include "expr/nodes/Literal_Object.h"
 #include "expr/nodes/Symbol_Object.h"
 #include "expr/nodes/Value_Object.h"
+#include "expr/predicates/NodeKinds.h"
 
 #include <QPainter>
 
@@ -282,10 +283,9 @@ void Tree_Object::ClickAt(int x, int y)
         else
             PlaceCursorAtEnd();
     }
-    if (cursorNode && cursorNode->parent && cursorNode->parent->type == NodeType::Undefined &&
-        cursorNode->parent->childCount == 2) {
+    if (cursorNode && IsUndefinedPair(cursorNode->parent)) {
         // Operands typed side by side become a product when the cursor leaves them.
-        MakeRelationSymbol(NodeType::Multiply);
+        JoinPairAsProduct(cursorNode);
         DropLeadingPlaceholder();
     }
     if (cursorNode && cursorNode->type == NodeType::Value &&

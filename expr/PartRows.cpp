@@ -22,11 +22,6 @@ bool DrawsSigns(const Node_Object *node)
     return IsOperatorOrRelation(node);
 }
 
-bool IsEmptyUndefined(const Node_Object *node)
-{
-    return node->type == NodeType::Undefined && node->childCount == 0 && !node->firstChild;
-}
-
 Symbol_Object *Glyph(Node_Object *node)
 {
     return node->owner ? node->owner->minusGlyph.get() : nullptr;

@@ -27,11 +27,6 @@ char TimesSign(char outer, char inner)
     return outer == inner ? '+' : '-';
 }
 
-bool IsEmptyLine(const Node_Object *node)
-{
-    return IsType(node, NodeType::Undefined) && node->childCount == 0;
-}
-
 } // namespace
 
 // --- Tidy ----------------------------------------------------------------
@@ -376,7 +371,7 @@ void Tree_Object::SetLineCount(int command)
 void Tree_Object::PlaceCursorOnLine(Node_Object *line)
 {
     currentLine = line;
-    if (IsEmptyLine(line)) {
+    if (IsEmptyUndefined(line)) {
         cursorNode = currentNode = line;
         return;
     }

@@ -191,6 +191,11 @@ public:
     // codes without such a node insert nothing. False when the line was put
     // back after a refusal, as for InsertInput.
     bool MakeRelationSymbol(int type);
+    // The key rule for operands typed side by side: when node stands in an
+    // undefined operator holding exactly two operands, the pair becomes a
+    // product. True when there was no pair or the product was made; false
+    // when a refusal put the line back (node is then gone).
+    bool JoinPairAsProduct(Node_Object *node);
     // L(R(a, b), c), a second relation typed after a first, becomes R(a, L(b, c)).
     void NestDoubleInequality();
     // Takes ownership of a new structure (bracket, fraction, power, radical,

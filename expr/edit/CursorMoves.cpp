@@ -10,11 +10,6 @@
 
 namespace {
 
-bool IsEmptyUndefined(const Node_Object *node)
-{
-    return node->type == NodeType::Undefined && node->childCount == 0 && !node->firstChild;
-}
-
 // The caret at the end of node: a number's caret after its text, a
 // literal's head caret after the head, otherwise the right side.
 bool AtEnd(Node_Object *node)

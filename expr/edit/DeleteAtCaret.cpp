@@ -14,16 +14,6 @@
 
 namespace {
 
-bool IsUndefinedPair(const Node_Object *node)
-{
-    return IsType(node, NodeType::Undefined) && node->childCount == 2;
-}
-
-bool IsEmptyUndefined(const Node_Object *node)
-{
-    return IsType(node, NodeType::Undefined) && node->childCount == 0;
-}
-
 bool IsBackspace(const KeyInput &key)
 {
     return key.key == Qt::Key_Backspace;

@@ -788,6 +788,13 @@ struct LineBackup
 
 } // namespace
 
+bool Tree_Object::JoinPairAsProduct(Node_Object *node)
+{
+    if (!node || !IsUndefinedPair(node->parent))
+        return true;
+    return MakeRelationSymbol(NodeType::Multiply);
+}
+
 bool Tree_Object::MakeRelationSymbol(int type)
 {
     Node_Object *node = NodeBuilder::Operator(type, this);

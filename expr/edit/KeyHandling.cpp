@@ -28,11 +28,6 @@ constexpr int kMaxSelectionSteps = 10000;
 // guards against a rule that keeps asking.
 constexpr int kMaxDeletionRuns = 100;
 
-bool IsUndefinedPair(const Node_Object *node)
-{
-    return IsType(node, NodeType::Undefined) && node->childCount == 2;
-}
-
 bool IsHomeOrEnd(const KeyInput &key)
 {
     return key.key == Qt::Key_Home || key.key == Qt::Key_End;
@@ -197,7 +192,7 @@ void Tree_Object::HandleKey(KeyInput key)
     if (IsUndefinedPair(holder) && (code == Qt::Key_BraceLeft || code == Qt::Key_ParenLeft ||
                                     code == Qt::Key_BracketLeft || code == Qt::Key_AsciiCircum ||
                                     code == Qt::Key_Slash)) {
-        MakeRelationSymbol(NodeType::Multiply);
+        JoinPairAsProduct(cursorNode);
     } else if (IsType(holder, NodeType::Root) && cursorNode == holder->lastChild &&
                !static_cast<Root_Object *>(holder)->indexVisible &&
                (key.digitKey || key.letterKey || key.operatorKey || key.pointKey ||
@@ -225,8 +220,7 @@ void Tree_Object::HandleKey(KeyInput key)
     }
 
     if (key.state == Qt::AltModifier && code >= Qt::Key_1 && code <= Qt::Key_9) {
-        if (IsUndefinedPair(cursorNode->parent))
-            MakeRelationSymbol(NodeType::Multiply);
+        JoinPairAsProduct(cursorNode);
         if (!IsType(root, NodeType::Forest))
             return;
         Node_Object *line = root->firstChild;
@@ -246,8 +240,7 @@ void Tree_Object::HandleKey(KeyInput key)
     }
 
     if (IsHomeOrEnd(key) && key.state == 0) {
-        if (IsUndefinedPair(cursorNode->parent))
-            MakeRelationSymbol(NodeType::Multiply);
+        JoinPairAsProduct(cursorNode);
         if (cursorNode->type == NodeType::Value &&
             static_cast<Value_Object *>(cursorNode)->text.endsWith(QLatin1Char('.'))) {
             if (host)

@@ -6,6 +6,7 @@
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
 #include "expr/edit/BoxKeySelection.h"
+#include "expr/predicates/NodeKinds.h"
 
 namespace CompositeKeys {
 
@@ -50,11 +51,10 @@ bool JoinPairAsProduct(Node_Object *node, const KeyInput &key)
 {
     Tree_Object *line = node->owner;
     Node_Object *holder = node->parent;
-    if (!line || key.symbolKey || !holder || holder->type != NodeType::Undefined ||
-        holder->childCount != 2)
+    if (!line || key.symbolKey || !IsUndefinedPair(holder))
         return true;
     const int side = node->cursorSide;
-    if (!line->MakeRelationSymbol(NodeType::Multiply))
+    if (!line->JoinPairAsProduct(node))
         return false;
     line->cursorNode = node;
     line->currentNode = node;

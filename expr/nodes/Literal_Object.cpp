@@ -10,6 +10,7 @@
 #include "expr/Tree_Object.h"
 #include "expr/edit/KeySelection.h"
 #include "expr/nodes/LeafSteps.h"
+#include "expr/predicates/NodeKinds.h"
 
 #include <QPainter>
 
@@ -224,11 +225,10 @@ void Literal_Object::SelectLeft()
 void Literal_Object::HandleKey(KeyInput key)
 {
     const int headEnd = head.length();
-    if (!key.symbolKey && owner && parent && parent->type == NodeType::Undefined &&
-        parent->childCount == 2) {
+    if (!key.symbolKey && owner && IsUndefinedPair(parent)) {
         // Two operands typed side by side become a product first.
         const int caret = headRecord->caret;
-        if (!owner->MakeRelationSymbol(NodeType::Multiply))
+        if (!owner->JoinPairAsProduct(this))
             return;
         owner->cursorNode = this;
         headRecord->caret = caret;

@@ -13,6 +13,7 @@
 #include "expr/nodes/LeafSteps.h"
 #include "expr/nodes/Pow_Object.h"
 #include "expr/nodes/Symbol_Object.h"
+#include "expr/predicates/NodeKinds.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -284,10 +285,9 @@ void Value_Object::HandleKey(KeyInput key)
             SplitAtCaret(key.key);
         return;
     }
-    if (!key.operatorKey && owner && parent && parent->type == NodeType::Undefined &&
-        parent->childCount == 2) {
+    if (!key.operatorKey && owner && IsUndefinedPair(parent)) {
         // Two operands typed side by side become a product first.
-        if (!owner->MakeRelationSymbol(NodeType::Multiply))
+        if (!owner->JoinPairAsProduct(this))
             return;
         owner->cursorNode = this;
         textRecord->caret = caret;

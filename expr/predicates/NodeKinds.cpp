@@ -101,6 +101,16 @@ bool IsInequalityType(int type)
            type == NodeType::LessThanOrEqual || type == NodeType::GreaterThanOrEqual;
 }
 
+bool IsUndefinedPair(const Node_Object *node)
+{
+    return IsType(node, NodeType::Undefined) && node->childCount == 2;
+}
+
+bool IsEmptyUndefined(const Node_Object *node)
+{
+    return IsType(node, NodeType::Undefined) && node->childCount == 0 && !node->firstChild;
+}
+
 bool LiteralShows(const Node_Object *node, const QString &text)
 {
     return IsType(node, NodeType::Literal) &&

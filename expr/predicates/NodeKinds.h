@@ -26,6 +26,11 @@ bool IsLiteral(const Node_Object *node);
 bool IsLog(const Node_Object *node);
 // <, >, <= or >= (not the not-equal relation).
 bool IsInequalityType(int type);
+// An undefined operator holding exactly two operands: two operands typed
+// side by side, not yet joined.
+bool IsUndefinedPair(const Node_Object *node);
+// An undefined operator with no operands: an empty line or placeholder.
+bool IsEmptyUndefined(const Node_Object *node);
 
 // A literal whose text is text; the comma and the element-of literals.
 bool LiteralShows(const Node_Object *node, const QString &text);

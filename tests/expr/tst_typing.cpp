@@ -130,6 +130,8 @@ private slots:
     void keyOnBoxInUndefinedPairMakesProduct_data();
     void keyOnBoxInUndefinedPairMakesProduct();
     void clickBesideUndefinedPairMakesProduct();
+    void joinPairAsProductTouchesOnlyPairs_data();
+    void joinPairAsProductTouchesOnlyPairs();
     void tidyTurnsUndefinedPairIntoProduct_data();
     void tidyTurnsUndefinedPairIntoProduct();
     void lineCountGoesThroughInsertion();
@@ -727,6 +729,34 @@ void TypingTest::clickBesideUndefinedPairMakesProduct()
     page.line->ClickAt(box.center().x(), box.center().y());
     QCOMPARE(page.Tree(), QStringLiteral("+Multiply(+Literal a, +Literal b)"));
     QCOMPARE(Consistency(page.line), QString());
+}
+
+void TypingTest::joinPairAsProductTouchesOnlyPairs_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("leaf");
+    QTest::addColumn<QString>("tree");
+    QTest::newRow("pair") << "+Undefined(+Value 2, +Literal x)" << "1"
+                          << "+Multiply(+Value 2, +Literal x)";
+    QTest::newRow("sum") << "+Plus(+Value 2, +Literal x)" << "1"
+                         << "+Plus(+Value 2, +Literal x)";
+    QTest::newRow("pair in a sum") << "+Plus(+Undefined(+Literal a, +Literal b), +Value 1)"
+                                   << "0.0" << "+Plus(+Multiply(+Literal a, +Literal b), +Value 1)";
+}
+
+void TypingTest::joinPairAsProductTouchesOnlyPairs()
+{
+    QFETCH(QString, start);
+    QFETCH(QString, leaf);
+    QFETCH(QString, tree);
+    Page page(start);
+    page.PutCursor(leaf, 0);
+    Node_Object *node = page.At(leaf);
+    QVERIFY(node);
+    QVERIFY(page.line->JoinPairAsProduct(node));
+    QCOMPARE(page.Tree(), tree);
+    QCOMPARE(Consistency(page.line), QString());
+    QVERIFY(page.Messages().isEmpty());
 }
 
 void TypingTest::tidyTurnsUndefinedPairIntoProduct_data()
