@@ -198,8 +198,7 @@ void Tree_Object::InsertObject(int code)
                 }
             }
         }
-        if (parent->type == NodeType::Undefined && parent->childCount == 2 &&
-            !InRange(code, 17, 20)) {
+        if (IsUndefinedPair(parent) && !InRange(code, 17, 20)) {
             refuse(kOperatorNotAllowed);
             return;
         }

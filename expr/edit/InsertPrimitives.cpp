@@ -574,7 +574,7 @@ bool Tree_Object::InsertAtCursor(Node_Object *node)
     if (IsComposite(cursor) && cursor == current && IsType(cursor->parent, NodeType::Undefined) &&
         cursor == cursor->parent->firstChild)
         current = currentNode = cursor->parent;
-    if (IsType(current, NodeType::Undefined) && current->childCount == 2)
+    if (IsUndefinedPair(current))
         return RemoveCurrent(node);
     if (current == cursor && IsStacked(node))
         return WrapForInsert(current, node);
