@@ -1,0 +1,181 @@
+// The plot's own axes in the middle of the plane: lines with arrowheads, names, ticks and boxed
+// values.
+#include "graph/Plot.h"
+
+#include <qwt_scale_div.h>
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPolygonF>
+
+#include <cmath>
+
+namespace
+{
+
+const QColor kLabelBox(220, 220, 220);
+const QColor kLabelShadow(128, 128, 128);
+
+QFont AxisFont()
+{
+    QFont font(QStringLiteral("Arial"), 10);
+    font.setBold(true);
+    return font;
+}
+
+QPen AxisPen()
+{
+    return QPen(QBrush(Qt::black), 3.0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+}
+
+void DrawArrowhead(QPainter *painter, const QPolygonF &triangle)
+{
+    painter->setPen(QPen(QBrush(Qt::black), 1.0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+    painter->setBrush(Qt::black);
+    painter->drawPolygon(triangle);
+}
+
+QString Magnitude(double v)
+{
+    return QString::number(std::fabs(v), 'g', 15);
+}
+
+} // namespace
+
+bool Plot::HorizontalAxisInView() const
+{
+    return invTransform(QwtPlot::yLeft, height() + 20) <= 0 &&
+           invTransform(QwtPlot::yLeft, -20) >= 0;
+}
+
+bool Plot::VerticalAxisInView() const
+{
+    return invTransform(QwtPlot::xBottom, -20) <= 0 &&
+           invTransform(QwtPlot::xBottom, width() + 20) >= 0;
+}
+
+void Plot::UpdateXAxisVisible()
+{
+    xAxisVisible = HorizontalAxisInView();
+}
+
+void Plot::UpdateYAxisVisible()
+{
+    yAxisVisible = !numberLineMode && VerticalAxisInView();
+}
+
+void Plot::DrawXAxis(QPainter *painter) const
+{
+    const int w = width();
+    const double y0 = PixelY(0);
+    painter->save();
+    painter->setPen(AxisPen());
+    painter->drawLine(QPointF(numberLineMode ? 11 : 4, y0), QPointF(w - 12, y0));
+    DrawArrowhead(
+        painter, QPolygonF({QPointF(w - 3, y0), QPointF(w - 12, y0 + 4), QPointF(w - 12, y0 - 4)}));
+    if (numberLineMode)
+        DrawArrowhead(painter,
+                      QPolygonF({QPointF(2, y0), QPointF(11, y0 + 4), QPointF(11, y0 - 4)}));
+    painter->setFont(AxisFont());
+    painter->setPen(Qt::black);
+    painter->drawText(QPointF(w - 15, y0 - 10), horizontalName);
+    painter->restore();
+}
+
+void Plot::DrawYAxis(QPainter *painter) const
+{
+    const double x0 = PixelX(0);
+    painter->save();
+    painter->setPen(AxisPen());
+    painter->drawLine(QPointF(x0, 11), QPointF(x0, height() - 5));
+    DrawArrowhead(painter, QPolygonF({QPointF(x0, 2), QPointF(x0 + 4, 11), QPointF(x0 - 4, 11)}));
+    painter->setFont(AxisFont());
+    painter->setPen(Qt::black);
+    painter->drawText(QPointF(x0 + 7, 15), verticalName);
+    painter->restore();
+}
+
+void Plot::DrawHorizontalLabel(QPainter *painter, double v, double x, double y) const
+{
+    const QFontMetricsF metrics(painter->font());
+    const QString text = Magnitude(v);
+    const double minus = metrics.horizontalAdvance(QStringLiteral("-"));
+    const double w = metrics.horizontalAdvance(text) + (v < 0 ? minus : 0);
+    const double h = metrics.height();
+    const QRectF shadow(x - w / 2 + 1, y - metrics.ascent() + h + 8, w + 4, h);
+    painter->fillRect(shadow, kLabelShadow);
+    painter->fillRect(shadow.translated(-2, -2), kLabelBox);
+    painter->setPen(Qt::black);
+    const double baseline = y + h + 6;
+    if (v < 0) {
+        painter->drawText(QPointF(x - w / 2, baseline), QStringLiteral("-"));
+        painter->drawText(QPointF(x - w / 2 + minus + 2, baseline), text);
+    } else {
+        painter->drawText(QPointF(x - w / 2 + 2, baseline), text);
+    }
+}
+
+void Plot::DrawVerticalLabel(QPainter *painter, double v, double x, double y) const
+{
+    const QFontMetricsF metrics(painter->font());
+    const QString text = Magnitude(v);
+    const double minus = metrics.horizontalAdvance(QStringLiteral("-"));
+    const double w = metrics.horizontalAdvance(text) + (v < 0 ? minus : 0);
+    const double h = metrics.height();
+    const QRectF shadow(x, y - h / 2, w + 3, h);
+    painter->fillRect(shadow, kLabelShadow);
+    painter->fillRect(shadow.translated(-2, -2), kLabelBox);
+    painter->setPen(Qt::black);
+    const double baseline = y + metrics.descent();
+    if (v < 0) {
+        painter->drawText(QPointF(x - 1, baseline), QStringLiteral("-"));
+        painter->drawText(QPointF(x + minus, baseline), text);
+    } else {
+        painter->drawText(QPointF(x, baseline), text);
+    }
+}
+
+void Plot::DrawXTicks(QPainter *painter) const
+{
+    if (!HorizontalAxisInView())
+        return;
+    const int w = width();
+    const double y0 = PixelY(0);
+    const QPen tickPen(QBrush(Qt::black), 2.5, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+    painter->save();
+    painter->setFont(AxisFont());
+    painter->setBrush(Qt::black);
+    for (double v : axisScaleDiv(QwtPlot::xBottom).ticks(QwtScaleDiv::MajorTick)) {
+        const double x = PixelX(v);
+        if (v == 0 && !numberLineMode) {
+            // The origin's "0", below right of it.
+            DrawHorizontalLabel(painter, v, x + 11, y0 - 2);
+        } else if (x > 14 && x < w - 14) {
+            painter->setPen(tickPen);
+            painter->drawLine(QPointF(x, y0 - 5), QPointF(x, y0 + 5));
+            DrawHorizontalLabel(painter, v, x - 2, y0 + 1);
+        }
+    }
+    painter->restore();
+}
+
+void Plot::DrawYTicks(QPainter *painter) const
+{
+    if (!VerticalAxisInView())
+        return;
+    const int h = height();
+    const double x0 = PixelX(0);
+    const QPen tickPen(QBrush(Qt::black), 2.5, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+    painter->save();
+    painter->setFont(AxisFont());
+    painter->setBrush(Qt::black);
+    for (double v : axisScaleDiv(QwtPlot::yLeft).ticks(QwtScaleDiv::MajorTick)) {
+        const double y = PixelY(v);
+        if (v == 0 || y <= 14 || y >= h - 14)
+            continue;
+        painter->setPen(tickPen);
+        painter->drawLine(QPointF(x0 - 5, y), QPointF(x0 + 5, y));
+        DrawVerticalLabel(painter, v, x0 + 12, y + 1);
+    }
+    painter->restore();
+}
