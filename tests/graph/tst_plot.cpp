@@ -100,6 +100,9 @@ private slots:
     void numberLineForAtMostTwo();
     void numberLinePointsKeepTheirOrder();
     void repaintsDoNotPileUpCurves();
+    void segmentViewDrawsTheLineThroughBothPoints();
+    void segmentOfOnePointIsADot();
+    void rationalFunctionWithoutHorizontalAsymptote();
     void curvesDrawnOutsideARepaintStayUntilCleared();
     void functionsAddedAfterTheFirstRepaintKeepTheView();
     void widgetStaysSquare();
@@ -300,6 +303,61 @@ void PlotTest::repaintsDoNotPileUpCurves()
         plot->grab();
     QCOMPARE(plot->itemList().size(), items);
     QCOMPARE(plot->ShadingCount(), 1);
+}
+
+namespace
+{
+
+QStringList CurveTitles(const Plot &plot)
+{
+    QStringList titles;
+    for (QwtPlotItem *item : plot.itemList(QwtPlotItem::Rtti_PlotCurve))
+        titles << item->title().text();
+    return titles;
+}
+
+} // namespace
+
+void PlotTest::segmentViewDrawsTheLineThroughBothPoints()
+{
+    auto plot = NewPlot();
+    plot->ShowSegmentWithMidpoint(-2, 4, -1, 3, 1, 1, kBlue);
+    QVERIFY(plot->boundsEstablished);
+    QCOMPARE(plot->xMin, -3.0);
+    QCOMPARE(plot->xMax, 5.0);
+    const QImage image = Grab(*plot);
+    Keep(image, QStringLiteral("segment"));
+    QCOMPARE(CurveTitles(*plot), QStringList{QString()});
+    // The line runs on beyond both points; each point has its black dot.
+    QVERIFY(Near(At(image, Pixel(*plot, -2.75, -1.5)), kBlue, 60));
+    for (const QPointF &p : {QPointF(-2, -1), QPointF(4, 3), QPointF(1, 1)})
+        QCOMPARE(At(image, Pixel(*plot, p.x(), p.y())), QColor(Qt::black));
+}
+
+void PlotTest::segmentOfOnePointIsADot()
+{
+    auto plot = NewPlot();
+    plot->ShowSegment(2, 2, 3, 3, kRed);
+    QCOMPARE(CurveTitles(*plot), QStringList{QStringLiteral("Curve")});
+    Grab(*plot);
+    QCOMPARE(CurveTitles(*plot), QStringList{QStringLiteral("Curve")});
+}
+
+void PlotTest::rationalFunctionWithoutHorizontalAsymptote()
+{
+    auto plot = NewPlot();
+    ScratchTree relation(QStringLiteral(
+        "+Equal(+Literal y, +Dive(+Power(+Literal x, +Value 2), +Plus(+Literal x, -Value 1)))"));
+    const double asymptotes[] = {1, Plot::kNoAsymptote};
+    plot->AddRationalFunction(relation.node, asymptotes, 2, Plot::kNoAsymptote, kBlue);
+    QCOMPARE(CurveTitles(*plot), QStringList{QStringLiteral("VLine")});
+    const QImage image = Grab(*plot);
+    Keep(image, QStringLiteral("rational"));
+    // The asymptote, the two pieces of the curve.
+    QCOMPARE(CurveTitles(*plot).size(), 3);
+    const double none[] = {Plot::kNoAsymptote, 4};
+    plot->DrawAsymptotes(none, 2, Plot::kNoAsymptote, kBlue);
+    QCOMPARE(CurveTitles(*plot).size(), 3);
 }
 
 void PlotTest::curvesDrawnOutsideARepaintStayUntilCleared()
