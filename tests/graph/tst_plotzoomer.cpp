@@ -22,8 +22,8 @@ std::unique_ptr<Plot> NewPlot()
 // A move with the left button held (QTest's own move only moves the cursor).
 void DragTo(QWidget *widget, const QPoint &pos)
 {
-    QMouseEvent move(QEvent::MouseMove, pos, widget->mapToGlobal(pos), Qt::NoButton,
-                     Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, pos, widget->mapToGlobal(pos), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
     QApplication::sendEvent(widget, &move);
 }
 
@@ -50,6 +50,7 @@ private slots:
     void numberLineStaysOnTheMiddleRow();
     void dragZoomsToTheSquare();
     void clickDoesNotZoom();
+    void rubberBandShowsTheSquare();
 };
 
 void PlotZoomerTest::limitZoomRect_data()
@@ -196,6 +197,32 @@ void PlotZoomerTest::clickDoesNotZoom()
     QTest::mouseClick(plot->canvas(), Qt::RightButton, Qt::NoModifier, QPoint(200, 200));
     QTest::mouseClick(plot->canvas(), Qt::MiddleButton, Qt::NoModifier, QPoint(200, 200));
     QCOMPARE(BoundsOf(*plot), QRectF(-5, -5, 10, 10));
+}
+
+void PlotZoomerTest::rubberBandShowsTheSquare()
+{
+    auto plot = NewPlot();
+    plot->show();
+    QWidget *canvas = plot->canvas();
+    const QImage before = plot->grab().toImage();
+    QTest::mousePress(canvas, Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));
+    DragTo(canvas, QPoint(160, 120));
+    QCoreApplication::processEvents();
+    const QImage during = plot->grab().toImage();
+    const QString folder = qEnvironmentVariable("QUELVAR_GRAB_DIR");
+    if (!folder.isEmpty())
+        during.save(folder + QStringLiteral("/rubber-band.png"));
+    // The band runs down to row 160, below the pointer: a square, not the
+    // dragged rectangle.
+    int changed = 0;
+    for (int x = 105; x < 155; x += 5) {
+        bool edge = false;
+        for (int y = 158; y <= 163; ++y)
+            edge = edge || during.pixel(x, y) != before.pixel(x, y);
+        changed += edge;
+    }
+    QVERIFY2(changed >= 8, qPrintable(QString::number(changed)));
+    QTest::mouseRelease(canvas, Qt::LeftButton, Qt::NoModifier, QPoint(160, 120));
 }
 
 QTEST_MAIN(PlotZoomerTest)
