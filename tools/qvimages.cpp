@@ -373,6 +373,36 @@ std::map<QString, Drawing> Pictures()
     return pictures;
 }
 
+// The 16 x 16 pictures of the FTP file dialog's list entries.
+std::map<QString, Drawing> ListIcons()
+{
+    std::map<QString, Drawing> icons;
+    icons["ftp_folder"] = [](QPainter &p) {
+        p.setPen(Outline(kOrange.darker(140), 1));
+        p.setBrush(kYellow);
+        QPolygonF folder;
+        folder << QPointF(1.5, 3.5) << QPointF(6, 3.5) << QPointF(7.5, 5) << QPointF(14.5, 5)
+               << QPointF(14.5, 13.5) << QPointF(1.5, 13.5);
+        p.drawPolygon(folder);
+    };
+    const auto smallPage = [](QPainter &p) {
+        QPolygonF page;
+        page << QPointF(3.5, 1.5) << QPointF(9.5, 1.5) << QPointF(12.5, 4.5) << QPointF(12.5, 14.5)
+             << QPointF(3.5, 14.5);
+        p.setPen(Outline(kInk, 1));
+        p.setBrush(kPaper);
+        p.drawPolygon(page);
+    };
+    icons["ftp_file"] = smallPage;
+    icons["ftp_qvw"] = [smallPage](QPainter &p) {
+        smallPage(p);
+        p.setPen(Outline(kBlue, 1.5));
+        p.drawLine(QPointF(5.5, 8), QPointF(10.5, 8));
+        p.drawLine(QPointF(8, 5.5), QPointF(8, 10.5));
+    };
+    return icons;
+}
+
 struct Caption
 {
     QString name;
@@ -618,6 +648,14 @@ int main(int argc, char *argv[])
         entry.second(p);
         p.end();
         ok = ok && Save(image, folder, entry.first + "-icon.png", names);
+    }
+    for (const auto &entry : ListIcons()) {
+        QImage image = Blank(16, 16);
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        entry.second(p);
+        p.end();
+        ok = ok && Save(image, folder, entry.first + ".png", names);
     }
     for (const Caption &caption : Captions())
         ok = ok && Save(CaptionImage(caption), folder, caption.name + "-text." + caption.language + ".png", names);

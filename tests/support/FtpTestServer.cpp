@@ -15,7 +15,7 @@ from pyftpdlib.authorizers import DummyAuthorizer
 from pyftpdlib.servers import FTPServer
 from pyftpdlib import handlers
 
-root, log_path, user, password, tls, certificate, throttle = sys.argv[1:8]
+root, log_path, user, password, tls, certificate, throttle, low_port = sys.argv[1:9]
 authorizer = DummyAuthorizer()
 authorizer.add_user(user, password, root, perm="elradfmwMT")
 log = open(log_path, "a", buffering=1)
@@ -45,7 +45,18 @@ if int(throttle) > 0:
     class Throttled(handlers.ThrottledDTPHandler):
         read_limit = int(throttle)
     Handler.dtp_handler = Throttled
-server = FTPServer(("127.0.0.1", 0), Handler)
+server = None
+if low_port == "1":
+    for port in range(1000, 600, -1):
+        try:
+            server = FTPServer(("127.0.0.1", port), Handler)
+            break
+        except OSError:
+            continue
+else:
+    server = FTPServer(("127.0.0.1", 0), Handler)
+if server is None:
+    sys.exit("no free port up to 1000")
 print("PORT", server.address[1], flush=True)
 server.serve_forever(timeout=0.2)
 )PY";
@@ -130,7 +141,8 @@ bool FtpTestServer::Start(const Options &options)
     process_.setProcessChannelMode(QProcess::SeparateChannels);
     process_.start(python, {script.fileName(), root(), files.filePath(QStringLiteral("commands.log")),
                             User, Password, options.tls ? QStringLiteral("1") : QStringLiteral("0"),
-                            certificate(), QString::number(options.uploadBytesPerSecond)});
+                            certificate(), QString::number(options.uploadBytesPerSecond),
+                            options.portUpTo1000 ? QStringLiteral("1") : QStringLiteral("0")});
     if (!process_.waitForStarted(10000)) {
         error_ = QStringLiteral("python3 did not start");
         return false;

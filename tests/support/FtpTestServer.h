@@ -20,6 +20,9 @@ public:
         bool tls = false;
         // Uploads arrive no faster than this (0: unthrottled).
         int uploadBytesPerSecond = 0;
+        // A free port no higher than 1000, the most the host dialog takes
+        // (binding it needs root).
+        bool portUpTo1000 = false;
     };
 
     FtpTestServer();
