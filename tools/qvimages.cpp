@@ -373,6 +373,17 @@ std::map<QString, Drawing> Pictures()
     return pictures;
 }
 
+// A transparent image of that size with the drawing on it.
+QImage Drawn(int width, int height, const Drawing &drawing)
+{
+    QImage image = Blank(width, height);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    drawing(p);
+    p.end();
+    return image;
+}
+
 // The 16 x 16 pictures of the FTP file dialog's list entries.
 std::map<QString, Drawing> ListIcons()
 {
@@ -641,22 +652,10 @@ int main(int argc, char *argv[])
         && Save(AppIcon(false), folder, "appIcon.png", names)
         && Save(AppIcon(true), folder, "appIconGraph.png", names);
     const auto pictures = Pictures();
-    for (const auto &entry : pictures) {
-        QImage image = Blank(48, 64);
-        QPainter p(&image);
-        p.setRenderHint(QPainter::Antialiasing);
-        entry.second(p);
-        p.end();
-        ok = ok && Save(image, folder, entry.first + "-icon.png", names);
-    }
-    for (const auto &entry : ListIcons()) {
-        QImage image = Blank(16, 16);
-        QPainter p(&image);
-        p.setRenderHint(QPainter::Antialiasing);
-        entry.second(p);
-        p.end();
-        ok = ok && Save(image, folder, entry.first + ".png", names);
-    }
+    for (const auto &entry : pictures)
+        ok = ok && Save(Drawn(48, 64, entry.second), folder, entry.first + "-icon.png", names);
+    for (const auto &entry : ListIcons())
+        ok = ok && Save(Drawn(16, 16, entry.second), folder, entry.first + ".png", names);
     for (const Caption &caption : Captions())
         ok = ok && Save(CaptionImage(caption), folder, caption.name + "-text." + caption.language + ".png", names);
     if (!ok)

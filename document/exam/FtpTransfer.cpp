@@ -154,7 +154,10 @@ FtpReply FtpTransfer::Perform(const FtpRequest &request,
     honourAbort_ = true;
     switch (request.kind) {
     case FtpRequest::LogIn:
-        return LogInTo(request);
+        // libcurl logs in on the first command; a login request names no
+        // folder, so it asks only where the server put us: the starting
+        // point of every relative folder the user types.
+        return Change(request);
     case FtpRequest::ChangeFolder:
         return Change(request);
     case FtpRequest::List:
@@ -163,18 +166,6 @@ FtpReply FtpTransfer::Perform(const FtpRequest &request,
         return Put(request, progress);
     }
     return FtpReply();
-}
-
-FtpReply FtpTransfer::LogInTo(const FtpRequest &request)
-{
-    // libcurl logs in on the first command; the folder it lands in is the
-    // starting point of every relative folder the user types.
-    Call call;
-    call.noBody = true;
-    call.quote.Append(QStringLiteral("PWD"));
-    FtpReply reply;
-    Run(call, request, &reply);
-    return reply;
 }
 
 FtpReply FtpTransfer::Change(const FtpRequest &request)

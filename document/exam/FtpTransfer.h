@@ -65,7 +65,6 @@ public:
     bool Aborting() const { return honourAbort_ && abort_ && abort_->load(); }
 
 private:
-    FtpReply LogInTo(const FtpRequest &request);
     FtpReply Change(const FtpRequest &request);
     FtpReply ListFolder(const FtpRequest &request);
     FtpReply Put(const FtpRequest &request, const std::function<void(qint64, qint64)> &progress);
