@@ -33,4 +33,5 @@ enum MessageCode : int {
     kNoDoubleInequality = 252,
     kNoSystem = 253,
     kNoLiteralInAbs = 255,
+    kEditOriginalExpression = 274,
 };

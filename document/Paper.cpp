@@ -1,22 +1,31 @@
-// The worksheet page of one problem: it shows the problem's lines and reports to the user.
+// The worksheet page of one problem: it shows the problem's lines on ruled paper, takes keys and
+// clicks, and reports to the user.
 #include "document/Paper.h"
 
 #include "app/MessageBox.h"
 #include "app/ProductIdentity.h"
 #include "document/DefinitionWidget.h"
 #include "document/ExplainWidget.h"
+#include "document/PageWindow.h"
 #include "document/PageWizard.h"
 #include "document/SelectMatrixDimensionDialog.h"
 #include "explain/ExplainBrowser.h"
 #include "expr/Data.h"
+#include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
+#include "expr/edit/NodeText.h"
+#include "expr/nodes/Literal_Object.h"
+#include "expr/nodes/Terminal_Object.h"
+#include "expr/nodes/Value_Object.h"
 
 #include <QApplication>
-#include <QScrollBar>
+#include <QImage>
+#include <QPainter>
 
 #include <algorithm>
 
-namespace {
+namespace
+{
 
 // Puts a line's origin (left end of its baseline) at (x, y) and lays it out there.
 void PlaceLine(Tree_Object *line, int x, int y)
@@ -31,24 +40,49 @@ int LineTop(const Tree_Object *line)
     return line->size.baseline - line->size.ascent;
 }
 
+// The ruling of the paper and its red margin.
+const QColor kRuleColour(220, 220, 240);
+const QColor kMarginColour(200, 0, 0);
+const int kRuleSpacing = 25;
+const int kMarginX = 35;
+const QColor kCaretColour(10, 10, 10);
+// Colour-table entry of the band behind the current line.
+const int kFocusedStepBackground = 4;
+
 } // namespace
 
-Paper::Paper(QWidget *parent, LineStyle *style)
-    : QScrollArea(parent), style(style), data(new Data(this))
+Paper::Paper(QWidget *parent, PageWindow *window)
+    : ScrollView(parent), mainWindow(window), style(window), data(nullptr)
 {
-    setFrameStyle(0);
+    // The page paints every exposed pixel itself.
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+    viewport()->setAutoFillBackground(false);
     viewport()->setFocusPolicy(Qt::StrongFocus);
+    setFocusPolicy(Qt::StrongFocus);
+    if (mainWindow) {
+        mainWindow->SetUndoEnabled(false);
+        mainWindow->SetRedoEnabled(false);
+    }
+    setFrameStyle(0);
+    data = new Data(this);
     data->AppendLine(new Tree_Object(leftMargin, topMargin, style, this, nullptr), true);
+    UpdateProblem(data->CurrentLine());
+    if (mainWindow && mainWindow->WorkspaceKind() == 0)
+        mainWindow->EnableSolveActions(true);
+    setFocus();
 }
 
 Paper::~Paper()
 {
+    if (mainWindow)
+        mainWindow->StopBlinkTimer();
     // The panels report to the page while they go, so they go first.
     delete definitionView;
     definitionView = nullptr;
     delete explainPanel;
     explainPanel = nullptr;
     delete data;
+    data = nullptr;
 }
 
 void Paper::ShowError(int code)
@@ -61,23 +95,94 @@ void Paper::ShowError(int code)
     MessageBox(ProgramCaption, code, this).Run();
 }
 
+void Paper::ShowMessage(const QString &text)
+{
+    QApplication::restoreOverrideCursor();
+    if (busy)
+        return;
+    MessageBox::Information(this, ProgramCaption, text);
+}
+
+bool Paper::AskYesNo(QWidget *parent, int code)
+{
+    QApplication::restoreOverrideCursor();
+    return MessageBox::Confirm(parent, code) == QMessageBox::Yes;
+}
+
+bool Paper::AskQuestion(QWidget *parent, int code)
+{
+    QApplication::restoreOverrideCursor();
+    return MessageBox::Ask(parent, code) == QMessageBox::Yes;
+}
+
 void Paper::UpdateProblem(Tree_Object *line)
 {
-    if (!line || data->IndexOfLine(line) < 0)
+    const int oldHeight = ContentsHeight();
+    if (!line || !data || data->IndexOfLine(line) < 0)
         return;
     line->Measure();
-    viewport()->update(line->BoundingRect(true));
+    line->MoveTo(line->rect.left(), line->rect.top() + line->ascent);
+    // One paint positions every node as painting on the page would.
+    {
+        QImage scratch(std::max(line->rect.width(), 1), std::max(line->rect.height(), 1),
+                       QImage::Format_ARGB32_Premultiplied);
+        QPainter painter(&scratch);
+        painter.translate(-line->rect.left(), -line->rect.top());
+        line->Paint(&painter);
+    }
+    const int bottom = line->BoundingRect(true).bottom() + 2;
+    int right = 0;
+    for (const auto &each : data->lines) {
+        if (!each->visible)
+            continue;
+        each->Measure();
+        right = std::max(right, each->size.x + each->size.width);
+    }
+    ResizeContents(right + 15, oldHeight);
+    if (bottom > oldHeight)
+        ResizeContents(right + 15, bottom + 15);
+    Tree_Object *current = data->CurrentLine();
+    if (!explainPanel && current && current->cursorNode) {
+        const Node_Object *cursor = current->cursorNode;
+        const bool leftSide = cursor->cursorSide == 1;
+        EnsureVisible(cursor->size.x + (leftSide ? 0 : cursor->size.width),
+                      current->size.baseline + current->size.descent);
+    }
+    line->dirtyRect = line->rect;
+    UpdateContents();
+}
+
+void Paper::PlaceBelow(Tree_Object *above, Tree_Object *newLine)
+{
+    if (!above || !newLine)
+        return;
+    above->Measure();
+    newLine->MoveTo(leftMargin, above->size.baseline + above->size.descent + lineGap);
+    newLine->originX = leftMargin;
+    newLine->originY = above->size.baseline + above->size.descent + lineGap;
+}
+
+void Paper::SetWorksheetName(const QString &name)
+{
+    MarkChanged();
+    worksheetName = name;
+    emit SetWorksheetNameSignal(name);
+}
+
+QString Paper::WorksheetName() const
+{
+    return worksheetName;
 }
 
 void Paper::UpdateView()
 {
-    viewport()->update();
+    UpdateContents();
 }
 
 void Paper::SetCaretVisible(bool visible)
 {
     caretOn = visible;
-    viewport()->update();
+    UpdateContents();
 }
 
 Data *Paper::Problem() const
@@ -131,6 +236,118 @@ bool Paper::AskMatrixSize(bool square, int &rows, int &columns)
     rows = dialog.Rows();
     columns = dialog.Columns();
     return true;
+}
+
+void Paper::UndoRingsChanged(bool canUndo, bool canRedo)
+{
+    if (!mainWindow)
+        return;
+    mainWindow->SetUndoEnabled(canUndo);
+    mainWindow->SetRedoEnabled(canRedo);
+}
+
+void Paper::MarkChanged()
+{
+    if (mainWindow)
+        mainWindow->MarkChanged();
+}
+
+void Paper::drawContents(QPainter *painter, int cx, int cy, int cw, int ch)
+{
+    const QRect exposed(cx, cy, cw, ch);
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    painter->fillRect(exposed, Qt::white);
+    const QRect band = CurrentLineBand();
+    if (!band.isNull() && style)
+        painter->fillRect(band, style->ColorEntry(kFocusedStepBackground));
+
+    painter->setPen(kRuleColour);
+    for (int y = cy / kRuleSpacing * kRuleSpacing; y < cy + ch; y += kRuleSpacing)
+        painter->drawLine(cx, y, cx + cw - 1, y);
+    painter->setPen(kMarginColour);
+    painter->drawLine(kMarginX, cy, kMarginX, cy + ch);
+
+    painter->setRenderHint(QPainter::Antialiasing, true);
+    for (const auto &line : data->lines) {
+        if (line->visible && line->rect.intersects(exposed))
+            line->Paint(painter);
+    }
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    DrawCaret(painter);
+}
+
+QRect Paper::CurrentLineBand() const
+{
+    const Tree_Object *line = data ? data->CurrentLine() : nullptr;
+    if (!line || !line->visible)
+        return QRect();
+    const int right = std::max(line->size.x + line->size.width + 10, viewport()->width() + 10) - 1;
+    return QRect(QPoint(0, line->size.baseline - line->size.ascent - 2),
+                 QPoint(right, line->size.baseline + line->size.descent - 1));
+}
+
+void Paper::DrawCaret(QPainter *painter)
+{
+    Tree_Object *line = data->CurrentLine();
+    if (!line || !line->cursorNode || !editable)
+        return;
+    if (!hasFocus() && !viewport()->hasFocus())
+        return;
+    QPen pen(Qt::SolidLine);
+    pen.setWidth(1);
+    pen.setCapStyle(Qt::SquareCap);
+    pen.setJoinStyle(Qt::BevelJoin);
+    QColor colour = kCaretColour;
+    if (!caretOn)
+        colour = style ? style->ColorEntry(kFocusedStepBackground) : QColor(Qt::white);
+    pen.setColor(colour);
+    painter->setPen(pen);
+    // Operators, relations and line lists show no caret of their own: the
+    // node above them decides.
+    for (Node_Object *node = line->cursorNode; node; node = line->cursorNode) {
+        switch (node->type) {
+        case NodeType::Literal: {
+            auto *literal = static_cast<Literal_Object *>(node);
+            literal->headRecord->DrawCaret(painter, literal->headRecord->size.x,
+                                           literal->headRecord->size.baseline);
+            literal->subscriptRecord->DrawCaret(painter, literal->subscriptRecord->size.x,
+                                                literal->subscriptRecord->size.baseline);
+            return;
+        }
+        case NodeType::Value: {
+            NodeText *record = static_cast<Value_Object *>(node)->textRecord.get();
+            record->DrawCaret(painter, record->size.x, record->size.baseline);
+            return;
+        }
+        case NodeType::Terminal: {
+            NodeText *record = static_cast<Terminal_Object *>(node)->textRecord.get();
+            record->DrawCaret(painter, record->size.x, record->size.baseline);
+            return;
+        }
+        case NodeType::Undefined:
+        case NodeType::Dive:
+        case NodeType::Root:
+        case NodeType::Parenthesis:
+        case NodeType::Power:
+        case NodeType::Log:
+        case NodeType::Abs:
+        case NodeType::Mixed:
+        case NodeType::Trig:
+        case NodeType::Matrix:
+        case NodeType::MatrixDet:
+            node->DrawCursor(painter, node->size.x, node->size.baseline);
+            return;
+        default:
+            break;
+        }
+        const int category = node->Category();
+        if (category != NodeCategory::Operator && category != NodeCategory::Relation &&
+            category != NodeCategory::LineList)
+            return;
+        if (!node->parent)
+            return;
+        line->cursorNode = node->parent;
+    }
 }
 
 void Paper::CloseExplanation()
@@ -249,75 +466,9 @@ void Paper::LinkClicked(const QString &link)
     QApplication::restoreOverrideCursor();
 }
 
-int Paper::ContentsX() const
-{
-    return horizontalScrollBar()->value();
-}
-
-int Paper::ContentsY() const
-{
-    return verticalScrollBar()->value();
-}
-
-int Paper::ContentsWidth() const
-{
-    return contentsSize.width();
-}
-
-int Paper::ContentsHeight() const
-{
-    return contentsSize.height();
-}
-
-void Paper::ResizeContents(int width, int height)
-{
-    contentsSize = QSize(std::max(width, 0), std::max(height, 0));
-    UpdateScrollRanges();
-}
-
-void Paper::SetContentsPos(int x, int y)
-{
-    horizontalScrollBar()->setValue(x);
-    verticalScrollBar()->setValue(y);
-}
-
-void Paper::AddChild(QWidget *child, int x, int y)
-{
-    if (!child)
-        return;
-    if (child->parentWidget() != viewport())
-        child->setParent(viewport());
-    child->setProperty("contentsChild", true);
-    child->move(x - ContentsX(), y - ContentsY());
-}
-
-void Paper::UpdateContents()
-{
-    viewport()->update();
-}
-
-void Paper::scrollContentsBy(int dx, int dy)
-{
-    const auto children = viewport()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
-    for (QWidget *child : children)
-        if (child->property("contentsChild").toBool())
-            child->move(child->pos() + QPoint(dx, dy));
-    viewport()->update();
-}
-
 void Paper::resizeEvent(QResizeEvent *event)
 {
-    QScrollArea::resizeEvent(event);
-    UpdateScrollRanges();
+    ScrollView::resizeEvent(event);
     if (explainPanel)
         explainPanel->Reposition();
-}
-
-void Paper::UpdateScrollRanges()
-{
-    const QSize visible = viewport()->size();
-    horizontalScrollBar()->setRange(0, std::max(0, contentsSize.width() - visible.width()));
-    horizontalScrollBar()->setPageStep(visible.width());
-    verticalScrollBar()->setRange(0, std::max(0, contentsSize.height() - visible.height()));
-    verticalScrollBar()->setPageStep(visible.height());
 }

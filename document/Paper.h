@@ -1,34 +1,42 @@
-// The worksheet page of one problem: it shows the problem's lines and reports to the user.
+// The worksheet page of one problem: it shows the problem's lines on ruled paper, takes keys and
+// clicks, and reports to the user.
 #pragma once
 
+#include "document/ScrollView.h"
 #include "expr/LineHost.h"
 
 #include <QPoint>
 #include <QRect>
-#include <QSize>
-#include <QScrollArea>
 #include <QString>
 
 class Data;
 class DefinitionWidget;
 class ExplainWidget;
-class Tree_Object;
 class LineStyle;
+class Node_Object;
+class PageWindow;
 class PageWizard;
+class QKeyEvent;
+class QMouseEvent;
+class QPainter;
+class Tree_Object;
 
-class Paper : public QScrollArea, public LineHost
+class Paper : public ScrollView, public LineHost
 {
     Q_OBJECT
 public:
-    // style: the main window whose fonts and colours the lines take.
-    Paper(QWidget *parent, LineStyle *style);
+    // The plain worksheet page: one empty current line at (leftMargin,
+    // topMargin). window: the main window (may be null); its fonts and
+    // colours are the lines' style.
+    Paper(QWidget *parent, PageWindow *window);
     ~Paper() override;
 
     // --- The lines' host ---------------------------------------------------
     // Shows catalogue message code over the page; nothing for code 0 and
     // nothing while the page is busy.
     void ShowError(int code) override;
-    // Redraws one line of this page's problem; lines of other problems are ignored.
+    // Measures, arranges and redraws one line of this page's problem and
+    // grows the contents; lines of other problems are ignored.
     void UpdateProblem(Tree_Object *line) override;
     void UpdateView() override;
     void SetCaretVisible(bool visible) override;
@@ -41,6 +49,46 @@ public:
     bool SolveMode() const override;
     void SetEditable(bool editable) override;
     bool AskMatrixSize(bool square, int &rows, int &columns) override;
+    void UndoRingsChanged(bool canUndo, bool canRedo) override;
+
+    // --- Reporting ---------------------------------------------------------
+    // Shows a ready text in an information box; nothing while busy.
+    void ShowMessage(const QString &text);
+    // Asks confirmation code (remembered answers count); true for Yes.
+    static bool AskYesNo(QWidget *parent, int code);
+    // Asks question code (Yes and No, nothing remembered); true for Yes.
+    static bool AskQuestion(QWidget *parent, int code);
+    // Sets the origin of newLine one line gap below the line above.
+    void PlaceBelow(Tree_Object *above, Tree_Object *newLine);
+    void SetWorksheetName(const QString &name);
+    QString WorksheetName() const;
+
+    // --- Painting ------------------------------------------------------------
+    // The band behind the current line; null without a visible current line.
+    QRect CurrentLineBand() const;
+    void DrawCaret(QPainter *painter);
+
+    // --- Input ---------------------------------------------------------------
+    // Finds the line under a press and hands it to SelectStep.
+    virtual void ClickStep(QMouseEvent *event);
+    // A press on the line at index, the visible-th shown line; true when
+    // the press was used up.
+    virtual bool SelectStep(Tree_Object *line, int index, int visibleNumber, QMouseEvent *event);
+    // Whether the line at index may now be edited.
+    virtual bool EditStep(Tree_Object *line, int index);
+
+    // --- Commands --------------------------------------------------------------
+    virtual void UpdateActions();
+    // Cut 27, Copy 28, Paste 29, Delete 30 on the current line's selection.
+    virtual void ClipboardOp(int code);
+    virtual void Undo();
+    virtual void Redo();
+    // Insert command code (1 to 40) on the current line.
+    virtual void EditCommand(int code);
+    // Clears the page for a new problem.
+    virtual void NewProblem();
+    // Back to the problem as typed: only the first line stays, current.
+    void RestartProblem(bool repaint);
 
     // --- The explanation panel over the page ------------------------------
     // Moves the lines back, deletes the panel and forgets it.
@@ -54,46 +102,59 @@ public:
     // Deletes the glossary definition view, if any.
     void ReleaseExplainView();
 
-    // --- The contents: the scrolled canvas, larger than the viewport -------
-    int ContentsX() const;
-    int ContentsY() const;
-    int ContentsWidth() const;
-    int ContentsHeight() const;
-    void ResizeContents(int width, int height);
-    // Scrolls so that (x, y) of the contents is the viewport's top left.
-    void SetContentsPos(int x, int y);
-    // Places a widget of the viewport at (x, y) of the contents; it scrolls
-    // with them.
-    void AddChild(QWidget *child, int x, int y);
-    void UpdateContents();
-
 public slots:
     // A glossary link clicked in the explanation panel: opens its
     // definition beside the panel, in place of any open one.
     void LinkClicked(const QString &link);
 
+signals:
+    void SetWorksheetNameSignal(const QString &name);
+
 protected:
-    void scrollContentsBy(int dx, int dy) override;
+    bool event(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
+    void drawContents(QPainter *painter, int cx, int cy, int cw, int ch) override;
+    void contentsMousePressEvent(QMouseEvent *event) override;
+    void contentsMouseReleaseEvent(QMouseEvent *event) override;
+    void contentsMouseDoubleClickEvent(QMouseEvent *event) override;
+    void contentsMouseMoveEvent(QMouseEvent *event) override;
 
 public:
-    LineStyle *style; // not owned; may be null
-    Data *data;                    // owned
+    // --- Fields, in declaration order ----------------------------------------
+    PageWindow *mainWindow;                     // not owned; may be null
+    LineStyle *style;                           // the main window's fonts and colours; may be null
+    Data *data;                                 // owned
     ExplainWidget *explainPanel = nullptr;      // owned while open
     DefinitionWidget *definitionView = nullptr; // owned while open
-    int busy = 0; // while non-zero no message box is shown
+    int busy = 0;                               // while non-zero no message box is shown
     int topMargin = 100;
     int lineGap = 100;
     bool caretOn = true;
     bool editable = true;
+    QPoint pressPoint;   // where the left button went down
+    QRect selectionRect; // the rubber band while dragging
+    bool buttonDown = false;
+    bool dragging = false;        // the button is still held; keys wait meanwhile
     PageWizard *wizard = nullptr; // not owned
     QString worksheetName;
     bool digitExpected = false;
     bool solveMode = false;
     int leftMargin = 60;
-    QSize contentsSize{0, 0};
 
 private:
-    // The scroll bars follow the contents and the viewport.
-    void UpdateScrollRanges();
+    // The workspace differs from its file.
+    void MarkChanged();
+    // Takes a snapshot of the current line's expression before an edit.
+    static void TakeSnapshot(Tree_Object *line);
+    // After an edit: when the expression differs from the snapshot, the
+    // workspace is changed and the snapshot becomes an undo state.
+    void PushIfChanged(Tree_Object *line);
+    // Keys while the page is not editable: they scroll.
+    void ScrollByKey(int key);
+    // The clipboard's text read back into a tree for line; null when it
+    // holds nothing usable.
+    Node_Object *ClipboardTree(Tree_Object *line);
 };

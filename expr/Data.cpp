@@ -7,6 +7,8 @@
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
 
+#include <algorithm>
+
 Data::Data(LineHost *host) : host(host) {}
 
 Data::~Data()
@@ -139,4 +141,141 @@ void Data::SetResultTree(Node_Object *tree, bool deleteOld)
 bool Data::UsesIntervalNotation() const
 {
     return intervalNotation && PackageValues()[QStringLiteral("settings/inequality")].toBool();
+}
+
+void Data::RemoveLinesFrom(int index)
+{
+    if (index < 0 || index >= static_cast<int>(lines.size()))
+        return;
+    // A saved state of a removed line has nothing to go back into.
+    ClearUndo();
+    lines.erase(lines.begin() + index, lines.end());
+}
+
+namespace
+{
+
+// A new state at the front of the ring; the oldest one falls off the end.
+UndoState *PushFront(std::array<std::unique_ptr<UndoState>, 10> &ring)
+{
+    std::rotate(ring.rbegin(), ring.rbegin() + 1, ring.rend());
+    ring[0] = std::make_unique<UndoState>();
+    return ring[0].get();
+}
+
+// Takes the newest state off the ring; the others move up.
+std::unique_ptr<UndoState> PopFront(std::array<std::unique_ptr<UndoState>, 10> &ring)
+{
+    std::unique_ptr<UndoState> state = std::move(ring[0]);
+    std::rotate(ring.begin(), ring.begin() + 1, ring.end());
+    return state;
+}
+
+// The line gives its present tree to the state.
+void SaveLiveTree(UndoState *state, Tree_Object *line)
+{
+    line->ClearMarks();
+    state->line = line;
+    state->cursorAtEnd = line->IsCursorAtEnd();
+    state->root = line->root;
+    state->cursorNode = line->cursorNode;
+    line->root = nullptr;
+}
+
+// The line takes the state's tree and cursor.
+void RestoreTree(UndoState *state, bool clearMarks)
+{
+    Tree_Object *line = state->line;
+    line->ClearMarks();
+    Node_Object::DeleteSubtree(line->root);
+    line->root = state->root;
+    state->root = nullptr;
+    Node_Object::SetOwnerRecursive(line, line->root);
+    line->cursorNode = state->cursorNode ? state->cursorNode : line->root;
+    line->currentLine = nullptr;
+    line->dragAnchor = nullptr;
+    line->selectionStart = line->selectionEnd = nullptr;
+    line->SetCursorAtEdge(state->cursorAtEnd);
+    if (clearMarks)
+        line->ClearMarksBelow(line->root);
+    line->UpdateCursorLeftNode();
+}
+
+} // namespace
+
+void Data::PushUndo(Tree_Object *line, bool fromSnapshot)
+{
+    if (!line)
+        return;
+    UndoState *state = PushFront(undo);
+    state->line = line;
+    if (fromSnapshot) {
+        state->root = line->snapshot;
+        state->cursorNode = line->snapshotCursor;
+        state->cursorAtEnd = line->snapshotAtEnd;
+        line->snapshot = nullptr;
+        line->snapshotCursor = nullptr;
+    } else {
+        SaveLiveTree(state, line);
+    }
+    UpdateUndoActions();
+}
+
+void Data::PushRedo()
+{
+    if (!undo[0])
+        return;
+    Tree_Object *line = undo[0]->line;
+    SaveLiveTree(PushFront(redo), line);
+}
+
+void Data::Undo()
+{
+    Tree_Object *current = CurrentLine();
+    if (undo[0] && IndexOfLine(undo[0]->line) >= 0) {
+        PushRedo();
+        std::unique_ptr<UndoState> state = PopFront(undo);
+        RestoreTree(state.get(), true);
+    }
+    if (current)
+        current->Repaint(true);
+    UpdateUndoActions();
+}
+
+void Data::Redo()
+{
+    Tree_Object *current = CurrentLine();
+    if (redo[0] && IndexOfLine(redo[0]->line) >= 0) {
+        std::unique_ptr<UndoState> state = PopFront(redo);
+        PushUndo(state->line, false);
+        RestoreTree(state.get(), false);
+    }
+    if (current)
+        current->Repaint(true);
+    UpdateUndoActions();
+}
+
+void Data::ClearUndo()
+{
+    for (auto &state : undo)
+        state.reset();
+    for (auto &state : redo)
+        state.reset();
+    UpdateUndoActions();
+}
+
+bool Data::CanUndo() const
+{
+    return undo[0] != nullptr;
+}
+
+bool Data::CanRedo() const
+{
+    return redo[0] != nullptr;
+}
+
+void Data::UpdateUndoActions()
+{
+    if (host)
+        host->UndoRingsChanged(CanUndo(), CanRedo());
 }

@@ -1,9 +1,12 @@
 // The model of one problem: its lines, the current line, its settings and the step state kept between passes.
 #pragma once
 
+#include "expr/UndoState.h"
+
 #include <QObject>
 #include <QString>
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -36,6 +39,9 @@ public:
     int LastIndex() const;
     Tree_Object *FirstLine() const;
     Tree_Object *LastLine() const;
+    // Deletes the lines from index on; the current index stays as it was.
+    // Both undo rings are emptied, so no state of a removed line is applied.
+    void RemoveLinesFrom(int index);
 
     // --- Messages ------------------------------------------------------------
     // Shows a catalogue message at once through the host; after 103 on a
@@ -54,6 +60,24 @@ public:
     void SetVariableName(const QString &name, int which);
     // With deleteOld an existing result tree is unlinked and deleted first.
     void SetResultTree(Node_Object *tree, bool deleteOld);
+
+    // --- Undo and redo of the line being edited ----------------------------
+    // Pushes a state of the line: with fromSnapshot the snapshot it took
+    // before the edit (the line gives it up), else its present tree.
+    void PushUndo(Tree_Object *line, bool fromSnapshot);
+    // The present tree of the newest undo state's line goes onto the redo ring.
+    void PushRedo();
+    // The newest undo (redo) state goes back into its line; the line's
+    // present tree goes onto the other ring. Nothing but a repaint without one.
+    void Undo();
+    void Redo();
+    // Deletes every state with its saved tree.
+    void ClearUndo();
+    bool CanUndo() const;
+    bool CanRedo() const;
+    // The host switches its Undo and Redo actions after the rings.
+    void UpdateUndoActions();
+
     // Solutions are written in interval notation: the package allows it
     // ("settings/inequality") and the problem asks for it.
     bool UsesIntervalNotation() const;
@@ -89,4 +113,7 @@ public:
     bool gcfMode = false;
     bool graphMode = false;
     LineHost *host; // not owned; may be null
+    // Ten states each, newest first; empty places are null.
+    std::array<std::unique_ptr<UndoState>, 10> redo;
+    std::array<std::unique_ptr<UndoState>, 10> undo;
 };

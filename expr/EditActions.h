@@ -11,4 +11,6 @@ public:
 
     bool selectionActionsOn = false; // Cut and Copy enabled
     bool templateActionsOn = true;   // the new-structure actions enabled
+    bool undoOn = false;             // Undo enabled
+    bool redoOn = false;             // Redo enabled
 };

@@ -1,6 +1,8 @@
 // What a line asks of the page it sits on: messages, redraws, the current line and the page's state.
 #pragma once
 
+#include <QtGlobal>
+
 class Data;
 class Tree_Object;
 
@@ -42,4 +44,12 @@ public:
     // columns; with square set only equal numbers are accepted. False when
     // cancelled.
     virtual bool AskMatrixSize(bool square, int &rows, int &columns) = 0;
+    // The problem's undo rings changed: Undo is possible exactly when
+    // canUndo is set, Redo when canRedo is. A host without such actions
+    // ignores it.
+    virtual void UndoRingsChanged(bool canUndo, bool canRedo)
+    {
+        Q_UNUSED(canUndo);
+        Q_UNUSED(canRedo);
+    }
 };

@@ -29,7 +29,12 @@ ApplicationWindow::ApplicationWindow(QWidget *parent) : QMainWindow(parent)
     programFolder = QCoreApplication::applicationDirPath();
 }
 
-ApplicationWindow::~ApplicationWindow() = default;
+ApplicationWindow::~ApplicationWindow()
+{
+    // The pages stop the caret timer as they go, so they go while the window is whole.
+    delete tabWidget;
+    tabWidget = nullptr;
+}
 
 void ApplicationWindow::UpdateSelectionActions(bool hasSelection, bool wholeSelection)
 {
@@ -120,6 +125,57 @@ void ApplicationWindow::RestartBlinkTimer()
 {
     if (blinkTimer)
         blinkTimer->start(500);
+}
+
+void ApplicationWindow::StopBlinkTimer()
+{
+    if (blinkTimer)
+        blinkTimer->stop();
+}
+
+bool ApplicationWindow::BlinkTimerActive() const
+{
+    return blinkTimer && blinkTimer->isActive();
+}
+
+int ApplicationWindow::WorkspaceKind() const
+{
+    return workspaceKind;
+}
+
+void ApplicationWindow::MarkChanged()
+{
+    saved = false;
+}
+
+void ApplicationWindow::EnableSolveActions(bool on)
+{
+    // Only worksheets are solved step by step.
+    solveActionsOn = on && workspaceKind == 0;
+}
+
+void ApplicationWindow::SetUndoEnabled(bool on)
+{
+    editActions.undoOn = on;
+}
+
+void ApplicationWindow::SetRedoEnabled(bool on)
+{
+    editActions.redoOn = on;
+}
+
+void ApplicationWindow::ShowNextTab()
+{
+    if (!tabWidget || tabWidget->count() == 0)
+        return;
+    tabWidget->setCurrentIndex((tabWidget->currentIndex() + 1) % tabWidget->count());
+    if (auto *page = qobject_cast<Paper *>(tabWidget->currentWidget()))
+        page->viewport()->setFocus();
+}
+
+int ApplicationWindow::VisibilityLevel() const
+{
+    return visibilityLevel;
 }
 
 void ApplicationWindow::ShowStatusMessage(const QString &text)

@@ -1,10 +1,10 @@
 // The program's main window.
 #pragma once
 
+#include "document/PageWindow.h"
 #include "expr/ColorTable.h"
 #include "expr/EditActions.h"
 #include "expr/FontTable.h"
-#include "expr/LineStyle.h"
 #include "window/UpdateChecker.h"
 
 #include <QMainWindow>
@@ -36,7 +36,7 @@ struct WindowStart
     InstanceMutex *instanceMutex = nullptr;      // the named instance marker, not owned
 };
 
-class ApplicationWindow : public QMainWindow, public LineStyle
+class ApplicationWindow : public QMainWindow, public PageWindow
 {
     Q_OBJECT
 public:
@@ -59,10 +59,20 @@ public:
     void UpdateSelectionActions(bool hasSelection, bool wholeSelection) override;
     EditActions editActions;
 
+    // --- What the pages ask of the window ----------------------------------
+    int WorkspaceKind() const override;
+    void MarkChanged() override;
+    void EnableSolveActions(bool on) override;
+    void SetUndoEnabled(bool on) override;
+    void SetRedoEnabled(bool on) override;
     // Starts the caret blink as a single shot of 500 ms.
-    void RestartBlinkTimer();
+    void RestartBlinkTimer() override;
+    void StopBlinkTimer() override;
+    bool BlinkTimerActive() const override;
     // Shows the text in the status bar for two seconds.
-    void ShowStatusMessage(const QString &text);
+    void ShowStatusMessage(const QString &text) override;
+    void ShowNextTab() override;
+    int VisibilityLevel() const override;
     // Page index of the tabs; null without tabs or for a bad index.
     Paper *PageAt(int index) const;
     // The page's worksheet name, else its tab text; empty for none.
@@ -105,6 +115,7 @@ public:
     // Flag 0: the topic chooser opens on its chapters; 1 to 20: open chapters.
     std::array<bool, 21> chooserState{};
     int visibilityLevel = 2;
+    bool solveActionsOn = false; // Solve step, Solve all, Graph and the other solving actions
     int savedVisibilityLevel = 2;
 
     // The folder of the program's own files (the executable's folder).
@@ -141,7 +152,7 @@ public slots:
     void InstantiateTemplateFile(const QString &file);
     void ImportProblemFile(const QString &file);
     void OpenFile(const QString &file, const QString &caption, const QString &context, bool readOnly);
-    void RemoveWorksheet();
+    void RemoveWorksheet() override;
 
     void UpdateCheck();
     void UpdateError(const QString &text);

@@ -1,0 +1,36 @@
+// What a worksheet page asks of the main window that holds it: actions, the caret timer, the status
+// bar and the tabs.
+#pragma once
+
+#include "expr/LineStyle.h"
+
+#include <QString>
+
+// Declared here and implemented by the main window, so that the page needs
+// no window: a page without one (a scratch page of a test) switches and
+// shows nothing.
+class PageWindow : public LineStyle
+{
+public:
+    // Kind of the open workspace: 0 worksheets, 1 template, 2 problem set,
+    // 3 exam taken by a student, 4 exam opened by a teacher.
+    virtual int WorkspaceKind() const = 0;
+    // The workspace differs from its file now.
+    virtual void MarkChanged() = 0;
+    // Switches the solving actions (only a worksheet workspace has them on).
+    virtual void EnableSolveActions(bool on) = 0;
+    virtual void SetUndoEnabled(bool on) = 0;
+    virtual void SetRedoEnabled(bool on) = 0;
+    // Starts the caret blink anew (a single shot of 500 ms), or stops it.
+    virtual void RestartBlinkTimer() = 0;
+    virtual void StopBlinkTimer() = 0;
+    virtual bool BlinkTimerActive() const = 0;
+    // Shows the text in the status bar for two seconds.
+    virtual void ShowStatusMessage(const QString &text) = 0;
+    // Shows the next workspace tab; after the last, the first.
+    virtual void ShowNextTab() = 0;
+    // Asks to remove the current worksheet.
+    virtual void RemoveWorksheet() = 0;
+    // The explanation visibility level new problems take (0 None to 4 All).
+    virtual int VisibilityLevel() const = 0;
+};

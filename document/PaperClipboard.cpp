@@ -1,0 +1,129 @@
+// Cut, copy, paste and delete on the page: copied parts of a line travel as a small XML document of
+// one node tree, or as plain text.
+#include "document/Paper.h"
+
+#include "app/MessageBox.h"
+#include "app/MessageCatalogue.h"
+#include "app/ProductIdentity.h"
+#include "document/NodeXml.h"
+#include "expr/Data.h"
+#include "expr/Node_Object.h"
+#include "expr/Tree_Object.h"
+#include "expr/edit/DeleteSelection.h"
+#include "expr/edit/TextParser.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDomDocument>
+#include <QKeyEvent>
+
+namespace
+{
+
+enum ClipboardCode { kCut = 27, kCopy = 28, kPaste = 29, kDelete = 30 };
+
+// Longer clipboard texts are refused before they are read: no expression
+// the editor makes comes near it.
+const int kMaxClipboardText = 1000000;
+
+// The clipboard document of a tree: the document type "QuelvarProblem"
+// around the tree's node element.
+QString ClipboardDocument(Node_Object *tree)
+{
+    QDomDocument document(QStringLiteral("QuelvarProblem"));
+    document.appendChild(TreeToXml(tree, document));
+    return document.toString(1);
+}
+
+void ShowPasteError(const QString &reason)
+{
+    MessageBox::Critical(
+        ProgramCaption,
+        QCoreApplication::translate("Paper", "Error pasting expression.\n\n%2.").arg(reason));
+}
+
+} // namespace
+
+void Paper::ClipboardOp(int code)
+{
+    if (!editable && code != kCopy)
+        return;
+    MarkChanged();
+    Tree_Object *line = data->CurrentLine();
+    if (!line)
+        return;
+    TakeSnapshot(line);
+    switch (code) {
+    case kDelete: {
+        // Exactly what the Delete key does to the selection, undo state included.
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+        QCoreApplication::sendEvent(this, &key);
+        return;
+    }
+    case kCopy:
+    case kCut:
+        line->CopySelectionToClipboard();
+        if (!line->clipboard)
+            break;
+        if (code == kCut)
+            DeleteSelection(line);
+        QApplication::clipboard()->setText(ClipboardDocument(line->clipboard),
+                                           QClipboard::Clipboard);
+        Node_Object::DeleteSubtree(line->clipboard);
+        line->clipboard = nullptr;
+        break;
+    case kPaste:
+        if (Node_Object *tree = ClipboardTree(line)) {
+            Node_Object::DeleteSubtree(line->clipboard);
+            line->clipboard = tree;
+            line->PasteTree();
+        }
+        break;
+    default:
+        break;
+    }
+    line = data->CurrentLine();
+    if (!line)
+        return;
+    line->selectionRect = QRect();
+    line->ClearMarksBelow(line->root);
+    UpdateProblem(line);
+    PushIfChanged(line);
+}
+
+Node_Object *Paper::ClipboardTree(Tree_Object *line)
+{
+    const QString text = QApplication::clipboard()->text(QClipboard::Clipboard);
+    if (text.isEmpty())
+        return nullptr;
+    if (text.size() > kMaxClipboardText) {
+        ShowPasteError(tr("The expression is too large."));
+        return nullptr;
+    }
+    QDomDocument document;
+    if (document.setContent(text)) {
+        const QDomElement element = document.documentElement();
+        if (element.tagName() != QLatin1String("node"))
+            return nullptr;
+        QString error;
+        const int pending = data->pendingMessage;
+        data->pendingMessage = -1;
+        Node_Object *tree = ReadNodeTreeXml(data, line, element, error);
+        if (!tree) {
+            if (error.isEmpty() && data->pendingMessage > 0)
+                error = MessageText(data->pendingMessage);
+            ShowPasteError(error);
+        }
+        if (data->pendingMessage < 0)
+            data->pendingMessage = pending;
+        return tree;
+    }
+    TextParser parser(text, line);
+    if (!parser.Normalize())
+        return nullptr;
+    parser.Parse();
+    Node_Object *tree = parser.Result();
+    if (tree)
+        Node_Object::SetOwnerRecursive(line, tree);
+    return tree;
+}

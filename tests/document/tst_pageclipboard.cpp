@@ -1,0 +1,169 @@
+// Cut, copy, paste and delete on the page, through the system clipboard.
+#include "expr/Data.h"
+#include "expr/Tree_Object.h"
+#include "support/AnswerLines.h"
+#include "support/CanvasPage.h"
+
+#include <QClipboard>
+#include <QDomDocument>
+#include <QtTest>
+
+namespace
+{
+
+enum { kCut = 27, kCopy = 28, kPaste = 29, kDelete = 30 };
+
+const QString kTwoXPlusThree = QStringLiteral("+Plus(+Multiply(+Value 2, +Literal x), +Value 3)");
+
+QString ClipboardText()
+{
+    return QApplication::clipboard()->text(QClipboard::Clipboard);
+}
+
+} // namespace
+
+class PageClipboardTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void copyPutsTheQuelvarProblemDocument();
+    void pastingTheDocumentInsertsTheCopy();
+    void pastePlainTextThroughTheParser();
+    void pasteIgnoresEmptyTextAndOtherDocuments();
+    void pasteOfADamagedDocumentSaysWhy();
+    void cutThenUndoRestoresTheLine();
+    void deleteRemovesTheSelectionAsTheKeyDoes();
+    void generatedStepCanBeCopiedNotCut();
+};
+
+void PageClipboardTest::initTestCase()
+{
+    AnswerLines::EnableAllTypes();
+}
+
+void PageClipboardTest::init()
+{
+    QApplication::clipboard()->clear(QClipboard::Clipboard);
+}
+
+void PageClipboardTest::copyPutsTheQuelvarProblemDocument()
+{
+    CanvasPage sheet;
+    sheet.Type(QStringLiteral("2x+3"));
+    sheet.Drag(QStringLiteral("0.0"), QStringLiteral("0.1"));
+    sheet.page.ClipboardOp(kCopy);
+    const QString text = ClipboardText();
+    QVERIFY2(text.startsWith(QStringLiteral("<!DOCTYPE QuelvarProblem>")), qPrintable(text));
+    QDomDocument document;
+    QVERIFY(document.setContent(text));
+    QCOMPARE(document.doctype().name(), QStringLiteral("QuelvarProblem"));
+    const QDomElement root = document.documentElement();
+    QCOMPARE(root.tagName(), QStringLiteral("node"));
+    QCOMPARE(root.firstChildElement(QStringLiteral("type")).text(), QStringLiteral("Multiply"));
+    // One space per level.
+    QVERIFY(text.contains(QStringLiteral("\n <type>Multiply</type>")));
+    // Copying changes nothing: no undo state, the line's clip tree is gone.
+    QCOMPARE(sheet.Tree(), kTwoXPlusThree);
+    QVERIFY(!sheet.Line()->clipboard);
+}
+
+void PageClipboardTest::pastingTheDocumentInsertsTheCopy()
+{
+    {
+        CanvasPage source;
+        source.Type(QStringLiteral("2x+3"));
+        source.Drag(QStringLiteral("0.0"), QStringLiteral("0.1"));
+        source.page.ClipboardOp(kCopy);
+    }
+    CanvasPage target;
+    target.page.ClipboardOp(kPaste);
+    QCOMPARE(target.Tree(), QStringLiteral("+Multiply(+Value 2, +Literal x)"));
+    QVERIFY(target.page.data->CanUndo());
+    QVERIFY(target.recorder.texts().isEmpty());
+    // Typing goes on after the pasted part.
+    target.Type(QStringLiteral("+1"));
+    QCOMPARE(target.Tree(), QStringLiteral("+Plus(+Multiply(+Value 2, +Literal x), +Value 1)"));
+}
+
+void PageClipboardTest::pastePlainTextThroughTheParser()
+{
+    CanvasPage sheet;
+    QApplication::clipboard()->setText(QStringLiteral("x^2-1"));
+    sheet.page.ClipboardOp(kPaste);
+    QCOMPARE(sheet.Tree(), QStringLiteral("+Plus(+Power(+Literal x, +Value 2), -Value 1)"));
+}
+
+void PageClipboardTest::pasteIgnoresEmptyTextAndOtherDocuments()
+{
+    CanvasPage sheet;
+    sheet.page.ClipboardOp(kPaste);
+    QCOMPARE(sheet.Tree(), QStringLiteral("+Undefined()"));
+    QApplication::clipboard()->setText(QStringLiteral("<other><type>Value</type></other>"));
+    sheet.page.ClipboardOp(kPaste);
+    QCOMPARE(sheet.Tree(), QStringLiteral("+Undefined()"));
+    QVERIFY(sheet.recorder.texts().isEmpty());
+    QVERIFY(!sheet.page.data->CanUndo());
+}
+
+void PageClipboardTest::pasteOfADamagedDocumentSaysWhy()
+{
+    CanvasPage sheet;
+    sheet.Type(QStringLiteral("7"));
+    QApplication::clipboard()->setText(
+        QStringLiteral("<!DOCTYPE QuelvarProblem><node><type>Nothing</type><sign>+</sign></node>"));
+    sheet.page.ClipboardOp(kPaste);
+    QCOMPARE(sheet.recorder.texts(),
+             QStringList{QStringLiteral("Error pasting expression.\n\nUnknown type 'Nothing'.")});
+    QCOMPARE(sheet.Tree(), QStringLiteral("+Undefined(+Value 7)"));
+}
+
+void PageClipboardTest::cutThenUndoRestoresTheLine()
+{
+    CanvasPage sheet;
+    sheet.Type(QStringLiteral("2x+3"));
+    sheet.Drag(QStringLiteral("0.0"), QStringLiteral("0.1"));
+    sheet.page.ClipboardOp(kCut);
+    QVERIFY(sheet.Tree() != kTwoXPlusThree);
+    QVERIFY(ClipboardText().startsWith(QStringLiteral("<!DOCTYPE QuelvarProblem>")));
+    sheet.page.Undo();
+    QCOMPARE(sheet.Tree(), kTwoXPlusThree);
+    // And Redo cuts again.
+    sheet.page.Redo();
+    QVERIFY(sheet.Tree() != kTwoXPlusThree);
+}
+
+void PageClipboardTest::deleteRemovesTheSelectionAsTheKeyDoes()
+{
+    CanvasPage byCommand;
+    byCommand.Type(QStringLiteral("2x+3"));
+    byCommand.Drag(QStringLiteral("0.0"), QStringLiteral("0.1"));
+    byCommand.page.ClipboardOp(kDelete);
+    CanvasPage byKey;
+    byKey.Type(QStringLiteral("2x+3"));
+    byKey.Drag(QStringLiteral("0.0"), QStringLiteral("0.1"));
+    byKey.Key(Qt::Key_Delete);
+    QCOMPARE(byCommand.Tree(), byKey.Tree());
+    QVERIFY(byCommand.Tree() != kTwoXPlusThree);
+    QVERIFY(ClipboardText().isEmpty());
+    byCommand.page.Undo();
+    QCOMPARE(byCommand.Tree(), kTwoXPlusThree);
+}
+
+void PageClipboardTest::generatedStepCanBeCopiedNotCut()
+{
+    CanvasPage sheet;
+    sheet.Type(QStringLiteral("2x+3"));
+    sheet.Drag(QStringLiteral("0.0"), QStringLiteral("0.1"));
+    sheet.page.editable = false;
+    sheet.page.ClipboardOp(kCut);
+    QCOMPARE(sheet.Tree(), kTwoXPlusThree);
+    QVERIFY(ClipboardText().isEmpty());
+    sheet.page.ClipboardOp(kCopy);
+    QVERIFY(ClipboardText().startsWith(QStringLiteral("<!DOCTYPE QuelvarProblem>")));
+}
+
+QTEST_MAIN(PageClipboardTest)
+#include "tst_pageclipboard.moc"
