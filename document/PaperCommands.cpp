@@ -84,6 +84,10 @@ void Paper::RestartProblem(bool repaint)
 {
     data->RemoveLinesFrom(1);
     data->SetCurrentIndex(0);
+    data->ResetState(true);
+    data->SetSolveFor(QString());
+    if (mainWindow)
+        data->visibilityLevel = mainWindow->VisibilityLevel();
     setFocus();
     Tree_Object *first = data->CurrentLine();
     if (!first)

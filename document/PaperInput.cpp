@@ -307,8 +307,10 @@ bool Paper::EditStep(Tree_Object *line, int index)
     Q_UNUSED(line);
     if (wizard || index != 0)
         return false;
-    if (data->lines.size() == 1)
+    if (data->lines.size() == 1) {
+        data->ResetState(true);
         return true;
+    }
     if (AskYesNo(this, kEditOriginalExpression)) {
         editable = true;
         RestartProblem(true);

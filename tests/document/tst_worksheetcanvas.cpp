@@ -45,6 +45,8 @@ private slots:
     void tabNeverLeavesThePage();
     void digitExpectedIsShownOnceThenClicksWorkAgain();
     void editCommandOnlyOnAnEditablePage();
+    void newProblemLeavesOneEmptyLineAndNoStaleUndo();
+    void restartKeepsOnlyTheProblemAsTyped();
 };
 
 void WorksheetCanvasTest::initTestCase()
@@ -286,6 +288,41 @@ void WorksheetCanvasTest::editCommandOnlyOnAnEditablePage()
     QVERIFY(sheet.page.data->CanRedo());
     sheet.page.Redo();
     QVERIFY(sheet.Tree() != QStringLiteral("+Undefined()"));
+}
+
+void WorksheetCanvasTest::newProblemLeavesOneEmptyLineAndNoStaleUndo()
+{
+    CanvasPage sheet;
+    sheet.Type(QStringLiteral("2x+3"));
+    sheet.page.editable = false;
+    sheet.page.NewProblem();
+    QCOMPARE(sheet.page.data->lines.size(), size_t(1));
+    QCOMPARE(sheet.Tree(), QStringLiteral("+Undefined()"));
+    QCOMPARE(sheet.Line()->originX, 60);
+    QCOMPARE(sheet.Line()->originY, 100);
+    QVERIFY(sheet.page.editable);
+    // The states of the old line are gone with it: Undo changes nothing.
+    QVERIFY(!sheet.page.data->CanUndo());
+    QVERIFY(!sheet.window.editActions.undoOn);
+    sheet.page.Undo();
+    QCOMPARE(sheet.Tree(), QStringLiteral("+Undefined()"));
+    sheet.Type(QStringLiteral("7"));
+    QCOMPARE(sheet.Tree(), QStringLiteral("+Undefined(+Value 7)"));
+}
+
+void WorksheetCanvasTest::restartKeepsOnlyTheProblemAsTyped()
+{
+    CanvasPage sheet;
+    sheet.Type(QStringLiteral("x=1"));
+    Tree_Object *first = sheet.Line();
+    Tree_Object *step = sheet.page.data->NewLine(0, 0);
+    sheet.page.data->AppendLine(step, true);
+    sheet.page.data->SetSolveFor(QStringLiteral("x"));
+    sheet.page.RestartProblem(true);
+    QCOMPARE(sheet.page.data->lines.size(), size_t(1));
+    QCOMPARE(sheet.Line(), first);
+    QVERIFY(sheet.page.data->SolveFor().isEmpty());
+    QCOMPARE(sheet.page.data->visibilityLevel, sheet.window.visibilityLevel);
 }
 
 QTEST_MAIN(WorksheetCanvasTest)
