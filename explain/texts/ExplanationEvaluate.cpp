@@ -1,0 +1,35 @@
+// Step texts of numbers evaluated: a quotient divided out, a power raised.
+#include "explain/texts/ExplanationEvaluate.h"
+
+#include "explain/Explanation.h"
+
+namespace {
+
+const QString kCenter = QStringLiteral("<center>");
+const QString kCenterEnd = QStringLiteral("</center>");
+
+} // namespace
+
+void ExplanationEvaluate::QuotientEvaluated(Explanation &step, const QString &numerator,
+                                            const QString &denominator)
+{
+    step.highlightMinus = true;
+    step.html = kCenter +
+                tr("<p>In this <a href = \"#FRACTION\">fraction</a>, the <a href = "
+                   "\"#NUMERATOR\">numerator</a> %1</p><p>has been divided by the <a href = "
+                   "\"#DENOMINATOR\">denominator</a> %2.</p>",
+                   "NOTE:%1 represents 'a' and %2 'b' in the following equation 'a/b'")
+                    .arg(numerator, denominator) +
+                kCenterEnd;
+}
+
+void ExplanationEvaluate::PowerEvaluated(Explanation &step, const QString &base,
+                                         const QString &exponent)
+{
+    step.html = kCenter +
+                tr("<p>The base %1 has been <a href = \"#EXPONENTIATE\">exponentiated</a></p><p>by "
+                   "the <a href = \"#EXPONENT\">exponent</a> %2.</p>",
+                   "NOTE:%1 represents 'a' and %2 'b' in the following equation 'a^b'")
+                    .arg(base, exponent) +
+                kCenterEnd;
+}

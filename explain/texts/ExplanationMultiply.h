@@ -1,0 +1,27 @@
+// Step texts of the product rules: numbers multiplied, unit factors dropped, brackets removed, radicals combined, fractions multiplied.
+#pragma once
+
+#include <QCoreApplication>
+
+class Explanation;
+
+// A translation context with no instances; each builder writes the HTML of
+// the step it is given, reading its example from the step's target.
+class ExplanationMultiply
+{
+    Q_DECLARE_TR_FUNCTIONS(ExplanationMultiply)
+
+public:
+    ExplanationMultiply() = delete;
+
+    static void NumericalFactorsMultiplied(Explanation &step);
+    // count factors 1 removed; zeroCase: a factor 0 made the term 0.
+    static void RemoveUnitFactors(Explanation &step, int count, bool zeroCase);
+    // negativeFactors: how many factors gave their sign to the term.
+    static void RemoveParentheses(Explanation &step, int negativeFactors);
+    // The target is the new radical (or a product ending in it).
+    static void CombineRadicals(Explanation &step, bool differentIndexes);
+    // The target is the new fraction; showRule opens with the rules used.
+    static void MultiplyFractions(Explanation &step, bool showRule, bool nonFractionFactors,
+                                  bool twoFractions);
+};
