@@ -87,6 +87,7 @@ public:
     std::vector<std::unique_ptr<Tree_Object>> lines;
     bool realArithmetic = false;     // Real arithmetic: numbers evaluated as decimals
     bool intervalNotation = false;   // the problem's notation choice for inequality solutions
+    int angleUnit = 0;               // 0 degrees, 1 radians
     bool messagesSuppressed = false; // set by message 103; PostMessage then shows nothing
     int visibilityLevel = 0;         // 0 None, 1 Low, 2 Medium, 3 High, 4 All
     // A message code recorded by a pass that stopped (10000 + a node type

@@ -1,4 +1,4 @@
-// Conversions of the notation of a number: a fraction of two numbers written as a decimal.
+// Conversions of the notation of a number: a fraction of two numbers as a decimal, a decimal as a fraction.
 #include "simplify/Conversions.h"
 
 #include "app/MessageCodes.h"
@@ -7,6 +7,7 @@
 #include "expr/nodes/Value_Object.h"
 #include "expr/predicates/NodeKinds.h"
 #include "simplify/StepContext.h"
+#include "simplify/TreeHelpers.h"
 
 #include <QString>
 
@@ -49,5 +50,26 @@ void ConvertFractionToDecimal(Node_Object *&node, StepContext *context, bool &ch
     Node_Object::ReplaceBy(node, number, true);
     number->sign = result < 0 ? '-' : '+';
     node = number;
+    changed = true;
+}
+
+void ConvertDecimalToFraction(Node_Object *&node, StepContext *context, bool &changed)
+{
+    if (!IsValue(node)) {
+        Post(context, kNotADecimalNumber);
+        return;
+    }
+    QString numerator;
+    QString denominator;
+    if (!DecimalFractionTexts(static_cast<Value_Object *>(node)->text, numerator, denominator)) {
+        Post(context, kNotADecimalNumber);
+        return;
+    }
+    if (denominator == QLatin1String("1")) {
+        // "5." has no decimal places: nothing to write as a fraction.
+        Post(context, kTransformationNoEffect);
+        return;
+    }
+    node = DecimalToFraction(node, context, numerator, denominator);
     changed = true;
 }

@@ -1,83 +1,362 @@
 // Leaf, bracket, absolute-value and mixed-number rules, and the silent clean-up of trivial parts.
 #include "simplify/LeafRules.h"
 
+#include "explain/Explanation.h"
+#include "explain/texts/ExplanationAbsoluteValue.h"
+#include "explain/texts/ExplanationAuxiliary.h"
+#include "explain/texts/ExplanationConvert.h"
+#include "expr/Data.h"
 #include "expr/NodeTypes.h"
 #include "expr/Node_Object.h"
+#include "expr/Tree_Object.h"
+#include "expr/edit/InsertPrimitives.h"
+#include "expr/nodes/Par_Object.h"
+#include "expr/nodes/Pow_Object.h"
+#include "expr/nodes/Root_Object.h"
+#include "expr/nodes/Symbol_Object.h"
+#include "expr/predicates/NodeKinds.h"
+#include "simplify/LogTrigRules.h"
+#include "simplify/NodePosition.h"
 #include "simplify/NodeSimplifier.h"
-#include "simplify/StagedMachine.h"
+#include "simplify/NodeValues.h"
+#include "simplify/ProductRules.h"
+#include "simplify/RewriteStep.h"
 #include "simplify/StepContext.h"
+#include "simplify/TreeContent.h"
+#include "simplify/TreeHelpers.h"
+
+#include <algorithm>
 
 namespace {
-// The last rule stage of each machine (the stage after it finishes the machine).
-constexpr int kLastValueStage = 0;
-constexpr int kLastParenthesisStage = 0;
-constexpr int kLastAbsStage = 0;
-constexpr int kLastMixedStage = 0;
+
+constexpr double kE = 2.718281828459045;
+constexpr double kPi = 3.141592653589793;
+// pi inside a trigonometric function when angles are in degrees.
+constexpr double kPiDegrees = 180.0;
+// Levels of the rules' steps.
+constexpr int kConstantELevel = 4;
+constexpr int kConstantPiLevel = 1;
+constexpr int kMixedLevel = 4;
+// Marks that keep the silent clean-up off a node's children.
+constexpr int kKeepChildrenMarks[] = {4, 7, 10};
+// The last rule stage of the number machine.
+constexpr int kLastValueStage = 1;
+
+Node_Object *Copy(const Node_Object *node)
+{
+    Node_Object *copy = node->CloneSubtree();
+    DetachClone(copy, false);
+    return copy;
+}
+
+Node_Object *MarkDone(StepContext &context, Node_Object *node)
+{
+    context.changed = false;
+    node->done = true;
+    return node;
+}
+
+// The parent, seen through one bracket.
+Node_Object *OuterParent(const Node_Object *node)
+{
+    Node_Object *parent = node->parent;
+    return IsParenthesis(parent) ? parent->parent : parent;
+}
+
+bool InsideTrig(const Node_Object *node)
+{
+    for (const Node_Object *up = node->parent; up; up = up->parent) {
+        if (up->type == NodeType::Trig)
+            return true;
+    }
+    return false;
+}
+
+// A constant becomes its decimal value, as a step.
+Node_Object *ConstantToNumber(StepContext &context, Node_Object *node, double value,
+                              const char *rule, int level,
+                              void (*text)(Explanation &, Node_Object *))
+{
+    Node_Object *before = Copy(node);
+    RewriteStep step(context, node, rule, level);
+    Node_Object *number = ReplaceWithNumber(node, &context, RoundToEightDecimals(value));
+    step.Record(number, [before, text](Explanation &explanation) { text(explanation, before); });
+    Node_Object::DeleteSubtree(before);
+    return number;
+}
+
+// A number, or a fraction of two positive numbers: its absolute value is
+// itself without its outer sign.
+bool IsPlainNumber(const Node_Object *node)
+{
+    if (IsValue(node))
+        return true;
+    return IsDive(node) && IsValue(node->firstChild) && IsValue(node->lastChild) &&
+           node->firstChild->sign == '+' && node->lastChild->sign == '+';
+}
+
+Node_Object *Square(Node_Object *base, Tree_Object *line)
+{
+    auto *power = new Pow_Object(line);
+    if (base->Category() != NodeCategory::Leaf || base->sign == '-') {
+        auto *bracket = new Par_Object(0, line, false);
+        base = AppendChild(bracket, base);
+    }
+    AppendChild(power, base);
+    AppendChild(power, NewSignedValue(line, 2.0));
+    return power;
+}
+
 } // namespace
 
 Node_Object *SimplifyValue(NodeSimplifier &simplifier, Node_Object *node)
 {
-    return RunStagedMachine(*simplifier.context, node, NodeType::Value, kLastValueStage,
-                            [](int stage, Node_Object *&) {
-                                switch (stage) {
-                                // No rule of this family changes anything yet.
-                                default:
-                                    break;
-                                }
-                            });
+    StepContext &context = *simplifier.context;
+    context.changed = false;
+    if (node->stage > kLastValueStage + 1)
+        node->stage = 0;
+    while (!context.changed && node->stage <= kLastValueStage + 1) {
+        bool finished = false;
+        switch (node->stage) {
+        case 0: // −0 → 0, not counted as a change
+            if (IsZero(node) && node->sign == '-')
+                node->sign = '+';
+            context.changed = false;
+            break;
+        case 1: // a radicand or base number → its prime factors (factoring rules)
+            break;
+        default: // finished
+            finished = true;
+            break;
+        }
+        ++node->stage;
+        if (finished)
+            break;
+    }
+    node->done = true;
+    node->stage = 0;
+    return node;
 }
 
 Node_Object *SimplifyParenthesis(NodeSimplifier &simplifier, Node_Object *node)
 {
-    return RunStagedMachine(*simplifier.context, node, NodeType::Parenthesis, kLastParenthesisStage,
-                            [](int stage, Node_Object *&) {
-                                switch (stage) {
-                                // No rule of this family changes anything yet.
-                                default:
-                                    break;
-                                }
-                            });
+    StepContext &context = *simplifier.context;
+    context.changed = false;
+    node->done = true;
+    Node_Object *parent = node->parent;
+    Node_Object *content = node->firstChild;
+    if (!parent || !content)
+        return node;
+    const bool bracketMinus = node->sign == '-';
+    const bool contentMinus = content->sign == '-';
+    const bool isExponent = IsPower(parent) && parent->lastChild == node;
+    const bool stacked = IsDive(parent) || IsType(parent, NodeType::Root);
+    const bool plain =
+        (!bracketMinus && (stacked || IsRelation(parent) || isExponent)) ||
+        (content->Category() == NodeCategory::Leaf && !contentMinus &&
+         parent->Category() == NodeCategory::Stacked);
+
+    // The content takes the bracket's place; newSign is its sign afterwards,
+    // flipTerms moves a minus into a sum's terms instead.
+    auto unwrap = [&](char newSign, bool flipTerms, bool flipped) {
+        RewriteStep step(context, node, "RemoveParentheses", 0);
+        ReplaceSubtree(node, content);
+        content->sign = newSign;
+        if (flipTerms)
+            FlipChildSigns(content);
+        step.Record(content, [content, flipped](Explanation &explanation) {
+            ExplanationAuxiliary::RemoveParentheses(explanation, content, flipped);
+        });
+        return content;
+    };
+
+    // (A) → A where the bracket groups nothing: under a fraction bar, a
+    // radical, a relation, as an exponent, or a leaf in a stacked node
+    if (IsRelation(parent) || plain) {
+        if (!bracketMinus)
+            return unwrap(content->sign, false, false);
+        if (IsPlus(content))
+            return unwrap(content->sign, true, true);
+        return unwrap(contentMinus ? '+' : '-', false, true);
+    }
+    // (A + B) in a sum: the sum's own first stage takes it out
+    if (IsPlus(parent) && IsPlus(content))
+        return node;
+    // (A) → A where A may stand there without brackets
+    if (!bracketMinus && !contentMinus) {
+        if (!IsOperator(parent) || !parent->owner)
+            return node;
+        Tree_Object *line = parent->owner;
+        Node_Object *current = line->currentNode;
+        line->currentNode = parent;
+        const int fits = ClassifyForInsert(line, content);
+        line->currentNode = current;
+        if (fits != 1)
+            return node;
+        return unwrap('+', false, false);
+    }
+    // (−A) stays under a product, fraction, radical, power or division,
+    // except as an exponent: (−A) → −A there
+    if (IsMultiply(parent) || parent->Category() == NodeCategory::Stacked ||
+        IsType(parent, NodeType::Divide)) {
+        if (!bracketMinus && isExponent)
+            return unwrap(content->sign, false, false);
+        return node;
+    }
+    // −(A) → −A, (−A) → −A elsewhere (sums above all)
+    if (((IsType(parent, NodeType::Trig) || IsLog(parent)) && parent->firstChild == node) ||
+        (IsMultiply(parent->parent) && bracketMinus))
+        return node;
+    const char newSign = bracketMinus != contentMinus ? '-' : '+';
+    Node_Object *previous = node->previous;
+    if (IsPlus(content) && bracketMinus)
+        unwrap(content->sign, true, true);
+    else
+        unwrap(newSign, false, bracketMinus);
+    // The walk of the parent's children goes on with the content itself.
+    return previous ? previous : parent->firstChild;
 }
 
 Node_Object *SimplifyAbs(NodeSimplifier &simplifier, Node_Object *node)
 {
-    return RunStagedMachine(*simplifier.context, node, NodeType::Abs, kLastAbsStage,
-                            [](int stage, Node_Object *&) {
-                                switch (stage) {
-                                // No rule of this family changes anything yet.
-                                default:
-                                    break;
-                                }
-                            });
+    StepContext &context = *simplifier.context;
+    context.changed = false;
+    Node_Object *content = node->firstChild;
+    if (!content)
+        return MarkDone(context, node);
+    Node_Object *number = IsParenthesis(content) ? content->firstChild : content;
+    // |a| → a without its sign, a a number
+    if (IsPlainNumber(number)) {
+        RewriteStep step(context, node, "AbsoluteValueOfNumber", 0);
+        const char sign = node->sign;
+        ReplaceSubtree(node, number);
+        number->sign = sign;
+        step.Record(number, [](Explanation &explanation) {
+            ExplanationAbsoluteValue::Definition(explanation);
+        });
+        return number;
+    }
+    // |a + b·i| → sqrt(a^2 + b^2)
+    if (ContainsImaginaryUnit(content)) {
+        Node_Object *sum = IsParenthesis(content) ? content->firstChild : content;
+        if (!IsComplexSum(sum))
+            return node;
+        RewriteStep step(context, node, "ComplexModulus", 0);
+        Tree_Object *line = node->owner;
+        Node_Object *real = Copy(sum->firstChild);
+        Node_Object *imaginary = Copy(sum->lastChild);
+        StripImaginaryUnit(imaginary);
+        if (sum->sign == '-')
+            FlipSign(real);
+        auto *radical = new Root_Object(line, false);
+        Node_Object *squares = new Symbol_Object(QStringLiteral("+"), NodeType::Plus, line);
+        AppendChild(squares, Square(real, line));
+        AppendChild(squares, Square(imaginary, line));
+        AppendChild(radical, squares);
+        AppendChild(radical, NewSignedValue(line, 2.0));
+        step.Replace(node, radical, [](Explanation &explanation) {
+            ExplanationAbsoluteValue::ComplexModulus(explanation);
+        });
+        return radical;
+    }
+    return MarkDone(context, node);
 }
 
 Node_Object *SimplifyMixed(NodeSimplifier &simplifier, Node_Object *node)
 {
-    return RunStagedMachine(*simplifier.context, node, NodeType::Mixed, kLastMixedStage,
-                            [](int stage, Node_Object *&) {
-                                switch (stage) {
-                                // No rule of this family changes anything yet.
-                                default:
-                                    break;
-                                }
-                            });
+    StepContext &context = *simplifier.context;
+    context.changed = false;
+    Node_Object *whole = node->firstChild;
+    Node_Object *fraction = node->lastChild;
+    if (!whole || !IsDive(fraction) || fraction->childCount != 2)
+        return MarkDone(context, node);
+    // A B/C → (A·C + B)/C
+    RewriteStep step(context, node, "MixedNumber", kMixedLevel);
+    Tree_Object *line = node->owner;
+    const char fractionSign = fraction->sign;
+    Node_Object *numerator = fraction->firstChild;
+    Node_Object *product = new Symbol_Object(QStringLiteral("*"), NodeType::Multiply, line);
+    Node_Object::Unlink(whole, false);
+    whole->parent = whole->previous = whole->next = nullptr;
+    AppendChild(product, whole);
+    AppendChild(product, Copy(fraction->lastChild));
+    auto *bracket = new Par_Object(0, line, false);
+    AppendChild(bracket, product);
+    Node_Object *sum = new Symbol_Object(QStringLiteral("+"), NodeType::Plus, line);
+    Node_Object::InsertChildAfter(sum, fraction, numerator);
+    Node_Object::Unlink(numerator, false);
+    numerator->parent = numerator->previous = numerator->next = nullptr;
+    numerator->sign = fractionSign;
+    AppendChild(sum, bracket);
+    AppendChild(sum, numerator);
+    ReplaceSubtree(node, fraction);
+    Node_Object::SetOwnerRecursive(line, fraction);
+    ClearDoneFlags(fraction);
+    if (line)
+        line->stepLevel = std::max(line->stepLevel, kMixedLevel);
+    step.Record(fraction, [](Explanation &explanation) {
+        ExplanationConvert::MixedNumber(explanation);
+    });
+    return fraction;
 }
 
 Node_Object *ReplaceE(NodeSimplifier &simplifier, Node_Object *node)
 {
-    simplifier.context->changed = false;
-    node->done = true;
-    return node;
+    StepContext &context = *simplifier.context;
+    context.changed = false;
+    if (!context.numeric)
+        return MarkDone(context, node);
+    Node_Object *outer = OuterParent(node);
+    // ln(e) keeps its e: the logarithm rules know it.
+    if (IsLog(outer) && IsConstantE(outer->lastChild))
+        return MarkDone(context, node);
+    Node_Object *power = IsParenthesis(node->parent) ? node->parent->parent : node->parent;
+    if (IsBaseOfPowerOrRoot(node) && !IsType(power, NodeType::Root) && power &&
+        IsNumericTree(node->next ? node->next : (node->parent ? node->parent->next : nullptr),
+                      false)) {
+        Node_Object *around = OuterParent(power);
+        // e^2 inside ln keeps both.
+        if (IsLog(around) && IsConstantE(around->lastChild)) {
+            power->done = true;
+            return MarkDone(context, node);
+        }
+    }
+    return ConstantToNumber(context, node, kE, "ConstantE", kConstantELevel,
+                            &ExplanationConvert::ConstantE);
 }
 
 Node_Object *ReplacePi(NodeSimplifier &simplifier, Node_Object *node)
 {
-    simplifier.context->changed = false;
-    node->done = true;
-    return node;
+    StepContext &context = *simplifier.context;
+    context.changed = false;
+    const bool inTrig = InsideTrig(node);
+    const bool degrees = context.problem->angleUnit == 0;
+    // Inside sin, cos and tan in degrees, pi is 180 whatever the arithmetic;
+    // elsewhere only Real arithmetic writes it as a decimal.
+    if (inTrig && degrees)
+        return ConstantToNumber(context, node, kPiDegrees, "ConstantPi", kConstantPiLevel,
+                                &ExplanationConvert::PiRadians);
+    if (!context.numeric)
+        return MarkDone(context, node);
+    return ConstantToNumber(context, node, kPi, "ConstantPi", kConstantPiLevel,
+                            &ExplanationConvert::ConstantPi);
 }
 
-void RemoveTrivialities(NodeSimplifier &, Node_Object *&)
+void RemoveTrivialities(NodeSimplifier &simplifier, Node_Object *&root)
 {
-    // Comes with the leaf rules.
+    if (!root)
+        return;
+    for (Node_Object *child = root->firstChild; child;) {
+        Node_Object *place = child;
+        RemoveTrivialities(simplifier, place);
+        child = place ? place->next : nullptr;
+    }
+    const Node_Object *parent = root->parent;
+    if (parent && std::find(std::begin(kKeepChildrenMarks), std::end(kKeepChildrenMarks),
+                            parent->mark) != std::end(kKeepChildrenMarks))
+        return;
+    if (IsMultiply(root)) {
+        bool changed = false;
+        RemoveUnitFactors(simplifier, root, changed);
+    }
 }

@@ -1,43 +1,493 @@
 // Trigonometric and logarithm rules, and the expansion pass of logarithms.
 #include "simplify/LogTrigRules.h"
 
+#include "app/MessageCodes.h"
+#include "explain/Explanation.h"
+#include "explain/texts/ExplanationLog.h"
+#include "explain/texts/ExplanationMultiply.h"
+#include "explain/texts/ExplanationTrigonometry.h"
+#include "expr/Data.h"
 #include "expr/NodeTypes.h"
 #include "expr/Node_Object.h"
+#include "expr/Tree_Object.h"
+#include "expr/edit/EqualTrees.h"
+#include "expr/nodes/Dive_Object.h"
+#include "expr/nodes/Literal_Object.h"
+#include "expr/nodes/Par_Object.h"
+#include "expr/nodes/Symbol_Object.h"
+#include "expr/nodes/Trig_Object.h"
+#include "expr/nodes/Value_Object.h"
+#include "expr/predicates/NodeKinds.h"
+#include "simplify/LeafRules.h"
 #include "simplify/NodeSimplifier.h"
-#include "simplify/StagedMachine.h"
+#include "simplify/NodeValues.h"
+#include "simplify/NumberLevels.h"
+#include "simplify/ProductRules.h"
+#include "simplify/RewriteStep.h"
 #include "simplify/StepContext.h"
+#include "simplify/TreeContent.h"
+#include "simplify/TreeHelpers.h"
+
+#include <cmath>
 
 namespace {
-// The last rule stage of each machine (the stage after it finishes the machine).
-constexpr int kLastLogStage = 0;
-constexpr int kLastTrigStage = 0;
+
+// The last rule stage of the logarithm machine (the stage after it finishes the machine).
+constexpr int kLastLogStage = 2;
+// Levels of the rules' steps.
+constexpr int kLogLevel = 4;
+constexpr int kTrigLevel = 4;
+// The stage that evaluated a logarithm leaves its number at.
+constexpr int kEvaluatedNumberStage = 2;
+// One degree in radians, as the program has always converted it.
+constexpr double kRadiansPerDegree = 0.0174532925;
+constexpr double kDegreesPerRadian = 57.29577951308232;
+// A sum argument of a logarithm whose factoring stage is running.
+constexpr int kSumFactoringStage = 5;
+constexpr int kFactoredMark = 32;
+
+Node_Object *Inside(Node_Object *node)
+{
+    return IsParenthesis(node) && node->firstChild ? node->firstChild : node;
+}
+
+Node_Object *Copy(const Node_Object *node)
+{
+    Node_Object *copy = node->CloneSubtree();
+    DetachClone(copy, false);
+    return copy;
+}
+
+// The signed value of a number, or of a bracketed number with both signs.
+double ArgumentValue(const Node_Object *argument)
+{
+    const Node_Object *inside = Inside(const_cast<Node_Object *>(argument));
+    double value = SignedValue(inside);
+    if (inside != argument && argument->sign == '-')
+        value = -value;
+    return value;
+}
+
+// A new logarithm to a copy of log's base, of argument (in brackets).
+Node_Object *NewLogOf(const Node_Object *log, Node_Object *argument)
+{
+    Node_Object *made = log->Clone(false);
+    made->stage = 0;
+    made->done = false;
+    made->sign = '+';
+    auto *bracket = new Par_Object(0, log->owner, false);
+    AppendChild(bracket, argument);
+    AppendChild(made, bracket);
+    AppendChild(made, Copy(log->lastChild));
+    return made;
+}
+
+Node_Object *NewOperator(int type, Tree_Object *line)
+{
+    return new Symbol_Object(type == NodeType::Plus ? QStringLiteral("+") : QStringLiteral("*"),
+                             type, line);
+}
+
+// A logarithm term of a sum that holds another logarithm term: the sum
+// rules combine them before anything is evaluated.
+bool HasLogSibling(const Node_Object *log)
+{
+    const Node_Object *term = IsParenthesis(log->parent) ? log->parent : log;
+    if (!IsPlus(term->parent))
+        return false;
+    for (const Node_Object *other = term->parent->firstChild; other; other = other->next) {
+        if (other != term && IsLog(Inside(const_cast<Node_Object *>(other))))
+            return true;
+    }
+    return false;
+}
+
+// log_b(n) → its value, n and b numbers (or b = e)
+void EvaluateLog(NodeSimplifier &simplifier, Node_Object *&log, bool &changed)
+{
+    StepContext &context = *simplifier.context;
+    Node_Object *argument = log->firstChild;
+    Node_Object *inside = Inside(argument);
+    if (IsValue(inside) && ArgumentValue(argument) <= 0.0) {
+        if (context.problem->pendingMessage < 0)
+            context.problem->pendingMessage = kLogOfNonPositive;
+        return;
+    }
+    Node_Object *base = log->lastChild;
+    if (!IsValue(inside) || !(IsValue(base) || IsConstantE(base)))
+        return;
+    // The domain test on the number itself, as a bracket would hide it.
+    const double x = ArgumentValue(argument);
+    if (IsValue(base) && SignedValue(base) <= 0.0) {
+        context.problem->PostMessage(kNegativeLogBase);
+        log->done = true;
+        return;
+    }
+    if (IsValue(base) && SignedValue(base) == 1.0) {
+        context.problem->PostMessage(kLogBaseOne);
+        log->done = true;
+        return;
+    }
+    if (HasLogSibling(log))
+        return;
+    const double value = IsConstantE(base) ? std::log(x) : std::log(x) / std::log(SignedValue(base));
+    Node_Object *before = Copy(log);
+    RewriteStep step(context, log, "EvaluateLog", kLogLevel);
+    Node_Object *number = ReplaceWithSignedNumber(log, &context, RoundToEightDecimals(value));
+    number->stage = kEvaluatedNumberStage;
+    log = number;
+    changed = true;
+    step.Record(number, [before](Explanation &explanation) {
+        ExplanationLog::Evaluate(explanation, before);
+    });
+    Node_Object::DeleteSubtree(before);
+}
+
+// log_b(b^n) → n·log_b(b); anything but log_b(b) skips the next stage
+void CheckLogOfBase(NodeSimplifier &simplifier, Node_Object *&log, bool &changed)
+{
+    Node_Object *argument = Inside(log->firstChild);
+    if (EqualTrees(argument, log->lastChild))
+        return;
+    if (IsPower(argument) && EqualTrees(argument->firstChild, log->lastChild)) {
+        LogPowerRule(simplifier, log, changed);
+        if (changed)
+            log->restart = true;
+        return;
+    }
+    ++log->stage;
+}
+
+// log_b(b) → 1, whatever b is
+void LogOfBase(NodeSimplifier &simplifier, Node_Object *&log, bool &changed)
+{
+    StepContext &context = *simplifier.context;
+    RewriteStep step(context, log, "LogOfBase", kLogLevel);
+    log = ReplaceWithNumber(log, &context, 1.0);
+    changed = true;
+    step.Record(log, [](Explanation &explanation) { ExplanationLog::LogOfBase(explanation); });
+}
+
+// One of the expansion rules for the argument's type, or the machine for a number.
+void ExpandLog(NodeSimplifier &simplifier, Node_Object *&log, bool &changed)
+{
+    changed = false;
+    Node_Object *argument = Inside(log->firstChild);
+    switch (argument->type) {
+    case NodeType::Value:
+        log = SimplifyLog(simplifier, log);
+        changed = simplifier.context->changed;
+        break;
+    case NodeType::Multiply:
+        LogProductRule(simplifier, log, changed);
+        break;
+    case NodeType::Dive:
+        LogQuotientRule(simplifier, log, changed);
+        break;
+    case NodeType::Root:
+        LogOfRoot(simplifier, log, changed);
+        break;
+    case NodeType::Power:
+        LogPowerRule(simplifier, log, changed);
+        break;
+    default:
+        break;
+    }
+}
+
+// The trigonometric function's value, in the angle unit; NaN outside its domain.
+double TrigValue(const Trig_Object *trig, double x, bool degrees)
+{
+    if (trig->inverse) {
+        double angle = std::nan("");
+        if (trig->name == QLatin1String("sin"))
+            angle = std::asin(x);
+        else if (trig->name == QLatin1String("cos"))
+            angle = std::acos(x);
+        else if (trig->name == QLatin1String("tan"))
+            angle = std::atan(x);
+        return degrees ? angle * kDegreesPerRadian : angle;
+    }
+    if (degrees)
+        x = RoundToEightDecimals(x * kRadiansPerDegree);
+    if (trig->name == QLatin1String("sin"))
+        return std::sin(x);
+    if (trig->name == QLatin1String("cos"))
+        return std::cos(x);
+    if (trig->name == QLatin1String("tan"))
+        return std::tan(x);
+    return std::nan("");
+}
+
 } // namespace
+
+double RoundToEightDecimals(double x)
+{
+    if (x > -9e-07 && x < 9e-07)
+        return 0.0;
+    double t = x * 1e9;
+    t += x >= 0.0 ? 5.0 : -5.0;
+    t /= 10.0;
+    return std::trunc(t) / 1e8;
+}
+
+bool IsConstantE(const Node_Object *node)
+{
+    if (!IsLiteral(node))
+        return false;
+    const auto *literal = static_cast<const Literal_Object *>(node);
+    return literal->constant && literal->text == QLatin1String("e");
+}
+
+bool IsConstantPi(const Node_Object *node)
+{
+    if (!IsLiteral(node))
+        return false;
+    const auto *literal = static_cast<const Literal_Object *>(node);
+    return literal->constant && literal->text == QLatin1String("p");
+}
 
 Node_Object *SimplifyLog(NodeSimplifier &simplifier, Node_Object *node)
 {
-    return RunStagedMachine(*simplifier.context, node, NodeType::Log, kLastLogStage,
-                            [](int stage, Node_Object *&) {
-                                switch (stage) {
-                                // No rule of this family changes anything yet.
-                                default:
-                                    break;
-                                }
-                            });
+    StepContext &context = *simplifier.context;
+    context.changed = false;
+    bool finished = false;
+    if (node->stage > kLastLogStage + 1)
+        node->stage = 0;
+    while (node && !context.changed && !node->done && node->stage <= kLastLogStage + 1 &&
+           node->type == NodeType::Log) {
+        bool changed = false;
+        switch (node->stage) {
+        case 0: // log_b(n) → its value, n and b numbers
+            EvaluateLog(simplifier, node, changed);
+            break;
+        case 1: // log_b(b^n) → n·log_b(b); stage 2 only for log_b(b)
+            CheckLogOfBase(simplifier, node, changed);
+            break;
+        case 2: // log_b(b) → 1
+            LogOfBase(simplifier, node, changed);
+            break;
+        default: // finished
+            finished = true;
+            break;
+        }
+        ++node->stage;
+        if (finished)
+            break;
+    }
+    if (node->restart) {
+        node->stage = 0;
+        node->restart = false;
+    }
+    if (finished)
+        node->done = true;
+    return node;
 }
 
 Node_Object *EvaluateTrigFunction(NodeSimplifier &simplifier, Node_Object *node)
 {
-    return RunStagedMachine(*simplifier.context, node, NodeType::Trig, kLastTrigStage,
-                            [](int stage, Node_Object *&) {
-                                switch (stage) {
-                                // No rule of this family changes anything yet.
-                                default:
-                                    break;
-                                }
-                            });
+    StepContext &context = *simplifier.context;
+    context.changed = false;
+    Node_Object *argument = node->firstChild;
+    if (!argument || !IsValue(Inside(argument))) {
+        node->done = true;
+        return node;
+    }
+    const bool degrees = context.problem->angleUnit == 0;
+    const double x = RoundToEightDecimals(ArgumentValue(argument));
+    const double value = TrigValue(static_cast<Trig_Object *>(node), x, degrees);
+    if (!std::isfinite(value)) {
+        node->done = true;
+        return node;
+    }
+    RewriteStep step(context, node, "EvaluateTrigFunction", kTrigLevel);
+    Tree_Object *line = node->owner;
+    Node_Object *number = NewSignedValue(line, RoundToEightDecimals(value));
+    Node_Object *result = number;
+    if (number->sign == '-') {
+        result = new Par_Object(0, line, false);
+        AppendChild(result, number);
+    }
+    step.Replace(node, result, [](Explanation &explanation) {
+        ExplanationTrigonometry::Evaluated(explanation);
+    });
+    return result;
 }
 
-void ExpansionPass(NodeSimplifier &, Node_Object *&, bool &)
+void PowerOfLogBase(NodeSimplifier &simplifier, Node_Object *&power, bool &changed)
 {
-    // Comes with the logarithm rules.
+    StepContext &context = *simplifier.context;
+    Node_Object *log = Inside(power->lastChild);
+    if (!IsPower(power) || !IsLog(log))
+        return;
+    Node_Object *base = Inside(power->firstChild);
+    Node_Object *logBase = log->lastChild;
+    // (2·3)^(log_6(x)): the base is evaluated first, as a step of its own.
+    if (IsMultiply(base)) {
+        Node_Object *copy = Copy(base);
+        Tree_Object scratch(0, 0, nullptr, nullptr, copy);
+        const bool saved = context.SuspendExplain();
+        const bool wasChanged = context.changed;
+        bool evaluated = false;
+        NodeSimplifier quiet(&context);
+        EvaluateNumbersRecursive(quiet, scratch.root, evaluated);
+        context.changed = wasChanged;
+        context.ResumeExplain(saved);
+        copy = scratch.root;
+        scratch.root = nullptr;
+        if (evaluated && EqualTrees(copy, logBase)) {
+            RewriteStep step(context, base, "PowerOfLogBaseEvaluated", 2);
+            copy->done = true;
+            step.Replace(base, copy, [](Explanation &explanation) {
+                ExplanationMultiply::NumericalFactorsMultiplied(explanation);
+            });
+            Node_Object::SetOwnerRecursive(power->owner, copy);
+            --power->stage;
+            changed = true;
+            return;
+        }
+        Node_Object::DeleteSubtree(copy);
+    }
+    if (!EqualTrees(base, logBase))
+        return;
+    // b^(log_b(x)) → x
+    Node_Object *argument = log->firstChild;
+    Node_Object *result = argument;
+    if (IsParenthesis(argument) && argument->sign == '+' && argument->firstChild)
+        result = argument->firstChild;
+    const char sign = result->sign;
+    RewriteStep step(context, power, "PowerOfLogBase", 0);
+    step.Replace(power, result, [](Explanation &explanation) {
+        ExplanationLog::LogarithmicEquation(explanation);
+    });
+    // The power's own minus stays in front of the result.
+    result->sign = (sign == '-') != (result->sign == '-') ? '-' : '+';
+    ClearDoneFlags(result);
+    power = result;
+    changed = true;
+}
+
+void LogProductRule(NodeSimplifier &simplifier, Node_Object *&log, bool &changed)
+{
+    Node_Object *product = Inside(log->firstChild);
+    if (!IsMultiply(product))
+        return;
+    RewriteStep step(*simplifier.context, log, "LogProductRule", kLogLevel);
+    Node_Object *sum = NewOperator(NodeType::Plus, log->owner);
+    for (Node_Object *factor = product->firstChild; factor; factor = factor->next)
+        AppendChild(sum, NewLogOf(log, Copy(factor)));
+    // A minus on the product goes to its first factor's logarithm argument.
+    if (product->sign == '-' && sum->firstChild)
+        FlipSign(sum->firstChild->firstChild->firstChild);
+    step.Replace(log, sum, [](Explanation &explanation) {
+        ExplanationLog::ProductRule(explanation);
+    });
+    log = sum;
+    changed = true;
+}
+
+void LogQuotientRule(NodeSimplifier &simplifier, Node_Object *&log, bool &changed)
+{
+    Node_Object *fraction = Inside(log->firstChild);
+    if (!IsDive(fraction))
+        return;
+    RewriteStep step(*simplifier.context, log, "LogQuotientRule", kLogLevel);
+    Node_Object *sum = NewOperator(NodeType::Plus, log->owner);
+    Node_Object *numerator = Copy(fraction->firstChild);
+    if (fraction->sign == '-')
+        FlipSign(numerator);
+    AppendChild(sum, NewLogOf(log, numerator));
+    Node_Object *second = NewLogOf(log, Copy(fraction->lastChild));
+    second->sign = '-';
+    AppendChild(sum, second);
+    step.Replace(log, sum, [](Explanation &explanation) {
+        ExplanationLog::QuotientRule(explanation);
+    });
+    log = sum;
+    changed = true;
+}
+
+void LogPowerRule(NodeSimplifier &simplifier, Node_Object *&log, bool &changed)
+{
+    Node_Object *power = Inside(log->firstChild);
+    if (!IsPower(power))
+        return;
+    RewriteStep step(*simplifier.context, log, "LogPowerRule", kLogLevel);
+    Tree_Object *line = log->owner;
+    Node_Object *product = NewOperator(NodeType::Multiply, line);
+    Node_Object *exponent = Copy(power->lastChild);
+    if (IsOperator(exponent)) {
+        auto *bracket = new Par_Object(0, line, false);
+        exponent = AppendChild(bracket, exponent);
+    }
+    AppendChild(product, exponent);
+    AppendChild(product, NewLogOf(log, Copy(Inside(power->firstChild))));
+    if (power->sign == '-')
+        FlipSign(product->lastChild->firstChild->firstChild);
+    step.Replace(log, product, [](Explanation &explanation) {
+        ExplanationLog::PowerRule(explanation);
+    });
+    log = product;
+    changed = true;
+}
+
+void LogOfRoot(NodeSimplifier &simplifier, Node_Object *&log, bool &changed)
+{
+    Node_Object *radical = Inside(log->firstChild);
+    if (!IsType(radical, NodeType::Root))
+        return;
+    RewriteStep step(*simplifier.context, log, "LogOfRoot", kLogLevel);
+    Tree_Object *line = log->owner;
+    Node_Object *product = NewOperator(NodeType::Multiply, line);
+    auto *share = new Dive_Object(line);
+    AppendChild(share, new Value_Object(1.0, line));
+    AppendChild(share, Copy(radical->lastChild));
+    AppendChild(product, share);
+    AppendChild(product, NewLogOf(log, Copy(radical->firstChild)));
+    step.Replace(log, product, [](Explanation &explanation) {
+        ExplanationLog::PowerRule(explanation);
+    });
+    log = product;
+    changed = true;
+}
+
+void ExpansionPass(NodeSimplifier &simplifier, Node_Object *&node, bool &changed)
+{
+    if (!node)
+        return;
+    changed = false;
+    switch (node->type) {
+    case NodeType::Multiply:
+        RemoveProductParentheses(simplifier, node, changed);
+        break;
+    case NodeType::Parenthesis:
+        if (!IsLog(node->parent)) {
+            node = SimplifyParenthesis(simplifier, node);
+            changed = simplifier.context->changed;
+        }
+        break;
+    default:
+        break;
+    }
+    if (!changed && IsLog(node)) {
+        Node_Object *argument = Inside(node->firstChild);
+        const bool factoring = IsPlus(argument) && argument->stage == kSumFactoringStage &&
+                               argument->mark != kFactoredMark;
+        if (!factoring) {
+            simplifier.SimplifyNode(argument, false);
+            changed = simplifier.context->changed;
+        }
+        if (!changed)
+            ExpandLog(simplifier, node, changed);
+    }
+    if (!changed) {
+        for (Node_Object *child = node->firstChild; child;) {
+            bool one = false;
+            ExpansionPass(simplifier, child, one);
+            changed = changed || one;
+            child = child ? child->next : nullptr;
+        }
+    }
+    if (!changed)
+        EvaluateNumbersOneLevel(simplifier, node, changed);
 }

@@ -3,21 +3,26 @@
 
 #include "expr/NodeTypes.h"
 #include "expr/Node_Object.h"
+#include "simplify/LogTrigRules.h"
 #include "simplify/NodeSimplifier.h"
 #include "simplify/StagedMachine.h"
 #include "simplify/StepContext.h"
 
 namespace {
-// The last rule stage of each machine (the stage after it finishes the machine).
-constexpr int kLastPowerStage = 0;
+// The last rule stage of the power machine (the stage after it finishes the machine).
+constexpr int kLastPowerStage = 2;
 } // namespace
 
 Node_Object *SimplifyPower(NodeSimplifier &simplifier, Node_Object *node)
 {
     return RunStagedMachine(*simplifier.context, node, NodeType::Power, kLastPowerStage,
-                            [](int stage, Node_Object *&) {
+                            [&simplifier](int stage, Node_Object *&power) {
+                                bool changed = false;
                                 switch (stage) {
-                                // No rule of this family changes anything yet.
+                                case 2: // b^(log_b(x)) → x
+                                    PowerOfLogBase(simplifier, power, changed);
+                                    break;
+                                // The other stages come with the power family.
                                 default:
                                     break;
                                 }

@@ -1,30 +1,700 @@
-// The product rules: the staged machine of a product (type Multiply) and the removal of brackets inside products.
+// The product rules: the staged machine of a product (type Multiply) and the rules that other families call on products.
 #include "simplify/ProductRules.h"
 
+#include "app/MessageCodes.h"
+#include "explain/Explanation.h"
+#include "explain/texts/ExplanationLog.h"
+#include "explain/texts/ExplanationMultiply.h"
+#include "expr/Data.h"
 #include "expr/NodeTypes.h"
 #include "expr/Node_Object.h"
+#include "expr/Tree_Object.h"
+#include "expr/edit/EqualTrees.h"
+#include "expr/nodes/Dive_Object.h"
+#include "expr/nodes/Par_Object.h"
+#include "expr/nodes/Pow_Object.h"
+#include "expr/nodes/Root_Object.h"
+#include "expr/nodes/Symbol_Object.h"
+#include "expr/nodes/Value_Object.h"
+#include "expr/predicates/NodeKinds.h"
+#include "simplify/NodePosition.h"
 #include "simplify/NodeSimplifier.h"
+#include "simplify/NodeValues.h"
+#include "simplify/NumberLevels.h"
+#include "simplify/NumericEvaluation.h"
+#include "simplify/RewriteStep.h"
 #include "simplify/StagedMachine.h"
 #include "simplify/StepContext.h"
+#include "simplify/TreeContent.h"
+#include "simplify/TreeHelpers.h"
+
+#include <QString>
+
+#include <cmath>
+#include <vector>
 
 namespace {
-// The last rule stage of each machine (the stage after it finishes the machine).
-constexpr int kLastProductStage = 0;
+
+// The last rule stage of the product machine (the stage after it finishes the machine).
+constexpr int kLastProductStage = 16;
+// The sum stage that factors: products inside it keep their powers.
+constexpr int kSumFactoringStage = 6;
+
+// A list separator in the node's subtree: the 1 beside it belongs to a list.
+bool HoldsComma(Node_Object *node)
+{
+    if (!node)
+        return false;
+    if (IsComma(node))
+        return true;
+    for (Node_Object *child = node->firstChild; child; child = child->next) {
+        if (HoldsComma(child))
+            return true;
+    }
+    return false;
+}
+
+bool IsBracketedSum(const Node_Object *node)
+{
+    return IsParenthesis(node) && IsPlus(node->firstChild);
+}
+
+bool AllFactorsParenthesized(const Node_Object *product)
+{
+    for (const Node_Object *factor = product->firstChild; factor; factor = factor->next) {
+        if (!IsParenthesis(factor))
+            return false;
+    }
+    return true;
+}
+
+// Every neighbouring pair of factors is equal: (a)(a)(a).
+bool AllNeighboursEqual(Node_Object *product)
+{
+    for (Node_Object *factor = product->firstChild; factor && factor->next; factor = factor->next) {
+        if (!EqualTrees(factor, factor->next))
+            return false;
+    }
+    return true;
+}
+
+// Every leaf is a number (a letter does not count as a constant here).
+bool AllLeavesConstant(const Node_Object *node)
+{
+    if (node->Category() == NodeCategory::Leaf)
+        return IsValue(node);
+    for (const Node_Object *child = node->firstChild; child; child = child->next) {
+        if (!AllLeavesConstant(child))
+            return false;
+    }
+    return true;
+}
+
+bool AnyFactorIsSum(const Node_Object *product)
+{
+    for (const Node_Object *factor = product->firstChild; factor; factor = factor->next) {
+        if (IsPlus(factor))
+            return true;
+    }
+    return false;
+}
+
+// A bracket's content, or the node.
+Node_Object *Inside(Node_Object *node)
+{
+    return IsParenthesis(node) && node->firstChild ? node->firstChild : node;
+}
+
+// An unlinked copy of the subtree.
+Node_Object *Copy(const Node_Object *node)
+{
+    Node_Object *copy = node->CloneSubtree();
+    DetachClone(copy, false);
+    return copy;
+}
+
+// A bracket around node (which belongs to no tree), the node keeping its sign.
+Node_Object *Bracketed(Node_Object *node)
+{
+    auto *bracket = new Par_Object(0, node->owner, false);
+    return AppendChild(bracket, node);
+}
+
+// A power base that is no leaf or bracket goes into brackets; a negative
+// leaf too, its sign inside.
+Node_Object *AsBase(Node_Object *node)
+{
+    if (IsParenthesis(node))
+        return node;
+    if (node->Category() == NodeCategory::Leaf && node->sign == '+')
+        return node;
+    return Bracketed(node);
+}
+
+Node_Object *NewOperator(int type, Tree_Object *line)
+{
+    return new Symbol_Object(type == NodeType::Plus ? QStringLiteral("+") : QStringLiteral("*"),
+                             type, line);
+}
+
+// Factors of a new numerator or denominator, each an unlinked copy.
+void CollectFactors(const Node_Object *node, std::vector<Node_Object *> &factors, bool flipSign)
+{
+    const Node_Object *inside = IsParenthesis(node) && IsMultiply(node->firstChild) ? node->firstChild
+                                                                                    : node;
+    if (IsMultiply(inside)) {
+        const size_t first = factors.size();
+        for (const Node_Object *factor = inside->firstChild; factor; factor = factor->next)
+            factors.push_back(IsPlus(factor) ? Bracketed(Copy(factor)) : Copy(factor));
+        // The product's own sign goes with its first factor.
+        if (inside->sign == '-' && factors.size() > first)
+            FlipSign(factors[first]);
+        if (flipSign && factors.size() > first)
+            FlipSign(factors[first]);
+        return;
+    }
+    Node_Object *copy = IsPlus(node) ? Bracketed(Copy(node)) : Copy(node);
+    if (flipSign)
+        FlipSign(copy);
+    factors.push_back(copy);
+}
+
+// The product of the factors, or the only factor.
+Node_Object *ProductOf(std::vector<Node_Object *> &factors, Tree_Object *line)
+{
+    if (factors.size() == 1)
+        return factors.front();
+    Node_Object *product = NewOperator(NodeType::Multiply, line);
+    for (Node_Object *factor : factors)
+        AppendChild(product, factor);
+    return product;
+}
+
+// Sets the node's sign to '-' when exactly one of the two signs is '-'.
+void CombineSigns(Node_Object *node, char other)
+{
+    node->sign = (node->sign == '-') != (other == '-') ? '-' : '+';
+}
+
+// The leading numbers of the product: the value is the signed product.
+// Every two numbers multiplied are checked for overflow.
+bool MultiplyRun(Node_Object *product, double &value, Node_Object *&last)
+{
+    value = 1.0;
+    last = nullptr;
+    for (Node_Object *factor = product->firstChild; IsValue(factor); factor = factor->next) {
+        value = MultiplyNumbers(value, SignedValue(factor));
+        last = factor;
+        if (std::isinf(value))
+            return false;
+    }
+    return true;
+}
+
+// The mantissa·10^e tree takes the place of the leading numbers; the other
+// factors stay.
+Node_Object *PutScientificRun(Node_Object *product, Node_Object *last, const QString &text)
+{
+    Tree_Object *line = product->owner;
+    Node_Object *tree = NumberFromScientific(text, line);
+    Node_Object *rest = last->next;
+    while (product->firstChild != rest)
+        Node_Object::Unlink(product->firstChild, true);
+    if (!rest) {
+        const char sign = product->sign;
+        ReplaceSubtree(product, tree);
+        tree->sign = text.startsWith(QLatin1Char('-')) ? '-' : '+';
+        CombineSigns(tree, sign);
+        return tree;
+    }
+    if (tree->sign == '-') {
+        FlipSign(product);
+        tree->sign = '+';
+    }
+    if (IsMultiply(tree)) {
+        Node_Object *after = nullptr;
+        while (Node_Object *part = tree->firstChild) {
+            Node_Object::Unlink(part, false);
+            part->parent = part->previous = part->next = nullptr;
+            Node_Object::InsertChildAfter(part, product, after);
+            after = part;
+        }
+        Node_Object::DeleteSubtree(tree);
+    } else {
+        Node_Object::InsertChildAfter(tree, product, nullptr);
+    }
+    Node_Object::SetOwnerRecursive(line, product);
+    return product;
+}
+
+// The product as one operand when only one factor is left; the node in
+// its place.
+Node_Object *SingleFactorUp(Node_Object *product)
+{
+    if (!IsMultiply(product) || product->childCount != 1)
+        return product;
+    Node_Object *factor = product->firstChild;
+    const char sign = product->sign;
+    const char own = factor->sign;
+    ReplaceSubtree(product, factor);
+    factor->sign = own;
+    CombineSigns(factor, sign);
+    return factor;
+}
+
+// Powers and numbers of a product that stands as a term evaluated.
+void EvaluatePowersInTerm(NodeSimplifier &simplifier, Node_Object *&product, bool &changed)
+{
+    Node_Object *parent = product->parent;
+    if (IsParenthesis(parent))
+        parent = parent->parent;
+    if (IsPlus(parent) && parent->stage == kSumFactoringStage)
+        return;
+    if (parent && !IsPlus(parent))
+        return;
+    Node_Object *after = nullptr;
+    bool multiplied = false;
+    product = MultiplyNumericFactors(simplifier, product, after, true, multiplied);
+    product->restart = false;
+    changed = changed || multiplied;
+}
+
 } // namespace
 
 Node_Object *MultiplyRules(NodeSimplifier &simplifier, Node_Object *node)
 {
-    return RunStagedMachine(*simplifier.context, node, NodeType::Multiply, kLastProductStage,
-                            [](int stage, Node_Object *&) {
-                                switch (stage) {
-                                // No rule of this family changes anything yet.
-                                default:
-                                    break;
-                                }
-                            });
+    return RunStagedMachine(
+        *simplifier.context, node, NodeType::Multiply, kLastProductStage,
+        [&simplifier](int stage, Node_Object *&product) {
+            bool changed = false;
+            switch (stage) {
+            case 0: // only the tidy step
+                break;
+            case 1: // 0·A → 0; 1·A → A
+                RemoveUnitFactors(simplifier, product, changed);
+                break;
+            case 2: // (P)·A → P·A; (−A)·B → −(A·B)
+                RemoveProductParentheses(simplifier, product, changed);
+                break;
+            case 3: // root(a)·root(b) → root(a·b), or fractional powers for unequal indexes
+                CombineRadicalFactors(simplifier, product, changed);
+                break;
+            case 4: // numbers under a radical → prime factors (factoring rules)
+                break;
+            case 5: // (−a)^(2n)·a → a^(2n)·a (like-factor rules)
+                break;
+            case 6: // factors ordered into groups of like factors (term rules)
+                break;
+            case 7: // a^m·a^n → a^(m+n) (term rules)
+                break;
+            case 8: // A^(−B) → 1/A^B for power factors (negative-exponent rules)
+                break;
+            case 9: // A/B·C/D → (A·C)/(B·D); A/B·C → (A·C)/B
+                MultiplyFractions(simplifier, product, changed);
+                break;
+            case 10: // a^(b·(c+d)) → a^(b·c+b·d) (expansion rules)
+                break;
+            case 11: // products of sums with radicals multiplied out (expansion rules)
+                break;
+            case 12: // a·b·x → (ab)·x, a and b numbers, for a product that is a term
+                EvaluatePowersInTerm(simplifier, product, changed);
+                break;
+            case 13: // numbers evaluated one level
+                EvaluateNumbersStage(simplifier, product, changed);
+                break;
+            case 14: // n·log_b(a) → log_b(a^n)
+                LogCoefficientToExponent(simplifier, product, changed);
+                break;
+            case 15: // k·M → the scaled matrix (matrix rules)
+                break;
+            case 16: // M·N → the matrix product (matrix rules)
+                break;
+            default:
+                break;
+            }
+        });
 }
 
-void RemoveProductParentheses(NodeSimplifier &, Node_Object *&, bool &)
+void RemoveUnitFactors(NodeSimplifier &simplifier, Node_Object *&product, bool &changed)
 {
-    // Comes with the product rules.
+    if (!IsMultiply(product))
+        return;
+    // Decide first, so that the step sees the product as it was.
+    std::vector<Node_Object *> ones;
+    bool zero = false;
+    int left = product->childCount;
+    for (Node_Object *factor = product->firstChild; factor; factor = factor->next) {
+        if (IsZero(factor)) {
+            zero = true;
+            break;
+        }
+        if (!IsOne(factor) || factor->sign != '+' || left <= 1)
+            continue;
+        Node_Object *neighbour = factor->next ? factor->next : factor->previous;
+        if (HoldsComma(neighbour))
+            continue;
+        ones.push_back(factor);
+        --left;
+    }
+    if (!zero && ones.empty())
+        return;
+
+    RewriteStep step(*simplifier.context, product, "RemoveUnitFactors", 1);
+    const int count = static_cast<int>(ones.size());
+    if (zero) {
+        product = ReplaceWithNumber(product, simplifier.context, 0.0);
+    } else {
+        for (Node_Object *one : ones)
+            Node_Object::Unlink(one, true);
+        for (Node_Object *factor = product->firstChild; factor; factor = factor->next) {
+            if (IsParenthesis(factor))
+                factor->done = false;
+        }
+        product = SingleFactorUp(product);
+        product = TidyNode(product, false);
+    }
+    changed = true;
+    step.Record(product, [count, zero](Explanation &explanation) {
+        ExplanationMultiply::RemoveUnitFactors(explanation, count, zero);
+    });
+}
+
+void RemoveProductParentheses(NodeSimplifier &simplifier, Node_Object *&product, bool &changed)
+{
+    if (!IsMultiply(product))
+        return;
+    RewriteStep step(*simplifier.context, product, "RemoveProductParentheses", 3);
+    int negatives = 0;
+    bool any = false;
+    for (Node_Object *factor = product->firstChild; factor;) {
+        Node_Object *following = factor->next;
+        // (−A) → −A
+        if (IsParenthesis(factor) && factor->sign == '+' && factor->firstChild &&
+            factor->firstChild->sign == '-') {
+            Node_Object *content = factor->firstChild;
+            ReplaceSubtree(factor, content);
+            content->sign = '-';
+            if (IsParenthesis(content))
+                content->done = false;
+            product->restart = true;
+            any = true;
+            factor = content;
+        }
+        // (P)·A → P·A, P a product
+        if (IsParenthesis(factor) && IsMultiply(factor->firstChild)) {
+            Node_Object *inner = factor->firstChild;
+            bool unwrap;
+            if (AllFactorsParenthesized(inner))
+                unwrap = !AllNeighboursEqual(inner);
+            else if (factor->next)
+                unwrap = !IsBracketedSum(factor->next) || AllLeavesConstant(inner);
+            else
+                unwrap = factor->previous && !IsBracketedSum(factor->previous);
+            if (unwrap) {
+                const char sign = factor->sign == inner->sign ? '+' : '-';
+                ReplaceSubtree(factor, inner);
+                inner->sign = sign;
+                factor = inner;
+                any = true;
+            }
+        }
+        // (−A)·B → −(A·B)
+        if (factor->sign == '-') {
+            ++negatives;
+            FlipSign(product);
+            FlipSign(factor);
+            product->restart = true;
+            any = true;
+        }
+        // a·(b·c) → a·b·c, unless the inner product multiplies a bracketed sum next to it
+        if (IsMultiply(factor)) {
+            const bool keep = IsBracketedSum(factor->next) && !AnyFactorIsSum(factor) &&
+                              !IsDive(product->parent);
+            if (!keep) {
+                following = UnwrapNode(factor);
+                product->restart = true;
+                any = true;
+            }
+        }
+        factor = following;
+    }
+    if (!any)
+        return;
+    changed = true;
+    step.Record(product, [negatives](Explanation &explanation) {
+        ExplanationMultiply::RemoveParentheses(explanation, negatives);
+    });
+}
+
+void CombineRadicalFactors(NodeSimplifier &simplifier, Node_Object *&product, bool &changed)
+{
+    if (!IsMultiply(product))
+        return;
+    std::vector<Node_Object *> radicals;
+    bool differentIndexes = false;
+    for (Node_Object *factor = product->firstChild; factor; factor = factor->next) {
+        if (!IsType(factor, NodeType::Root))
+            continue;
+        if (!radicals.empty() && !EqualTrees(factor->lastChild, radicals.front()->lastChild))
+            differentIndexes = true;
+        radicals.push_back(factor);
+    }
+    if (radicals.size() < 2)
+        return;
+
+    StepContext &context = *simplifier.context;
+    RewriteStep step(context, product, "CombineRadicalFactors", 4);
+    Tree_Object *line = product->owner;
+    product->restart = true;
+    if (differentIndexes) {
+        // root n of a → a^(1/n)
+        for (Node_Object *radical : radicals) {
+            auto *power = new Pow_Object(line);
+            auto *exponent = new Dive_Object(line);
+            AppendChild(exponent, new Value_Object(1.0, line));
+            AppendChild(exponent, Copy(radical->lastChild));
+            AppendChild(power, AsBase(Copy(radical->firstChild)));
+            AppendChild(power, exponent);
+            ReplaceSubtree(radical, power);
+        }
+    } else {
+        auto *combined = new Root_Object(line, false);
+        combined->indexVisible = static_cast<Root_Object *>(radicals.front())->indexVisible;
+        Node_Object *radicand = NewOperator(NodeType::Multiply, line);
+        for (Node_Object *radical : radicals)
+            AppendChild(radicand, Copy(radical->firstChild));
+        AppendChild(combined, radicand);
+        AppendChild(combined, Copy(radicals.front()->lastChild));
+        for (Node_Object *radical : radicals)
+            Node_Object::Unlink(radical, true);
+        AppendChild(product, combined);
+        Node_Object::SetOwnerRecursive(line, combined);
+        if (context.problem->visibilityLevel <= 1) {
+            Node_Object *placed = combined;
+            Resimplify(&context, placed, 0, true);
+        }
+        product = SingleFactorUp(product);
+    }
+    changed = true;
+    step.Record(product, [differentIndexes](Explanation &explanation) {
+        ExplanationMultiply::CombineRadicals(explanation, differentIndexes);
+    });
+}
+
+void MultiplyFractions(NodeSimplifier &simplifier, Node_Object *&product, bool &changed)
+{
+    if (!IsMultiply(product))
+        return;
+    // 3·i stays a complex term unless it sits in a sum that is not yet a + b·i.
+    if (product->childCount == 2 && HasSingleImaginaryUnit(product)) {
+        Node_Object *sum = IsParenthesis(product->parent) ? product->parent->parent : product->parent;
+        if (!IsPlus(sum) || IsComplexSum(sum))
+            return;
+    }
+    std::vector<Node_Object *> aside;
+    std::vector<Node_Object *> others;
+    bool fractionSeen = false;
+    bool twoFractions = false;
+    bool plainSeen = false;
+    for (Node_Object *factor = product->firstChild; factor; factor = factor->next) {
+        if (HasLogFactor(factor) || IsType(factor, NodeType::Matrix)) {
+            aside.push_back(factor);
+            continue;
+        }
+        const Node_Object *inside = Inside(factor);
+        if (IsDive(inside)) {
+            twoFractions = twoFractions || fractionSeen;
+            fractionSeen = true;
+        } else {
+            plainSeen = true;
+        }
+        others.push_back(factor);
+    }
+    if (!fractionSeen || others.size() < 2)
+        return;
+
+    StepContext &context = *simplifier.context;
+    RewriteStep step(context, product, "MultiplyFractions", 4);
+    Tree_Object *line = product->owner;
+    std::vector<Node_Object *> top;
+    std::vector<Node_Object *> bottom;
+    for (Node_Object *factor : others) {
+        const Node_Object *inside = Inside(factor);
+        if (!IsDive(inside)) {
+            CollectFactors(factor, top, false);
+            continue;
+        }
+        // A minus on the fraction or on its bracket goes to its numerator.
+        const bool negative = (inside->sign == '-') != (factor != inside && factor->sign == '-');
+        CollectFactors(inside->firstChild, top, negative);
+        CollectFactors(inside->lastChild, bottom, false);
+    }
+    auto *fraction = new Dive_Object(line);
+    Node_Object *numerator = ProductOf(top, line);
+    Node_Object *denominator = ProductOf(bottom, line);
+    if (IsMultiply(denominator)) {
+        NodeSimplifier cleaner(&context);
+        const bool saved = context.SuspendExplain();
+        bool cleaned = false;
+        RemoveProductParentheses(cleaner, denominator, cleaned);
+        context.ResumeExplain(saved);
+        context.changed = true;
+    }
+    if (IsParenthesis(denominator) && denominator->firstChild && denominator->sign == '+') {
+        Node_Object *content = denominator->firstChild;
+        Node_Object::Unlink(content, false);
+        content->parent = content->previous = content->next = nullptr;
+        Node_Object::DeleteSubtree(denominator);
+        denominator = content;
+    }
+    AppendChild(fraction, numerator);
+    AppendChild(fraction, denominator);
+    ClearDoneFlags(numerator);
+    numerator->restart = true;
+
+    Node_Object *result = fraction;
+    if (!aside.empty()) {
+        // The fraction goes first; logarithms and matrices follow it.
+        Node_Object *holder = NewOperator(NodeType::Multiply, line);
+        AppendChild(holder, fraction);
+        for (Node_Object *factor : aside) {
+            Node_Object::Unlink(factor, false);
+            factor->parent = factor->previous = factor->next = nullptr;
+            AppendChild(holder, factor);
+        }
+        result = holder;
+    }
+    ReplaceSubtree(product, result);
+    product = result;
+    if (context.problem->visibilityLevel <= 1) {
+        Node_Object *placed = TidyNode(fraction, false);
+        if (IsDive(placed)) {
+            ResimplifyChildren(&context, placed, 0);
+        }
+        if (aside.empty())
+            product = placed;
+    }
+    changed = true;
+    const bool showRule = true;
+    step.Record(IsDive(product) ? product : fraction,
+                [showRule, plainSeen, twoFractions](Explanation &explanation) {
+                    ExplanationMultiply::MultiplyFractions(explanation, showRule, plainSeen,
+                                                           twoFractions);
+                });
+}
+
+void LogCoefficientToExponent(NodeSimplifier &simplifier, Node_Object *&product, bool &changed)
+{
+    StepContext &context = *simplifier.context;
+    if (!IsMultiply(product) || product->childCount < 2 || context.problem->expansionStarted)
+        return;
+    Node_Object *factor = FindChildWithLog(product);
+    // Only a logarithm itself (or in brackets) takes the coefficient: its
+    // argument is what the coefficient raises.
+    Node_Object *log = IsLog(factor) ? factor : (IsParenthesis(factor) && IsLog(factor->firstChild) ? factor->firstChild : nullptr);
+    if (!log || !log->firstChild)
+        return;
+
+    RewriteStep step(context, product, "LogCoefficientToExponent", 4);
+    Tree_Object *line = product->owner;
+    const char factorSign = factor->sign;
+    Node_Object::Unlink(factor, false);
+    factor->parent = factor->previous = factor->next = nullptr;
+    // What is left of the product is the exponent, with the product's sign.
+    Node_Object *exponent = Copy(product);
+    exponent->done = false;
+    if (exponent->childCount == 1) {
+        Node_Object *only = exponent->firstChild;
+        Node_Object::Unlink(only, false);
+        only->parent = only->previous = only->next = nullptr;
+        CombineSigns(only, exponent->sign);
+        Node_Object::DeleteSubtree(exponent);
+        exponent = only;
+    }
+    ReplaceSubtree(product, factor);
+    factor->sign = factorSign;
+    product = factor;
+
+    Node_Object *argument = log->firstChild;
+    Node_Object *holder = IsParenthesis(argument) ? argument : nullptr;
+    Node_Object *base = holder ? argument->firstChild : argument;
+    auto *power = new Pow_Object(line);
+    Node_Object *baseCopy = AsBase(Copy(base));
+    AppendChild(power, baseCopy);
+    AppendChild(power, IsOperator(exponent) ? Bracketed(exponent) : exponent);
+    ReplaceSubtree(base, power);
+    power->sign = '+';
+    Node_Object::SetOwnerRecursive(line, power);
+    ClearDoneFlags(log);
+    changed = true;
+    step.Record(product, [](Explanation &explanation) {
+        ExplanationLog::CoefficientToExponent(explanation);
+    });
+}
+
+Node_Object *MultiplyNumericFactors(NodeSimplifier &simplifier, Node_Object *product,
+                                    Node_Object *&after, bool apply, bool &changed)
+{
+    StepContext &context = *simplifier.context;
+    after = nullptr;
+    changed = IsMultiply(product) && product->firstChild &&
+              BothValues(product->firstChild, product->firstChild->next);
+    if (!changed)
+        return product;
+    double value = 1.0;
+    Node_Object *last = nullptr;
+    if (!MultiplyRun(product, value, last)) {
+        context.problem->PostMessage(kNumericOverflow);
+        changed = false;
+        return product;
+    }
+    after = last->next;
+    const QString text = QString::number(value, 'g', 9);
+    const bool scientific = text.contains(QLatin1Char('e'));
+    if (scientific && !context.problem->realArithmetic) {
+        context.problem->PostMessage(kNumericOverflow);
+        changed = false;
+        return product;
+    }
+    if (!apply) {
+        changed = false;
+        return product;
+    }
+
+    RewriteStep step(context, product, "MultiplyNumericFactors", 2);
+    Node_Object *result = product;
+    if (scientific) {
+        result = PutScientificRun(product, last, text);
+        after = IsMultiply(result) ? nullptr : result->next;
+    } else {
+        auto *first = static_cast<Value_Object *>(product->firstChild);
+        while (first->next != after)
+            Node_Object::Unlink(first->next, true);
+        first->value = std::fabs(value);
+        first->UpdateText();
+        first->sign = value < 0.0 ? '-' : '+';
+        first->done = false;
+        result = SingleFactorUp(product);
+    }
+    changed = true;
+    step.Record(result, [](Explanation &explanation) {
+        ExplanationMultiply::NumericalFactorsMultiplied(explanation);
+    });
+    return result;
+}
+
+void PullFactorSigns(Node_Object *&product)
+{
+    if (!IsMultiply(product))
+        return;
+    for (Node_Object *factor = product->firstChild; factor;) {
+        Node_Object *following = factor->next;
+        if (factor->sign == '-') {
+            FlipSign(product);
+            FlipSign(factor);
+        }
+        if (IsMultiply(factor))
+            following = UnwrapNode(factor);
+        factor = following;
+    }
 }

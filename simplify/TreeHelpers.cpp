@@ -161,6 +161,12 @@ void SwapSides(Node_Object *node)
     Node_Object::InsertChildAfter(first, node, second);
 }
 
+Node_Object *AppendChild(Node_Object *parent, Node_Object *child)
+{
+    Node_Object::InsertChildAfter(child, parent, parent->lastChild);
+    return parent;
+}
+
 void DetachClone(Node_Object *node, bool deleteSiblings)
 {
     if (!node)
@@ -231,6 +237,7 @@ bool SimplifyDetached(StepContext *context, Node_Object *node)
 {
     Data scratch(nullptr);
     scratch.realArithmetic = context->problem->realArithmetic;
+    scratch.angleUnit = context->problem->angleUnit;
     scratch.intervalNotation = context->problem->UsesIntervalNotation();
     StepContext pass(&scratch, false, context->numeric);
     pass.explain = false;
@@ -251,16 +258,23 @@ Node_Object *DecimalsToFractions(StepContext *context, Node_Object *node, bool &
     }
     if (!IsValue(node) || node->done || IsFunctionNode(node->parent))
         return node;
-    const QString text = static_cast<Value_Object *>(node)->text;
-    const int point = text.indexOf(QLatin1Char('.'));
-    if (point < 0)
+    QString numerator;
+    QString denominator;
+    if (!DecimalFractionTexts(static_cast<Value_Object *>(node)->text, numerator, denominator))
         return node;
-    const int places = text.size() - point - 1;
-    QString numerator = text;
-    numerator.remove(point, 1);
-    const QString denominator = QLatin1Char('1') + QString(places, QLatin1Char('0'));
     changed = true;
     return DecimalToFraction(node, context, numerator, denominator);
+}
+
+bool DecimalFractionTexts(const QString &text, QString &numerator, QString &denominator)
+{
+    const int point = text.indexOf(QLatin1Char('.'));
+    if (point < 0)
+        return false;
+    numerator = text;
+    numerator.remove(point, 1);
+    denominator = QLatin1Char('1') + QString(text.size() - point - 1, QLatin1Char('0'));
+    return true;
 }
 
 Node_Object *DecimalToFraction(Node_Object *number, StepContext *context, const QString &numerator,

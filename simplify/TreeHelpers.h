@@ -23,6 +23,8 @@ void WrapInParentheses(Node_Object *&node);
 Node_Object *UnwrapNode(Node_Object *node);
 // The first child moves after the second.
 void SwapSides(Node_Object *node);
+// child, belonging to no tree, becomes parent's last child; returns parent.
+Node_Object *AppendChild(Node_Object *parent, Node_Object *child);
 
 // --- Copies ----------------------------------------------------------------
 // For a deep Clone: with deleteSiblings the copies of the following
@@ -54,6 +56,9 @@ bool SimplifyDetached(StepContext *context, Node_Object *node);
 // arguments, not done) becomes a fraction over a power of ten, one step
 // each; changed is set when one did. Returns the node in node's place.
 Node_Object *DecimalsToFractions(StepContext *context, Node_Object *node, bool &changed);
+// The digits of a decimal text without the point, over 1 followed by one
+// 0 per decimal place; false for a text without a point.
+bool DecimalFractionTexts(const QString &text, QString &numerator, QString &denominator);
 // The number becomes the fraction numerator/denominator (texts), with its
 // sign, as a step; returns the fraction.
 Node_Object *DecimalToFraction(Node_Object *number, StepContext *context, const QString &numerator,

@@ -5,18 +5,11 @@
 #include "expr/nodes/Literal_Object.h"
 #include "expr/predicates/NodeKinds.h"
 #include "simplify/ExplanationTargetGuard.h"
+#include "simplify/LogTrigRules.h"
 
 #include <QStringList>
 
 namespace {
-
-bool IsConstantE(const Node_Object *node)
-{
-    if (!IsType(node, NodeType::Literal))
-        return false;
-    const auto *literal = static_cast<const Literal_Object *>(node);
-    return literal->special && literal->Text() == QLatin1String("e");
-}
 
 // The flags of one occurrence, each from its own walk up the tree.
 void MarkOccurrence(Node_Object *leaf, VariableLocation &location)

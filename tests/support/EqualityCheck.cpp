@@ -4,6 +4,8 @@
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
 #include "expr/nodes/Literal_Object.h"
+#include "expr/nodes/Symbol_Object.h"
+#include "expr/nodes/Trig_Object.h"
 #include "expr/nodes/Value_Object.h"
 #include "expr/predicates/NodeKinds.h"
 #include "support/TreeText.h"
@@ -33,6 +35,43 @@ void ReplaceVariables(Node_Object *node, const EqualityCheck::Point &point, cons
     const char sign = (node->sign == '-') != (value < 0) ? '-' : '+';
     Node_Object::ReplaceBy(node, number, true);
     number->sign = sign;
+}
+
+// The node times factor, in the node's place.
+void ScaleInPlace(Node_Object *node, double factor)
+{
+    Tree_Object *line = node->owner;
+    auto *product = new Symbol_Object(QStringLiteral("*"), NodeType::Multiply, line);
+    Node_Object::ReplaceBy(node, product, false);
+    product->sign = '+';
+    node->parent = node->previous = node->next = nullptr;
+    Node_Object::InsertChildAfter(node, product, nullptr);
+    Node_Object::InsertChildAfter(new Value_Object(factor, line), product, node);
+}
+
+// Degrees made radians for the nodes' own evaluation: the argument of sin,
+// cos and tan is scaled (pi inside it is 180), the result of an inverse is.
+void DegreesToRadians(Node_Object *node, bool inTrig)
+{
+    for (Node_Object *child = node->firstChild; child;) {
+        Node_Object *following = child->next;
+        DegreesToRadians(child, inTrig || node->type == NodeType::Trig);
+        child = following;
+    }
+    if (inTrig && IsType(node, NodeType::Literal) &&
+        static_cast<Literal_Object *>(node)->text == QLatin1String("p")) {
+        auto *number = new Value_Object(180.0, node->owner);
+        const char sign = node->sign;
+        Node_Object::ReplaceBy(node, number, true);
+        number->sign = sign;
+        return;
+    }
+    if (node->type != NodeType::Trig || !node->firstChild)
+        return;
+    if (static_cast<Trig_Object *>(node)->inverse)
+        ScaleInPlace(node, 180.0 / M_PI);
+    else
+        ScaleInPlace(node->firstChild, M_PI / 180.0);
 }
 
 } // namespace
@@ -101,7 +140,26 @@ int EqualityCheck::HoldsAt(const Node_Object *relation, const Point &point)
     }
 }
 
-double EqualityCheck::Measure(const Node_Object *top, const Point &point)
+double EqualityCheck::Measure(const Node_Object *top, const Point &point) const
+{
+    if (degrees && top && Node_Object::ContainsType(top, NodeType::Trig)) {
+        Tree_Object scratch(0, 0, nullptr, nullptr, nullptr);
+        Node_Object *copy = top->CloneSubtree();
+        copy->parent = copy->previous = copy->next = nullptr;
+        Node_Object::SetOwnerRecursive(&scratch, copy);
+        auto holder = std::make_unique<Node_Object>(&scratch);
+        holder->type = NodeType::Parenthesis;
+        Node_Object::InsertChildAfter(copy, holder.get(), nullptr);
+        DegreesToRadians(copy, false);
+        Node_Object *converted = holder->firstChild;
+        const double value = MeasureRadians(converted, point);
+        Node_Object::DeleteSubtree(converted);
+        return value;
+    }
+    return MeasureRadians(top, point);
+}
+
+double EqualityCheck::MeasureRadians(const Node_Object *top, const Point &point)
 {
     if (IsRelation(top)) {
         const int holds = HoldsAt(top, point);

@@ -31,6 +31,9 @@ public:
 
     QStringList failures;
     int stepsChecked = 0; // rewrites compared at one point at least
+    // Angles of trigonometric functions are in degrees (pi inside them
+    // standing for 180), as the problem's angle unit says.
+    bool degrees = false;
 
     // --- Evaluation shared by the checks ------------------------------------
     using Point = QMap<QString, double>;
@@ -50,8 +53,10 @@ private:
         std::vector<Point> points; // the sample points
         std::vector<double> values; // value, or truth for a relation, at each
     };
-    // The value or truth of top at point, NaN when undefined.
-    static double Measure(const Node_Object *top, const Point &point);
+    // The value or truth of top at point, NaN when undefined; trigonometric
+    // functions read their angles in degrees when degrees is set.
+    double Measure(const Node_Object *top, const Point &point) const;
+    static double MeasureRadians(const Node_Object *top, const Point &point);
 
     QRandomGenerator random;
     std::vector<Snapshot> open; // nested rewrites

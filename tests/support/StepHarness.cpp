@@ -12,14 +12,15 @@
 
 #include <memory>
 
-StepHarness::StepHarness(const QString &text, bool realArithmetic, int visibility)
+StepHarness::StepHarness(const QString &text, bool realArithmetic, int visibility, Form form)
     : problem(nullptr), silentChangesAtStart(StepChecks::SilentChanges()),
       boundHitsAtStart(StepChecks::BoundHits())
 {
     problem.realArithmetic = realArithmetic;
     problem.visibilityLevel = visibility;
     auto line = std::make_unique<Tree_Object>(0, 0, nullptr, nullptr, nullptr);
-    Node_Object *tree = ParseLine(text, line.get());
+    Node_Object *tree =
+        form == Tree ? TreeText::Read(text, line.get()) : ParseLine(text, line.get());
     if (!tree)
         qFatal("unreadable problem text: %s", qPrintable(text));
     Node_Object::DeleteSubtree(line->root);
@@ -34,6 +35,7 @@ bool StepHarness::Step()
 {
     std::unique_ptr<Tree_Object> line(problem.NewLine(problem.LastIndex(), problem.LastIndex()));
     StepContext context(&problem, problem.graphMode, problem.realArithmetic);
+    check.degrees = problem.angleUnit == 0;
     line->root = context.Run(line->root);
     if (EqualTrees(line->root, problem.LastLine()->root))
         return false;
@@ -72,6 +74,26 @@ QStringList StepHarness::Rules(int index) const
         rules << QLatin1String(explanation && explanation->rule ? explanation->rule : "?");
     }
     return rules;
+}
+
+QStringList StepHarness::AllRules() const
+{
+    QStringList rules;
+    for (int i = 1; i <= problem.LastIndex(); ++i)
+        rules << Rules(i);
+    return rules;
+}
+
+QStringList StepHarness::AllTexts() const
+{
+    QStringList texts;
+    for (int i = 1; i <= problem.LastIndex(); ++i) {
+        for (const auto &step : problem.lines.at(i)->explanations) {
+            const auto *explanation = dynamic_cast<const Explanation *>(step.get());
+            texts << (explanation ? explanation->html : QString());
+        }
+    }
+    return texts;
 }
 
 QString StepHarness::Faults() const

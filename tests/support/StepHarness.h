@@ -19,9 +19,14 @@ class Tree_Object;
 class StepHarness
 {
 public:
+    // How the problem's text reads: as typed (the parser), or in the tree
+    // format of TreeText, for nodes the parser does not make (functions,
+    // logarithms, mixed numbers).
+    enum Form { Typed, Tree };
     // realArithmetic chooses Real arithmetic; visibility is the problem's
     // visibility level (2 Medium by default).
-    explicit StepHarness(const QString &text, bool realArithmetic = false, int visibility = 2);
+    explicit StepHarness(const QString &text, bool realArithmetic = false, int visibility = 2,
+                         Form form = Typed);
     ~StepHarness();
     StepHarness(const StepHarness &) = delete;
     StepHarness &operator=(const StepHarness &) = delete;
@@ -38,6 +43,10 @@ public:
     QStringList Lines() const;
     // The rules that recorded the steps of line index (-1: the last line).
     QStringList Rules(int index = -1) const;
+    // The rules of every line after the first, in order.
+    QStringList AllRules() const;
+    // The texts of the steps of every line after the first, in order.
+    QStringList AllTexts() const;
     // Empty when the engine found nothing to complain about: no step that
     // changed a value, no pass that changed its tree silently, no loop that
     // ran into its bound.

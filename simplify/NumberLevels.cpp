@@ -1,0 +1,103 @@
+// Numbers evaluated one level deep: the stage that the sum, product, fraction and radical machines share.
+#include "simplify/NumberLevels.h"
+
+#include "expr/Node_Object.h"
+#include "expr/predicates/NodeKinds.h"
+#include "simplify/NodeSimplifier.h"
+#include "simplify/NodeValues.h"
+#include "simplify/ProductRules.h"
+#include "simplify/StepContext.h"
+#include "simplify/SumRules.h"
+#include "simplify/TreeHelpers.h"
+
+#include <cmath>
+
+namespace {
+
+// A number's value, a fraction of numbers its quotient; unsigned.
+double Magnitude(const Node_Object *node)
+{
+    if (IsValue(node))
+        return ValueOf(node);
+    return ValueOf(node->firstChild) / ValueOf(node->lastChild);
+}
+
+} // namespace
+
+double NumberOperation(char op, double a, double b)
+{
+    switch (op) {
+    case '*':
+        return a * b;
+    case '+':
+        return a + b;
+    default:
+        return 0.0;
+    }
+}
+
+bool CompareMagnitude(const Node_Object *first, const Node_Object *second)
+{
+    if (!IsNumber(first))
+        return false;
+    const double other = IsNumber(second) ? Magnitude(second) : std::fabs(TermSignedCoefficient(second));
+    return other > Magnitude(first);
+}
+
+void EvaluateNumbersStage(NodeSimplifier &simplifier, Node_Object *&node, bool &changed)
+{
+    changed = false;
+    if (IsType(node, NodeType::Root) && !node->parent) {
+        Node_Object *radicand = node->firstChild;
+        EvaluateNumbersOneLevel(simplifier, radicand, changed);
+    } else {
+        // The node's own numbers first; only when they are settled do the
+        // radicands below it get their turn.
+        EvaluateNumbersOneLevel(simplifier, node, changed);
+        for (Node_Object *child = node->firstChild; child && !changed; child = child->next) {
+            if (!IsType(child, NodeType::Root))
+                continue;
+            Node_Object *radicand = child->firstChild;
+            EvaluateNumbersOneLevel(simplifier, radicand, changed);
+        }
+    }
+    if (node && node->firstChild)
+        node->firstChild->done = true;
+}
+
+void EvaluateNumbersOneLevel(NodeSimplifier &simplifier, Node_Object *&node, bool &changed)
+{
+    changed = false;
+    if (!node)
+        return;
+    switch (node->type) {
+    case NodeType::Plus:
+        AddNumericalTerms(simplifier, node, changed);
+        break;
+    case NodeType::Multiply: {
+        Node_Object *after = nullptr;
+        node = MultiplyNumericFactors(simplifier, node, after, true, changed);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void EvaluateNumbersRecursive(NodeSimplifier &simplifier, Node_Object *&node, bool &changed)
+{
+    bool childChanged = false;
+    for (Node_Object *child = node->firstChild; child;) {
+        bool one = false;
+        EvaluateNumbersRecursive(simplifier, child, one);
+        childChanged = childChanged || one;
+        child = child->next;
+    }
+    changed = changed || childChanged;
+    if (childChanged)
+        return;
+    bool own = false;
+    EvaluateNumbersOneLevel(simplifier, node, own);
+    node = TidyNode(node, false);
+    changed = changed || own;
+}

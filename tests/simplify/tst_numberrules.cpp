@@ -1,0 +1,243 @@
+// Leaves, brackets, mixed numbers, numeric evaluation and products: each problem stepped to its end, every step an equality.
+#include "app/MessageCodes.h"
+#include "app/PackageValues.h"
+#include "explain/Explanation.h"
+#include "expr/Data.h"
+#include "expr/Node_Object.h"
+#include "expr/Tree_Object.h"
+#include "simplify/NodeSimplifier.h"
+#include "simplify/NumericEvaluation.h"
+#include "simplify/ProductRules.h"
+#include "simplify/StepContext.h"
+#include "simplify/TreeHelpers.h"
+#include "support/FakePage.h"
+#include "support/MessageBoxRecorder.h"
+#include "support/ScratchTree.h"
+#include "support/StepHarness.h"
+#include "support/TreeText.h"
+
+#include <QtTest>
+
+class NumberRulesTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void steps_data();
+    void steps();
+    void refusals_data();
+    void refusals();
+
+    void zeroFactorIsExplainedAsZeroTimesA();
+    void unitFactorsAreCounted();
+    void mixedNumberIsShownOnlyAtVisibilityAll();
+    void overflowMessageIsPostedOncePerProblem();
+    void integerArithmeticLeavesTooLargeProductAlone();
+    void scientificNumberTree_data();
+    void scientificNumberTree();
+};
+
+void NumberRulesTest::init()
+{
+    PackageValues()[QStringLiteral("type/Literal/Im")] = true;
+    PackageValues()[QStringLiteral("type/Literal/pi")] = true;
+}
+
+// problem (typed, or in tree text with form Tree), the arithmetic, the last
+// line in tree text, and a rule that must have recorded one of the steps.
+void NumberRulesTest::steps_data()
+{
+    QTest::addColumn<QString>("problem");
+    QTest::addColumn<int>("form");
+    QTest::addColumn<bool>("real");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<QString>("rule");
+
+    const int typed = StepHarness::Typed;
+    const int tree = StepHarness::Tree;
+    QTest::newRow("numbers of a sum added") << "2 + 3 + x" << typed << false
+                                           << ParsedText("5 + x") << "AddNumericalTerms";
+    QTest::newRow("zero factor") << "3*0*x" << typed << false << ParsedText("0")
+                                 << "RemoveUnitFactors";
+    QTest::newRow("unit factor") << "2*1*x" << typed << false << ParsedText("2*x")
+                                 << "RemoveUnitFactors";
+    QTest::newRow("numbers of a product multiplied")
+        << "x + 2*3*y" << typed << false << ParsedText("x + 6*y") << "MultiplyNumericFactors";
+    QTest::newRow("two fractions multiplied")
+        << "(a/b)*(c/d)" << typed << false
+        << "+Dive(+Multiply(+Literal a, +Literal c), +Multiply(+Literal b, +Literal d))"
+        << "MultiplyFractions";
+    QTest::newRow("a factor times a fraction")
+        << "2*(a/b)" << typed << false << "+Dive(+Multiply(+Value 2, +Literal a), +Literal b)"
+        << "MultiplyFractions";
+    QTest::newRow("negative factors give their signs to the term")
+        << "2*(-3)*x" << typed << false << "-Multiply(+Value 6, +Literal x)"
+        << "RemoveProductParentheses";
+    QTest::newRow("mixed number") << "+Mixed(+Value 2, +Dive(+Value 1, +Value 3))" << tree
+                                  << false << "+Dive(+Value 7, +Value 3)"
+                                  << "MixedNumber";
+    QTest::newRow("absolute value of a number") << "+Abs(-Value 3)" << tree << false
+                                                << "+Value 3" << "AbsoluteValueOfNumber";
+    QTest::newRow("bracketed number in a sum loses its bracket")
+        << "+Plus(+Literal x, +Parenthesis(-Value 3))" << tree << false
+        << "+Plus(+Literal x, -Value 3)" << "RemoveParentheses";
+    QTest::newRow("decimal sum evaluates to 0")
+        << "0.1 + 0.2 - 0.3" << typed << true << "+Value 0" << "EvaluateSum";
+    QTest::newRow("large power as a product tree")
+        << "2^40" << typed << true
+        << "+Multiply(+Value 1.09951163, +Power(+Value 10, +Value 12))" << "EvaluatePower";
+    QTest::newRow("power of ten stays a power") << "10^12" << typed << true << QString() << QString();
+    QTest::newRow("decimal quotient") << "3/4" << typed << true << "+Value 0.75"
+                                      << "EvaluateQuotient";
+    QTest::newRow("cube root of a negative number")
+        << "+Root(-Value 8, +Value 3)" << tree << true << "-Value 2" << "EvaluateRoot";
+    QTest::newRow("pi in Real arithmetic") << "+Multiply(+Value 2, +Literal pi)" << tree << true
+                                           << "+Value 6.2831853" << "ConstantPi";
+    QTest::newRow("e in Real arithmetic") << "+Literal exp" << tree << true
+                                          << "+Value 2.71828183" << "ConstantE";
+    QTest::newRow("pi stays a letter in Integer arithmetic")
+        << "+Multiply(+Value 2, +Literal pi)" << tree << false << QString() << QString();
+    // The run of numbers becomes mantissa·10^e and x stays beside it.
+    QTest::newRow("large product keeps its other factors")
+        << "100000*100000*x" << typed << true
+        << "+Multiply(+Power(+Value 10, +Value 10), +Literal x)" << "MultiplyNumericFactors";
+    QTest::newRow("large negative product keeps its other factors")
+        << "-300000*400000*x" << typed << true
+        << "-Multiply(+Value 1.2, +Power(+Value 10, +Value 11), +Literal x)"
+        << "MultiplyNumericFactors";
+}
+
+void NumberRulesTest::steps()
+{
+    QFETCH(QString, problem);
+    QFETCH(int, form);
+    QFETCH(bool, real);
+    QFETCH(QString, result);
+    QFETCH(QString, rule);
+
+    StepHarness harness(problem, real, 2, StepHarness::Form(form));
+    const QStringList lines = harness.Run();
+    if (result.isEmpty()) {
+        QCOMPARE(lines, QStringList{});
+    } else {
+        QVERIFY2(!lines.isEmpty(), "no step was taken");
+        QCOMPARE(lines.last(), result);
+        QVERIFY2(harness.AllRules().contains(rule), qPrintable(harness.AllRules().join(' ')));
+    }
+    QVERIFY2(harness.Faults().isEmpty(), qPrintable(harness.Faults()));
+    QVERIFY(harness.check.failures.isEmpty());
+}
+
+// Problems that stop with a message shown when no further step exists.
+void NumberRulesTest::refusals_data()
+{
+    QTest::addColumn<QString>("problem");
+    QTest::addColumn<int>("message");
+
+    QTest::newRow("division by zero") << "5/0" << int(kDivisionByZero);
+    QTest::newRow("zero to a negative power") << "0^(-2)" << int(kZeroToNonPositivePower);
+    QTest::newRow("square root of a negative number")
+        << "+Root(-Value 4, +Value 2)" << int(kNegativeBaseDecimalExponent);
+    QTest::newRow("negative base, decimal exponent")
+        << "+Power(+Parenthesis(-Value 8), +Value 0.5)" << int(kNegativeBaseDecimalExponent);
+}
+
+void NumberRulesTest::refusals()
+{
+    QFETCH(QString, problem);
+    QFETCH(int, message);
+
+    const bool tree = problem.startsWith(QLatin1Char('+'));
+    StepHarness harness(problem, true, 2, tree ? StepHarness::Tree : StepHarness::Typed);
+    const QString before = harness.Line(0);
+    harness.Run();
+    QCOMPARE(harness.problem.pendingMessage, message);
+    // The refused part itself is left as it was.
+    QVERIFY(harness.Line().contains(QStringLiteral("Value 0")) ||
+            harness.Line().contains(QStringLiteral("Value 4")) ||
+            harness.Line().contains(QStringLiteral("Value 8")) || harness.Line() == before);
+    QVERIFY2(harness.Faults().isEmpty(), qPrintable(harness.Faults()));
+}
+
+void NumberRulesTest::zeroFactorIsExplainedAsZeroTimesA()
+{
+    StepHarness harness(QStringLiteral("3*0*x"));
+    QVERIFY(harness.Step());
+    QCOMPARE(harness.Rules(1), QStringList{"RemoveUnitFactors"});
+    const QString text = harness.AllTexts().first();
+    QVERIFY2(text.contains(QStringLiteral("can be replaced by 0")), qPrintable(text));
+    QVERIFY(!text.contains(QStringLiteral("explicitly")));
+}
+
+void NumberRulesTest::unitFactorsAreCounted()
+{
+    StepHarness harness(QStringLiteral("1*x*1*y*1"));
+    QVERIFY(harness.Step());
+    QCOMPARE(harness.Line(), ParsedText("x*y"));
+    QVERIFY(harness.AllTexts().first().contains(QStringLiteral("applied three times")));
+}
+
+void NumberRulesTest::mixedNumberIsShownOnlyAtVisibilityAll()
+{
+    StepHarness harness(QStringLiteral("+Mixed(+Value 2, +Dive(+Value 1, +Value 3))"), false, 4,
+                        StepHarness::Tree);
+    QVERIFY(harness.Step());
+    QCOMPARE(harness.Line(),
+             QStringLiteral("+Dive(+Plus(+Parenthesis(+Multiply(+Value 2, +Value 3)), +Value 1), "
+                            "+Value 3)"));
+    QCOMPARE(harness.problem.LastLine()->stepLevel, 4);
+    QVERIFY2(harness.Faults().isEmpty(), qPrintable(harness.Faults()));
+}
+
+void NumberRulesTest::overflowMessageIsPostedOncePerProblem()
+{
+    TestSupport::MessageBoxRecorder boxes;
+    FakePage page;
+    StepHarness harness(QStringLiteral("100000*100000*x + 100000*100000*y"));
+    harness.problem.host = &page;
+    harness.Run();
+    QCOMPARE(boxes.shown().size(), 1);
+    QVERIFY(boxes.texts().first().contains(QStringLiteral("Numeric overflow")));
+    QVERIFY(harness.problem.messagesSuppressed);
+
+    // The same overflow met again in later passes shows nothing more.
+    ClearDoneFlags(harness.problem.LastLine()->root);
+    harness.Run();
+    QCOMPARE(boxes.shown().size(), 1);
+}
+
+void NumberRulesTest::integerArithmeticLeavesTooLargeProductAlone()
+{
+    StepHarness harness(QStringLiteral("100000*100000*x"));
+    QCOMPARE(harness.Run(), QStringList{});
+    QVERIFY2(harness.Faults().isEmpty(), qPrintable(harness.Faults()));
+}
+
+void NumberRulesTest::scientificNumberTree_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("tree");
+
+    QTest::newRow("mantissa and power") << "1.09951163e+12"
+                                        << "+Multiply(+Value 1.09951163, +Power(+Value 10, +Value 12))";
+    QTest::newRow("mantissa 1 is a power alone") << "1e+10" << "+Power(+Value 10, +Value 10)";
+    QTest::newRow("negative value, negative exponent")
+        << "-2.5e-07" << "-Multiply(+Value 2.5, +Power(+Value 10, -Value 7))";
+}
+
+void NumberRulesTest::scientificNumberTree()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, tree);
+
+    Tree_Object line(0, 0, nullptr, nullptr, nullptr);
+    Node_Object::DeleteSubtree(line.root);
+    line.root = NumberFromScientific(text, &line);
+    QCOMPARE(TreeText::Write(line.root), tree);
+    QVERIFY(line.root->done);
+}
+
+QTEST_MAIN(NumberRulesTest)
+#include "tst_numberrules.moc"
