@@ -2,13 +2,19 @@
 #include "solve/AnswerRewrites.h"
 
 #include "expr/Node_Object.h"
+#include "expr/Tree_Object.h"
+#include "expr/edit/EqualTrees.h"
 #include "expr/nodes/Literal_Object.h"
 #include "expr/nodes/Value_Object.h"
 #include "expr/predicates/NodeKinds.h"
 #include "expr/predicates/NodeQueries.h"
 #include "simplify/Conversions.h"
+#include "simplify/StepContext.h"
+#include "simplify/TreeHelpers.h"
 
 #include <cmath>
+#include <memory>
+#include <numeric>
 
 namespace {
 
@@ -83,6 +89,30 @@ void CollectNumbers(Node_Object *node, bool anyValue)
     }
     if (pending)
         Node_Object::InsertChildAfter(new Value_Object(accumulator, owner), node, node->lastChild);
+}
+
+// A fraction of two whole numbers is divided by their greatest common
+// divisor, so that a decimal's power-of-ten fraction ends in lowest terms
+// even where the passes leave it.
+void ToLowestTerms(Node_Object *node)
+{
+    if (!IsType(node, NodeType::Dive) || !IsType(node->firstChild, NodeType::Value) ||
+        !IsType(node->lastChild, NodeType::Value))
+        return;
+    auto *top = static_cast<Value_Object *>(node->firstChild);
+    auto *bottom = static_cast<Value_Object *>(node->lastChild);
+    const double limit = 9.0e15;
+    if (std::floor(top->value) != top->value || std::floor(bottom->value) != bottom->value ||
+        top->value > limit || bottom->value > limit || bottom->value == 0.0)
+        return;
+    const auto divisor = std::gcd(static_cast<long long>(top->value),
+                                  static_cast<long long>(bottom->value));
+    if (divisor <= 1)
+        return;
+    top->value /= static_cast<double>(divisor);
+    bottom->value /= static_cast<double>(divisor);
+    top->UpdateText();
+    bottom->UpdateText();
 }
 
 } // namespace
@@ -187,6 +217,53 @@ void StripTrivialTerms(Node_Object *&node)
     if ((node->type == NodeType::Plus || node->type == NodeType::Multiply) &&
         node->childCount == 1 && node->firstChild)
         HoistOnlyChild(node);
+}
+
+void ReplaceDecimalsByFractions(Node_Object *&node, StepContext *context, bool &changed)
+{
+    if (!node)
+        return;
+    if (!IsType(node, NodeType::Value) ||
+        !static_cast<Value_Object *>(node)->text.contains(QLatin1Char('.'))) {
+        for (Node_Object *child = node->firstChild; child;) {
+            Node_Object *place = child;
+            ReplaceDecimalsByFractions(place, context, changed);
+            child = place ? place->next : nullptr;
+        }
+        return;
+    }
+    // Answer candidates are no worksheet lines: their steps are not kept.
+    const bool saved = context->SuspendExplain();
+    bool converted = false;
+    ConvertDecimalToFraction(node, context, converted);
+    if (converted) {
+        changed = true;
+        // Exact fractions from here on.
+        context->numeric = false;
+        Node_Object *copy = node->CloneSubtree();
+        DetachClone(copy, false);
+        Tree_Object scratch(0, 0, nullptr, nullptr, copy);
+        Node_Object::SetOwnerRecursive(&scratch, copy);
+        StepContext::RepeatPasses(
+            [&]() {
+                std::unique_ptr<Tree_Object> kept(
+                    new Tree_Object(0, 0, nullptr, nullptr, scratch.root->CloneSubtree()));
+                scratch.root = context->Run(scratch.root);
+                return scratch.root && !EqualTrees(kept->root, scratch.root);
+            },
+            scratch.root);
+        Node_Object *result = scratch.root;
+        scratch.root = nullptr;
+        if (result) {
+            ToLowestTerms(result);
+            Node_Object::SetOwnerRecursive(node->owner, result);
+            const char sign = result->sign;
+            Node_Object::ReplaceBy(node, result, true);
+            result->sign = sign;
+            node = result;
+        }
+    }
+    context->ResumeExplain(saved);
 }
 
 void FractionsToDecimals(Node_Object *&node, StepContext *context, bool &changed)

@@ -24,6 +24,11 @@ void DropUnitFactors(Node_Object *node);
 void DropZeroTerms(Node_Object *node);
 // x^1 becomes x.
 void DropUnitExponent(Node_Object *&node);
+// Every decimal number of the subtree becomes its fraction in lowest terms
+// (0.5 → 1/2): the conversion, then passes until nothing changes, with the
+// context's numeric flag switched off; changed is set when one was
+// converted. No steps are kept.
+void ReplaceDecimalsByFractions(Node_Object *&node, StepContext *context, bool &changed);
 // Every fraction of two numbers in the subtree becomes a decimal number;
 // changed is set when the tree changed.
 void FractionsToDecimals(Node_Object *&node, StepContext *context, bool &changed);

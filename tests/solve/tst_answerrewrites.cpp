@@ -29,6 +29,8 @@ private slots:
 
     void fractionsToDecimals_data();
     void fractionsToDecimals();
+    void decimalsByFractions_data();
+    void decimalsByFractions();
 
     void graphingUnavailable();
 };
@@ -200,6 +202,41 @@ void AnswerRewritesTest::fractionsToDecimals()
     QCOMPARE(TreeText::LinkErrors(root), QString());
     QCOMPARE(wasChanged, changed);
     QCOMPARE(problem.pendingMessage, message);
+}
+
+void AnswerRewritesTest::decimalsByFractions_data()
+{
+    QTest::addColumn<QString>("tree");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<bool>("changed");
+
+    QTest::newRow("no decimal") << "+Plus(+Value 3, +Literal x)" << "+Plus(+Value 3, +Literal x)"
+                                << false;
+    QTest::newRow("a half in lowest terms")
+        << "+Plus(+Value 0.5, +Literal x)"
+        << "+Plus(+Dive(+Value 1, +Value 2), +Literal x)" << true;
+    QTest::newRow("a negative decimal keeps its sign")
+        << "+Plus(+Literal x, -Value 0.25)"
+        << "+Plus(+Literal x, -Dive(+Value 1, +Value 4))" << true;
+    QTest::newRow("already in lowest terms") << "+Value 0.7" << "+Dive(+Value 7, +Value 10)"
+                                             << true;
+}
+
+void AnswerRewritesTest::decimalsByFractions()
+{
+    QFETCH(QString, tree);
+    QFETCH(QString, after);
+    QFETCH(bool, changed);
+    Data problem(nullptr);
+    StepContext context(&problem, false, true);
+    auto line = Line(tree);
+    bool wasChanged = false;
+    ReplaceDecimalsByFractions(line->root, &context, wasChanged);
+    QCOMPARE(TreeText::Write(line->root), after);
+    QCOMPARE(TreeText::LinkErrors(line->root), QString());
+    QVERIFY(TreeText::OwnedBy(line->root, line.get()));
+    QCOMPARE(wasChanged, changed);
+    QCOMPARE(context.numeric, !changed);
 }
 
 void AnswerRewritesTest::graphingUnavailable()
