@@ -6,6 +6,7 @@
 #include "explain/texts/ExplanationAuxiliary.h"
 #include "explain/texts/ExplanationConvert.h"
 #include "expr/Data.h"
+#include "expr/NodeBuilder.h"
 #include "expr/NodeTypes.h"
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
@@ -13,7 +14,6 @@
 #include "expr/nodes/Par_Object.h"
 #include "expr/nodes/Pow_Object.h"
 #include "expr/nodes/Root_Object.h"
-#include "expr/nodes/Symbol_Object.h"
 #include "expr/predicates/NodeKinds.h"
 #include "simplify/LogTrigRules.h"
 #include "simplify/NodePosition.h"
@@ -41,13 +41,6 @@ constexpr int kMixedLevel = 4;
 constexpr int kKeepChildrenMarks[] = {4, 7, 10};
 // The last rule stage of the number machine.
 constexpr int kLastValueStage = 1;
-
-Node_Object *Copy(const Node_Object *node)
-{
-    Node_Object *copy = node->CloneSubtree();
-    DetachClone(copy, false);
-    return copy;
-}
 
 Node_Object *MarkDone(StepContext &context, Node_Object *node)
 {
@@ -77,7 +70,7 @@ Node_Object *ConstantToNumber(StepContext &context, Node_Object *node, double va
                               const char *rule, int level,
                               void (*text)(Explanation &, Node_Object *))
 {
-    Node_Object *before = Copy(node);
+    Node_Object *before = DetachedCopy(node);
     RewriteStep step(context, node, rule, level);
     Node_Object *number = ReplaceWithNumber(node, &context, RoundToEightDecimals(value));
     step.Record(number, [before, text](Explanation &explanation) { text(explanation, before); });
@@ -243,13 +236,13 @@ Node_Object *SimplifyAbs(NodeSimplifier &simplifier, Node_Object *node)
             return node;
         RewriteStep step(context, node, "ComplexModulus", 0);
         Tree_Object *line = node->owner;
-        Node_Object *real = Copy(sum->firstChild);
-        Node_Object *imaginary = Copy(sum->lastChild);
+        Node_Object *real = DetachedCopy(sum->firstChild);
+        Node_Object *imaginary = DetachedCopy(sum->lastChild);
         StripImaginaryUnit(imaginary);
         if (sum->sign == '-')
             FlipSign(real);
         auto *radical = new Root_Object(line, false);
-        Node_Object *squares = new Symbol_Object(QStringLiteral("+"), NodeType::Plus, line);
+        Node_Object *squares = NodeBuilder::Operator(NodeType::Plus, line);
         AppendChild(squares, Square(real, line));
         AppendChild(squares, Square(imaginary, line));
         AppendChild(radical, squares);
@@ -275,14 +268,14 @@ Node_Object *SimplifyMixed(NodeSimplifier &simplifier, Node_Object *node)
     Tree_Object *line = node->owner;
     const char fractionSign = fraction->sign;
     Node_Object *numerator = fraction->firstChild;
-    Node_Object *product = new Symbol_Object(QStringLiteral("*"), NodeType::Multiply, line);
+    Node_Object *product = NodeBuilder::Operator(NodeType::Multiply, line);
     Node_Object::Unlink(whole, false);
     whole->parent = whole->previous = whole->next = nullptr;
     AppendChild(product, whole);
-    AppendChild(product, Copy(fraction->lastChild));
+    AppendChild(product, DetachedCopy(fraction->lastChild));
     auto *bracket = new Par_Object(0, line, false);
     AppendChild(bracket, product);
-    Node_Object *sum = new Symbol_Object(QStringLiteral("+"), NodeType::Plus, line);
+    Node_Object *sum = NodeBuilder::Operator(NodeType::Plus, line);
     Node_Object::InsertChildAfter(sum, fraction, numerator);
     Node_Object::Unlink(numerator, false);
     numerator->parent = numerator->previous = numerator->next = nullptr;

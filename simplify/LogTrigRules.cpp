@@ -7,6 +7,7 @@
 #include "explain/texts/ExplanationMultiply.h"
 #include "explain/texts/ExplanationTrigonometry.h"
 #include "expr/Data.h"
+#include "expr/NodeBuilder.h"
 #include "expr/NodeTypes.h"
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
@@ -14,7 +15,6 @@
 #include "expr/nodes/Dive_Object.h"
 #include "expr/nodes/Literal_Object.h"
 #include "expr/nodes/Par_Object.h"
-#include "expr/nodes/Symbol_Object.h"
 #include "expr/nodes/Trig_Object.h"
 #include "expr/nodes/Value_Object.h"
 #include "expr/predicates/NodeKinds.h"
@@ -46,22 +46,10 @@ constexpr double kDegreesPerRadian = 57.29577951308232;
 constexpr int kSumFactoringStage = 5;
 constexpr int kFactoredMark = 32;
 
-Node_Object *Inside(Node_Object *node)
-{
-    return IsParenthesis(node) && node->firstChild ? node->firstChild : node;
-}
-
-Node_Object *Copy(const Node_Object *node)
-{
-    Node_Object *copy = node->CloneSubtree();
-    DetachClone(copy, false);
-    return copy;
-}
-
 // The signed value of a number, or of a bracketed number with both signs.
 double ArgumentValue(const Node_Object *argument)
 {
-    const Node_Object *inside = Inside(const_cast<Node_Object *>(argument));
+    const Node_Object *inside = ThroughBracket(const_cast<Node_Object *>(argument));
     double value = SignedValue(inside);
     if (inside != argument && argument->sign == '-')
         value = -value;
@@ -78,14 +66,8 @@ Node_Object *NewLogOf(const Node_Object *log, Node_Object *argument)
     auto *bracket = new Par_Object(0, log->owner, false);
     AppendChild(bracket, argument);
     AppendChild(made, bracket);
-    AppendChild(made, Copy(log->lastChild));
+    AppendChild(made, DetachedCopy(log->lastChild));
     return made;
-}
-
-Node_Object *NewOperator(int type, Tree_Object *line)
-{
-    return new Symbol_Object(type == NodeType::Plus ? QStringLiteral("+") : QStringLiteral("*"),
-                             type, line);
 }
 
 // A logarithm term of a sum that holds another logarithm term: the sum
@@ -96,7 +78,7 @@ bool HasLogSibling(const Node_Object *log)
     if (!IsPlus(term->parent))
         return false;
     for (const Node_Object *other = term->parent->firstChild; other; other = other->next) {
-        if (other != term && IsLog(Inside(const_cast<Node_Object *>(other))))
+        if (other != term && IsLog(ThroughBracket(const_cast<Node_Object *>(other))))
             return true;
     }
     return false;
@@ -107,7 +89,7 @@ void EvaluateLog(NodeSimplifier &simplifier, Node_Object *&log, bool &changed)
 {
     StepContext &context = *simplifier.context;
     Node_Object *argument = log->firstChild;
-    Node_Object *inside = Inside(argument);
+    Node_Object *inside = ThroughBracket(argument);
     if (IsValue(inside) && ArgumentValue(argument) <= 0.0) {
         if (context.problem->pendingMessage < 0)
             context.problem->pendingMessage = kLogOfNonPositive;
@@ -131,7 +113,7 @@ void EvaluateLog(NodeSimplifier &simplifier, Node_Object *&log, bool &changed)
     if (HasLogSibling(log))
         return;
     const double value = IsConstantE(base) ? std::log(x) : std::log(x) / std::log(SignedValue(base));
-    Node_Object *before = Copy(log);
+    Node_Object *before = DetachedCopy(log);
     RewriteStep step(context, log, "EvaluateLog", kLogLevel);
     Node_Object *number = ReplaceWithSignedNumber(log, &context, RoundToEightDecimals(value));
     number->stage = kEvaluatedNumberStage;
@@ -146,7 +128,7 @@ void EvaluateLog(NodeSimplifier &simplifier, Node_Object *&log, bool &changed)
 // log_b(b^n) → n·log_b(b); anything but log_b(b) skips the next stage
 void CheckLogOfBase(NodeSimplifier &simplifier, Node_Object *&log, bool &changed)
 {
-    Node_Object *argument = Inside(log->firstChild);
+    Node_Object *argument = ThroughBracket(log->firstChild);
     if (EqualTrees(argument, log->lastChild))
         return;
     if (IsPower(argument) && EqualTrees(argument->firstChild, log->lastChild)) {
@@ -172,7 +154,7 @@ void LogOfBase(NodeSimplifier &simplifier, Node_Object *&log, bool &changed)
 void ExpandLog(NodeSimplifier &simplifier, Node_Object *&log, bool &changed)
 {
     changed = false;
-    Node_Object *argument = Inside(log->firstChild);
+    Node_Object *argument = ThroughBracket(log->firstChild);
     switch (argument->type) {
     case NodeType::Value:
         log = SimplifyLog(simplifier, log);
@@ -289,7 +271,7 @@ Node_Object *EvaluateTrigFunction(NodeSimplifier &simplifier, Node_Object *node)
     StepContext &context = *simplifier.context;
     context.changed = false;
     Node_Object *argument = node->firstChild;
-    if (!argument || !IsValue(Inside(argument))) {
+    if (!argument || !IsValue(ThroughBracket(argument))) {
         node->done = true;
         return node;
     }
@@ -317,14 +299,14 @@ Node_Object *EvaluateTrigFunction(NodeSimplifier &simplifier, Node_Object *node)
 void PowerOfLogBase(NodeSimplifier &simplifier, Node_Object *&power, bool &changed)
 {
     StepContext &context = *simplifier.context;
-    Node_Object *log = Inside(power->lastChild);
+    Node_Object *log = ThroughBracket(power->lastChild);
     if (!IsPower(power) || !IsLog(log))
         return;
-    Node_Object *base = Inside(power->firstChild);
+    Node_Object *base = ThroughBracket(power->firstChild);
     Node_Object *logBase = log->lastChild;
     // (2·3)^(log_6(x)): the base is evaluated first, as a step of its own.
     if (IsMultiply(base)) {
-        Node_Object *copy = Copy(base);
+        Node_Object *copy = DetachedCopy(base);
         Tree_Object scratch(0, 0, nullptr, nullptr, copy);
         const bool saved = context.SuspendExplain();
         const bool wasChanged = context.changed;
@@ -369,13 +351,13 @@ void PowerOfLogBase(NodeSimplifier &simplifier, Node_Object *&power, bool &chang
 
 void LogProductRule(NodeSimplifier &simplifier, Node_Object *&log, bool &changed)
 {
-    Node_Object *product = Inside(log->firstChild);
+    Node_Object *product = ThroughBracket(log->firstChild);
     if (!IsMultiply(product))
         return;
     RewriteStep step(*simplifier.context, log, "LogProductRule", kLogLevel);
-    Node_Object *sum = NewOperator(NodeType::Plus, log->owner);
+    Node_Object *sum = NodeBuilder::Operator(NodeType::Plus, log->owner);
     for (Node_Object *factor = product->firstChild; factor; factor = factor->next)
-        AppendChild(sum, NewLogOf(log, Copy(factor)));
+        AppendChild(sum, NewLogOf(log, DetachedCopy(factor)));
     // A minus on the product goes to its first factor's logarithm argument.
     if (product->sign == '-' && sum->firstChild)
         FlipSign(sum->firstChild->firstChild->firstChild);
@@ -388,16 +370,16 @@ void LogProductRule(NodeSimplifier &simplifier, Node_Object *&log, bool &changed
 
 void LogQuotientRule(NodeSimplifier &simplifier, Node_Object *&log, bool &changed)
 {
-    Node_Object *fraction = Inside(log->firstChild);
+    Node_Object *fraction = ThroughBracket(log->firstChild);
     if (!IsDive(fraction))
         return;
     RewriteStep step(*simplifier.context, log, "LogQuotientRule", kLogLevel);
-    Node_Object *sum = NewOperator(NodeType::Plus, log->owner);
-    Node_Object *numerator = Copy(fraction->firstChild);
+    Node_Object *sum = NodeBuilder::Operator(NodeType::Plus, log->owner);
+    Node_Object *numerator = DetachedCopy(fraction->firstChild);
     if (fraction->sign == '-')
         FlipSign(numerator);
     AppendChild(sum, NewLogOf(log, numerator));
-    Node_Object *second = NewLogOf(log, Copy(fraction->lastChild));
+    Node_Object *second = NewLogOf(log, DetachedCopy(fraction->lastChild));
     second->sign = '-';
     AppendChild(sum, second);
     step.Replace(log, sum, [](Explanation &explanation) {
@@ -409,19 +391,19 @@ void LogQuotientRule(NodeSimplifier &simplifier, Node_Object *&log, bool &change
 
 void LogPowerRule(NodeSimplifier &simplifier, Node_Object *&log, bool &changed)
 {
-    Node_Object *power = Inside(log->firstChild);
+    Node_Object *power = ThroughBracket(log->firstChild);
     if (!IsPower(power))
         return;
     RewriteStep step(*simplifier.context, log, "LogPowerRule", kLogLevel);
     Tree_Object *line = log->owner;
-    Node_Object *product = NewOperator(NodeType::Multiply, line);
-    Node_Object *exponent = Copy(power->lastChild);
+    Node_Object *product = NodeBuilder::Operator(NodeType::Multiply, line);
+    Node_Object *exponent = DetachedCopy(power->lastChild);
     if (IsOperator(exponent)) {
         auto *bracket = new Par_Object(0, line, false);
         exponent = AppendChild(bracket, exponent);
     }
     AppendChild(product, exponent);
-    AppendChild(product, NewLogOf(log, Copy(Inside(power->firstChild))));
+    AppendChild(product, NewLogOf(log, DetachedCopy(ThroughBracket(power->firstChild))));
     if (power->sign == '-')
         FlipSign(product->lastChild->firstChild->firstChild);
     step.Replace(log, product, [](Explanation &explanation) {
@@ -433,17 +415,17 @@ void LogPowerRule(NodeSimplifier &simplifier, Node_Object *&log, bool &changed)
 
 void LogOfRoot(NodeSimplifier &simplifier, Node_Object *&log, bool &changed)
 {
-    Node_Object *radical = Inside(log->firstChild);
+    Node_Object *radical = ThroughBracket(log->firstChild);
     if (!IsType(radical, NodeType::Root))
         return;
     RewriteStep step(*simplifier.context, log, "LogOfRoot", kLogLevel);
     Tree_Object *line = log->owner;
-    Node_Object *product = NewOperator(NodeType::Multiply, line);
+    Node_Object *product = NodeBuilder::Operator(NodeType::Multiply, line);
     auto *share = new Dive_Object(line);
     AppendChild(share, new Value_Object(1.0, line));
-    AppendChild(share, Copy(radical->lastChild));
+    AppendChild(share, DetachedCopy(radical->lastChild));
     AppendChild(product, share);
-    AppendChild(product, NewLogOf(log, Copy(radical->firstChild)));
+    AppendChild(product, NewLogOf(log, DetachedCopy(radical->firstChild)));
     step.Replace(log, product, [](Explanation &explanation) {
         ExplanationLog::PowerRule(explanation);
     });
@@ -470,7 +452,7 @@ void ExpansionPass(NodeSimplifier &simplifier, Node_Object *&node, bool &changed
         break;
     }
     if (!changed && IsLog(node)) {
-        Node_Object *argument = Inside(node->firstChild);
+        Node_Object *argument = ThroughBracket(node->firstChild);
         const bool factoring = IsPlus(argument) && argument->stage == kSumFactoringStage &&
                                argument->mark != kFactoredMark;
         if (!factoring) {

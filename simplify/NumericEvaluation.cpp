@@ -8,10 +8,10 @@
 #include "explain/texts/ExplanationPlus.h"
 #include "explain/texts/ExplanationRoot.h"
 #include "expr/Data.h"
+#include "expr/NodeBuilder.h"
 #include "expr/NodeTypes.h"
 #include "expr/Node_Object.h"
 #include "expr/nodes/Pow_Object.h"
-#include "expr/nodes/Symbol_Object.h"
 #include "expr/nodes/Value_Object.h"
 #include "expr/predicates/NodeKinds.h"
 #include "simplify/FractionRules.h"
@@ -279,7 +279,7 @@ Node_Object *NumberFromScientific(const QString &text, Tree_Object *line)
     power->done = true;
     Node_Object *tree = power;
     if (mantissa != QLatin1String("1")) {
-        tree = new Symbol_Object(QStringLiteral("*"), NodeType::Multiply, line);
+        tree = NodeBuilder::Operator(NodeType::Multiply, line);
         AppendChild(tree, NewNumber(mantissa, line));
         AppendChild(tree, power);
         tree->done = true;

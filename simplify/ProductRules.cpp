@@ -6,6 +6,7 @@
 #include "explain/texts/ExplanationLog.h"
 #include "explain/texts/ExplanationMultiply.h"
 #include "expr/Data.h"
+#include "expr/NodeBuilder.h"
 #include "expr/NodeTypes.h"
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
@@ -14,7 +15,6 @@
 #include "expr/nodes/Par_Object.h"
 #include "expr/nodes/Pow_Object.h"
 #include "expr/nodes/Root_Object.h"
-#include "expr/nodes/Symbol_Object.h"
 #include "expr/nodes/Value_Object.h"
 #include "expr/predicates/NodeKinds.h"
 #include "simplify/NodePosition.h"
@@ -99,20 +99,6 @@ bool AnyFactorIsSum(const Node_Object *product)
     return false;
 }
 
-// A bracket's content, or the node.
-Node_Object *Inside(Node_Object *node)
-{
-    return IsParenthesis(node) && node->firstChild ? node->firstChild : node;
-}
-
-// An unlinked copy of the subtree.
-Node_Object *Copy(const Node_Object *node)
-{
-    Node_Object *copy = node->CloneSubtree();
-    DetachClone(copy, false);
-    return copy;
-}
-
 // A bracket around node (which belongs to no tree), the node keeping its sign.
 Node_Object *Bracketed(Node_Object *node)
 {
@@ -131,12 +117,6 @@ Node_Object *AsBase(Node_Object *node)
     return Bracketed(node);
 }
 
-Node_Object *NewOperator(int type, Tree_Object *line)
-{
-    return new Symbol_Object(type == NodeType::Plus ? QStringLiteral("+") : QStringLiteral("*"),
-                             type, line);
-}
-
 // Factors of a new numerator or denominator, each an unlinked copy.
 void CollectFactors(const Node_Object *node, std::vector<Node_Object *> &factors, bool flipSign)
 {
@@ -145,7 +125,7 @@ void CollectFactors(const Node_Object *node, std::vector<Node_Object *> &factors
     if (IsMultiply(inside)) {
         const size_t first = factors.size();
         for (const Node_Object *factor = inside->firstChild; factor; factor = factor->next)
-            factors.push_back(IsPlus(factor) ? Bracketed(Copy(factor)) : Copy(factor));
+            factors.push_back(IsPlus(factor) ? Bracketed(DetachedCopy(factor)) : DetachedCopy(factor));
         // The product's own sign goes with its first factor.
         if (inside->sign == '-' && factors.size() > first)
             FlipSign(factors[first]);
@@ -153,7 +133,7 @@ void CollectFactors(const Node_Object *node, std::vector<Node_Object *> &factors
             FlipSign(factors[first]);
         return;
     }
-    Node_Object *copy = IsPlus(node) ? Bracketed(Copy(node)) : Copy(node);
+    Node_Object *copy = IsPlus(node) ? Bracketed(DetachedCopy(node)) : DetachedCopy(node);
     if (flipSign)
         FlipSign(copy);
     factors.push_back(copy);
@@ -164,7 +144,7 @@ Node_Object *ProductOf(std::vector<Node_Object *> &factors, Tree_Object *line)
 {
     if (factors.size() == 1)
         return factors.front();
-    Node_Object *product = NewOperator(NodeType::Multiply, line);
+    Node_Object *product = NodeBuilder::Operator(NodeType::Multiply, line);
     for (Node_Object *factor : factors)
         AppendChild(product, factor);
     return product;
@@ -199,7 +179,7 @@ Node_Object *PutScientificRun(Node_Object *product, Node_Object *last, const QSt
     Node_Object *tree = NumberFromScientific(text, line);
     Node_Object *rest = last->next;
     while (product->firstChild != rest)
-        Node_Object::Unlink(product->firstChild, true);
+        RemoveSubtree(product->firstChild);
     if (!rest) {
         const char sign = product->sign;
         ReplaceSubtree(product, tree);
@@ -345,7 +325,7 @@ void RemoveUnitFactors(NodeSimplifier &simplifier, Node_Object *&product, bool &
         product = ReplaceWithNumber(product, simplifier.context, 0.0);
     } else {
         for (Node_Object *one : ones)
-            Node_Object::Unlink(one, true);
+            RemoveSubtree(one);
         for (Node_Object *factor = product->firstChild; factor; factor = factor->next) {
             if (IsParenthesis(factor))
                 factor->done = false;
@@ -452,21 +432,21 @@ void CombineRadicalFactors(NodeSimplifier &simplifier, Node_Object *&product, bo
             auto *power = new Pow_Object(line);
             auto *exponent = new Dive_Object(line);
             AppendChild(exponent, new Value_Object(1.0, line));
-            AppendChild(exponent, Copy(radical->lastChild));
-            AppendChild(power, AsBase(Copy(radical->firstChild)));
+            AppendChild(exponent, DetachedCopy(radical->lastChild));
+            AppendChild(power, AsBase(DetachedCopy(radical->firstChild)));
             AppendChild(power, exponent);
             ReplaceSubtree(radical, power);
         }
     } else {
         auto *combined = new Root_Object(line, false);
         combined->indexVisible = static_cast<Root_Object *>(radicals.front())->indexVisible;
-        Node_Object *radicand = NewOperator(NodeType::Multiply, line);
+        Node_Object *radicand = NodeBuilder::Operator(NodeType::Multiply, line);
         for (Node_Object *radical : radicals)
-            AppendChild(radicand, Copy(radical->firstChild));
+            AppendChild(radicand, DetachedCopy(radical->firstChild));
         AppendChild(combined, radicand);
-        AppendChild(combined, Copy(radicals.front()->lastChild));
+        AppendChild(combined, DetachedCopy(radicals.front()->lastChild));
         for (Node_Object *radical : radicals)
-            Node_Object::Unlink(radical, true);
+            RemoveSubtree(radical);
         AppendChild(product, combined);
         Node_Object::SetOwnerRecursive(line, combined);
         if (context.problem->visibilityLevel <= 1) {
@@ -501,7 +481,7 @@ void MultiplyFractions(NodeSimplifier &simplifier, Node_Object *&product, bool &
             aside.push_back(factor);
             continue;
         }
-        const Node_Object *inside = Inside(factor);
+        const Node_Object *inside = ThroughBracket(factor);
         if (IsDive(inside)) {
             twoFractions = twoFractions || fractionSeen;
             fractionSeen = true;
@@ -519,7 +499,7 @@ void MultiplyFractions(NodeSimplifier &simplifier, Node_Object *&product, bool &
     std::vector<Node_Object *> top;
     std::vector<Node_Object *> bottom;
     for (Node_Object *factor : others) {
-        const Node_Object *inside = Inside(factor);
+        const Node_Object *inside = ThroughBracket(factor);
         if (!IsDive(inside)) {
             CollectFactors(factor, top, false);
             continue;
@@ -555,7 +535,7 @@ void MultiplyFractions(NodeSimplifier &simplifier, Node_Object *&product, bool &
     Node_Object *result = fraction;
     if (!aside.empty()) {
         // The fraction goes first; logarithms and matrices follow it.
-        Node_Object *holder = NewOperator(NodeType::Multiply, line);
+        Node_Object *holder = NodeBuilder::Operator(NodeType::Multiply, line);
         AppendChild(holder, fraction);
         for (Node_Object *factor : aside) {
             Node_Object::Unlink(factor, false);
@@ -601,7 +581,7 @@ void LogCoefficientToExponent(NodeSimplifier &simplifier, Node_Object *&product,
     Node_Object::Unlink(factor, false);
     factor->parent = factor->previous = factor->next = nullptr;
     // What is left of the product is the exponent, with the product's sign.
-    Node_Object *exponent = Copy(product);
+    Node_Object *exponent = DetachedCopy(product);
     exponent->done = false;
     if (exponent->childCount == 1) {
         Node_Object *only = exponent->firstChild;
@@ -619,7 +599,7 @@ void LogCoefficientToExponent(NodeSimplifier &simplifier, Node_Object *&product,
     Node_Object *holder = IsParenthesis(argument) ? argument : nullptr;
     Node_Object *base = holder ? argument->firstChild : argument;
     auto *power = new Pow_Object(line);
-    Node_Object *baseCopy = AsBase(Copy(base));
+    Node_Object *baseCopy = AsBase(DetachedCopy(base));
     AppendChild(power, baseCopy);
     AppendChild(power, IsOperator(exponent) ? Bracketed(exponent) : exponent);
     ReplaceSubtree(base, power);
@@ -669,7 +649,7 @@ Node_Object *MultiplyNumericFactors(NodeSimplifier &simplifier, Node_Object *pro
     } else {
         auto *first = static_cast<Value_Object *>(product->firstChild);
         while (first->next != after)
-            Node_Object::Unlink(first->next, true);
+            RemoveSubtree(first->next);
         first->value = std::fabs(value);
         first->UpdateText();
         first->sign = value < 0.0 ? '-' : '+';

@@ -76,7 +76,7 @@ void AddNumericalTerms(NodeSimplifier &simplifier, Node_Object *&sum, bool &chan
         Node_Object *tree = NumberFromScientific(text, sum->owner);
         const char own = tree->sign;
         while (first->next != end)
-            Node_Object::Unlink(first->next, true);
+            RemoveSubtree(first->next);
         // A run that was the whole sum takes the sum's place and its minus.
         const bool whole = sum->childCount == 1;
         const char outer = whole ? sum->sign : '+';
@@ -91,7 +91,7 @@ void AddNumericalTerms(NodeSimplifier &simplifier, Node_Object *&sum, bool &chan
     }
     RewriteStep step(context, sum, "AddNumericalTerms", kNumbersAddedLevel);
     while (first->next != end)
-        Node_Object::Unlink(first->next, true);
+        RemoveSubtree(first->next);
     auto *number = static_cast<Value_Object *>(first);
     number->value = std::fabs(total);
     number->UpdateText();

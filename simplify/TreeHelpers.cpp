@@ -161,6 +161,18 @@ void SwapSides(Node_Object *node)
     Node_Object::InsertChildAfter(first, node, second);
 }
 
+void RemoveSubtree(Node_Object *node)
+{
+    if (!node)
+        return;
+    Tree_Object *line = node->owner;
+    Node_Object::Unlink(node, false);
+    if (line)
+        line->ReleaseSubtree(node, nullptr);
+    else
+        Node_Object::DeleteSubtree(node);
+}
+
 Node_Object *AppendChild(Node_Object *parent, Node_Object *child)
 {
     Node_Object::InsertChildAfter(child, parent, parent->lastChild);
@@ -179,6 +191,18 @@ void DetachClone(Node_Object *node, bool deleteSiblings)
         }
     }
     node->parent = node->previous = node->next = node->groupNext = nullptr;
+}
+
+Node_Object *DetachedCopy(const Node_Object *node)
+{
+    Node_Object *copy = node->CloneSubtree();
+    DetachClone(copy, false);
+    return copy;
+}
+
+Node_Object *ThroughBracket(Node_Object *node)
+{
+    return IsParenthesis(node) && node->firstChild ? node->firstChild : node;
 }
 
 Node_Object *CloneWithLinks(const Node_Object *node)

@@ -23,6 +23,9 @@ void WrapInParentheses(Node_Object *&node);
 Node_Object *UnwrapNode(Node_Object *node);
 // The first child moves after the second.
 void SwapSides(Node_Object *node);
+// The node leaves its parent and is deleted with its subtree; its line
+// forgets every reference into it (cursor, selection).
+void RemoveSubtree(Node_Object *node);
 // child, belonging to no tree, becomes parent's last child; returns parent.
 Node_Object *AppendChild(Node_Object *parent, Node_Object *child);
 
@@ -30,6 +33,10 @@ Node_Object *AppendChild(Node_Object *parent, Node_Object *child);
 // For a deep Clone: with deleteSiblings the copies of the following
 // siblings are deleted; the parent, sibling and group links are cleared.
 void DetachClone(Node_Object *node, bool deleteSiblings);
+// A deep copy of the subtree linked to nothing (same owner).
+Node_Object *DetachedCopy(const Node_Object *node);
+// The content of a bracket; any other node (or null) itself.
+Node_Object *ThroughBracket(Node_Object *node);
 // A deep copy of the subtree that keeps the source's parent, sibling and
 // group links (it is not linked into the source's parent).
 Node_Object *CloneWithLinks(const Node_Object *node);

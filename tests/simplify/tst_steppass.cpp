@@ -143,7 +143,7 @@ void StepPassTest::runUntilStableOnStableTreeRunsOnePass()
 
 void StepPassTest::runUntilStableReportsAnyChange()
 {
-    auto line = OwnedLine(QStringLiteral("+Multiply(+Value 0.5, +Literal x)"));
+    auto line = OwnedLine(QStringLiteral("+Plus(+Literal x, +Value 0.5)"));
     Data problem(nullptr);
     StepContext context(&problem, false, false);
     const int before = StepChecks::PassesRun();
@@ -152,7 +152,7 @@ void StepPassTest::runUntilStableReportsAnyChange()
     QVERIFY(changed);
     QCOMPARE(StepChecks::PassesRun() - before, 2);
     QCOMPARE(TreeText::Write(line->root),
-             QStringLiteral("+Multiply(+Dive(+Value 5, +Value 10), +Literal x)"));
+             QStringLiteral("+Plus(+Literal x, +Dive(+Value 5, +Value 10))"));
 }
 
 void StepPassTest::boundedLoopReportsItsBound()
@@ -281,7 +281,7 @@ void StepPassTest::bareLogarithmStartsAndEndsExpandMode()
     // With no expansion to make, the first pass finds the tree equal to the
     // last line, ends expand mode and simplifies on in the same pass.
     Data problem(nullptr);
-    const QString text = QStringLiteral("+Log log(+Parenthesis(+Value 8), +Value 2)");
+    const QString text = QStringLiteral("+Log log(+Parenthesis(+Literal x), +Value 2)");
     problem.AppendLine(TreeText::Line(text).release(), true);
     std::unique_ptr<Tree_Object> line(problem.NewLine(0, 0));
     StepContext context(&problem, false, false);
