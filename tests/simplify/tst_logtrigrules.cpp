@@ -78,6 +78,18 @@ void LogTrigRulesTest::steps_data()
     QTest::newRow("product base evaluated first")
         << "+Power(+Parenthesis(+Multiply(+Value 2, +Value 3)), +Log log(+Parenthesis(+Literal x), +Value 6))"
         << 0 << "+Literal x" << "PowerOfLogBase";
+    // A logarithm as typed is first expanded, step by step.
+    QTest::newRow("expand mode: logarithm of a product")
+        << "+Log log(+Parenthesis(+Multiply(+Literal x, +Literal y)), +Value 10)" << 0
+        << "+Plus(+Log log(+Parenthesis(+Literal x), +Value 10), +Log log(+Parenthesis(+Literal y), +Value 10))"
+        << "LogProductRule";
+    QTest::newRow("expand mode: logarithm of a quotient")
+        << "+Log log(+Parenthesis(+Dive(+Literal x, +Literal y)), +Value 10)" << 0
+        << "+Plus(+Log log(+Parenthesis(+Literal x), +Value 10), -Log log(+Parenthesis(+Literal y), +Value 10))"
+        << "LogQuotientRule";
+    QTest::newRow("expand mode: logarithm of a power")
+        << "+Log log(+Parenthesis(+Power(+Literal x, +Value 2)), +Value 10)" << 0
+        << "+Multiply(+Value 2, +Log log(+Parenthesis(+Literal x), +Value 10))" << "LogPowerRule";
     QTest::newRow("coefficient into the exponent")
         << "+Plus(+Multiply(+Value 2, +Log log(+Parenthesis(+Literal x), +Value 10)), +Literal y)"
         << 0 << "+Plus(+Log log(+Parenthesis(+Power(+Literal x, +Value 2)), +Value 10), +Literal y)"
