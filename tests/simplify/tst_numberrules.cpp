@@ -35,6 +35,7 @@ private slots:
     void mixedNumberIsShownOnlyAtVisibilityAll();
     void overflowMessageIsPostedOncePerProblem();
     void integerArithmeticLeavesTooLargeProductAlone();
+    void removedFactorUnderTheCursorLeavesNoStaleCursor();
     void scientificNumberTree_data();
     void scientificNumberTree();
 };
@@ -230,6 +231,37 @@ void NumberRulesTest::integerArithmeticLeavesTooLargeProductAlone()
     StepHarness harness(QStringLiteral("100000*100000*x"));
     QCOMPARE(harness.Run(), QStringList{});
     QVERIFY2(harness.Faults().isEmpty(), qPrintable(harness.Faults()));
+}
+
+namespace {
+
+bool InTree(const Node_Object *tree, const Node_Object *node)
+{
+    if (tree == node)
+        return true;
+    for (const Node_Object *child = tree ? tree->firstChild : nullptr; child; child = child->next) {
+        if (InTree(child, node))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+void NumberRulesTest::removedFactorUnderTheCursorLeavesNoStaleCursor()
+{
+    auto line = TreeText::Line(QStringLiteral("+Multiply(+Value 2, +Value 1, +Literal x)"));
+    line->cursorNode = line->root->firstChild->next;
+    line->currentNode = line->cursorNode;
+    Data problem(nullptr);
+    StepContext context(&problem, false, false);
+    NodeSimplifier simplifier(&context);
+    bool changed = false;
+    RemoveUnitFactors(simplifier, line->root, changed);
+    QVERIFY(changed);
+    QCOMPARE(TreeText::Write(line->root), QStringLiteral("+Multiply(+Value 2, +Literal x)"));
+    QVERIFY(!line->cursorNode || InTree(line->root, line->cursorNode));
+    QVERIFY(!line->currentNode || InTree(line->root, line->currentNode));
 }
 
 void NumberRulesTest::scientificNumberTree_data()
