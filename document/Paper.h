@@ -79,6 +79,8 @@ public:
 
     // --- Commands --------------------------------------------------------------
     virtual void UpdateActions();
+    // The problem's Real arithmetic setting.
+    virtual void SetRealArithmetic(bool on);
     // Cut 27, Copy 28, Paste 29, Delete 30 on the current line's selection.
     virtual void ClipboardOp(int code);
     virtual void Undo();

@@ -39,6 +39,11 @@ void Paper::UpdateActions()
     }
 }
 
+void Paper::SetRealArithmetic(bool on)
+{
+    data->realArithmetic = on;
+}
+
 void Paper::Undo()
 {
     data->Undo();

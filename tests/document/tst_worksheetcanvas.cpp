@@ -12,6 +12,7 @@
 #include "window/TabWidget.h"
 
 #include <QLineEdit>
+#include <QStatusBar>
 #include <QPainter>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -47,6 +48,8 @@ private slots:
     void editCommandOnlyOnAnEditablePage();
     void newProblemLeavesOneEmptyLineAndNoStaleUndo();
     void restartKeepsOnlyTheProblemAsTyped();
+    void caretShowsAtTheEndOfTheTypedLine();
+    void pressOnAGeneratedStepSelectsItOnlyWhenNotEditable();
 };
 
 void WorksheetCanvasTest::initTestCase()
@@ -323,6 +326,56 @@ void WorksheetCanvasTest::restartKeepsOnlyTheProblemAsTyped()
     QCOMPARE(sheet.Line(), first);
     QVERIFY(sheet.page.data->SolveFor().isEmpty());
     QCOMPARE(sheet.page.data->visibilityLevel, sheet.window.visibilityLevel);
+}
+
+void WorksheetCanvasTest::caretShowsAtTheEndOfTheTypedLine()
+{
+    CanvasPage sheet;
+    sheet.Type(QStringLiteral("7"));
+    sheet.page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&sheet.page));
+    sheet.page.activateWindow();
+    sheet.page.viewport()->setFocus();
+    QTRY_VERIFY(sheet.page.viewport()->hasFocus());
+    const QRect box = BoxRect(sheet.Line()->size);
+    const QRect area = box.adjusted(-5, -5, 10, 5);
+    const auto caretColumns = [&sheet, area]() {
+        const QImage image = sheet.Painted(area);
+        QList<int> columns;
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixelColor(x, image.height() / 2) == QColor(10, 10, 10))
+                columns << x + area.left();
+        }
+        return columns;
+    };
+    sheet.page.caretOn = true;
+    const QList<int> shown = caretColumns();
+    QCOMPARE(shown.size(), 1);
+    QVERIFY(shown.first() >= BoxRect(sheet.At(QStringLiteral("0"))->size).right() - 1);
+    // The other blink phase erases it.
+    sheet.page.caretOn = false;
+    QVERIFY(caretColumns().isEmpty());
+}
+
+void WorksheetCanvasTest::pressOnAGeneratedStepSelectsItOnlyWhenNotEditable()
+{
+    CanvasPage sheet;
+    sheet.Type(QStringLiteral("x=1"));
+    Data *problem = sheet.page.data;
+    for (int i = 1; i <= 2; ++i) {
+        Tree_Object *step = problem->NewLine(0, i - 1);
+        problem->AppendLine(step, false);
+        sheet.page.PlaceBelow(problem->lines[static_cast<size_t>(i - 1)].get(), step);
+        sheet.page.UpdateProblem(step);
+    }
+    Tree_Object *third = problem->lines[2].get();
+    const QPoint onThird(third->size.x + 2, third->size.baseline - 2);
+    sheet.Click(onThird);
+    QCOMPARE(problem->currentIndex, 0);
+    sheet.page.editable = false;
+    sheet.Click(onThird);
+    QCOMPARE(problem->currentIndex, 2);
+    QCOMPARE(sheet.window.statusBar()->currentMessage(), QStringLiteral("Step #3"));
 }
 
 QTEST_MAIN(WorksheetCanvasTest)
