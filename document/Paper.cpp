@@ -8,6 +8,7 @@
 #include "document/ExplainWidget.h"
 #include "document/PageWindow.h"
 #include "document/PageWizard.h"
+#include "document/SelectLCMGCFDialog.h"
 #include "document/SelectMatrixDimensionDialog.h"
 #include "explain/ExplainBrowser.h"
 #include "expr/Data.h"
@@ -348,6 +349,19 @@ void Paper::DrawCaret(QPainter *painter)
             return;
         line->cursorNode = node->parent;
     }
+}
+
+void Paper::SetBusy(bool busy)
+{
+    this->busy = busy ? 1 : 0;
+}
+
+int Paper::ChooseLcmOrGcf()
+{
+    SelectLCMGCFDialog dialog(this);
+    if (dialog.exec() != QDialog::Accepted)
+        return 0;
+    return dialog.Choice();
 }
 
 void Paper::CloseExplanation()

@@ -59,7 +59,7 @@ public:
     // Asks question code (Yes and No, nothing remembered); true for Yes.
     static bool AskQuestion(QWidget *parent, int code);
     // Sets the origin of newLine one line gap below the line above.
-    void PlaceBelow(Tree_Object *above, Tree_Object *newLine);
+    void PlaceBelow(Tree_Object *above, Tree_Object *newLine) override;
     void SetWorksheetName(const QString &name);
     QString WorksheetName() const;
 
@@ -91,6 +91,9 @@ public:
     virtual void NewProblem();
     // Back to the problem as typed: only the first line stays, current.
     void RestartProblem(bool repaint);
+    void SetBusy(bool busy) override;
+    // Asks with SelectLCMGCFDialog over the page.
+    int ChooseLcmOrGcf() override;
 
     // --- The explanation panel over the page ------------------------------
     // Moves the lines back, deletes the panel and forgets it.

@@ -5,11 +5,23 @@
 #include "app/PackageValues.h"
 #include "expr/LineHost.h"
 #include "expr/Node_Object.h"
+#include "expr/NodeTypes.h"
 #include "expr/Tree_Object.h"
 
 #include <algorithm>
 
-Data::Data(LineHost *host) : host(host) {}
+namespace
+{
+
+// The step level at which a line is shown whatever the visibility level.
+constexpr int kAlwaysShownLevel = 5;
+
+} // namespace
+
+Data::Data(LineHost *host) : host(host)
+{
+    ResetState(true);
+}
 
 Data::~Data()
 {
@@ -23,7 +35,7 @@ void Data::AppendLine(Tree_Object *line, bool makeCurrent)
         SetCurrentIndex(static_cast<int>(lines.size()) - 1);
 }
 
-Tree_Object *Data::NewLine(int source, int)
+Tree_Object *Data::NewLine(int source, int below)
 {
     if (source < 0 || source > LastIndex())
         return nullptr;
@@ -32,7 +44,10 @@ Tree_Object *Data::NewLine(int source, int)
     Node_Object *copy = from->root ? from->root->CloneSubtree() : nullptr;
     if (copy)
         copy->parent = copy->previous = copy->next = nullptr;
-    return new Tree_Object(0, 0, from->style, host, copy);
+    auto *line = new Tree_Object(0, 0, from->style, host, copy);
+    if (host && below >= 0 && below <= LastIndex())
+        host->PlaceBelow(lines[below].get(), line);
+    return line;
 }
 
 int Data::IndexOfLine(const Tree_Object *line) const
@@ -46,7 +61,31 @@ int Data::IndexOfLine(const Tree_Object *line) const
 
 void Data::SetCurrentIndex(int index)
 {
+    if (index != currentIndex)
+        LeaveCurrentLine();
     currentIndex = index;
+}
+
+void Data::SetCurrentLine(Tree_Object *line)
+{
+    if (line != CurrentLine())
+        LeaveCurrentLine();
+    const int index = IndexOfLine(line);
+    if (index >= 0 && line->visible)
+        currentIndex = index;
+}
+
+void Data::LeaveCurrentLine()
+{
+    Tree_Object *line = CurrentLine();
+    if (line && currentIndex > 0 && !IsPaperBusy() && line->root &&
+        line->root->type == NodeType::Undefined && !line->root->firstChild && host &&
+        host->IsWorksheet()) {
+        RemoveLinesFrom(currentIndex);
+        host->EmptyStepRemoved();
+        host->SetEditable(false);
+    }
+    currentIndex = -1;
 }
 
 Tree_Object *Data::CurrentLine() const
@@ -71,6 +110,82 @@ Tree_Object *Data::LastLine() const
     return lines.empty() ? nullptr : lines.back().get();
 }
 
+void Data::RemoveLinesFrom(int index)
+{
+    if (index < 0 || index >= static_cast<int>(lines.size()))
+        return;
+    // A saved state of a removed line has nothing to go back into.
+    ClearUndo();
+    lines.erase(lines.begin() + index, lines.end());
+}
+
+int Data::LastVisibleIndex() const
+{
+    for (int i = LastIndex(); i >= 0; --i) {
+        if (lines[i]->visible)
+            return i;
+    }
+    return -1;
+}
+
+int Data::PreviousVisibleIndex(int index) const
+{
+    if (index - 1 < 0 || index - 1 > LastIndex())
+        return index - 1;
+    for (int i = index - 1; i >= 0; --i) {
+        if (lines[i]->visible)
+            return i;
+    }
+    return -1;
+}
+
+Tree_Object *Data::ExplanationLine(int index) const
+{
+    if (index < 0 || index > LastIndex())
+        return nullptr;
+    const int previous = PreviousVisibleIndex(index);
+    if (previous == index - 1)
+        return lines[index].get();
+    // The hidden steps between two shown lines: the one of the highest
+    // level says best what happened in between.
+    Tree_Object *best = nullptr;
+    for (int i = previous + 1; i <= index; ++i) {
+        if (!best || lines[i]->stepLevel > best->stepLevel)
+            best = lines[i].get();
+    }
+    return best;
+}
+
+void Data::UpdateLineVisibility(Tree_Object *line, bool testFinal)
+{
+    if (!line)
+        return;
+    if (checkMode) {
+        line->stepLevel = std::max(line->stepLevel, kAlwaysShownLevel);
+        testFinal = false;
+    }
+    const int level = testFinal && IsFinalLine(line) ? kAlwaysShownLevel : line->stepLevel;
+    switch (visibilityLevel) {
+    case 0: // None
+        line->visible = level > 4;
+        break;
+    case 1: // Low
+        line->visible = level > 3;
+        break;
+    case 2: // Medium
+        line->visible = level > 2;
+        break;
+    case 3: // High
+        line->visible = level > 1;
+        break;
+    case 4: // All
+        line->visible = true;
+        break;
+    default:
+        break;
+    }
+}
+
 void Data::PostMessage(int code)
 {
     if (messagesSuppressed)
@@ -86,18 +201,30 @@ bool Data::IsPaperBusy() const
     return host && host->IsBusy();
 }
 
+void Data::SetPaperBusy(bool busy)
+{
+    if (host)
+        host->SetBusy(busy);
+}
+
 void Data::ResetState(bool full)
 {
     pendingMessage = -1;
     explanationAnchor = -1;
     chosenVariable = -1;
+    solutionSplit = false;
     expansionStarted = false;
     expansionDone = false;
+    factoringPending = false;
+    factored = false;
+    expanded = false;
     messagesSuppressed = false;
     checkMode = false;
     checkDone = false;
+    inverseMatrixResult = false;
     noSumFactoring = false;
     manipulated = false;
+    checkCounter = 0;
     // Callers that still need the tree keep the pointer across the reset
     // and put it back.
     resultTree = nullptr;
@@ -109,6 +236,31 @@ void Data::ResetState(bool full)
         variableName1.clear();
         variableName2.clear();
     }
+}
+
+void Data::CopyStepState(const Data &other)
+{
+    pendingMessage = -1;
+    solutionSplit = other.solutionSplit;
+    expansionStarted = other.expansionStarted;
+    expansionDone = other.expansionDone;
+    factoringPending = other.factoringPending;
+    factored = other.factored;
+    expanded = other.expanded;
+    messagesSuppressed = other.messagesSuppressed;
+    checkMode = other.checkMode;
+    checkDone = other.checkDone;
+    inverseMatrixResult = other.inverseMatrixResult;
+    noSumFactoring = other.noSumFactoring;
+    checkCounter = other.checkCounter;
+    explanationAnchor = other.explanationAnchor;
+    lcmMode = other.lcmMode;
+    gcfMode = other.gcfMode;
+    graphMode = other.graphMode;
+    solveFor = other.solveFor;
+    variableName1 = other.variableName1;
+    variableName2 = other.variableName2;
+    simpleRelation = other.simpleRelation;
 }
 
 QString Data::SolveFor() const
@@ -141,15 +293,6 @@ void Data::SetResultTree(Node_Object *tree, bool deleteOld)
 bool Data::UsesIntervalNotation() const
 {
     return intervalNotation && PackageValues()[QStringLiteral("settings/inequality")].toBool();
-}
-
-void Data::RemoveLinesFrom(int index)
-{
-    if (index < 0 || index >= static_cast<int>(lines.size()))
-        return;
-    // A saved state of a removed line has nothing to go back into.
-    ClearUndo();
-    lines.erase(lines.begin() + index, lines.end());
 }
 
 namespace

@@ -42,6 +42,34 @@ public:
     // Deletes the lines from index on; the current index stays as it was.
     // Both undo rings are emptied, so no state of a removed line is applied.
     void RemoveLinesFrom(int index);
+    // The last visible line's index; -1 when there is none.
+    int LastVisibleIndex() const;
+    // The nearest visible line before index; index - 1 itself when that is
+    // no line.
+    int PreviousVisibleIndex(int index) const;
+    // The line whose explanation stands for the visible line at index: the
+    // line itself after a visible one, else the hidden line of the highest
+    // step level since the previous visible line (the earliest among equals).
+    Tree_Object *ExplanationLine(int index) const;
+
+    // --- Current line --------------------------------------------------------
+    // Leaves the current line first, unless it is that line; a line that is
+    // not in the problem or hidden is not made current.
+    void SetCurrentLine(Tree_Object *line);
+    // An empty current line after the first is removed with the lines after
+    // it (worksheets only, never while the host is busy); then no line is
+    // current.
+    void LeaveCurrentLine();
+
+    // --- Visibility ----------------------------------------------------------
+    // Shows or hides the line by its step level and the visibility level;
+    // with testFinal a line that a further pass would leave unchanged counts
+    // as level 5 (always shown).
+    void UpdateLineVisibility(Tree_Object *line, bool testFinal);
+    // A further pass would leave the line unchanged (a trial pass on a copy).
+    // A solving problem then keeps the line as its result and enters check
+    // mode.
+    bool IsFinalLine(Tree_Object *line);
 
     // --- Messages ------------------------------------------------------------
     // Shows a catalogue message at once through the host; after 103 on a
@@ -49,17 +77,25 @@ public:
     void PostMessage(int code);
     // The host is busy (no message box is shown); false without a host.
     bool IsPaperBusy() const;
+    // Raises or lowers the host's busy flag; nothing without a host.
+    void SetPaperBusy(bool busy);
 
     // --- State ---------------------------------------------------------------
     // Forgets the step state; with full also the modes, the solve-for text
     // and the two variable names. The result tree is dropped, not deleted.
     void ResetState(bool full);
+    // Takes over the step state of another problem (a scratch problem that
+    // goes on where other stood); no message is pending afterwards.
+    void CopyStepState(const Data &other);
     QString SolveFor() const;
     void SetSolveFor(const QString &text);
     // which 1 sets the first name, any other value the second.
     void SetVariableName(const QString &name, int which);
     // With deleteOld an existing result tree is unlinked and deleted first.
     void SetResultTree(Node_Object *tree, bool deleteOld);
+    // Solutions are written in interval notation: the package allows it
+    // ("settings/inequality") and the problem asks for it.
+    bool UsesIntervalNotation() const;
 
     // --- Undo and redo of the line being edited ----------------------------
     // Pushes a state of the line: with fromSnapshot the snapshot it took
@@ -78,9 +114,36 @@ public:
     // The host switches its Undo and Redo actions after the rings.
     void UpdateUndoActions();
 
-    // Solutions are written in interval notation: the package allows it
-    // ("settings/inequality") and the problem asks for it.
-    bool UsesIntervalNotation() const;
+    // --- Step commands -------------------------------------------------------
+    // The Simplify (solve step) command: the next line the visibility level
+    // shows, or the reason why there is none.
+    void Simplify();
+    // Simplify all without a page's help: Simplify until no line is added,
+    // with the host busy; the reason is reported when nothing was added or
+    // a message is pending.
+    void SimplifyAll();
+    // One pass on the line at source; the new line (null when the pass
+    // changed nothing) is appended as the current line.
+    void AppendSolverStep(Tree_Object *&added, int source, int below);
+    // Chooses the variable to solve for in line. True when it was set
+    // without a question; cancelled tells the caller to stop.
+    bool SelectSolveFor(LineHost *page, bool &cancelled, Tree_Object *line);
+    bool ChooseSolveFor(bool &cancelled, Tree_Object *line);
+    // Shows why Simplify made no step (only with a host).
+    void ReportNoFurtherStep();
+    // The message for a finished system: consistent and independent,
+    // dependent, or inconsistent.
+    static int SystemResultMessage(Node_Object *root);
+    // The last line is a list of expressions without relations.
+    bool IsExpressionList() const;
+    // The next line of the LCM (21) or GCF (22) computation of a list.
+    void LcmGcfStep(int code);
+    // For a one-line list without a chosen mode: asks whether its LCM or GCF
+    // is wanted (through the host) and sets the mode.
+    void AskLcmOrGcf();
+    // One manipulation (Factor 10, FactorAll 11, Expand 12, ...) on the last
+    // line; true when it added a line.
+    bool Manipulate(int code, bool withExplanations);
 
     // --- Fields ----------------------------------------------------------------
     int currentIndex = -1;
@@ -88,6 +151,19 @@ public:
     bool realArithmetic = false;     // Real arithmetic: numbers evaluated as decimals
     bool intervalNotation = false;   // the problem's notation choice for inequality solutions
     int angleUnit = 0;               // 0 degrees, 1 radians
+    // Set by the quadratic-formula manipulation while its solving work runs.
+    bool quadraticFormulaRequested = false;
+    // A graph run or the solve-for choice stopped with a message.
+    bool runFailed = false;
+    bool solveForAsked = false;      // the user was asked for the solve-for variable
+    bool graphAfterSolution = false; // "Show graph after solution"
+    bool openGraphWindow = true;     // the graphing process ends with a graph window
+    // The first line holds at most one inequality relation (none in a
+    // system); set by every run on a one-line problem.
+    bool simpleRelation = false;
+    // The solver went through test intervals; only then does the trial
+    // pass keep the result tree.
+    bool intervalSolution = false;
     bool messagesSuppressed = false; // set by message 103; PostMessage then shows nothing
     int visibilityLevel = 0;         // 0 None, 1 Low, 2 Medium, 3 High, 4 All
     // A message code recorded by a pass that stopped (10000 + a node type
@@ -98,18 +174,29 @@ public:
     bool noSumFactoring = false;       // the sum rules do not factor
     bool expansionStarted = false;     // the logarithm expansion phase has begun
     bool expansionDone = false;        // the logarithm expansion phase has ended
+    bool factoringPending = false;     // Factor has not finished; Simplify skips the solver
+    bool solutionSplit = false;        // the last solving step made a pair of solutions
+    bool inverseMatrixResult = false;  // the result is a matrix inverse
     Node_Object *resultTree = nullptr; // owned: the final solution line's tree
     // The index in the solve-for list of the variable the system solver
     // chose; -1 = none.
     int chosenVariable = -1;
+    int systemMethod = 0;    // 0 Elimination, 1 Substitution, 2 Cramer's Rule, 3 Smart choice
+    int checkCounter = 0;    // kept by the substitution check
     // The explanation step that receives new explanation text; -1 = none.
     int explanationAnchor = -1;
+    int quadraticMethod = 0; // 0 Factoring, 1 Completing the square, 2 Quadratic formula
     // A manipulation step added a line since the last reset; the sum rule
     // then factors sums inside products again.
     bool manipulated = false;
     QString solveFor;      // one name, or several joined by ","
     QString variableName1; // the vertical variable of graph work
     QString variableName2; // the horizontal variable of graph work
+    // Distinct variable names of the first line when the solve-for variable
+    // was last chosen.
+    int variableCount = 0;
+    bool factored = false; // Simplify has made its automatic factoring step
+    bool expanded = false; // Simplify has made its automatic expanding step
     bool lcmMode = false;
     bool gcfMode = false;
     bool graphMode = false;
@@ -117,4 +204,12 @@ public:
     // Ten states each, newest first; empty places are null.
     std::array<std::unique_ptr<UndoState>, 10> redo;
     std::array<std::unique_ptr<UndoState>, 10> undo;
+
+private:
+    // One automatic phase of Simplify (Factor, FactorAll,
+    // Expand, LCM or GCF) repeated while its lines stay hidden. False when
+    // the command ends there.
+    bool AutomaticPhase(int code, bool &added, bool &report);
+    // The last line is final at level 5 and not the first: nothing more to do.
+    bool FinishedBeyondFirst() const;
 };

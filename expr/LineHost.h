@@ -4,6 +4,8 @@
 #include <QtGlobal>
 
 class Data;
+class QString;
+class QStringList;
 class Tree_Object;
 
 // Declared here and implemented by the page, so that the expression model
@@ -36,6 +38,8 @@ public:
     // The page is busy (loading, replaying steps, trial passes): no message
     // box is shown.
     virtual bool IsBusy() const = 0;
+    // Raises or lowers the busy flag.
+    virtual void SetBusy(bool busy) = 0;
     // The page solves rather than simplifies.
     virtual bool SolveMode() const = 0;
     // The user may type on the page again.
@@ -52,4 +56,43 @@ public:
         Q_UNUSED(canUndo);
         Q_UNUSED(canRedo);
     }
+
+    // --- What the step commands ask of the page ----------------------------
+    // The page belongs to a worksheet (not a problem set, template or exam):
+    // an empty step left behind is removed there.
+    virtual bool IsWorksheet() const { return true; }
+    // An empty step was removed on leaving it: the user's own step is over,
+    // the solve commands are on again.
+    virtual void EmptyStepRemoved() {}
+    // Places newLine one line gap below above.
+    virtual void PlaceBelow(Tree_Object *above, Tree_Object *newLine)
+    {
+        Q_UNUSED(above);
+        Q_UNUSED(newLine);
+    }
+    // Asks whether the least common multiple (1) or the greatest common
+    // factor (2) of a list is wanted; 0 when the user cancels. A host that
+    // cannot ask answers 0.
+    virtual int ChooseLcmOrGcf() { return 0; }
+    // Asks for count of the names to solve for, under title and label. On
+    // acceptance the host sets the problem's solve-for text and runs the
+    // interrupted command again; true then. A host that cannot ask answers
+    // false.
+    virtual bool ChooseSolveVariables(const QString &title, const QString &label,
+                                      const QStringList &names, int count)
+    {
+        Q_UNUSED(title);
+        Q_UNUSED(label);
+        Q_UNUSED(names);
+        Q_UNUSED(count);
+        return false;
+    }
+    // The solve-for variable is text; asked tells whether the user chose it.
+    virtual void SolveForChanged(const QString &text, bool asked)
+    {
+        Q_UNUSED(text);
+        Q_UNUSED(asked);
+    }
+    // The solve-for list may (not) be changed by the user.
+    virtual void SolveForEnabled(bool enabled) { Q_UNUSED(enabled); }
 };

@@ -2,6 +2,7 @@
 #include "app/MessageCatalogue.h"
 #include "app/MessageCodes.h"
 #include "app/PackageValues.h"
+#include "expr/BusyGuard.h"
 #include "expr/Data.h"
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
@@ -26,7 +27,35 @@ private slots:
     void secondVariableNameTakesAnyOtherWhich();
     void intervalNotationNeedsThePackage();
     void newLineCopiesTheTreeWithoutAppending();
+    void visibilityLevelAndStepLevelDecideWhatShows_data();
+    void visibilityLevelAndStepLevelDecideWhatShows();
+    void checkModeShowsEveryNewLine();
+    void hiddenStepsAreExplainedByTheirHighestLevel();
+    void previousVisibleIndexOfTheFirstLineIsNone();
+    void leavingAnEmptyStep_data();
+    void leavingAnEmptyStep();
+    void eleventhUndoPushDropsTheOldest();
+    void undoThenRedoRestoresTreeAndCursor();
+    void removedLinesTakeTheirUndoStatesAlong_data();
+    void removedLinesTakeTheirUndoStatesAlong();
+    void copiedStepStateHasNoPendingMessage();
+    void busyGuardGivesBackTheFlagItFound_data();
+    void busyGuardGivesBackTheFlagItFound();
+
+private:
+    // A page whose problem is the lines read from texts (TreeText), the
+    // last one current.
+    static void SetLines(FakePage &page, const QStringList &texts);
 };
+
+void ProblemModelTest::SetLines(FakePage &page, const QStringList &texts)
+{
+    page.data->RemoveLinesFrom(0);
+    page.data->currentIndex = -1;
+    for (const QString &text : texts)
+        page.data->AppendLine(TreeText::Line(text, &page).release(), false);
+    page.data->currentIndex = page.data->LastIndex();
+}
 
 void ProblemModelTest::overflowIsShownOnceThenNothing()
 {
@@ -142,6 +171,237 @@ void ProblemModelTest::newLineCopiesTheTreeWithoutAppending()
     QVERIFY(copy->root != problem.FirstLine()->root);
     QVERIFY(TreeText::OwnedBy(copy->root, copy.get()));
     QCOMPARE(problem.LastIndex(), 0);
+}
+
+void ProblemModelTest::visibilityLevelAndStepLevelDecideWhatShows_data()
+{
+    QTest::addColumn<int>("visibility");
+    QTest::addColumn<int>("stepLevel");
+    QTest::addColumn<bool>("shown");
+    const char *const names[] = {"None", "Low", "Medium", "High", "All"};
+    // The lowest step level each visibility level shows.
+    const int lowestShown[] = {5, 4, 3, 2, 0};
+    for (int visibility = 0; visibility <= 4; ++visibility) {
+        for (int level = 0; level <= 5; ++level) {
+            QTest::addRow("%s, step level %d", names[visibility], level)
+                << visibility << level << (level >= lowestShown[visibility]);
+        }
+    }
+}
+
+void ProblemModelTest::visibilityLevelAndStepLevelDecideWhatShows()
+{
+    QFETCH(int, visibility);
+    QFETCH(int, stepLevel);
+    QFETCH(bool, shown);
+    Data problem(nullptr);
+    problem.visibilityLevel = visibility;
+    auto line = TreeText::Line(QStringLiteral("+Plus(+Value 2, +Value 3)"));
+    line->stepLevel = stepLevel;
+    line->visible = !shown;
+    problem.UpdateLineVisibility(line.get(), false);
+    QCOMPARE(line->visible, shown);
+    QCOMPARE(line->stepLevel, stepLevel);
+}
+
+void ProblemModelTest::checkModeShowsEveryNewLine()
+{
+    Data problem(nullptr);
+    problem.visibilityLevel = 0;
+    problem.checkMode = true;
+    auto line = TreeText::Line(QStringLiteral("+Equal(+Literal x, +Value 3)"));
+    problem.UpdateLineVisibility(line.get(), true);
+    QVERIFY(line->visible);
+    QCOMPARE(line->stepLevel, 5);
+}
+
+void ProblemModelTest::hiddenStepsAreExplainedByTheirHighestLevel()
+{
+    FakePage page;
+    const QString one = QStringLiteral("+Value 1");
+    SetLines(page, {one, one, one, one, one});
+    const int levels[] = {5, 2, 4, 4, 3};
+    for (int i = 0; i < 5; ++i) {
+        page.data->lines[i]->stepLevel = levels[i];
+        page.data->lines[i]->visible = i == 0 || i == 4;
+    }
+    QCOMPARE(page.data->ExplanationLine(4), page.data->lines[2].get());
+    QCOMPARE(page.data->PreviousVisibleIndex(4), 0);
+    QCOMPARE(page.data->LastVisibleIndex(), 4);
+    // A line right after a shown one explains itself.
+    page.data->lines[3]->visible = true;
+    QCOMPARE(page.data->ExplanationLine(4), page.data->lines[4].get());
+}
+
+void ProblemModelTest::previousVisibleIndexOfTheFirstLineIsNone()
+{
+    FakePage page;
+    QCOMPARE(page.data->PreviousVisibleIndex(0), -1);
+    QCOMPARE(page.data->PreviousVisibleIndex(7), 7 - 1);
+}
+
+void ProblemModelTest::leavingAnEmptyStep_data()
+{
+    QTest::addColumn<int>("current");
+    QTest::addColumn<bool>("busy");
+    QTest::addColumn<bool>("worksheet");
+    QTest::addColumn<int>("linesLeft");
+    QTest::newRow("empty step on a worksheet") << 1 << false << true << 1;
+    QTest::newRow("while the page is busy") << 1 << true << true << 3;
+    QTest::newRow("in a problem set") << 1 << false << false << 3;
+    QTest::newRow("the first line") << 0 << false << true << 3;
+    QTest::newRow("a step that is not empty") << 2 << false << true << 3;
+}
+
+void ProblemModelTest::leavingAnEmptyStep()
+{
+    QFETCH(int, current);
+    QFETCH(bool, busy);
+    QFETCH(bool, worksheet);
+    QFETCH(int, linesLeft);
+    struct Page : FakePage {
+        bool worksheet = true;
+        bool IsWorksheet() const override { return worksheet; }
+    } page;
+    page.worksheet = worksheet;
+    SetLines(page, {QStringLiteral("+Undefined()"), QStringLiteral("+Undefined()"),
+                    QStringLiteral("+Value 4")});
+    page.data->currentIndex = current;
+    page.busy = busy ? 1 : 0;
+    page.data->LeaveCurrentLine();
+    QCOMPARE(page.data->currentIndex, -1);
+    QCOMPARE(page.data->LastIndex() + 1, linesLeft);
+    QCOMPARE(page.editable, linesLeft == 3);
+}
+
+void ProblemModelTest::eleventhUndoPushDropsTheOldest()
+{
+    FakePage page;
+    SetLines(page, {QStringLiteral("+Value 0")});
+    Tree_Object *line = page.data->CurrentLine();
+    // States 0 to 10 are pushed; the line then shows 11.
+    for (int i = 0; i <= 10; ++i) {
+        page.data->PushUndo(line, false);
+        line->root = TreeText::Read(QStringLiteral("+Value %1").arg(i + 1), line);
+        line->cursorNode = line->root;
+    }
+    QStringList restored;
+    for (int i = 0; i < 10; ++i) {
+        QVERIFY(page.data->CanUndo());
+        page.data->Undo();
+        restored << TreeText::Write(line->root);
+    }
+    QCOMPARE(restored.first(), QStringLiteral("+Value 10"));
+    // State 0 was the eleventh from the top: gone.
+    QCOMPARE(restored.last(), QStringLiteral("+Value 1"));
+    QVERIFY(!page.data->CanUndo());
+    page.data->Undo();
+    QCOMPARE(TreeText::Write(line->root), QStringLiteral("+Value 1"));
+    QVERIFY(page.data->CanRedo());
+}
+
+void ProblemModelTest::undoThenRedoRestoresTreeAndCursor()
+{
+    FakePage page;
+    SetLines(page, {QStringLiteral("+Plus(+Literal x, +Value 2)")});
+    Tree_Object *line = page.data->CurrentLine();
+    line->cursorNode = line->root->lastChild;
+    line->SetCursorAtEdge(true);
+    page.data->PushUndo(line, false);
+    line->root = TreeText::Read(QStringLiteral("+Plus(+Literal x, +Value 25)"), line);
+    line->cursorNode = line->root->firstChild;
+    line->SetCursorAtEdge(false);
+
+    page.data->Undo();
+    QCOMPARE(TreeText::Write(line->root), QStringLiteral("+Plus(+Literal x, +Value 2)"));
+    page.data->Redo();
+    QCOMPARE(TreeText::Write(line->root), QStringLiteral("+Plus(+Literal x, +Value 25)"));
+    QCOMPARE(line->cursorNode, line->root->firstChild);
+    QVERIFY(!line->IsCursorAtEnd());
+    page.data->Undo();
+    QCOMPARE(line->cursorNode, line->root->lastChild);
+    QVERIFY(line->IsCursorAtEnd());
+}
+
+void ProblemModelTest::removedLinesTakeTheirUndoStatesAlong_data()
+{
+    QTest::addColumn<QString>("removal");
+    QTest::newRow("leaving an empty step") << QStringLiteral("leave");
+    QTest::newRow("restart") << QStringLiteral("restart");
+    QTest::newRow("new problem") << QStringLiteral("new");
+}
+
+void ProblemModelTest::removedLinesTakeTheirUndoStatesAlong()
+{
+    QFETCH(QString, removal);
+    FakePage page;
+    SetLines(page, {QStringLiteral("+Value 7"), QStringLiteral("+Undefined()")});
+    Tree_Object *step = page.data->CurrentLine();
+    for (int i = 0; i < 2; ++i) {
+        step->TakeSnapshot();
+        page.data->PushUndo(step, true);
+    }
+    page.data->Undo();
+    QVERIFY(page.data->CanUndo() && page.data->CanRedo());
+    if (removal == QLatin1String("leave"))
+        page.data->SetCurrentIndex(0);
+    else
+        page.data->RemoveLinesFrom(removal == QLatin1String("restart") ? 1 : 0);
+    QVERIFY(!page.data->CanUndo());
+    QVERIFY(!page.data->CanRedo());
+    // Nothing of the removed line is touched.
+    page.data->Undo();
+    page.data->Redo();
+    QCOMPARE(page.data->LastIndex(), removal == QLatin1String("new") ? -1 : 0);
+}
+
+void ProblemModelTest::copiedStepStateHasNoPendingMessage()
+{
+    Data source(nullptr);
+    source.pendingMessage = 45;
+    source.factored = source.gcfMode = source.checkMode = source.simpleRelation = true;
+    source.checkCounter = 3;
+    source.SetSolveFor(QStringLiteral("x,y"));
+    Data scratch(nullptr);
+    scratch.pendingMessage = 16;
+    scratch.CopyStepState(source);
+    QCOMPARE(scratch.pendingMessage, -1);
+    QVERIFY(scratch.factored && scratch.gcfMode && scratch.checkMode && scratch.simpleRelation);
+    QCOMPARE(scratch.checkCounter, 3);
+    QCOMPARE(scratch.SolveFor(), QStringLiteral("x,y"));
+}
+
+void ProblemModelTest::busyGuardGivesBackTheFlagItFound_data()
+{
+    QTest::addColumn<int>("busyBefore");
+    QTest::addColumn<bool>("raise");
+    QTest::newRow("idle page, raised") << 0 << true;
+    QTest::newRow("busy page, raised") << 1 << true;
+    QTest::newRow("idle page, lowered inside") << 0 << false;
+    QTest::newRow("busy page, lowered inside") << 1 << false;
+}
+
+void ProblemModelTest::busyGuardGivesBackTheFlagItFound()
+{
+    QFETCH(int, busyBefore);
+    QFETCH(bool, raise);
+    FakePage page;
+    page.busy = busyBefore;
+    {
+        BusyGuard guard(*page.data, raise);
+        if (raise)
+            QVERIFY(page.data->IsPaperBusy());
+        else
+            page.data->SetPaperBusy(!busyBefore);
+    }
+    QCOMPARE(page.busy, busyBefore);
+    // Given back early, the flag stays as given back.
+    {
+        BusyGuard guard(*page.data, true);
+        guard.Restore();
+        QCOMPARE(page.busy, busyBefore);
+    }
+    QCOMPARE(page.busy, busyBefore);
 }
 
 QTEST_MAIN(ProblemModelTest)

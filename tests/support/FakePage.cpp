@@ -69,6 +69,11 @@ bool FakePage::IsBusy() const
     return busy != 0;
 }
 
+void FakePage::SetBusy(bool busy)
+{
+    this->busy = busy ? 1 : 0;
+}
+
 bool FakePage::SolveMode() const
 {
     return solveMode;
@@ -81,5 +86,19 @@ void FakePage::SetEditable(bool editable)
 
 bool FakePage::AskMatrixSize(bool, int &, int &)
 {
+    return false;
+}
+
+int FakePage::ChooseLcmOrGcf()
+{
+    ++lcmGcfQuestions;
+    return lcmGcfChoice;
+}
+
+bool FakePage::ChooseSolveVariables(const QString &, const QString &, const QStringList &names,
+                                    int count)
+{
+    solveForNames = names;
+    solveForBoxes = count;
     return false;
 }

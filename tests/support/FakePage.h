@@ -3,6 +3,8 @@
 
 #include "expr/LineHost.h"
 
+#include <QStringList>
+
 class LineStyle;
 
 // Like a new page, its problem starts with one empty current line at
@@ -26,10 +28,16 @@ public:
     bool ExplanationShown() const override;
     void ExpectDigit() override;
     bool IsBusy() const override;
+    void SetBusy(bool busy) override;
     bool SolveMode() const override;
     void SetEditable(bool editable) override;
     // Declines, as a user who cancels; tests answer through MatrixSizeChoice::answerer.
     bool AskMatrixSize(bool square, int &rows, int &columns) override;
+    // Answers lcmGcfChoice, as a user who picks it (0: cancels).
+    int ChooseLcmOrGcf() override;
+    // Records the question and declines, as a user who cancels.
+    bool ChooseSolveVariables(const QString &title, const QString &label,
+                              const QStringList &names, int count) override;
 
     Data *data; // owned
     int busy = 0; // while non-zero no message box is shown
@@ -40,4 +48,8 @@ public:
     bool explanationPanelOpen = false;
     bool explanationShown = false;
     int viewUpdates = 0; // UpdateView calls so far
+    int lcmGcfChoice = 0;
+    int lcmGcfQuestions = 0;  // ChooseLcmOrGcf calls so far
+    QStringList solveForNames; // the names of the last solve-for question
+    int solveForBoxes = 0;     // and its number of choice boxes
 };

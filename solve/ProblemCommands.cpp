@@ -1,0 +1,504 @@
+// The problem's step commands: the trial pass, Simplify and its automatic phases, the solve-for choice and the reports.
+//
+// They are members of the problem model, which lives below the step engine;
+// they are defined here, beside the pass they drive.
+#include "expr/Data.h"
+
+#include "app/MessageCodes.h"
+#include "expr/BusyGuard.h"
+#include "expr/LineHost.h"
+#include "expr/Node_Object.h"
+#include "expr/NodeTypes.h"
+#include "expr/Tree_Object.h"
+#include "expr/edit/EqualTrees.h"
+#include "expr/nodes/Literal_Object.h"
+#include "expr/predicates/NodeKinds.h"
+#include "expr/predicates/SolvedForm.h"
+#include "simplify/StepContext.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+#include <algorithm>
+#include <memory>
+
+namespace
+{
+
+constexpr int kAlwaysShownLevel = 5;
+constexpr int kFactor = 10;
+constexpr int kFactorAll = 11;
+constexpr int kExpand = 12;
+constexpr int kLcm = 21;
+constexpr int kGcf = 22;
+// The solver's code for an answer it could not check; such a line is no result.
+constexpr int kUncheckedAnswer = 23;
+constexpr int kSolutionNotPossible = 45;
+constexpr int kSimplificationNotPossible = 46;
+constexpr int kSystemIndependent = 16;
+constexpr int kSystemDependent = 17;
+constexpr int kSystemInconsistent = 223;
+constexpr int kMatrixEquation = 258;
+
+bool IsRelationOrSystem(const Node_Object *root)
+{
+    if (!root)
+        return false;
+    if (root->Category() == NodeCategory::Relation)
+        return true;
+    if (root->type != NodeType::Forest || !root->firstChild)
+        return false;
+    for (const Node_Object *row = root->firstChild; row; row = row->next) {
+        if (row->Category() != NodeCategory::Relation)
+            return false;
+    }
+    return true;
+}
+
+int InequalityCount(const Node_Object *root)
+{
+    return Node_Object::CountType(root, NodeType::LessThan) +
+           Node_Object::CountType(root, NodeType::LessThanOrEqual) +
+           Node_Object::CountType(root, NodeType::GreaterThan) +
+           Node_Object::CountType(root, NodeType::GreaterThanOrEqual);
+}
+
+bool ContainsMatrix(const Node_Object *root)
+{
+    return Node_Object::ContainsType(root, NodeType::Matrix) ||
+           Node_Object::ContainsType(root, NodeType::MatrixDet) ||
+           Node_Object::ContainsType(root, NodeType::MatrixInv);
+}
+
+// A list item the LCM and GCF computations take: no relation, no list.
+bool IsSimpleListItem(const Node_Object *item)
+{
+    switch (item->Category()) {
+    case NodeCategory::Leaf:
+    case NodeCategory::Stacked:
+    case NodeCategory::Operator:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+// --- The trial pass --------------------------------------------------------
+
+bool Data::IsFinalLine(Tree_Object *line)
+{
+    if (!line || !line->root)
+        return true;
+    const bool solvingPage = host && host->SolveMode();
+    StepContext context(this, (host && !host->SolveMode()) || graphMode, realArithmetic);
+    Tree_Object scratch(0, 0, line->style, host, line->root->CloneSubtree());
+    scratch.root->sign = line->root->sign;
+
+    const int savedAnchor = explanationAnchor;
+    const int savedCounter = checkCounter;
+    const bool savedCheckMode = checkMode;
+    const bool savedCheckDone = checkDone;
+    const bool savedExpansion = expansionStarted;
+    Node_Object *savedResult = resultTree;
+    if (!intervalSolution)
+        resultTree = nullptr;
+    context.SuspendExplain();
+    {
+        BusyGuard busy(*this, true);
+        scratch.root = context.Run(scratch.root);
+    }
+    // A result the trial pass made is no result of the problem.
+    if (resultTree != savedResult)
+        Node_Object::DeleteSubtree(resultTree);
+    resultTree = savedResult;
+    explanationAnchor = savedAnchor;
+    checkDone = savedCheckDone;
+    expansionStarted = savedExpansion;
+    checkCounter = savedCounter;
+    if (scratch.root)
+        scratch.PlaceCursorIn(scratch.root);
+
+    if (!EqualTrees(scratch.root, line->root)) {
+        checkMode = savedCheckMode;
+        return false;
+    }
+    if (!solveFor.isEmpty() && solvingPage && pendingMessage != kUncheckedAnswer) {
+        SetResultTree(line->root->CloneSubtree(), true);
+        // The solution is final; its check by substitution is the next pass.
+        checkMode = true;
+        return true;
+    }
+    checkMode = savedCheckMode;
+    return true;
+}
+
+// --- Simplify --------------------------------------------------------------
+
+void Data::Simplify()
+{
+    const int entryIndex = LastIndex();
+    const int entryCount = static_cast<int>(lines.size());
+
+    // A finished solution: nothing but the reason.
+    if (!solveFor.isEmpty() && checkMode) {
+        ReportNoFurtherStep();
+        return;
+    }
+
+    pendingMessage = -1;
+    if (lines.size() == 1) {
+        const Node_Object *root = FirstLine()->root;
+        const int inequalities = InequalityCount(root);
+        simpleRelation = !((inequalities > 0 && root && root->type == NodeType::Forest) ||
+                           inequalities >= 2);
+    }
+
+    // Solving: passes until one makes a line that shows.
+    bool shown = false;
+    bool stop = false;
+    StepContext::RepeatPasses(
+        [&]() {
+            if (factoringPending || lcmMode || gcfMode || lines.empty())
+                return false;
+            if (lines.size() == 1 && solveFor.isEmpty()) {
+                Tree_Object *first = FirstLine();
+                first->root = first->TidyParentheses(first->root, false);
+                if (!first->Tidy(first->root)) {
+                    if (host)
+                        host->SetEditable(true);
+                    stop = true;
+                    return false;
+                }
+                if (host) {
+                    bool cancelled = true;
+                    host->SolveForEnabled(ChooseSolveFor(cancelled, first));
+                    if (cancelled) {
+                        stop = true;
+                        return false;
+                    }
+                }
+            }
+            Tree_Object *added = nullptr;
+            AppendSolverStep(added, LastIndex(), LastVisibleIndex());
+            if (!added)
+                return false;
+            if (!added->visible)
+                return true;
+            if (host)
+                host->UpdateProblem(added);
+            shown = true;
+            return false;
+        },
+        LastLine() ? LastLine()->root : nullptr);
+    if (stop || shown || lines.empty())
+        return;
+
+    // The automatic phases run quietly: the rules' messages stay unseen and
+    // a message they record does not outlive them.
+    BusyGuard busy(*this, true);
+    const int savedPending = pendingMessage;
+    bool report = true;
+    bool equalToEntry = false;
+    if (lines.size() == 2)
+        equalToEntry = EqualTrees(lines[entryIndex]->root, lines[1]->root);
+    else
+        FirstLine()->stepLevel = std::max(FirstLine()->stepLevel, kAlwaysShownLevel);
+
+    // added: the last automatic call added a line; ran: some phase called.
+    bool added = false;
+    bool ran = false;
+    const auto finishQuietly = [&]() {
+        busy.Restore();
+        pendingMessage = savedPending;
+    };
+    if (!lcmMode && !gcfMode) {
+        // Factoring, when the solver made nothing of the entry line.
+        int before = LastIndex();
+        if (static_cast<int>(lines.size()) == entryCount && !expanded &&
+            (factored || entryIndex == 0 || equalToEntry)) {
+            if (FinishedBeyondFirst()) {
+                finishQuietly();
+                ReportNoFurtherStep();
+                return;
+            }
+            ran = true;
+            before = LastIndex();
+            if (!AutomaticPhase(visibilityLevel != 0 ? kFactor : kFactorAll, added, report))
+                return;
+            if (added)
+                factored = true;
+        }
+        // Expanding, when factoring made nothing either.
+        if (!added && (ran || static_cast<int>(lines.size()) == entryCount) &&
+            (expanded || before == 0)) {
+            if (FinishedBeyondFirst()) {
+                finishQuietly();
+                ReportNoFurtherStep();
+                return;
+            }
+            ran = true;
+            if (!AutomaticPhase(kExpand, added, report))
+                return;
+            if (added)
+                expanded = true;
+        }
+    }
+
+    // A list of expressions: its least common multiple or greatest common factor.
+    if (!added && (lcmMode || gcfMode || lines.size() == 1)) {
+        if (lines.size() == 1 && !lcmMode && !gcfMode && IsExpressionList() && host) {
+            const int choice = host->ChooseLcmOrGcf();
+            if (choice == 0) {
+                finishQuietly();
+                return;
+            }
+            lcmMode = choice == 1;
+            gcfMode = choice == 2;
+        }
+        busy.Raise();
+        if (FinishedBeyondFirst()) {
+            finishQuietly();
+            ReportNoFurtherStep();
+            return;
+        }
+        if (!AutomaticPhase(lcmMode ? kLcm : gcfMode ? kGcf : 0, added, report))
+            return;
+    }
+
+    finishQuietly();
+    if (added)
+        return;
+    if (report)
+        ReportNoFurtherStep();
+}
+
+bool Data::FinishedBeyondFirst() const
+{
+    const Tree_Object *last = LastLine();
+    return last && last != FirstLine() && last->stepLevel == kAlwaysShownLevel;
+}
+
+bool Data::AutomaticPhase(int code, bool &added, bool &report)
+{
+    StepContext::RepeatPasses(
+        [&]() {
+            const int before = LastIndex();
+            switch (code) {
+            case kLcm:
+            case kGcf:
+                LcmGcfStep(code);
+                break;
+            case 0:
+                break;
+            default:
+                Manipulate(code, true);
+                break;
+            }
+            Tree_Object *last = LastLine();
+            if (!last)
+                return false;
+            added = LastIndex() != before;
+            if (added || code == kExpand || code == kLcm || code == kGcf)
+                last->transformed = false;
+            if (!added) {
+                // The problem as typed always shows: nothing more of this phase.
+                if (last == FirstLine())
+                    return false;
+                if (!last->visible)
+                    report = false;
+                last->stepLevel = std::max(last->stepLevel, kAlwaysShownLevel);
+            }
+            UpdateLineVisibility(last, false);
+            return !last->visible;
+        },
+        LastLine() ? LastLine()->root : nullptr);
+    return true;
+}
+
+void Data::SimplifyAll()
+{
+    const int entryCount = static_cast<int>(lines.size());
+    {
+        BusyGuard busy(*this, true);
+        int before = -2;
+        StepContext::RepeatPasses(
+            [&]() {
+                before = LastIndex();
+                Simplify();
+                return LastIndex() != before;
+            },
+            LastLine() ? LastLine()->root : nullptr);
+    }
+    if (static_cast<int>(lines.size()) == entryCount || pendingMessage > -1)
+        ReportNoFurtherStep();
+}
+
+void Data::AppendSolverStep(Tree_Object *&added, int source, int below)
+{
+    added = nullptr;
+    BusyGuard busy(*this, false);
+    StepContext context(this, graphMode, realArithmetic);
+    std::unique_ptr<Tree_Object> line(NewLine(source, below));
+    if (!line)
+        return;
+    line->root = context.Run(line->root);
+    if (!line->root)
+        return;
+    Node_Object::SetOwnerRecursive(line.get(), line->root);
+    line->PlaceCursorIn(line->root);
+    if (!CheckNodeTypesEnabled(line->root) || EqualTrees(line->root, lines[source]->root))
+        return;
+    UpdateLineVisibility(line.get(), true);
+    added = line.release();
+    AppendLine(added, true);
+}
+
+// --- The variable to solve for ----------------------------------------------
+
+bool Data::ChooseSolveFor(bool &cancelled, Tree_Object *line)
+{
+    return SelectSolveFor(host, cancelled, line);
+}
+
+bool Data::SelectSolveFor(LineHost *page, bool &cancelled, Tree_Object *line)
+{
+    cancelled = true;
+    Node_Object *root = line ? line->root : nullptr;
+    if (!IsRelationOrSystem(root)) {
+        cancelled = false;
+        return false;
+    }
+    QStringList names;
+    Node_Object::CollectLiteralNames(root, names);
+    variableCount = names.size();
+    const int savedAnchor = explanationAnchor;
+    const auto answer = [&](bool result) {
+        explanationAnchor = savedAnchor;
+        return result;
+    };
+
+    if (ContainsMatrix(root)) {
+        if (page)
+            PostMessage(kMatrixEquation);
+        runFailed = true;
+        return answer(false);
+    }
+    const bool system = root->type == NodeType::Forest;
+    const int equations = system ? root->childCount : 1;
+    if ((system && names.size() > equations) ||
+        (!system && root->type == NodeType::Equal && names.size() > 1)) {
+        solveForAsked = true;
+        if (!page)
+            return answer(false);
+        //: NOTE: title of the dialog where the user selects the variable to solve for.
+        const QString title = QCoreApplication::translate("Paper", "Solve");
+        //: NOTE: label of the dialog where the user selects the variable to solve for.
+        const QString label = QCoreApplication::translate("Paper", "Solve for");
+        return answer(page->ChooseSolveVariables(title, label, names, equations));
+    }
+    if (!system && names.size() > 1) {
+        solveFor = names.first();
+        cancelled = false;
+        return answer(false);
+    }
+    if (!system) {
+        solveFor = names.isEmpty() ? QString() : names.first();
+    } else {
+        QStringList chosen;
+        if (!names.isEmpty())
+            chosen << names.at(0);
+        if (names.size() >= 2)
+            chosen << names.at(1);
+        if (equations >= 3 && names.size() >= 3)
+            chosen << names.at(2);
+        if (equations > 3 && names.size() == equations)
+            chosen << names.mid(3);
+        solveFor = chosen.join(QLatin1Char(','));
+    }
+    if (page)
+        page->SolveForChanged(solveFor, false);
+    cancelled = false;
+    return answer(true);
+}
+
+// --- Reports -----------------------------------------------------------------
+
+void Data::ReportNoFurtherStep()
+{
+    if (!host)
+        return;
+    if (pendingMessage > -1) {
+        PostMessage(pendingMessage);
+    } else if (!solveFor.isEmpty() && checkMode) {
+        const Tree_Object *last = LastLine();
+        PostMessage(solveFor.contains(QLatin1Char(',')) && last
+                        ? SystemResultMessage(last->root)
+                        : kSolutionNotPossible);
+    } else {
+        PostMessage(kSimplificationNotPossible);
+    }
+}
+
+int Data::SystemResultMessage(Node_Object *root)
+{
+    Node_Object *membership = nullptr;
+    if (root && root->type == NodeType::Forest) {
+        for (Node_Object *row = root->firstChild; row && !membership; row = row->next) {
+            if (IsMembershipLine(row))
+                membership = row;
+        }
+    } else if (root && IsMembershipLine(root)) {
+        membership = root;
+    }
+    if (!membership)
+        return kSystemIndependent;
+    const Node_Object *set = membership->lastChild;
+    if (Node_Object::IsBareLiteral(set) && LiteralShows(set, QString(QChar(kEmptySetCode))))
+        return kSystemInconsistent;
+    return kSystemDependent;
+}
+
+// --- Lists: least common multiple and greatest common factor -----------------
+
+bool Data::IsExpressionList() const
+{
+    const Tree_Object *last = LastLine();
+    if (!last || !last->root || last->root->type != NodeType::Forest || !last->root->firstChild)
+        return false;
+    for (const Node_Object *item = last->root->firstChild; item; item = item->next) {
+        if (!IsSimpleListItem(item))
+            return false;
+    }
+    return true;
+}
+
+void Data::AskLcmOrGcf()
+{
+    if (lcmMode || gcfMode || lines.size() != 1 || !IsExpressionList() || !host)
+        return;
+    const int choice = host->ChooseLcmOrGcf();
+    lcmMode = choice == 1;
+    gcfMode = choice == 2;
+}
+
+void Data::LcmGcfStep(int code)
+{
+    Tree_Object *last = LastLine();
+    if (!last || !last->Tidy(last->root))
+        return;
+    Q_UNUSED(code);
+    // The list computations come with their rule family; until then a list
+    // step finds nothing to do, and the list counts as done.
+    last->stepLevel = std::max(last->stepLevel, 4);
+}
+
+bool Data::Manipulate(int code, bool withExplanations)
+{
+    Q_UNUSED(code);
+    Q_UNUSED(withExplanations);
+    // The manipulations come with their own commands; until then none
+    // changes the line.
+    return false;
+}

@@ -1,0 +1,269 @@
+// The Simplify and Simplify all commands of a problem on a stand-in page: shown lines, the variable to solve for, lists, reports and the busy flag.
+#include "app/MessageCatalogue.h"
+#include "app/MessageCodes.h"
+#include "expr/Data.h"
+#include "expr/Node_Object.h"
+#include "expr/Tree_Object.h"
+#include "support/EqualityCheck.h"
+#include "support/FakePage.h"
+#include "support/MessageBoxRecorder.h"
+#include "support/StepHarness.h"
+#include "support/TreeText.h"
+
+#include <QtTest>
+
+namespace
+{
+
+// A stand-in page whose problem is the parsed text, in solving mode.
+struct ProblemPage : FakePage {
+    explicit ProblemPage(const QString &text, int visibility = 2)
+    {
+        solveMode = true;
+        data->visibilityLevel = visibility;
+        data->RemoveLinesFrom(0);
+        data->currentIndex = -1;
+        Tree_Object scratch(0, 0, nullptr, nullptr, nullptr);
+        Node_Object *tree = ParseLine(text, &scratch);
+        if (!tree)
+            qFatal("unreadable problem text: %s", qPrintable(text));
+        data->AppendLine(new Tree_Object(60, 100, nullptr, this, tree), true);
+    }
+    ProblemPage(const ProblemPage &) = delete;
+    ProblemPage &operator=(const ProblemPage &) = delete;
+
+    void SolveForChanged(const QString &text, bool asked) override
+    {
+        solveForSignals << text + (asked ? QStringLiteral(" (asked)") : QString());
+    }
+
+    // The printed trees of the shown lines after the first.
+    QStringList ShownLines() const
+    {
+        QStringList shown;
+        for (int i = 1; i <= data->LastIndex(); ++i) {
+            if (data->lines[i]->visible)
+                shown << TreeText::Write(data->lines[i]->root);
+        }
+        return shown;
+    }
+
+    QStringList solveForSignals;
+};
+
+} // namespace
+
+class ProblemCommandsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void solveForIsChosenOnTheFirstStep_data();
+    void solveForIsChosenOnTheFirstStep();
+    void aMatrixEquationIsNotSolved();
+    void finishedLineEndsWithItsMessageAndNoNewLine_data();
+    void finishedLineEndsWithItsMessageAndNoNewLine();
+    void systemResultMessage_data();
+    void systemResultMessage();
+    void simplifyAllReportsOnceAtTheEnd();
+    void incompleteFirstLineStaysEditable();
+    void listAsksForLcmOrGcf_data();
+    void listAsksForLcmOrGcf();
+    void commandsGiveBackTheBusyFlag_data();
+    void commandsGiveBackTheBusyFlag();
+};
+
+void ProblemCommandsTest::solveForIsChosenOnTheFirstStep_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("solveFor");
+    QTest::addColumn<int>("boxes"); // choice boxes of the question; 0 = none asked
+    QTest::addColumn<QStringList>("offered");
+    QTest::newRow("one equation in x") << "2x+4=10" << "x" << 0 << QStringList();
+    QTest::newRow("inequality in two variables") << "x+y<3" << "x" << 0 << QStringList();
+    QTest::newRow("three equations in x and y")
+        << "x+y=3, x-y=1, 2x+y=5" << "x,y" << 0 << QStringList();
+    QTest::newRow("equation in two variables")
+        << "x+y=3" << "" << 1 << QStringList{"x", "y"};
+    QTest::newRow("two equations in x, y and z")
+        << "x+y=3, y-z=1" << "" << 2 << QStringList{"x", "y", "z"};
+}
+
+void ProblemCommandsTest::solveForIsChosenOnTheFirstStep()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, solveFor);
+    QFETCH(int, boxes);
+    QFETCH(QStringList, offered);
+    TestSupport::MessageBoxRecorder boxesShown;
+    ProblemPage page(text);
+    page.data->Simplify();
+    QCOMPARE(page.data->SolveFor(), solveFor);
+    QCOMPARE(page.solveForBoxes, boxes);
+    QCOMPARE(page.solveForNames, offered);
+    QCOMPARE(page.data->solveForAsked, boxes > 0);
+    if (boxes > 0) {
+        // The question ends the command until the user has chosen.
+        QCOMPARE(page.data->LastIndex(), 0);
+        QVERIFY(boxesShown.texts().isEmpty());
+    }
+}
+
+void ProblemCommandsTest::aMatrixEquationIsNotSolved()
+{
+    TestSupport::MessageBoxRecorder boxes;
+    ProblemPage page(QStringLiteral("x=1"));
+    Tree_Object *first = page.data->FirstLine();
+    Node_Object *matrix = TreeText::Read(QStringLiteral("+Matrix()"), first);
+    Node_Object::ReplaceBy(first->root->lastChild, matrix, true);
+    bool cancelled = false;
+    QVERIFY(!page.data->SelectSolveFor(&page, cancelled, first));
+    QVERIFY(cancelled);
+    QVERIFY(page.data->runFailed);
+    QCOMPARE(boxes.texts(), QStringList{MessageText(258)});
+}
+
+void ProblemCommandsTest::finishedLineEndsWithItsMessageAndNoNewLine_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("solveFor");
+    QTest::addColumn<bool>("checkMode");
+    QTest::addColumn<int>("pending");
+    QTest::addColumn<int>("message");
+    QTest::newRow("a number") << "14" << "" << false << -1 << 46;
+    QTest::newRow("a lone variable") << "x" << "" << false << -1 << 46;
+    QTest::newRow("a finished solution") << "x=3" << "x" << true << -1 << 45;
+    QTest::newRow("a finished solution with the solver's message")
+        << "x=3" << "x" << true << int(kDivisionByZero) << int(kDivisionByZero);
+    QTest::newRow("a finished system") << "x=3, y=1" << "x,y" << true << -1 << 16;
+}
+
+void ProblemCommandsTest::finishedLineEndsWithItsMessageAndNoNewLine()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, solveFor);
+    QFETCH(bool, checkMode);
+    QFETCH(int, pending);
+    QFETCH(int, message);
+    TestSupport::MessageBoxRecorder boxes;
+    ProblemPage page(text);
+    page.data->SetSolveFor(solveFor);
+    page.data->checkMode = checkMode;
+    page.data->pendingMessage = pending;
+    page.data->Simplify();
+    QCOMPARE(page.data->LastIndex(), 0);
+    QCOMPARE(boxes.texts(), QStringList{MessageText(message)});
+}
+
+void ProblemCommandsTest::systemResultMessage_data()
+{
+    QTest::addColumn<QString>("tree");
+    QTest::addColumn<int>("message");
+    const QString x = QStringLiteral("+Literal x, +Literal belongsto, ");
+    QTest::newRow("no membership row")
+        << "+Forest(+Equal(+Literal x, +Value 3), +Equal(+Literal y, +Value 1))" << 16;
+    QTest::newRow("x belongs to the empty set")
+        << QStringLiteral("+Forest(+Multiply(%1+Literal %2))").arg(x, QChar(198)) << 223;
+    QTest::newRow("x belongs to the reals")
+        << QStringLiteral("+Forest(+Multiply(%1+Literal real))").arg(x) << 17;
+}
+
+void ProblemCommandsTest::systemResultMessage()
+{
+    QFETCH(QString, tree);
+    QFETCH(int, message);
+    auto line = TreeText::Line(tree);
+    QCOMPARE(Data::SystemResultMessage(line->root), message);
+}
+
+void ProblemCommandsTest::simplifyAllReportsOnceAtTheEnd()
+{
+    TestSupport::MessageBoxRecorder boxes;
+    ProblemPage page(QStringLiteral("14"));
+    page.data->SimplifyAll();
+    QCOMPARE(page.data->LastIndex(), 0);
+    QCOMPARE(boxes.texts(), QStringList{MessageText(46)});
+    QCOMPARE(page.busy, 0);
+}
+
+void ProblemCommandsTest::incompleteFirstLineStaysEditable()
+{
+    TestSupport::MessageBoxRecorder boxes;
+    FakePage page;
+    page.editable = false;
+    page.data->Simplify();
+    QCOMPARE(page.data->LastIndex(), 0);
+    QVERIFY(page.editable);
+    QVERIFY(page.data->SolveFor().isEmpty());
+}
+
+void ProblemCommandsTest::listAsksForLcmOrGcf_data()
+{
+    QTest::addColumn<int>("choice");
+    QTest::addColumn<bool>("lcm");
+    QTest::addColumn<bool>("gcf");
+    QTest::newRow("cancelled") << 0 << false << false;
+    QTest::newRow("LCM") << 1 << true << false;
+    QTest::newRow("GCF") << 2 << false << true;
+}
+
+void ProblemCommandsTest::listAsksForLcmOrGcf()
+{
+    QFETCH(int, choice);
+    QFETCH(bool, lcm);
+    QFETCH(bool, gcf);
+    TestSupport::MessageBoxRecorder boxes;
+    ProblemPage page(QStringLiteral("12, 18"));
+    QVERIFY(page.data->IsExpressionList());
+    page.lcmGcfChoice = choice;
+    page.data->Simplify();
+    QCOMPARE(page.lcmGcfQuestions, 1);
+    QCOMPARE(page.data->lcmMode, lcm);
+    QCOMPARE(page.data->gcfMode, gcf);
+    QCOMPARE(page.busy, 0);
+    if (choice == 0) {
+        QCOMPARE(page.data->LastIndex(), 0);
+        QVERIFY(boxes.texts().isEmpty());
+    }
+    // Once chosen, the mode is not asked again.
+    page.data->Simplify();
+    QCOMPARE(page.lcmGcfQuestions, choice == 0 ? 2 : 1);
+}
+
+void ProblemCommandsTest::commandsGiveBackTheBusyFlag_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("lcmGcfChoice");
+    QTest::addColumn<bool>("all");
+    for (int busy = 0; busy <= 1; ++busy) {
+        const char *page = busy ? "busy page" : "idle page";
+        QTest::addRow("%s: nothing more to do", page) << "14" << 0 << false;
+        QTest::addRow("%s: list choice cancelled", page) << "12, 18" << 0 << false;
+        QTest::addRow("%s: list choice made", page) << "12, 18" << 2 << false;
+        QTest::addRow("%s: solve-for question", page) << "x+y=3" << 0 << false;
+        QTest::addRow("%s: simplify all", page) << "14" << 0 << true;
+    }
+}
+
+void ProblemCommandsTest::commandsGiveBackTheBusyFlag()
+{
+    QFETCH(QString, text);
+    QFETCH(int, lcmGcfChoice);
+    QFETCH(bool, all);
+    const int busy = QString::fromLatin1(QTest::currentDataTag()).startsWith(QLatin1String("busy"));
+    TestSupport::MessageBoxRecorder boxes;
+    ProblemPage page(text);
+    page.lcmGcfChoice = lcmGcfChoice;
+    page.busy = busy;
+    if (all)
+        page.data->SimplifyAll();
+    else
+        page.data->Simplify();
+    QCOMPARE(page.busy, busy);
+    // A busy page shows nothing.
+    if (busy)
+        QVERIFY(boxes.texts().isEmpty());
+}
+
+QTEST_MAIN(ProblemCommandsTest)
+#include "tst_problemcommands.moc"
