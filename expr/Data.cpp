@@ -30,9 +30,13 @@ Data::~Data()
 
 void Data::AppendLine(Tree_Object *line, bool makeCurrent)
 {
+    // Leaving an empty step removes it with every line after it; the new
+    // line must not be among them.
+    if (makeCurrent)
+        LeaveCurrentLine();
     lines.emplace_back(line);
     if (makeCurrent)
-        SetCurrentIndex(static_cast<int>(lines.size()) - 1);
+        SetCurrentLine(line);
 }
 
 Tree_Object *Data::NewLine(int source, int below)

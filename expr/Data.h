@@ -25,7 +25,8 @@ public:
     ~Data() override;
 
     // --- Lines -------------------------------------------------------------
-    // Appends the line; with makeCurrent it becomes the current line.
+    // Appends the line; with makeCurrent the current line is left first (an
+    // empty step goes) and the line becomes current when it is visible.
     void AppendLine(Tree_Object *line, bool makeCurrent);
     // A new line holding a copy of the tree of line source (number values
     // refreshed first), for the same host; not yet appended. Null when

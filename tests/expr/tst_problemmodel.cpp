@@ -34,6 +34,7 @@ private slots:
     void previousVisibleIndexOfTheFirstLineIsNone();
     void leavingAnEmptyStep_data();
     void leavingAnEmptyStep();
+    void appendingAfterAnEmptyStepKeepsTheNewLine();
     void eleventhUndoPushDropsTheOldest();
     void undoThenRedoRestoresTreeAndCursor();
     void removedLinesTakeTheirUndoStatesAlong_data();
@@ -272,6 +273,17 @@ void ProblemModelTest::leavingAnEmptyStep()
     QCOMPARE(page.data->currentIndex, -1);
     QCOMPARE(page.data->LastIndex() + 1, linesLeft);
     QCOMPARE(page.editable, linesLeft == 3);
+}
+
+void ProblemModelTest::appendingAfterAnEmptyStepKeepsTheNewLine()
+{
+    FakePage page;
+    SetLines(page, {QStringLiteral("+Value 7"), QStringLiteral("+Undefined()")});
+    Tree_Object *added = TreeText::Line(QStringLiteral("+Value 8"), &page).release();
+    page.data->AppendLine(added, true);
+    QCOMPARE(page.data->LastIndex(), 1);
+    QCOMPARE(page.data->CurrentLine(), added);
+    QCOMPARE(TreeText::Write(added->root), QStringLiteral("+Value 8"));
 }
 
 void ProblemModelTest::eleventhUndoPushDropsTheOldest()
