@@ -4,6 +4,7 @@
 #include "expr/Data.h"
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
+#include "support/AnswerLines.h"
 #include "support/EqualityCheck.h"
 #include "support/FakePage.h"
 #include "support/MessageBoxRecorder.h"
@@ -58,6 +59,7 @@ class ProblemCommandsTest : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void solveForIsChosenOnTheFirstStep_data();
     void solveForIsChosenOnTheFirstStep();
     void aMatrixEquationIsNotSolved();
@@ -66,12 +68,20 @@ private slots:
     void systemResultMessage_data();
     void systemResultMessage();
     void simplifyAllReportsOnceAtTheEnd();
+    void simplifyAllEndsAtTheValue_data();
+    void simplifyAllEndsAtTheValue();
     void incompleteFirstLineStaysEditable();
     void listAsksForLcmOrGcf_data();
     void listAsksForLcmOrGcf();
     void commandsGiveBackTheBusyFlag_data();
     void commandsGiveBackTheBusyFlag();
 };
+
+void ProblemCommandsTest::initTestCase()
+{
+    // Every kind of object is offered, as in the full program.
+    AnswerLines::EnableAllTypes();
+}
 
 void ProblemCommandsTest::solveForIsChosenOnTheFirstStep_data()
 {
@@ -183,6 +193,37 @@ void ProblemCommandsTest::simplifyAllReportsOnceAtTheEnd()
     page.data->SimplifyAll();
     QCOMPARE(page.data->LastIndex(), 0);
     QCOMPARE(boxes.texts(), QStringList{MessageText(46)});
+    QCOMPARE(page.busy, 0);
+}
+
+void ProblemCommandsTest::simplifyAllEndsAtTheValue_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("visibility");
+    QTest::addColumn<QStringList>("shown");
+    const QString sum = QStringLiteral("+Plus(+Value 2, +Value 12)");
+    const QString value = QStringLiteral("+Value 14");
+    QTest::newRow("2 + 3*4 at None") << "2 + 3*4" << 0 << QStringList{value};
+    QTest::newRow("2 + 3*4 at Medium") << "2 + 3*4" << 2 << QStringList{value};
+    QTest::newRow("2 + 3*4 at All") << "2 + 3*4" << 4 << QStringList{sum, value};
+}
+
+void ProblemCommandsTest::simplifyAllEndsAtTheValue()
+{
+    QFETCH(QString, text);
+    QFETCH(int, visibility);
+    QFETCH(QStringList, shown);
+    EqualityCheck check;
+    TestSupport::MessageBoxRecorder boxes;
+    ProblemPage page(text, visibility);
+    page.data->SimplifyAll();
+    QCOMPARE(page.ShownLines(), shown);
+    QCOMPARE(TreeText::Write(page.data->LastLine()->root), shown.last());
+    QCOMPARE(page.data->CurrentLine(), page.data->LastLine());
+    QVERIFY(check.stepsChecked > 0);
+    QVERIFY2(check.failures.isEmpty(), qPrintable(check.failures.join('\n')));
+    // Nothing is reported after a run that made lines.
+    QVERIFY(boxes.texts().isEmpty());
     QCOMPARE(page.busy, 0);
 }
 
