@@ -89,14 +89,17 @@ void ProblemCommandsTest::solveForIsChosenOnTheFirstStep_data()
     QTest::addColumn<QString>("solveFor");
     QTest::addColumn<int>("boxes"); // choice boxes of the question; 0 = none asked
     QTest::addColumn<QStringList>("offered");
-    QTest::newRow("one equation in x") << "2x+4=10" << "x" << 0 << QStringList();
-    QTest::newRow("inequality in two variables") << "x+y<3" << "x" << 0 << QStringList();
+    QTest::addColumn<QStringList>("told"); // what the page was told of the choice
+    QTest::newRow("one equation in x")
+        << "2x+4=10" << "x" << 0 << QStringList() << QStringList{"x"};
+    QTest::newRow("inequality in two variables")
+        << "x+y<3" << "x" << 0 << QStringList() << QStringList();
     QTest::newRow("three equations in x and y")
-        << "x+y=3, x-y=1, 2x+y=5" << "x,y" << 0 << QStringList();
+        << "x+y=3, x-y=1, 2x+y=5" << "x,y" << 0 << QStringList() << QStringList{"x,y"};
     QTest::newRow("equation in two variables")
-        << "x+y=3" << "" << 1 << QStringList{"x", "y"};
+        << "x+y=3" << "" << 1 << QStringList{"x", "y"} << QStringList();
     QTest::newRow("two equations in x, y and z")
-        << "x+y=3, y-z=1" << "" << 2 << QStringList{"x", "y", "z"};
+        << "x+y=3, y-z=1" << "" << 2 << QStringList{"x", "y", "z"} << QStringList();
 }
 
 void ProblemCommandsTest::solveForIsChosenOnTheFirstStep()
@@ -105,6 +108,7 @@ void ProblemCommandsTest::solveForIsChosenOnTheFirstStep()
     QFETCH(QString, solveFor);
     QFETCH(int, boxes);
     QFETCH(QStringList, offered);
+    QFETCH(QStringList, told);
     TestSupport::MessageBoxRecorder boxesShown;
     ProblemPage page(text);
     page.data->Simplify();
@@ -112,6 +116,7 @@ void ProblemCommandsTest::solveForIsChosenOnTheFirstStep()
     QCOMPARE(page.solveForBoxes, boxes);
     QCOMPARE(page.solveForNames, offered);
     QCOMPARE(page.data->solveForAsked, boxes > 0);
+    QCOMPARE(page.solveForSignals, told);
     if (boxes > 0) {
         // The question ends the command until the user has chosen.
         QCOMPARE(page.data->LastIndex(), 0);
