@@ -6,8 +6,11 @@
 #include "expr/predicates/NodeKinds.h"
 #include "simplify/ExplanationTargetGuard.h"
 #include "simplify/LogTrigRules.h"
+#include "simplify/NodeValues.h"
 
 #include <QStringList>
+
+#include <algorithm>
 
 namespace {
 
@@ -162,4 +165,134 @@ bool LinesPassVariableTest(const StepContext *context, Node_Object *node, const 
             return false;
     }
     return true;
+}
+
+bool ContainsVariableName(const StepContext *context, const QString &names,
+                          const Node_Object *node, QString &found)
+{
+    if (!node)
+        return false;
+    if (node->type == NodeType::Literal) {
+        const QString text = static_cast<const Literal_Object *>(node)->Text();
+        if (!NameInCommaList(names, text))
+            return false;
+        found = text;
+        return true;
+    }
+    for (const Node_Object *child = node->firstChild; child; child = child->next) {
+        if (ContainsVariableName(context, names, child, found))
+            return true;
+    }
+    return false;
+}
+
+Node_Object *LocateVariableNode(const StepContext *context, Node_Object *node,
+                                const QString &names)
+{
+    VariableLocation location;
+    LocateVariable(context, names, node, location);
+    return location.node;
+}
+
+bool IsPlusLiteralNamed(const Node_Object *node, const QString &name)
+{
+    return IsType(node, NodeType::Literal) && node->sign == '+' &&
+           static_cast<const Literal_Object *>(node)->Text() == name;
+}
+
+bool IsVariableNamed(const Node_Object *relation, const QString &name)
+{
+    return relation &&
+           (IsPlusLiteralNamed(relation->firstChild, name) ||
+            IsPlusLiteralNamed(relation->lastChild, name));
+}
+
+bool IsIsolatedForm(const Node_Object *relation, const StepContext *context, const QString &name)
+{
+    if (!relation || relation->childCount != 2)
+        return false;
+    const Node_Object *left = relation->firstChild;
+    const Node_Object *right = relation->lastChild;
+    if (IsPlusLiteralNamed(left, name) && !ContainsVariable(context, name, right))
+        return true;
+    if (IsPlusLiteralNamed(right, name) && !ContainsVariable(context, name, left))
+        return true;
+    return IsType(left, NodeType::Trig) && IsPlusLiteralNamed(left->firstChild, name) &&
+           !ContainsVariable(context, name, right);
+}
+
+bool IsReciprocalEquation(const Node_Object *relation)
+{
+    if (!relation)
+        return false;
+    for (const Node_Object *side : {relation->firstChild, relation->lastChild}) {
+        if (!IsType(side, NodeType::Dive) || !IsOne(side->firstChild))
+            return false;
+    }
+    return true;
+}
+
+bool NoVariableInsideTrig(const StepContext *context, Node_Object *node, const QString &names)
+{
+    if (!node)
+        return true;
+    for (Node_Object *child = node->firstChild; child; child = child->next) {
+        if (!NoVariableInsideTrig(context, child, names))
+            return false;
+    }
+    if (node->type != NodeType::Trig)
+        return true;
+    VariableLocation location;
+    LocateVariable(context, names, node->firstChild, location);
+    return !location.found;
+}
+
+void MarkTermsWithVariable(const StepContext *context, const QString &names, Node_Object *side,
+                           TermMarks &marks, VariableLocation &where)
+{
+    marks = TermMarks();
+    const auto addPlaces = [&where](const VariableLocation &term) {
+        where.underPower |= term.underPower;
+        where.underRadical |= term.underRadical;
+        where.inExponent |= term.inExponent;
+        where.inDenominator |= term.inDenominator;
+    };
+    if (!IsType(side, NodeType::Plus)) {
+        VariableLocation term;
+        LocateVariable(context, names, side, term);
+        addPlaces(term);
+        marks.flags.push_back(term.found);
+        (term.found ? marks.with : marks.without) = 1;
+        return;
+    }
+    where.underPower = where.underRadical = where.inExponent = where.inDenominator = false;
+    for (Node_Object *child = side->firstChild; child; child = child->next) {
+        VariableLocation term;
+        LocateVariable(context, names, child, term);
+        addPlaces(term);
+        marks.flags.push_back(term.found);
+        if (term.found)
+            ++marks.with;
+    }
+    marks.without = side->childCount - marks.with;
+}
+
+int CountSideTerms(const Node_Object *side)
+{
+    if (IsType(side, NodeType::Plus))
+        return side->childCount;
+    if (!side || IsZero(side))
+        return 0;
+    return 1;
+}
+
+void MarkAllCandidates(const Node_Object *relation, TermMarks &left, TermMarks &right)
+{
+    const auto markAll = [](const Node_Object *side, TermMarks &marks) {
+        marks = TermMarks();
+        marks.with = CountSideTerms(side);
+        marks.flags.assign(static_cast<size_t>(std::max(marks.with, 1)), true);
+    };
+    markAll(relation ? relation->firstChild : nullptr, left);
+    markAll(relation ? relation->lastChild : nullptr, right);
 }

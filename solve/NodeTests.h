@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include <vector>
+
 class Node_Object;
 class StepContext;
 
@@ -43,3 +45,44 @@ bool IsSolvedForVariable(const QString &variables, const Node_Object *node,
 // powers, radicals, exponents and denominators, or not at all.
 bool LinesPassVariableTest(const StepContext *context, Node_Object *node,
                            const QString &variable);
+
+// A literal of the subtree has the text of one of the names; found receives
+// that text.
+bool ContainsVariableName(const StepContext *context, const QString &names,
+                          const Node_Object *node, QString &found);
+// The literal that LocateVariable finds, or null.
+Node_Object *LocateVariableNode(const StepContext *context, Node_Object *node,
+                                const QString &names);
+// A literal with the text name and the sign '+'.
+bool IsPlusLiteralNamed(const Node_Object *node, const QString &name);
+// Either side of the relation is IsPlusLiteralNamed.
+bool IsVariableNamed(const Node_Object *relation, const QString &name);
+// One side is the variable alone and the other does not hold it, or the
+// left side is a trigonometric function of the variable alone and the right
+// side does not hold it.
+bool IsIsolatedForm(const Node_Object *relation, const StepContext *context, const QString &name);
+// Both sides are fractions with the number 1 over something (sign ignored).
+bool IsReciprocalEquation(const Node_Object *relation);
+// No trigonometric function of the subtree has one of the names in its
+// argument.
+bool NoVariableInsideTrig(const StepContext *context, Node_Object *node, const QString &names);
+
+// One flag per term of a relation side (a side that is no sum is one term),
+// and how many terms hold one of the names and how many do not.
+struct TermMarks
+{
+    std::vector<bool> flags;
+    int with = 0;
+    int without = 0;
+};
+// Marks the terms of side that hold one of the names; where is or-ed with
+// the places the occurrences stand in (power, radical, exponent,
+// denominator; its found and node are not written).
+void MarkTermsWithVariable(const StepContext *context, const QString &names, Node_Object *side,
+                           TermMarks &marks, VariableLocation &where);
+// The terms of a side as the solver counts them: a sum its terms, the
+// number 0 none, anything else one.
+int CountSideTerms(const Node_Object *side);
+// Every term of both sides marked as a candidate: with counts the terms,
+// without is 0.
+void MarkAllCandidates(const Node_Object *relation, TermMarks &left, TermMarks &right);

@@ -7,3 +7,9 @@ class SolveScope;
 // One step of checking the solution set kept as the problem's result tree
 // against the problem; changed is set when the step wrote to the line.
 void CheckSolutionSet(SolveScope &scope, Node_Object *&root, bool &changed);
+// The verdict on a line that the check substituted and the solver has
+// reduced to a relation without the variable: holds tells whether it is
+// true. changed is set when the step wrote to the line, statementBuilt
+// when it wrote a solution statement.
+void ReportCheckVerdict(SolveScope &scope, Node_Object *&root, bool holds, bool &changed,
+                        bool &statementBuilt);

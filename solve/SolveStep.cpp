@@ -1,8 +1,272 @@
-// One solving step on a relation, a system or the problem's result tree.
+// One solving step on a relation, a system or the problem's result tree, and its dispatch to the solvers.
 #include "solve/SolveStep.h"
 
-void SolveStep(SolveScope &, Node_Object *&, bool &)
+#include "app/MessageCodes.h"
+#include "explain/Explanation.h"
+#include "explain/texts/ExplanationSystemEquations.h"
+#include "expr/Data.h"
+#include "expr/Node_Object.h"
+#include "expr/Tree_Object.h"
+#include "expr/predicates/NodeKinds.h"
+#include "expr/predicates/SolvedForm.h"
+#include "simplify/RewriteStep.h"
+#include "simplify/StepContext.h"
+#include "simplify/TreeHelpers.h"
+#include "solve/EquationStages.h"
+#include "solve/MoveTerms.h"
+#include "solve/NodeTests.h"
+#include "solve/SolutionCheck.h"
+#include "solve/SolutionOrder.h"
+#include "solve/SolutionSet.h"
+#include "solve/SolveEquation.h"
+#include "solve/SolveScope.h"
+
+#include <memory>
+
+namespace {
+
+// Above the last stage, so that every stage of the machine can run.
+constexpr int kStageLimit = 100;
+constexpr int kMaxEquations = 3;
+constexpr int kAbsoluteValueInSystemResult = 40;
+constexpr int kTooManyEquationsResult = 41;
+constexpr int kNotASystemResult = 62;
+constexpr int kNonLinearResult = 65;
+constexpr int kMixedResult = 66;
+constexpr int kMoreEquationsResult = 67;
+
+bool AllLinesAreRelations(const Node_Object *system)
 {
-    // The solver's dispatch comes with the solver; until then a relation
-    // takes no step.
+    for (const Node_Object *line = system->firstChild; line; line = line->next) {
+        if (line->Category() != NodeCategory::Relation)
+            return false;
+    }
+    return true;
+}
+
+// The lines sorted into alphabetical order as one recorded step.
+void SortAsStep(SolveScope &scope, Node_Object *system, const QString &names, bool clearSteps)
+{
+    if (clearSteps && system->owner)
+        system->owner->explanations.clear();
+    RewriteStep step(*scope.context, system, "AlphabeticalSolutions", 0);
+    SortSolutionsByName(system, names);
+    step.Record(system, [](Explanation &text) {
+        ExplanationSystemEquations::AlphabeticalSolutions(text);
+    });
+}
+
+// Several names: the system solvers.
+void SolveInSeveralNames(SolveScope &scope, Node_Object *&root, const QString &names,
+                         bool &changed)
+{
+    StepContext *context = scope.context;
+    Data *problem = context->problem;
+    bool plain = false;
+    bool hasEquation = false;
+    bool hasInequality = false;
+    CanSolveFor(scope, root, names, plain, hasEquation, hasInequality);
+    if (scope.result != 0 || !plain || !hasEquation)
+        return;
+
+    const bool numbersOnly = context->numeric;
+    if (IsFinalAnswer(root, numbersOnly) && !SolutionsInOrder(root, names)) {
+        SortAsStep(scope, root, names, false);
+        changed = true;
+    } else {
+        bool threeEquations = false;
+        SolveSystem(scope, threeEquations, names, root, changed);
+        if (!changed && !IsFinalAnswer(root, numbersOnly)) {
+            root->stage = 0;
+            root->done = false;
+            SolveSystem(scope, threeEquations, names, root, changed);
+        }
+    }
+    if (changed && !IsFinalAnswer(root, numbersOnly))
+        return;
+
+    if (problem->checkDone) {
+        // The check has just substituted the solution.
+        problem->pendingMessage =
+            BothEquationsZero(root) ? kOriginalSolutionValid : kOriginalSolutionNotValid;
+        return;
+    }
+    if (SolutionsInOrder(root, names)) {
+        problem->SetResultTree(problem->LastLine() ? problem->LastLine()->root->CloneSubtree()
+                                                   : root->CloneSubtree(),
+                               true);
+        problem->checkMode = true;
+    } else if (!changed) {
+        SortAsStep(scope, root, names, true);
+        changed = true;
+    }
+}
+
+} // namespace
+
+void SolveStep(SolveScope &scope, Node_Object *&root, bool &changed)
+{
+    changed = false;
+    scope.result = 0;
+    StepContext *context = scope.context;
+    Data *problem = context->problem;
+    const QString names = context->SolveFor();
+    if (names.isEmpty()) {
+        problem->pendingMessage = kNoFurtherSolution;
+        return;
+    }
+    if (IsType(root, NodeType::Forest) && !AllLinesAreRelations(root)) {
+        problem->pendingMessage = kOnlySystemsSolvable;
+        return;
+    }
+    if (names.contains(QLatin1Char(','))) {
+        SolveInSeveralNames(scope, root, names, changed);
+        return;
+    }
+
+    const bool trigFree = NoVariableInsideTrig(context, root, names);
+    if (ContainsInequality(root)) {
+        if (!trigFree)
+            problem->pendingMessage = kCannotSolveInequalityType;
+        else
+            SolveInequality(scope, root, names, changed);
+        return;
+    }
+    if (!context->graph && IsType(root, NodeType::Forest) && context->IsOriginalProblem(root)) {
+        problem->pendingMessage = kMoreEquationsThanVariables;
+        return;
+    }
+    if (!trigFree) {
+        problem->pendingMessage = kCannotSolveEquationType;
+        return;
+    }
+    SolveEquationOrSystem(scope, root, names, changed, true);
+}
+
+void CanSolveFor(SolveScope &scope, Node_Object *system, const QString &names, bool &plain,
+                 bool &hasEquation, bool &hasInequality)
+{
+    Data *problem = scope.context->problem;
+    scope.result = 0;
+    plain = hasEquation = hasInequality = false;
+    if (!IsType(system, NodeType::Forest)) {
+        problem->pendingMessage = kNotASystem;
+        scope.result = kNotASystemResult;
+        return;
+    }
+    const int lines = system->childCount;
+    const int nameCount = names.count(QLatin1Char(',')) + 1;
+    if (lines > nameCount) {
+        int trueConstants = 0;
+        for (const Node_Object *line = system->firstChild; line; line = line->next) {
+            if (IsTrueConstantEquation(line, scope.context->numeric))
+                ++trueConstants;
+        }
+        if (lines - trueConstants > nameCount) {
+            problem->pendingMessage = kMoreEquationsThanVariables;
+            scope.result = kMoreEquationsResult;
+            return;
+        }
+    }
+    if (lines > kMaxEquations) {
+        problem->pendingMessage = kTooManyEquations;
+        scope.result = kTooManyEquationsResult;
+        return;
+    }
+    if (Node_Object::ContainsType(system, NodeType::Abs)) {
+        problem->pendingMessage = kAbsoluteValueInSystem;
+        scope.result = kAbsoluteValueInSystemResult;
+        return;
+    }
+    if (ContainsMatrix(system)) {
+        problem->pendingMessage = kMatrixSystem;
+        return;
+    }
+
+    const QStringList listed = names.split(QLatin1Char(','));
+    plain = true;
+    bool mixed = false;
+    for (Node_Object *line = system->firstChild; line; line = line->next) {
+        if (plain)
+            plain = VariableOccursPlainly(scope.context, listed.value(0), line) &&
+                    VariableOccursPlainly(scope.context, listed.value(1), line);
+        if (line->type == NodeType::Equal)
+            hasEquation = true;
+        else if (line->Category() == NodeCategory::Relation)
+            hasInequality = true;
+        else
+            mixed = true;
+    }
+    if (!plain) {
+        problem->pendingMessage = kNonLinearSystem;
+        scope.result = kNonLinearResult;
+    } else if (mixed || hasEquation == hasInequality) {
+        problem->pendingMessage = kMixedSystem;
+        scope.result = kMixedResult;
+    }
+}
+
+void SolveEquationOrSystem(SolveScope &scope, Node_Object *&root, const QString &names,
+                           bool &changed, bool buildStatement)
+{
+    StepContext *context = scope.context;
+    Data *problem = context->problem;
+    changed = false;
+    if (ContainsMatrix(root)) {
+        problem->pendingMessage = kMatrixEquation;
+        return;
+    }
+    const bool isRelation = root->Category() == NodeCategory::Relation;
+    if (isRelation || (problem->resultTree && context->explain)) {
+        if (problem->resultTree && context->explain && !problem->checkMode &&
+            !problem->checkDone) {
+            // The solver checks its own answer before it goes on.
+            problem->checkMode = true;
+            CheckSolutionSet(scope, root, changed);
+            problem->checkDone = true;
+            problem->checkMode = false;
+            return;
+        }
+        if (isRelation)
+            SolveEquation(scope, root, names, kStageLimit, changed);
+    }
+    if (IsType(root, NodeType::Forest)) {
+        int lineCount = root->childCount;
+        bool skipNext = false;
+        for (Node_Object *line = root->firstChild; line;) {
+            Node_Object *following = line->next;
+            if (skipNext) {
+                skipNext = false;
+            } else if (!line->done) {
+                bool progress = false;
+                SolveEquation(scope, line, names, kStageLimit, progress);
+                following = line ? line->next : following;
+                changed = changed || progress;
+                // A line split into several: the new line is not solved
+                // in the same step.
+                if (progress && root->childCount > lineCount) {
+                    skipNext = true;
+                    lineCount = root->childCount;
+                }
+            }
+            line = following;
+        }
+        root = TidyNode(root, false);
+        FlattenNestedSystems(root);
+    }
+    if (changed)
+        return;
+    if (buildStatement)
+        BuildSolutionSet(scope, names, root, changed);
+    if (!changed && IsType(root, NodeType::Forest) && problem->checkMode && context->explain &&
+        problem->resultTree && problem->resultTree->owner) {
+        auto consistent = std::make_unique<Explanation>(problem->resultTree);
+        ExplanationSystemEquations::Consistent(*consistent);
+        problem->resultTree->owner->explanations.push_back(std::move(consistent));
+    }
+}
+
+bool ContainsMatrix(const Node_Object *node)
+{
+    return Node_Object::ContainsType(node, NodeType::Matrix);
 }

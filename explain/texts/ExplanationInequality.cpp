@@ -586,3 +586,11 @@ void ExplanationInequality::ConflictGreaterLessEqual(Explanation &step, Node_Obj
                      .arg(name, greater, less, same) +
                  kCenterEnd;
 }
+
+void ExplanationInequality::EquationSolutionSet(Explanation &step)
+{
+    step.html = kCenter +
+                tr("<p>This is the solution set</p><p>to the given <a href = "
+                   "\"#EQUATION\">equation</a>.</p>") +
+                kCenterEnd;
+}

@@ -45,6 +45,9 @@ public:
     static void AbsoluteValueSplit(Explanation &step, Node_Object *split, Node_Object *a,
                                    Node_Object *b, int type);
 
+    // The statement built by the solver is the solution set.
+    static void EquationSolutionSet(Explanation &step);
+
     // Systems of inequalities in one variable. system is a copy of the
     // solved system (a line list of x R v); upper, lower and equal are the
     // bounds and the common value found in it.

@@ -91,3 +91,17 @@ void ExplanationSystemEquations::AlphabeticalVariables(Explanation &step)
                    "easier to decide</p><p>which variable we are going to eliminate first.</p>") +
                 kCenterEnd;
 }
+
+void ExplanationSystemEquations::AlphabeticalSolutions(Explanation &step)
+{
+    step.highlightMinus = true;
+    step.html = kCenter +
+                tr("<p>Finally, we reorder the solutions so that they show in alphabetical "
+                   "order.</p>") +
+                kCenterEnd;
+}
+
+void ExplanationSystemEquations::Consistent(Explanation &step)
+{
+    step.html += kCenter + tr("<p>The given system of equations is consistent.</p>") + kCenterEnd;
+}

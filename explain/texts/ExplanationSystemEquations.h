@@ -24,4 +24,7 @@ public:
     // equation is the solved equation moved to the front.
     static void SolvedFirst(Explanation &step, Node_Object *equation);
     static void AlphabeticalVariables(Explanation &step);
+    // The solved lines put in alphabetical order.
+    static void AlphabeticalSolutions(Explanation &step);
+    static void Consistent(Explanation &step);
 };

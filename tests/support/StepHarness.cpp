@@ -31,6 +31,16 @@ StepHarness::StepHarness(const QString &text, bool realArithmetic, int visibilit
 
 StepHarness::~StepHarness() = default;
 
+void StepHarness::AppendLine(const QString &text)
+{
+    std::unique_ptr<Tree_Object> line(problem.NewLine(problem.LastIndex(), problem.LastIndex()));
+    Node_Object::DeleteSubtree(line->root);
+    line->root = ParseLine(text, line.get());
+    if (!line->root)
+        qFatal("unreadable line text: %s", qPrintable(text));
+    problem.AppendLine(line.release(), true);
+}
+
 bool StepHarness::Step()
 {
     std::unique_ptr<Tree_Object> line(problem.NewLine(problem.LastIndex(), problem.LastIndex()));

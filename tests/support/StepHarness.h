@@ -31,6 +31,9 @@ public:
     StepHarness(const StepHarness &) = delete;
     StepHarness &operator=(const StepHarness &) = delete;
 
+    // Appends the line of text as if a step had written it; it becomes the
+    // last line.
+    void AppendLine(const QString &text);
     // One step; true when it added a line.
     bool Step();
     // Steps until one adds no line (bounded by the engine's pass bound);

@@ -1,0 +1,83 @@
+// The solving steps that the equation stage machine runs, one declaration per step, grouped by family.
+#pragma once
+
+#include <QString>
+
+class Node_Object;
+class SolveScope;
+
+// Every step receives the solve scope, the relation (a handler may put
+// another node in its place, for instance a system of two cases), the
+// solve-for names and the changed flag, which it sets when it rewrote the
+// relation. A step may write the relation's stage counter to steer the
+// machine: without a change the machine goes on at the written stage plus
+// one in the same call; with a change the next pass starts at the written
+// stage.
+
+// --- Isolating the variable ------------------------------------------------
+// Simplifies the sides; the rules for quadratic trinomials choose the
+// problem's quadratic method here.
+void SolveForVariable(SolveScope &scope, Node_Object *&relation, const QString &names,
+                      bool &changed);
+
+// --- Equal terms and denominators ------------------------------------------
+void RemoveEqualTerms(SolveScope &scope, Node_Object *&relation, const QString &names,
+                      bool &changed);
+void ClearDenominators(SolveScope &scope, Node_Object *&relation, const QString &names,
+                       bool &changed);
+
+// --- Collecting terms and the linear steps ---------------------------------
+void CollectTermsOnLeft(SolveScope &scope, Node_Object *&relation, const QString &names,
+                        bool &changed);
+void VariableToLeftSide(SolveScope &scope, Node_Object *&relation, const QString &names,
+                        bool &changed);
+void FactorLinearLeftSide(SolveScope &scope, Node_Object *&relation, const QString &names,
+                          bool &changed);
+void DropNegativeSignLeft(SolveScope &scope, Node_Object *&relation, const QString &names,
+                          bool &changed);
+void DivideByCoefficient(SolveScope &scope, Node_Object *&relation, const QString &names,
+                         bool &changed);
+
+// --- Zero products ------------------------------------------------------------
+void SolveNonlinearInequality(SolveScope &scope, Node_Object *&relation, const QString &names,
+                              bool &changed);
+
+// --- Exponential and radical equations -----------------------------------------
+void ExponentiateBothSides(SolveScope &scope, Node_Object *&relation, const QString &names,
+                           bool &changed);
+void FactorBothSides(SolveScope &scope, Node_Object *&relation, const QString &names,
+                     bool &changed);
+void DivideByCommonFactor(SolveScope &scope, Node_Object *&relation, const QString &names,
+                          bool &changed);
+void MakeBasesEqual(SolveScope &scope, Node_Object *&relation, const QString &names,
+                    bool &changed);
+void EquateExponents(SolveScope &scope, Node_Object *&relation, const QString &names,
+                     bool &changed);
+void SubtractRightSide(SolveScope &scope, Node_Object *&relation, const QString &names,
+                       bool &changed);
+
+// --- Absolute-value and logarithmic equations -------------------------------------
+void DivideByCoefficientStage(SolveScope &scope, Node_Object *&relation, const QString &names,
+                              bool &changed);
+void MoveNumbersRightStep(SolveScope &scope, Node_Object *&relation, const QString &names,
+                          bool &changed);
+void IsolateAbsoluteValue(SolveScope &scope, Node_Object *&relation, const QString &names,
+                          bool &changed);
+void SwitchSidesStep(SolveScope &scope, Node_Object *&relation, const QString &names,
+                     bool &changed);
+void SolveAbsoluteValue(SolveScope &scope, Node_Object *&relation, const QString &names,
+                        bool &changed);
+void GatherLogTerms(SolveScope &scope, Node_Object *&relation, const QString &names,
+                    bool &changed);
+void LogToExponentialForm(SolveScope &scope, Node_Object *&relation, const QString &names,
+                          bool &changed);
+// The problem's first line is an equation with exactly one absolute value
+// that holds the solve-for names, and the names occur outside it too
+// once it is removed: its candidate solutions must be checked.
+bool IsSingleAbsEquation(SolveScope &scope);
+
+// --- Inequalities and systems ------------------------------------------------------
+void SolveInequality(SolveScope &scope, Node_Object *&root, const QString &name, bool &changed);
+// threeEquations starts false and is the system machine's own.
+void SolveSystem(SolveScope &scope, bool &threeEquations, const QString &names,
+                 Node_Object *&root, bool &changed);

@@ -1,0 +1,217 @@
+// The solution-set statement that ends solving a relation, and whether its values must be checked.
+#include "solve/SolutionSet.h"
+
+#include "app/MessageCodes.h"
+#include "explain/texts/ExplanationInequality.h"
+#include "expr/Data.h"
+#include "expr/NodeBuilder.h"
+#include "expr/Node_Object.h"
+#include "expr/Tree_Object.h"
+#include "expr/edit/EqualTrees.h"
+#include "expr/nodes/Literal_Object.h"
+#include "expr/nodes/Par_Object.h"
+#include "expr/predicates/NodeKinds.h"
+#include "expr/predicates/SetAnswers.h"
+#include "simplify/NodeValues.h"
+#include "simplify/RewriteStep.h"
+#include "simplify/StepContext.h"
+#include "simplify/TreeContent.h"
+#include "solve/EquationStages.h"
+#include "solve/NodeTests.h"
+#include "solve/SolutionCheck.h"
+#include "solve/SolveScope.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+constexpr int kStatementStage = -10;
+constexpr int kStatementLevel = 4;
+constexpr int kEveryRealSolves = 68;
+constexpr int kNoSolution = 69;
+constexpr int kStatementBuilt = 102;
+
+void Append(Node_Object *child, Node_Object *parent)
+{
+    Node_Object::InsertChildAfter(child, parent, parent->lastChild);
+}
+
+Node_Object *CopyFor(const Node_Object *node, Tree_Object *line)
+{
+    Node_Object *copy = node->CloneSubtree();
+    Node_Object::SetOwnerRecursive(line, copy);
+    return copy;
+}
+
+// x ∈ set for a set symbol named set ("real", "null").
+Node_Object *SetStatement(const QString &name, const QString &set, Tree_Object *line)
+{
+    Node_Object *product = NodeBuilder::Operator(NodeType::Multiply, line);
+    Append(new Literal_Object(name, line, true), product);
+    Append(new Literal_Object(QStringLiteral("belongsto"), line, true), product);
+    Append(new Literal_Object(set, line, true), product);
+    return product;
+}
+
+// x = v for one value; x ∈ {v1, v2, ...} for any other count.
+Node_Object *ValueStatement(const QString &name, const std::vector<Node_Object *> &values,
+                            Tree_Object *line)
+{
+    if (values.size() == 1) {
+        Node_Object *equation = NodeBuilder::Relation(NodeType::Equal, line);
+        Append(new Literal_Object(name, line, true), equation);
+        Append(CopyFor(values.front(), line), equation);
+        return equation;
+    }
+    Node_Object *list = NodeBuilder::Operator(NodeType::Multiply, line);
+    for (Node_Object *value : values) {
+        if (list->firstChild)
+            Append(new Literal_Object(QStringLiteral("comma"), line, true), list);
+        Append(CopyFor(value, line), list);
+    }
+    auto *braces = new Par_Object(2, line, false);
+    Append(list, braces);
+    Node_Object *product = NodeBuilder::Operator(NodeType::Multiply, line);
+    Append(new Literal_Object(name, line, true), product);
+    Append(new Literal_Object(QStringLiteral("belongsto"), line, true), product);
+    Append(braces, product);
+    return product;
+}
+
+// The statement takes the relation's place as one recorded step.
+void InstallStatement(SolveScope &scope, Node_Object *&relation, Node_Object *statement)
+{
+    RewriteStep step(*scope.context, relation, "SolutionSet", kStatementLevel);
+    statement->stage = kStatementStage;
+    relation = step.Replace(relation, statement, [](Explanation &text) {
+        ExplanationInequality::EquationSolutionSet(text);
+    });
+}
+
+bool IsTrigOfName(const Node_Object *node, const QString &names)
+{
+    return IsType(node, NodeType::Trig) && node->firstChild &&
+           IsType(node->firstChild, NodeType::Literal) &&
+           NameInCommaList(names, static_cast<const Literal_Object *>(node->firstChild)->Text());
+}
+
+// A letter that is no named constant and no symbol, other than name: a
+// symbolic coefficient.
+bool HoldsOtherLetter(const Node_Object *node, const QString &name)
+{
+    if (!node)
+        return false;
+    if (IsType(node, NodeType::Literal)) {
+        const auto *literal = static_cast<const Literal_Object *>(node);
+        return !literal->special && !literal->constant && literal->Text() != name;
+    }
+    for (const Node_Object *child = node->firstChild; child; child = child->next) {
+        if (HoldsOtherLetter(child, name))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+void BuildSolutionSet(SolveScope &scope, const QString &names, Node_Object *&relation,
+                      bool &changed)
+{
+    changed = false;
+    if (names.isEmpty() || !relation)
+        return;
+    StepContext *context = scope.context;
+    Data *problem = context->problem;
+    Tree_Object *line = relation->owner;
+    const bool inSystem = IsType(relation->parent, NodeType::Forest);
+    bool setBuilt = false; // x ∈ R or x ∈ ∅ written, or reported by the verdict
+
+    if (IsType(relation, NodeType::Forest)) {
+        // Root lines x = v of one name: their distinct values.
+        std::vector<Node_Object *> values;
+        for (Node_Object *root = relation->firstChild; root; root = root->next) {
+            if (root->Category() != NodeCategory::Relation ||
+                !IsPlusLiteralNamed(root->firstChild, names) || !root->lastChild)
+                continue;
+            const bool known = std::any_of(values.begin(), values.end(), [root](Node_Object *v) {
+                return EqualTrees(v, root->lastChild);
+            });
+            if (!known)
+                values.push_back(root->lastChild);
+        }
+        Node_Object *statement = ValueStatement(names, values, line);
+        InstallStatement(scope, relation, statement);
+        changed = true;
+        scope.result = kStatementBuilt;
+    } else if (IsPlusLiteralNamed(relation->firstChild, names) ||
+               IsPlusLiteralNamed(relation->lastChild, names) || scope.result != 0) {
+        if (!inSystem && context->markerSeen) {
+            // The relation that the check produced.
+            scope.result = kStatementBuilt;
+            problem->pendingMessage = IsEmptySetAnswer(relation) ? kOriginalSolutionNotValid
+                                                                 : kOriginalSolutionValid;
+        }
+    } else if (IsTrigOfName(relation->firstChild, names) &&
+               !ContainsVariable(context, names, relation->lastChild)) {
+        return;
+    } else if (IsZeroOrZeroSum(relation->firstChild) && IsZeroOrZeroSum(relation->lastChild)) {
+        scope.result = kEveryRealSolves;
+        if (context->markerSeen) {
+            ReportCheckVerdict(scope, relation, true, changed, setBuilt);
+        } else {
+            InstallStatement(scope, relation, SetStatement(names, QStringLiteral("real"), line));
+            changed = true;
+            setBuilt = true;
+        }
+    } else {
+        scope.result = kNoSolution;
+        if (context->markerSeen) {
+            ReportCheckVerdict(scope, relation, false, changed, setBuilt);
+            relation->stage = kStatementStage;
+            if (!changed)
+                return;
+        } else if (!inSystem && !BothValues(relation->firstChild, relation->lastChild)) {
+            if (problem->pendingMessage != kQuadraticSolvingOff)
+                problem->pendingMessage = kCannotSolveEquationType;
+            return;
+        } else {
+            InstallStatement(scope, relation, SetStatement(names, QStringLiteral("null"), line));
+            changed = true;
+            setBuilt = true;
+        }
+    }
+
+    // The result kept for the check, and check mode.
+    if (!context->markerSeen) {
+        if (changed) {
+            Node_Object *copy = relation->CloneSubtree();
+            problem->SetResultTree(copy, true);
+        } else if (const Tree_Object *last = problem->LastLine()) {
+            problem->SetResultTree(last->root->CloneSubtree(), true);
+        }
+    }
+    if (problem->resultTree && relation->owner)
+        relation->owner->stepLevel = std::max(relation->owner->stepLevel, kStatementLevel);
+    problem->checkMode = true;
+    if (!inSystem && problem->resultTree && !setBuilt && context->explain &&
+        (NeedsSolutionCheck(scope, relation) || IsSingleAbsEquation(scope)))
+        problem->checkMode = false;
+}
+
+bool NeedsSolutionCheck(SolveScope &scope, Node_Object *statement)
+{
+    Data *problem = scope.context->problem;
+    const Tree_Object *first = problem->FirstLine();
+    if (!first || !first->root)
+        return false;
+    const QString name = problem->SolveFor();
+    VariableLocation location;
+    LocateVariable(scope.context, name, first->root, location);
+    if (!location.found || (!location.underRadical && !location.inDenominator) ||
+        ContainsImaginaryUnit(statement))
+        return false;
+    if (location.underRadical)
+        return !HoldsOtherLetter(statement, name);
+    return true;
+}

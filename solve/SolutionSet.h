@@ -1,0 +1,20 @@
+// The solution-set statement that ends solving a relation, and whether its values must be checked.
+#pragma once
+
+#include <QString>
+
+class Node_Object;
+class SolveScope;
+
+// Writes the statement for a finished relation, or for a system of root
+// lines of one name: x = v; x ∈ {v1, v2, ...}; x ∈ R when both sides are
+// zero; x ∈ ∅ when no value solves it. The statement takes the relation's
+// place (it comes back through relation) and becomes the problem's result
+// tree; check mode is set. A relation that the check produced gets its
+// verdict instead. A relation still holding the variable is refused with
+// message 23.
+void BuildSolutionSet(SolveScope &scope, const QString &names, Node_Object *&relation,
+                      bool &changed);
+// The problem's variable stands under a radical or in a denominator of its
+// first line, so the statement may hold extraneous values.
+bool NeedsSolutionCheck(SolveScope &scope, Node_Object *statement);
