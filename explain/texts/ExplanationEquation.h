@@ -21,4 +21,22 @@ public:
     // The wording follows the target relation (an equation or not).
     static void MoveTerms(Explanation &step, Node_Object *moved, int total, int fromLeft,
                           bool nonLinear, bool radical, bool elimination, bool graphable);
+    // count equal terms removed; the caller lists them with TermPicture.
+    static void RemoveEqualTerms(Explanation &step, int count);
+    static void TermPicture(Explanation &step, Node_Object *term);
+    static void ClearDenominators(Explanation &step, Node_Object *lcd);
+    static void SwitchSides(Explanation &step);
+    // The wording follows relation; the step's target is its left side.
+    static void FactorLeftSide(Explanation &step, Node_Object *relation);
+    // A negative coefficient of an inequality adds the notice that the
+    // sign has changed.
+    static void DivideByCoefficient(Explanation &step, Node_Object *coefficient);
+    static void MakeVariablePositive(Explanation &step);
+    // The target is the system of factor equations (or the relation).
+    static void ZeroProductTheorem(Explanation &step, bool inequality);
+    static void ExponentiateByReciprocal(Explanation &step, Node_Object *exponent,
+                                         bool twoSolutions, bool zeroBase);
+    // The exponents are the target relation's two sides.
+    static void EquateExponents(Explanation &step);
+    static void DropNegativeSign(Explanation &step);
 };

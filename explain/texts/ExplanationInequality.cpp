@@ -4,6 +4,7 @@
 #include "explain/Explanation.h"
 #include "explain/texts/ExplanationGeneral.h"
 #include "explain/texts/StepNodes.h"
+#include "expr/NodeBuilder.h"
 #include "expr/NodeTypes.h"
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
@@ -592,5 +593,57 @@ void ExplanationInequality::EquationSolutionSet(Explanation &step)
     step.html = kCenter +
                 tr("<p>This is the solution set</p><p>to the given <a href = "
                    "\"#EQUATION\">equation</a>.</p>") +
+                kCenterEnd;
+}
+
+void ExplanationInequality::AbsoluteValueNoSolution(Explanation &step)
+{
+    step.html += kCenter + tr("<p>The <a href = \"#ABSOLUTE\">absolute value</a> of a number</p><p>is always greater than or equal to zero.</p><p>Thus, no value of the variable satisfies the equation.</p>") + kCenterEnd;
+}
+
+void ExplanationInequality::AbsoluteValueAllReals(Explanation &step)
+{
+    const QString reals = step.AddFormulaImage(QStringLiteral(" 'real' "));
+    step.html += kCenter +
+                 tr("<p>Since the <a href = \"#ABSOLUTE\">absolute value</a> of any number</p><p>is always greater than or equal to zero,</p><p>then the given <a href = \"#INEQUALITY\">inequality</a> holds for every real number.</p><p>In other words, the solution set is equal to</p><p>the set of real numbers, %1.</p>",
+                    "NOTE: %1 is the Reals symbol 'R'.")
+                     .arg(reals) +
+                 kCenterEnd;
+}
+
+void ExplanationInequality::TestPoints(Explanation &step, Node_Object *relation)
+{
+    // The relation's two sides as the equation whose solutions were found.
+    Tree_Object *line = step.target ? step.target->owner : nullptr;
+    Node_Object *equation = NodeBuilder::Relation(NodeType::Equal, line);
+    if (relation && relation->firstChild && relation->lastChild) {
+        Append(CopyInto(relation->firstChild, line), equation);
+        Append(CopyInto(relation->lastChild, line), equation);
+    }
+    step.html = kCenter + tr("<p>We have found both the solutions to %1</p><p>and the points where the <a href = \"#EQUATION\">equation</a> is not defined.</p>",
+                             "NOTE: %1 is an expression.")
+                              .arg(step.AddNodeImage(equation));
+    Node_Object::DeleteSubtree(equation);
+    const int points = step.target ? step.target->childCount : 0;
+    if (points == 0)
+        step.html += tr("<p>This point determines %1 intervals on the number <a href = \"#LINE\">line</a>.</p>",
+                        "NOTE: %1 is '2'.")
+                         .arg(2);
+    else
+        step.html += tr("<p>These %1 points determine %2 intervals on the number <a href = \"#LINE\">line</a>.</p>",
+                        "NOTE: %1 is the number of points and %2 is the number of intervals (points + 1).")
+                         .arg(points)
+                         .arg(points + 1);
+    step.html += tr("<p>We need to determine which of these intervals</p><p>form the solution set of the given <a href = \"#INEQUALITY\">inequality</a>.</p>") + kCenterEnd;
+}
+
+void ExplanationInequality::InequalitySolutionSet(Explanation &step)
+{
+    step.html = kCenter + tr("<p>The following is the solution set</p><p>to the given <a href = \"#INEQUALITY\">inequality</a>.</p>") + kCenterEnd;
+}
+
+void ExplanationInequality::SimultaneousSolution(Explanation &step, const QString &name)
+{
+    step.html = kCenter + tr("<p>In order to find the final solution</p><p>to the given system of simultaneous <a href = \"#INEQUALITY\">inequalities</a>,</p><p>we need to include all the values of %1 that satisfy both inequalities.</p>").arg(name) +
                 kCenterEnd;
 }

@@ -47,6 +47,15 @@ public:
 
     // The statement built by the solver is the solution set.
     static void EquationSolutionSet(Explanation &step);
+    static void InequalitySolutionSet(Explanation &step);
+    // |A| = B with nothing that solves it, and |A| R B that every number solves.
+    static void AbsoluteValueNoSolution(Explanation &step);
+    static void AbsoluteValueAllReals(Explanation &step);
+    // relation's zeros and undefined points are the target's children (a
+    // system of them), which cut the number line into intervals.
+    static void TestPoints(Explanation &step, Node_Object *relation);
+    // name is the variable as text.
+    static void SimultaneousSolution(Explanation &step, const QString &name);
 
     // Systems of inequalities in one variable. system is a copy of the
     // solved system (a line list of x R v); upper, lower and equal are the

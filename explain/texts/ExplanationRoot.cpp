@@ -1,4 +1,4 @@
-// Step texts of the radical rules: a numeric root evaluated.
+// Step texts of the radical rules and radical equations: a numeric root evaluated, both sides raised to the index.
 #include "explain/texts/ExplanationRoot.h"
 
 #include "explain/Explanation.h"
@@ -11,5 +11,19 @@ void ExplanationRoot::RootEvaluated(Explanation &step, const QString &base, cons
                    "\"#ROOT\">root</a> index %2.</p>",
                    "NOTE: %1 represents the base and %2 represents the exponent.")
                     .arg(base, index) +
+                QStringLiteral("</center>");
+}
+
+void ExplanationRoot::ExponentiateByIndex(Explanation &step, Node_Object *index)
+{
+    step.html = QStringLiteral("<center>") +
+                tr("<p>In this <a href = \"#RADICAL\">radical</a> <a href = "
+                   "\"#EQUATION\">equation</a>,</p><p>the <a href = \"#VARIABLE\">variable</a> "
+                   "needs to be isolated.</p><p>This is accomplished</p><p>when both sides are <a "
+                   "href = \"#EXPONENTIATE\">exponentiated</a></p><p>by the <a href = "
+                   "\"#RADICAL\">radical</a> index,</p><p>which in our example, is equal to "
+                   "%1.</p>",
+                   "NOTE: %1 is an expression.")
+                    .arg(step.AddNodeImage(index)) +
                 QStringLiteral("</center>");
 }

@@ -1,10 +1,11 @@
-// Step texts of the radical rules: a numeric root evaluated.
+// Step texts of the radical rules and radical equations: a numeric root evaluated, both sides raised to the index.
 #pragma once
 
 #include <QCoreApplication>
 #include <QString>
 
 class Explanation;
+class Node_Object;
 
 // A translation context with no instances.
 class ExplanationRoot
@@ -16,4 +17,5 @@ public:
 
     // Number texts as shown, a leading minus for a negative number.
     static void RootEvaluated(Explanation &step, const QString &base, const QString &index);
+    static void ExponentiateByIndex(Explanation &step, Node_Object *index);
 };

@@ -105,3 +105,66 @@ void ExplanationSystemEquations::Consistent(Explanation &step)
 {
     step.html += kCenter + tr("<p>The given system of equations is consistent.</p>") + kCenterEnd;
 }
+
+void ExplanationSystemEquations::ExplicitFirst(Explanation &step)
+{
+    step.html = kCenter + tr("<p>Equations that have an <a href = \"#EXPLICIT_VARIABLE\">explicitly</a> expressed</p><p>variable are commonly written first.</p>") + kCenterEnd;
+}
+
+void ExplanationSystemEquations::SubstituteSecondIntoFirst(Explanation &step, const QString &name)
+{
+    const auto phrase = [](const char *text) {
+        return QCoreApplication::translate("ExplanationGeneral", text);
+    };
+    step.html = kCenter + tr("<p>In order to eliminate %1 in %2,</p><p>we need to substitute the right side of %3</p><p>for %4 in %5.</p>",
+                             "NOTE: %1 is a variable (x, y, a, b, etc.). %2 is a phrase like 'the first equation', that is translated in context 'ExplanationGeneral'. %3 is a phrase like 'the second equation', that is translated in context 'ExplanationGeneral'. %4 is a variable (x, y, a, b, etc.). %5 is a phrase like 'the first equation', that is translated in context 'ExplanationGeneral'. ")
+                              .arg(name, phrase("the first <a href = \"#EQUATION\">equation</a>"),
+                                   phrase("the second equation"), name,
+                                   phrase("the first equation"));
+    Node_Object *system = step.target;
+    Node_Object *second = system && system->firstChild ? system->firstChild->next : nullptr;
+    const QString value = step.AddNodeImage(second ? second->lastChild : nullptr);
+    step.html += tr("<p>In our example, all instances of %1 in %2</p><p>will be replaced by:</p><p>%3.</p>",
+                    "NOTE: %1 is the name of a variable (like 'x', or 'y', etc.). %2 is a string like 'the second equation', translated in context 'ExplanationGeneral'. %3 is an expression that will substitute the variable.")
+                     .arg(name, phrase("the first equation"), value);
+    step.html += kCenterEnd;
+}
+
+void ExplanationSystemEquations::MatchTermOrder(Explanation &step)
+{
+    step.html = kCenter + tr("<p>Notice that the <a href = \"#VARIABLE\">variable</a> <a href = \"#TERM\">terms</a> in the first <a href = \"#EQUATION\">equation</a></p><p>have been exchanged</p><p>in order to match the order of the variable terms</p><p>in the second equation.</p>") + kCenterEnd;
+}
+
+void ExplanationSystemEquations::EliminateVariable(Explanation &step, const QString &name)
+{
+    const QString picture = step.AddFormulaImage(name);
+    step.html = kCenter +
+                tr("<p>In order to eliminate <a href = \"#VARIABLE\">variable</a> %1 from this system,</p><p>we first need to rewrite it so that</p><p>the sum of the variable's <a href = \"#COEFFICIENT\">coefficients</a></p><p>becomes equal to zero.</p>",
+                   "NOTE: %1 is the name of the variable.")
+                    .arg(picture) +
+                kCenterEnd;
+}
+
+void ExplanationSystemEquations::AddEquations(Explanation &step)
+{
+    step.html += kCenter +
+                 tr("<p>We can <a href = \"#SOLVE\">solve</a> this system</p><p>by adding both <a href = \"#EQUATION\">equations</a>.</p><p>In other words, a system of the form:</p><p> LS1 = RS1 </p><p> LS2 = RS2 </p><p>will be rewritten as:</p><p> LS1 = RS1 </p><p> LS1 + LS2 = RS1 + RS2 </p><p>where LS and RS are respective left and right sides</p><p>of the original equations.</p><p>This procedure enables us to eliminate</p><p>one of the <a href = \"#VARIABLE\">variables</a> in the second equation.</p>",
+                    "NOTE: LS and RS stand for 'Left Side' and 'Right Side' (of the equation) respectively. Please translate L, S and R to the corresponding initial letter in your language.") +
+                 kCenterEnd;
+}
+
+QString ExplanationSystemEquations::ThreeEquationForm()
+{
+    return tr("<p>LS1 = RS1</p><p>LS2 = RS2</p><p>LS3 = RS3</p>",
+              "NOTE: LS and RS stand for 'Left Side' and 'Right Side' (of the equation) respectively. Please translate L, S and R to the corresponding initial letter in your language.");
+}
+
+void ExplanationSystemEquations::Inconsistent(Explanation &step)
+{
+    step.html += kCenter + tr("<p>The given system of equations is inconsistent.</p>") + kCenterEnd;
+}
+
+void ExplanationSystemEquations::Dependent(Explanation &step)
+{
+    step.html += kCenter + tr("<p>Since there are more variables than equations, the system is dependent.</p>") + kCenterEnd;
+}

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QString>
 
 class Explanation;
 class Node_Object;
@@ -27,4 +28,15 @@ public:
     // The solved lines put in alphabetical order.
     static void AlphabeticalSolutions(Explanation &step);
     static void Consistent(Explanation &step);
+    static void Inconsistent(Explanation &step);
+    static void Dependent(Explanation &step);
+    static void ExplicitFirst(Explanation &step);
+    // Two equations; the target is the system. name is the variable.
+    static void SubstituteSecondIntoFirst(Explanation &step, const QString &name);
+    static void MatchTermOrder(Explanation &step);
+    // The name is shown as a formula picture.
+    static void EliminateVariable(Explanation &step, const QString &name);
+    static void AddEquations(Explanation &step);
+    // LS1 = RS1, LS2 = RS2, LS3 = RS3, one paragraph each.
+    static QString ThreeEquationForm();
 };

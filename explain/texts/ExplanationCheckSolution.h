@@ -1,0 +1,35 @@
+// Step texts of the solution check: the preliminary solution, the copy that starts the check, the substituted values.
+#pragma once
+
+#include <QCoreApplication>
+#include <QString>
+
+class Explanation;
+class Node_Object;
+
+// problem is the original problem's root; the wording follows the step's
+// target (an equation, or a set statement x ∈ {...}); any other target
+// keeps the text.
+void ExplainPreliminarySolution(Explanation &step, Node_Object *problem);
+// The target is the root of the copied first line.
+void ExplainStartCheck(Explanation &step);
+
+// A translation context with no instances.
+class ExplanationCheckSolution
+{
+    Q_DECLARE_TR_FUNCTIONS(ExplanationCheckSolution)
+
+public:
+    ExplanationCheckSolution() = delete;
+
+    static void SubstituteValue(Explanation &step, Node_Object *value, const QString &name);
+    // The name a solved line gives a value: its first child's literal, or
+    // that child's own first literal; empty when there is none.
+    static QString SolutionVariableName(Node_Object *line);
+    // solution is the solved system, each line a name equal to a value.
+    static void SubstituteIntoSystem(Explanation &step, Node_Object *solution);
+    // index counts from 1.
+    static void SubstituteNthSolution(Explanation &step, int index, Node_Object *value,
+                                      const QString &name);
+    static void TestIntervalValue(Explanation &step, Node_Object *value, const QString &name);
+};
