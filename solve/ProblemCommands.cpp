@@ -38,7 +38,6 @@ constexpr int kSimplificationNotPossible = 46;
 constexpr int kSystemIndependent = 16;
 constexpr int kSystemDependent = 17;
 constexpr int kSystemInconsistent = 223;
-constexpr int kMatrixEquation = 258;
 
 bool IsRelationOrSystem(const Node_Object *root)
 {
