@@ -1,11 +1,14 @@
 // Brackets and absolute value: content row, bracket kinds, clicks, selection strips, keys, values and MathML.
+#include "app/PackageValues.h"
 #include "expr/Data.h"
 #include "expr/Tree_Object.h"
 #include "expr/nodes/Par_Object.h"
 #include "expr/nodes/Symbol_Object.h"
 #include "expr/nodes/Terminal_Object.h"
 #include "support/FakePage.h"
+#include "support/EditorPage.h"
 #include "support/FakeWindow.h"
+#include "support/KeyScript.h"
 #include "support/FixedBox.h"
 #include "support/MessageBoxRecorder.h"
 #include "support/TreeText.h"
@@ -64,6 +67,8 @@ private slots:
     void mathML_data();
     void mathML();
     void copyKeepsCharacters();
+    void deepNestingMeasuresWithoutOverflow_data();
+    void deepNestingMeasuresWithoutOverflow();
 };
 
 void BracketsTest::kinds_data()
@@ -380,3 +385,30 @@ void BracketsTest::copyKeepsCharacters()
 
 QTEST_MAIN(BracketsTest)
 #include "tst_brackets.moc"
+
+void BracketsTest::deepNestingMeasuresWithoutOverflow_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::newRow("84 parentheses") << QString(84, QLatin1Char('(')) + QStringLiteral("x");
+    QTest::newRow("120 bars") << QString(120, QLatin1Char('|')) + QStringLiteral("x");
+    QTest::newRow("powers of powers") << QStringLiteral("x") + QStringLiteral("^x{Right}").repeated(100);
+}
+
+void BracketsTest::deepNestingMeasuresWithoutOverflow()
+{
+    // Each bracket level scales the height of its content; deep nesting
+    // must give large but sane sizes, with no arithmetic overflow.
+    QFETCH(QString, keys);
+    PackageValues()[QStringLiteral("action/Abs")] = true;
+    EditorPage page;
+    KeyScript::Type(page.line, keys);
+    page.Layout();
+    const SizeRecord size = page.line->root->size;
+    QVERIFY(size.ascent > 0);
+    QVERIFY(size.descent >= 0);
+    QVERIFY(size.width > 0);
+    QVERIFY(BoxRect(size).height() > 0);
+    QImage image(200, 100, QImage::Format_ARGB32);
+    QPainter painter(&image);
+    page.line->Paint(&painter);
+}
