@@ -39,8 +39,8 @@ SizeRecord MeasureBrackets(BracketLayout &layout, int level, char open, char clo
     }
     SizeRecord result;
     result.width = closing.width + 2 * layout.bracketGap + content.width + opening.width;
-    result.ascent = static_cast<int>(content.ascent * 1.2 + 2 * layout.verticalMargin);
-    result.descent = static_cast<int>(content.descent * 1.25 + 2 * layout.verticalMargin);
+    result.ascent = SaturatedExtent(content.ascent * 1.2 + 2 * layout.verticalMargin);
+    result.descent = SaturatedExtent(content.descent * 1.25 + 2 * layout.verticalMargin);
     content.xOffset = opening.width + layout.bracketGap;
     content.yOffset = 1;
     return result;

@@ -14,6 +14,21 @@ struct SizeRecord
     int baseline = 0;
 };
 
+// The largest extent a box may take: far beyond any page, yet small enough
+// that the sums a layout makes of the extents of a few hundred nested boxes
+// stay within int. Boxes that scale their content (brackets grow with each
+// level) saturate here.
+constexpr int kMaxBoxExtent = 1 << 16;
+
+inline int SaturatedExtent(double pixels)
+{
+    if (pixels >= kMaxBoxExtent)
+        return kMaxBoxExtent;
+    if (pixels <= -kMaxBoxExtent)
+        return -kMaxBoxExtent;
+    return static_cast<int>(pixels);
+}
+
 // The rectangle of a box, edges included: from (x, baseline - ascent) to
 // (x + width - 1, baseline + descent - 1).
 inline QRect BoxRect(const SizeRecord &size)
