@@ -187,10 +187,25 @@ void TwoDNodesTest::fractionGeometry_data()
     QTest::addColumn<int>("numeratorAscent");
     QTest::addColumn<QSize>("denominator");
     QTest::addColumn<int>("denominatorAscent");
+    // Expected boxes, worked out by hand: x from the page, y from the axis
+    // (the fraction's baseline less its axis height); the fraction's own
+    // box as its width, its height above the axis and its descent below
+    // the baseline.
+    QTest::addColumn<QRect>("upper");
+    QTest::addColumn<QRect>("lower");
+    QTest::addColumn<QSize>("whole");
+    QTest::addColumn<int>("descent");
 
-    QTest::newRow("equal parts") << QSize(10, 10) << 8 << QSize(10, 10) << 8;
-    QTest::newRow("numerator 3 narrower") << QSize(10, 10) << 8 << QSize(13, 10) << 8;
-    QTest::newRow("denominator narrower, tall") << QSize(30, 40) << 25 << QSize(7, 12) << 9;
+    // Each part is its row with a margin of 1 all round, side insets are 4.
+    QTest::newRow("equal parts") << QSize(10, 10) << 8 << QSize(10, 10) << 8
+                                 << QRect(104, -12, 12, 12) << QRect(104, 0, 12, 12)
+                                 << QSize(20, 14) << 5;
+    QTest::newRow("numerator 3 narrower") << QSize(10, 10) << 8 << QSize(13, 10) << 8
+                                          << QRect(105, -12, 12, 12) << QRect(104, 0, 15, 12)
+                                          << QSize(23, 14) << 5;
+    QTest::newRow("denominator narrower, tall") << QSize(30, 40) << 25 << QSize(7, 12) << 9
+                                                << QRect(104, -42, 32, 42)
+                                                << QRect(115, 0, 9, 14) << QSize(40, 44) << 7;
 }
 
 void TwoDNodesTest::fractionGeometry()
@@ -199,37 +214,24 @@ void TwoDNodesTest::fractionGeometry()
     QFETCH(int, numeratorAscent);
     QFETCH(QSize, denominator);
     QFETCH(int, denominatorAscent);
+    QFETCH(QRect, upper);
+    QFETCH(QRect, lower);
+    QFETCH(QSize, whole);
+    QFETCH(int, descent);
     auto line = LineOf(
         WithBoxes(new Dive_Object(nullptr), numerator, numeratorAscent, denominator,
                   denominatorAscent));
     auto *fraction = static_cast<Dive_Object *>(line->root);
     fraction->Measure();
-
-    // Each record is its row plus the inner margin of 1 on every side.
-    const int w0 = numerator.width() + 2, a0 = numeratorAscent + 1,
-              d0 = numerator.height() - numeratorAscent + 1;
-    const int w1 = denominator.width() + 2, a1 = denominatorAscent + 1,
-              d1 = denominator.height() - denominatorAscent + 1;
-    const int h = fraction->AxisHeight();
-    const int wide = std::max(w0, w1);
-    QCOMPARE(fraction->numeratorRecord.width, w0);
-    QCOMPARE(fraction->size.width, wide + 8);
-    QCOMPARE(fraction->size.ascent, a0 + d0 + 2 + h);
-    QCOMPARE(fraction->size.descent, a1 + d1 - 7);
-
     fraction->SetPosition(100, 200);
-    // The narrower part is centred inside the side insets of 4.
-    QCOMPARE(fraction->numeratorRecord.x, 100 + 4 + (wide - w0) / 2);
-    QCOMPARE(fraction->numeratorRecord.baseline, 200 - (d0 + h));
-    QCOMPARE(fraction->denominatorRecord.x, 100 + 4 + (wide - w1) / 2);
-    QCOMPARE(fraction->denominatorRecord.baseline, 200 + a1 - h);
+    const int axis = 200 - fraction->AxisHeight();
+    QCOMPARE(BoxRect(fraction->numeratorRecord), upper.translated(0, axis));
+    QCOMPARE(BoxRect(fraction->denominatorRecord), lower.translated(0, axis));
+    QCOMPARE(BoxRect(fraction->size),
+             QRect(QPoint(100, axis - whole.height()), QPoint(99 + whole.width(), 199 + descent)));
     // Items start one margin inside their part.
-    QCOMPARE(fraction->firstChild->size.x, fraction->numeratorRecord.x + 1);
-    QCOMPARE(fraction->lastChild->size.baseline, fraction->denominatorRecord.baseline);
-    // The numerator's bottom and the denominator's top meet at the axis.
-    QCOMPARE(fraction->numeratorRecord.baseline + d0, 200 - h);
-    QCOMPARE(fraction->denominatorRecord.baseline - a1, 200 - h);
-    QVERIFY(!BoxRect(fraction->numeratorRecord).intersects(BoxRect(fraction->denominatorRecord)));
+    QCOMPARE(fraction->firstChild->size.x, upper.x() + 1);
+    QCOMPARE(fraction->lastChild->size.x, lower.x() + 1);
 }
 
 void TwoDNodesTest::fractionInScriptKeepsAxis()
@@ -389,13 +391,23 @@ void TwoDNodesTest::powerGeometry_data()
     QTest::addColumn<int>("baseAscent");
     QTest::addColumn<QSize>("exponent");
     QTest::addColumn<int>("exponentAscent");
-    QTest::addColumn<int>("raise");
+    // Expected boxes at (20, 80), worked out by hand: the exponent starts on
+    // the base's last column, its baseline 4 pixels below the base's top,
+    // raised by its own descent when that reaches half the base's height.
+    QTest::addColumn<QRect>("baseBox");
+    QTest::addColumn<QRect>("exponentBox");
+    QTest::addColumn<QRect>("whole");
 
     // Records: base (12, 9, 3); exponent (8, 6, d + 1). Half the base's height is 6.
-    QTest::newRow("short exponent") << QSize(10, 10) << 8 << QSize(6, 6) << 5 << 0;
-    QTest::newRow("exponent descent just under half") << QSize(10, 10) << 8 << QSize(6, 9) << 5 << 0;
-    QTest::newRow("exponent descent half the base") << QSize(10, 10) << 8 << QSize(6, 10) << 5
-                                                    << 6;
+    QTest::newRow("short exponent") << QSize(10, 10) << 8 << QSize(6, 6) << 5
+                                    << QRect(20, 71, 12, 12) << QRect(31, 69, 8, 8)
+                                    << QRect(20, 69, 19, 14);
+    QTest::newRow("exponent descent just under half")
+        << QSize(10, 10) << 8 << QSize(6, 9) << 5 << QRect(20, 71, 12, 12)
+        << QRect(31, 69, 8, 11) << QRect(20, 69, 19, 14);
+    QTest::newRow("exponent descent half the base")
+        << QSize(10, 10) << 8 << QSize(6, 10) << 5 << QRect(20, 71, 12, 12)
+        << QRect(31, 63, 8, 12) << QRect(20, 63, 19, 20);
 }
 
 void TwoDNodesTest::powerGeometry()
@@ -404,22 +416,18 @@ void TwoDNodesTest::powerGeometry()
     QFETCH(int, baseAscent);
     QFETCH(QSize, exponent);
     QFETCH(int, exponentAscent);
-    QFETCH(int, raise);
+    QFETCH(QRect, baseBox);
+    QFETCH(QRect, exponentBox);
+    QFETCH(QRect, whole);
     auto line =
         LineOf(WithBoxes(new Pow_Object(nullptr), base, baseAscent, exponent, exponentAscent));
     auto *power = static_cast<Pow_Object *>(line->root);
     power->Measure();
-    const int w0 = base.width() + 2, a0 = baseAscent + 1, d0 = base.height() - baseAscent + 1;
-    const int w1 = exponent.width() + 2, a1 = exponentAscent + 1;
-    QCOMPARE(power->size.width, w0 + w1 - 1);
-    QCOMPARE(power->size.ascent, a1 + a0 - 4 + raise);
-    QCOMPARE(power->size.descent, d0);
-
     power->SetPosition(20, 80);
-    QCOMPARE(power->baseRecord.x, 20);
+    QCOMPARE(BoxRect(power->baseRecord), baseBox);
+    QCOMPARE(BoxRect(power->exponentRecord), exponentBox);
+    QCOMPARE(BoxRect(power->size), whole);
     QCOMPARE(power->baseRecord.baseline, 80);
-    QCOMPARE(power->exponentRecord.x, 20 + w0 - 1);
-    QCOMPARE(power->exponentRecord.baseline, 80 - (a0 - 4 + raise));
 }
 
 void TwoDNodesTest::exponentLevel()
