@@ -1,19 +1,38 @@
-// The rule object of polynomial factoring, and the common-factor search that the factoring tests use.
+// The rule object of polynomial factoring: the method dispatcher, prime factors and the greatest common factor.
 #include "simplify/FactoringRules.h"
 
-#include "expr/Gcd.h"
+#include "explain/Explanation.h"
+#include "explain/texts/ExplanationFactorize.h"
+#include "expr/Data.h"
+#include "expr/NodeBuilder.h"
+#include "expr/NodeTypes.h"
 #include "expr/Node_Object.h"
+#include "expr/Tree_Object.h"
+#include "expr/nodes/Dive_Object.h"
+#include "expr/nodes/Par_Object.h"
+#include "expr/nodes/Pow_Object.h"
 #include "expr/edit/EqualTrees.h"
 #include "expr/nodes/Symbol_Object.h"
 #include "expr/nodes/Value_Object.h"
 #include "expr/predicates/NodeKinds.h"
 #include "expr/predicates/NodeQueries.h"
 
+#include "simplify/NodePosition.h"
+#include "simplify/RewriteStep.h"
+#include "simplify/StepContext.h"
+#include "simplify/TreeHelpers.h"
+
 #include <QString>
 
+#include <cmath>
+#include <cstdint>
+#include <numeric>
 #include <vector>
 
 namespace {
+
+// Whole numbers share their divisors exactly only while a double holds every integer.
+constexpr double kExactWhole = 9007199254740992.0; // 2^53
 
 const Node_Object *ThroughBracket(const Node_Object *node)
 {
@@ -72,8 +91,8 @@ Node_Object *CommonWith(const Node_Object *c, const Node_Object *g, Tree_Object 
     if (IsType(c, NodeType::Value) && IsType(g, NodeType::Value)) {
         const double a = ValueOf(c);
         const double b = ValueOf(g);
-        if (IsIntegral(a) && IsIntegral(b)) {
-            const int d = Gcd(static_cast<int>(a), static_cast<int>(b));
+        if (IsIntegral(a) && IsIntegral(b) && a <= kExactWhole && b <= kExactWhole) {
+            const long long d = std::gcd(static_cast<long long>(a), static_cast<long long>(b));
             return d > 1 ? new Value_Object(static_cast<double>(d), owner) : nullptr;
         }
         return a == b ? new Value_Object(a, owner) : nullptr;
@@ -81,7 +100,7 @@ Node_Object *CommonWith(const Node_Object *c, const Node_Object *g, Tree_Object 
     double ce = 0.0;
     double ge = 0.0;
     if (NumericExponent(c, ce) && NumericExponent(g, ge) && ce > 0 && ge > 0 &&
-        !IsType(PowerBase(c), NodeType::Value) && SameUnsigned(PowerBase(c), PowerBase(g))) {
+        SameUnsigned(PowerBase(c), PowerBase(g))) {
         const Node_Object *smaller = ce <= ge ? c : g;
         Node_Object *common = smaller->CloneSubtree();
         if (common)
@@ -172,6 +191,509 @@ bool HasExpandableFactor(const Node_Object *node, StepContext *)
             if (IsType(base, NodeType::Plus) && base->childCount >= 2 &&
                 IsType(exponent, NodeType::Value) && ValueOf(exponent) < 20)
                 return true;
+        }
+    }
+    return false;
+}
+
+namespace {
+
+// Whole numbers are factored exactly only while a double holds every integer.
+constexpr double kLargestExactWhole = 9007199254740992.0; // 2^53
+constexpr int kPrimeFactorLevel = 2;
+constexpr int kGcfLevel = 4;
+// The dispatcher runs at most this many methods in one call: a chain that
+// returns from its last method to its first still ends.
+constexpr int kMaxMethodRuns = 64;
+// A node the rules leave unchanged.
+constexpr int kKeepMark = 101;
+
+Node_Object *Unlinked(Node_Object *node)
+{
+    Node_Object::Unlink(node, false);
+    node->parent = node->next = node->previous = nullptr;
+    return node;
+}
+
+// The prime powers of the list, ascending: p, or p^k for a run of k equal primes.
+Node_Object *PrimePowerProduct(const std::vector<double> &primes, Tree_Object *line)
+{
+    Node_Object *product = NodeBuilder::Operator(NodeType::Multiply, line);
+    for (size_t i = 0; i < primes.size();) {
+        size_t end = i;
+        while (end < primes.size() && primes[end] == primes[i])
+            ++end;
+        Node_Object *factor = new Value_Object(primes[i], line);
+        if (end - i > 1) {
+            auto *power = new Pow_Object(line);
+            AppendChild(power, factor);
+            AppendChild(power, new Value_Object(static_cast<double>(end - i), line));
+            factor = power;
+        }
+        AppendChild(product, factor);
+        i = end;
+    }
+    if (product->childCount == 1) {
+        Node_Object *only = Unlinked(product->firstChild);
+        Node_Object::DeleteSubtree(product);
+        return only;
+    }
+    return product;
+}
+
+bool IsLeafOrBracket(const Node_Object *node)
+{
+    return node && (node->Category() == NodeCategory::Leaf || IsParenthesis(node));
+}
+
+void FactorIntegersInProduct(FactoringRules &rules, Node_Object *product, bool &changed);
+
+// The numbers below a power or radical, its exponent left out; a bracketed
+// product has its own numbers factored.
+void FactorIntegersInPower(FactoringRules &rules, Node_Object *node, bool &changed)
+{
+    for (Node_Object *child = node->firstChild; child;) {
+        Node_Object *following = child->next;
+        const bool exponent = IsPower(node) && child == node->lastChild;
+        if (!exponent && IsValue(child) && ValueOf(child) != 0.0) {
+            bool one = false;
+            FactorInteger(rules, child, one);
+            if (one)
+                child->done = true;
+            changed = changed || one;
+        } else if (!exponent && IsParenthesis(child) && IsMultiply(child->firstChild)) {
+            FactorIntegersInProduct(rules, child->firstChild, changed);
+        }
+        child = following;
+    }
+}
+
+void FactorIntegersInProduct(FactoringRules &rules, Node_Object *product, bool &changed)
+{
+    for (Node_Object *factor = product->firstChild; factor;) {
+        Node_Object *following = factor->next;
+        if (IsValue(factor) && ValueOf(factor) != 0.0) {
+            bool one = false;
+            FactorInteger(rules, factor, one);
+            if (one)
+                factor->done = true;
+            changed = changed || one;
+        } else if (IsPower(factor)) {
+            FactorIntegersInPower(rules, factor, changed);
+        }
+        factor = following;
+    }
+}
+
+void FactorIntegersInTerm(FactoringRules &rules, Node_Object *&term, bool &changed)
+{
+    if (IsMultiply(term)) {
+        FactorIntegersInProduct(rules, term, changed);
+        return;
+    }
+    if (IsPower(term))
+        FactorIntegersInPower(rules, term, changed);
+    if (IsValue(term)) {
+        bool one = false;
+        FactorInteger(rules, term, one);
+        changed = changed || one;
+    }
+}
+
+// The steps of private work on copies are neither explained nor reported.
+class QuietWork
+{
+public:
+    explicit QuietWork(StepContext &context)
+        : context(context), explain(context.SuspendExplain()), changed(context.changed)
+    {
+    }
+    ~QuietWork()
+    {
+        context.ResumeExplain(explain);
+        context.changed = changed;
+    }
+    QuietWork(const QuietWork &) = delete;
+    QuietWork &operator=(const QuietWork &) = delete;
+
+private:
+    StepContext &context;
+    bool explain;
+    bool changed;
+};
+
+// State 1: the integers are prime-factored first when that lets a common
+// factor show. Tried on a copy; only the chosen step touches the sum.
+void ProbeIntegerFactoring(FactoringRules &rules, Node_Object *&sum, bool &changed)
+{
+    bool helps = false;
+    {
+        QuietWork quiet(*rules.context);
+        Node_Object *copy = DetachedCopy(sum);
+        bool plain = false;
+        FactorOutGCF(rules, copy, plain);
+        Node_Object::DeleteSubtree(copy);
+        copy = DetachedCopy(sum);
+        // Numbers already share their greatest common divisor; prime factors
+        // are shown only where they make a common factor appear.
+        bool factored = false;
+        if (!plain)
+            FactorIntegers(rules, copy, factored);
+        if (factored) {
+            bool common = false;
+            FactorOutGCF(rules, copy, common);
+            helps = common;
+        }
+        Node_Object::DeleteSubtree(copy);
+    }
+    if (helps)
+        FactorIntegers(rules, sum, changed);
+    sum->mark = 2;
+}
+
+// Runs the method of the sum's state; a method that cannot apply moves the
+// state on.
+void RunFactoringMethod(FactoringRules &rules, Node_Object *&sum, bool &changed)
+{
+    switch (sum->mark) {
+    case 1: // prime factors of the integers, where they let a common factor show
+        ProbeIntegerFactoring(rules, sum, changed);
+        break;
+    case 2: // a·g + b·g → g·(a + b)
+        FactorOutGCF(rules, sum, changed);
+        if (IsPlus(sum))
+            sum->mark = 3;
+        break;
+    // The methods of the other states (powers, binomials, trinomials,
+    // grouping, completing squares) come with their own rules.
+    default:
+        sum->mark = kNoFactoringLeft;
+        break;
+    }
+}
+
+// The sums directly inside a product's factors (or their brackets).
+void FactorSumFactor(FactoringRules &rules, Node_Object *&sum, bool &local)
+{
+    sum->stage = 6;
+    RunFactoringMethods(rules, sum, local);
+    if (local && sum->stage == 5)
+        sum->stage = 6;
+}
+
+} // namespace
+
+std::vector<double> PrimeFactors(double value)
+{
+    std::vector<double> primes;
+    const double magnitude = std::fabs(value);
+    if (!std::isfinite(magnitude) || magnitude != std::floor(magnitude) ||
+        magnitude > kLargestExactWhole) {
+        primes.push_back(value);
+        return primes;
+    }
+    std::uint64_t rest = static_cast<std::uint64_t>(magnitude);
+    if (rest == 0) {
+        primes.push_back(0.0);
+        return primes;
+    }
+    for (std::uint64_t d = 2; d <= rest / d; ++d) {
+        while (rest % d == 0) {
+            primes.push_back(static_cast<double>(d));
+            rest /= d;
+        }
+    }
+    if (rest != 1)
+        primes.push_back(static_cast<double>(rest));
+    return primes;
+}
+
+void FactorInteger(FactoringRules &rules, Node_Object *&node, bool &changed)
+{
+    changed = false;
+    if (!IsValue(node))
+        return;
+    const QString text = static_cast<Value_Object *>(node)->text;
+    if (text.contains(QLatin1Char('.')) || text.contains(QChar(0x221E)))
+        return;
+    const double value = ValueOf(node);
+    const std::vector<double> primes = PrimeFactors(value);
+    if (primes.size() < 2)
+        return;
+    RewriteStep step(*rules.context, node, "FactorInteger", kPrimeFactorLevel);
+    Tree_Object *line = node->owner;
+    Node_Object *built = PrimePowerProduct(primes, line);
+    // Inside a product, a product of primes beside a leaf or a bracket is
+    // bracketed so that it reads as one factor.
+    if (IsMultiply(node->parent) && IsMultiply(built) &&
+        (IsLeafOrBracket(node->previous) || IsLeafOrBracket(node->next))) {
+        auto *bracket = new Par_Object(0, line, false);
+        built = AppendChild(bracket, built);
+    }
+    ReplaceSubtree(node, built);
+    node = built;
+    changed = true;
+    step.Record(built, [primes, value](Explanation &e) {
+        ExplanationFactorize::PrimeFactorization(e, primes, value);
+    });
+}
+
+void FactorIntegers(FactoringRules &rules, Node_Object *&node, bool &changed)
+{
+    changed = false;
+    if (IsPlus(node)) {
+        for (Node_Object *term = node->firstChild; term;) {
+            Node_Object *following = term->next;
+            FactorIntegersInTerm(rules, term, changed);
+            term = following;
+        }
+        return;
+    }
+    if (IsMultiply(node)) {
+        FactorIntegersInProduct(rules, node, changed);
+        return;
+    }
+    FactorIntegersInTerm(rules, node, changed);
+}
+
+void FactorOutGCF(FactoringRules &rules, Node_Object *&sum, bool &changed)
+{
+    changed = false;
+    StepContext &context = *rules.context;
+    if (!IsPlus(sum) || sum->childCount < 2)
+        return;
+    bool found = false;
+    Node_Object *common = FindCommonFactor(rules, sum, 0, &found);
+    if (common == sum)
+        return;
+    if (!common || IsPositiveOne(common)) {
+        Node_Object::DeleteSubtree(common);
+        return;
+    }
+    Tree_Object *line = sum->owner;
+    RewriteStep step(context, sum, "FactorOutGCF", kGcfLevel);
+    // Every term t becomes t/g; the sum goes into brackets behind g.
+    for (Node_Object *term = sum->firstChild; term;) {
+        Node_Object *following = term->next;
+        const char sign = term->sign;
+        Node_Object *numerator = DetachedCopy(term);
+        numerator->sign = '+';
+        auto *fraction = new Dive_Object(line);
+        AppendChild(fraction, numerator);
+        AppendChild(fraction, DetachedCopy(common));
+        ReplaceSubtree(term, fraction);
+        fraction->sign = sign;
+        term = following;
+    }
+    sum->done = false;
+    sum->stage = 0;
+    sum->mark = 1;
+    Node_Object *product = NodeBuilder::Operator(NodeType::Multiply, line);
+    if (IsMultiply(common)) {
+        while (common->firstChild)
+            AppendChild(product, Unlinked(common->firstChild));
+        Node_Object::DeleteSubtree(common);
+    } else {
+        AppendChild(product, common);
+    }
+    const char sumSign = sum->sign;
+    auto *bracket = new Par_Object(0, line, false);
+    // The sum moves into the bracket: it is taken out, not deleted.
+    if (line)
+        line->ReplaceNode(sum, product, false);
+    else
+        Node_Object::ReplaceBy(sum, product, false);
+    sum->parent = sum->next = sum->previous = nullptr;
+    product->sign = sumSign;
+    sum->sign = '+';
+    AppendChild(bracket, sum);
+    AppendChild(product, bracket);
+    changed = true;
+    step.Record(product, [](Explanation &e) { ExplanationFactorize::FactorOutGCF(e); });
+    product->mark += 1;
+
+    // Coarser views see the quotient finished in the same step.
+    const int visibility = context.problem->visibilityLevel;
+    if (context.explain && visibility != 3 && visibility != 4) {
+        Node_Object *quotient = bracket->firstChild;
+        ResimplifyChildren(&context, quotient, 0);
+        ClearDoneFlags(product);
+    }
+    sum = product;
+}
+
+bool QuietFactorOutGCF(FactoringRules &rules, Node_Object *&sum)
+{
+    StepContext &context = *rules.context;
+    const bool saved = context.SuspendExplain();
+    bool factored = false;
+    FactorIntegers(rules, sum, factored);
+    bool changed = false;
+    FactorOutGCF(rules, sum, changed);
+    if (changed && IsMultiply(sum) && IsParenthesis(sum->lastChild)) {
+        Node_Object *quotient = sum->lastChild->firstChild;
+        context.RunUntilStable(quotient, factored, 2);
+    }
+    context.ResumeExplain(saved);
+    return changed;
+}
+
+Node_Object *FactorInSum(FactoringRules &rules, Node_Object *node, bool &changed)
+{
+    changed = false;
+    StepContext &context = *rules.context;
+    if (context.purpose == 2 || context.problem->noSumFactoring)
+        return node;
+    // A sum with a radical below it is tried from its first method every time.
+    rules.mode = ContainsRoot(node) ? 1 : kNoFactoringLeft;
+    if (rules.mode == 1)
+        node->mark = kFirstFactoringState;
+    FactorPolynomial(rules, node, changed);
+    return node;
+}
+
+void FactorPolynomial(FactoringRules &rules, Node_Object *&node, bool &changed)
+{
+    changed = false;
+    if (IsPlus(node)) {
+        node->stage = 6;
+        if (node->childCount > 1)
+            RunFactoringMethods(rules, node, changed);
+    } else if (IsMultiply(node)) {
+        bool local = false;
+        for (Node_Object *factor = node->firstChild; factor;) {
+            Node_Object *following = factor->next;
+            if (IsPlus(factor)) {
+                FactorSumFactor(rules, factor, local);
+            } else if (IsParenthesis(factor) && IsPlus(factor->firstChild)) {
+                Node_Object *content = factor->firstChild;
+                FactorSumFactor(rules, content, local);
+                if (local)
+                    factor->done = false;
+            }
+            changed = changed || local;
+            factor = following;
+        }
+    }
+    if (changed && node)
+        node->done = false;
+}
+
+void RunFactoringMethods(FactoringRules &rules, Node_Object *&node, bool &changed)
+{
+    const int stage = node->stage;
+    if (node->mark == kKeepMark)
+        return;
+    if (node->mark < kFirstFactoringState || node->mark > kNoFactoringLeft)
+        node->mark = kFirstFactoringState;
+    for (int runs = 0; runs < kMaxMethodRuns; ++runs) {
+        RunFactoringMethod(rules, node, changed);
+        if (!IsPlus(node))
+            break;
+        if (node->mark == kNoFactoringLeft && rules.mode <= kNoFactoringLeft)
+            break;
+        if (changed)
+            break;
+    }
+    if (!node)
+        return;
+    if (node->mark == kNoFactoringLeft || !IsPlus(node)) {
+        if (IsPlus(node))
+            node->mark = kFirstFactoringState;
+        return;
+    }
+    // The sum's machine runs its factoring stage again in the next pass.
+    node->stage = stage - 1;
+    if (node->childCount > 2) {
+        for (Node_Object *term = node->firstChild; term; term = term->next)
+            term->done = true;
+    }
+}
+
+namespace {
+
+// The factor leaves the part (a detached copy); a product left with one
+// factor gives way to it, one left with none to the number 1.
+void RemoveFactor(Node_Object *&part, Node_Object *factor)
+{
+    if (factor == part) {
+        auto *one = new Value_Object(1.0, part->owner);
+        one->sign = part->sign;
+        Node_Object::DeleteSubtree(part);
+        part = one;
+        return;
+    }
+    if (factor->sign == '-')
+        part->sign = part->sign == '-' ? '+' : '-';
+    Node_Object::Unlink(factor, true);
+    if (part->childCount == 0) {
+        auto *one = new Value_Object(1.0, part->owner);
+        one->sign = part->sign;
+        Node_Object::DeleteSubtree(part);
+        part = one;
+    } else if (part->childCount == 1) {
+        Node_Object *only = Unlinked(part->firstChild);
+        if (part->sign == '-')
+            only->sign = only->sign == '-' ? '+' : '-';
+        Node_Object::DeleteSubtree(part);
+        part = only;
+    }
+}
+
+} // namespace
+
+bool DivideOutFactor(Node_Object *&part, const Node_Object *factor)
+{
+    std::vector<Node_Object *> factors;
+    if (IsMultiply(part)) {
+        for (Node_Object *f = part->firstChild; f; f = f->next)
+            factors.push_back(f);
+    } else {
+        factors.push_back(part);
+    }
+    for (Node_Object *f : factors) {
+        // n·m / n → m for whole numbers.
+        if (IsValue(f) && IsValue(factor)) {
+            const double a = ValueOf(f);
+            const double b = ValueOf(factor);
+            if (b == 0.0 || !IsIntegral(a) || !IsIntegral(b) || std::fmod(a, b) != 0.0)
+                continue;
+            auto *number = static_cast<Value_Object *>(f);
+            number->value = a / b;
+            number->UpdateText();
+            if (number->value == 1.0 && IsMultiply(part))
+                RemoveFactor(part, f);
+            return true;
+        }
+        // a^m / a^n → a^(m−n), numeric exponents.
+        double fe = 0.0;
+        double pe = 0.0;
+        if ((IsPower(f) || IsPower(factor)) && NumericExponent(f, pe) &&
+            NumericExponent(factor, fe) && pe >= fe && SameUnsigned(PowerBase(f), PowerBase(factor))) {
+            const double rest = pe - fe;
+            if (rest == 0.0) {
+                RemoveFactor(part, f);
+            } else if (rest == 1.0) {
+                Node_Object *base = Unlinked(f->firstChild);
+                const char sign = f->sign;
+                if (f == part) {
+                    Node_Object::DeleteSubtree(part);
+                    part = base;
+                } else {
+                    Node_Object::ReplaceBy(f, base, true);
+                }
+                base->sign = sign;
+            } else {
+                auto *exponent = static_cast<Value_Object *>(f->lastChild);
+                exponent->value = std::fabs(rest);
+                exponent->sign = rest < 0 ? '-' : '+';
+                exponent->UpdateText();
+            }
+            return true;
+        }
+        if (SameUnsigned(f, factor)) {
+            RemoveFactor(part, f);
+            return true;
         }
     }
     return false;

@@ -1,5 +1,8 @@
-// The rule object of polynomial factoring, and the common-factor search that the factoring tests use.
+// The rule object of polynomial factoring: the method dispatcher, prime factors and the greatest common factor.
 #pragma once
+
+#include <cstdint>
+#include <vector>
 
 class Node_Object;
 class StepContext;
@@ -13,6 +16,49 @@ public:
     int mode = 32;
     StepContext *context; // may be null outside a pass
 };
+
+// Divides the part (an unlinked copy) by one factor: a number into a whole
+// number, a power of the same base with a smaller numeric exponent, or an
+// equal factor removed; part follows the result. False when no factor of
+// the part takes it.
+bool DivideOutFactor(Node_Object *&part, const Node_Object *factor);
+
+// --- The dispatcher ---------------------------------------------------------
+// The factoring state of a sum (its mark) names the method to run next.
+constexpr int kFirstFactoringState = 1;
+constexpr int kNoFactoringLeft = 32;
+
+// The sum stage's entry: factors the sum unless the problem holds factoring
+// back; returns the node in the sum's place.
+Node_Object *FactorInSum(FactoringRules &rules, Node_Object *node, bool &changed);
+// One factoring step on a sum of two or more terms, or on the sums among a
+// product's factors; node follows the replacement.
+void FactorPolynomial(FactoringRules &rules, Node_Object *&node, bool &changed);
+// Runs the sum's methods from its state until one changes the tree or none
+// is left. Bounded: a call runs at most a fixed number of methods, so a
+// chain that returns to its first method still ends.
+void RunFactoringMethods(FactoringRules &rules, Node_Object *&node, bool &changed);
+
+// --- Prime factors ----------------------------------------------------------
+// The primes of value in ascending order, each as often as it divides it,
+// by trial division in 64-bit integers. A value that is not whole, or whose
+// magnitude is above 2^53 (where doubles skip integers), is left whole: the
+// list holds the value alone. 1 gives an empty list, 0 the list {0}.
+std::vector<double> PrimeFactors(double value);
+// n → p^a·q^b·.., for a whole number with at least two prime factors, as a
+// step; node follows the replacement.
+void FactorInteger(FactoringRules &rules, Node_Object *&node, bool &changed);
+// FactorInteger on every number of a sum's terms, a product's factors, a
+// power's base, or a lone number.
+void FactorIntegers(FactoringRules &rules, Node_Object *&node, bool &changed);
+
+// --- Greatest common factor -------------------------------------------------
+// a·g + b·g → g·(a·g/g + b·g/g), as a step; the quotients are simplified in
+// the same step below visibility High.
+void FactorOutGCF(FactoringRules &rules, Node_Object *&sum, bool &changed);
+// The same without explanations, the quotient simplified to its end; true
+// when it factored.
+bool QuietFactorOutGCF(FactoringRules &rules, Node_Object *&sum);
 
 // A new node holding the greatest common factor of the terms of a sum (or
 // of the lines of a line list) of at least two terms: the product of the

@@ -1,23 +1,146 @@
 // The rule object of fractions and divisions, and the staged machines of the two node types.
 #include "simplify/FractionRules.h"
 
+#include "app/MessageCodes.h"
+#include "explain/Explanation.h"
+#include "explain/texts/ExplanationFraction.h"
+#include "expr/Data.h"
+#include "expr/NodeBuilder.h"
 #include "expr/NodeTypes.h"
 #include "expr/Node_Object.h"
+#include "expr/nodes/Dive_Object.h"
+#include "expr/nodes/Par_Object.h"
+#include "expr/nodes/Value_Object.h"
+#include "expr/predicates/NodeKinds.h"
+#include "simplify/NodePosition.h"
+#include "simplify/NodeValues.h"
+#include "simplify/RewriteStep.h"
 #include "simplify/StagedMachine.h"
+#include "simplify/StepContext.h"
+#include "simplify/TreeHelpers.h"
+
+#include <cmath>
+#include <vector>
 
 namespace {
-constexpr int kLastFractionStage = 0;
+// The last rule stage of a fraction (the stage after it finishes the machine).
+constexpr int kLastFractionStage = 11;
 constexpr int kLastDivideStage = 0;
+constexpr int kTrivialLevel = 1;
+constexpr int kSignsLevel = 2;
+constexpr int kComplexFractionLevel = 2;
+constexpr int kReciprocalLevel = 3;
+constexpr int kReduceLevel = 2;
+
+char CombinedSign(char a, char b)
+{
+    return (a == '-') != (b == '-') ? '-' : '+';
+}
+
+// Negative as a part of a fraction: its own minus, or a sum of negative terms only.
+bool IsNegativePart(const Node_Object *part)
+{
+    return part->sign == '-' || (IsPlus(part) && AllChildrenNegative(part));
+}
+
+void MakePositive(Node_Object *part)
+{
+    if (part->sign == '-')
+        FlipSign(part);
+    else
+        FlipChildSigns(part);
+}
+
+Node_Object *NewNumber(double value, Tree_Object *line, char sign)
+{
+    auto *number = new Value_Object(value, line);
+    number->sign = sign;
+    return number;
+}
+
+Node_Object *NewFraction(Node_Object *numerator, Node_Object *denominator, Tree_Object *line)
+{
+    auto *fraction = new Dive_Object(line);
+    AppendChild(fraction, numerator);
+    AppendChild(fraction, denominator);
+    return fraction;
+}
+
+Node_Object *InBracket(Node_Object *node)
+{
+    auto *bracket = new Par_Object(0, node->owner, false);
+    return AppendChild(bracket, node);
+}
+
+// The numerator and denominator of an operand of a division, as unlinked
+// copies; the operand's overall sign goes into the numerator.
+void SplitOperand(const Node_Object *operand, Node_Object *&numerator, Node_Object *&denominator)
+{
+    if (IsDive(operand)) {
+        numerator = DetachedCopy(operand->firstChild);
+        denominator = DetachedCopy(operand->lastChild);
+    } else {
+        numerator = DetachedCopy(ThroughBracket(const_cast<Node_Object *>(operand)));
+        numerator->sign = '+';
+        denominator = NewNumber(1.0, operand->owner, '+');
+    }
+    numerator->sign = CombinedSign(numerator->sign, operand->sign);
+}
+
+bool IsUnsignedOne(const Node_Object *node)
+{
+    return IsValue(node) && static_cast<const Value_Object *>(node)->value == 1.0;
+}
+
+// A bracket around a fraction gives way to the fraction; the bracket's
+// own sign and the content's are kept together on what stays.
+void LiftBracketedOperand(Node_Object *operand)
+{
+    if (!IsParenthesis(operand) || !operand->firstChild)
+        return;
+    Node_Object *content = operand->firstChild;
+    const char sign = CombinedSign(operand->sign, content->sign);
+    content->sign = '+';
+    if (IsDive(content)) {
+        Node_Object::Unlink(content, false);
+        content->parent = content->next = content->previous = nullptr;
+        ReplaceSubtree(operand, content);
+        content->sign = sign;
+    } else {
+        operand->sign = sign;
+    }
+}
+
 } // namespace
 
 FractionRules::FractionRules(StepContext *context) : context(context), factoringRules(context) {}
 
 Node_Object *SimplifyFraction(FractionRules &rules, Node_Object *node)
 {
+    // A fraction starts over from its first stage in every pass.
+    node->restart = true;
+    if (IsType(node->parent, NodeType::Mixed)) {
+        node->done = true;
+        return node;
+    }
     return RunStagedMachine(*rules.context, node, NodeType::Dive, kLastFractionStage,
-                            [](int stage, Node_Object *&) {
+                            [&rules](int stage, Node_Object *&fraction) {
+                                bool changed = false;
                                 switch (stage) {
-                                // The fraction rules come with their own family.
+                                case 0: // A/0 → message; A/1 → A; 0/A → 0
+                                    SimplifyTrivialFraction(rules, fraction, changed);
+                                    break;
+                                case 1: // (−A)/B → −(A/B); (−A)/(−B) → A/B
+                                    FractionSigns(rules, fraction, changed);
+                                    break;
+                                case 2: // (A/B)/C → (A/B) ÷ C
+                                    ComplexFractionToDivision(rules, fraction, changed);
+                                    break;
+                                case 4: // (g·a)/(g·b) → a/b, g the common whole divisor
+                                    ReduceFraction(rules, fraction, changed);
+                                    break;
+                                // The factoring, evaluation and rationalising stages
+                                // come with their own rules.
                                 default:
                                     break;
                                 }
@@ -26,12 +149,206 @@ Node_Object *SimplifyFraction(FractionRules &rules, Node_Object *node)
 
 Node_Object *SimplifyDivide(FractionRules &rules, Node_Object *node)
 {
+    node->restart = false;
     return RunStagedMachine(*rules.context, node, NodeType::Divide, kLastDivideStage,
-                            [](int stage, Node_Object *&) {
+                            [&rules](int stage, Node_Object *&division) {
+                                bool changed = false;
                                 switch (stage) {
-                                // The division rules come with the fraction family.
+                                case 0: // A ÷ (C/D) → A·(D/C)
+                                    DivisionToMultiplication(rules, division, changed);
+                                    break;
                                 default:
                                     break;
                                 }
                             });
+}
+
+void SimplifyTrivialFraction(FractionRules &rules, Node_Object *&fraction, bool &changed)
+{
+    StepContext &context = *rules.context;
+    changed = false;
+    if (!IsDive(fraction) || fraction->childCount != 2)
+        return;
+    Node_Object *numerator = fraction->firstChild;
+    Node_Object *denominator = fraction->lastChild;
+    // A/0: not rewritten; the message waits for a pass that adds no line.
+    if (IsZero(denominator)) {
+        if (context.problem->pendingMessage <= 0)
+            context.problem->pendingMessage = kDivisionByZero;
+        context.problem->checkMode = true;
+        context.changed = true;
+        changed = true;
+        return;
+    }
+    // A/1 → A; −(A/1) → −(A), the numerator keeping its own sign.
+    if (IsUnsignedOne(denominator) && denominator->sign == '+') {
+        RewriteStep step(context, fraction, "SimplifyTrivialFraction", kTrivialLevel);
+        const char fractionSign = fraction->sign;
+        Node_Object::Unlink(numerator, false);
+        numerator->parent = numerator->next = numerator->previous = nullptr;
+        const char own = numerator->sign;
+        Node_Object *result = fractionSign == '-' ? InBracket(numerator) : numerator;
+        ReplaceSubtree(fraction, result);
+        result->sign = fractionSign == '-' ? '-' : own;
+        ClearInnerDoneFlags(result);
+        fraction = result;
+        changed = true;
+        step.Record(result, [](Explanation &e) { ExplanationFraction::TrivialFraction(e, 1); });
+        return;
+    }
+    // 0/A → 0.
+    if (IsZero(numerator)) {
+        RewriteStep step(context, fraction, "SimplifyTrivialFraction", kTrivialLevel);
+        fraction = ReplaceWithNumber(fraction, &context, 0.0);
+        changed = true;
+        step.Record(fraction, [](Explanation &e) { ExplanationFraction::TrivialFraction(e, 2); });
+    }
+}
+
+void FractionSigns(FractionRules &rules, Node_Object *&fraction, bool &changed)
+{
+    changed = false;
+    if (!IsDive(fraction) || fraction->childCount != 2)
+        return;
+    const bool fractionNegative = fraction->sign == '-';
+    const bool numeratorNegative = IsNegativePart(fraction->firstChild) && !IsZero(fraction->firstChild);
+    const bool denominatorNegative = IsNegativePart(fraction->lastChild);
+    if (!numeratorNegative && !denominatorNegative)
+        return;
+    RewriteStep step(*rules.context, fraction, "FractionSigns", kSignsLevel);
+    if (numeratorNegative) {
+        MakePositive(fraction->firstChild);
+        FlipSign(fraction);
+    }
+    if (denominatorNegative) {
+        MakePositive(fraction->lastChild);
+        FlipSign(fraction);
+    }
+    changed = true;
+    step.Record(fraction, [=](Explanation &e) {
+        ExplanationFraction::CombineSigns(e, numeratorNegative, denominatorNegative,
+                                          fractionNegative);
+    });
+}
+
+void ComplexFractionToDivision(FractionRules &rules, Node_Object *&fraction, bool &changed)
+{
+    StepContext &context = *rules.context;
+    changed = false;
+    if (!IsDive(fraction) || fraction->childCount != 2 ||
+        (!IsDive(fraction->firstChild) && !IsDive(fraction->lastChild)))
+        return;
+    RewriteStep step(context, fraction, "ComplexFractionToDivision", kComplexFractionLevel);
+    Node_Object *division = NodeBuilder::Operator(NodeType::Divide, fraction->owner);
+    for (int i = 0; i < 2; ++i) {
+        Node_Object *part = fraction->firstChild;
+        Node_Object::Unlink(part, false);
+        part->parent = part->next = part->previous = nullptr;
+        AppendChild(division, part);
+    }
+    ReplaceSubtree(fraction, division);
+    division->restart = true;
+    fraction = division;
+    changed = true;
+    step.Record(division, [](Explanation &e) { ExplanationFraction::ComplexFractionToDivision(e); });
+
+    // Coarser views see the product in the same line, explained as the complex fraction.
+    const int visibility = context.problem->visibilityLevel;
+    if (visibility != 3 && visibility != 4) {
+        const bool saved = context.SuspendExplain();
+        bool multiplied = false;
+        DivisionToMultiplication(rules, fraction, multiplied);
+        context.ResumeExplain(saved);
+    }
+}
+
+void DivisionToMultiplication(FractionRules &rules, Node_Object *&division, bool &changed)
+{
+    StepContext &context = *rules.context;
+    changed = false;
+    if (!IsType(division, NodeType::Divide) || division->childCount != 2)
+        return;
+    RewriteStep step(context, division, "DivisionToMultiplication", kReciprocalLevel);
+    LiftBracketedOperand(division->lastChild);
+    LiftBracketedOperand(division->firstChild);
+    Node_Object *dividend = division->firstChild;
+    Node_Object *divisor = division->lastChild;
+    Tree_Object *line = division->owner;
+
+    Node_Object *parts[4] = {};
+    SplitOperand(dividend, parts[0], parts[1]);
+    SplitOperand(divisor, parts[2], parts[3]);
+
+    Node_Object *first = nullptr;
+    if (IsUnsignedOne(parts[0]) && IsUnsignedOne(parts[1]) && parts[1]->sign == '+') {
+        first = NewNumber(1.0, line, parts[0]->sign);
+        Node_Object::DeleteSubtree(parts[0]);
+        Node_Object::DeleteSubtree(parts[1]);
+    } else {
+        first = InBracket(NewFraction(parts[0], parts[1], line));
+    }
+    // The reciprocal; the divisor's sign goes with its new denominator.
+    Node_Object *second = nullptr;
+    if (IsUnsignedOne(parts[2]) && IsUnsignedOne(parts[3]) && parts[3]->sign == '+') {
+        second = NewNumber(1.0, line, parts[2]->sign);
+        Node_Object::DeleteSubtree(parts[2]);
+        Node_Object::DeleteSubtree(parts[3]);
+    } else {
+        second = InBracket(NewFraction(parts[3], parts[2], line));
+    }
+    Node_Object *product = NodeBuilder::Operator(NodeType::Multiply, line);
+    AppendChild(product, first);
+    AppendChild(product, second);
+    ReplaceSubtree(division, product);
+    division = product;
+    changed = true;
+    if (context.problem->visibilityLevel <= 1)
+        product->restart = true;
+    step.Record(product, [](Explanation &e) { ExplanationFraction::DivideByReciprocal(e); });
+}
+
+void ReduceFraction(FractionRules &rules, Node_Object *&fraction, bool &changed)
+{
+    changed = false;
+    if (!IsDive(fraction) || fraction->childCount != 2 || IsZero(fraction->lastChild))
+        return;
+    Tree_Object *line = fraction->owner;
+    Node_Object *numerator = DetachedCopy(fraction->firstChild);
+    Node_Object *denominator = DetachedCopy(fraction->lastChild);
+    Node_Object *pair = NodeBuilder::Operator(NodeType::Plus, line);
+    AppendChild(pair, DetachedCopy(numerator));
+    AppendChild(pair, DetachedCopy(denominator));
+    bool found = false;
+    Node_Object *common = FindCommonFactor(rules.factoringRules, pair, 0, &found);
+    Node_Object::DeleteSubtree(pair);
+    bool divided = common && common != pair && !IsPositiveOne(common) && !IsZero(common);
+    if (divided) {
+        std::vector<Node_Object *> factors;
+        if (IsMultiply(common)) {
+            for (Node_Object *f = common->firstChild; f; f = f->next)
+                factors.push_back(f);
+        } else {
+            factors.push_back(common);
+        }
+        for (Node_Object *factor : factors) {
+            divided = divided && DivideOutFactor(numerator, factor) &&
+                      DivideOutFactor(denominator, factor);
+        }
+    }
+    if (!divided) {
+        if (common != pair)
+            Node_Object::DeleteSubtree(common);
+        Node_Object::DeleteSubtree(numerator);
+        Node_Object::DeleteSubtree(denominator);
+        return;
+    }
+    RewriteStep step(*rules.context, fraction, "ReduceFraction", kReduceLevel);
+    Node_Object *reduced = NewFraction(numerator, denominator, line);
+    ReplaceSubtree(fraction, reduced);
+    fraction = reduced;
+    changed = true;
+    step.Record(reduced, [common](Explanation &e) {
+        ExplanationFraction::ReduceToLowestTerms(e, common);
+    });
+    Node_Object::DeleteSubtree(common);
 }

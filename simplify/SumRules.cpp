@@ -35,6 +35,9 @@ Node_Object *SimplifySum(NodeSimplifier &simplifier, Node_Object *node)
                             [&simplifier](int stage, Node_Object *&sum) {
                                 bool changed = false;
                                 switch (stage) {
+                                case 6: // a·g + b·g → g·(a + b), and the other factoring methods
+                                    sum = FactorInSum(simplifier.factoringRules, sum, changed);
+                                    break;
                                 case 8: // numbers evaluated one level
                                     EvaluateNumbersStage(simplifier, sum, changed);
                                     break;

@@ -1,0 +1,28 @@
+// Step texts of the fraction rules: trivial fractions, signs, complex fractions, division and reduction.
+#pragma once
+
+#include <QCoreApplication>
+
+class Explanation;
+class Node_Object;
+
+// A translation context with no instances; each builder writes the HTML of
+// the step it is given.
+class ExplanationFraction
+{
+    Q_DECLARE_TR_FUNCTIONS(ExplanationFraction)
+
+public:
+    ExplanationFraction() = delete;
+
+    // kind 1: the denominator was 1; kind 2: the numerator was 0.
+    static void TrivialFraction(Explanation &step, int kind);
+    // The signs before the rule.
+    static void CombineSigns(Explanation &step, bool numeratorNegative, bool denominatorNegative,
+                             bool fractionNegative);
+    // The target is the new division.
+    static void ComplexFractionToDivision(Explanation &step);
+    // The target is the product of the dividend and the reciprocal.
+    static void DivideByReciprocal(Explanation &step);
+    static void ReduceToLowestTerms(Explanation &step, Node_Object *commonFactor);
+};

@@ -1,0 +1,246 @@
+// Polynomial factoring: prime factors, the greatest common factor, the method dispatcher and term orders, stepped with every step an equality.
+#include "explain/Explanation.h"
+#include "expr/Data.h"
+#include "expr/Node_Object.h"
+#include "expr/Tree_Object.h"
+#include "simplify/FactoringRules.h"
+#include "simplify/StepContext.h"
+#include "simplify/TermOrders.h"
+#include "support/StepHarness.h"
+#include "support/TreeText.h"
+
+#include <QtTest>
+
+#include <vector>
+
+Q_DECLARE_METATYPE(std::vector<double>)
+
+class FactoringRulesTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void primeFactors_data();
+    void primeFactors();
+    void factorIntegerExplainsEachPrime();
+    void factorIntegerLeavesPrimesAndDecimals_data();
+    void factorIntegerLeavesPrimesAndDecimals();
+    void sumsFactored_data();
+    void sumsFactored();
+    void dispatcherEndsWhenNoMethodApplies_data();
+    void dispatcherEndsWhenNoMethodApplies();
+    void termOrder_data();
+    void termOrder();
+    void termOrderTables();
+    void groupsBySizes();
+};
+
+void FactoringRulesTest::primeFactors_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<std::vector<double>>("primes");
+
+    QTest::newRow("360") << 360.0 << std::vector<double>{2, 2, 2, 3, 3, 5};
+    QTest::newRow("prime") << 17.0 << std::vector<double>{17};
+    QTest::newRow("one") << 1.0 << std::vector<double>{};
+    QTest::newRow("zero") << 0.0 << std::vector<double>{0};
+    QTest::newRow("not whole") << 2.5 << std::vector<double>{2.5};
+    // Beyond 32 bits: the remainder test used to truncate to an int.
+    QTest::newRow("above 32 bits") << 8589934622.0 << std::vector<double>{2, 4294967311.0};
+    QTest::newRow("2^53 itself") << 9007199254740992.0 << std::vector<double>(53, 2.0);
+    QTest::newRow("above 2^53 left whole") << 1e16 << std::vector<double>{1e16};
+}
+
+void FactoringRulesTest::primeFactors()
+{
+    QFETCH(double, value);
+    QFETCH(std::vector<double>, primes);
+    QCOMPARE(PrimeFactors(value), primes);
+}
+
+void FactoringRulesTest::factorIntegerExplainsEachPrime()
+{
+    StepHarness harness(QStringLiteral("360"));
+    Tree_Object *line = harness.problem.LastLine();
+    StepContext context(&harness.problem, false, false);
+    FactoringRules rules(&context);
+    Node_Object *root = line->root;
+    bool changed = false;
+    FactorInteger(rules, root, changed);
+    QVERIFY(changed);
+    QCOMPARE(TreeText::Write(line->root), ParsedText(QStringLiteral("2^3*3^2*5")));
+    QCOMPARE(line->explanations.size(), size_t(1));
+    const QString html = Explanation::Of(line, 0)->html;
+    const QString indent = QStringLiteral("<p>&nbsp;&nbsp;&nbsp;&nbsp; Prime number ");
+    // Picture 1 is 360; pictures 2 to 4 are the primes.
+    QVERIFY(html.contains(indent + QStringLiteral("<img source=\"IMAGE2\"> goes into <img "
+                                                  "source=\"IMAGE1\"> three times.</p>")));
+    QVERIFY(html.contains(indent + QStringLiteral("<img source=\"IMAGE3\"> goes into <img "
+                                                  "source=\"IMAGE1\"> twice.</p>")));
+    QVERIFY(html.contains(indent + QStringLiteral("<img source=\"IMAGE4\"> goes into <img "
+                                                  "source=\"IMAGE1\"> once.</p>")));
+    QCOMPARE(html.count(QStringLiteral("Prime number")), 3);
+    QVERIFY2(harness.Faults().isEmpty(), qPrintable(harness.Faults()));
+}
+
+void FactoringRulesTest::factorIntegerLeavesPrimesAndDecimals_data()
+{
+    QTest::addColumn<QString>("number");
+    QTest::newRow("prime") << "17";
+    QTest::newRow("one") << "1";
+    QTest::newRow("zero") << "0";
+    QTest::newRow("decimal") << "2.5";
+    QTest::newRow("whole decimal text") << "12.0";
+}
+
+void FactoringRulesTest::factorIntegerLeavesPrimesAndDecimals()
+{
+    QFETCH(QString, number);
+    StepHarness harness(number);
+    Tree_Object *line = harness.problem.LastLine();
+    StepContext context(&harness.problem, false, false);
+    FactoringRules rules(&context);
+    const QString before = TreeText::Write(line->root);
+    Node_Object *root = line->root;
+    bool changed = true;
+    FactorInteger(rules, root, changed);
+    QVERIFY(!changed);
+    QCOMPARE(TreeText::Write(line->root), before);
+    QVERIFY(line->explanations.empty());
+}
+
+// problem, visibility, the rules that must have fired in order (others may
+// come between), and the last line.
+void FactoringRulesTest::sumsFactored_data()
+{
+    QTest::addColumn<QString>("problem");
+    QTest::addColumn<QStringList>("rules");
+    QTest::addColumn<QString>("result");
+
+    QTest::newRow("12x + 18") << "12x + 18"
+                              << QStringList{"FactorOutGCF"} << ParsedText("6(2x + 3)");
+    QTest::newRow("6x + 4x^2") << "6x + 4x^2" << QStringList{"FactorOutGCF"}
+                               << ParsedText("2x(3 + 2x)");
+    QTest::newRow("x^3 + x^2") << "x^3 + x^2" << QStringList{"FactorOutGCF"}
+                               << ParsedText("x^2(x + 1)");
+}
+
+void FactoringRulesTest::sumsFactored()
+{
+    QFETCH(QString, problem);
+    QFETCH(QStringList, rules);
+    QFETCH(QString, result);
+
+    StepHarness harness(problem);
+    const QStringList lines = harness.Run();
+    QVERIFY2(!lines.isEmpty(), "no step was taken");
+    QCOMPARE(lines.last(), result);
+    const QStringList fired = harness.AllRules();
+    int from = 0;
+    for (const QString &rule : rules) {
+        from = fired.indexOf(rule, from);
+        QVERIFY2(from >= 0, qPrintable(rule + QStringLiteral(" missing in ") + fired.join(' ')));
+    }
+    const QString gcfText = QStringLiteral("<p>In our example, the GCF is equal to <img source=\"IMAGE1\">.</p>");
+    bool explained = false;
+    for (const QString &text : harness.AllTexts())
+        explained = explained || text.contains(gcfText);
+    QVERIFY(explained);
+    QVERIFY2(harness.Faults().isEmpty(), qPrintable(harness.Faults()));
+}
+
+// A sum no method factors ends its call unchanged and starts over next
+// time, whatever mode the rule object was left in.
+void FactoringRulesTest::dispatcherEndsWhenNoMethodApplies_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::newRow("normal mode") << 32;
+    QTest::newRow("reset mode") << 1;
+    QTest::newRow("group loop mode above the last state") << 40;
+}
+
+void FactoringRulesTest::dispatcherEndsWhenNoMethodApplies()
+{
+    QFETCH(int, mode);
+    StepHarness harness(QStringLiteral("x + 1"));
+    Tree_Object *line = harness.problem.LastLine();
+    StepContext context(&harness.problem, false, false);
+    FactoringRules rules(&context);
+    rules.mode = mode;
+    Node_Object *sum = line->root;
+    bool changed = false;
+    RunFactoringMethods(rules, sum, changed);
+    QVERIFY(!changed);
+    QCOMPARE(sum, line->root);
+    QCOMPARE(sum->mark, kFirstFactoringState);
+    QVERIFY(line->explanations.empty());
+}
+
+void FactoringRulesTest::termOrder_data()
+{
+    QTest::addColumn<QString>("order");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<bool>("changed");
+
+    QTest::newRow("2341") << "2341" << ParsedText("b + c + d + a") << true;
+    QTest::newRow("identity") << "1234" << ParsedText("a + b + c + d") << false;
+    QTest::newRow("4123") << "4123" << ParsedText("d + a + b + c") << true;
+    QTest::newRow("3412") << "3412" << ParsedText("c + d + a + b") << true;
+}
+
+void FactoringRulesTest::termOrder()
+{
+    QFETCH(QString, order);
+    QFETCH(QString, result);
+    QFETCH(bool, changed);
+
+    auto line = TreeText::Line(ParsedText(QStringLiteral("a + b + c + d")));
+    bool moved = !changed;
+    ApplyTermOrder(line->root, order, moved);
+    QCOMPARE(moved, changed);
+    QCOMPARE(TreeText::Write(line->root), result);
+    QCOMPARE(TreeText::LinkErrors(line->root), QString());
+}
+
+void FactoringRulesTest::termOrderTables()
+{
+    QStringList three;
+    TermOrders(three, QStringLiteral("123"));
+    QCOMPARE(three, (QStringList{"123", "132", "231", "213", "312", "321"}));
+    QStringList four;
+    TermOrders(four, QStringLiteral("1234"));
+    QCOMPARE(four, (QStringList{"1234", "2341", "3412", "4123"}));
+    QStringList five;
+    TermOrders(five, QStringLiteral("12345"));
+    QCOMPARE(five.size(), 10);
+    QCOMPARE(five.at(1), QStringLiteral("34512"));
+    QStringList six;
+    TermOrders(six, QStringLiteral("123456"));
+    QCOMPARE(six.size(), 10);
+    QCOMPARE(six.last(), QStringLiteral("156234"));
+    QStringList seven;
+    TermOrders(seven, QStringLiteral("1234567"));
+    QVERIFY(seven.isEmpty());
+    QStringList threeTwoOne;
+    ThreeTwoOneOrders(threeTwoOne);
+    QCOMPARE(threeTwoOne.size(), 30);
+    QCOMPARE(threeTwoOne.at(1), QStringLiteral("321564"));
+    QCOMPARE(threeTwoOne.last(), QStringLiteral("156234"));
+}
+
+void FactoringRulesTest::groupsBySizes()
+{
+    auto line = TreeText::Line(ParsedText(QStringLiteral("a + b + c")));
+    StepContext context(nullptr, false, false);
+    FactoringRules rules(&context);
+    Node_Object *sum = line->root;
+    GroupTermsBySizes(rules, sum, QStringLiteral("21"));
+    QCOMPARE(sum, line->root);
+    QCOMPARE(TreeText::Write(sum),
+             QStringLiteral("+Plus(+Parenthesis(+Plus(+Literal a, +Literal b)), "
+                            "+Parenthesis(+Literal c))"));
+    QCOMPARE(TreeText::LinkErrors(sum), QString());
+}
+
+QTEST_MAIN(FactoringRulesTest)
+#include "tst_factoringrules.moc"

@@ -1,0 +1,155 @@
+// Fractions and divisions: trivial fractions, signs, reduction, complex fractions and division by a fraction, each stepped with every step an equality.
+#include "app/MessageCodes.h"
+#include "explain/Explanation.h"
+#include "expr/Data.h"
+#include "expr/Node_Object.h"
+#include "expr/Tree_Object.h"
+#include "simplify/FractionRules.h"
+#include "simplify/StepContext.h"
+#include "support/StepHarness.h"
+#include "support/TreeText.h"
+
+#include <QtTest>
+
+class FractionRulesTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void steps_data();
+    void steps();
+    void zeroOverZeroPostsDivisionByZero();
+    void complexFractionLines_data();
+    void complexFractionLines();
+    void divisionByNegatedBracketKeepsItsMinus();
+    void trivialFractionText();
+};
+
+// problem (typed, or in tree text), the first line after it, the last
+// line, and a rule that must have recorded one of the steps.
+void FractionRulesTest::steps_data()
+{
+    QTest::addColumn<QString>("problem");
+    QTest::addColumn<int>("form");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<QString>("rule");
+
+    const int typed = StepHarness::Typed;
+    const int tree = StepHarness::Tree;
+    QTest::newRow("x/1 is x") << "x/1" << typed << "+Literal x" << "SimplifyTrivialFraction";
+    QTest::newRow("-(x/1) keeps its minus on a bracket")
+        << "-Dive(+Literal x, +Value 1)" << tree << "-Literal x" << "SimplifyTrivialFraction";
+    QTest::newRow("(-x)/1 keeps the numerator's sign")
+        << "+Dive(-Literal x, +Value 1)" << tree << "-Literal x" << "SimplifyTrivialFraction";
+    QTest::newRow("0/x is 0") << "0/x" << typed << "+Value 0" << "SimplifyTrivialFraction";
+    QTest::newRow("5/10 is reduced") << "5/10" << typed << "+Dive(+Value 1, +Value 2)"
+                                     << "ReduceFraction";
+    QTest::newRow("6x/4 is reduced") << "6x/4" << typed
+                                     << "+Dive(+Multiply(+Value 3, +Literal x), +Value 2)"
+                                     << "ReduceFraction";
+    QTest::newRow("x/(-1) goes through the signs rule")
+        << "+Dive(+Literal x, -Value 1)" << tree << "-Literal x" << QString();
+    QTest::newRow("both parts negative")
+        << "+Dive(-Literal a, -Literal b)" << tree << "+Dive(+Literal a, +Literal b)"
+        << QString();
+    QTest::newRow("negative sum numerator")
+        << "+Dive(+Plus(-Literal a, -Literal b), +Literal c)" << tree
+        << "-Dive(+Plus(+Literal a, +Literal b), +Literal c)" << "FractionSigns";
+}
+
+void FractionRulesTest::steps()
+{
+    QFETCH(QString, problem);
+    QFETCH(int, form);
+    QFETCH(QString, result);
+    QFETCH(QString, rule);
+
+    StepHarness harness(problem, false, 2, StepHarness::Form(form));
+    const QStringList lines = harness.Run();
+    QVERIFY2(!lines.isEmpty(), "no step was taken");
+    QCOMPARE(lines.last(), result);
+    QVERIFY2(rule.isEmpty() || harness.AllRules().contains(rule), qPrintable(harness.AllRules().join(' ')));
+    QVERIFY2(harness.Faults().isEmpty(), qPrintable(harness.Faults()));
+}
+
+void FractionRulesTest::zeroOverZeroPostsDivisionByZero()
+{
+    StepHarness harness(QStringLiteral("0/0"));
+    const QString before = harness.Line(0);
+    harness.Run();
+    QCOMPARE(harness.problem.pendingMessage, int(kDivisionByZero));
+    QCOMPARE(harness.Line(), before);
+    QVERIFY2(harness.Faults().isEmpty(), qPrintable(harness.Faults()));
+}
+
+// Medium shows the complex fraction turned into the product in one line;
+// High shows the division first and the product in a line of its own.
+void FractionRulesTest::complexFractionLines_data()
+{
+    QTest::addColumn<int>("visibility");
+    QTest::addColumn<QStringList>("firstLines");
+    QTest::addColumn<QStringList>("firstRules");
+
+    const QString division = QStringLiteral(
+        "+Divide(+Dive(+Literal a, +Literal b), +Dive(+Literal c, +Literal d))");
+    const QString product = QStringLiteral("+Multiply(+Parenthesis(+Dive(+Literal a, +Literal b)), "
+                                           "+Parenthesis(+Dive(+Literal d, +Literal c)))");
+    QTest::newRow("Medium") << 2 << QStringList{product}
+                            << QStringList{QStringLiteral("ComplexFractionToDivision")};
+    QTest::newRow("High") << 3 << QStringList{division, product}
+                          << QStringList{QStringLiteral("ComplexFractionToDivision"),
+                                         QStringLiteral("DivisionToMultiplication")};
+}
+
+void FractionRulesTest::complexFractionLines()
+{
+    QFETCH(int, visibility);
+    QFETCH(QStringList, firstLines);
+    QFETCH(QStringList, firstRules);
+
+    StepHarness harness(
+        QStringLiteral("+Dive(+Dive(+Literal a, +Literal b), +Dive(+Literal c, +Literal d))"),
+        false, visibility, StepHarness::Tree);
+    for (int i = 0; i < firstLines.size(); ++i) {
+        QVERIFY(harness.Step());
+        QCOMPARE(harness.Line(), firstLines.at(i));
+        QCOMPARE(harness.Rules(), QStringList{firstRules.at(i)});
+    }
+    const QStringList rest = harness.Run();
+    QVERIFY(!rest.isEmpty());
+    QCOMPARE(rest.last(), QStringLiteral("+Dive(+Multiply(+Literal a, +Literal d), "
+                                         "+Multiply(+Literal b, +Literal c))"));
+    QVERIFY2(harness.Faults().isEmpty(), qPrintable(harness.Faults()));
+}
+
+// A divisor written −(c/d): the bracket's own minus used to be replaced by
+// the sign of its content, so the quotient lost its minus.
+void FractionRulesTest::divisionByNegatedBracketKeepsItsMinus()
+{
+    StepHarness harness(QStringLiteral("+Divide(+Literal a, -Parenthesis(+Dive(+Literal c, "
+                                       "+Literal d)))"),
+                        false, 3, StepHarness::Tree);
+    QVERIFY(harness.Step());
+    QCOMPARE(harness.Rules(), QStringList{QStringLiteral("DivisionToMultiplication")});
+    QVERIFY(harness.Line().contains(QLatin1Char('-')));
+    harness.Run();
+    QCOMPARE(harness.Line(), QStringLiteral("-Dive(+Multiply(+Literal a, +Literal d), +Literal c)"));
+    QVERIFY2(harness.Faults().isEmpty(), qPrintable(harness.Faults()));
+}
+
+void FractionRulesTest::trivialFractionText()
+{
+    StepHarness harness(QStringLiteral("x/1"));
+    QVERIFY(harness.Step());
+    const QStringList texts = harness.AllTexts();
+    QCOMPARE(texts.size(), 1);
+    QVERIFY(texts.first().startsWith(
+        QStringLiteral("<center><p>Any <a href = \"#FRACTION\">fraction</a> which has</p><p>its "
+                       "<a href = \"#DENOMINATOR\">denominator</a> equal to 1</p>")));
+    QVERIFY(texts.first().endsWith(
+        QStringLiteral("</center><p>In our example, the numerator is equal to <img "
+                       "source=\"IMAGE2\">.</p>")));
+}
+
+QTEST_MAIN(FractionRulesTest)
+#include "tst_fractionrules.moc"
