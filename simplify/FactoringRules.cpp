@@ -542,7 +542,8 @@ Node_Object *FactorInSum(FactoringRules &rules, Node_Object *node, bool &changed
 {
     changed = false;
     StepContext &context = *rules.context;
-    if (context.purpose == 2 || context.problem->noSumFactoring)
+    // A sum of numbers is added up, never factored.
+    if (context.purpose == 2 || context.problem->noSumFactoring || AllLeavesConstant(node))
         return node;
     // A sum with a radical below it is tried from its first method every time.
     rules.mode = ContainsRoot(node) ? 1 : kNoFactoringLeft;

@@ -72,11 +72,13 @@ void StepPassTest::simplifyLines_data()
     QTest::addColumn<QStringList>("rules");
 
     QTest::newRow("a decimal becomes a fraction")
-        << "0.25" << QStringList{ParsedText("25/100")} << QStringList{"DecimalToFraction"};
-    QTest::newRow("leading zeros go") << "0.05" << QStringList{ParsedText("5/100")}
-                                      << QStringList{"DecimalToFraction"};
+        << "0.25" << QStringList{ParsedText("25/100"), ParsedText("1/4")}
+        << QStringList{"DecimalToFraction"};
+    QTest::newRow("leading zeros go")
+        << "0.05" << QStringList{ParsedText("5/100"), ParsedText("1/20")}
+        << QStringList{"DecimalToFraction"};
     QTest::newRow("every decimal of the line in one step")
-        << "x+0.5-1.25" << QStringList{ParsedText("x+5/10-125/100")}
+        << "x+0.5-1.25" << QStringList{ParsedText("x+5/10-125/100"), ParsedText("x+1/2-5/4")}
         << QStringList{"DecimalToFraction", "DecimalToFraction"};
     QTest::newRow("nothing to do") << "x+2" << QStringList{} << QStringList{};
 }
@@ -150,9 +152,10 @@ void StepPassTest::runUntilStableReportsAnyChange()
     bool changed = false;
     context.RunUntilStable(line->root, changed, 0);
     QVERIFY(changed);
-    QCOMPARE(StepChecks::PassesRun() - before, 2);
+    // 0.5 → 5/10 → 1/2, and a pass that changes nothing.
+    QCOMPARE(StepChecks::PassesRun() - before, 3);
     QCOMPARE(TreeText::Write(line->root),
-             QStringLiteral("+Plus(+Literal x, +Dive(+Value 5, +Value 10))"));
+             QStringLiteral("+Plus(+Literal x, +Dive(+Value 1, +Value 2))"));
 }
 
 void StepPassTest::boundedLoopReportsItsBound()
