@@ -53,5 +53,6 @@ enum MessageCode : int {
     kQuadraticSolvingOff = 256,
     kMatrixEquation = 258,
     kMatrixSystem = 260,
+    kDeleteStepsBeforeSolving = 271,
     kEditOriginalExpression = 274,
 };

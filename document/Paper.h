@@ -91,6 +91,12 @@ public:
     virtual void NewProblem();
     // Back to the problem as typed: only the first line stays, current.
     void RestartProblem(bool repaint);
+    // The Simplify command: the next line the visibility level shows becomes
+    // current, or the reason why there is none is shown.
+    void Simplify();
+    // The Simplify all command: steps until none is added, their messages
+    // unseen; the reason is shown when nothing was added.
+    void SimplifyAll();
     void SetBusy(bool busy) override;
     // Asks with SelectLCMGCFDialog over the page.
     int ChooseLcmOrGcf() override;
@@ -148,10 +154,21 @@ public:
     bool digitExpected = false;
     bool solveMode = false;
     int leftMargin = 60;
+    bool lastRunAll = false; // the last run command was Simplify all
 
 private:
     // The workspace differs from its file.
     void MarkChanged();
+    // What every run command does first: no marks on the current line, no
+    // undo or redo state, the workspace changed.
+    void StartRun();
+    // The last line can be run; otherwise the user is told what is missing.
+    bool LastLineComplete();
+    // Solving and graphing steps never mix: true when the user agreed to
+    // lose the graphing steps, which are then gone with the whole state.
+    bool DropGraphingSteps();
+    // The last shown line becomes current and is laid out and painted.
+    void ShowLastLine();
     // Takes a snapshot of the current line's expression before an edit.
     static void TakeSnapshot(Tree_Object *line);
     // After an edit: when the expression differs from the snapshot, the

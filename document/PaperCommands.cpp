@@ -2,6 +2,7 @@
 // window's actions.
 #include "document/Paper.h"
 
+#include "app/MessageCodes.h"
 #include "document/PageWindow.h"
 #include "expr/Data.h"
 #include "expr/Node_Object.h"
@@ -104,6 +105,106 @@ void Paper::RestartProblem(bool repaint)
     }
     if (first->visible)
         ResizeContents(first->rect.right() + 15, first->rect.bottom() + 17);
+}
+
+void Paper::StartRun()
+{
+    if (Tree_Object *line = data->CurrentLine())
+        line->ClearMarks();
+    // A state taken before the run would bring back a line the steps
+    // were made from.
+    data->ClearUndo();
+    MarkChanged();
+}
+
+bool Paper::LastLineComplete()
+{
+    const Tree_Object *last = data->LastLine();
+    if (last && Node_Object::IsComplete(last->root))
+        return true;
+    ShowError(kEmptyParameter);
+    return false;
+}
+
+bool Paper::DropGraphingSteps()
+{
+    if (!AskYesNo(this, kDeleteStepsBeforeSolving))
+        return false;
+    data->RemoveLinesFrom(1);
+    data->SetCurrentIndex(0);
+    data->ResetState(true);
+    solveMode = false;
+    return true;
+}
+
+void Paper::ShowLastLine()
+{
+    const int index = data->LastVisibleIndex();
+    if (index < 0)
+        return;
+    Tree_Object *line = data->lines[static_cast<size_t>(index)].get();
+    data->SetCurrentLine(line);
+    UpdateProblem(line);
+}
+
+void Paper::Simplify()
+{
+    StartRun();
+    if (wizard) {
+        // The wizard's lines are its own solution: the page runs nothing on them.
+        editable = false;
+        lastRunAll = false;
+        viewport()->setFocus();
+        return;
+    }
+    if (!LastLineComplete())
+        return;
+    if (data->lines.size() == 1 && !lastRunAll) {
+        solveMode = true;
+        data->ResetState(false);
+    }
+    lastRunAll = false;
+    if (!solveMode) {
+        // Left with the typed line only, and lastRunAll off, the second
+        // round solves at once.
+        if (DropGraphingSteps())
+            Simplify();
+        return;
+    }
+    caretOn = false;
+    UpdateContents();
+    editable = false;
+    data->Simplify();
+    ShowLastLine();
+}
+
+void Paper::SimplifyAll()
+{
+    StartRun();
+    lastRunAll = true;
+    const int wasBusy = busy;
+    if (wizard) {
+        editable = false;
+        setFocus();
+        return;
+    }
+    if (!LastLineComplete())
+        return;
+    if (data->lines.size() == 1)
+        solveMode = true;
+    if (solveMode) {
+        caretOn = false;
+        UpdateContents();
+        editable = false;
+        // The problem keeps the page busy while it steps and gives the flag
+        // back before it says why no step was added.
+        data->SimplifyAll();
+        ShowLastLine();
+    } else if (DropGraphingSteps()) {
+        SimplifyAll();
+    }
+    lastRunAll = true;
+    busy = wasBusy;
 }
 
 void Paper::NewProblem()

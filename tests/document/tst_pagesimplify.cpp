@@ -1,0 +1,247 @@
+// The worksheet page's Simplify and Simplify all: the new line becomes current and is painted, a
+// finished or incomplete line adds nothing and says why, graphing steps go only when agreed, and
+// no undo or redo state outlives a run.
+#include "app/MessageCatalogue.h"
+#include "app/MessageCodes.h"
+#include "document/Paper.h"
+#include "expr/Data.h"
+#include "expr/Tree_Object.h"
+#include "support/AnswerLines.h"
+#include "support/CanvasPage.h"
+#include "support/TreeText.h"
+
+#include <QImage>
+#include <QtTest>
+
+namespace
+{
+
+void Run(Paper &page, bool all)
+{
+    if (all)
+        page.SimplifyAll();
+    else
+        page.Simplify();
+}
+
+// Whether the image holds anything but white paper and the ruling.
+bool HasInk(const QImage &image)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (pixel.red() < 150 && pixel.green() < 150 && pixel.blue() < 150)
+                return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+class PageSimplifyTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void simplifyAllShowsTheValueAsTheCurrentLine();
+    void simplifyAddsTheNextLineBelowAsCurrent();
+    void finishedLineAddsNothingAndSaysSo_data();
+    void finishedLineAddsNothingAndSaysSo();
+    void incompleteLineIsRefused_data();
+    void incompleteLineIsRefused();
+    void runClearsUndoAndRedo_data();
+    void runClearsUndoAndRedo();
+    void graphingStepsGoOnlyWhenAgreed_data();
+    void graphingStepsGoOnlyWhenAgreed();
+};
+
+void PageSimplifyTest::initTestCase()
+{
+    AnswerLines::EnableAllTypes();
+}
+
+void PageSimplifyTest::simplifyAllShowsTheValueAsTheCurrentLine()
+{
+    CanvasPage sheet;
+    sheet.Type(QStringLiteral("2+3*4"));
+    Tree_Object *typed = sheet.Line();
+    sheet.page.SimplifyAll();
+
+    Data *data = sheet.page.data;
+    Tree_Object *last = data->lines[static_cast<size_t>(data->LastVisibleIndex())].get();
+    QCOMPARE(TreeText::Write(last->root), QStringLiteral("+Value 14"));
+    QCOMPARE(sheet.Line(), last);
+    QVERIFY(last != typed);
+    // The run's own messages stay unseen and nothing is reported after lines were made.
+    QVERIFY(sheet.recorder.texts().isEmpty());
+    QCOMPARE(sheet.page.busy, 0);
+    QVERIFY(sheet.page.solveMode);
+    QVERIFY(sheet.page.lastRunAll);
+    QVERIFY(!sheet.page.editable);
+    QVERIFY(!sheet.window.saved);
+    // Laid out under the typed line and painted there.
+    QVERIFY(last->rect.top() > typed->rect.bottom());
+    QVERIFY(HasInk(sheet.Painted(last->rect)));
+    QVERIFY(sheet.page.ContentsHeight() > last->rect.bottom());
+}
+
+void PageSimplifyTest::simplifyAddsTheNextLineBelowAsCurrent()
+{
+    CanvasPage sheet;
+    sheet.Type(QStringLiteral("2+3*4"));
+    Tree_Object *typed = sheet.Line();
+    sheet.page.Simplify();
+
+    Data *data = sheet.page.data;
+    QVERIFY(data->LastIndex() >= 1);
+    QCOMPARE(sheet.Line(), data->lines[static_cast<size_t>(data->LastVisibleIndex())].get());
+    QVERIFY(sheet.Line() != typed);
+    QCOMPARE(sheet.Line()->originX, typed->originX);
+    QVERIFY(sheet.Line()->originY > typed->originY);
+    QVERIFY(sheet.recorder.texts().isEmpty());
+    QVERIFY(sheet.page.solveMode);
+    QVERIFY(!sheet.page.lastRunAll);
+    QVERIFY(!sheet.page.caretOn);
+}
+
+void PageSimplifyTest::finishedLineAddsNothingAndSaysSo_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("allFirst");
+    QTest::newRow("a typed number") << "14" << false;
+    QTest::newRow("after simplify all") << "2+3*4" << true;
+}
+
+void PageSimplifyTest::finishedLineAddsNothingAndSaysSo()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, allFirst);
+    CanvasPage sheet;
+    sheet.Type(typed);
+    if (allFirst)
+        sheet.page.SimplifyAll();
+    Data *data = sheet.page.data;
+    const size_t count = data->lines.size();
+    Tree_Object *current = sheet.Line();
+    sheet.recorder.clear();
+
+    sheet.page.Simplify();
+    QCOMPARE(data->lines.size(), count);
+    QCOMPARE(sheet.Line(), current);
+    QCOMPARE(sheet.recorder.texts(), QStringList{MessageText(46)});
+    QCOMPARE(MessageText(46), QStringLiteral("Further simplification is not possible."));
+    QCOMPARE(sheet.page.busy, 0);
+}
+
+void PageSimplifyTest::incompleteLineIsRefused_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("all");
+    QTest::newRow("2+ simplify") << "2+" << false;
+    QTest::newRow("2+ simplify all") << "2+" << true;
+    QTest::newRow("x= simplify") << "x=" << false;
+    QTest::newRow("3* simplify all") << "3*" << true;
+}
+
+void PageSimplifyTest::incompleteLineIsRefused()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, all);
+    CanvasPage sheet;
+    sheet.Type(typed);
+    const QString before = sheet.Tree();
+    Tree_Object *line = sheet.Line();
+
+    Run(sheet.page, all);
+    QCOMPARE(sheet.page.data->lines.size(), size_t(1));
+    QCOMPARE(sheet.Line(), line);
+    QCOMPARE(sheet.Tree(), before);
+    QCOMPARE(sheet.recorder.texts(), QStringList{MessageText(kEmptyParameter)});
+    QCOMPARE(MessageText(kEmptyParameter), QStringLiteral("Empty parameter is not allowed."));
+    // The user goes on typing where the line stopped.
+    QVERIFY(sheet.page.editable);
+    QCOMPARE(sheet.page.busy, 0);
+    sheet.Type(QStringLiteral("1"));
+    QVERIFY(sheet.Tree() != before);
+}
+
+void PageSimplifyTest::runClearsUndoAndRedo_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("all");
+    QTest::newRow("simplify") << "2+3*4" << false;
+    QTest::newRow("simplify all") << "2+3*4" << true;
+    QTest::newRow("simplify refused") << "2+" << false;
+    QTest::newRow("simplify all on a finished line") << "14" << true;
+}
+
+void PageSimplifyTest::runClearsUndoAndRedo()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, all);
+    CanvasPage sheet;
+    sheet.Type(typed + QStringLiteral("5"));
+    sheet.page.Undo();
+    Data *data = sheet.page.data;
+    QVERIFY(data->CanUndo());
+    QVERIFY(data->CanRedo());
+    QVERIFY(sheet.window.editActions.undoOn);
+
+    Run(sheet.page, all);
+    QVERIFY(!data->CanUndo());
+    QVERIFY(!data->CanRedo());
+    QVERIFY(!sheet.window.editActions.undoOn);
+    QVERIFY(!sheet.window.editActions.redoOn);
+    // Nothing to bring back either.
+    const QString after = sheet.Tree();
+    sheet.page.Undo();
+    QCOMPARE(sheet.Tree(), after);
+}
+
+void PageSimplifyTest::graphingStepsGoOnlyWhenAgreed_data()
+{
+    QTest::addColumn<bool>("all");
+    QTest::addColumn<bool>("agree");
+    QTest::newRow("simplify, no") << false << false;
+    QTest::newRow("simplify, yes") << false << true;
+    QTest::newRow("simplify all, no") << true << false;
+    QTest::newRow("simplify all, yes") << true << true;
+}
+
+void PageSimplifyTest::graphingStepsGoOnlyWhenAgreed()
+{
+    QFETCH(bool, all);
+    QFETCH(bool, agree);
+    CanvasPage sheet;
+    sheet.Type(QStringLiteral("2+3*4"));
+    Data *data = sheet.page.data;
+    Tree_Object *typed = sheet.Line();
+    // A step of another kind than solving stands below the typed line.
+    Tree_Object *graphed = data->NewLine(0, 0);
+    data->AppendLine(graphed, true);
+    sheet.page.solveMode = false;
+    sheet.recorder.QueueAnswer(agree ? QMessageBox::Yes : QMessageBox::No);
+
+    Run(sheet.page, all);
+    QVERIFY(!sheet.recorder.texts().isEmpty());
+    QCOMPARE(sheet.recorder.texts().first(), MessageText(kDeleteStepsBeforeSolving));
+    QCOMPARE(sheet.recorder.texts().size(), 1);
+    if (!agree) {
+        QCOMPARE(data->lines.size(), size_t(2));
+        QCOMPARE(data->LastLine(), graphed);
+        QVERIFY(!sheet.page.solveMode);
+        return;
+    }
+    QCOMPARE(data->FirstLine(), typed);
+    QVERIFY(data->LastIndex() >= 1);
+    QVERIFY(sheet.page.solveMode);
+    QCOMPARE(sheet.page.lastRunAll, all);
+    QCOMPARE(sheet.Line(), data->lines[static_cast<size_t>(data->LastVisibleIndex())].get());
+    if (all)
+        QCOMPARE(sheet.Tree(), QStringLiteral("+Value 14"));
+}
+
+QTEST_MAIN(PageSimplifyTest)
+#include "tst_pagesimplify.moc"
