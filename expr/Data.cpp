@@ -224,6 +224,7 @@ void Data::ResetState(bool full)
     expanded = false;
     messagesSuppressed = false;
     checkMode = false;
+    inverse = false;
     checkDone = false;
     inverseMatrixResult = false;
     noSumFactoring = false;

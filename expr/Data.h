@@ -171,6 +171,7 @@ public:
     // for a switched-off type); -1 = none.
     int pendingMessage = -1;
     bool checkMode = false;            // the solution is final; the next pass checks it
+    bool inverse = false;              // an inversion of a matrix has started
     bool checkDone = false;            // the substitution check has been made
     bool noSumFactoring = false;       // the sum rules do not factor
     bool expansionStarted = false;     // the logarithm expansion phase has begun

@@ -8,6 +8,7 @@
 #include "expr/nodes/Trig_Object.h"
 #include "expr/nodes/Value_Object.h"
 #include "expr/predicates/NodeKinds.h"
+#include "support/MatrixValue.h"
 #include "support/TreeText.h"
 
 #include <cmath>
@@ -140,7 +141,7 @@ int EqualityCheck::HoldsAt(const Node_Object *relation, const Point &point)
     }
 }
 
-double EqualityCheck::Measure(const Node_Object *top, const Point &point) const
+std::vector<double> EqualityCheck::Measure(const Node_Object *top, const Point &point) const
 {
     if (degrees && top && Node_Object::ContainsType(top, NodeType::Trig)) {
         Tree_Object scratch(0, 0, nullptr, nullptr, nullptr);
@@ -152,21 +153,60 @@ double EqualityCheck::Measure(const Node_Object *top, const Point &point) const
         Node_Object::InsertChildAfter(copy, holder.get(), nullptr);
         DegreesToRadians(copy, false);
         Node_Object *converted = holder->firstChild;
-        const double value = MeasureRadians(converted, point);
+        std::vector<double> value = MeasureRadians(converted, point);
         Node_Object::DeleteSubtree(converted);
         return value;
     }
     return MeasureRadians(top, point);
 }
 
-double EqualityCheck::MeasureRadians(const Node_Object *top, const Point &point)
+std::vector<double> EqualityCheck::MeasureRadians(const Node_Object *top, const Point &point)
 {
     if (IsRelation(top)) {
         const int holds = HoldsAt(top, point);
-        return holds < 0 ? std::nan("") : holds;
+        return {holds < 0 ? std::nan("") : holds};
     }
-    return EvaluateAt(top, point);
+    const MatrixValue value = MatrixValue::Of(top, point, &EqualityCheck::EvaluateAt);
+    if (value.IsNumber())
+        return value.entries;
+    std::vector<double> measured{double(value.rows), double(value.columns)};
+    measured.insert(measured.end(), value.entries.begin(), value.entries.end());
+    return measured;
 }
+
+namespace {
+
+bool AllFinite(const std::vector<double> &values)
+{
+    for (double value : values) {
+        if (!std::isfinite(value))
+            return false;
+    }
+    return !values.empty();
+}
+
+bool SameValues(const std::vector<double> &a, const std::vector<double> &b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (size_t k = 0; k < a.size(); ++k) {
+        if (!EqualityCheck::SameValue(a[k], b[k]))
+            return false;
+    }
+    return true;
+}
+
+QString Written(const std::vector<double> &values)
+{
+    if (values.size() == 1)
+        return QString::number(values[0]);
+    QStringList entries;
+    for (size_t k = 2; k < values.size(); ++k)
+        entries << QString::number(values[k]);
+    return QStringLiteral("%1x%2 [%3]").arg(values[0]).arg(values[1]).arg(entries.join(QLatin1Char(' ')));
+}
+
+} // namespace
 
 void EqualityCheck::BeforeRewrite(const Node_Object *top)
 {
@@ -196,17 +236,17 @@ void EqualityCheck::AfterRewrite(const Node_Object *top, const char *rule, const
         return;
     bool compared = false;
     for (size_t i = 0; i < snapshot.points.size(); ++i) {
-        const double before = snapshot.values[i];
-        const double after = Measure(top, snapshot.points[i]);
-        if (!std::isfinite(before) || !std::isfinite(after))
+        const std::vector<double> &before = snapshot.values[i];
+        const std::vector<double> after = Measure(top, snapshot.points[i]);
+        if (!AllFinite(before) || !AllFinite(after))
             continue;
         compared = true;
-        if (!SameValue(before, after)) {
+        if (!SameValues(before, after)) {
             failures << QStringLiteral("%1: %2 (%3) became %4 (%5)")
                             .arg(QLatin1String(rule ? rule : "?"), snapshot.text)
-                            .arg(before)
+                            .arg(Written(before))
                             .arg(TreeText::Write(top))
-                            .arg(after);
+                            .arg(Written(after));
             return;
         }
     }

@@ -38,7 +38,7 @@ public:
     // --- Evaluation shared by the checks ------------------------------------
     using Point = QMap<QString, double>;
     // The value of node with the variables set as point says; NaN where the
-    // tree has no value there. Relations give NaN.
+    // tree has no value there (a matrix has none). Relations give NaN.
     static double EvaluateAt(const Node_Object *node, const Point &point);
     // a and b agree up to rounding (relative 1e-6, absolute near 0).
     static bool SameValue(double a, double b);
@@ -51,12 +51,15 @@ private:
     {
         QString text;              // the tree before, for the report
         std::vector<Point> points; // the sample points
-        std::vector<double> values; // value, or truth for a relation, at each
+        // value, or truth for a relation, at each; a matrix gives its row
+        // and column counts and its entries row by row
+        std::vector<std::vector<double>> values;
     };
     // The value or truth of top at point, NaN when undefined; trigonometric
-    // functions read their angles in degrees when degrees is set.
-    double Measure(const Node_Object *top, const Point &point) const;
-    static double MeasureRadians(const Node_Object *top, const Point &point);
+    // functions read their angles in degrees when degrees is set. A matrix
+    // gives its row and column counts and its entries row by row.
+    std::vector<double> Measure(const Node_Object *top, const Point &point) const;
+    static std::vector<double> MeasureRadians(const Node_Object *top, const Point &point);
 
     QRandomGenerator random;
     std::vector<Snapshot> open; // nested rewrites

@@ -1,0 +1,270 @@
+// Matrix steps: opposite, sums, scalar and matrix products, powers, determinants, and the inverse by row operations with its check.
+#include "app/MessageBox.h"
+#include "app/MessageCodes.h"
+#include "explain/Explanation.h"
+#include "expr/Data.h"
+#include "expr/Node_Object.h"
+#include "expr/Tree_Object.h"
+#include "simplify/DeterminantWorksheet.h"
+#include "simplify/MatrixInverseRules.h"
+#include "support/EqualityCheck.h"
+#include "support/MessageBoxRecorder.h"
+#include "support/StepHarness.h"
+#include "support/TreeText.h"
+
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// The tree text of a matrix of numbers written "1 0; -2 3"; kind is the
+// node type's name (Matrix, MatrixDet, MatrixInv).
+QString Grid(const QString &rows, char sign = '+', const QString &kind = QStringLiteral("Matrix"))
+{
+    QStringList rowTexts;
+    for (const QString &row : rows.split(QLatin1Char(';'))) {
+        QStringList cells;
+        for (const QString &cell : row.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            const bool negative = cell.startsWith(QLatin1Char('-'));
+            const QString magnitude = negative ? cell.mid(1) : cell;
+            if (magnitude.contains(QLatin1Char('/'))) {
+                const QStringList parts = magnitude.split(QLatin1Char('/'));
+                cells << QStringLiteral("%1Dive(+Value %2, +Value %3)")
+                             .arg(negative ? '-' : '+')
+                             .arg(parts[0], parts[1]);
+            } else {
+                cells << QStringLiteral("%1Value %2").arg(negative ? '-' : '+').arg(magnitude);
+            }
+        }
+        rowTexts << QStringLiteral("+MatrixRow(%1)").arg(cells.join(QStringLiteral(", ")));
+    }
+    return QStringLiteral("%1%2(%3)").arg(sign).arg(kind, rowTexts.join(QStringLiteral(", ")));
+}
+
+QString Det(const QString &rows, char sign = '+')
+{
+    return Grid(rows, sign, QStringLiteral("MatrixDet"));
+}
+
+QStringList Repeated(const QString &text, int count)
+{
+    QStringList list;
+    for (int i = 0; i < count; ++i)
+        list << text;
+    return list;
+}
+
+// A problem whose first line is the tree text.
+std::unique_ptr<StepHarness> Problem(const QString &tree, int visibility = 2)
+{
+    auto harness = std::make_unique<StepHarness>(QStringLiteral("0"), false, visibility);
+    Tree_Object *line = harness->problem.lines.front().get();
+    Node_Object::DeleteSubtree(line->root);
+    line->root = TreeText::Read(tree, line);
+    if (!line->root)
+        qFatal("unreadable tree text: %s", qPrintable(tree));
+    return harness;
+}
+
+// The value of a line at no variables.
+double ValueOf(const StepHarness &harness, int line = -1)
+{
+    const int index = line < 0 ? harness.problem.LastIndex() : line;
+    return EqualityCheck::EvaluateAt(harness.problem.lines.at(index)->root, {});
+}
+
+// Records the determinants that would open in a worksheet of their own.
+class WorksheetRecorder : public DeterminantWorksheet
+{
+public:
+    WorksheetRecorder() { Install(this); }
+    ~WorksheetRecorder() override { Install(nullptr); }
+    void OpenWithDeterminant(Node_Object *determinant) override
+    {
+        opened << TreeText::Write(determinant);
+        Node_Object::DeleteSubtree(determinant);
+    }
+    QStringList opened;
+};
+
+} // namespace
+
+class MatrixRulesTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void oneStep_data();
+    void oneStep();
+    void refusals_data();
+    void refusals();
+
+    void oppositeExplainsEveryEntry();
+    void determinantOfTwoNamesItsLetters();
+    void determinantByTopRowAgreesWithCofactors();
+    void zeroElementGetsShortTextBelowAll();
+
+    void augmentedMatrixIsEliminatedToItsInverse();
+    void zeroPivotMovesARowUp();
+    void singularAugmentedMatrixIsRefused();
+};
+
+// Each row: the problem, and its first step; every step is an equality.
+void MatrixRulesTest::oneStep_data()
+{
+    QTest::addColumn<QString>("problem");
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<QStringList>("rules");
+
+    QTest::newRow("opposite of a matrix")
+        << Grid(QStringLiteral("1 0; -2 3"), '-') << Grid(QStringLiteral("-1 0; 2 -3"))
+        << Repeated(QStringLiteral("MatrixOpposite"), 4);
+    QTest::newRow("determinant of one entry") << Det(QStringLiteral("5")) << QStringLiteral("+Value 5")
+                                              << QStringList{QStringLiteral("DeterminantOfOne")};
+    QTest::newRow("determinant of a negative entry")
+        << Det(QStringLiteral("-5")) << QStringLiteral("-Value 5")
+        << QStringList{QStringLiteral("DeterminantOfOne")};
+    QTest::newRow("opposite determinant of a negative entry")
+        << Det(QStringLiteral("-5"), '-') << QStringLiteral("+Value 5")
+        << QStringList{QStringLiteral("DeterminantOfOne")};
+    QTest::newRow("determinant of two by two")
+        << Det(QStringLiteral("1 2; 3 4"))
+        << QStringLiteral("+Plus(+Multiply(+Value 1, +Value 4), -Multiply(+Value 2, +Value 3))")
+        << QStringList{QStringLiteral("DeterminantOfTwo")};
+    QTest::newRow("determinant of three by three")
+        << Det(QStringLiteral("1 2 3; 4 5 6; 7 8 10"))
+        << QStringLiteral("+Plus(+Multiply(+Value 1, %1), -Multiply(+Value 2, %2), "
+                          "+Multiply(+Value 3, %3))")
+               .arg(Det(QStringLiteral("5 6; 8 10")), Det(QStringLiteral("4 6; 7 10")),
+                    Det(QStringLiteral("4 5; 7 8")))
+        << Repeated(QStringLiteral("DeterminantByTopRow"), 3);
+    QTest::newRow("inverse ends with the right half")
+        << Grid(QStringLiteral("1 0 0 2 1 0; 0 1 0 0 3 1; 0 0 1 4 0 5"), '+',
+                QStringLiteral("MatrixInv"))
+        << Grid(QStringLiteral("2 1 0; 0 3 1; 4 0 5")) << QStringList{QStringLiteral("InverseEnd")};
+}
+
+void MatrixRulesTest::oneStep()
+{
+    QFETCH(QString, problem);
+    QFETCH(QString, step);
+    QFETCH(QStringList, rules);
+    auto harness = Problem(problem);
+    QVERIFY(harness->Step());
+    QCOMPARE(harness->Line(), step);
+    QCOMPARE(harness->Rules(), rules);
+    QCOMPARE(harness->Faults(), QString());
+    QVERIFY(harness->check.stepsChecked > 0);
+}
+
+// Refused steps add no line and leave their message.
+void MatrixRulesTest::refusals_data()
+{
+    QTest::addColumn<QString>("problem");
+    QTest::addColumn<int>("message");
+
+    QTest::newRow("determinant of two by three")
+        << Det(QStringLiteral("1 2 3; 4 5 6")) << int(kNonSquareDeterminant);
+}
+
+void MatrixRulesTest::refusals()
+{
+    QFETCH(QString, problem);
+    QFETCH(int, message);
+    auto harness = Problem(problem);
+    QVERIFY(!harness->Step());
+    QCOMPARE(harness->problem.pendingMessage, message);
+    QCOMPARE(harness->Faults(), QString());
+}
+
+void MatrixRulesTest::oppositeExplainsEveryEntry()
+{
+    auto harness = Problem(Grid(QStringLiteral("1 0; -2 3"), '-'));
+    QVERIFY(harness->Step());
+    const auto &steps = harness->problem.LastLine()->explanations;
+    QCOMPARE(int(steps.size()), 4);
+    for (size_t k = 0; k < steps.size(); ++k) {
+        const Explanation *step = Explanation::Of(harness->problem.LastLine(), k);
+        QVERIFY(step->html.startsWith(QLatin1String("<center><p>In order to find the opposite")));
+        QCOMPARE(step->pictureCount, 2);
+    }
+    QVERIFY(harness->problem.LastLine()->stepLevel >= 4);
+}
+
+void MatrixRulesTest::determinantOfTwoNamesItsLetters()
+{
+    auto harness = Problem(Det(QStringLiteral("1 2; 3 4")));
+    QVERIFY(harness->Step());
+    const Explanation *step = Explanation::Of(harness->problem.LastLine(), 0);
+    QVERIFY(step->html.contains(QLatin1String("The determinant of a 2 by 2 matrix")));
+    QVERIFY(step->html.contains(QLatin1String("<p>In our example,</p>")));
+    // The letter matrix, the formula and a = .., b = .., c = .., d = ...
+    QCOMPARE(step->pictureCount, 6);
+}
+
+// Expanded to the end, the determinant's products hold its cofactor value.
+void MatrixRulesTest::determinantByTopRowAgreesWithCofactors()
+{
+    // 2·(3·4 − 2·1) − (−1)·(1·4 − 2·0) + 0·(1·1 − 3·0) = 24
+    auto harness = Problem(Det(QStringLiteral("2 -1 0; 1 3 2; 0 1 4")));
+    harness->Run();
+    QVERIFY(harness->problem.LastIndex() >= 2);
+    QCOMPARE(ValueOf(*harness), 24.0);
+    for (int line = 1; line <= harness->problem.LastIndex(); ++line)
+        QVERIFY(!harness->Line(line).contains(QLatin1String("MatrixDet")) ||
+                line < harness->problem.LastIndex());
+    QCOMPARE(harness->Faults(), QString());
+}
+
+void MatrixRulesTest::zeroElementGetsShortTextBelowAll()
+{
+    for (int visibility : {2, 4}) {
+        auto harness = Problem(Det(QStringLiteral("1 0 2; 3 4 5; 6 7 8")), visibility);
+        QVERIFY(harness->Step());
+        const Explanation *second = Explanation::Of(harness->problem.LastLine(), 1);
+        QCOMPARE(second->html.contains(QLatin1String("is zero, hence")), visibility != 4);
+        QVERIFY(harness->Line().contains(QLatin1String("-Multiply(+Value 0")));
+    }
+}
+
+// Row operations one by one; every step keeps L⁻¹·R, and the end is A⁻¹.
+void MatrixRulesTest::augmentedMatrixIsEliminatedToItsInverse()
+{
+    auto harness = Problem(Grid(QStringLiteral("1 2 0 1 0 0; 0 1 0 0 1 0; 0 0 1 0 0 1"), '+',
+                                QStringLiteral("MatrixInv")));
+    harness->Run();
+    QCOMPARE(harness->Line(), Grid(QStringLiteral("1 -2 0; 0 1 0; 0 0 1")));
+    QStringList rules;
+    for (int line = 1; line <= harness->problem.LastIndex(); ++line)
+        rules << harness->Rules(line);
+    QVERIFY(rules.contains(QLatin1String("InverseSubtract")));
+    QVERIFY(rules.contains(QLatin1String("MatrixEntryValues")));
+    QCOMPARE(harness->Faults(), QString());
+}
+
+void MatrixRulesTest::zeroPivotMovesARowUp()
+{
+    auto harness = Problem(Grid(QStringLiteral("0 1 0 1 0 0; 0 0 1 0 1 0; 1 0 0 0 0 1"), '+',
+                                QStringLiteral("MatrixInv")));
+    QVERIFY(harness->Step());
+    QCOMPARE(harness->Rules(), QStringList{QStringLiteral("InverseMoveRow")});
+    const Explanation *step = Explanation::Of(harness->problem.LastLine(), 0);
+    QVERIFY(step->html.contains(QLatin1String("We move the third row up to the first place")));
+    QCOMPARE(harness->Line(), Grid(QStringLiteral("1 0 0 0 0 1; 0 1 0 1 0 0; 0 0 1 0 1 0"), '+',
+                                   QStringLiteral("MatrixInv")));
+    harness->Run();
+    // The inverse of a permutation is its transpose.
+    QCOMPARE(harness->Line(), Grid(QStringLiteral("0 0 1; 1 0 0; 0 1 0")));
+    QCOMPARE(harness->Faults(), QString());
+}
+
+void MatrixRulesTest::singularAugmentedMatrixIsRefused()
+{
+    auto harness = Problem(Grid(QStringLiteral("1 2 1 0; 0 0 0 1"), '+', QStringLiteral("MatrixInv")));
+    QVERIFY(!harness->Step());
+    QCOMPARE(harness->problem.pendingMessage, int(kMatrixNotInvertible));
+}
+
+QTEST_MAIN(MatrixRulesTest)
+#include "tst_matrixrules.moc"
