@@ -34,6 +34,8 @@ Node_Object *EntryProduct(Node_Object *a, Node_Object *b, Tree_Object *line)
 void EvaluateDeterminant(NodeSimplifier &simplifier, Node_Object *&determinant)
 {
     StepContext &context = *simplifier.context;
+    if (!IsGrid(determinant))
+        return;
     const int size = RowCount(determinant);
     if (size != ColumnCount(determinant) || size == 0) {
         context.problem->pendingMessage = kNonSquareDeterminant;

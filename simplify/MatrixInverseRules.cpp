@@ -36,6 +36,12 @@ namespace {
 // The last rule stage of each machine (the stage after it finishes the machine).
 constexpr int kLastInverseStage = 0;
 
+// n rows of 2n entries each.
+bool IsAugmented(const Node_Object *matrix)
+{
+    return IsGrid(matrix) && ColumnCount(matrix) == 2 * RowCount(matrix);
+}
+
 Node_Object *NewNumber(const char *text, Tree_Object *line)
 {
     auto *number = new Value_Object(QLatin1String(text), line);
@@ -98,6 +104,8 @@ void SubtractFromRows(StepContext &context, Node_Object *matrix, int p, const st
 // right half replaces the node once the left half is the identity.
 void EliminationStep(NodeSimplifier &simplifier, Node_Object *&matrix)
 {
+    if (!IsAugmented(matrix))
+        return;
     StepContext &context = *simplifier.context;
     const int n = RowCount(matrix);
     const int width = ColumnCount(matrix);
@@ -225,6 +233,8 @@ void StartMatrixInverse(NodeSimplifier &simplifier, Node_Object *&power, bool &c
     StepContext &context = *simplifier.context;
     Data &problem = *context.problem;
     Node_Object *matrix = power->firstChild;
+    if (!IsGrid(matrix))
+        return;
     if (power->parent) {
         context.changed = false;
         problem.checkMode = true;

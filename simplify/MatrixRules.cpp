@@ -31,7 +31,7 @@ constexpr int kLastRowStage = 0;
 
 bool IsMatrix(const Node_Object *node)
 {
-    return IsType(node, NodeType::Matrix);
+    return IsType(node, NodeType::Matrix) && IsGrid(node);
 }
 
 // Every entry of the matrix, row by row.
@@ -290,7 +290,7 @@ void AddMatrices(NodeSimplifier &simplifier, Node_Object *&sum, bool &changed)
     changed = false;
     StepContext &context = *simplifier.context;
     const Node_Object *first = FindMatrixChild(sum);
-    if (!first)
+    if (!IsMatrix(first))
         return;
     const int rows = RowCount(first);
     const int columns = ColumnCount(first);
@@ -343,7 +343,7 @@ void MultiplyMatrixByScalar(NodeSimplifier &simplifier, Node_Object *&product, b
 {
     changed = false;
     Node_Object *matrix = FindMatrixChild(product);
-    if (!matrix)
+    if (!IsMatrix(matrix))
         return;
     bool scalars = false;
     for (const Node_Object *factor = product->firstChild; factor; factor = factor->next)
@@ -398,7 +398,7 @@ void MultiplyMatrices(NodeSimplifier &simplifier, Node_Object *&product, bool &c
     changed = false;
     Node_Object *left = FindMatrixChild(product);
     Node_Object *right = left ? left->next : nullptr;
-    if (!left || !IsMatrix(right))
+    if (!IsMatrix(left) || !IsMatrix(right))
         return;
     StepContext &context = *simplifier.context;
     const int inner = ColumnCount(left);

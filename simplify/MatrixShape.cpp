@@ -22,6 +22,16 @@ int ColumnCount(const Node_Object *matrix)
     return matrix && matrix->firstChild ? matrix->firstChild->childCount : 0;
 }
 
+bool IsGrid(const Node_Object *matrix)
+{
+    const int columns = ColumnCount(matrix);
+    for (const Node_Object *row = matrix ? matrix->firstChild : nullptr; row; row = row->next) {
+        if (row->type != NodeType::MatrixRow || row->childCount != columns)
+            return false;
+    }
+    return columns > 0;
+}
+
 Node_Object *EntryAt(const Node_Object *matrix, int i, int j)
 {
     const Node_Object *row = matrix ? matrix->ChildAt(i) : nullptr;

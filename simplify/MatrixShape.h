@@ -9,6 +9,9 @@ class Tree_Object;
 // layout fills in at measuring time.
 int RowCount(const Node_Object *matrix);
 int ColumnCount(const Node_Object *matrix);
+// Every child is a row (type MatrixRow) and all rows have the same
+// number of entries, at least one: the rules work on such grids only.
+bool IsGrid(const Node_Object *matrix);
 // Entry (i, j), 0-based; null outside the grid.
 Node_Object *EntryAt(const Node_Object *matrix, int i, int j);
 // A matrix (type Matrix) of rows × columns with no rows linked yet.
