@@ -18,6 +18,7 @@
 #include "expr/nodes/Value_Object.h"
 #include "expr/predicates/NodeKinds.h"
 #include "simplify/NodePosition.h"
+#include "simplify/MatrixRules.h"
 #include "simplify/NodeSimplifier.h"
 #include "simplify/NodeValues.h"
 #include "simplify/NumberLevels.h"
@@ -286,8 +287,10 @@ Node_Object *MultiplyRules(NodeSimplifier &simplifier, Node_Object *node)
                 LogCoefficientToExponent(simplifier, product, changed);
                 break;
             case 15: // k·M → the scaled matrix (matrix rules)
+                MultiplyMatrixByScalar(simplifier, product, changed);
                 break;
             case 16: // M·N → the matrix product (matrix rules)
+                MultiplyMatrices(simplifier, product, changed);
                 break;
             default:
                 break;

@@ -9,6 +9,7 @@
 #include "expr/Node_Object.h"
 #include "expr/nodes/Value_Object.h"
 #include "expr/predicates/NodeKinds.h"
+#include "simplify/MatrixRules.h"
 #include "simplify/NodeSimplifier.h"
 #include "simplify/NodeValues.h"
 #include "simplify/NumberLevels.h"
@@ -40,6 +41,9 @@ Node_Object *SimplifySum(NodeSimplifier &simplifier, Node_Object *node)
                                     break;
                                 case 8: // numbers evaluated one level
                                     EvaluateNumbersStage(simplifier, sum, changed);
+                                    break;
+                                case 14: // [a b] + [c d] → [a + c  b + d]
+                                    AddMatrices(simplifier, sum, changed);
                                     break;
                                 // The other stages come with the sum family.
                                 default:
