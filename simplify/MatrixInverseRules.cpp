@@ -273,8 +273,8 @@ bool HasZeroDeterminant(StepContext &context, const Node_Object *node)
     if (!IsType(node, NodeType::Matrix) || RowCount(node) != ColumnCount(node))
         return false;
     Tree_Object scratch(0, 0, nullptr, nullptr, nullptr);
-    Node_Object *tree = CopyRows(node, 0, -1, true, &scratch);
-    scratch.root = tree;
+    Node_Object::DeleteSubtree(scratch.root);
+    scratch.root = CopyRows(node, 0, -1, true, &scratch);
     const bool changed = context.changed;
     const bool explain = context.explain;
     StepContext::RepeatPasses(
