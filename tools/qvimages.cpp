@@ -1,4 +1,4 @@
-// Draws the program's embedded pictures (splash, About box, window icons, tool buttons and their captions) and their resource list.
+// Draws the program's embedded pictures (splash, About box, window icons, tool buttons and their captions, action icons) and their resource list.
 //
 // Usage: qvimages <output folder>
 // The pictures are plain vector drawing and text, so changing one means
@@ -384,6 +384,217 @@ QImage Drawn(int width, int height, const Drawing &drawing)
     return image;
 }
 
+// The 22 x 22 pictures of the formula, edit and symbol actions. Each is
+// saved in three forms: base + "N.png" (normal), "D.png" (disabled) and
+// "A.png" (active).
+void Slot(QPainter &p, const QRectF &r, bool filled)
+{
+    p.setPen(Outline(kBlue, 1.2));
+    p.setBrush(filled ? kBlue : kPaper);
+    p.drawRect(r);
+}
+
+void Glyph(QPainter &p, const QRectF &box, const QString &text, int pixelSize, const QColor &color,
+           const char *family = "Liberation Serif", bool italic = false)
+{
+    QFont font(family);
+    font.setPixelSize(pixelSize);
+    font.setItalic(italic);
+    Text(p, box, text, font, color);
+}
+
+void FractionIcon(QPainter &p, int filled)
+{
+    Slot(p, QRectF(7, 2.5, 8, 6.5), filled == 1);
+    p.setPen(Outline(kInk, 1.6));
+    p.drawLine(QPointF(4, 11), QPointF(18, 11));
+    Slot(p, QRectF(7, 13, 8, 6.5), filled == 2);
+}
+
+void PowerIcon(QPainter &p, int filled)
+{
+    Slot(p, QRectF(3, 8, 10, 11), filled == 1);
+    Slot(p, QRectF(14, 3, 6, 6), filled == 2);
+}
+
+void RootIcon(QPainter &p, bool filled)
+{
+    p.setPen(Outline(kInk, 1.6));
+    p.setBrush(Qt::NoBrush);
+    QPainterPath sign;
+    sign.moveTo(2, 12);
+    sign.lineTo(5, 11);
+    sign.lineTo(8, 19);
+    sign.lineTo(11, 3.5);
+    sign.lineTo(20.5, 3.5);
+    p.drawPath(sign);
+    Slot(p, QRectF(12, 7, 7.5, 10), filled);
+}
+
+void Fences(QPainter &p, int kind, bool filled)
+{
+    static const char *const fences[] = {"()", "[]", "{}", "||"};
+    const QString pair = QString::fromLatin1(fences[kind]);
+    Glyph(p, QRectF(0, -1, 7, 22), pair.left(1), 19, kInk, "Liberation Sans");
+    Glyph(p, QRectF(15, -1, 7, 22), pair.right(1), 19, kInk, "Liberation Sans");
+    Slot(p, QRectF(7, 5.5, 8, 10), filled);
+}
+
+void MatrixIcon(QPainter &p, bool determinant)
+{
+    p.setPen(Outline(kInk, 1.5));
+    p.setBrush(Qt::NoBrush);
+    if (determinant) {
+        p.drawLine(QPointF(2.5, 2), QPointF(2.5, 20));
+        p.drawLine(QPointF(19.5, 2), QPointF(19.5, 20));
+    } else {
+        p.drawPolyline(QPolygonF({QPointF(5, 2), QPointF(2.5, 2), QPointF(2.5, 20), QPointF(5, 20)}));
+        p.drawPolyline(QPolygonF({QPointF(17, 2), QPointF(19.5, 2), QPointF(19.5, 20), QPointF(17, 20)}));
+    }
+    for (qreal x : {5.5, 11.5})
+        for (qreal y : {4.5, 11.5})
+            Slot(p, QRectF(x, y, 5, 5.5), false);
+}
+
+void Scissors(QPainter &p)
+{
+    p.setPen(Outline(kInk, 1.6));
+    p.drawLine(QPointF(5, 2), QPointF(15, 15));
+    p.drawLine(QPointF(17, 2), QPointF(7, 15));
+    p.setPen(Outline(kRed, 1.8));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QRectF(2, 14, 6, 6));
+    p.drawEllipse(QRectF(14, 14, 6, 6));
+}
+
+void Turn(QPainter &p, bool back)
+{
+    p.save();
+    if (!back) {
+        p.translate(22, 0);
+        p.scale(-1, 1);
+    }
+    p.setPen(Outline(kBlue, 2.2));
+    p.setBrush(Qt::NoBrush);
+    QPainterPath arc;
+    arc.moveTo(6, 9);
+    arc.cubicTo(QPointF(12, 3), QPointF(21, 6), QPointF(18, 15));
+    arc.lineTo(15, 18);
+    p.drawPath(arc);
+    p.setBrush(kBlue);
+    p.setPen(Outline(kBlue, 1));
+    p.drawPolygon(QPolygonF({QPointF(2, 5), QPointF(9, 4), QPointF(6, 12)}));
+    p.restore();
+}
+
+std::map<QString, Drawing> ActionIcons()
+{
+    std::map<QString, Drawing> icons;
+    icons["undo"] = [](QPainter &p) { Turn(p, true); };
+    icons["redo"] = [](QPainter &p) { Turn(p, false); };
+    icons["cut"] = Scissors;
+    icons["copy"] = [](QPainter &p) {
+        Page(p, QRectF(2, 2, 11, 14));
+        Page(p, QRectF(8, 6, 11, 14));
+    };
+    icons["paste"] = [](QPainter &p) {
+        p.setPen(Outline(kOrange.darker(150), 1.2));
+        p.setBrush(kOrange);
+        p.drawRoundedRect(QRectF(2, 3, 13, 17), 2, 2);
+        p.setBrush(kInk);
+        p.drawRect(QRectF(5.5, 1.5, 6, 3));
+        Page(p, QRectF(9, 8, 11, 13));
+    };
+    icons["saveAs"] = [](QPainter &p) {
+        p.setPen(Outline(kDarkBlue, 1.2));
+        p.setBrush(kBlue);
+        p.drawRoundedRect(QRectF(2, 2, 15, 17), 1.5, 1.5);
+        p.setBrush(kPaper);
+        p.drawRect(QRectF(5, 2, 9, 6));
+        p.setBrush(QColor(220, 220, 220));
+        p.drawRect(QRectF(5, 12, 9, 7));
+        p.setPen(Outline(kOrange.darker(130), 2.4));
+        p.drawLine(QPointF(11, 20), QPointF(20, 10));
+        p.setPen(Outline(kInk, 1));
+        p.drawLine(QPointF(10, 21), QPointF(11, 20));
+    };
+    icons["mixed"] = [](QPainter &p) {
+        Glyph(p, QRectF(0, 2, 10, 18), "1", 17, kInk);
+        Slot(p, QRectF(11, 2.5, 7, 6), false);
+        p.setPen(Outline(kInk, 1.4));
+        p.drawLine(QPointF(10, 11), QPointF(19, 11));
+        Slot(p, QRectF(11, 13.5, 7, 6), false);
+    };
+    icons["newFraction"] = [](QPainter &p) { FractionIcon(p, 0); };
+    icons["makeNum"] = [](QPainter &p) { FractionIcon(p, 1); };
+    icons["makeDeno"] = [](QPainter &p) { FractionIcon(p, 2); };
+    icons["newPower"] = [](QPainter &p) { PowerIcon(p, 0); };
+    icons["makeBase"] = [](QPainter &p) { PowerIcon(p, 1); };
+    icons["makePower"] = [](QPainter &p) { PowerIcon(p, 2); };
+    icons["newRoot"] = [](QPainter &p) { RootIcon(p, false); };
+    icons["makeRoot"] = [](QPainter &p) { RootIcon(p, true); };
+    icons["abs"] = [](QPainter &p) { Fences(p, 3, false); };
+    icons["makeAbs"] = [](QPainter &p) { Fences(p, 3, true); };
+    icons["brace1"] = [](QPainter &p) { Fences(p, 0, false); };
+    icons["brace2"] = [](QPainter &p) { Fences(p, 1, false); };
+    icons["brace3"] = [](QPainter &p) { Fences(p, 2, false); };
+    icons["makeBrace1"] = [](QPainter &p) { Fences(p, 0, true); };
+    icons["makeBrace2"] = [](QPainter &p) { Fences(p, 1, true); };
+    icons["makeBrace3"] = [](QPainter &p) { Fences(p, 2, true); };
+    icons["matrix"] = [](QPainter &p) { MatrixIcon(p, false); };
+    icons["determinant"] = [](QPainter &p) { MatrixIcon(p, true); };
+    icons["subs"] = [](QPainter &p) {
+        Glyph(p, QRectF(1, 0, 13, 18), "x", 18, kInk, "Liberation Serif", true);
+        Slot(p, QRectF(13, 12, 6.5, 7.5), false);
+    };
+    const std::pair<const char *, const char *> symbols[] = {
+        {"divide", "\u00f7"}, {"lThanE", "\u2264"}, {"gThanE", "\u2265"}, {"lThan", "<"}, {"gThan", ">"}};
+    for (const auto &symbol : symbols) {
+        const QString text = QString::fromUtf8(symbol.second);
+        icons[symbol.first] = [text](QPainter &p) { Glyph(p, QRectF(0, -1, 22, 22), text, 20, kDarkBlue, "DejaVu Sans"); };
+    }
+    const std::pair<const char *, const char *> letters[] = {{"e", "e"}, {"i", "i"}, {"pi", "\u03c0"}};
+    for (const auto &letter : letters) {
+        const QString text = QString::fromUtf8(letter.second);
+        icons[letter.first] = [text](QPainter &p) { Glyph(p, QRectF(0, -1, 22, 22), text, 20, kInk, "Liberation Serif", true); };
+    }
+    for (const char *name : {"log", "ln", "sin", "sen", "cos", "tan"}) {
+        const QString text = QString::fromLatin1(name);
+        icons[name] = [text](QPainter &p) {
+            Glyph(p, QRectF(0, 0, 22, 22), text, text.size() > 2 ? 10 : 12, kInk, "Liberation Sans Narrow");
+        };
+    }
+    return icons;
+}
+
+// The greyed form: grey levels at 45 % of the opacity.
+QImage DisabledForm(const QImage &normal)
+{
+    QImage image = normal.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const int grey = qGray(line[x]);
+            line[x] = qRgba(grey, grey, grey, qAlpha(line[x]) * 45 / 100);
+        }
+    }
+    return image;
+}
+
+// The active form: the picture on a soft highlight.
+QImage ActiveForm(const QImage &normal)
+{
+    QImage image = Blank(normal.width(), normal.height());
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(120, 160, 210), 1));
+    p.setBrush(QColor(214, 230, 248));
+    p.drawRoundedRect(QRectF(0.5, 0.5, normal.width() - 1, normal.height() - 1), 3, 3);
+    p.drawImage(0, 0, normal);
+    p.end();
+    return image;
+}
+
 // The 16 x 16 pictures of the FTP file dialog's list entries.
 std::map<QString, Drawing> ListIcons()
 {
@@ -656,6 +867,14 @@ int main(int argc, char *argv[])
         ok = ok && Save(Drawn(48, 64, entry.second), folder, entry.first + "-icon.png", names);
     for (const auto &entry : ListIcons())
         ok = ok && Save(Drawn(16, 16, entry.second), folder, entry.first + ".png", names);
+    for (const auto &entry : ActionIcons()) {
+        const QImage normal = Drawn(22, 22, entry.second);
+        // The Save as files carry an "s" after the form letter.
+        const QString suffix = entry.first == "saveAs" ? "s.png" : ".png";
+        ok = ok && Save(normal, folder, entry.first + "N" + suffix, names)
+            && Save(DisabledForm(normal), folder, entry.first + "D" + suffix, names)
+            && Save(ActiveForm(normal), folder, entry.first + "A" + suffix, names);
+    }
     for (const Caption &caption : Captions())
         ok = ok && Save(CaptionImage(caption), folder, caption.name + "-text." + caption.language + ".png", names);
     if (!ok)

@@ -15,7 +15,9 @@
 #include "window/UpdateCheckerDialog.h"
 #include "window/UpdateNotifier.h"
 
+#include <QAction>
 #include <QCloseEvent>
+#include <QMenuBar>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -27,6 +29,9 @@
 ApplicationWindow::ApplicationWindow(QWidget *parent) : QMainWindow(parent)
 {
     programFolder = QCoreApplication::applicationDirPath();
+    setWindowIcon(qPixmapFromMimeSource(QStringLiteral("appIcon.png")));
+    teacher = PackageValues()[QStringLiteral("teacher")].toBool();
+    BuildActions(languageCode);
 }
 
 ApplicationWindow::~ApplicationWindow()
@@ -36,9 +41,153 @@ ApplicationWindow::~ApplicationWindow()
     tabWidget = nullptr;
 }
 
-void ApplicationWindow::UpdateSelectionActions(bool hasSelection, bool wholeSelection)
+void ApplicationWindow::UpdateSelectionActions(bool selecting, bool valid)
 {
-    editActions.Update(hasSelection, wholeSelection);
+    editActions.Update(selecting, valid);
+    actions.UpdateSelectionActions(selecting, valid);
+}
+
+void ApplicationWindow::BuildActions(const QString &captionLanguage)
+{
+    actions.Create(this, teacher, captionLanguage);
+    ConnectActions();
+    SetNoWorkspaceState();
+}
+
+void ApplicationWindow::ConnectActions()
+{
+    connect(actions.newWorksheet, &QAction::triggered, this, &ApplicationWindow::NewWorksheet);
+    connect(actions.exit, &QAction::triggered, this, &QWidget::close);
+}
+
+void ApplicationWindow::SetNoWorkspaceState()
+{
+    EnableAllActions(false);
+    for (QAction *action : {actions.newWorkspace, actions.newExam, actions.newTemplate, actions.newWorksheet,
+                            actions.wizard, actions.open, actions.exit, actions.manual, actions.support,
+                            actions.liveHelp})
+        if (action)
+            action->setEnabled(true);
+    SetMenusEnabled(true);
+    actions.EnableSplitButtons(false);
+    if (actions.graphButton)
+        actions.graphButton->setEnabled(false);
+    EnableVisibilityControl(false);
+    WindowActions::EnableMenuActions(actions.transformationMenu, false);
+}
+
+void ApplicationWindow::SetWorksheetActions()
+{
+    actions.EnableFileActions(true);
+    actions.EnableEditActions(true);
+    actions.EnableInsertActions(true);
+    actions.EnableHelpActions();
+    WindowActions::EnableMenuActions(actions.transformationMenu, true);
+    for (QAction *action : {actions.sendScore, actions.takeExam})
+        if (action)
+            action->setEnabled(false);
+    SetMenusEnabled(true);
+    EnableVisibilityControl(true);
+    UpdateSelectionActions(false, false);
+}
+
+void ApplicationWindow::SetProblemSetActions()
+{
+    actions.EnableFileActions(true);
+    EnableAllActions(true);
+    for (QAction *action : {actions.undo, actions.redo})
+        action->setEnabled(false);
+    WindowActions::EnableMenuActions(actions.transformationMenu, false);
+    for (QAction *action : {actions.instantiateTemplate, actions.importProblems, actions.previewExam,
+                            actions.generateExam, actions.publishExam})
+        if (action)
+            action->setEnabled(workspaceKind == 2);
+    if (actions.sendScore)
+        actions.sendScore->setEnabled(workspaceKind == 3);
+    if (actions.takeExam)
+        actions.takeExam->setEnabled(workspaceKind == 0 || workspaceKind == 3);
+    SetMenusEnabled(true);
+    SetSolveActionsEnabled(false);
+}
+
+void ApplicationWindow::SetWizardMode(bool on)
+{
+    if (!on) {
+        SetSolveActionsEnabled(false);
+        return;
+    }
+    SetWorksheetActions();
+    SetSolveActionsEnabled(true);
+    for (QAction *action : {actions.graphAll, actions.graph, actions.checkSolution})
+        if (action)
+            action->setEnabled(false);
+    if (actions.graphButton)
+        actions.graphButton->setEnabled(false);
+    SetManipulateEnabled(false);
+}
+
+void ApplicationWindow::DisableAllActions()
+{
+    SetMenusEnabled(false);
+    EnableAllActions(false);
+    if (tabWidget)
+        tabWidget->setEnabled(false);
+    actions.EnableAllMenus(false);
+}
+
+void ApplicationWindow::EnableAllActions(bool on)
+{
+    actions.EnableAllActions(on, workspaceKind, !teacherToken.isEmpty());
+}
+
+void ApplicationWindow::SetMenusEnabled(bool on)
+{
+    menuBar()->setEnabled(on);
+    if (actions.standardToolBar)
+        actions.standardToolBar->setEnabled(on);
+    if (tabWidget) {
+        for (QWidget *toolBar : {actions.editorToolBar, actions.mathToolBar, actions.advancedToolBar})
+            if (toolBar)
+                toolBar->setEnabled(on);
+    }
+    actions.EnableSplitButtons(on);
+}
+
+void ApplicationWindow::EnableSolveActions(bool on)
+{
+    // Only worksheets are solved step by step.
+    const bool value = on && workspaceKind == 0;
+    solveActionsOn = value;
+    for (QAction *action : {actions.solveStep, actions.solveAll, actions.graph, actions.graphAll,
+                            actions.checkSolution, actions.explain, actions.checkWork})
+        if (action)
+            action->setEnabled(value);
+    if (actions.graphButton)
+        actions.graphButton->setEnabled(value);
+}
+
+void ApplicationWindow::EnableVisibilityControl(bool on)
+{
+    if (actions.visibilityButton)
+        actions.visibilityButton->setEnabled(on);
+}
+
+void ApplicationWindow::SetSolveActionsEnabled(bool on)
+{
+    EnableVisibilityControl(on);
+    EnableSolveActions(on);
+}
+
+void ApplicationWindow::SetManipulateEnabled(bool on)
+{
+    if (workspaceKind == 0)
+        actions.checkWork->setEnabled(on);
+}
+
+void ApplicationWindow::SetManipulateChecked(bool on)
+{
+    if (workspaceKind == 0)
+        actions.checkWork->setChecked(on);
 }
 
 QColor ApplicationWindow::ColorEntry(int index) const
@@ -78,6 +227,7 @@ ApplicationWindow::ApplicationWindow(const WindowStart &start)
     setCaptionMain();
 
     start.progress(QCoreApplication::translate("ApplicationInitialization", "Loading actions..."));
+    BuildActions(languageCode);
     start.progress(QCoreApplication::translate("ApplicationInitialization", "Building menus..."));
     start.progress(QCoreApplication::translate("ApplicationInitialization", "Building toolbars..."));
     start.progress(QCoreApplication::translate("ApplicationInitialization", "Loading settings..."));
@@ -148,20 +298,16 @@ void ApplicationWindow::MarkChanged()
     saved = false;
 }
 
-void ApplicationWindow::EnableSolveActions(bool on)
-{
-    // Only worksheets are solved step by step.
-    solveActionsOn = on && workspaceKind == 0;
-}
-
 void ApplicationWindow::SetUndoEnabled(bool on)
 {
     editActions.undoOn = on;
+    actions.undo->setEnabled(on);
 }
 
 void ApplicationWindow::SetRedoEnabled(bool on)
 {
     editActions.redoOn = on;
+    actions.redo->setEnabled(on);
 }
 
 void ApplicationWindow::ShowNextTab()
@@ -270,6 +416,7 @@ void ApplicationWindow::CreateWorkspaceTabs()
     tabWidget->show();
     tabWidget->blockSignals(false);
     saved = false;
+    SetWorksheetActions();
 }
 
 void ApplicationWindow::NewWorksheet()
@@ -343,6 +490,7 @@ void ApplicationWindow::RemoveWorksheet()
     workspaceFileName = tr("Unnamed file");
     unnamed = true;
     setCaptionMain();
+    SetNoWorkspaceState();
 }
 
 void ApplicationWindow::focusInEvent(QFocusEvent *event)

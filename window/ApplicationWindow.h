@@ -6,6 +6,7 @@
 #include "expr/EditActions.h"
 #include "expr/FontTable.h"
 #include "window/UpdateChecker.h"
+#include "window/WindowActions.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -55,14 +56,36 @@ public:
     // The formula fonts of a fresh window (after the "Times" substitution).
     void InitFontTable();
 
-    // Switches the edit actions for the selection of the line being edited.
-    void UpdateSelectionActions(bool hasSelection, bool wholeSelection) override;
+    // Switches the edit actions for the selection of the line being edited:
+    // selection state (true, true), insertion state (false, false).
+    void UpdateSelectionActions(bool selecting, bool valid) override;
     EditActions editActions;
+
+    // The window's actions; a null pointer is an action the package leaves out.
+    WindowActions &Actions() { return actions; }
+    const WindowActions &Actions() const { return actions; }
+    // The action states of the window's workspaces.
+    void SetNoWorkspaceState();
+    void SetWorksheetActions();
+    // Problem sets, templates and exams, by the workspace kind.
+    void SetProblemSetActions();
+    // A topic wizard occupies the page (on) or has left it (off).
+    void SetWizardMode(bool on);
+    // While the start page is shown.
+    void DisableAllActions();
+    void EnableAllActions(bool on);
+    // The menu bar and toolbars; the formula toolbars only with a workspace.
+    void SetMenusEnabled(bool on);
+    // Only worksheets (kind 0) ever turn the solution commands on.
+    void EnableSolveActions(bool on) override;
+    void EnableVisibilityControl(bool on);
+    void SetSolveActionsEnabled(bool on);
+    void SetManipulateEnabled(bool on);
+    void SetManipulateChecked(bool on);
 
     // --- What the pages ask of the window ----------------------------------
     int WorkspaceKind() const override;
     void MarkChanged() override;
-    void EnableSolveActions(bool on) override;
     void SetUndoEnabled(bool on) override;
     void SetRedoEnabled(bool on) override;
     // Starts the caret blink as a single shot of 500 ms.
@@ -174,6 +197,12 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // Shared by both constructors: actions, fonts, the blink timer.
+    void BuildActions(const QString &languageCode);
+    // The commands that already have a place to go.
+    void ConnectActions();
+
+    WindowActions actions;
     ColorTable colorTable;
     FontTable fontTable;
     TabWidget *tabWidget = nullptr;

@@ -1,0 +1,340 @@
+// Main window actions: which exist under the package switches, and which are on in each window state.
+#include "app/PackageValues.h"
+#include "app/ProductIdentity.h"
+#include "window/ApplicationWindow.h"
+#include "window/TabWidget.h"
+
+#include <QAction>
+#include <QPainter>
+#include <QStatusBar>
+#include <QtTest>
+
+namespace {
+
+const char *const kSwitches[] = {"Abs",     "Det",        "Divide",  "Explain",   "Graph",      "GreaterThan",
+                                 "GreaterThanEq", "LessThan", "LessThanEq", "MathML", "Matrix", "Mixed",
+                                 "Print",   "Root",       "Save",    "SaveAs",    "Solve",      "SolveAll",
+                                 "Subscript", "Visibility", "Wizard"};
+
+// Every action switch on, the user a teacher or a student, exams on.
+void SetPackage(bool teacher, bool exam = true)
+{
+    PackageValues().clear();
+    for (const char *name : kSwitches)
+        PackageValues()[QStringLiteral("action/") + QLatin1String(name)] = true;
+    PackageValues()[QStringLiteral("teacher")] = teacher;
+    PackageValues()[QStringLiteral("exam")] = exam;
+}
+
+// The names of the window's actions that are on, the menu-less CTRL+L left out.
+QStringList EnabledActions(const ApplicationWindow &window)
+{
+    QStringList names;
+    for (QAction *action : window.findChildren<QAction *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (!action->objectName().isEmpty() && action->objectName() != QLatin1String("SubscriptKey")
+            && action->isEnabled())
+            names << action->objectName();
+    }
+    names.sort();
+    return names;
+}
+
+QStringList Sorted(QStringList names)
+{
+    names.sort();
+    return names;
+}
+
+const QStringList kInsertOn = {"Mixed", "NewFraction", "NewPower", "NewRoot", "NewAbsolute", "Matrix", "Det",
+                               "Subscript", "Divide", "LessEqual", "GreaterEqual", "LessThan", "GreaterThan"};
+const QStringList kMakeOn = {"MakeRoot", "MakeAbsolute"};
+const QStringList kSolve = {"SolveStep", "SolveAll", "Graph", "GraphAll", "CheckSolution", "Explain", "CheckWork"};
+
+} // namespace
+
+class TestWindowActions : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+    void enabledActionsByState_data();
+    void enabledActionsByState();
+    void packageSwitchHidesAction_data();
+    void packageSwitchHidesAction();
+    void solveAllTakesTheStepKeyWhenStepsAreOff();
+    void selectionStates_data();
+    void selectionStates();
+    void manipulateOnlyOnWorksheets();
+    void iconSetsAreLoaded();
+    void windowShowsTitleAndStatusBar();
+};
+
+void TestWindowActions::cleanup()
+{
+    PackageValues().clear();
+}
+
+void TestWindowActions::enabledActionsByState_data()
+{
+    QTest::addColumn<bool>("teacher");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<QStringList>("enabled");
+
+    // Less than and Greater than are left alone by the all-actions switch,
+    // so they keep their first state until a workspace sets them.
+    const QStringList teacherNoWorkspace = {"NewWorksheet", "NewWorkspace", "NewExam", "NewTemplate", "Open", "Exit",
+                                            "Wizard", "Manual", "Support", "LiveHelp", "LessThan", "GreaterThan"};
+    const QStringList teacherWorksheet = QStringList{"NewWorksheet", "NewWorkspace", "NewExam", "NewTemplate", "Open",
+                                                     "Close", "Save", "SaveAs", "MathML", "Print", "Exit",
+                                                     "EnabledFeatures", "Undo", "Redo", "Paste", "Wizard", "Manual",
+                                                     "LiveHelp", "Support"}
+                                         + kInsertOn;
+    const QStringList teacherFiles = {"NewWorksheet", "NewWorkspace", "NewExam", "NewTemplate", "Open", "Close",
+                                      "Save", "SaveAs", "MathML", "Import", "Print", "Exit", "EnabledFeatures",
+                                      "Cut", "Copy", "Paste", "Wizard", "Manual", "LiveHelp", "Support"};
+    const QStringList examTools = {"InstantiateTemplate", "ImportProblems", "PreviewExam", "GenerateExam",
+                                   "PublishExam"};
+
+    QTest::newRow("no workspace") << true << 0 << "none" << teacherNoWorkspace;
+    QTest::newRow("student, no workspace")
+        << false << 0 << "none"
+        << QStringList{"NewWorksheet", "NewWorkspace", "Open", "Exit", "Wizard", "Manual", "Support", "LiveHelp",
+                       "LessThan", "GreaterThan", "TakeExam"};
+    QTest::newRow("worksheet") << true << 0 << "worksheet" << teacherWorksheet;
+    QTest::newRow("student worksheet: no exam actions")
+        << false << 0 << "worksheet"
+        << (QStringList{"NewWorksheet", "NewWorkspace", "Open", "Close", "Save", "SaveAs", "MathML", "Print", "Exit",
+                        "Undo", "Redo", "Paste", "Wizard", "Manual", "LiveHelp", "Support"}
+            + kInsertOn);
+    QTest::newRow("wizard page") << true << 0 << "wizard"
+                                 << teacherWorksheet + QStringList{"SolveStep", "SolveAll", "Explain"};
+    QTest::newRow("problem set") << true << 2 << "problem set" << teacherFiles + kInsertOn + kMakeOn + examTools;
+    // The exam tools belong to problem sets only.
+    QTest::newRow("template") << true << 1 << "problem set" << teacherFiles + kInsertOn + kMakeOn;
+    QTest::newRow("teacher's exam") << true << 4 << "problem set" << teacherFiles + kInsertOn + kMakeOn;
+    QTest::newRow("student's exam")
+        << false << 3 << "problem set"
+        << QStringList{"NewWorksheet", "NewWorkspace", "Open", "Close", "Save", "SaveAs", "MathML", "Import", "Print",
+                       "Exit", "Cut", "Copy", "Paste", "Wizard", "Manual", "LiveHelp", "Support", "TakeExam",
+                       "SendScore"}
+               + kInsertOn + kMakeOn;
+    QTest::newRow("start page shown") << true << 0 << "start page"
+                                      << QStringList{"LessThan", "GreaterThan", "LiveHelp"};
+}
+
+void TestWindowActions::enabledActionsByState()
+{
+    QFETCH(bool, teacher);
+    QFETCH(int, kind);
+    QFETCH(QString, state);
+    QFETCH(QStringList, enabled);
+    SetPackage(teacher);
+    ApplicationWindow window;
+    window.workspaceKind = kind;
+    if (state == QLatin1String("worksheet"))
+        window.NewWorksheet();
+    else if (state == QLatin1String("wizard"))
+        window.SetWizardMode(true);
+    else if (state == QLatin1String("problem set"))
+        window.SetProblemSetActions();
+    else if (state == QLatin1String("start page"))
+        window.DisableAllActions();
+    QCOMPARE(EnabledActions(window), Sorted(enabled));
+}
+
+void TestWindowActions::packageSwitchHidesAction_data()
+{
+    QTest::addColumn<QStringList>("switchesOff");
+    QTest::addColumn<QStringList>("absent");
+
+    QTest::newRow("Save") << QStringList{"action/Save"} << QStringList{"Save"};
+    QTest::newRow("SaveAs") << QStringList{"action/SaveAs"} << QStringList{"SaveAs"};
+    QTest::newRow("MathML") << QStringList{"action/MathML"} << QStringList{"MathML"};
+    QTest::newRow("Print") << QStringList{"action/Print"} << QStringList{"Print"};
+    QTest::newRow("Graph") << QStringList{"action/Graph"} << QStringList{"Graph", "GraphAll"};
+    QTest::newRow("Explain") << QStringList{"action/Explain"} << QStringList{"Explain"};
+    QTest::newRow("Solve and SolveAll") << QStringList{"action/Solve", "action/SolveAll"}
+                                        << QStringList{"SolveStep", "SolveAll"};
+    QTest::newRow("Mixed") << QStringList{"action/Mixed"} << QStringList{"Mixed"};
+    QTest::newRow("Root") << QStringList{"action/Root"} << QStringList{"NewRoot", "MakeRoot"};
+    QTest::newRow("Abs") << QStringList{"action/Abs"} << QStringList{"NewAbsolute", "MakeAbsolute"};
+    QTest::newRow("Matrix") << QStringList{"action/Matrix"} << QStringList{"Matrix"};
+    QTest::newRow("Det") << QStringList{"action/Det"} << QStringList{"Det"};
+    QTest::newRow("Subscript") << QStringList{"action/Subscript"} << QStringList{"Subscript", "SubscriptKey"};
+    QTest::newRow("Divide") << QStringList{"action/Divide"} << QStringList{"Divide"};
+    QTest::newRow("LessThanEq") << QStringList{"action/LessThanEq"} << QStringList{"LessEqual"};
+    QTest::newRow("GreaterThanEq") << QStringList{"action/GreaterThanEq"} << QStringList{"GreaterEqual"};
+    QTest::newRow("LessThan") << QStringList{"action/LessThan"} << QStringList{"LessThan"};
+    QTest::newRow("GreaterThan") << QStringList{"action/GreaterThan"} << QStringList{"GreaterThan"};
+    QTest::newRow("Wizard") << QStringList{"action/Wizard"} << QStringList{"Wizard"};
+    QTest::newRow("exam off") << QStringList{"exam"}
+                              << QStringList{"NewExam", "NewTemplate", "InstantiateTemplate", "ImportProblems",
+                                             "PreviewExam", "GenerateExam", "PublishExam", "TakeExam", "SendScore"};
+    QTest::newRow("every switch off")
+        << QStringList{"action/Save",     "action/SaveAs",   "action/MathML",        "action/Print",
+                       "action/Graph",    "action/Explain",  "action/Solve",         "action/SolveAll",
+                       "action/Mixed",    "action/Root",     "action/Abs",           "action/Matrix",
+                       "action/Det",      "action/Subscript", "action/Divide",       "action/LessThanEq",
+                       "action/GreaterThanEq", "action/LessThan", "action/GreaterThan", "action/Wizard", "exam"}
+        << QStringList{"Save",  "SaveAs", "MathML",    "Print",     "Graph",     "GraphAll",     "Explain",
+                       "SolveStep", "SolveAll", "Mixed", "NewRoot",   "MakeRoot",  "NewAbsolute",  "MakeAbsolute",
+                       "Matrix", "Det",   "Subscript", "Divide",    "LessEqual", "GreaterEqual", "LessThan",
+                       "GreaterThan", "Wizard", "NewExam", "NewTemplate"};
+}
+
+void TestWindowActions::packageSwitchHidesAction()
+{
+    QFETCH(QStringList, switchesOff);
+    QFETCH(QStringList, absent);
+    SetPackage(true);
+    for (const QString &key : switchesOff)
+        PackageValues().remove(key);
+    ApplicationWindow window;
+    for (const QString &name : absent)
+        QVERIFY2(!window.findChild<QAction *>(name), qPrintable(name));
+    // What stays is still made: the always-present actions and one of each group.
+    for (const char *name : {"NewWorksheet", "Open", "Close", "Import", "Exit", "Undo", "Paste", "CheckSolution",
+                             "CheckWork", "NewFraction", "NewPower", "Manual", "LiveHelp", "Support"})
+        QVERIFY2(window.findChild<QAction *>(name), name);
+    // Every state skips what is missing.
+    window.SetWizardMode(true);
+    window.SetManipulateChecked(true);
+    window.SetWizardMode(false);
+    window.UpdateSelectionActions(true, true);
+    window.UpdateSelectionActions(true, false);
+    window.workspaceKind = 2;
+    window.SetProblemSetActions();
+    window.EnableAllActions(true);
+    window.DisableAllActions();
+    window.SetNoWorkspaceState();
+    window.workspaceKind = 0;
+    window.NewWorksheet();
+    QVERIFY(window.findChild<QAction *>("Paste")->isEnabled());
+}
+
+void TestWindowActions::solveAllTakesTheStepKeyWhenStepsAreOff()
+{
+    SetPackage(false);
+    PackageValues().remove(QStringLiteral("action/Solve"));
+    ApplicationWindow window;
+    QAction *step = window.Actions().solveStep;
+    QVERIFY(step);
+    QCOMPARE(step->text(), QString("Solve all"));
+    QCOMPARE(step->shortcut(), QKeySequence("F3"));
+    QVERIFY(step->icon().isNull());
+    QVERIFY(step->statusTip().isEmpty());
+    QCOMPARE(window.Actions().solveAll->shortcut(), QKeySequence("SHIFT+F3"));
+    window.NewWorksheet();
+    window.SetSolveActionsEnabled(true);
+    QVERIFY(step->isEnabled());
+    QVERIFY(window.Actions().solveAll->isEnabled());
+}
+
+void TestWindowActions::selectionStates_data()
+{
+    QTest::addColumn<bool>("selecting");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<QStringList>("on");
+    QTest::addColumn<QStringList>("off");
+
+    QTest::newRow("selection") << true << true << QStringList{"Cut", "Copy", "MakeRoot", "MakeAbsolute"}
+                               << QStringList{"NewFraction", "NewPower", "NewRoot", "NewAbsolute"};
+    QTest::newRow("insertion") << false << false << QStringList{"NewFraction", "NewPower", "NewRoot", "NewAbsolute"}
+                               << QStringList{"Cut", "Copy", "MakeRoot", "MakeAbsolute"};
+    // Only Cut and Copy change while the selection's ends are not both marked.
+    QTest::newRow("selection without both ends")
+        << true << false << QStringList{"MakeRoot", "MakeAbsolute"}
+        << QStringList{"Cut", "Copy", "NewFraction", "NewPower", "NewRoot", "NewAbsolute"};
+    QTest::newRow("no selection but valid: unchanged")
+        << false << true << QStringList{"Cut", "Copy", "MakeRoot", "MakeAbsolute"}
+        << QStringList{"NewFraction", "NewPower", "NewRoot", "NewAbsolute"};
+}
+
+void TestWindowActions::selectionStates()
+{
+    QFETCH(bool, selecting);
+    QFETCH(bool, valid);
+    QFETCH(QStringList, on);
+    QFETCH(QStringList, off);
+    SetPackage(true);
+    ApplicationWindow window;
+    window.NewWorksheet();
+    window.UpdateSelectionActions(true, true);
+    window.UpdateSelectionActions(selecting, valid);
+    for (const QString &name : on)
+        QVERIFY2(window.findChild<QAction *>(name)->isEnabled(), qPrintable(name));
+    for (const QString &name : off)
+        QVERIFY2(!window.findChild<QAction *>(name)->isEnabled(), qPrintable(name));
+}
+
+void TestWindowActions::manipulateOnlyOnWorksheets()
+{
+    SetPackage(true);
+    ApplicationWindow window;
+    QAction *checkWork = window.Actions().checkWork;
+    QVERIFY(checkWork->isCheckable());
+    window.SetManipulateEnabled(true);
+    window.SetManipulateChecked(true);
+    QVERIFY(checkWork->isEnabled());
+    QVERIFY(checkWork->isChecked());
+    window.workspaceKind = 2;
+    window.SetManipulateEnabled(false);
+    window.SetManipulateChecked(false);
+    QVERIFY(checkWork->isEnabled());
+    QVERIFY(checkWork->isChecked());
+    // The solution commands belong to worksheets only.
+    window.SetSolveActionsEnabled(true);
+    for (const QString &name : kSolve)
+        QVERIFY2(!window.findChild<QAction *>(name)->isEnabled(), qPrintable(name));
+}
+
+void TestWindowActions::iconSetsAreLoaded()
+{
+    SetPackage(true);
+    ApplicationWindow window;
+    QCOMPARE(window.Actions().IconCount(), 59);
+    for (const char *name : {"new", "save", "saveAs", "undo", "newFraction", "lThan", "sin", "support"})
+        QVERIFY2(!window.Actions().Icon(name).pixmap(16, 16).isNull(), name);
+    QCOMPARE(window.findChild<QAction *>("Save")->icon().cacheKey(), window.Actions().Icon("save").cacheKey());
+    QVERIFY(window.findChild<QAction *>("Close")->icon().isNull());
+}
+
+void TestWindowActions::windowShowsTitleAndStatusBar()
+{
+    SetPackage(true);
+    ProgramWindowCaption = QStringLiteral("Quelvar for Teachers - 5.1 rc1");
+    ApplicationWindow window;
+    window.resize(800, 500);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.setCaptionMain();
+    window.NewWorksheet();
+    QCOMPARE(window.windowTitle(), QString("Unnamed Workspace - Quelvar for Teachers - 5.1 rc1"));
+    window.UpdateStatusBar(QStringLiteral("Step #1"));
+    QCOMPARE(window.statusBar()->currentMessage(), QString("Step #1"));
+    window.ShowStatusMessage(QStringLiteral("Step #2"));
+    QCOMPARE(window.statusBar()->currentMessage(), QString("Step #2"));
+    QTRY_COMPARE_WITH_TIMEOUT(window.statusBar()->currentMessage(), QString(), 3000);
+    window.UpdateStatusBar(window.findChild<QAction *>("NewWorksheet")->statusTip());
+    const QImage contents = window.grab().toImage();
+    QCOMPARE(contents.size(), window.size() * contents.devicePixelRatio());
+    // A folder in the environment keeps a shot. Offscreen windows have no
+    // frame, so the shot draws a title bar from the window's own title.
+    const QString folder = qEnvironmentVariable("QUELVAR_SCREENSHOTS");
+    if (!folder.isEmpty()) {
+        QImage shot(contents.width(), contents.height() + 28, QImage::Format_ARGB32);
+        shot.fill(QColor(48, 76, 120));
+        QPainter painter(&shot);
+        painter.drawPixmap(QRect(6, 6, 16, 16), window.windowIcon().pixmap(16, 16));
+        painter.setPen(Qt::white);
+        painter.drawText(QRect(28, 0, shot.width() - 28, 28), Qt::AlignVCenter, window.windowTitle());
+        painter.drawImage(0, 28, contents);
+        painter.end();
+        QVERIFY(shot.save(QDir(folder).filePath("mainwindow.png")));
+    }
+}
+
+QTEST_MAIN(TestWindowActions)
+#include "tst_windowactions.moc"
