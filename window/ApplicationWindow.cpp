@@ -26,6 +26,8 @@
 #include <QStatusBar>
 #include <QTimer>
 
+#include <utility>
+
 ApplicationWindow::ApplicationWindow(QWidget *parent) : QMainWindow(parent)
 {
     programFolder = QCoreApplication::applicationDirPath();
@@ -56,9 +58,93 @@ void ApplicationWindow::BuildActions(const QString &captionLanguage)
 
 void ApplicationWindow::ConnectActions()
 {
-    connect(actions.newWorksheet, &QAction::triggered, this, &ApplicationWindow::NewWorksheet);
+    const std::pair<QAction *, void (ApplicationWindow::*)()> commands[] = {
+        {actions.newWorksheet, &ApplicationWindow::NewWorksheet},
+        {actions.undo, &ApplicationWindow::Undo},
+        {actions.redo, &ApplicationWindow::Redo},
+        {actions.cut, &ApplicationWindow::Cut},
+        {actions.copy, &ApplicationWindow::Copy},
+        {actions.paste, &ApplicationWindow::Paste},
+        {actions.mixed, &ApplicationWindow::Mixed},
+        {actions.newFraction, &ApplicationWindow::ADivide},
+        {actions.newPower, &ApplicationWindow::APower},
+        {actions.newRoot, &ApplicationWindow::ARoot},
+        {actions.makeRoot, &ApplicationWindow::BRoot},
+        {actions.newAbsolute, &ApplicationWindow::Absolute},
+        {actions.makeAbsolute, &ApplicationWindow::MAbsolute},
+        {actions.matrix, &ApplicationWindow::Matrix},
+        {actions.det, &ApplicationWindow::Det},
+        {actions.subscript, &ApplicationWindow::Subscript},
+        {actions.subscriptKey, &ApplicationWindow::Subscript},
+        {actions.divide, &ApplicationWindow::Divide},
+        {actions.lessEqual, &ApplicationWindow::LessEqual},
+        {actions.greaterEqual, &ApplicationWindow::GreaterEqual},
+        {actions.lessThan, &ApplicationWindow::LessThan},
+        {actions.greaterThan, &ApplicationWindow::GreaterThan},
+    };
+    for (const auto &command : commands)
+        if (command.first)
+            connect(command.first, &QAction::triggered, this, command.second);
     connect(actions.exit, &QAction::triggered, this, &QWidget::close);
 }
+
+Paper *ApplicationWindow::CurrentPage() const
+{
+    return tabWidget ? qobject_cast<Paper *>(tabWidget->currentWidget()) : nullptr;
+}
+
+void ApplicationWindow::PageEditCommand(int code)
+{
+    if (Paper *page = CurrentPage())
+        page->EditCommand(code);
+}
+
+void ApplicationWindow::Undo()
+{
+    if (Paper *page = CurrentPage())
+        page->Undo();
+}
+
+void ApplicationWindow::Redo()
+{
+    if (Paper *page = CurrentPage())
+        page->Redo();
+}
+
+void ApplicationWindow::Cut()
+{
+    if (Paper *page = CurrentPage())
+        page->ClipboardOp(27);
+}
+
+void ApplicationWindow::Copy()
+{
+    if (Paper *page = CurrentPage())
+        page->ClipboardOp(28);
+}
+
+void ApplicationWindow::Paste()
+{
+    if (Paper *page = CurrentPage())
+        page->ClipboardOp(29);
+}
+
+// The editor command codes the page knows.
+void ApplicationWindow::ADivide() { PageEditCommand(7); }
+void ApplicationWindow::APower() { PageEditCommand(10); }
+void ApplicationWindow::ARoot() { PageEditCommand(13); }
+void ApplicationWindow::BRoot() { PageEditCommand(14); }
+void ApplicationWindow::Absolute() { PageEditCommand(15); }
+void ApplicationWindow::MAbsolute() { PageEditCommand(16); }
+void ApplicationWindow::LessEqual() { PageEditCommand(17); }
+void ApplicationWindow::GreaterEqual() { PageEditCommand(18); }
+void ApplicationWindow::LessThan() { PageEditCommand(19); }
+void ApplicationWindow::GreaterThan() { PageEditCommand(20); }
+void ApplicationWindow::Subscript() { PageEditCommand(23); }
+void ApplicationWindow::Mixed() { PageEditCommand(25); }
+void ApplicationWindow::Divide() { PageEditCommand(34); }
+void ApplicationWindow::Matrix() { PageEditCommand(39); }
+void ApplicationWindow::Det() { PageEditCommand(40); }
 
 void ApplicationWindow::SetNoWorkspaceState()
 {

@@ -164,6 +164,28 @@ public:
     static QString DemoFileName(const QString &title);
 
 public slots:
+    // Commands of the current page; nothing happens without a workspace.
+    void Undo();
+    void Redo();
+    void Cut();
+    void Copy();
+    void Paste();
+    void ADivide();
+    void APower();
+    void ARoot();
+    void BRoot();
+    void Absolute();
+    void MAbsolute();
+    void LessEqual();
+    void GreaterEqual();
+    void LessThan();
+    void GreaterThan();
+    void Subscript();
+    void Mixed();
+    void Divide();
+    void Matrix();
+    void Det();
+
     void setCaptionMain();
     void BlinkCursor();
     void ClearStatusBar();
@@ -201,6 +223,10 @@ private:
     void BuildActions(const QString &languageCode);
     // The commands that already have a place to go.
     void ConnectActions();
+    // The current page of the tabs, null without a workspace.
+    Paper *CurrentPage() const;
+    // The page's editor command of that code.
+    void PageEditCommand(int code);
 
     WindowActions actions;
     ColorTable colorTable;

@@ -1,6 +1,10 @@
 // Main window actions: which exist under the package switches, and which are on in each window state.
 #include "app/PackageValues.h"
 #include "app/ProductIdentity.h"
+#include "document/Paper.h"
+#include "expr/Data.h"
+#include "expr/Tree_Object.h"
+#include "support/TreeText.h"
 #include "window/ApplicationWindow.h"
 #include "window/TabWidget.h"
 
@@ -66,6 +70,7 @@ private slots:
     void selectionStates_data();
     void selectionStates();
     void manipulateOnlyOnWorksheets();
+    void commandsGoToTheCurrentPage();
     void iconSetsAreLoaded();
     void windowShowsTitleAndStatusBar();
 };
@@ -103,6 +108,8 @@ void TestWindowActions::enabledActionsByState_data()
         << QStringList{"NewWorksheet", "NewWorkspace", "Open", "Exit", "Wizard", "Manual", "Support", "LiveHelp",
                        "LessThan", "GreaterThan", "TakeExam"};
     QTest::newRow("worksheet") << true << 0 << "worksheet" << teacherWorksheet;
+    // The page of a new problem turns the solution commands on for its empty line.
+    QTest::newRow("new worksheet page") << true << 0 << "new page" << teacherWorksheet + kSolve;
     QTest::newRow("student worksheet: no exam actions")
         << false << 0 << "worksheet"
         << (QStringList{"NewWorksheet", "NewWorkspace", "Open", "Close", "Save", "SaveAs", "MathML", "Print", "Exit",
@@ -134,6 +141,8 @@ void TestWindowActions::enabledActionsByState()
     ApplicationWindow window;
     window.workspaceKind = kind;
     if (state == QLatin1String("worksheet"))
+        window.SetWorksheetActions();
+    else if (state == QLatin1String("new page"))
         window.NewWorksheet();
     else if (state == QLatin1String("wizard"))
         window.SetWizardMode(true);
@@ -288,6 +297,30 @@ void TestWindowActions::manipulateOnlyOnWorksheets()
     window.SetSolveActionsEnabled(true);
     for (const QString &name : kSolve)
         QVERIFY2(!window.findChild<QAction *>(name)->isEnabled(), qPrintable(name));
+}
+
+void TestWindowActions::commandsGoToTheCurrentPage()
+{
+    SetPackage(true);
+    ApplicationWindow window;
+    // Without a workspace the commands have nowhere to go.
+    for (const char *name : {"Undo", "Paste", "NewFraction", "Subscript", "SubscriptKey"})
+        window.findChild<QAction *>(name)->trigger();
+    QVERIFY(!window.Tabs());
+    window.NewWorksheet();
+    Paper *page = window.PageAt(0);
+    QVERIFY(page);
+    auto tree = [page] { return TreeText::Write(page->data->CurrentLine()->root); };
+    const QString empty = tree();
+    window.Actions().newFraction->trigger();
+    QVERIFY(tree() != empty);
+    QVERIFY(tree().contains(QLatin1String("Dive")));
+    QVERIFY(window.Actions().undo->isEnabled());
+    window.Actions().undo->trigger();
+    QCOMPARE(tree(), empty);
+    QVERIFY(window.Actions().redo->isEnabled());
+    window.Actions().redo->trigger();
+    QVERIFY(tree().contains(QLatin1String("Dive")));
 }
 
 void TestWindowActions::iconSetsAreLoaded()
