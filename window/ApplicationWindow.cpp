@@ -6,6 +6,7 @@
 #include "app/PackageValues.h"
 #include "app/ProductIdentity.h"
 #include "document/Paper.h"
+#include "expr/Data.h"
 #include "platform/InstanceMutex.h"
 #include "platform/Shell.h"
 #include "window/DemoMenu.h"
@@ -39,6 +40,9 @@ ApplicationWindow::ApplicationWindow(QWidget *parent) : QMainWindow(parent)
 ApplicationWindow::~ApplicationWindow()
 {
     // The pages stop the caret timer as they go, so they go while the window is whole.
+    // Pages leaving with their tabs are no page changes.
+    if (tabWidget)
+        tabWidget->blockSignals(true);
     delete tabWidget;
     tabWidget = nullptr;
 }
@@ -219,6 +223,28 @@ void ApplicationWindow::DisableAllActions()
     if (tabWidget)
         tabWidget->setEnabled(false);
     actions.EnableAllMenus(false);
+}
+
+void ApplicationWindow::RestoreActions()
+{
+    actions.EnableAllMenus(true);
+    if (tabWidget)
+        tabWidget->setEnabled(true);
+    if (Paper *page = CurrentPage()) {
+        TabChanged(page);
+        page->setFocus();
+    } else {
+        SetNoWorkspaceState();
+    }
+}
+
+void ApplicationWindow::TabChanged(QWidget *widget)
+{
+    auto *page = qobject_cast<Paper *>(widget);
+    if (!page)
+        return;
+    page->UpdateActions();
+    page->data->UpdateUndoActions();
 }
 
 void ApplicationWindow::EnableAllActions(bool on)
@@ -501,6 +527,8 @@ void ApplicationWindow::CreateWorkspaceTabs()
     tabWidget->AddProblemPage();
     tabWidget->show();
     tabWidget->blockSignals(false);
+    connect(tabWidget, &QTabWidget::currentChanged, this,
+            [this](int index) { TabChanged(tabWidget ? tabWidget->widget(index) : nullptr); });
     saved = false;
     SetWorksheetActions();
 }
@@ -571,6 +599,7 @@ void ApplicationWindow::RemoveWorksheet()
         return;
     // Nothing of a worksheet workspace is kept yet, so closing it needs no
     // save question.
+    tabWidget->blockSignals(true);
     tabWidget->deleteLater();
     tabWidget = nullptr;
     workspaceFileName = tr("Unnamed file");

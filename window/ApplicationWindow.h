@@ -71,8 +71,9 @@ public:
     void SetProblemSetActions();
     // A topic wizard occupies the page (on) or has left it (off).
     void SetWizardMode(bool on);
-    // While the start page is shown.
+    // While the start page is shown, and back when it goes.
     void DisableAllActions();
+    void RestoreActions();
     void EnableAllActions(bool on);
     // The menu bar and toolbars; the formula toolbars only with a workspace.
     void SetMenusEnabled(bool on);
@@ -164,6 +165,8 @@ public:
     static QString DemoFileName(const QString &title);
 
 public slots:
+    // The actions follow the page that became current.
+    void TabChanged(QWidget *page);
     // Commands of the current page; nothing happens without a workspace.
     void Undo();
     void Redo();

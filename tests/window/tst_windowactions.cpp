@@ -71,6 +71,8 @@ private slots:
     void selectionStates();
     void manipulateOnlyOnWorksheets();
     void commandsGoToTheCurrentPage();
+    void undoFollowsTheCurrentPage();
+    void startPageLeavesTheStateItFound();
     void iconSetsAreLoaded();
     void windowShowsTitleAndStatusBar();
 };
@@ -321,6 +323,44 @@ void TestWindowActions::commandsGoToTheCurrentPage()
     QVERIFY(window.Actions().redo->isEnabled());
     window.Actions().redo->trigger();
     QVERIFY(tree().contains(QLatin1String("Dive")));
+}
+
+void TestWindowActions::undoFollowsTheCurrentPage()
+{
+    SetPackage(true);
+    ApplicationWindow window;
+    window.NewWorksheet();
+    window.Actions().newFraction->trigger();
+    window.NewWorksheet();
+    TabWidget *tabs = window.Tabs();
+    QCOMPARE(tabs->count(), 2);
+    tabs->setCurrentIndex(0);
+    QVERIFY(window.Actions().undo->isEnabled());
+    tabs->setCurrentIndex(1);
+    QVERIFY(!window.Actions().undo->isEnabled());
+    QVERIFY(!window.Actions().redo->isEnabled());
+    tabs->setCurrentIndex(0);
+    QVERIFY(window.Actions().undo->isEnabled());
+}
+
+void TestWindowActions::startPageLeavesTheStateItFound()
+{
+    SetPackage(true);
+    ApplicationWindow window;
+    const QStringList noWorkspace = EnabledActions(window);
+    window.DisableAllActions();
+    QCOMPARE(EnabledActions(window), QStringList({"GreaterThan", "LessThan", "LiveHelp"}));
+    window.RestoreActions();
+    QCOMPARE(EnabledActions(window), noWorkspace);
+
+    window.NewWorksheet();
+    window.DisableAllActions();
+    QVERIFY(!window.Tabs()->isEnabled());
+    QVERIFY(!window.Actions().solveStep->isEnabled());
+    window.RestoreActions();
+    QVERIFY(window.Tabs()->isEnabled());
+    // The page puts back the commands of its line.
+    QVERIFY(window.Actions().solveStep->isEnabled());
 }
 
 void TestWindowActions::iconSetsAreLoaded()
