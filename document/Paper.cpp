@@ -273,6 +273,7 @@ void Paper::drawContents(QPainter *painter, int cx, int cy, int cw, int ch)
         if (line->visible && line->rect.intersects(exposed))
             line->Paint(painter);
     }
+    DrawExplanationFrame(painter);
     painter->setRenderHint(QPainter::Antialiasing, false);
     DrawCaret(painter);
 }
@@ -372,6 +373,7 @@ void Paper::CloseExplanation()
     ExplainWidget *panel = explainPanel;
     explainPanel = nullptr;
     delete panel;
+    SetActionsForExplanation(false);
     viewport()->update();
 }
 

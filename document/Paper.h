@@ -102,6 +102,10 @@ public:
     int ChooseLcmOrGcf() override;
 
     // --- The explanation panel over the page ------------------------------
+    // Opens the panel on the current line's steps (the last line's when no
+    // line is current), at its last step with fromLastStep; a line without
+    // steps gets a message saying why.
+    void Explanation(bool fromLastStep);
     // Moves the lines back, deletes the panel and forgets it.
     void CloseExplanation();
     // Moves the explained line and the lines after it down so that the
@@ -176,6 +180,12 @@ private:
     void PushIfChanged(Tree_Object *line);
     // Keys while the page is not editable: they scroll.
     void ScrollByKey(int key);
+    // The panel's rounded frame and shadow, and the arrows from the previous
+    // line's highlighted part to the panel and from the panel to the
+    // explained one; the two lines are painted again over the arrows.
+    void DrawExplanationFrame(QPainter *painter);
+    // Switches the main window's actions off while a panel is open, and back.
+    void SetActionsForExplanation(bool panelOpen);
     // The clipboard's text read back into a tree for line; null when it
     // holds nothing usable.
     Node_Object *ClipboardTree(Tree_Object *line);
