@@ -8,7 +8,6 @@
 #include "explain/Explanation.h"
 #include "expr/Data.h"
 #include "expr/Tree_Object.h"
-#include "simplify/StepContext.h"
 #include "support/AnswerLines.h"
 #include "support/CanvasPage.h"
 
@@ -24,19 +23,12 @@ namespace
 const int kFrameEntry = 5;
 const int kArrowEntry = 7;
 
-// Appends the next line of the page's problem as the Simplify command
-// makes it: a copy of the last line with one pass of the step engine.
+// The Simplify command on the page's problem; the new line.
 Tree_Object *StepOnPage(Paper &page)
 {
-    Data *data = page.data;
-    std::unique_ptr<Tree_Object> line(data->NewLine(data->LastIndex(), data->LastIndex()));
-    StepContext context(data, data->graphMode, data->realArithmetic);
-    line->root = context.Run(line->root);
-    page.PlaceBelow(data->LastLine(), line.get());
-    Tree_Object *added = line.get();
-    data->AppendLine(line.release(), true);
-    page.UpdateProblem(added);
-    return added;
+    const int before = page.data->LastIndex();
+    page.data->Simplify();
+    return page.data->LastIndex() > before ? page.data->LastLine() : nullptr;
 }
 
 // A copy of the last line appended without any step, as an edit leaves it.
@@ -65,7 +57,8 @@ struct SteppedPage
     {
         canvas.page.resize(size);
         canvas.page.show();
-        canvas.page.data->visibilityLevel = 2;
+        // Every step shows, so that the new line is the pass's own.
+        canvas.page.data->visibilityLevel = 4;
         canvas.Type(QStringLiteral("x+0.5-1.25"));
         stepped = StepOnPage(canvas.page);
     }
@@ -104,6 +97,7 @@ void ExplanationOnCanvasTest::initTestCase()
 void ExplanationOnCanvasTest::opensOnTheFirstStepBesideTheLine()
 {
     SteppedPage page;
+    QVERIFY(page.stepped);
     QCOMPARE(static_cast<int>(page.stepped->explanations.size()), 2);
     page.canvas.page.Explanation(false);
 
@@ -234,7 +228,7 @@ void ExplanationOnCanvasTest::nothingHappensWithoutVisibilityOrOnTheFirstLine()
     page.canvas.page.Explanation(false);
     QVERIFY(!page.Panel());
 
-    page.canvas.page.data->visibilityLevel = 2;
+    page.canvas.page.data->visibilityLevel = 4;
     page.canvas.page.data->SetCurrentIndex(0);
     page.canvas.page.Explanation(false);
     QVERIFY(!page.Panel());
