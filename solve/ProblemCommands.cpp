@@ -62,7 +62,8 @@ int InequalityCount(const Node_Object *root)
            Node_Object::CountType(root, NodeType::GreaterThanOrEqual);
 }
 
-bool ContainsMatrix(const Node_Object *root)
+// Matrices, determinants and inverses alike: the solver's ContainsMatrix asks only for matrices.
+bool ContainsAnyMatrixKind(const Node_Object *root)
 {
     return Node_Object::ContainsType(root, NodeType::Matrix) ||
            Node_Object::ContainsType(root, NodeType::MatrixDet) ||
@@ -378,7 +379,7 @@ bool Data::SelectSolveFor(LineHost *page, bool &cancelled, Tree_Object *line)
         return result;
     };
 
-    if (ContainsMatrix(root)) {
+    if (ContainsAnyMatrixKind(root)) {
         if (page)
             PostMessage(kMatrixEquation);
         runFailed = true;
