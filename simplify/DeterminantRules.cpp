@@ -3,6 +3,7 @@
 
 #include "app/MessageCodes.h"
 #include "explain/texts/ExplanationMatrix.h"
+#include "expr/NodeBuilder.h"
 #include "expr/Data.h"
 #include "expr/NodeTypes.h"
 #include "expr/Node_Object.h"
@@ -22,7 +23,7 @@ constexpr int kLastDeterminantStage = 0;
 // The product a·b of two entries moved out of their rows, each keeping its sign.
 Node_Object *EntryProduct(Node_Object *a, Node_Object *b, Tree_Object *line)
 {
-    Node_Object *product = NewProduct(line);
+    Node_Object *product = NodeBuilder::Operator(NodeType::Multiply, line);
     Node_Object::Unlink(a, false);
     Node_Object::Unlink(b, false);
     AppendNode(product, a);
@@ -58,7 +59,7 @@ void EvaluateDeterminant(NodeSimplifier &simplifier, Node_Object *&determinant)
         ReplaceSubtree(determinant, result);
         result->sign = combined;
     } else if (size == 2) {
-        result = NewPlus(line);
+        result = NodeBuilder::Operator(NodeType::Plus, line);
         Node_Object *a = EntryAt(determinant, 0, 0);
         Node_Object *b = EntryAt(determinant, 0, 1);
         Node_Object *c = EntryAt(determinant, 1, 0);
@@ -110,9 +111,9 @@ Node_Object *SimplifyDeterminant(NodeSimplifier &simplifier, Node_Object *node)
 Node_Object *ExpandDeterminantByTopRow(const Node_Object *determinant)
 {
     Tree_Object *line = determinant->owner;
-    Node_Object *sum = NewPlus(line);
+    Node_Object *sum = NodeBuilder::Operator(NodeType::Plus, line);
     for (int c = 0; c < ColumnCount(determinant); ++c) {
-        Node_Object *product = AppendNode(sum, NewProduct(line));
+        Node_Object *product = AppendNode(sum, NodeBuilder::Operator(NodeType::Multiply, line));
         AppendNode(product, DetachedCopyOf(EntryAt(determinant, 0, c), line));
         AppendNode(product, CopyRows(determinant, 1, c, true, line));
         product->sign = c % 2 == 0 ? '+' : '-';

@@ -6,6 +6,7 @@
 #include "app/ProductIdentity.h"
 #include "explain/Explanation.h"
 #include "explain/texts/ExplanationMatrix.h"
+#include "expr/NodeBuilder.h"
 #include "expr/Data.h"
 #include "expr/LineHost.h"
 #include "expr/NodeTypes.h"
@@ -67,11 +68,11 @@ void SubtractPivotRow(Node_Object *matrix, int p, int r)
     const int width = row->childCount;
     for (int j = p + 1; j < width; ++j) {
         Node_Object *old = row->ChildAt(j);
-        Node_Object *difference = NewPlus(line);
+        Node_Object *difference = NodeBuilder::Operator(NodeType::Plus, line);
         Node_Object::InsertChildAfter(difference, row, old);
         Node_Object::Unlink(old, false);
         AppendNode(difference, old);
-        Node_Object *product = AppendNode(difference, NewProduct(line));
+        Node_Object *product = AppendNode(difference, NodeBuilder::Operator(NodeType::Multiply, line));
         AppendNode(product, DetachedCopyOf(factor, line));
         AppendNode(product, DetachedCopyOf(pivotRow->ChildAt(j), line));
         product->sign = '-';
@@ -310,14 +311,14 @@ Node_Object *BuildInverseStart(Node_Object *matrix)
     }
     if (n == 2) {
         auto copy = [matrix, line](int i, int j) { return DetachedCopyOf(EntryAt(matrix, i, j), line); };
-        Node_Object *product = NewProduct(line);
+        Node_Object *product = NodeBuilder::Operator(NodeType::Multiply, line);
         auto *fraction = new Dive_Object(line);
         AppendNode(fraction, NewNumber("1", line));
-        Node_Object *denominator = AppendNode(fraction, NewPlus(line));
-        Node_Object *ad = AppendNode(denominator, NewProduct(line));
+        Node_Object *denominator = AppendNode(fraction, NodeBuilder::Operator(NodeType::Plus, line));
+        Node_Object *ad = AppendNode(denominator, NodeBuilder::Operator(NodeType::Multiply, line));
         AppendNode(ad, copy(0, 0));
         AppendNode(ad, copy(1, 1));
-        Node_Object *bc = AppendNode(denominator, NewProduct(line));
+        Node_Object *bc = AppendNode(denominator, NodeBuilder::Operator(NodeType::Multiply, line));
         AppendNode(bc, copy(0, 1));
         AppendNode(bc, copy(1, 0));
         bc->sign = '-';
@@ -353,7 +354,7 @@ void AppendInverseCheckLine(Data &problem)
     Tree_Object *line = problem.NewLine(problem.LastIndex(), problem.LastIndex());
     if (!line)
         return;
-    Node_Object *product = NewProduct(line);
+    Node_Object *product = NodeBuilder::Operator(NodeType::Multiply, line);
     AppendNode(product, DetachedCopyOf(first->root->firstChild, line));
     AppendNode(product, DetachedCopyOf(last->root, line));
     Node_Object::DeleteSubtree(line->root);

@@ -3,6 +3,7 @@
 
 #include "app/MessageCodes.h"
 #include "explain/texts/ExplanationMatrix.h"
+#include "expr/NodeBuilder.h"
 #include "expr/Data.h"
 #include "expr/NodeTypes.h"
 #include "expr/Node_Object.h"
@@ -313,7 +314,7 @@ void AddMatrices(NodeSimplifier &simplifier, Node_Object *&sum, bool &changed)
     for (int i = 0; i < rows; ++i) {
         Node_Object *row = AppendNode(result, NewMatrixRow(columns, line));
         for (int j = 0; j < columns; ++j) {
-            Node_Object *entrySum = AppendNode(row, NewPlus(line));
+            Node_Object *entrySum = AppendNode(row, NodeBuilder::Operator(NodeType::Plus, line));
             for (Node_Object *term = sum->firstChild; term; term = term->next) {
                 Node_Object *entry = term->firstChild->firstChild;
                 Node_Object::Unlink(entry, false);
@@ -323,7 +324,7 @@ void AddMatrices(NodeSimplifier &simplifier, Node_Object *&sum, bool &changed)
             }
         }
         for (Node_Object *term = sum->firstChild; term; term = term->next)
-            DiscardNode(term->firstChild);
+            RemoveSubtree(term->firstChild);
     }
     ReplaceSubtree(sum, result);
     sum = result;
@@ -355,7 +356,7 @@ void MultiplyMatrixByScalar(NodeSimplifier &simplifier, Node_Object *&product, b
     RewriteStep step(context, product, "MultiplyMatrixByScalar", kMatrixStepLevel);
     Tree_Object *line = product->owner;
     // The scalar factors, each after the first (the order the steps show).
-    Node_Object *scalar = NewProduct(line);
+    Node_Object *scalar = NodeBuilder::Operator(NodeType::Multiply, line);
     for (Node_Object *factor = product->firstChild; factor;) {
         Node_Object *following = factor->next;
         if (!IsMatrix(factor)) {
@@ -415,8 +416,8 @@ void MultiplyMatrices(NodeSimplifier &simplifier, Node_Object *&product, bool &c
     Node_Object::InsertChildAfter(result, product, left);
     // The signs of the two factors go to their product.
     const bool negative = (left->sign == '-') != (right->sign == '-');
-    DiscardNode(left);
-    DiscardNode(right);
+    RemoveSubtree(left);
+    RemoveSubtree(right);
     if (product->childCount == 1) {
         ReplaceSubtree(product, result);
         product = result;
@@ -461,7 +462,7 @@ void MatrixPowerRule(NodeSimplifier &simplifier, Node_Object *&power, bool &chan
     StepContext &context = *simplifier.context;
     RewriteStep step(context, power, "MatrixPower", kMatrixStepLevel);
     Tree_Object *line = power->owner;
-    Node_Object *product = NewProduct(line);
+    Node_Object *product = NodeBuilder::Operator(NodeType::Multiply, line);
     for (int i = 0; i < k; ++i)
         AppendNode(product, DetachedCopyOf(base, line));
     power = step.Replace(power, product, [k](Explanation &text) {

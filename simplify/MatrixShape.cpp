@@ -7,7 +7,6 @@
 #include "expr/nodes/MatrixDet_Object.h"
 #include "expr/nodes/Matrix_Object.h"
 #include "expr/nodes/Row_Object.h"
-#include "expr/nodes/Symbol_Object.h"
 #include "simplify/TreeHelpers.h"
 
 #include <QString>
@@ -61,28 +60,6 @@ Node_Object *DetachedCopyOf(const Node_Object *node, Tree_Object *line)
     Node_Object::SetOwnerRecursive(line, copy);
     copy->done = false;
     return copy;
-}
-
-Node_Object *NewPlus(Tree_Object *line)
-{
-    return new Symbol_Object(QStringLiteral("+"), NodeType::Plus, line);
-}
-
-Node_Object *NewProduct(Tree_Object *line)
-{
-    return new Symbol_Object(QStringLiteral("*"), NodeType::Multiply, line);
-}
-
-void DiscardNode(Node_Object *node)
-{
-    if (!node)
-        return;
-    Node_Object::Unlink(node, false);
-    node->parent = node->previous = node->next = nullptr;
-    if (node->owner)
-        node->owner->ReleaseSubtree(node, nullptr);
-    else
-        Node_Object::DeleteSubtree(node);
 }
 
 Node_Object *CopyRows(const Node_Object *source, int firstRow, int skippedColumn, bool determinant,

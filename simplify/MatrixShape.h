@@ -22,12 +22,6 @@ Node_Object *NewMatrixRow(int columns, Tree_Object *line);
 Node_Object *AppendNode(Node_Object *parent, Node_Object *node);
 // A deep copy of node linked to nothing, owned by line.
 Node_Object *DetachedCopyOf(const Node_Object *node, Tree_Object *line);
-// A sum (type Plus) or product (type Multiply) with no children.
-Node_Object *NewPlus(Tree_Object *line);
-Node_Object *NewProduct(Tree_Object *line);
-// node leaves its parent and is deleted; its line forgets every reference
-// into it.
-void DiscardNode(Node_Object *node);
 // A new matrix of rows × columns whose rows are copies of source's rows
 // with the given column left out (-1 keeps all) starting at firstRow; a
 // determinant (type MatrixDet) when determinant is set.
