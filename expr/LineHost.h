@@ -61,6 +61,9 @@ public:
     // The page belongs to a worksheet (not a problem set, template or exam):
     // an empty step left behind is removed there.
     virtual bool IsWorksheet() const { return true; }
+    // The page holds a wizard: its lines are the wizard's, and the graphing
+    // process never decides to graph them by solving.
+    virtual bool HasWizard() const { return false; }
     // An empty step was removed on leaving it: the user's own step is over,
     // the solve commands are on again.
     virtual void EmptyStepRemoved() {}

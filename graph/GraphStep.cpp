@@ -1,15 +1,325 @@
 // The single entry of the graphing process: one rewriting step towards the graphable form of a line.
 #include "graph/GraphStep.h"
 
+#include "app/MessageCodes.h"
 #include "expr/Data.h"
+#include "expr/LineHost.h"
+#include "expr/Node_Object.h"
+#include "expr/NodeTypes.h"
+#include "expr/Tree_Object.h"
+#include "expr/nodes/Equation.h"
+#include "expr/predicates/NodeKinds.h"
+#include "expr/predicates/SetAnswers.h"
+#include "expr/predicates/ShapeTests.h"
+#include "expr/predicates/SolvedForm.h"
+#include "graph/FunctionGraphs.h"
+#include "graph/GraphKind.h"
+#include "graph/GraphVariables.h"
+#include "graph/GraphingStates.h"
 #include "graph/VariableScope.h"
+#include "simplify/ExplanationTargetGuard.h"
+#include "simplify/NodeValues.h"
 #include "simplify/StepContext.h"
+#include "simplify/TreeContent.h"
+#include "simplify/TreeHelpers.h"
+#include "solve/CombinedAnswers.h"
+#include "solve/MoveTerms.h"
+#include "solve/NodeTests.h"
+#include "solve/SolveScope.h"
+#include "solve/SolveStep.h"
 
-void GraphStep(VariableScope &scope, Node_Object *&, bool &changed)
+namespace {
+
+// Graphing stops with the message; the caller sees the cleared graph flag.
+void StopGraphing(StepContext *context, int message)
+{
+    context->problem->pendingMessage = message;
+    context->graph = false;
+}
+
+bool IsInequalityRelation(const Node_Object *node)
+{
+    return node && node->Category() == NodeCategory::Relation && node->type != NodeType::Equal;
+}
+
+bool HoldsInequalitySign(const Node_Object *node)
+{
+    return Node_Object::ContainsType(node, NodeType::LessThan) ||
+           Node_Object::ContainsType(node, NodeType::LessThanOrEqual) ||
+           Node_Object::ContainsType(node, NodeType::GreaterThan) ||
+           Node_Object::ContainsType(node, NodeType::GreaterThanOrEqual);
+}
+
+bool IsDoubleInequality(const Node_Object *node)
+{
+    return IsInequalityRelation(node) && IsInequalityRelation(node->lastChild);
+}
+
+// The relation's solve-first flag: graphed by solving for its vertical variable.
+bool SolvesFirst(const Node_Object *node)
+{
+    const auto *relation = dynamic_cast<const Equation *>(node);
+    return relation && relation->graphMark;
+}
+
+bool PageHasWizard(const Data *problem)
+{
+    return problem->host && problem->host->HasWizard();
+}
+
+void DecideSolveFirst(VariableScope &scope, Node_Object *relation)
+{
+    auto *equation = dynamic_cast<Equation *>(relation);
+    if (equation && !IsDoubleInequality(relation))
+        equation->graphMark = WouldSolveToFunction(scope, relation);
+}
+
+// A relation whose graph is its solution for the vertical variable: one
+// solving pass with the graph flag off.
+void SolveFirstStep(VariableScope &scope, Node_Object *&root, bool &changed)
+{
+    StepContext *context = scope.context;
+    Data *problem = context->problem;
+    problem->SetSolveFor(scope.vertical);
+    context->graph = false;
+    if (!IsStandardRationalFunction(root)) {
+        ExplanationTargetGuard guard(context);
+        int kind = 0;
+        if (!IsFunctionForm(scope, root, kind)) {
+            StepContext pass(*context);
+            root = root->parent ? pass.RunOnSubtree(root) : pass.Run(root);
+            changed = pass.changed;
+        }
+    }
+    problem->checkMode = false;
+    context->graph = true;
+}
+
+// One line of a system, by the same choices as a single relation; the
+// absolute-value count covers the lines met so far.
+void SystemLineStep(VariableScope &scope, Node_Object *&line, int absolutes, bool &changed,
+                    bool &failed, bool &doubleInequalityMet)
+{
+    StepContext *context = scope.context;
+    Data *problem = context->problem;
+    if (SolvesFirst(line)) {
+        problem->SetSolveFor(scope.vertical);
+        context->graph = false;
+        {
+            ExplanationTargetGuard guard(context);
+            SolveScope solving(context);
+            SolveStep(solving, line, changed);
+            problem->checkMode = false;
+            problem->SetResultTree(nullptr, true);
+        }
+        context->graph = true;
+    } else if (IsDoubleInequality(line) && absolutes == 0) {
+        SolveInequalityStep(scope, line, changed);
+        doubleInequalityMet = true;
+    } else if (absolutes > 0) {
+        SolveScope solving(context);
+        SolveStep(solving, line, changed);
+    } else {
+        RunGraphingStates(scope, line, changed, failed);
+    }
+}
+
+void SystemStep(VariableScope &scope, Node_Object *&root, int absolutes, bool &changed)
+{
+    StepContext *context = scope.context;
+    Data *problem = context->problem;
+    const QString solveFor = problem->SolveFor();
+    const bool severalNames = solveFor.contains(QLatin1Char(','));
+    const bool solved = severalNames && LinesPassVariableTest(context, root, solveFor) &&
+                        AllLinesSolved(root, problem->realArithmetic) &&
+                        IsSolvedForVariable(solveFor, root, context) && HoldsInequalitySign(root);
+    if (solved && !problem->simpleRelation) {
+        BuildIntervalAnswer(solveFor, root, changed);
+        return;
+    }
+    if (solved && problem->simpleRelation) {
+        BuildSetAnswer(solveFor, context, root, changed);
+        return;
+    }
+
+    bool failed = false;
+    bool doubleInequalityMet = false;
+    bool allInequalities = true;
+    for (Node_Object *line = root->firstChild; line && !failed;) {
+        Node_Object *next = line->next;
+        absolutes += Node_Object::CountType(line, NodeType::Abs);
+        bool lineChanged = false;
+        SystemLineStep(scope, line, absolutes, lineChanged, failed, doubleInequalityMet);
+        changed = changed || lineChanged;
+        if (!IsInequalityRelation(line))
+            allInequalities = false;
+        line = next;
+    }
+    if (!allInequalities && !changed && doubleInequalityMet)
+        problem->pendingMessage = kGraphMixedDoubleInequality;
+    FlattenNestedSystems(root);
+}
+
+} // namespace
+
+void GraphStep(VariableScope &scope, Node_Object *&root, bool &changed)
 {
     changed = false;
-    // A line that waits for its check is not graphed; the graphing states
-    // come with the graphing process.
-    if (scope.context->problem->checkMode)
+    StepContext *context = scope.context;
+    Data *problem = context->problem;
+    // A line that waits for its check is not graphed, nor a list of solutions.
+    if (problem->checkMode || !root || IsSetListAnswer(root))
         return;
+
+    int count = 0;
+    if (scope.vertical.isEmpty() && scope.horizontal.isEmpty()) {
+        count = AssignGraphVariables(scope, root);
+        if (count == 0)
+            return;
+    } else {
+        count = int(!scope.vertical.isEmpty()) + int(!scope.horizontal.isEmpty());
+    }
+    if (count > 2) {
+        StopGraphing(context, kGraphTooManyVariables);
+        return;
+    }
+    if (ContainsImaginaryUnit(root)) {
+        StopGraphing(context, kGraphComplexNumbers);
+        problem->SetSolveFor(QString());
+        return;
+    }
+
+    ExplanationTargetGuard guard(context);
+    const int absolutes = Node_Object::CountType(root, NodeType::Abs);
+
+    // Whether a relation is graphed by solving it is decided on the problem
+    // as typed, never for a wizard's lines.
+    if (problem->LastIndex() <= 0 && !PageHasWizard(problem)) {
+        if (root->Category() == NodeCategory::Relation) {
+            DecideSolveFirst(scope, root);
+        } else if (IsRelationSystem(root)) {
+            for (Node_Object *line = root->firstChild; line; line = line->next)
+                DecideSolveFirst(scope, line);
+        }
+    }
+
+    if (IsEmptySetAnswer(root) || IsAllRealsAnswer(scope, root)) {
+        context->graph = true;
+        return;
+    }
+    if (!IsRelationSystem(root) && root->Category() != NodeCategory::Relation) {
+        StopGraphing(context, kGraphOnlyRelations);
+        return;
+    }
+
+    if (root->Category() == NodeCategory::Relation) {
+        if (SolvesFirst(root)) {
+            SolveFirstStep(scope, root, changed);
+        } else if (IsDoubleInequality(root) && absolutes == 0) {
+            SolveInequalityStep(scope, root, changed);
+        } else if (absolutes > 0) {
+            changed = false;
+            context->graph = false;
+            SolveScope solving(context);
+            SolveStep(solving, root, changed);
+            context->graph = true;
+        } else {
+            bool failed = false;
+            RunGraphingStates(scope, root, changed, failed);
+        }
+        return;
+    }
+    SystemStep(scope, root, absolutes, changed);
+}
+
+bool WouldSolveToFunction(VariableScope &scope, Node_Object *relation)
+{
+    StepContext *context = scope.context;
+    Data *problem = context->problem;
+    ExplanationTargetGuard guard(context);
+    const bool busy = problem->IsPaperBusy();
+    problem->SetPaperBusy(true);
+
+    Tree_Object scratch(0, 0, relation->owner ? relation->owner->style : nullptr, problem->host,
+                        relation->CloneSubtree());
+    Node_Object::SetOwnerRecursive(&scratch, scratch.root);
+    scratch.root->parent = scratch.root->next = scratch.root->previous = nullptr;
+    scratch.root->stage = 0;
+    scratch.root->done = false;
+
+    StepContext pass(problem, false, true);
+    pass.SuspendExplain();
+    Node_Object *savedResult = problem->resultTree;
+    StepContext::RepeatPasses(
+        [&]() {
+            if (problem->checkMode || problem->resultTree || !scratch.root)
+                return false;
+            bool stepped = false;
+            SolveScope solving(&pass);
+            SolveStep(solving, scratch.root, stepped);
+            NormalizeTree(&pass, scratch.root);
+            scratch.root = TidyNode(scratch.root, false);
+            return stepped;
+        },
+        scratch.root);
+    // A result the trial made is no result of the problem.
+    if (problem->resultTree != savedResult)
+        Node_Object::DeleteSubtree(problem->resultTree);
+    problem->ResetState(false);
+    problem->resultTree = savedResult;
+    problem->SetPaperBusy(busy);
+    problem->checkMode = false;
+
+    int kind = 0;
+    bool failed = false;
+    return scratch.root && IsFunctionForm(scope, scratch.root, kind) &&
+           !FindTrigOfHorizontal(scope, scratch.root, failed) &&
+           !FindLogOfHorizontal(scope, scratch.root, failed);
+}
+
+bool IsRelationSystem(const Node_Object *node)
+{
+    if (!node)
+        return false;
+    if (node->type != NodeType::Forest)
+        return node->type == NodeType::Equal;
+    if (!node->firstChild)
+        return false;
+    for (const Node_Object *line = node->firstChild; line; line = line->next) {
+        if (line->Category() != NodeCategory::Relation)
+            return false;
+    }
+    return true;
+}
+
+bool RefuseNonRelation(VariableScope &scope, const Node_Object *node, bool &refused)
+{
+    refused = !node || node->Category() != NodeCategory::Relation ||
+              (IsValue(node->firstChild) && IsValue(node->lastChild));
+    if (refused)
+        StopGraphing(scope.context, kGraphNoGraphableForm);
+    return refused;
+}
+
+bool IsDescendingPolynomial(const Node_Object *node)
+{
+    if (!node || IsMonomial(node) || !node->firstChild || !IsPlus(node))
+        return true;
+    for (const Node_Object *term = node->firstChild; term->next; term = term->next) {
+        if (Node_Object::PowerExponent(term) <= Node_Object::PowerExponent(term->next))
+            return false;
+    }
+    return true;
+}
+
+bool IsStandardRationalFunction(const Node_Object *node)
+{
+    if (!node || node->Category() != NodeCategory::Relation || node->childCount != 2 ||
+        !IsLiteral(node->firstChild) || !IsDive(node->lastChild))
+        return false;
+    Node_Object *fraction = node->lastChild;
+    Node_Object *numerator = Node_Object::UnwrapSingle(fraction->firstChild);
+    Node_Object *denominator = Node_Object::UnwrapSingle(fraction->lastChild);
+    return IsStandardPolynomial(numerator) && IsDescendingPolynomial(numerator) &&
+           IsStandardPolynomial(denominator) && IsDescendingPolynomial(denominator);
 }

@@ -11,5 +11,7 @@ public:
     ~Equation() override;
 
     int reservedInt = 0;
-    bool graphMark = false; // set by the graphing steps on the relation they classify
+    // Solving for the vertical variable makes the relation a function graph:
+    // the graphing process graphs it by solving.
+    bool graphMark = false;
 };

@@ -1,0 +1,163 @@
+// The graphing state machine of one relation: its state lives in the relation node, so each call resumes where the last one stopped.
+#include "graph/GraphingStates.h"
+
+#include "app/MessageCodes.h"
+#include "expr/Data.h"
+#include "expr/Node_Object.h"
+#include "graph/ExplicitCoefficients.h"
+#include "graph/FunctionGraphs.h"
+#include "graph/GraphKind.h"
+#include "graph/GraphStep.h"
+#include "graph/LineFormSteps.h"
+#include "graph/VariableScope.h"
+#include "simplify/StepContext.h"
+#include "simplify/TreeHelpers.h"
+
+namespace {
+
+constexpr int kLineClassified = 8;
+constexpr int kConicClassified = 37;
+constexpr int kGraphableForm = 43;
+constexpr int kTrigonometricPath = 44;
+constexpr int kLogarithmicPath = 46;
+constexpr int kFunctionClassified = 48;
+// Above the last state; a loop that ran this often has passed every state.
+constexpr int kStateBound = 64;
+
+bool IsFinalState(int state)
+{
+    return state == kLineClassified || state == kConicClassified || state == kGraphableForm ||
+           state == kFunctionClassified;
+}
+
+void Refuse(StepContext *context, int message)
+{
+    context->problem->pendingMessage = message;
+    context->graph = false;
+}
+
+// A recognised graphable form ends the process; anything else fails.
+void ClassifyOrFail(VariableScope &scope, Node_Object *relation, bool &done, bool &failed)
+{
+    int kind = 0;
+    if (ClassifyGraphKind(scope, relation, kind))
+        done = true;
+    else
+        failed = true;
+}
+
+// The step of the relation's state; a state without a step only advances.
+void RunState(VariableScope &scope, Node_Object *&relation, bool &changed, bool &failed,
+              bool &done)
+{
+    switch (relation->stage) {
+    case 0: // decimals written as fractions
+        relation = DecimalsToFractions(scope.context, relation, changed);
+        break;
+    case 1: // every term moved to the left side
+        MoveAllTermsLeftStep(scope, relation, changed);
+        break;
+    case 2: // the sides simplified
+    case 4:
+        SolveForHorizontalStep(scope, relation, changed);
+        break;
+    case 3: // the vertical variable's terms collected; other shapes go on at the conic states
+        CollectTermsStep(scope, relation, changed, failed);
+        break;
+    case 5: // both sides divided by the coefficient (advances by itself)
+        DivideByCoefficientStep(scope, relation, changed);
+        break;
+    case 6: // (m·x + b)/D split into explicit coefficients (advances by itself)
+    case 41:
+        ExplicitCoefficientsStep(scope, relation, changed);
+        break;
+    case 7: // the coefficients reduced or evaluated
+    case 42:
+        SimplifyCoefficientsStep(scope, relation, changed);
+        break;
+    case kLineClassified: // the sides simplified once more, then the line classified
+        SolveForHorizontalStep(scope, relation, changed);
+        if (!changed)
+            ClassifyOrFail(scope, relation, done, failed);
+        break;
+    // 20 to 36 and 40: the conic states (rearranging and grouping terms,
+    // completing the square, moving numbers across, the standard-form
+    // coefficients) come with the conic steps; until then they pass.
+    case kConicClassified: // a conic in standard form classified
+    case kFunctionClassified:
+        ClassifyOrFail(scope, relation, done, failed);
+        break;
+    case kGraphableForm: // graphable form reached
+        done = true;
+        break;
+    case kTrigonometricPath: // a trigonometric function solved for the vertical variable
+        TrigSolveStep(relation, scope, changed, failed);
+        break;
+    case 45: // the same pass once more
+        SolveForVerticalStep(scope, relation, changed);
+        break;
+    case kLogarithmicPath: // a logarithmic function solved for the other variable
+        LogSolveStep(relation, scope, changed, failed);
+        break;
+    case 47: // the same pass once more
+        SolveForOtherStep(scope, relation, changed);
+        break;
+    default: // a state without a step
+        break;
+    }
+}
+
+} // namespace
+
+void RunGraphingStates(VariableScope &scope, Node_Object *&relation, bool &changed, bool &failed)
+{
+    StepContext *context = scope.context;
+    Data *problem = context->problem;
+    changed = false;
+    failed = false;
+
+    // Entry: a finished relation, a refusal or a recognised form needs no step.
+    bool done = false;
+    int kind = 0;
+    bool refused = false;
+    if (IsFinalState(relation->stage) || RefuseNonRelation(scope, relation, refused) ||
+        ClassifyGraphKind(scope, relation, kind)) {
+        done = true;
+    } else {
+        bool logFailed = false;
+        if (IsLogFunctionGraph(scope, relation, logFailed)) {
+            relation->stage = kLogarithmicPath;
+        } else if (logFailed) {
+            Refuse(context, kGraphLogarithmic);
+            return;
+        }
+    }
+    failed = false;
+    bool trigFailed = false;
+    if (IsTrigFunctionGraph(scope, relation, trigFailed)) {
+        // A trigonometric function graph always starts its path afresh.
+        relation->stage = kTrigonometricPath;
+        done = false;
+    } else if (trigFailed) {
+        Refuse(context, kGraphTrigonometric);
+        return;
+    } else if (done) {
+        relation->done = true;
+        return;
+    }
+
+    for (int round = 0; !done && !changed && round < kStateBound; ++round) {
+        RunState(scope, relation, changed, failed, done);
+        if (failed) {
+            if (context->explain && problem->LastIndex() <= 0) {
+                Refuse(context, kGraphTrySolvingFirst);
+                problem->SetSolveFor(QString());
+            }
+            done = true;
+        }
+        if (changed || done)
+            break;
+        ++relation->stage;
+    }
+    relation->done = done;
+}

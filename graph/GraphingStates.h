@@ -1,0 +1,12 @@
+// The graphing state machine of one relation: its state lives in the relation node, so each call resumes where the last one stopped.
+#pragma once
+
+class Node_Object;
+class VariableScope;
+
+// Runs the relation's states from its stage until one step rewrites it
+// (changed), the graphable form is reached (the relation's done flag) or a
+// state fails (failed; message 124 when explanations are on and the
+// problem has one line). A rewriting step leaves the state where it was,
+// so the next call tries it again.
+void RunGraphingStates(VariableScope &scope, Node_Object *&relation, bool &changed, bool &failed);

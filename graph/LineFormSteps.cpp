@@ -1,0 +1,107 @@
+// The first graphing states: all terms to the left, the solver's simplifying, collecting and dividing steps.
+#include "graph/LineFormSteps.h"
+
+#include "expr/Node_Object.h"
+#include "graph/GraphVariables.h"
+#include "graph/VariableScope.h"
+#include "simplify/ExplanationTargetGuard.h"
+#include "simplify/NodeValues.h"
+#include "simplify/StepContext.h"
+#include "solve/EquationStages.h"
+#include "solve/MoveTerms.h"
+#include "solve/NodeTests.h"
+#include "solve/SolveScope.h"
+
+namespace {
+
+// The conic states begin after this one.
+constexpr int kToConicStates = 13;
+
+// Hands the relation to a solver step with the graph flag off; the graph
+// state stays the relation's whatever node the step leaves in its place.
+template <typename Step>
+void RunSolverStep(VariableScope &scope, Node_Object *&relation, const QString &name,
+                   bool &changed, Step step)
+{
+    StepContext *context = scope.context;
+    const int state = relation->stage;
+    const bool graphing = context->graph;
+    context->graph = false;
+    {
+        SolveScope solving(context);
+        step(solving, relation, name, changed);
+    }
+    context->graph = graphing;
+    if (relation)
+        relation->stage = state;
+}
+
+} // namespace
+
+void MoveAllTermsLeftStep(VariableScope &scope, Node_Object *&relation, bool &changed)
+{
+    StepContext *context = scope.context;
+    ExplanationTargetGuard guard(context);
+    changed = !IsZero(relation->lastChild);
+
+    // Every term is a candidate. The flags grow with the sides, so a side of
+    // any length is marked whole.
+    TermMarks left;
+    TermMarks right;
+    VariableLocation where;
+    MarkTermsWithVariable(context, scope.horizontal, relation->firstChild, left, where);
+    MarkTermsWithVariable(context, scope.horizontal, relation->lastChild, right, where);
+    MarkAllCandidates(relation, left, right);
+
+    MoveOptions options;
+    options.graphable = true;
+    options.radical = where.underRadical;
+    SolveScope solving(context);
+    MoveTermsStep(solving, relation, scope.horizontal, changed, left, right, relation->stage,
+                  options);
+}
+
+void SolveForHorizontalStep(VariableScope &scope, Node_Object *&relation, bool &changed)
+{
+    ExplanationTargetGuard guard(scope.context);
+    RunSolverStep(scope, relation, scope.horizontal, changed, SolveForVariable);
+}
+
+void CollectTermsStep(VariableScope &scope, Node_Object *&relation, bool &changed, bool &failed)
+{
+    StepContext *context = scope.context;
+    const bool explain = context->SuspendExplain();
+    if (HasOtherVariable(scope.horizontal + scope.vertical, relation)) {
+        failed = true;
+        context->ResumeExplain(explain);
+        return;
+    }
+    changed = false;
+    ExplanationTargetGuard guard(context);
+    const QString both = scope.horizontal + QLatin1Char(',') + scope.vertical;
+    if (VariableOccursPlainly(context, both, relation)) {
+        QString name;
+        if (!scope.vertical.isEmpty() && ContainsVariable(context, scope.vertical, relation))
+            name = scope.vertical;
+        else if (!scope.horizontal.isEmpty() &&
+                 ContainsVariable(context, scope.horizontal, relation))
+            name = scope.horizontal;
+        context->ResumeExplain(explain);
+        if (!name.isEmpty())
+            RunSolverStep(scope, relation, name, changed, CollectTermsOnLeft);
+    } else {
+        relation->stage = kToConicStates;
+    }
+    context->ResumeExplain(explain);
+}
+
+void DivideByCoefficientStep(VariableScope &scope, Node_Object *&relation, bool &changed)
+{
+    ExplanationTargetGuard guard(scope.context);
+    const QString name = ContainsVariable(scope.context, scope.vertical, relation)
+                             ? scope.vertical
+                             : scope.horizontal;
+    RunSolverStep(scope, relation, name, changed, DivideByCoefficient);
+    if (relation)
+        ++relation->stage;
+}
