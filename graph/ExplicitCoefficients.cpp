@@ -114,6 +114,21 @@ void SpreadFractionSign(Node_Object *side)
     }
 }
 
+// A copy of the product's factors after its first, standing alone with the
+// sign '+': the one factor itself, or a product of them.
+Node_Object *FactorsAfterFirst(const Node_Object *product)
+{
+    Node_Object *rest = DetachedCopy(product);
+    rest->sign = '+';
+    RemoveSubtree(rest->firstChild);
+    if (rest->childCount != 1)
+        return rest;
+    Node_Object *factor = DetachedCopy(rest->firstChild);
+    factor->sign = rest->firstChild->sign;
+    Node_Object::DeleteSubtree(rest);
+    return factor;
+}
+
 struct Split
 {
     Node_Object *right = nullptr;       // the new right side, standing alone
@@ -139,12 +154,7 @@ Split SplitFraction(Node_Object *fraction)
         if (IsMultiply(t) && t->childCount >= 2) {
             // -(m·x) counts as (-m)·x.
             const char m = t->sign == '-' ? Toggled(t->firstChild->sign) : t->firstChild->sign;
-            Node_Object *rest = DetachedCopy(t);
-            rest->sign = '+';
-            RemoveSubtree(rest->firstChild);
-            Node_Object *restTerm = rest->childCount == 1 ? DetachedCopy(rest->firstChild) : rest;
-            if (restTerm != rest)
-                Node_Object::DeleteSubtree(rest);
+            Node_Object *restTerm = FactorsAfterFirst(t);
             split.parabola = IsPower(restTerm);
             split.coefficient = Fraction(line, PlainCopy(t->firstChild), PlainCopy(denominator),
                                          m == '-' ? Toggled(d) : d);
@@ -160,12 +170,7 @@ Split SplitFraction(Node_Object *fraction)
     if (IsMultiply(numerator) && numerator->childCount >= 2) {
         const char m = numerator->firstChild->sign;
         const char sign = (m == '-') != (d == '-') ? '-' : '+';
-        Node_Object *rest = DetachedCopy(numerator);
-        rest->sign = '+';
-        RemoveSubtree(rest->firstChild);
-        Node_Object *restTerm = rest->childCount == 1 ? DetachedCopy(rest->firstChild) : rest;
-        if (restTerm != rest)
-            Node_Object::DeleteSubtree(rest);
+        Node_Object *restTerm = FactorsAfterFirst(numerator);
         split.parabola = IsPower(restTerm);
         split.coefficient =
             Fraction(line, PlainCopy(numerator->firstChild), PlainCopy(denominator),

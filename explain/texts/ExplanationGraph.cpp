@@ -148,13 +148,12 @@ void ExplanationGraph::GroupTermsForSquare(Explanation &step, Node_Object *left,
 
 void ExplanationGraph::FreeSquareTerms(Explanation &step, bool x, bool y)
 {
-    const bool equation = OnEquation(step);
+    const QString opening =
+        OnEquation(step)
+            ? tr("<p>In order to rewrite this <a href = \"#EQUATION\">equation</a></p>")
+            : tr("<p>In order to rewrite this <a href = \"#INEQUALITY\">inequality</a></p>");
     step.html += kCenter;
     if (x && y) {
-        const QString opening =
-            equation ? tr("<p>In order to rewrite this <a href = \"#EQUATION\">equation</a></p>")
-                     : tr("<p>In order to rewrite this <a href = "
-                          "\"#INEQUALITY\">inequality</a></p>");
         step.html += opening + tr("<p>in standard <a href = \"#GRAPHABLE_FORM\">graphable "
                                   "form</a>,</p><p>we need to make the leading %1 and %2 <a href "
                                   "= \"#TERM\">terms</a></p><p>free of the <a href = "
@@ -163,10 +162,6 @@ void ExplanationGraph::FreeSquareTerms(Explanation &step, bool x, bool y)
                                   "NOTE: %1 is variable 'x' and %2 is variable 'y'.")
                                    .arg(QStringLiteral("x"), QStringLiteral("y"));
     } else if (x || y) {
-        const QString opening =
-            equation ? tr("<p>In order to rewrite this <a href = \"#EQUATION\">equation</a></p>")
-                     : tr("<p>In order to rewrite this <a href = "
-                          "\"#INEQUALITY\">inequality</a></p>");
         step.html += opening + tr("<p>in standard <a href = \"#GRAPHABLE_FORM\">graphable "
                                   "form</a>,</p><p>we need to make the leading %1 <a href = "
                                   "\"#TERM\">term</a></p><p>free of <a href = "

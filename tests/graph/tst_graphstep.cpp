@@ -1,0 +1,255 @@
+// The graphing process on whole problems: refusals, the state machine's steps and their explanations.
+#include "app/MessageCodes.h"
+#include "explain/Explanation.h"
+#include "expr/Data.h"
+#include "expr/Node_Object.h"
+#include "expr/Tree_Object.h"
+#include "graph/ExplicitCoefficients.h"
+#include "graph/GraphKind.h"
+#include "graph/GraphStep.h"
+#include "graph/GraphStepRunner.h"
+#include "graph/VariableScope.h"
+#include "simplify/StepContext.h"
+#include "support/StepHarness.h"
+#include "support/TreeText.h"
+
+#include <QtTest>
+
+namespace {
+
+// A problem in graph mode with the graphing step installed.
+struct GraphRun
+{
+    explicit GraphRun(const QString &text, bool real = false) : harness(text, real)
+    {
+        harness.problem.graphMode = true;
+        GraphStepHook::Install(&runner);
+    }
+    ~GraphRun() { GraphStepHook::Install(nullptr); }
+
+    GraphStepRunner runner;
+    StepHarness harness;
+};
+
+// The relation of text at the given graph state, one rewrite by step.
+QString AfterStep(StepHarness &harness, int state,
+                  void (*step)(VariableScope &, Node_Object *&, bool &), bool &changed,
+                  int *stepsRecorded = nullptr)
+{
+    std::unique_ptr<Tree_Object> line(
+        harness.problem.NewLine(harness.problem.LastIndex(), harness.problem.LastIndex()));
+    StepContext context(&harness.problem, true, harness.problem.realArithmetic);
+    changed = false;
+    {
+        VariableScope scope(&context);
+        scope.vertical = QStringLiteral("y");
+        scope.horizontal = QStringLiteral("x");
+        line->root->stage = state;
+        step(scope, line->root, changed);
+    }
+    if (stepsRecorded)
+        *stepsRecorded = int(line->explanations.size());
+    const QString text = TreeText::Write(line->root);
+    harness.problem.AppendLine(line.release(), true);
+    return text;
+}
+
+QString Typed(const QString &text)
+{
+    return ParsedText(text);
+}
+
+} // namespace
+
+class GraphStepTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void refusalsPostTheirMessageWithoutANewLine_data();
+    void refusalsPostTheirMessageWithoutANewLine();
+    void aLineWithoutVariablesIsLeftWithoutMessage();
+    void aRecognisedLineIsDoneAtOnce();
+    void answersNeedNoStep();
+    void explicitCoefficientsSplitTheFraction();
+    void explicitCoefficientsOfAParabola();
+    void aConstantFractionStaysOneFraction();
+    void coefficientReducedInIntegerArithmetic();
+    void coefficientEvaluatedInRealArithmetic();
+    void aQuietRunRecordsNoExplanations();
+    void fifteenMovableTermsOverflowNoBuffer();
+    void graphableFormTextNamesCoefficientAndConstant();
+};
+
+void GraphStepTest::refusalsPostTheirMessageWithoutANewLine_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<int>("message");
+    QTest::newRow("three variables") << "x+y+z=1" << int(kGraphTooManyVariables);
+    QTest::newRow("imaginary unit")
+        << "+Equal(+Literal y, +Plus(+Power(+Literal x, +Value 2), +Literal img))"
+        << int(kGraphComplexNumbers);
+    QTest::newRow("no relation") << "x+1" << int(kGraphOnlyRelations);
+}
+
+void GraphStepTest::refusalsPostTheirMessageWithoutANewLine()
+{
+    QFETCH(QString, line);
+    QFETCH(int, message);
+    const bool tree = line.startsWith(QLatin1String("+Equal"));
+    StepHarness harness(line, false, 2, tree ? StepHarness::Tree : StepHarness::Typed);
+    GraphStepRunner runner;
+    GraphStepHook::Install(&runner);
+    harness.problem.graphMode = true;
+    const QString before = harness.Line();
+    QVERIFY(!harness.Step());
+    GraphStepHook::Install(nullptr);
+    QCOMPARE(harness.problem.pendingMessage, message);
+    QCOMPARE(harness.problem.LastIndex(), 0);
+    QCOMPARE(harness.Line(), before);
+}
+
+void GraphStepTest::aLineWithoutVariablesIsLeftWithoutMessage()
+{
+    GraphRun run(QStringLiteral("3=4"));
+    QVERIFY(!run.harness.Step());
+    QCOMPARE(run.harness.problem.pendingMessage, -1);
+}
+
+void GraphStepTest::aRecognisedLineIsDoneAtOnce()
+{
+    GraphRun run(QStringLiteral("y=2x+3"));
+    QVERIFY(!run.harness.Step());
+    QCOMPARE(run.harness.problem.pendingMessage, -1);
+    QCOMPARE(run.harness.problem.variableName1, QStringLiteral("y"));
+    QCOMPARE(run.harness.problem.variableName2, QStringLiteral("x"));
+}
+
+void GraphStepTest::answersNeedNoStep()
+{
+    Data problem(nullptr);
+    StepContext context(&problem, true, false);
+    auto line = TreeText::Line(QStringLiteral("+Multiply(+Literal x, +Literal belongsto, +Literal null)"));
+    bool changed = true;
+    {
+        VariableScope scope(&context);
+        GraphStep(scope, line->root, changed);
+    }
+    QVERIFY(!changed);
+    QVERIFY(context.graph);
+    QCOMPARE(problem.pendingMessage, -1);
+}
+
+void GraphStepTest::explicitCoefficientsSplitTheFraction()
+{
+    StepHarness harness(QStringLiteral("y=(2x+3)/4"));
+    bool changed = false;
+    int steps = 0;
+    const QString split = AfterStep(harness, 6, ExplicitCoefficientsStep, changed, &steps);
+    QVERIFY(changed);
+    QCOMPARE(steps, 1);
+    QCOMPARE(split, QStringLiteral("+Equal(+Literal y, +Plus(+Multiply(+Dive(+Value 2, +Value 4), "
+                                   "+Literal x), +Dive(+Value 3, +Value 4)))"));
+    QCOMPARE(harness.problem.LastLine()->root->stage, 7);
+    QCOMPARE(harness.problem.LastLine()->stepLevel, 4);
+    QVERIFY2(harness.Faults().isEmpty(), qPrintable(harness.Faults()));
+}
+
+void GraphStepTest::explicitCoefficientsOfAParabola()
+{
+    StepHarness harness(QStringLiteral("y=(x^2-1)/3"));
+    bool changed = false;
+    const QString split = AfterStep(harness, 6, ExplicitCoefficientsStep, changed);
+    QVERIFY(changed);
+    QCOMPARE(split, QStringLiteral("+Equal(+Literal y, +Plus(+Multiply(+Dive(+Value 1, +Value 3), "
+                                   "+Power(+Literal x, +Value 2)), -Dive(+Value 1, +Value 3)))"));
+    const QString text = harness.AllTexts().join(QString());
+    QVERIFY(text.contains(QLatin1String("#PARABOLA")));
+    QVERIFY2(harness.Faults().isEmpty(), qPrintable(harness.Faults()));
+}
+
+void GraphStepTest::aConstantFractionStaysOneFraction()
+{
+    StepHarness harness(QStringLiteral("y=0/3"));
+    bool changed = false;
+    QCOMPARE(AfterStep(harness, 6, ExplicitCoefficientsStep, changed),
+             QStringLiteral("+Equal(+Literal y, +Value 0)"));
+    QVERIFY(changed);
+
+    StepHarness kept(QStringLiteral("y=5/2"));
+    QCOMPARE(AfterStep(kept, 6, ExplicitCoefficientsStep, changed), Typed(QStringLiteral("y=5/2")));
+    QVERIFY(!changed);
+}
+
+void GraphStepTest::coefficientReducedInIntegerArithmetic()
+{
+    StepHarness harness(QStringLiteral("y=(2x+3)/4"));
+    bool changed = false;
+    AfterStep(harness, 6, ExplicitCoefficientsStep, changed);
+    const QString reduced = AfterStep(harness, 7, SimplifyCoefficientsStep, changed);
+    QVERIFY(changed);
+    QCOMPARE(reduced, QStringLiteral("+Equal(+Literal y, +Plus(+Multiply(+Dive(+Value 1, +Value 2), "
+                                     "+Literal x), +Dive(+Value 3, +Value 4)))"));
+    QVERIFY2(harness.Faults().isEmpty(), qPrintable(harness.Faults()));
+}
+
+void GraphStepTest::coefficientEvaluatedInRealArithmetic()
+{
+    StepHarness harness(QStringLiteral("y=(2x+3)/4"), true);
+    bool changed = false;
+    AfterStep(harness, 6, ExplicitCoefficientsStep, changed);
+    const QString evaluated = AfterStep(harness, 7, SimplifyCoefficientsStep, changed);
+    QVERIFY(changed);
+    QVERIFY2(evaluated.startsWith(QLatin1String("+Equal(+Literal y, +Plus(+Multiply(+Value 0.5, "
+                                                "+Literal x)")),
+             qPrintable(evaluated));
+    QVERIFY2(harness.Faults().isEmpty(), qPrintable(harness.Faults()));
+}
+
+void GraphStepTest::aQuietRunRecordsNoExplanations()
+{
+    StepHarness harness(QStringLiteral("y=(2x+3)/4"));
+    std::unique_ptr<Tree_Object> line(harness.problem.NewLine(0, 0));
+    StepContext context(&harness.problem, true, false);
+    context.SuspendExplain();
+    bool changed = false;
+    {
+        VariableScope scope(&context);
+        scope.vertical = QStringLiteral("y");
+        scope.horizontal = QStringLiteral("x");
+        ExplicitCoefficientsStep(scope, line->root, changed);
+    }
+    QVERIFY(changed);
+    QVERIFY(line->explanations.empty());
+}
+
+void GraphStepTest::fifteenMovableTermsOverflowNoBuffer()
+{
+    QStringList terms;
+    for (int i = 1; i <= 15; ++i)
+        terms << QStringLiteral("%1").arg(i);
+    GraphRun run(QStringLiteral("y=") + terms.join(QLatin1Char('+')) + QStringLiteral("+x"));
+    QVERIFY(run.harness.Step());
+    QVERIFY2(run.harness.Faults().isEmpty(), qPrintable(run.harness.Faults()));
+    const Node_Object *relation = run.harness.problem.LastLine()->root;
+    // y + (-1 - 2 - ... - 15 - x) = 1 + 2 + ... + 15 + x + (-1 - 2 - ... - x)
+    const Node_Object *moved = relation->firstChild->lastChild->firstChild;
+    QVERIFY2(moved && moved->childCount == 16, qPrintable(run.harness.Line()));
+}
+
+void GraphStepTest::graphableFormTextNamesCoefficientAndConstant()
+{
+    StepHarness harness(QStringLiteral("y=(2x+3)/4"));
+    bool changed = false;
+    AfterStep(harness, 6, ExplicitCoefficientsStep, changed);
+    const QString text = harness.AllTexts().join(QString());
+    QVERIFY(text.startsWith(QLatin1String("<center><p>We need to rewrite the <a href = "
+                                          "\"#EQUATION\">equation</a> of this <a href = "
+                                          "\"#LINE\">line</a>")));
+    QVERIFY(text.contains(QLatin1String("the coefficient of the variable term is equal to")));
+    QVERIFY(text.contains(QLatin1String("and the constant term is equal to")));
+    QCOMPARE(text.count(QLatin1String("IMAGE")), 2);
+}
+
+QTEST_MAIN(GraphStepTest)
+#include "tst_graphstep.moc"
