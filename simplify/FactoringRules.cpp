@@ -178,23 +178,6 @@ Node_Object *FindCommonFactor(FactoringRules &, Node_Object *node, int, bool *fo
     return product;
 }
 
-bool HasExpandableFactor(const Node_Object *node, StepContext *)
-{
-    if (!IsType(node, NodeType::Multiply))
-        return false;
-    for (const Node_Object *factor = node->firstChild; factor; factor = factor->next) {
-        if (IsType(factor, NodeType::Parenthesis) && IsType(factor->firstChild, NodeType::Plus))
-            return true;
-        if (IsType(factor, NodeType::Power) && factor->childCount == 2) {
-            const Node_Object *base = ThroughBracket(factor->firstChild);
-            const Node_Object *exponent = factor->lastChild;
-            if (IsType(base, NodeType::Plus) && base->childCount >= 2 &&
-                IsType(exponent, NodeType::Value) && ValueOf(exponent) < 20)
-                return true;
-        }
-    }
-    return false;
-}
 
 namespace {
 

@@ -68,7 +68,3 @@ bool QuietFactorOutGCF(FactoringRules &rules, Node_Object *&sum);
 // node. Numbers share their greatest common divisor when both are whole,
 // powers of one base their smaller numeric exponent.
 Node_Object *FindCommonFactor(FactoringRules &rules, Node_Object *node, int flag, bool *found);
-
-// Some factor of the product is expandable: a sum in brackets, or a sum of
-// two or more terms raised to a numeric exponent below 20.
-bool HasExpandableFactor(const Node_Object *node, StepContext *context);

@@ -4,6 +4,7 @@
 #include "expr/Data.h"
 #include "expr/Node_Object.h"
 #include "expr/predicates/NodeKinds.h"
+#include "simplify/ExpansionRules.h"
 #include "simplify/FactoringRules.h"
 #include "simplify/StepContext.h"
 #include "simplify/NodePosition.h"

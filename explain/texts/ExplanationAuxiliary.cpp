@@ -1,12 +1,69 @@
-// Step texts shared by several rule families: brackets around an expression removed.
+// Step texts shared by several rule families: unlike terms or factors made alike, brackets around an expression removed.
 #include "explain/texts/ExplanationAuxiliary.h"
 
 #include "explain/Explanation.h"
 #include "explain/texts/StepNodes.h"
 #include "expr/NodeTypes.h"
 #include "expr/Node_Object.h"
+#include "expr/predicates/NodeKinds.h"
 
 #include <QStringList>
+
+namespace {
+
+const QString kCenter = QStringLiteral("<center>");
+const QString kCenterEnd = QStringLiteral("</center>");
+const QString kIndent = QStringLiteral("&nbsp;&nbsp;&nbsp;&nbsp;");
+
+} // namespace
+
+void ExplanationAuxiliary::MakeLikeFactors(Explanation &step, Node_Object *first,
+                                           Node_Object *rewritten)
+{
+    const QString f1 = step.AddFormulaImage(QStringLiteral("-('exp')^(2*N) = 'exp'^(2*N)"));
+    const QString f2 = step.AddFormulaImage(QStringLiteral("-('exp')^(2*N-1) = -'exp'^(2*N-1)"));
+    const QString f3 = step.AddFormulaImage(QStringLiteral("-('exp')*-('exp') = 'exp'*'exp'"));
+    const char *comment =
+        "NOTE: %1 represents the following identity '-('exp')^(2*N) = 'exp'^(2*N)', %2 "
+        "represents the following identity '-('exp')^(2*N-1) = -'exp'^(2*N-1)' and %3 "
+        "represents '-('exp')*-('exp') = 'exp'*'exp''.";
+    QString text;
+    if (IsMultiply(step.target)) {
+        text = tr("<p>In this <a href = \"#TERM\">term</a> we need to transform</p><p>some unlike "
+                  "<a href = \"#FACTOR_NOUN\">factors</a> into <a href = \"#LIKE_FACTORS\">like "
+                  "factors</a></p><p>by applying one or more of the following "
+                  "transformations:</p><p>%1,</p><p>%2,</p><p>%3,</p><p>or by rearranging "
+                  "factors within some of the terms.</p>",
+                  comment)
+                   .arg(f1, f2, f3) +
+               tr("<p>The following are such factors:</p>");
+    } else {
+        text = tr("<p>In this <a href = \"#EXPRESSION\">expression</a> we need to transform</p>"
+                  "<p>some unlike <a href = \"#TERM\">terms</a> into <a href = "
+                  "\"#LIKE_TERMS\">like terms</a></p><p>by applying one or more of the following "
+                  "transformations:</p><p>%1,</p><p>%2,</p><p>%3,</p><p>or by rearranging "
+                  "factors within some of the terms.</p>",
+                  comment)
+                   .arg(f1, f2, f3) +
+               tr("<p>The following are such terms:</p>");
+    }
+    step.html = kCenter + text +
+                QStringLiteral("<p>%1, %2</p>")
+                    .arg(kIndent + StepNodes::Picture(step, first),
+                         StepNodes::Picture(step, rewritten)) +
+                kCenterEnd;
+}
+
+void ExplanationAuxiliary::AppendItem(Explanation &step, Node_Object *rewritten)
+{
+    // The item joins the list that closes the text.
+    const QString tail = QStringLiteral("</p>") + kCenterEnd;
+    const QString item = QStringLiteral(", %1").arg(StepNodes::Picture(step, rewritten));
+    if (step.html.endsWith(tail))
+        step.html.insert(step.html.size() - tail.size(), item);
+    else
+        step.html += item;
+}
 
 void ExplanationAuxiliary::RemoveParentheses(Explanation &step, Node_Object *content, bool negative)
 {

@@ -1,8 +1,9 @@
-// Step texts of the product rules: numbers multiplied, unit factors dropped, brackets removed, radicals combined, fractions multiplied.
+// Step texts of the product rules: factors organised into groups of like factors, like factors combined, numbers multiplied, unit factors dropped, brackets removed, radicals combined, fractions multiplied.
 #include "explain/texts/ExplanationMultiply.h"
 
 #include "explain/Explanation.h"
 #include "explain/texts/ExplanationGeneral.h"
+#include "explain/texts/ExplanationPlus.h"
 #include "explain/texts/StepNodes.h"
 #include "expr/Node_Object.h"
 #include "expr/predicates/NodeKinds.h"
@@ -189,4 +190,51 @@ void ExplanationMultiply::MultiplyFractions(Explanation &step, bool showRule,
                    "are:</p>");
     text += FactorList(step, denominator, QStringLiteral(", "));
     step.html = text + kCenterEnd;
+}
+
+void ExplanationMultiply::OrganizeFactors(Explanation &step, bool numbersMoved, bool complexMoved,
+                                          bool logsMoved, bool regrouped)
+{
+    const QString numbersFirst =
+        tr("<p>Numerical <a href = \"#TERM\">terms</a> are commonly written first.</p>");
+    if (!regrouped && numbersMoved) {
+        step.html = kCenter + numbersFirst + kCenterEnd;
+        return;
+    }
+    QString text = kCenter + tr("<p>We need to organize this <a href = \"#TERM\">term</a></p>"
+                                "<p>into groups of <a href = \"#LIKE_FACTORS\">like factors</a>,"
+                                "</p><p>so we can combine them easier.</p>");
+    if (complexMoved)
+        text += ExplanationPlus::tr(
+            "<p>Complex <a href = \"#TERM\">terms</a> are commonly written last.</p>");
+    else if (numbersMoved)
+        text += numbersFirst;
+    else if (logsMoved)
+        text += ExplanationPlus::tr("<p><a href = \"#TERM\">Terms</a> containing functions are "
+                                    "commonly written first.</p>");
+    const int groups = ExplanationPlus::CountGroups(step.target, true);
+    if (groups > 0)
+        text += tr("<p>The following are like factors:</p>");
+    step.html = text + kCenterEnd;
+    if (groups > 0)
+        ExplanationPlus::ListGroups(step, step.target, true);
+}
+
+void ExplanationMultiply::CombineLikeFactors(Explanation &step, Node_Object *before,
+                                             bool numbersMultiplied)
+{
+    step.highlightMinus = true;
+    QString text = kCenter + tr("<p>We need to combine <a href = \"#LIKE_FACTORS\">like "
+                                "factors</a> in this <a href = \"#TERM\">term</a></p><p>by adding "
+                                "up all the <a href = \"#EXPONENT\">exponents</a></p><p>and "
+                                "copying the <a href = \"#BASE\">base</a>.</p><p>No exponent "
+                                "implies the value of 1.</p>");
+    if (numbersMultiplied)
+        text += tr("<p>Numerical <a href = \"#FACTOR_NOUN\">factors</a> will be multiplied.</p>");
+    const int groups = ExplanationPlus::CountGroups(before, true);
+    if (groups > 0)
+        text += tr("<p>The following are like factors:</p>");
+    step.html = text + kCenterEnd;
+    if (groups > 0)
+        ExplanationPlus::ListGroups(step, before, true);
 }

@@ -1,9 +1,10 @@
-// Step texts of the product rules: numbers multiplied, unit factors dropped, brackets removed, radicals combined, fractions multiplied.
+// Step texts of the product rules: factors organised into groups of like factors, like factors combined, numbers multiplied, unit factors dropped, brackets removed, radicals combined, fractions multiplied.
 #pragma once
 
 #include <QCoreApplication>
 
 class Explanation;
+class Node_Object;
 
 // A translation context with no instances; each builder writes the HTML of
 // the step it is given, reading its example from the step's target.
@@ -24,4 +25,9 @@ public:
     // The target is the new fraction; showRule opens with the rules used.
     static void MultiplyFractions(Explanation &step, bool showRule, bool nonFractionFactors,
                                   bool twoFractions);
+    // The target is the organised product.
+    static void OrganizeFactors(Explanation &step, bool numbersMoved, bool complexMoved,
+                                bool logsMoved, bool regrouped);
+    // before is the product as it was, its groups still linked.
+    static void CombineLikeFactors(Explanation &step, Node_Object *before, bool numbersMultiplied);
 };

@@ -1,18 +1,166 @@
-// Step texts of the sum rules: numerical terms added, fractions added over their LCD.
+// Step texts of the sum rules: terms organised into groups of like terms, like terms combined, numbers and zeros added, complex terms grouped, fractions added over their LCD.
 #include "explain/texts/ExplanationPlus.h"
 
 #include "explain/Explanation.h"
 #include "explain/glossary/DefinitionTexts.h"
 #include "explain/texts/ExplanationGeneral.h"
+#include "explain/texts/StepNodes.h"
+#include "expr/NodeTypes.h"
 #include "expr/Node_Object.h"
+#include "expr/predicates/NodeKinds.h"
+
+namespace {
+
+const QString kCenter = QStringLiteral("<center>");
+const QString kCenterEnd = QStringLiteral("</center>");
+const QString kIndent = QStringLiteral("&nbsp;&nbsp;&nbsp;&nbsp;");
+
+// The last member of the group that member heads.
+const Node_Object *GroupEnd(const Node_Object *member)
+{
+    while (member->groupNext)
+        member = member->groupNext;
+    return member;
+}
+
+} // namespace
+
+void ExplanationPlus::ZerosAdded(Explanation &step)
+{
+    step.highlightMinus = true;
+    step.html = kCenter +
+                tr("<p>Zeros in this <a href = \"#EXPRESSION\">expression</a></p><p>have been "
+                   "added.</p>") +
+                kCenterEnd;
+}
 
 void ExplanationPlus::NumericalTermsAdded(Explanation &step)
 {
     step.highlightMinus = true;
-    step.html = QStringLiteral("<center>") +
+    step.html = kCenter +
                 tr("<p>Numerical <a href = \"#TERM\">terms</a> in this <a href = "
                    "\"#EXPRESSION\">expression</a></p><p>have been added.</p>") +
-                QStringLiteral("</center>");
+                kCenterEnd;
+}
+
+int ExplanationPlus::CountGroups(const Node_Object *node, bool includeNumbers)
+{
+    int count = 0;
+    for (const Node_Object *child = node ? node->firstChild : nullptr; child;) {
+        if (child->groupNext && (includeNumbers || !IsValue(child))) {
+            ++count;
+            // Members of one group stand together once organised; a group
+            // still spread out is counted at its head alone.
+            const Node_Object *end = GroupEnd(child);
+            bool contiguous = true;
+            for (const Node_Object *m = child; m != end; m = m->groupNext)
+                contiguous = contiguous && m->groupNext == m->next;
+            child = contiguous ? end->next : child->next;
+        } else {
+            child = child->next;
+        }
+    }
+    return count;
+}
+
+void ExplanationPlus::ListGroups(Explanation &step, Node_Object *node, bool includeNumbers)
+{
+    const QString labels[] = {tr("first group"),   tr("second group"), tr("third group"),
+                              tr("fourth group"),  tr("fifth group"),  tr("sixth group"),
+                              tr("seventh group"), tr("eighth group"), tr("ninth group")};
+    QString list;
+    int groups = 0;
+    QList<const Node_Object *> heads;
+    for (Node_Object *child = node ? node->firstChild : nullptr; child; child = child->next) {
+        bool member = false;
+        for (const Node_Object *head : heads) {
+            for (const Node_Object *m = head; m; m = m->groupNext)
+                member = member || m == child;
+        }
+        if (member || !child->groupNext || (!includeNumbers && IsValue(child)))
+            continue;
+        heads.append(child);
+        ++groups;
+        const QString label =
+            groups <= 9 ? labels[groups - 1]
+                        : tr("%1th group", "NOTE: %1 is the place of the group.").arg(groups);
+        QString line = QStringLiteral("<p>%1").arg(kIndent) + label +
+                       QStringLiteral(": %2").arg(StepNodes::Picture(step, child));
+        for (Node_Object *m = child->groupNext; m; m = m->groupNext)
+            line += QStringLiteral(", %1").arg(StepNodes::Picture(step, m));
+        list += line + QStringLiteral("</p>");
+    }
+    // A single group is listed without its label.
+    if (groups == 1)
+        list.remove(labels[0] + QStringLiteral(":"));
+    step.html += list;
+}
+
+void ExplanationPlus::OrganizeTerms(Explanation &step, bool numbersMoved, bool complexMoved,
+                                    bool functionsMoved, bool regrouped)
+{
+    step.highlightMinus = true;
+    if (!regrouped && numbersMoved) {
+        step.html = kCenter +
+                    tr("<p>Simple numerical <a href = \"#TERM\">terms</a> are commonly written "
+                       "last.</p>") +
+                    kCenterEnd;
+        return;
+    }
+    QString text = kCenter +
+                   tr("<p>We need to organize this <a href = \"#EXPRESSION\">expression</a></p>"
+                      "<p>into groups of <a href = \"#LIKE_TERMS\">like terms</a>,</p><p>so we "
+                      "can combine them easier.</p>");
+    if (complexMoved)
+        text += tr("<p>Complex <a href = \"#TERM\">terms</a> are commonly written last.</p>");
+    else if (numbersMoved)
+        text += tr("<p>Numerical <a href = \"#TERM\">terms</a> are commonly written last.</p>");
+    else if (functionsMoved)
+        text += tr("<p><a href = \"#TERM\">Terms</a> containing functions are commonly written "
+                   "first.</p>");
+    const int groups = CountGroups(step.target, regrouped);
+    if (groups > 0)
+        text += tr("<p>There are %n groups of like terms:</p>", "NOTE: %n is the number of groups.",
+                   groups);
+    text += kCenterEnd;
+    step.html = text;
+    if (groups > 0)
+        ListGroups(step, step.target, true);
+}
+
+void ExplanationPlus::CombineLikeTerms(Explanation &step, Node_Object *before, bool numbersAdded)
+{
+    step.highlightMinus = true;
+    QString text = kCenter +
+                   tr("<p>We need to combine <a href = \"#LIKE_TERMS\">like terms</a> in this <a "
+                      "href = \"#EXPRESSION\">expression</a></p><p>by adding up all numerical <a "
+                      "href = \"#COEFFICIENT\">coefficients</a></p><p>and copying the <a href = "
+                      "\"#LITERAL\">literal</a> part, if any.</p><p>No numerical coefficient "
+                      "implies value of 1.</p>");
+    if (numbersAdded)
+        text += tr("<p>Numerical 'like' <a href = \"#TERM\">terms</a> will be added.</p>");
+    const int groups = CountGroups(before, false);
+    if (groups > 0)
+        text += tr("<p>There are %n groups of like terms:</p>", "NOTE: %n is the number of groups.",
+                   groups);
+    step.html = text + kCenterEnd;
+}
+
+void ExplanationPlus::GroupComplexTerms(Explanation &step, Node_Object *node)
+{
+    const int count = node ? node->childCount : 0;
+    QString text = kCenter + tr("<p>We need to group <a href = \"#COMPLEX_NUMBER\">complex</a> <a "
+                                "href = \"#TERM\">terms</a> together.</p>");
+    if (count > 0)
+        text += tr("<p>In our example, there are %n such terms:</p>",
+                   "NOTE: %n is the number of terms.", count);
+    text += QStringLiteral("<p>");
+    for (Node_Object *child = node ? node->firstChild : nullptr; child; child = child->next) {
+        if (child != node->firstChild)
+            text += QStringLiteral(",");
+        text += QStringLiteral(" ") + StepNodes::Picture(step, child);
+    }
+    step.html = text + QStringLiteral("</p></center>");
 }
 
 void ExplanationPlus::AddFractions(Explanation &step, Node_Object *lcd, int nonFractional)

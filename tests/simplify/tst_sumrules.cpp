@@ -1,0 +1,143 @@
+// The sum machine with its like-term, organising, combining, expansion and logarithm stages, line by line.
+#include "app/PackageValues.h"
+#include "expr/Node_Object.h"
+#include "expr/Tree_Object.h"
+#include "support/StepHarness.h"
+#include "support/TreeText.h"
+
+#include <QtTest>
+
+namespace {
+
+// log_base(argument) in the tree text.
+QString Log(const QString &argument, const QString &base, char sign = '+')
+{
+    return QStringLiteral("%1Log log(%2, %3)").arg(QString(QLatin1Char(sign)), argument, base);
+}
+
+QStringList Parsed(const QStringList &texts)
+{
+    QStringList lines;
+    for (const QString &text : texts)
+        lines << ParsedText(text);
+    return lines;
+}
+
+} // namespace
+
+class SumRulesTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void simplifyLines_data();
+    void simplifyLines();
+    void logarithmLines_data();
+    void logarithmLines();
+};
+
+void SumRulesTest::init()
+{
+    PackageValues()[QStringLiteral("type/Literal/Im")] = true;
+}
+
+void SumRulesTest::simplifyLines_data()
+{
+    QTest::addColumn<QString>("problem");
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QStringList>("rules"); // the rule of each line's first step
+
+    QTest::newRow("like terms organised, then combined")
+        << "3x+5+2x" << Parsed({"3x+2x+5", "5x+5"})
+        << QStringList{"OrganizeTerms", "CombineLikeTerms"};
+    QTest::newRow("a term written in another order is made like first")
+        << "x*y+3y*x" << Parsed({"x*y+3x*y", "4x*y"})
+        << QStringList{"MakeLikeFactors", "CombineLikeTerms"};
+    QTest::newRow("opposite terms cancel") << "2x-2x+y" << Parsed({"y"})
+                                           << QStringList{"CombineLikeTerms"};
+    QTest::newRow("a coefficient of -1 writes no 1") << "x-2x" << Parsed({"-x"})
+                                                     << QStringList{"CombineLikeTerms"};
+    QTest::newRow("a bracketed sum after a minus loses its bracket")
+        << "a-(b-c)" << Parsed({"a-b+c"}) << QStringList{"RemoveSumParentheses"};
+    QTest::newRow("a product over a sum multiplied out")
+        << "x+2(a+b)" << Parsed({"x+(2a+2b)", "x+2a+2b"})
+        << QStringList{"MultiplyOut", "RemoveSumParentheses"};
+    QTest::newRow("a binomial squared") << "x+(a+b)^2"
+                                        << Parsed({"x+(a^2+2a*b+b^2)", "x+a^2+2a*b+b^2"})
+                                        << QStringList{"ExpandBinomialPower", "RemoveSumParentheses"};
+    QTest::newRow("nothing to do") << "x+2" << QStringList{} << QStringList{};
+}
+
+void SumRulesTest::simplifyLines()
+{
+    QFETCH(QString, problem);
+    QFETCH(QStringList, lines);
+    QFETCH(QStringList, rules);
+
+    StepHarness harness(problem);
+    const QStringList written = harness.Run();
+    QStringList firstRules;
+    for (int i = 1; i <= written.size(); ++i)
+        firstRules << harness.Rules(i).value(0);
+    QCOMPARE(written, lines);
+    QCOMPARE(firstRules, rules);
+    QVERIFY2(harness.Faults().isEmpty(), qPrintable(harness.Faults()));
+}
+
+void SumRulesTest::logarithmLines_data()
+{
+    QTest::addColumn<QString>("problem"); // in the tree text
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QStringList>("rules");
+
+    const QString x = QStringLiteral("+Literal x");
+    const QString y = QStringLiteral("+Literal y");
+    const QString z = QStringLiteral("+Literal z");
+    const QString two = QStringLiteral("+Value 2");
+    QTest::newRow("one base: a sum and a difference joined")
+        << QStringLiteral("+Plus(%1, %2, %3)")
+               .arg(Log(x, two), Log(y, two), Log(z, two, '-'))
+        << QStringList{Log("+Parenthesis(+Dive(+Multiply(+Literal x, +Literal y), +Literal z))",
+                           two)}
+        << QStringList{"CombineLogTerms"};
+    QTest::newRow("one base: a sum joined")
+        << QStringLiteral("+Plus(%1, %2)").arg(Log(x, two), Log(y, two))
+        << QStringList{Log("+Parenthesis(+Multiply(+Literal x, +Literal y))", two)}
+        << QStringList{"CombineLogTerms"};
+    QTest::newRow("one base apart: function terms first, then joined")
+        << QStringLiteral("+Plus(%1, %2, %3)").arg(Log(x, two), y, Log(z, two))
+        << QStringList{QStringLiteral("+Plus(%1, %2, %3)")
+                           .arg(Log("+Parenthesis(+Literal x)", two),
+                                Log("+Parenthesis(+Literal z)", two), y),
+                       QStringLiteral("+Plus(%1, %2)")
+                           .arg(Log("+Parenthesis(+Multiply(+Literal x, +Literal z))", two), y)}
+        << QStringList{"OrganizeTerms", "CombineLogTerms"};
+    QTest::newRow("two bases stay")
+        << QStringLiteral("+Plus(%1, %2)").arg(Log(x, two), Log(y, "+Value 3")) << QStringList{}
+        << QStringList{};
+}
+
+void SumRulesTest::logarithmLines()
+{
+    QFETCH(QString, problem);
+    QFETCH(QStringList, lines);
+    QFETCH(QStringList, rules);
+
+    StepHarness harness(QStringLiteral("0"));
+    Tree_Object *first = harness.problem.FirstLine();
+    Node_Object::DeleteSubtree(first->root);
+    first->root = TreeText::Read(problem, first);
+    QVERIFY(first->root);
+    const QStringList written = harness.Run();
+    QStringList firstRules;
+    for (int i = 1; i <= written.size(); ++i)
+        firstRules << harness.Rules(i).value(0);
+    QCOMPARE(written, lines);
+    QCOMPARE(firstRules, rules);
+    QVERIFY2(harness.Faults().isEmpty(), qPrintable(harness.Faults()));
+}
+
+QTEST_MAIN(SumRulesTest)
+#include "tst_sumrules.moc"
