@@ -98,7 +98,7 @@ void StepPassTest::simplifyLines()
 
 void StepPassTest::realArithmeticLeavesDecimalsToEvaluation()
 {
-    StepHarness harness(QStringLiteral("0.25+x"), true);
+    StepHarness harness(QStringLiteral("x+0.25"), true);
     QCOMPARE(harness.Run(), QStringList{});
 }
 
