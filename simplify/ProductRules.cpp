@@ -17,6 +17,7 @@
 #include "expr/nodes/Root_Object.h"
 #include "expr/nodes/Value_Object.h"
 #include "expr/predicates/NodeKinds.h"
+#include "simplify/LikeFactorRules.h"
 #include "simplify/NodePosition.h"
 #include "simplify/MatrixRules.h"
 #include "simplify/NodeSimplifier.h"
@@ -26,6 +27,7 @@
 #include "simplify/RewriteStep.h"
 #include "simplify/StagedMachine.h"
 #include "simplify/StepContext.h"
+#include "simplify/TermRules.h"
 #include "simplify/TreeContent.h"
 #include "simplify/TreeHelpers.h"
 
@@ -263,10 +265,13 @@ Node_Object *MultiplyRules(NodeSimplifier &simplifier, Node_Object *node)
             case 4: // numbers under a radical → prime factors (factoring rules)
                 break;
             case 5: // (−a)^(2n)·a → a^(2n)·a (like-factor rules)
+                product = MakeLikeFactors(simplifier, product, changed);
                 break;
             case 6: // factors ordered into groups of like factors (term rules)
+                OrganizeTerms(simplifier.termRules, product, changed);
                 break;
             case 7: // a^m·a^n → a^(m+n) (term rules)
+                CombineLikeFactors(simplifier.termRules, product, changed);
                 break;
             case 8: // A^(−B) → 1/A^B for power factors (negative-exponent rules)
                 break;

@@ -456,11 +456,11 @@ void CombineLikeFactors(TermRules &rules, Node_Object *&product, bool &changed)
     std::vector<Node_Object *> heads;
     for (Node_Object *head : GroupHeads(product)) {
         // A radical's index is no exponent: radicals are combined by the
-        // radical rules.
-        bool radical = false;
+        // radical rules; equal numbers are multiplied by the number rules.
+        bool skip = IsValue(head);
         for (Node_Object *m : GroupOf(head))
-            radical = radical || IsType(m, NodeType::Root);
-        if (!radical)
+            skip = skip || IsType(m, NodeType::Root);
+        if (!skip)
             heads.push_back(head);
     }
     if (heads.empty())

@@ -58,8 +58,8 @@ void NumberRulesTest::steps_data()
 
     const int typed = StepHarness::Typed;
     const int tree = StepHarness::Tree;
-    QTest::newRow("numbers of a sum added") << "2 + 3 + x" << typed << false
-                                           << ParsedText("5 + x") << "AddNumericalTerms";
+    QTest::newRow("numbers of a sum added, after the other terms")
+        << "2 + 3 + x" << typed << false << ParsedText("x + 5") << "CombineLikeTerms";
     QTest::newRow("zero factor") << "3*0*x" << typed << false << ParsedText("0")
                                  << "RemoveUnitFactors";
     QTest::newRow("unit factor") << "2*1*x" << typed << false << ParsedText("2*x")
