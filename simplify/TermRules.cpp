@@ -527,10 +527,11 @@ void CombineLikeFactors(TermRules &rules, Node_Object *&product, bool &changed)
 
 namespace {
 
-// The logarithm stages stand aside while logarithms are being expanded.
+// A problem whose logarithms are being expanded keeps them apart: joining
+// them again would undo the expansion.
 bool InLogExpansion(const StepContext &context)
 {
-    return context.problem->expansionStarted && !context.problem->expansionDone;
+    return context.problem->expansionStarted;
 }
 
 bool SameBase(const Node_Object *a, Node_Object *b)
