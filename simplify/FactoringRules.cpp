@@ -17,6 +17,7 @@
 #include "expr/predicates/NodeKinds.h"
 #include "expr/predicates/NodeQueries.h"
 
+#include "simplify/FactoringTests.h"
 #include "simplify/NodePosition.h"
 #include "simplify/RewriteStep.h"
 #include "simplify/StepContext.h"
@@ -528,8 +529,12 @@ Node_Object *FactorInSum(FactoringRules &rules, Node_Object *node, bool &changed
     // A sum of numbers is added up, never factored.
     if (context.purpose == 2 || context.problem->noSumFactoring || AllLeavesConstant(node))
         return node;
+    // Plain simplification leaves a sum as a sum: only where factoring helps
+    // (a base, a fraction that reduces, a factoring already under way) is
+    // it factored. Otherwise expansion and factoring would undo each other.
+    if (!SumNeedsFactoring(node, rules))
+        return node;
     // A sum with a radical below it is tried from its first method every time.
-    rules.mode = ContainsRoot(node) ? 1 : kNoFactoringLeft;
     if (rules.mode == 1)
         node->mark = kFirstFactoringState;
     FactorPolynomial(rules, node, changed);

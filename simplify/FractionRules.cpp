@@ -344,6 +344,9 @@ void ReduceFraction(FractionRules &rules, Node_Object *&fraction, bool &changed)
     }
     RewriteStep step(*rules.context, fraction, "ReduceFraction", kReduceLevel);
     Node_Object *reduced = NewFraction(numerator, denominator, line);
+    // The reduced fraction starts over from its first stage in the next
+    // pass, as the fraction it replaces would: x/1 and 0/x go at once.
+    reduced->restart = true;
     ReplaceSubtree(fraction, reduced);
     fraction = reduced;
     changed = true;

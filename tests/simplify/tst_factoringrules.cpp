@@ -27,6 +27,9 @@ private slots:
     void factorIntegerLeavesPrimesAndDecimals();
     void sumsFactored_data();
     void sumsFactored();
+    void simplifyLeavesSumsUnfactored_data();
+    void simplifyLeavesSumsUnfactored();
+    void simplifyFactorsTheBaseOfAPower();
     void dispatcherEndsWhenNoMethodApplies_data();
     void dispatcherEndsWhenNoMethodApplies();
     void termOrder_data();
@@ -109,43 +112,93 @@ void FactoringRulesTest::factorIntegerLeavesPrimesAndDecimals()
     QVERIFY(line->explanations.empty());
 }
 
-// problem, visibility, the rules that must have fired in order (others may
-// come between), and the last line.
+// The Factor command's steps (one factoring step a line, until none
+// applies), then Simplify to the end: problem, the rules that must have
+// fired in order (others may come between), the line the greatest common
+// factor step wrote, and the last line.
 void FactoringRulesTest::sumsFactored_data()
 {
     QTest::addColumn<QString>("problem");
     QTest::addColumn<QStringList>("rules");
+    QTest::addColumn<QString>("factored");
     QTest::addColumn<QString>("result");
 
-    QTest::newRow("12x + 18") << "12x + 18"
-                              << QStringList{"FactorOutGCF"} << ParsedText("6(2x + 3)");
+    QTest::newRow("12x + 18") << "12x + 18" << QStringList{"FactorOutGCF"}
+                              << ParsedText("6(2x + 3)") << ParsedText("6(2x + 3)");
+    // Simplify then puts the bracket's number last.
     QTest::newRow("6x + 4x^2") << "6x + 4x^2" << QStringList{"FactorOutGCF"}
-                               << ParsedText("2x(3 + 2x)");
+                               << ParsedText("2x(3 + 2x)") << ParsedText("2x(2x + 3)");
     QTest::newRow("x^3 + x^2") << "x^3 + x^2" << QStringList{"FactorOutGCF"}
-                               << ParsedText("x^2(x + 1)");
+                               << ParsedText("x^2(x + 1)") << ParsedText("x^2(x + 1)");
 }
 
 void FactoringRulesTest::sumsFactored()
 {
     QFETCH(QString, problem);
     QFETCH(QStringList, rules);
+    QFETCH(QString, factored);
     QFETCH(QString, result);
 
     StepHarness harness(problem);
-    const QStringList lines = harness.Run();
-    QVERIFY2(!lines.isEmpty(), "no step was taken");
-    QCOMPARE(lines.last(), result);
+    const auto factor = [](StepContext &context, Node_Object *&root) {
+        FactoringRules factoring(&context);
+        bool changed = false;
+        FactorPolynomial(factoring, root, changed);
+        return changed;
+    };
+    for (int steps = 0; steps < 10 && harness.Transform(factor); ++steps) {
+    }
     const QStringList fired = harness.AllRules();
     int from = 0;
     for (const QString &rule : rules) {
         from = fired.indexOf(rule, from);
         QVERIFY2(from >= 0, qPrintable(rule + QStringLiteral(" missing in ") + fired.join(' ')));
     }
+    QCOMPARE(harness.Line(), factored);
+    QVERIFY(harness.Rules().contains(QStringLiteral("FactorOutGCF")));
+    harness.Run();
+    QCOMPARE(harness.Line(), result);
     const QString gcfText = QStringLiteral("<p>In our example, the GCF is equal to <img source=\"IMAGE1\">.</p>");
     bool explained = false;
     for (const QString &text : harness.AllTexts())
         explained = explained || text.contains(gcfText);
     QVERIFY(explained);
+    QVERIFY2(harness.Faults().isEmpty(), qPrintable(harness.Faults()));
+}
+
+// Simplify alone leaves a sum as a sum where factoring would not help:
+// a sum at the top, and a sum that multiplying out has just made.
+void FactoringRulesTest::simplifyLeavesSumsUnfactored_data()
+{
+    QTest::addColumn<QString>("problem");
+    QTest::addColumn<QString>("result");
+
+    QTest::newRow("12x + 18") << "12x + 18" << ParsedText("12x + 18");
+    QTest::newRow("combined terms") << "5x + 3 + 2" << ParsedText("5x + 5");
+    // Factoring the bracket back into 2(a + b) used to undo the step that
+    // multiplied it out, pass after pass.
+    QTest::newRow("multiplied out inside a sum") << "x + 2(a + b)" << ParsedText("x + 2a + 2b");
+}
+
+void FactoringRulesTest::simplifyLeavesSumsUnfactored()
+{
+    QFETCH(QString, problem);
+    QFETCH(QString, result);
+
+    StepHarness harness(problem);
+    harness.Run();
+    QCOMPARE(harness.Line(), result);
+    QVERIFY(!harness.AllRules().contains(QStringLiteral("FactorOutGCF")));
+    QVERIFY2(harness.Faults().isEmpty(), qPrintable(harness.Faults()));
+}
+
+// A sum is factored by plain simplification where that lets something
+// else go on: as the base of a power.
+void FactoringRulesTest::simplifyFactorsTheBaseOfAPower()
+{
+    StepHarness harness(QStringLiteral("(2x + 4)^2"));
+    harness.Run();
+    QVERIFY(harness.AllRules().contains(QStringLiteral("FactorOutGCF")));
     QVERIFY2(harness.Faults().isEmpty(), qPrintable(harness.Faults()));
 }
 

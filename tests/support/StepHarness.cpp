@@ -53,6 +53,20 @@ bool StepHarness::Step()
     return true;
 }
 
+bool StepHarness::Transform(const std::function<bool(StepContext &, Node_Object *&)> &rule)
+{
+    std::unique_ptr<Tree_Object> line(problem.NewLine(problem.LastIndex(), problem.LastIndex()));
+    StepContext context(&problem, problem.graphMode, problem.realArithmetic);
+    check.degrees = problem.angleUnit == 0;
+    Node_Object *root = line->root;
+    const bool changed = rule(context, root);
+    line->root = root;
+    if (!changed)
+        return false;
+    problem.AppendLine(line.release(), true);
+    return true;
+}
+
 QStringList StepHarness::Run()
 {
     StepContext::RepeatPasses([this]() { return Step(); }, problem.LastLine()->root);

@@ -8,7 +8,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class Node_Object;
+class StepContext;
 class Tree_Object;
 
 // The problem's first line is the parsed text. Step takes one step as the
@@ -39,6 +42,11 @@ public:
     // Steps until one adds no line (bounded by the engine's pass bound);
     // returns the lines written after the first.
     QStringList Run();
+    // One step of a command that calls its rule on the line directly, as
+    // the transformations do: rule works on a copy of the last line's root
+    // with a fresh context, and the copy becomes a new line when rule
+    // reports a change.
+    bool Transform(const std::function<bool(StepContext &, Node_Object *&)> &rule);
 
     // The printed tree of line index (-1: the last line).
     QString Line(int index = -1) const;

@@ -4,7 +4,7 @@
 #include "expr/Tree_Object.h"
 #include "simplify/FactoringRules.h"
 #include "simplify/StepContext.h"
-#include "solve/FactoringTests.h"
+#include "simplify/FactoringTests.h"
 #include "support/NodePath.h"
 #include "support/ScratchTree.h"
 #include "support/TreeText.h"

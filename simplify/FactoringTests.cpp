@@ -1,13 +1,13 @@
 // Tree tests that the simplifier asks before it factors a sum or reduces a fraction.
-#include "solve/FactoringTests.h"
+#include "simplify/FactoringTests.h"
 
 #include "expr/Data.h"
 #include "expr/Node_Object.h"
 #include "expr/predicates/NodeKinds.h"
 #include "simplify/ExpansionRules.h"
 #include "simplify/FactoringRules.h"
-#include "simplify/StepContext.h"
 #include "simplify/NodePosition.h"
+#include "simplify/StepContext.h"
 
 namespace {
 
