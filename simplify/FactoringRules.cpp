@@ -192,13 +192,6 @@ constexpr int kMaxMethodRuns = 64;
 // A node the rules leave unchanged.
 constexpr int kKeepMark = 101;
 
-Node_Object *Unlinked(Node_Object *node)
-{
-    Node_Object::Unlink(node, false);
-    node->parent = node->next = node->previous = nullptr;
-    return node;
-}
-
 // The prime powers of the list, ascending: p, or p^k for a run of k equal primes.
 Node_Object *PrimePowerProduct(const std::vector<double> &primes, Tree_Object *line)
 {

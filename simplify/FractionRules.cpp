@@ -102,8 +102,7 @@ void LiftBracketedOperand(Node_Object *operand)
     const char sign = CombinedSign(operand->sign, content->sign);
     content->sign = '+';
     if (IsDive(content)) {
-        Node_Object::Unlink(content, false);
-        content->parent = content->next = content->previous = nullptr;
+        Unlinked(content);
         ReplaceSubtree(operand, content);
         content->sign = sign;
     } else {
@@ -184,8 +183,7 @@ void SimplifyTrivialFraction(FractionRules &rules, Node_Object *&fraction, bool 
     if (IsUnsignedOne(denominator) && denominator->sign == '+') {
         RewriteStep step(context, fraction, "SimplifyTrivialFraction", kTrivialLevel);
         const char fractionSign = fraction->sign;
-        Node_Object::Unlink(numerator, false);
-        numerator->parent = numerator->next = numerator->previous = nullptr;
+        Unlinked(numerator);
         const char own = numerator->sign;
         Node_Object *result = fractionSign == '-' ? InBracket(numerator) : numerator;
         ReplaceSubtree(fraction, result);
@@ -242,8 +240,7 @@ void ComplexFractionToDivision(FractionRules &rules, Node_Object *&fraction, boo
     Node_Object *division = NodeBuilder::Operator(NodeType::Divide, fraction->owner);
     for (int i = 0; i < 2; ++i) {
         Node_Object *part = fraction->firstChild;
-        Node_Object::Unlink(part, false);
-        part->parent = part->next = part->previous = nullptr;
+        Unlinked(part);
         AppendChild(division, part);
     }
     ReplaceSubtree(fraction, division);

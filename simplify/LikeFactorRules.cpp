@@ -318,24 +318,8 @@ double Coefficient(const Node_Object *term)
 // sign of k on the term.
 Node_Object *ScaledTerm(Node_Object *part, double k)
 {
-    Tree_Object *line = part->owner;
     const double magnitude = std::fabs(k);
-    Node_Object *result = part;
-    if (magnitude != 1.0) {
-        auto *product = new Symbol_Object(QStringLiteral("*"), NodeType::Multiply, line);
-        Node_Object::InsertChildAfter(new Value_Object(magnitude, line), product, nullptr);
-        if (IsMultiply(part) && part->sign == '+') {
-            while (Node_Object *factor = part->firstChild) {
-                Node_Object::Unlink(factor, false);
-                Node_Object::InsertChildAfter(factor, product, product->lastChild);
-            }
-            Node_Object::DeleteSubtree(part);
-        } else {
-            Node_Object::InsertChildAfter(part, product, product->lastChild);
-        }
-        result = product;
-        result->sign = '+';
-    }
+    Node_Object *result = magnitude != 1.0 ? NumberTimes(magnitude, part) : part;
     if (k < 0)
         FlipSign(result);
     return result;

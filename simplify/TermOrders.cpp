@@ -20,13 +20,6 @@ void AppendCut(QStringList &list, const QString &table, int length)
         list.append(table.mid(i, length));
 }
 
-Node_Object *Unlinked(Node_Object *node)
-{
-    Node_Object::Unlink(node, false);
-    node->parent = node->next = node->previous = nullptr;
-    return node;
-}
-
 } // namespace
 
 void ApplyTermOrder(Node_Object *sum, const QString &order, bool &changed)
@@ -50,8 +43,7 @@ void ApplyTermOrder(Node_Object *sum, const QString &order, bool &changed)
             for (int k = 1; k < i; ++k)
                 after = after->next;
         }
-        Node_Object::Unlink(term, false);
-        term->parent = term->next = term->previous = nullptr;
+        Unlinked(term);
         Node_Object::InsertChildAfter(term, sum, after);
         const QChar digit = current.at(at);
         current.remove(at, 1);

@@ -297,22 +297,12 @@ Node_Object *BuildCombinedTerm(Node_Object *part, double c)
         FlipSign(part);
         return part;
     }
-    auto *product = new Symbol_Object(QStringLiteral("*"), NodeType::Multiply, line);
-    Node_Object::InsertChildAfter(new Value_Object(std::fabs(c), line), product, nullptr);
-    if (IsMultiply(part) && part->sign == '+') {
-        while (Node_Object *factor = part->firstChild) {
-            Node_Object::Unlink(factor, false);
-            Node_Object::InsertChildAfter(factor, product, product->lastChild);
-        }
-        Node_Object::DeleteSubtree(part);
-    } else {
-        if (part->sign == '-') {
-            // The part's own minus goes onto the term.
-            FlipSign(part);
-            c = -c;
-        }
-        Node_Object::InsertChildAfter(part, product, product->lastChild);
+    if (part->sign == '-') {
+        // The part's own minus goes onto the term.
+        FlipSign(part);
+        c = -c;
     }
+    Node_Object *product = NumberTimes(std::fabs(c), part);
     product->sign = c < 0 ? '-' : '+';
     return product;
 }

@@ -3,6 +3,7 @@
 
 #include "explain/texts/ExplanationConvert.h"
 #include "expr/Data.h"
+#include "expr/NodeBuilder.h"
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
 #include "expr/nodes/Dive_Object.h"
@@ -177,6 +178,29 @@ Node_Object *AppendChild(Node_Object *parent, Node_Object *child)
 {
     Node_Object::InsertChildAfter(child, parent, parent->lastChild);
     return parent;
+}
+
+Node_Object *Unlinked(Node_Object *node)
+{
+    Node_Object::Unlink(node, false);
+    node->parent = node->next = node->previous = nullptr;
+    return node;
+}
+
+Node_Object *NumberTimes(double magnitude, Node_Object *part)
+{
+    Tree_Object *line = part->owner;
+    Node_Object *product = NodeBuilder::Operator(NodeType::Multiply, line);
+    AppendChild(product, new Value_Object(magnitude, line));
+    if (IsMultiply(part) && part->sign == '+') {
+        while (part->firstChild)
+            AppendChild(product, Unlinked(part->firstChild));
+        Node_Object::DeleteSubtree(part);
+    } else {
+        AppendChild(product, part);
+    }
+    product->sign = '+';
+    return product;
 }
 
 void DetachClone(Node_Object *node, bool deleteSiblings)

@@ -28,6 +28,12 @@ void SwapSides(Node_Object *node);
 void RemoveSubtree(Node_Object *node);
 // child, belonging to no tree, becomes parent's last child; returns parent.
 Node_Object *AppendChild(Node_Object *parent, Node_Object *child);
+// The node leaves its parent and keeps no link to its old place; returns it.
+Node_Object *Unlinked(Node_Object *node);
+// magnitude · part as a new product, the number first: a product part with
+// the sign '+' gives its factors, any other part goes in whole with its
+// sign. The product has the sign '+'.
+Node_Object *NumberTimes(double magnitude, Node_Object *part);
 
 // --- Copies ----------------------------------------------------------------
 // For a deep Clone: with deleteSiblings the copies of the following
