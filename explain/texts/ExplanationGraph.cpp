@@ -218,7 +218,9 @@ void ExplanationGraph::CompleteTheSquare(Explanation &step, const QString &first
     const char *note = "NOTE: %1 is an expression and %2 is a variable's name that appears inside "
                        "the expression (like 'x', 'a', 'p', etc.).";
     const auto line = [&](Node_Object *group, const QString &name) {
-        Node_Object *half = group ? group->ChildAt(2) : nullptr;
+        // The group is a bracket around the completed sum: a^2 + b·a + (b/2)^2 - (b/2)^2.
+        Node_Object *sum = IsParenthesis(group) && group->childCount == 1 ? group->firstChild : group;
+        Node_Object *half = sum ? sum->ChildAt(2) : nullptr;
         step.html += tr("<p>%1 is added and subtracted in the expression containing %2 "
                         "terms.</p>",
                         note)
