@@ -79,7 +79,43 @@ private slots:
     void aQuietRunRecordsNoExplanations();
     void fifteenMovableTermsOverflowNoBuffer();
     void graphableFormTextNamesCoefficientAndConstant();
+    void aVariableNamedIIsNoImaginaryUnit();
+    void numbersRelatedAfterTheNamesAreKnownAreRefused();
+    void aTrigonometricGraphRestartsItsPath();
+    void aStripNeedsNoStep();
+    void aThirdVariableFailsTheCollectingState();
+    void aQuietFailurePostsNothing();
+    void aSystemMixingADoubleInequalityMakesNoProgress();
 };
+
+namespace {
+
+// One graphing step on the tree text with the names given (empty: none).
+struct DirectStep
+{
+    DirectStep(const QString &text, const QString &vertical, const QString &horizontal)
+        : harness(text, false, 2,
+                  text.startsWith(QLatin1String("+")) ? StepHarness::Tree : StepHarness::Typed),
+          context(&harness.problem, true, false)
+    {
+        harness.problem.SetVariableName(vertical, 1);
+        harness.problem.SetVariableName(horizontal, 2);
+        line.reset(harness.problem.NewLine(0, 0));
+    }
+    bool Run()
+    {
+        bool changed = false;
+        VariableScope scope(&context);
+        GraphStep(scope, line->root, changed);
+        return changed;
+    }
+
+    StepHarness harness;
+    StepContext context;
+    std::unique_ptr<Tree_Object> line;
+};
+
+} // namespace
 
 void GraphStepTest::refusalsPostTheirMessageWithoutANewLine_data()
 {
@@ -249,6 +285,67 @@ void GraphStepTest::graphableFormTextNamesCoefficientAndConstant()
     QVERIFY(text.contains(QLatin1String("the coefficient of the variable term is equal to")));
     QVERIFY(text.contains(QLatin1String("and the constant term is equal to")));
     QCOMPARE(text.count(QLatin1String("IMAGE")), 2);
+}
+
+void GraphStepTest::aVariableNamedIIsNoImaginaryUnit()
+{
+    GraphRun run(QStringLiteral("y=i^2+1"));
+    run.harness.Step();
+    QVERIFY(run.harness.problem.pendingMessage != kGraphComplexNumbers);
+    QCOMPARE(run.harness.problem.variableCount, 2);
+}
+
+void GraphStepTest::numbersRelatedAfterTheNamesAreKnownAreRefused()
+{
+    DirectStep step(QStringLiteral("1=3"), QStringLiteral("y"), QStringLiteral("x"));
+    QVERIFY(!step.Run());
+    QCOMPARE(step.harness.problem.pendingMessage, int(kGraphNoGraphableForm));
+    QVERIFY(!step.context.graph);
+}
+
+void GraphStepTest::aTrigonometricGraphRestartsItsPath()
+{
+    DirectStep step(QStringLiteral("+Equal(+Literal y, +Trig sin(+Parenthesis(+Literal x)))"),
+                    QString(), QString());
+    step.line->root->stage = 8;
+    QVERIFY(!step.Run());
+    // The trigonometric path ran from its start to the classification.
+    QCOMPARE(step.line->root->stage, 48);
+    QVERIFY(step.line->root->done);
+    QCOMPARE(step.harness.problem.pendingMessage, -1);
+}
+
+void GraphStepTest::aStripNeedsNoStep()
+{
+    DirectStep step(QStringLiteral("1<x<3"), QString(), QString());
+    QVERIFY(!step.Run());
+    QCOMPARE(step.harness.problem.pendingMessage, -1);
+    QCOMPARE(TreeText::Write(step.line->root), step.harness.Line(0));
+}
+
+void GraphStepTest::aThirdVariableFailsTheCollectingState()
+{
+    DirectStep step(QStringLiteral("x+y+z=0"), QStringLiteral("y"), QStringLiteral("x"));
+    QVERIFY(!step.Run());
+    QCOMPARE(step.harness.problem.pendingMessage, int(kGraphTrySolvingFirst));
+    QVERIFY(step.harness.problem.SolveFor().isEmpty());
+    QVERIFY(!step.context.graph);
+}
+
+void GraphStepTest::aQuietFailurePostsNothing()
+{
+    DirectStep step(QStringLiteral("x+y+z=0"), QStringLiteral("y"), QStringLiteral("x"));
+    step.context.SuspendExplain();
+    QVERIFY(!step.Run());
+    QCOMPARE(step.harness.problem.pendingMessage, -1);
+    QVERIFY(step.line->root->done);
+}
+
+void GraphStepTest::aSystemMixingADoubleInequalityMakesNoProgress()
+{
+    DirectStep step(QStringLiteral("1<x<3;y=2x+1"), QString(), QString());
+    QVERIFY(!step.Run());
+    QCOMPARE(step.harness.problem.pendingMessage, int(kGraphMixedDoubleInequality));
 }
 
 QTEST_MAIN(GraphStepTest)
