@@ -1,7 +1,9 @@
 // The graphing process as the step pass sees it: a variable scope around one graphing step.
 #include "graph/GraphStepRunner.h"
 
+#include "graph/GraphKind.h"
 #include "graph/GraphStep.h"
+#include "graph/GraphVariables.h"
 #include "graph/VariableScope.h"
 #include "simplify/StepContext.h"
 
@@ -9,4 +11,13 @@ void GraphStepRunner::Step(StepContext &context, Node_Object *&root)
 {
     VariableScope scope(&context);
     GraphStep(scope, root, context.changed);
+}
+
+bool GraphStepRunner::Classify(StepContext &context, Node_Object *node, int &kind)
+{
+    VariableScope scope(&context);
+    scope.vertical.clear();
+    scope.horizontal.clear();
+    AssignGraphVariables(scope, node);
+    return ClassifyGraphKind(scope, node, kind);
 }

@@ -11,6 +11,12 @@ GraphStepHook::~GraphStepHook()
         installedHook = nullptr;
 }
 
+bool GraphStepHook::Classify(StepContext &, Node_Object *, int &kind)
+{
+    kind = 0;
+    return false;
+}
+
 GraphStepHook *GraphStepHook::Installed()
 {
     return installedHook;

@@ -11,6 +11,10 @@ public:
     // One graphing step on root with the pass's context; root may be
     // replaced; the context's changed flag carries the report.
     virtual void Step(StepContext &context, Node_Object *&root) = 0;
+    // Whether node stands in a graphable form, and its graph kind: the
+    // graph variables are assigned afresh from node, and the problem keeps
+    // them. False when no graphing is installed.
+    virtual bool Classify(StepContext &context, Node_Object *node, int &kind);
 
     // The hook in use; null means no graphing: a graph pass changes nothing.
     static GraphStepHook *Installed();

@@ -76,8 +76,8 @@ private slots:
     void aConstantFractionStaysOneFraction();
     void coefficientReducedInIntegerArithmetic();
     void coefficientEvaluatedInRealArithmetic();
-    void aQuietRunRecordsNoExplanations();
-    void fifteenMovableTermsOverflowNoBuffer();
+    void graphingExplanationsAreNotRecordedWhenExplanationsAreOff();
+    void movableTermsBeyondTenDoNotOverflowTheirMarks();
     void graphableFormTextNamesCoefficientAndConstant();
     void aVariableNamedIIsNoImaginaryUnit();
     void numbersRelatedAfterTheNamesAreKnownAreRefused();
@@ -86,6 +86,8 @@ private slots:
     void aThirdVariableFailsTheCollectingState();
     void aQuietFailurePostsNothing();
     void aSystemMixingADoubleInequalityMakesNoProgress();
+    void theProblemModelClassifiesThroughTheInstalledHook_data();
+    void theProblemModelClassifiesThroughTheInstalledHook();
 };
 
 namespace {
@@ -242,7 +244,7 @@ void GraphStepTest::coefficientEvaluatedInRealArithmetic()
     QVERIFY2(harness.Faults().isEmpty(), qPrintable(harness.Faults()));
 }
 
-void GraphStepTest::aQuietRunRecordsNoExplanations()
+void GraphStepTest::graphingExplanationsAreNotRecordedWhenExplanationsAreOff()
 {
     StepHarness harness(QStringLiteral("y=(2x+3)/4"));
     std::unique_ptr<Tree_Object> line(harness.problem.NewLine(0, 0));
@@ -259,7 +261,7 @@ void GraphStepTest::aQuietRunRecordsNoExplanations()
     QVERIFY(line->explanations.empty());
 }
 
-void GraphStepTest::fifteenMovableTermsOverflowNoBuffer()
+void GraphStepTest::movableTermsBeyondTenDoNotOverflowTheirMarks()
 {
     QStringList terms;
     for (int i = 1; i <= 15; ++i)
@@ -346,6 +348,32 @@ void GraphStepTest::aSystemMixingADoubleInequalityMakesNoProgress()
     DirectStep step(QStringLiteral("1<x<3;y=2x+1"), QString(), QString());
     QVERIFY(!step.Run());
     QCOMPARE(step.harness.problem.pendingMessage, int(kGraphMixedDoubleInequality));
+}
+
+void GraphStepTest::theProblemModelClassifiesThroughTheInstalledHook_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<bool>("graphable");
+    QTest::addColumn<int>("kind");
+    QTest::newRow("line") << "y=2x+3" << true << int(GraphKind::Line);
+    QTest::newRow("not yet graphable") << "2x+3y=6" << false << 0;
+}
+
+void GraphStepTest::theProblemModelClassifiesThroughTheInstalledHook()
+{
+    QFETCH(QString, line);
+    QFETCH(bool, graphable);
+    QFETCH(int, kind);
+    GraphRun run(line);
+    Data &problem = run.harness.problem;
+    problem.SetVariableName(QStringLiteral("a"), 1);
+    StepContext context(&problem, false, false);
+    int found = -1;
+    QCOMPARE(GraphStepHook::Installed()->Classify(context, problem.FirstLine()->root, found),
+             graphable);
+    QCOMPARE(found, kind);
+    QCOMPARE(problem.variableName1, QStringLiteral("y"));
+    QCOMPARE(problem.variableName2, QStringLiteral("x"));
 }
 
 QTEST_MAIN(GraphStepTest)
