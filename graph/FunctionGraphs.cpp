@@ -66,8 +66,13 @@ void SolvePassFor(VariableScope &scope, Node_Object *&root, const QString &targe
     pass.explain = scope.context->explain;
     problem->SetSolveFor(target);
     ExplanationTargetGuard guard(scope.context);
+    Node_Object *result = problem->resultTree;
     root = root->parent ? pass.RunOnSubtree(root) : pass.Run(root);
+    // The step state goes; a result the pass made goes with it.
+    if (problem->resultTree != result)
+        Node_Object::DeleteSubtree(problem->resultTree);
     problem->ResetState(false);
+    problem->resultTree = result;
     changed = pass.changed;
     if (root)
         root->stage = savedStage;
