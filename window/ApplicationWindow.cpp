@@ -17,6 +17,7 @@
 #include "window/UpdateNotifier.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QMenuBar>
 #include <QCoreApplication>
@@ -85,6 +86,9 @@ void ApplicationWindow::ConnectActions()
         {actions.greaterEqual, &ApplicationWindow::GreaterEqual},
         {actions.lessThan, &ApplicationWindow::LessThan},
         {actions.greaterThan, &ApplicationWindow::GreaterThan},
+        {actions.solveStep, actions.solveStepRunsAll ? &ApplicationWindow::SimplifyAll : &ApplicationWindow::Simplify},
+        {actions.solveAll, &ApplicationWindow::SimplifyAll},
+        {actions.explain, &ApplicationWindow::Explanation},
     };
     for (const auto &command : commands)
         if (command.first)
@@ -101,6 +105,34 @@ void ApplicationWindow::PageEditCommand(int code)
 {
     if (Paper *page = CurrentPage())
         page->EditCommand(code);
+}
+
+void ApplicationWindow::RunWaiting(void (Paper::*command)())
+{
+    Paper *page = CurrentPage();
+    if (!page)
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    (page->*command)();
+    // A message shown on the way already gave the cursor back.
+    if (QApplication::overrideCursor())
+        QApplication::restoreOverrideCursor();
+}
+
+void ApplicationWindow::Simplify()
+{
+    RunWaiting(&Paper::Simplify);
+}
+
+void ApplicationWindow::SimplifyAll()
+{
+    RunWaiting(&Paper::SimplifyAll);
+}
+
+void ApplicationWindow::Explanation()
+{
+    if (Paper *page = CurrentPage())
+        page->Explanation(false);
 }
 
 void ApplicationWindow::Undo()

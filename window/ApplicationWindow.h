@@ -188,6 +188,11 @@ public slots:
     void Divide();
     void Matrix();
     void Det();
+    // The solution commands of the current page, under the wait cursor.
+    void Simplify();
+    void SimplifyAll();
+    // Opens the step panel at the first step of the current line.
+    void Explanation();
 
     void setCaptionMain();
     void BlinkCursor();
@@ -230,6 +235,8 @@ private:
     Paper *CurrentPage() const;
     // The page's editor command of that code.
     void PageEditCommand(int code);
+    // A page command that may take a while: the wait cursor shows meanwhile.
+    void RunWaiting(void (Paper::*command)());
 
     WindowActions actions;
     ColorTable colorTable;

@@ -275,8 +275,10 @@ void WindowActions::CreateSolveActions(QWidget *window)
                          QT_TRANSLATE_NOOP("MenuSolution", "Solve the entire solution process at once")});
         // Where single steps are not allowed, F3 and every place of the
         // step command solve the whole problem.
-        if (!solveStep)
+        if (!solveStep) {
             solveStep = make({"SolveStep", QT_TRANSLATE_NOOP("MenuSolution", "Solve all"), "F3", false, nullptr, nullptr});
+            solveStepRunsAll = true;
+        }
     }
     if (PackageFlag("action/Graph")) {
         graph = make({"Graph", QT_TRANSLATE_NOOP("MenuSolution", "Graph"), "F4", false, "graph",

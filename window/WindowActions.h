@@ -81,6 +81,8 @@ public:
     QAction *checkSolution = nullptr;
     QAction *explain = nullptr;
     QAction *checkWork = nullptr;
+    // solveStep is the second Solve all of a package without single steps.
+    bool solveStepRunsAll = false;
     // Insert
     QAction *mixed = nullptr;
     QAction *newFraction = nullptr;

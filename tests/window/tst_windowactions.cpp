@@ -1,14 +1,20 @@
 // Main window actions: which exist under the package switches, and which are on in each window state.
+#include "app/MessageCatalogue.h"
+#include "app/MessageCodes.h"
 #include "app/PackageValues.h"
 #include "app/ProductIdentity.h"
+#include "document/ExplainWidget.h"
 #include "document/Paper.h"
 #include "expr/Data.h"
 #include "expr/Tree_Object.h"
+#include "support/AnswerLines.h"
+#include "support/MessageBoxRecorder.h"
 #include "support/TreeText.h"
 #include "window/ApplicationWindow.h"
 #include "window/TabWidget.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QPainter>
 #include <QStatusBar>
 #include <QtTest>
@@ -20,10 +26,12 @@ const char *const kSwitches[] = {"Abs",     "Det",        "Divide",  "Explain", 
                                  "Print",   "Root",       "Save",    "SaveAs",    "Solve",      "SolveAll",
                                  "Subscript", "Visibility", "Wizard"};
 
-// Every action switch on, the user a teacher or a student, exams on.
+// Every action switch on and every kind of object allowed on a line, the
+// user a teacher or a student, exams on.
 void SetPackage(bool teacher, bool exam = true)
 {
     PackageValues().clear();
+    AnswerLines::EnableAllTypes();
     for (const char *name : kSwitches)
         PackageValues()[QStringLiteral("action/") + QLatin1String(name)] = true;
     PackageValues()[QStringLiteral("teacher")] = teacher;
@@ -72,6 +80,9 @@ private slots:
     void manipulateOnlyOnWorksheets();
     void commandsGoToTheCurrentPage();
     void undoFollowsTheCurrentPage();
+    void solveCommandsRunOnTheTypedLine_data();
+    void solveCommandsRunOnTheTypedLine();
+    void explainOpensThePanelOnTheCurrentLine();
     void startPageLeavesTheStateItFound();
     void iconSetsAreLoaded();
     void windowShowsTitleAndStatusBar();
@@ -306,7 +317,8 @@ void TestWindowActions::commandsGoToTheCurrentPage()
     SetPackage(true);
     ApplicationWindow window;
     // Without a workspace the commands have nowhere to go.
-    for (const char *name : {"Undo", "Paste", "NewFraction", "Subscript", "SubscriptKey"})
+    for (const char *name : {"Undo", "Paste", "NewFraction", "Subscript", "SubscriptKey", "SolveStep", "SolveAll",
+                             "Explain"})
         window.findChild<QAction *>(name)->trigger();
     QVERIFY(!window.Tabs());
     window.NewWorksheet();
@@ -341,6 +353,92 @@ void TestWindowActions::undoFollowsTheCurrentPage()
     QVERIFY(!window.Actions().redo->isEnabled());
     tabs->setCurrentIndex(0);
     QVERIFY(window.Actions().undo->isEnabled());
+}
+
+// A shown window whose first worksheet holds the typed keys, typed into the
+// page as the keyboard sends them. Message boxes go to the recorder, so no
+// command can wait for a click.
+struct TypedWorksheet
+{
+    explicit TypedWorksheet(const QString &keys)
+    {
+        window.resize(800, 600);
+        window.show();
+        window.NewWorksheet();
+        page = window.PageAt(0);
+        page->viewport()->setFocus();
+        QTest::keyClicks(page->viewport(), keys);
+        typed = page->data->CurrentLine();
+    }
+
+    QString Current() const
+    {
+        Tree_Object *line = page->data->CurrentLine();
+        return line ? TreeText::Write(line->root) : QStringLiteral("no current line");
+    }
+
+    TestSupport::MessageBoxRecorder recorder;
+    ApplicationWindow window;
+    Paper *page = nullptr;
+    Tree_Object *typed = nullptr;
+};
+
+void TestWindowActions::solveCommandsRunOnTheTypedLine_data()
+{
+    QTest::addColumn<QStringList>("switchesOff");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("current");
+    QTest::addColumn<QStringList>("messages");
+
+    // Every step shows, so a single step stops before the value.
+    const QString fourteen = QStringLiteral("+Value 14");
+    QTest::newRow("solve step") << QStringList() << "SolveStep" << "2+3*4" << "+Plus(+Value 2, +Value 12)"
+                                << QStringList();
+    QTest::newRow("solve all") << QStringList() << "SolveAll" << "2+3*4" << fourteen << QStringList();
+    // Without single steps the step command solves the whole problem.
+    QTest::newRow("step key without single steps")
+        << QStringList{"action/Solve"} << "SolveStep" << "2+3*4" << fourteen << QStringList();
+    QTest::newRow("incomplete line") << QStringList() << "SolveStep" << "2+" << "+Plus(+Value 2, +Terminal)"
+                                     << QStringList{MessageText(kEmptyParameter)};
+}
+
+void TestWindowActions::solveCommandsRunOnTheTypedLine()
+{
+    QFETCH(QStringList, switchesOff);
+    QFETCH(QString, action);
+    QFETCH(QString, keys);
+    QFETCH(QString, current);
+    QFETCH(QStringList, messages);
+    SetPackage(true);
+    for (const QString &key : switchesOff)
+        PackageValues().remove(key);
+    TypedWorksheet sheet(keys);
+    sheet.page->data->visibilityLevel = 4;
+    QAction *command = sheet.window.findChild<QAction *>(action);
+    QVERIFY(command);
+    QVERIFY(command->isEnabled());
+    command->trigger();
+    QCOMPARE(sheet.recorder.texts(), messages);
+    QCOMPARE(sheet.Current(), current);
+    QCOMPARE(sheet.page->data->CurrentLine() == sheet.typed, !messages.isEmpty());
+    // The wait cursor went with the command, also after a message.
+    QVERIFY(!QApplication::overrideCursor());
+}
+
+void TestWindowActions::explainOpensThePanelOnTheCurrentLine()
+{
+    SetPackage(true);
+    TypedWorksheet sheet(QStringLiteral("x+0.5-1.25"));
+    // Every step shows, so the new line carries the steps of its own pass.
+    sheet.page->data->visibilityLevel = 4;
+    sheet.window.Actions().solveStep->trigger();
+    QVERIFY(sheet.page->data->CurrentLine() != sheet.typed);
+    QVERIFY(!sheet.page->explainPanel);
+    sheet.window.Actions().explain->trigger();
+    QVERIFY(sheet.page->explainPanel);
+    QCOMPARE(sheet.page->explainPanel->current, 0);
+    QVERIFY(sheet.recorder.texts().isEmpty());
 }
 
 void TestWindowActions::startPageLeavesTheStateItFound()
