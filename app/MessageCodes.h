@@ -17,6 +17,7 @@ enum MessageCode : int {
     kSymbolNotAllowed = 11,
     kTooManyInequalities = 12,
     kOperatorInsideName = 14,
+    kConsistentIndependentSystem = 16,
     kOriginalSolutionValid = 19,
     kOriginalSolutionNotValid = 20,
     kCannotSolveEquationType = 23,
@@ -70,6 +71,8 @@ enum MessageCode : int {
     kMatrixEquation = 258,
     kMatrixSystem = 260,
     kGraphMixedDoubleInequality = 264,
+    kLoseOldProblem = 268,
+    kVisibilityResolve = 269,
     kDeleteStepsBeforeSolving = 271,
     kEditOriginalExpression = 274,
 };

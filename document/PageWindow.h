@@ -33,4 +33,7 @@ public:
     virtual void RemoveWorksheet() = 0;
     // The explanation visibility level new problems take (0 None to 4 All).
     virtual int VisibilityLevel() const = 0;
+    // Shows the level on the window's visibility control and makes it the
+    // level new problems take.
+    virtual void SetVisibilityLevel(int level) = 0;
 };

@@ -81,6 +81,10 @@ public:
     virtual void UpdateActions();
     // The problem's Real arithmetic setting.
     virtual void SetRealArithmetic(bool on);
+    // The user chose another visibility level; stored is the window's
+    // level, which the page changes when it adopts the new one. Steps made
+    // for the old level go only when the user agrees.
+    virtual void SetVisibilityLevel(int level, int &stored);
     // Cut 27, Copy 28, Paste 29, Delete 30 on the current line's selection.
     virtual void ClipboardOp(int code);
     virtual void Undo();
@@ -91,6 +95,10 @@ public:
     virtual void NewProblem();
     // Back to the problem as typed: only the first line stays, current.
     void RestartProblem(bool repaint);
+    // The solution settings changed: a problem with steps is restarted when
+    // the user agrees to lose them. False for a refusal or a page without
+    // lines.
+    bool ConfirmRestart();
     // The Simplify command: the next line the visibility level shows becomes
     // current, or the reason why there is none is shown.
     void Simplify();

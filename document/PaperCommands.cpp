@@ -45,6 +45,36 @@ void Paper::SetRealArithmetic(bool on)
     data->realArithmetic = on;
 }
 
+void Paper::SetVisibilityLevel(int level, int &stored)
+{
+    if (Tree_Object *line = data->CurrentLine())
+        line->ClearMarks();
+    if (data->lines.size() > 1) {
+        if (!AskYesNo(this, kVisibilityResolve)) {
+            if (mainWindow)
+                mainWindow->SetVisibilityLevel(stored);
+            setFocus();
+            UpdateContents();
+            return;
+        }
+        SetContentsPos(0, 0);
+        MarkChanged();
+        if (mainWindow)
+            mainWindow->SetVisibilityLevel(level);
+        stored = level;
+        RestartProblem(true);
+        return;
+    }
+    // Nothing to lose: the problem takes the level at once.
+    MarkChanged();
+    if (mainWindow)
+        mainWindow->SetVisibilityLevel(level);
+    data->visibilityLevel = level;
+    stored = level;
+    setFocus();
+    UpdateContents();
+}
+
 void Paper::Undo()
 {
     data->Undo();
@@ -105,6 +135,23 @@ void Paper::RestartProblem(bool repaint)
     }
     if (first->visible)
         ResizeContents(first->rect.right() + 15, first->rect.bottom() + 17);
+}
+
+bool Paper::ConfirmRestart()
+{
+    if (data->lines.empty()) {
+        setFocus();
+        return false;
+    }
+    // A problem as typed has no steps to lose.
+    if (data->lines.size() == 1)
+        return true;
+    if (!AskYesNo(this, kLoseOldProblem)) {
+        setFocus();
+        return false;
+    }
+    RestartProblem(true);
+    return true;
 }
 
 void Paper::StartRun()

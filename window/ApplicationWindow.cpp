@@ -3,6 +3,7 @@
 
 #include "app/EmbeddedImages.h"
 #include "app/MessageBox.h"
+#include "app/MessageCodes.h"
 #include "app/PackageValues.h"
 #include "app/ProductIdentity.h"
 #include "document/Paper.h"
@@ -10,6 +11,7 @@
 #include "platform/InstanceMutex.h"
 #include "platform/Shell.h"
 #include "window/DemoMenu.h"
+#include "window/SolnSettingsWidget.h"
 #include "window/Downloader.h"
 #include "window/TabWidget.h"
 #include "window/UpdateChecker.h"
@@ -19,6 +21,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QMenu>
 #include <QMenuBar>
 #include <QCoreApplication>
 #include <QDir>
@@ -26,8 +29,10 @@
 #include <QFileInfo>
 #include <QUrl>
 #include <QStatusBar>
+#include <QToolButton>
 #include <QTimer>
 
+#include <algorithm>
 #include <utility>
 
 ApplicationWindow::ApplicationWindow(QWidget *parent) : QMainWindow(parent)
@@ -57,6 +62,7 @@ void ApplicationWindow::UpdateSelectionActions(bool selecting, bool valid)
 void ApplicationWindow::BuildActions(const QString &captionLanguage)
 {
     actions.Create(this, teacher, captionLanguage);
+    BuildVisibilityControl();
     ConnectActions();
     SetNoWorkspaceState();
 }
@@ -135,6 +141,75 @@ void ApplicationWindow::Explanation()
         page->Explanation(false);
 }
 
+void ApplicationWindow::SolutionSettings()
+{
+    new SolnSettingsWidget(this);
+}
+
+void ApplicationWindow::SetAngleUnits(int unit)
+{
+    solutionParameters.angleUnit = std::max(unit, 0);
+    if (Paper *page = CurrentPage())
+        page->data->angleUnit = solutionParameters.angleUnit;
+}
+
+void ApplicationWindow::SetQuadraticMethod(int method)
+{
+    solutionParameters.quadraticMethod = std::max(method, 0);
+    if (Paper *page = CurrentPage())
+        page->data->quadraticMethod = solutionParameters.quadraticMethod;
+}
+
+void ApplicationWindow::SetSystemMethod(int method)
+{
+    solutionParameters.systemMethod = std::max(method, 0);
+    if (Paper *page = CurrentPage())
+        page->data->systemMethod = solutionParameters.systemMethod;
+}
+
+void ApplicationWindow::SetArithmetics(int arithmetic)
+{
+    solutionParameters.arithmetic = std::max(arithmetic, 0);
+    if (Paper *page = CurrentPage())
+        page->SetRealArithmetic(solutionParameters.arithmetic != 0);
+}
+
+void ApplicationWindow::SetInequalityNotation(int notation)
+{
+    solutionParameters.inequalityNotation = std::max(notation, 0);
+    if (Paper *page = CurrentPage())
+        page->data->intervalNotation = solutionParameters.inequalityNotation != 0;
+}
+
+void ApplicationWindow::SetShowGraph(bool on)
+{
+    solutionParameters.showGraph = on;
+    Paper *page = CurrentPage();
+    if (!page)
+        return;
+    page->data->graphAfterSolution = on;
+    // The graph that follows says more than the system's verdict.
+    if (on && page->data->pendingMessage == kConsistentIndependentSystem)
+        page->data->pendingMessage = -1;
+}
+
+void ApplicationWindow::GiveSolutionParameters(Paper *page) const
+{
+    Data *problem = page->data;
+    problem->realArithmetic = solutionParameters.arithmetic != 0;
+    problem->systemMethod = solutionParameters.systemMethod;
+    problem->quadraticMethod = solutionParameters.quadraticMethod;
+    problem->intervalNotation = solutionParameters.inequalityNotation != 0;
+    problem->angleUnit = solutionParameters.angleUnit;
+    problem->graphAfterSolution = solutionParameters.showGraph;
+}
+
+void ApplicationWindow::RefreshCurrentPage()
+{
+    if (Paper *page = CurrentPage())
+        page->UpdateContents();
+}
+
 void ApplicationWindow::Undo()
 {
     if (Paper *page = CurrentPage())
@@ -192,9 +267,9 @@ void ApplicationWindow::SetNoWorkspaceState()
             action->setEnabled(true);
     SetMenusEnabled(true);
     actions.EnableSplitButtons(false);
-    if (actions.graphButton)
-        actions.graphButton->setEnabled(false);
-    EnableVisibilityControl(false);
+    for (QWidget *button : {actions.graphButton, actions.visibilityButton})
+        if (button)
+            button->setEnabled(false);
     WindowActions::EnableMenuActions(actions.transformationMenu, false);
 }
 
@@ -312,8 +387,91 @@ void ApplicationWindow::EnableSolveActions(bool on)
 
 void ApplicationWindow::EnableVisibilityControl(bool on)
 {
-    if (actions.visibilityButton)
+    if (!actions.visibilityButton)
+        return;
+    if (workspaceKind == 0) {
         actions.visibilityButton->setEnabled(on);
+        if (!visibilityButtonShown) {
+            SetVisibilityLevel(savedVisibilityLevel);
+            ShowVisibilityButton(true);
+        }
+        return;
+    }
+    // Problem sets and exams show answers only; the worksheets' level
+    // comes back with them.
+    if (visibilityButtonShown) {
+        savedVisibilityLevel = visibilityLevel;
+        ShowVisibilityButton(false);
+    }
+    SetVisibilityLevel(0);
+}
+
+void ApplicationWindow::ShowVisibilityButton(bool on)
+{
+    visibilityButtonShown = on;
+    // A loose button would sit over the menu bar: it shows only once a
+    // toolbar holds it.
+    QWidget *button = actions.visibilityButton;
+    if (button && button->parentWidget() != this)
+        button->setVisible(on);
+}
+
+QString ApplicationWindow::VisibilityText(int level)
+{
+    static const char *const texts[] = {
+        QT_TRANSLATE_NOOP("ToolbarStandard", "None - Show only the answer"),
+        QT_TRANSLATE_NOOP("ToolbarStandard", "Low - Show a few steps"),
+        QT_TRANSLATE_NOOP("ToolbarStandard", "Medium - Show standard steps"),
+        QT_TRANSLATE_NOOP("ToolbarStandard", "High - Show many steps"),
+        QT_TRANSLATE_NOOP("ToolbarStandard", "All - Show every step"),
+    };
+    if (level < 0 || level > 4)
+        return QString();
+    return QCoreApplication::translate("ToolbarStandard", texts[level]);
+}
+
+void ApplicationWindow::BuildVisibilityControl()
+{
+    static const char *const icons[] = {"visibilityNone", "visibilityLow", "visibilityMedium", "visibilityHigh",
+                                        "visibilityAll"};
+    visibilityMenu = new QMenu(this);
+    for (int level = 0; level < 5; ++level) {
+        QAction *item = visibilityMenu->addAction(actions.Icon(QLatin1String(icons[level])), VisibilityText(level));
+        item->setCheckable(true);
+    }
+    connect(visibilityMenu, &QMenu::triggered, this,
+            [this](QAction *item) { VisibilityChanged(visibilityMenu->actions().indexOf(item)); });
+    if (!PackageFlag("action/Visibility"))
+        return;
+    auto *button = new QToolButton(this);
+    button->setObjectName(QStringLiteral("VisibilityButton"));
+    button->setPopupMode(QToolButton::InstantPopup);
+    button->setMenu(visibilityMenu);
+    button->setEnabled(false);
+    button->hide();
+    actions.visibilityButton = button;
+}
+
+void ApplicationWindow::SetVisibilityLevel(int level)
+{
+    visibilityLevel = level;
+    auto *button = qobject_cast<QToolButton *>(actions.visibilityButton);
+    if (!button)
+        return;
+    const QList<QAction *> items = visibilityMenu->actions();
+    for (QAction *item : items)
+        item->setChecked(false);
+    if (level < 0 || level >= items.size())
+        return;
+    items.at(level)->setChecked(true);
+    button->setIcon(items.at(level)->icon());
+    button->setToolTip(VisibilityText(level));
+}
+
+void ApplicationWindow::VisibilityChanged(int position)
+{
+    if (Paper *page = CurrentPage())
+        page->SetVisibilityLevel(position, visibilityLevel);
 }
 
 void ApplicationWindow::SetSolveActionsEnabled(bool on)
@@ -375,9 +533,9 @@ ApplicationWindow::ApplicationWindow(const WindowStart &start)
     start.progress(QCoreApplication::translate("ApplicationInitialization", "Building menus..."));
     start.progress(QCoreApplication::translate("ApplicationInitialization", "Building toolbars..."));
     start.progress(QCoreApplication::translate("ApplicationInitialization", "Loading settings..."));
-    // Without stored settings the window opens maximized.
     int width = -1;
     int height = -1;
+    LoadSettings(width, height);
     InitFontTable();
     defaultAnswers = PackageValues()[QStringLiteral("editor/advanced/answers")].toInt();
     RemoveOldInstallers();
@@ -652,10 +810,17 @@ void ApplicationWindow::closeEvent(QCloseEvent *event)
     closing = true;
     if (workspaceKind == 4 && removeTemporaryFile)
         QFile::remove(workspaceFileName);
+    FinishClose();
     if (closing)
         event->accept();
     else
         event->ignore();
+}
+
+void ApplicationWindow::FinishClose()
+{
+    if (closing && PackageFlag("savesettings"))
+        SaveSettings();
 }
 
 QString ApplicationWindow::BuildText()

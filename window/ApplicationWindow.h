@@ -5,6 +5,8 @@
 #include "expr/ColorTable.h"
 #include "expr/EditActions.h"
 #include "expr/FontTable.h"
+#include "expr/SolutionParameters.h"
+#include "window/ButtonChoices.h"
 #include "window/UpdateChecker.h"
 #include "window/WindowActions.h"
 
@@ -69,6 +71,16 @@ public:
     void SetWorksheetActions();
     // Problem sets, templates and exams, by the workspace kind.
     void SetProblemSetActions();
+    // Reads the window's layout and the user's choices from the settings
+    // store and applies them; width and height are the stored window size
+    // (-1 when it was maximized).
+    void LoadSettings(int &width, int &height);
+    void SaveSettings();
+    // The remembered choices of the split buttons.
+    ButtonChoices buttonChoices;
+    // The start page opens at start-up.
+    bool showStartPage = true;
+
     // A topic wizard occupies the page (on) or has left it (off).
     void SetWizardMode(bool on);
     // While the start page is shown, and back when it goes.
@@ -97,6 +109,15 @@ public:
     void ShowStatusMessage(const QString &text) override;
     void ShowNextTab() override;
     int VisibilityLevel() const override;
+    // Checks the level's entry of the visibility menu and gives the button
+    // its icon and tip; a level outside 0 to 4 only clears the checks.
+    void SetVisibilityLevel(int level) override;
+    // The visibility menu: its entries are the levels 0 to 4.
+    QMenu *VisibilityMenu() const { return visibilityMenu; }
+    // Whether the visibility button is offered: worksheets only.
+    bool VisibilityButtonShown() const { return visibilityButtonShown; }
+    // The menu text of a visibility level (0 to 4).
+    static QString VisibilityText(int level);
     // Page index of the tabs; null without tabs or for a bad index.
     Paper *PageAt(int index) const;
     // The page's worksheet name, else its tab text; empty for none.
@@ -108,6 +129,22 @@ public:
     // The title of toolbar 1 to 4 ("unknown toolbar" for others).
     static QString ToolBarName(int index);
     TabWidget *Tabs() const { return tabWidget; }
+    // The current page of the tabs, null without a workspace.
+    Paper *CurrentPage() const;
+
+    // How new problems are solved. Each setter stores one choice (a
+    // negative choice as 0) and copies it into the current page's problem.
+    SolutionParameters solutionParameters;
+    void SetAngleUnits(int unit);
+    void SetQuadraticMethod(int method);
+    void SetSystemMethod(int method);
+    void SetArithmetics(int arithmetic);
+    void SetInequalityNotation(int notation);
+    void SetShowGraph(bool on);
+    // A new page's problem is solved the window's way.
+    void GiveSolutionParameters(Paper *page) const;
+    // The current page shows its problem again after the notation changed.
+    void RefreshCurrentPage();
 
     // A new workspace of worksheets with its first page.
     void CreateWorkspaceTabs();
@@ -193,6 +230,12 @@ public slots:
     void SimplifyAll();
     // Opens the step panel at the first step of the current line.
     void Explanation();
+    // Opens the solution settings window over this one.
+    void SolutionSettings();
+    // The visibility menu's entry at position chosen: the page decides
+    // whether its problem takes the level.
+    void VisibilityChanged(int position);
+    void ToggleStatusBar();
 
     void setCaptionMain();
     void BlinkCursor();
@@ -225,14 +268,15 @@ public slots:
 protected:
     void focusInEvent(QFocusEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    // The last words of closing: the settings are kept unless closing was
+    // called off on the way.
+    void FinishClose();
 
 private:
     // Shared by both constructors: actions, fonts, the blink timer.
     void BuildActions(const QString &languageCode);
     // The commands that already have a place to go.
     void ConnectActions();
-    // The current page of the tabs, null without a workspace.
-    Paper *CurrentPage() const;
     // The page's editor command of that code.
     void PageEditCommand(int code);
     // A page command that may take a while: the wait cursor shows meanwhile.
@@ -245,6 +289,12 @@ private:
     QTimer *blinkTimer = nullptr;
     QPointer<UpdateChecker> updateChecker;
     DemoMenu *demoMenu = nullptr;
+    QMenu *visibilityMenu = nullptr;
+    // The Part of the toolbar that places the button shows it; until then
+    // only this flag says whether it is offered.
+    bool visibilityButtonShown = true;
+    void BuildVisibilityControl();
+    void ShowVisibilityButton(bool on);
     InstanceMutex *instanceMutex = nullptr; // not owned
 
     // The window's new checker on the update address, its news signals

@@ -141,8 +141,7 @@ void TabBar::RenameWorksheet()
             QString stored = text;
             // A single '&' would become a shortcut mark on the tab.
             stored.replace(QStringLiteral("&"), QStringLiteral("&&"));
-            page->worksheetName = stored;
-            tabs->setTabText(tabs->indexOf(page), stored);
+            page->SetWorksheetName(stored);
             return;
         }
         page->ShowError(kEnterWorksheetName);
@@ -159,6 +158,6 @@ void TabBar::ClearWorksheet()
     const int kind = Kind();
     if (kind == 3 || kind == 4)
         return;
-    // Starting the problem afresh belongs to the page, which does not offer
-    // it yet.
+    if (auto *page = qobject_cast<Paper *>(tabs->currentWidget()))
+        page->NewProblem();
 }

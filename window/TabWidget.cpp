@@ -25,6 +25,8 @@ QString TabWidget::NextProblemTitle()
 Paper *TabWidget::AddProblemPage()
 {
     auto *page = new Paper(this, window);
+    window->GiveSolutionParameters(page);
+    connect(page, &Paper::SetWorksheetNameSignal, this, &TabWidget::SetWorksheetName);
     addTab(page, NextProblemTitle());
     setCurrentWidget(page);
     page->viewport()->setFocus();

@@ -4,6 +4,7 @@
 #include "app/ProductIdentity.h"
 #include "support/LocalHttpServer.h"
 #include "support/MessageBoxRecorder.h"
+#include "support/TestSupport.h"
 #include "window/ApplicationWindow.h"
 #include "window/UpdateChecker.h"
 #include "window/UpdateCheckerDialog.h"
@@ -110,8 +111,10 @@ private:
 
 void TestUpdateCheck::initTestCase()
 {
-    // The window clears old installers from the per-user data folder.
+    // The window clears old installers from the per-user data folder, and
+    // the start-up window reads no settings of the real user.
     qputenv("XDG_DATA_HOME", userData.path().toUtf8());
+    TestSupport::IsolateUserSettings(userData.path());
 }
 
 void TestUpdateCheck::buildNumberFile_data()

@@ -8,8 +8,8 @@
 #include "expr/Data.h"
 #include "expr/Tree_Object.h"
 #include "support/AnswerLines.h"
-#include "support/MessageBoxRecorder.h"
 #include "support/TreeText.h"
+#include "support/WindowWorksheet.h"
 #include "window/ApplicationWindow.h"
 #include "window/TabWidget.h"
 
@@ -355,34 +355,6 @@ void TestWindowActions::undoFollowsTheCurrentPage()
     QVERIFY(window.Actions().undo->isEnabled());
 }
 
-// A shown window whose first worksheet holds the typed keys, typed into the
-// page as the keyboard sends them. Message boxes go to the recorder, so no
-// command can wait for a click.
-struct TypedWorksheet
-{
-    explicit TypedWorksheet(const QString &keys)
-    {
-        window.resize(800, 600);
-        window.show();
-        window.NewWorksheet();
-        page = window.PageAt(0);
-        page->viewport()->setFocus();
-        QTest::keyClicks(page->viewport(), keys);
-        typed = page->data->CurrentLine();
-    }
-
-    QString Current() const
-    {
-        Tree_Object *line = page->data->CurrentLine();
-        return line ? TreeText::Write(line->root) : QStringLiteral("no current line");
-    }
-
-    TestSupport::MessageBoxRecorder recorder;
-    ApplicationWindow window;
-    Paper *page = nullptr;
-    Tree_Object *typed = nullptr;
-};
-
 void TestWindowActions::solveCommandsRunOnTheTypedLine_data()
 {
     QTest::addColumn<QStringList>("switchesOff");
@@ -413,7 +385,7 @@ void TestWindowActions::solveCommandsRunOnTheTypedLine()
     SetPackage(true);
     for (const QString &key : switchesOff)
         PackageValues().remove(key);
-    TypedWorksheet sheet(keys);
+    WindowWorksheet sheet(keys);
     sheet.page->data->visibilityLevel = 4;
     QAction *command = sheet.window.findChild<QAction *>(action);
     QVERIFY(command);
@@ -429,7 +401,7 @@ void TestWindowActions::solveCommandsRunOnTheTypedLine()
 void TestWindowActions::explainOpensThePanelOnTheCurrentLine()
 {
     SetPackage(true);
-    TypedWorksheet sheet(QStringLiteral("x+0.5-1.25"));
+    WindowWorksheet sheet(QStringLiteral("x+0.5-1.25"));
     // Every step shows, so the new line carries the steps of its own pass.
     sheet.page->data->visibilityLevel = 4;
     sheet.window.Actions().solveStep->trigger();

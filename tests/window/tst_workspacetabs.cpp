@@ -1,12 +1,50 @@
 // Main window services and workspace tabs: numbering, moving, names and titles.
+#include "app/MessageCatalogue.h"
+#include "app/MessageCodes.h"
+#include "app/PackageValues.h"
 #include "app/ProductIdentity.h"
 #include "document/Paper.h"
+#include "support/AnswerLines.h"
+#include "support/MessageBoxRecorder.h"
+#include "support/ModalDriver.h"
+#include "support/WindowWorksheet.h"
 #include "window/ApplicationWindow.h"
 #include "window/TabBar.h"
 #include "window/TabWidget.h"
 
+#include <QInputDialog>
 #include <QMenu>
+#include <QMimeData>
 #include <QtTest>
+
+namespace
+{
+
+// Ends a test that waits on a modal dialog nobody answers: the dialog is
+// closed, so the test fails instead of hanging.
+void CloseStrayDialogs()
+{
+    QTimer::singleShot(10000, [] {
+        if (QWidget *dialog = QApplication::activeModalWidget())
+            dialog->close();
+    });
+}
+
+// Drops tab drag data on the bar at a point, as a drag from pressed ends.
+bool DropOnBar(TabBar *bar, QPoint pressed, QPoint at)
+{
+    QTest::mousePress(bar, Qt::LeftButton, Qt::NoModifier, pressed);
+    QTest::mouseRelease(bar, Qt::LeftButton, Qt::NoModifier, pressed);
+    QMimeData data;
+    data.setData(QString::fromLatin1(TabBar::DragType), QByteArray(TabBar::DragText));
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    // The application hands a drop only to the target of a running drag,
+    // so the bar gets it directly.
+    static_cast<QObject *>(bar)->event(&drop);
+    return drop.isAccepted();
+}
+
+} // namespace
 
 class TestWorkspaceTabs : public QObject
 {
@@ -22,6 +60,13 @@ private slots:
     void contextMenuByKind_data();
     void contextMenuByKind();
     void pageTitle();
+    void dragMovesTabs_data();
+    void dragMovesTabs();
+    void dragAcceptsOnlyTabData();
+    void renameDoublesAmpersands();
+    void renameAsksAgainForAnEmptyName();
+    void clearStartsTheProblemAfresh_data();
+    void clearStartsTheProblemAfresh();
 };
 
 void TestWorkspaceTabs::numbersAreNeverReused()
@@ -138,6 +183,147 @@ void TestWorkspaceTabs::pageTitle()
     QCOMPARE(window.PageTitle(page), QString("Problem 1"));
     page->worksheetName = "Homework";
     QCOMPARE(window.PageTitle(page), QString("Homework"));
+}
+
+void TestWorkspaceTabs::dragMovesTabs_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("from"); // -1: a press beside the last tab
+    QTest::addColumn<int>("to");   // -1: a drop beside the last tab
+    QTest::addColumn<QStringList>("order");
+    QTest::addColumn<bool>("accepted");
+
+    const QStringList unchanged = {"Problem 1", "Problem 2", "Problem 3"};
+    QTest::newRow("first to last") << 0 << 0 << 2 << QStringList{"Problem 2", "Problem 3", "Problem 1"} << true;
+    QTest::newRow("last to first") << 0 << 2 << 0 << QStringList{"Problem 3", "Problem 1", "Problem 2"} << true;
+    QTest::newRow("onto itself") << 0 << 1 << 1 << unchanged << true;
+    QTest::newRow("drop beside the tabs") << 0 << 1 << -1 << unchanged << true;
+    // A drag that starts outside every tab has nothing to move.
+    QTest::newRow("press beside the tabs") << 0 << -1 << 0 << unchanged << true;
+    // Nothing is dropped in front of a problem set's information page.
+    QTest::newRow("problem set: onto the first tab") << 2 << 2 << 0 << unchanged << false;
+    QTest::newRow("problem set: behind the first tab")
+        << 2 << 2 << 1 << QStringList{"Problem 1", "Problem 3", "Problem 2"} << true;
+}
+
+void TestWorkspaceTabs::dragMovesTabs()
+{
+    QFETCH(int, kind);
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(QStringList, order);
+    QFETCH(bool, accepted);
+    ApplicationWindow window;
+    window.resize(800, 600);
+    window.show();
+    for (int i = 0; i < 3; ++i)
+        window.NewWorksheet();
+    window.workspaceKind = kind;
+    TabBar *bar = window.Tabs()->bar();
+    const QRect last = bar->tabRect(2);
+    const QPoint beside(last.right() + 40, last.center().y());
+    QVERIFY(bar->tabAt(beside) < 0);
+    auto point = [&](int index) { return index < 0 ? beside : bar->tabRect(index).center(); };
+    QCOMPARE(DropOnBar(bar, point(from), point(to)), accepted);
+    QStringList labels;
+    for (int i = 0; i < bar->count(); ++i)
+        labels << bar->tabText(i);
+    QCOMPARE(labels, order);
+}
+
+void TestWorkspaceTabs::dragAcceptsOnlyTabData()
+{
+    ApplicationWindow window;
+    window.NewWorksheet();
+    TabBar *bar = window.Tabs()->bar();
+    QMimeData other;
+    other.setData(QStringLiteral("action"), QByteArray("something else"));
+    QDragEnterEvent foreign(QPoint(5, 5), Qt::CopyAction, &other, Qt::LeftButton, Qt::NoModifier);
+    foreign.ignore();
+    QApplication::sendEvent(bar, &foreign);
+    QVERIFY(!foreign.isAccepted());
+    QMimeData tab;
+    tab.setData(QString::fromLatin1(TabBar::DragType), QByteArray(TabBar::DragText));
+    QDragEnterEvent own(QPoint(5, 5), Qt::CopyAction, &tab, Qt::LeftButton, Qt::NoModifier);
+    own.ignore();
+    QApplication::sendEvent(bar, &own);
+    QVERIFY(own.isAccepted());
+}
+
+void TestWorkspaceTabs::renameDoublesAmpersands()
+{
+    ApplicationWindow window;
+    window.NewWorksheet();
+    Paper *page = window.PageAt(0);
+    TestSupport::ModalDriver driver;
+    driver.Then("QInputDialog", [](QWidget *dialog) {
+        static_cast<QInputDialog *>(dialog)->setTextValue(QStringLiteral("Tom & Jerry"));
+        static_cast<QInputDialog *>(dialog)->accept();
+        return true;
+    });
+    QString offered;
+    driver.Then("QInputDialog", [&offered](QWidget *dialog) {
+        offered = static_cast<QInputDialog *>(dialog)->textValue();
+        static_cast<QInputDialog *>(dialog)->reject();
+        return true;
+    });
+    CloseStrayDialogs();
+    window.Tabs()->bar()->RenameWorksheet();
+    QCOMPARE(page->worksheetName, QString("Tom && Jerry"));
+    QCOMPARE(window.Tabs()->tabText(0), QString("Tom && Jerry"));
+    // The dialog offers the name as typed; Cancel keeps it.
+    window.Tabs()->bar()->RenameWorksheet();
+    QVERIFY(driver.Finished());
+    QCOMPARE(offered, QString("Tom & Jerry"));
+    QCOMPARE(page->worksheetName, QString("Tom && Jerry"));
+}
+
+void TestWorkspaceTabs::renameAsksAgainForAnEmptyName()
+{
+    TestSupport::MessageBoxRecorder recorder;
+    ApplicationWindow window;
+    window.NewWorksheet();
+    TestSupport::ModalDriver driver;
+    for (const char *text : {"", "Quiz"}) {
+        driver.Then("QInputDialog", [text](QWidget *dialog) {
+            static_cast<QInputDialog *>(dialog)->setTextValue(QLatin1String(text));
+            static_cast<QInputDialog *>(dialog)->accept();
+            return true;
+        });
+    }
+    CloseStrayDialogs();
+    window.Tabs()->bar()->RenameWorksheet();
+    QVERIFY(driver.Finished());
+    QCOMPARE(recorder.texts(), QStringList{MessageText(kEnterWorksheetName)});
+    QCOMPARE(window.Tabs()->tabText(0), QString("Quiz"));
+}
+
+void TestWorkspaceTabs::clearStartsTheProblemAfresh_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("cleared");
+    QTest::newRow("worksheets") << 0 << true;
+    QTest::newRow("template") << 1 << true;
+    QTest::newRow("student exam") << 3 << false;
+    QTest::newRow("teacher exam") << 4 << false;
+}
+
+void TestWorkspaceTabs::clearStartsTheProblemAfresh()
+{
+    QFETCH(int, kind);
+    QFETCH(bool, cleared);
+    PackageValues().clear();
+    AnswerLines::EnableAllTypes();
+    WindowWorksheet sheet(QStringLiteral("2+3*4"));
+    sheet.SolveAll();
+    const int lines = sheet.LineCount();
+    QVERIFY(lines > 1);
+    sheet.window.workspaceKind = kind;
+    sheet.window.Tabs()->bar()->ClearWorksheet();
+    QCOMPARE(sheet.LineCount(), cleared ? 1 : lines);
+    if (cleared)
+        QCOMPARE(sheet.Current(), QString("+Undefined()"));
+    PackageValues().clear();
 }
 
 QTEST_MAIN(TestWorkspaceTabs)

@@ -1,0 +1,170 @@
+// The explanation visibility level: the menu and button show it, problem sets hide it and show answers
+// only, and a page adopts a new level only when the user agrees to lose its steps.
+#include "app/MessageCatalogue.h"
+#include "app/MessageCodes.h"
+#include "app/PackageValues.h"
+#include "document/Paper.h"
+#include "expr/Data.h"
+#include "support/AnswerLines.h"
+#include "support/WindowWorksheet.h"
+#include "window/ApplicationWindow.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMessageBox>
+#include <QToolButton>
+#include <QtTest>
+
+namespace
+{
+
+// The positions of the checked entries of the visibility menu.
+QList<int> Checked(const ApplicationWindow &window)
+{
+    QList<int> positions;
+    const QList<QAction *> items = window.VisibilityMenu()->actions();
+    for (int i = 0; i < items.size(); ++i)
+        if (items.at(i)->isChecked())
+            positions << i;
+    return positions;
+}
+
+QToolButton *Button(const ApplicationWindow &window)
+{
+    return qobject_cast<QToolButton *>(window.Actions().visibilityButton);
+}
+
+} // namespace
+
+class TestVisibilityLevel : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void levelShowsOnMenuAndButton_data();
+    void levelShowsOnMenuAndButton();
+    void withoutTheSwitchThereIsNoButton();
+    void problemSetHidesTheLevelUntilWorksheetsComeBack();
+    void pageWithStepsAsksBeforeTakingTheLevel_data();
+    void pageWithStepsAsksBeforeTakingTheLevel();
+    void pageWithoutStepsTakesTheLevelAtOnce();
+};
+
+void TestVisibilityLevel::init()
+{
+    PackageValues().clear();
+    AnswerLines::EnableAllTypes();
+    PackageValues()[QStringLiteral("action/Visibility")] = true;
+}
+
+void TestVisibilityLevel::levelShowsOnMenuAndButton_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::addColumn<QList<int>>("checked");
+    QTest::addColumn<QString>("tip");
+    QTest::newRow("none") << 0 << QList<int>{0} << "None - Show only the answer";
+    QTest::newRow("medium") << 2 << QList<int>{2} << "Medium - Show standard steps";
+    QTest::newRow("all") << 4 << QList<int>{4} << "All - Show every step";
+    // Outside the range only the checks go; the button keeps the last level.
+    QTest::newRow("out of range") << 5 << QList<int>() << "High - Show many steps";
+}
+
+void TestVisibilityLevel::levelShowsOnMenuAndButton()
+{
+    QFETCH(int, level);
+    QFETCH(QList<int>, checked);
+    QFETCH(QString, tip);
+    ApplicationWindow window;
+    window.SetVisibilityLevel(3);
+    window.SetVisibilityLevel(level);
+    QCOMPARE(window.VisibilityLevel(), level);
+    QCOMPARE(Checked(window), checked);
+    QToolButton *button = Button(window);
+    QVERIFY(button);
+    QCOMPARE(button->toolTip(), tip);
+    QCOMPARE(button->menu(), window.VisibilityMenu());
+    QCOMPARE(button->popupMode(), QToolButton::InstantPopup);
+    const QList<QAction *> items = window.VisibilityMenu()->actions();
+    QCOMPARE(items.size(), 5);
+    if (!checked.isEmpty())
+        QCOMPARE(button->icon().cacheKey(), items.at(level)->icon().cacheKey());
+}
+
+void TestVisibilityLevel::withoutTheSwitchThereIsNoButton()
+{
+    PackageValues().remove(QStringLiteral("action/Visibility"));
+    ApplicationWindow window;
+    QVERIFY(!window.Actions().visibilityButton);
+    // The menu is there all the same, and every state skips the button.
+    QCOMPARE(window.VisibilityMenu()->actions().size(), 5);
+    window.SetVisibilityLevel(4);
+    QCOMPARE(window.VisibilityLevel(), 4);
+    window.NewWorksheet();
+    window.workspaceKind = 2;
+    window.SetProblemSetActions();
+    QCOMPARE(window.VisibilityLevel(), 4);
+}
+
+void TestVisibilityLevel::problemSetHidesTheLevelUntilWorksheetsComeBack()
+{
+    ApplicationWindow window;
+    window.NewWorksheet();
+    window.SetVisibilityLevel(3);
+    QVERIFY(Button(window)->isEnabled());
+    QVERIFY(window.VisibilityButtonShown());
+    window.workspaceKind = 2;
+    window.SetProblemSetActions();
+    QVERIFY(!window.VisibilityButtonShown());
+    QCOMPARE(window.VisibilityLevel(), 0);
+    QCOMPARE(Checked(window), QList<int>{0});
+    window.workspaceKind = 0;
+    window.SetWorksheetActions();
+    QVERIFY(window.VisibilityButtonShown());
+    QCOMPARE(window.VisibilityLevel(), 3);
+    QCOMPARE(Checked(window), QList<int>{3});
+}
+
+void TestVisibilityLevel::pageWithStepsAsksBeforeTakingTheLevel_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<int>("level");
+    QTest::addColumn<bool>("restarted");
+    QTest::newRow("yes") << int(QMessageBox::Yes) << 4 << true;
+    QTest::newRow("no keeps the old level") << int(QMessageBox::No) << 1 << false;
+}
+
+void TestVisibilityLevel::pageWithStepsAsksBeforeTakingTheLevel()
+{
+    QFETCH(int, answer);
+    QFETCH(int, level);
+    QFETCH(bool, restarted);
+    WindowWorksheet sheet(QStringLiteral("2+3*4"));
+    sheet.window.SetVisibilityLevel(1);
+    sheet.SolveAll();
+    const int lines = sheet.LineCount();
+    QVERIFY(lines > 1);
+    sheet.recorder.QueueAnswer(answer);
+    sheet.window.VisibilityMenu()->actions().at(4)->trigger();
+    QCOMPARE(sheet.recorder.texts(), QStringList{MessageText(kVisibilityResolve)});
+    QCOMPARE(sheet.window.VisibilityLevel(), level);
+    QCOMPARE(Checked(sheet.window), QList<int>{level});
+    QCOMPARE(sheet.LineCount(), restarted ? 1 : lines);
+    if (restarted)
+        QCOMPARE(sheet.page->data->visibilityLevel, 4);
+}
+
+void TestVisibilityLevel::pageWithoutStepsTakesTheLevelAtOnce()
+{
+    WindowWorksheet sheet(QStringLiteral("2+3*4"));
+    sheet.window.SetVisibilityLevel(1);
+    sheet.window.saved = true;
+    sheet.window.VisibilityMenu()->actions().at(3)->trigger();
+    QVERIFY(sheet.recorder.texts().isEmpty());
+    QCOMPARE(sheet.window.VisibilityLevel(), 3);
+    QCOMPARE(sheet.page->data->visibilityLevel, 3);
+    QVERIFY(!sheet.window.saved);
+}
+
+QTEST_MAIN(TestVisibilityLevel)
+#include "tst_visibilitylevel.moc"

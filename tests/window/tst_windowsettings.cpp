@@ -1,0 +1,248 @@
+// The main window's settings: first-run defaults, a round trip through the store, the maximized window,
+// the visibility level kept while a problem set is open, and saving only when the package allows it.
+#include "app/PackageValues.h"
+#include "app/QuelvarSettings.h"
+#include "support/TestSupport.h"
+#include "window/ApplicationWindow.h"
+
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace
+{
+
+// Every key of the store, as "group/key".
+QStringList StoredKeys()
+{
+    QuelvarSettings settings;
+    return settings.allKeys();
+}
+
+void ClearStore()
+{
+    QuelvarSettings settings;
+    settings.clear();
+}
+
+// The window after reading the store; the stored size in width and height.
+void Load(ApplicationWindow &window, int *width = nullptr, int *height = nullptr)
+{
+    int storedWidth = 0;
+    int storedHeight = 0;
+    window.LoadSettings(storedWidth, storedHeight);
+    if (width)
+        *width = storedWidth;
+    if (height)
+        *height = storedHeight;
+}
+
+QList<int> Values(const SolutionParameters &p)
+{
+    return {p.quadraticMethod, p.systemMethod, p.arithmetic, p.inequalityNotation, p.angleUnit, p.showGraph ? 1 : 0};
+}
+
+} // namespace
+
+class TestWindowSettings : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void firstRunDefaults_data();
+    void firstRunDefaults();
+    void roundTrip();
+    void recentListWritesOnlyItsEntries();
+    void maximizedWindowOpensMaximized();
+    void problemSetKeepsTheWorksheetLevel();
+    void closingSavesOnlyWhenThePackageSaysSo_data();
+    void closingSavesOnlyWhenThePackageSaysSo();
+    void editorValuesGoBackToThePackage();
+
+private:
+    QTemporaryDir home;
+};
+
+void TestWindowSettings::initTestCase()
+{
+    QVERIFY(home.isValid());
+    TestSupport::IsolateUserSettings(home.path());
+    qputenv("XDG_DATA_HOME", home.path().toUtf8());
+}
+
+void TestWindowSettings::init()
+{
+    ClearStore();
+    PackageValues().clear();
+    PackageValues()[QStringLiteral("action/Visibility")] = true;
+}
+
+void TestWindowSettings::firstRunDefaults_data()
+{
+    QTest::addColumn<QVariant>("packageLevel");
+    QTest::addColumn<int>("level");
+    QTest::newRow("stored default") << QVariant() << 2;
+    // The package's level wins even when it is 0.
+    QTest::newRow("package level 0") << QVariant(0) << 0;
+    QTest::newRow("package level 4") << QVariant(4) << 4;
+}
+
+void TestWindowSettings::firstRunDefaults()
+{
+    QFETCH(QVariant, packageLevel);
+    QFETCH(int, level);
+    if (packageLevel.isValid())
+        PackageValues()[QStringLiteral("visibility/default")] = packageLevel;
+    ApplicationWindow window;
+    window.showStartPage = false;
+    window.autoUpdate = false;
+    int width = 0;
+    int height = 0;
+    Load(window, &width, &height);
+    QCOMPARE(width, 800);
+    QCOMPARE(height, 600);
+    QCOMPARE(window.pos(), QPoint(0, 0));
+    QCOMPARE(window.VisibilityLevel(), level);
+    QCOMPARE(window.buttonChoices.graph, 2);
+    QCOMPARE(window.buttonChoices.brace, 0);
+    QVERIFY(window.showStartPage);
+    QVERIFY(window.autoUpdate);
+    QVERIFY(window.recentWorkspaces.isEmpty());
+    QVERIFY(window.statusBar()->isHidden());
+    QCOMPARE(Values(window.solutionParameters), QList<int>({0, 3, 0, 1, 0, 0}));
+    QCOMPARE(window.ColorEntry(2), QColor(209, 0, 0));
+    QCOMPARE(window.ColorEntry(9), QColor(255, 255, 185));
+    // Reading writes nothing.
+    QVERIFY(StoredKeys().isEmpty());
+}
+
+void TestWindowSettings::roundTrip()
+{
+    {
+        ApplicationWindow window;
+        Load(window);
+        window.SetVisibilityLevel(4);
+        window.solutionParameters = {2, 1, 1, 0, 1, true};
+        window.buttonChoices.graph = 0;
+        window.buttonChoices.brace = 3;
+        window.buttonChoices.advanced3G = 1;
+        window.SetColor(5, QColor(1, 2, 3));
+        window.showStartPage = false;
+        window.autoUpdate = false;
+        window.lastFolder = QStringLiteral("/home/t/algebra");
+        window.ToggleStatusBar();
+        window.resize(700, 500);
+        window.move(30, 40);
+        window.SaveSettings();
+    }
+    ApplicationWindow window;
+    int width = 0;
+    int height = 0;
+    Load(window, &width, &height);
+    QCOMPARE(width, 700);
+    QCOMPARE(height, 500);
+    QCOMPARE(window.pos(), QPoint(30, 40));
+    QCOMPARE(window.VisibilityLevel(), 4);
+    QCOMPARE(Values(window.solutionParameters), QList<int>({2, 1, 1, 0, 1, 1}));
+    QCOMPARE(window.buttonChoices.graph, 0);
+    QCOMPARE(window.buttonChoices.brace, 3);
+    QCOMPARE(window.buttonChoices.advanced3G, 1);
+    QCOMPARE(window.ColorEntry(5), QColor(1, 2, 3));
+    QVERIFY(!window.showStartPage);
+    QVERIFY(!window.autoUpdate);
+    QCOMPARE(window.lastFolder, QString("/home/t/algebra"));
+    QVERIFY(!window.statusBar()->isHidden());
+    QuelvarSettings settings;
+    QCOMPARE(settings.value("SolutionPara/Visibility").toInt(), 4);
+    QCOMPARE(settings.value("Misc/WindowWidth").toInt(), 700);
+    QCOMPARE(settings.value("Colors/Color6/Blue").toInt(), 3);
+    QCOMPARE(settings.value("ToolBars/Status").toBool(), true);
+}
+
+void TestWindowSettings::recentListWritesOnlyItsEntries()
+{
+    {
+        ApplicationWindow window;
+        window.recentWorkspaces = QStringList{"/w/a.qvw", "/w/b.qvw", "/w/c.qvw"};
+        window.SaveSettings();
+    }
+    QuelvarSettings settings;
+    settings.beginGroup("Recent Workspace");
+    QCOMPARE(settings.childKeys(), QStringList({"Workspace1", "Workspace2", "Workspace3"}));
+    settings.endGroup();
+    ApplicationWindow window;
+    Load(window);
+    QCOMPARE(window.recentWorkspaces, QStringList({"/w/a.qvw", "/w/b.qvw", "/w/c.qvw"}));
+}
+
+void TestWindowSettings::maximizedWindowOpensMaximized()
+{
+    {
+        ApplicationWindow window;
+        window.showMaximized();
+        QVERIFY(window.isMaximized());
+        window.autoUpdate = false;
+        window.SaveSettings();
+    }
+    QuelvarSettings settings;
+    QCOMPARE(settings.value("Misc/WindowHeight").toInt(), -1);
+    QCOMPARE(settings.value("Misc/WindowWidth").toInt(), -1);
+    WindowStart start;
+    start.progress = [](const QString &) {};
+    start.finish = [](QWidget *) {};
+    ApplicationWindow window(start);
+    QVERIFY(window.isMaximized());
+    QVERIFY(!window.CurrentUpdateChecker());
+}
+
+void TestWindowSettings::problemSetKeepsTheWorksheetLevel()
+{
+    ApplicationWindow window;
+    window.NewWorksheet();
+    window.SetVisibilityLevel(4);
+    window.workspaceKind = 2;
+    window.SetProblemSetActions();
+    QCOMPARE(window.VisibilityLevel(), 0);
+    QVERIFY(!window.VisibilityButtonShown());
+    window.SaveSettings();
+    QuelvarSettings settings;
+    QCOMPARE(settings.value("SolutionPara/Visibility").toInt(), 4);
+}
+
+void TestWindowSettings::closingSavesOnlyWhenThePackageSaysSo_data()
+{
+    QTest::addColumn<bool>("save");
+    QTest::newRow("savesettings on") << true;
+    QTest::newRow("savesettings off") << false;
+}
+
+void TestWindowSettings::closingSavesOnlyWhenThePackageSaysSo()
+{
+    QFETCH(bool, save);
+    PackageValues()[QStringLiteral("savesettings")] = save;
+    ApplicationWindow window;
+    window.show();
+    QVERIFY(window.close());
+    QCOMPARE(StoredKeys().contains("Misc/StartPage"), save);
+}
+
+void TestWindowSettings::editorValuesGoBackToThePackage()
+{
+    PackageValues()[QStringLiteral("editor/advanced")] = true;
+    PackageValues()[QStringLiteral("editor/advanced/power")] = true;
+    PackageValues()[QStringLiteral("editor/advanced/answers")] = 4;
+    {
+        QuelvarSettings settings;
+        settings.setValue("Editor/Exam_Answers", 6);
+    }
+    ApplicationWindow window;
+    Load(window);
+    // A missing key keeps the package's value.
+    QCOMPARE(PackageValues()[QStringLiteral("editor/advanced/power")].toBool(), true);
+    QCOMPARE(PackageValues()[QStringLiteral("editor/advanced/answers")].toInt(), 6);
+}
+
+QTEST_MAIN(TestWindowSettings)
+#include "tst_windowsettings.moc"

@@ -1,0 +1,199 @@
+// The main window's layout and the user's choices kept in the per-user settings store between runs.
+#include "window/ApplicationWindow.h"
+
+#include "app/PackageValues.h"
+#include "app/QuelvarSettings.h"
+
+#include <QStatusBar>
+
+namespace
+{
+
+// The store's keys as the window writes them: a leading slash, and groups
+// begun and ended around them.
+QString Key(const char *name)
+{
+    return QLatin1Char('/') + QLatin1String(name);
+}
+
+// The toolbars in the order of their keys; null for those not built.
+struct ToolBarKey
+{
+    const char *key;
+    QWidget *toolBar;
+};
+
+// The split buttons' choices in the order of their keys.
+struct ButtonKey
+{
+    const char *key;
+    int ButtonChoices::*choice;
+};
+const ButtonKey kButtonKeys[] = {
+    {"Brace", &ButtonChoices::brace},         {"BraceSel", &ButtonChoices::braceSelection},
+    {"Graph", &ButtonChoices::graph},         {"Fraction", &ButtonChoices::fraction},
+    {"Power", &ButtonChoices::power},         {"Advanced1", &ButtonChoices::advanced1},
+    {"Advanced2", &ButtonChoices::advanced2}, {"Advanced3L", &ButtonChoices::advanced3L},
+    {"Advanced3G", &ButtonChoices::advanced3G},
+};
+
+// The numbered solution choices in the order of their keys; the graph
+// flag follows them.
+struct SolutionKey
+{
+    const char *key;
+    int SolutionParameters::*value;
+};
+const SolutionKey kSolutionKeys[] = {
+    {"Reals", &SolutionParameters::arithmetic},
+    {"IntervalNotation", &SolutionParameters::inequalityNotation},
+    {"SimultaneousEqs", &SolutionParameters::systemMethod},
+    {"Quadratic", &SolutionParameters::quadraticMethod},
+    {"Angle", &SolutionParameters::angleUnit},
+};
+
+} // namespace
+
+void ApplicationWindow::ToggleStatusBar()
+{
+    statusBar()->setHidden(!statusBar()->isHidden());
+}
+
+void ApplicationWindow::LoadSettings(int &width, int &height)
+{
+    QuelvarSettings settings;
+
+    settings.beginGroup(Key("ToolBars"));
+    for (const ToolBarKey &item : {ToolBarKey{"Standard", actions.standardToolBar}, {"Editor", actions.editorToolBar},
+                                   {"Math", actions.mathToolBar}, {"Advanced", actions.advancedToolBar}})
+        if (item.toolBar)
+            item.toolBar->setHidden(settings.value(Key(item.key), false).toBool());
+    // The status bar starts hidden; one toggle shows it.
+    statusBar()->hide();
+    if (settings.value(Key("Status"), false).toBool())
+        ToggleStatusBar();
+    settings.endGroup();
+
+    settings.beginGroup(Key("Recent Workspace"));
+    recentWorkspaces.clear();
+    for (int i = 1; i <= 5; ++i) {
+        const QString entry = settings.value(Key("Workspace") + QString::number(i)).toString();
+        if (!entry.isEmpty())
+            recentWorkspaces << entry;
+    }
+    settings.endGroup();
+
+    settings.beginGroup(Key("ButtonIndex"));
+    const ButtonChoices defaults;
+    for (const ButtonKey &item : kButtonKeys)
+        buttonChoices.*item.choice = settings.value(Key(item.key), defaults.*item.choice).toInt();
+    settings.endGroup();
+
+    settings.beginGroup(Key("SolutionPara"));
+    int level = settings.value(Key("Visibility"), 2).toInt();
+    // The package's level wins, even when it is 0.
+    const auto packageLevel = PackageValues().constFind(QStringLiteral("visibility/default"));
+    if (packageLevel != PackageValues().constEnd())
+        level = packageLevel->toInt();
+    SetVisibilityLevel(level);
+    const SolutionParameters solution;
+    for (const SolutionKey &item : kSolutionKeys)
+        solutionParameters.*item.value = settings.value(Key(item.key), solution.*item.value).toInt();
+    solutionParameters.showGraph = settings.value(Key("Graph"), solution.showGraph).toBool();
+    settings.endGroup();
+
+    settings.beginGroup(Key("Colors"));
+    const ColorTable colorDefaults;
+    for (int i = 0; i < ColorTable::Count; ++i) {
+        settings.beginGroup(Key("Color") + QString::number(i + 1));
+        const QColor color = colorDefaults.Entry(i);
+        SetColor(i, QColor(settings.value(Key("Red"), color.red()).toInt(),
+                           settings.value(Key("Green"), color.green()).toInt(),
+                           settings.value(Key("Blue"), color.blue()).toInt()));
+        settings.endGroup();
+    }
+    settings.endGroup();
+
+    if (PackageFlag("editor/advanced")) {
+        settings.beginGroup(Key("Editor"));
+        QVariant &power = PackageValues()[QStringLiteral("editor/advanced/power")];
+        power = settings.value(Key("Advanced_Power"), power.toBool()).toBool();
+        QVariant &answers = PackageValues()[QStringLiteral("editor/advanced/answers")];
+        answers = settings.value(Key("Exam_Answers"), answers.toInt()).toInt();
+        settings.endGroup();
+    }
+
+    settings.beginGroup(Key("Misc"));
+    showStartPage = settings.value(Key("StartPage"), true).toBool();
+    height = settings.value(Key("WindowHeight"), 600).toInt();
+    width = settings.value(Key("WindowWidth"), 800).toInt();
+    move(settings.value(Key("XPosition"), 0).toInt(), settings.value(Key("YPosition"), 0).toInt());
+    lastFolder = settings.value(Key("FilePath")).toString();
+    autoUpdate = settings.value(Key("Updates"), true).toBool();
+    settings.endGroup();
+}
+
+void ApplicationWindow::SaveSettings()
+{
+    QuelvarSettings settings;
+
+    settings.beginGroup(Key("ToolBars"));
+    for (const ToolBarKey &item : {ToolBarKey{"Standard", actions.standardToolBar}, {"Editor", actions.editorToolBar},
+                                   {"Math", actions.mathToolBar}, {"Advanced", actions.advancedToolBar}})
+        if (item.toolBar)
+            settings.setValue(Key(item.key), item.toolBar->isHidden());
+    settings.setValue(Key("Status"), !statusBar()->isHidden());
+    settings.endGroup();
+
+    settings.beginGroup(Key("Recent Workspace"));
+    for (int i = 0; i < recentWorkspaces.size(); ++i)
+        if (!recentWorkspaces.at(i).isEmpty())
+            settings.setValue(Key("Workspace") + QString::number(i + 1), recentWorkspaces.at(i));
+    settings.endGroup();
+
+    settings.beginGroup(Key("ButtonIndex"));
+    for (const ButtonKey &item : kButtonKeys)
+        settings.setValue(Key(item.key), buttonChoices.*item.choice);
+    settings.endGroup();
+
+    settings.beginGroup(Key("SolutionPara"));
+    if (PackageFlag("action/Visibility")) {
+        // A problem set hides the button and shows level 0; the level to
+        // keep is the one the user had on worksheets.
+        const bool hidden = actions.visibilityButton && !visibilityButtonShown;
+        settings.setValue(Key("Visibility"), hidden ? savedVisibilityLevel : visibilityLevel);
+    }
+    for (const SolutionKey &item : kSolutionKeys)
+        settings.setValue(Key(item.key), solutionParameters.*item.value);
+    settings.setValue(Key("Graph"), solutionParameters.showGraph);
+    settings.endGroup();
+
+    settings.beginGroup(Key("Colors"));
+    for (int i = 0; i < ColorTable::Count; ++i) {
+        settings.beginGroup(Key("Color") + QString::number(i + 1));
+        const QColor color = ColorEntry(i);
+        settings.setValue(Key("Red"), color.red());
+        settings.setValue(Key("Green"), color.green());
+        settings.setValue(Key("Blue"), color.blue());
+        settings.endGroup();
+    }
+    settings.endGroup();
+
+    if (PackageFlag("editor/advanced")) {
+        settings.beginGroup(Key("Editor"));
+        settings.setValue(Key("Advanced_Power"), PackageFlag("editor/advanced/power"));
+        settings.setValue(Key("Exam_Answers"), PackageValues()[QStringLiteral("editor/advanced/answers")].toInt());
+        settings.endGroup();
+    }
+
+    settings.beginGroup(Key("Misc"));
+    settings.setValue(Key("StartPage"), showStartPage);
+    const bool maximized = isMaximized();
+    settings.setValue(Key("WindowHeight"), maximized ? -1 : geometry().height());
+    settings.setValue(Key("WindowWidth"), maximized ? -1 : geometry().width());
+    settings.setValue(Key("XPosition"), pos().x());
+    settings.setValue(Key("YPosition"), pos().y());
+    settings.setValue(Key("FilePath"), lastFolder);
+    settings.setValue(Key("Updates"), autoUpdate);
+    settings.endGroup();
+}
