@@ -29,3 +29,12 @@ if(QUELVAR_SANITIZE)
   add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined,float-cast-overflow)
 endif()
+
+# Every test program carries the whole core with its debug information; a
+# build tree holds about a hundred of them, so the linker compresses their
+# debug sections (debuggers and sanitizer reports read them as before).
+include(CheckLinkerFlag)
+check_linker_flag(CXX "LINKER:--compress-debug-sections=zlib" QUELVAR_LINKER_COMPRESSES_DEBUG)
+if(QUELVAR_LINKER_COMPRESSES_DEBUG)
+  add_link_options(LINKER:--compress-debug-sections=zlib)
+endif()
