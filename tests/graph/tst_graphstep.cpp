@@ -86,6 +86,8 @@ private slots:
     void aThirdVariableFailsTheCollectingState();
     void aQuietFailurePostsNothing();
     void aSystemMixingADoubleInequalityMakesNoProgress();
+    void coefficientStatesEndInALine_data();
+    void coefficientStatesEndInALine();
     void theProblemModelClassifiesThroughTheInstalledHook_data();
     void theProblemModelClassifiesThroughTheInstalledHook();
 };
@@ -348,6 +350,39 @@ void GraphStepTest::aSystemMixingADoubleInequalityMakesNoProgress()
     DirectStep step(QStringLiteral("1<x<3;y=2x+1"), QString(), QString());
     QVERIFY(!step.Run());
     QCOMPARE(step.harness.problem.pendingMessage, int(kGraphMixedDoubleInequality));
+}
+
+void GraphStepTest::coefficientStatesEndInALine_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<bool>("real");
+    QTest::addColumn<QString>("last");
+    QTest::newRow("negative slope") << "y=(-2x+6)/3" << false << "+Equal(+Literal y, +Plus(-Multiply(+Dive(+Value 2, +Value 3), +Literal x), +Value 2))";
+    QTest::newRow("negative denominator") << "y=(2x-3)/(-4)" << false << "+Equal(+Literal y, +Plus(-Multiply(+Dive(+Value 1, +Value 2), +Literal x), +Dive(+Value 3, +Value 4)))";
+    QTest::newRow("negative fraction") << "y=-(2x+3)/4" << false << "+Equal(+Literal y, +Plus(-Multiply(+Dive(+Value 1, +Value 2), +Literal x), -Dive(+Value 3, +Value 4)))";
+    QTest::newRow("variable alone on top") << "y=(x-1)/2" << false << "+Equal(+Literal y, +Plus(+Multiply(+Dive(+Value 1, +Value 2), +Literal x), -Dive(+Value 1, +Value 2)))";
+    QTest::newRow("product over a number") << "y=(3x)/6" << false << "+Equal(+Literal y, +Multiply(+Dive(+Value 1, +Value 2), +Literal x))";
+    QTest::newRow("real arithmetic") << "y=(3x-1)/4" << true << "y=0.75x-0.25";
+}
+
+void GraphStepTest::coefficientStatesEndInALine()
+{
+    QFETCH(QString, line);
+    QFETCH(bool, real);
+    QFETCH(QString, last);
+    StepHarness harness(line, real);
+    bool changed = false;
+    AfterStep(harness, 6, ExplicitCoefficientsStep, changed);
+    QVERIFY(changed);
+    for (int round = 0; round < 5 && changed; ++round)
+        AfterStep(harness, 7, SimplifyCoefficientsStep, changed);
+    QVERIFY2(harness.Faults().isEmpty(), qPrintable(harness.Faults()));
+    QCOMPARE(harness.Line(), last.startsWith(QLatin1Char('+')) ? last : Typed(last));
+    int kind = -1;
+    StepContext context(&harness.problem, true, real);
+    VariableScope scope(&context);
+    QVERIFY(ClassifyGraphKind(scope, harness.problem.LastLine()->root, kind));
+    QCOMPARE(kind, int(GraphKind::Line));
 }
 
 void GraphStepTest::theProblemModelClassifiesThroughTheInstalledHook_data()
