@@ -64,7 +64,7 @@ void RunState(VariableScope &scope, Node_Object *&relation, bool &changed, bool 
     case 3: // the vertical variable's terms collected; other shapes go on at the conic states
         CollectTermsStep(scope, relation, changed, failed);
         break;
-    case 5: // both sides divided by the coefficient (advances by itself)
+    case 5: // both sides divided by the coefficient (advances by itself after a division)
         DivideByCoefficientStep(scope, relation, changed);
         break;
     case 6: // (m·x + b)/D split into explicit coefficients (advances by itself)

@@ -102,6 +102,9 @@ void DivideByCoefficientStep(VariableScope &scope, Node_Object *&relation, bool 
                              ? scope.vertical
                              : scope.horizontal;
     RunSolverStep(scope, relation, name, changed, DivideByCoefficient);
-    if (relation)
+    // After a division the next call makes the coefficients explicit. When
+    // there was nothing to divide the machine moves on by itself, and the
+    // explicit coefficients still come next: y = (2x + 3)/4 needs them.
+    if (relation && changed)
         ++relation->stage;
 }

@@ -18,5 +18,6 @@ void SolveForHorizontalStep(VariableScope &scope, Node_Object *&relation, bool &
 // or denominator sends the relation to the conic states.
 void CollectTermsStep(VariableScope &scope, Node_Object *&relation, bool &changed, bool &failed);
 // Both sides divided by the coefficient of the vertical (else the
-// horizontal) variable; the state advances in any case.
+// horizontal) variable; after a division the state advances to the
+// explicit coefficients.
 void DivideByCoefficientStep(VariableScope &scope, Node_Object *&relation, bool &changed);

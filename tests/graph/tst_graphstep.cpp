@@ -8,6 +8,7 @@
 #include "graph/GraphKind.h"
 #include "graph/GraphStep.h"
 #include "graph/GraphStepRunner.h"
+#include "graph/GraphingStates.h"
 #include "graph/VariableScope.h"
 #include "simplify/StepContext.h"
 #include "support/StepHarness.h"
@@ -86,6 +87,7 @@ private slots:
     void aThirdVariableFailsTheCollectingState();
     void aQuietFailurePostsNothing();
     void aSystemMixingADoubleInequalityMakesNoProgress();
+    void aDivisionThatChangesNothingStillMakesTheCoefficientsExplicit();
     void coefficientStatesEndInALine_data();
     void coefficientStatesEndInALine();
     void theProblemModelClassifiesThroughTheInstalledHook_data();
@@ -350,6 +352,24 @@ void GraphStepTest::aSystemMixingADoubleInequalityMakesNoProgress()
     DirectStep step(QStringLiteral("1<x<3;y=2x+1"), QString(), QString());
     QVERIFY(!step.Run());
     QCOMPARE(step.harness.problem.pendingMessage, int(kGraphMixedDoubleInequality));
+}
+
+void GraphStepTest::aDivisionThatChangesNothingStillMakesTheCoefficientsExplicit()
+{
+    StepHarness harness(QStringLiteral("y=(2x+3)/4"));
+    bool changed = false;
+    const QString split = AfterStep(
+        harness, 5,
+        [](VariableScope &scope, Node_Object *&relation, bool &stepChanged) {
+            bool failed = false;
+            RunGraphingStates(scope, relation, stepChanged, failed);
+        },
+        changed);
+    QVERIFY(changed);
+    QCOMPARE(split, QStringLiteral("+Equal(+Literal y, +Plus(+Multiply(+Dive(+Value 2, +Value 4), "
+                                   "+Literal x), +Dive(+Value 3, +Value 4)))"));
+    QCOMPARE(harness.Rules(), QStringList{QStringLiteral("ExplicitCoefficients")});
+    QCOMPARE(harness.problem.LastLine()->root->stage, 7);
 }
 
 void GraphStepTest::coefficientStatesEndInALine_data()
