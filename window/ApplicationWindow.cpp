@@ -10,6 +10,7 @@
 #include "expr/Data.h"
 #include "platform/InstanceMutex.h"
 #include "platform/Shell.h"
+#include "window/AboutBox.h"
 #include "window/DemoMenu.h"
 #include "window/SolnSettingsWidget.h"
 #include "window/Downloader.h"
@@ -141,6 +142,28 @@ void ApplicationWindow::Explanation()
         page->Explanation(false);
 }
 
+namespace
+{
+void ToggleToolBar(QWidget *toolBar)
+{
+    if (toolBar)
+        toolBar->setHidden(!toolBar->isHidden());
+}
+} // namespace
+
+void ApplicationWindow::ToggleStdTB() { ToggleToolBar(actions.standardToolBar); }
+void ApplicationWindow::ToggleEditorTB() { ToggleToolBar(actions.editorToolBar); }
+void ApplicationWindow::ToggleMathTB() { ToggleToolBar(actions.mathToolBar); }
+void ApplicationWindow::ToggleAdvTB() { ToggleToolBar(actions.advancedToolBar); }
+
+void ApplicationWindow::About()
+{
+    // The box deletes itself when closed; the window stays usable meanwhile.
+    auto *box = new AboutBox(this);
+    box->setModal(false);
+    box->show();
+}
+
 void ApplicationWindow::SolutionSettings()
 {
     new SolnSettingsWidget(this);
@@ -241,8 +264,26 @@ void ApplicationWindow::Paste()
 }
 
 // The editor command codes the page knows.
+void ApplicationWindow::BraceA() { PageEditCommand(1); }
+void ApplicationWindow::BraceB() { PageEditCommand(2); }
+void ApplicationWindow::BraceC() { PageEditCommand(3); }
+void ApplicationWindow::BraceAA() { PageEditCommand(4); }
+void ApplicationWindow::BraceBB() { PageEditCommand(5); }
+void ApplicationWindow::BraceCC() { PageEditCommand(6); }
 void ApplicationWindow::ADivide() { PageEditCommand(7); }
+void ApplicationWindow::BDivide() { PageEditCommand(8); }
+void ApplicationWindow::CDivide() { PageEditCommand(9); }
 void ApplicationWindow::APower() { PageEditCommand(10); }
+void ApplicationWindow::BPower() { PageEditCommand(11); }
+void ApplicationWindow::CPower() { PageEditCommand(12); }
+void ApplicationWindow::Log() { PageEditCommand(21); }
+void ApplicationWindow::Expo() { PageEditCommand(22); }
+void ApplicationWindow::Imaginary() { PageEditCommand(24); }
+void ApplicationWindow::Pi() { PageEditCommand(26); }
+void ApplicationWindow::Sin() { PageEditCommand(35); }
+void ApplicationWindow::Cos() { PageEditCommand(36); }
+void ApplicationWindow::Tan() { PageEditCommand(37); }
+void ApplicationWindow::Ln() { PageEditCommand(38); }
 void ApplicationWindow::ARoot() { PageEditCommand(13); }
 void ApplicationWindow::BRoot() { PageEditCommand(14); }
 void ApplicationWindow::Absolute() { PageEditCommand(15); }

@@ -210,8 +210,26 @@ public slots:
     void Cut();
     void Copy();
     void Paste();
+    void BraceA();
+    void BraceB();
+    void BraceC();
+    void BraceAA();
+    void BraceBB();
+    void BraceCC();
     void ADivide();
+    void BDivide();
+    void CDivide();
     void APower();
+    void BPower();
+    void CPower();
+    void Log();
+    void Expo();
+    void Imaginary();
+    void Pi();
+    void Sin();
+    void Cos();
+    void Tan();
+    void Ln();
     void ARoot();
     void BRoot();
     void Absolute();
@@ -236,6 +254,13 @@ public slots:
     // whether its problem takes the level.
     void VisibilityChanged(int position);
     void ToggleStatusBar();
+    // Hide a shown toolbar, show a hidden one; absent toolbars are ignored.
+    void ToggleStdTB();
+    void ToggleEditorTB();
+    void ToggleMathTB();
+    void ToggleAdvTB();
+    // Opens the About box beside the window's work.
+    void About();
 
     void setCaptionMain();
     void BlinkCursor();

@@ -10,6 +10,7 @@
 #include "support/AnswerLines.h"
 #include "support/TreeText.h"
 #include "support/WindowWorksheet.h"
+#include "window/AboutBox.h"
 #include "window/ApplicationWindow.h"
 #include "window/TabWidget.h"
 
@@ -80,6 +81,10 @@ private slots:
     void manipulateOnlyOnWorksheets();
     void commandsGoToTheCurrentPage();
     void undoFollowsTheCurrentPage();
+    void editorSlotsSendTheirCodes_data();
+    void editorSlotsSendTheirCodes();
+    void toolBarTogglesIgnoreAbsentToolBars();
+    void aboutBoxLeavesTheWindowUsable();
     void solveCommandsRunOnTheTypedLine_data();
     void solveCommandsRunOnTheTypedLine();
     void explainOpensThePanelOnTheCurrentLine();
@@ -353,6 +358,86 @@ void TestWindowActions::undoFollowsTheCurrentPage()
     QVERIFY(!window.Actions().redo->isEnabled());
     tabs->setCurrentIndex(0);
     QVERIFY(window.Actions().undo->isEnabled());
+}
+
+void TestWindowActions::editorSlotsSendTheirCodes_data()
+{
+    QTest::addColumn<QByteArray>("slot");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<bool>("selected");
+    // Matrix and Det ask for a size first; the page's own tests cover them.
+    struct Command
+    {
+        const char *slot;
+        int code;
+        bool selected; // acts on a selection rather than at the caret
+    };
+    const Command commands[] = {
+        {"BraceA", 1, false},     {"BraceB", 2, false},        {"BraceC", 3, false},     {"BraceAA", 4, true},
+        {"BraceBB", 5, true},     {"BraceCC", 6, true},        {"ADivide", 7, false},    {"BDivide", 8, true},
+        {"CDivide", 9, true},     {"APower", 10, false},       {"BPower", 11, true},     {"CPower", 12, true},
+        {"ARoot", 13, false},     {"BRoot", 14, true},         {"Absolute", 15, false},  {"MAbsolute", 16, true},
+        {"LessEqual", 17, false}, {"GreaterEqual", 18, false}, {"LessThan", 19, false},  {"GreaterThan", 20, false},
+        {"Log", 21, false},       {"Expo", 22, false},         {"Subscript", 23, false}, {"Imaginary", 24, false},
+        {"Mixed", 25, false},     {"Pi", 26, false},           {"Divide", 34, false},    {"Sin", 35, false},
+        {"Cos", 36, false},       {"Tan", 37, false},          {"Ln", 38, false},
+    };
+    for (const Command &command : commands)
+        QTest::newRow(command.slot) << QByteArray(command.slot) << command.code << command.selected;
+}
+
+// Each slot does to the current line what the page's editor command of its
+// code does to the same line, messages included.
+void TestWindowActions::editorSlotsSendTheirCodes()
+{
+    QFETCH(QByteArray, slot);
+    QFETCH(int, code);
+    QFETCH(bool, selected);
+    SetPackage(true);
+    WindowWorksheet bySlot(QStringLiteral("2+x"));
+    WindowWorksheet byCode(QStringLiteral("2+x"));
+    if (selected) {
+        QTest::keyClick(bySlot.page->viewport(), Qt::Key_Home, Qt::ShiftModifier);
+        QTest::keyClick(byCode.page->viewport(), Qt::Key_Home, Qt::ShiftModifier);
+    }
+    // The recorder made last answers every box.
+    QVERIFY(QMetaObject::invokeMethod(&bySlot.window, slot.constData()));
+    const QStringList slotMessages = byCode.recorder.texts();
+    byCode.recorder.clear();
+    byCode.page->EditCommand(code);
+    QCOMPARE(bySlot.Current(), byCode.Current());
+    QCOMPARE(slotMessages, byCode.recorder.texts());
+}
+
+void TestWindowActions::aboutBoxLeavesTheWindowUsable()
+{
+    SetPackage(true);
+    ApplicationWindow window;
+    window.show();
+    window.About();
+    QPointer<AboutBox> box = window.findChild<AboutBox *>();
+    QVERIFY(box);
+    QVERIFY(box->isVisible());
+    QVERIFY(!box->isModal());
+    QVERIFY(!QApplication::activeModalWidget());
+    box->close();
+    QTRY_VERIFY_WITH_TIMEOUT(box.isNull(), 2000);
+}
+
+void TestWindowActions::toolBarTogglesIgnoreAbsentToolBars()
+{
+    SetPackage(true);
+    ApplicationWindow window;
+    auto *standard = new QWidget(&window);
+    window.Actions().standardToolBar = standard;
+    window.ToggleStdTB();
+    QVERIFY(standard->isHidden());
+    window.ToggleStdTB();
+    QVERIFY(!standard->isHidden());
+    // The other three are not built.
+    window.ToggleEditorTB();
+    window.ToggleMathTB();
+    window.ToggleAdvTB();
 }
 
 void TestWindowActions::solveCommandsRunOnTheTypedLine_data()
