@@ -28,6 +28,8 @@
 #include "solve/SolveScope.h"
 #include "solve/SolveStep.h"
 
+#include <QStringList>
+
 namespace {
 
 // Graphing stops with the message; the caller sees the cleared graph flag.
@@ -124,6 +126,32 @@ void SystemLineStep(VariableScope &scope, Node_Object *&line, int absolutes, boo
     }
 }
 
+bool IsLessType(const Node_Object *node)
+{
+    return IsType(node, NodeType::LessThan) || IsType(node, NodeType::LessThanOrEqual);
+}
+
+bool IsGreaterType(const Node_Object *node)
+{
+    return IsType(node, NodeType::GreaterThan) || IsType(node, NodeType::GreaterThanOrEqual);
+}
+
+// Two inequalities of one variable, each with the bare variable on the
+// left, one bounding it from above and one from below.
+bool IsBoundPair(const Node_Object *system)
+{
+    if (system->childCount != 2)
+        return false;
+    QStringList names;
+    Node_Object::CollectLiteralNames(system, names);
+    const Node_Object *first = system->firstChild;
+    const Node_Object *second = system->lastChild;
+    return names.size() == 1 && Node_Object::IsBareLiteral(first->firstChild) &&
+           Node_Object::IsBareLiteral(second->firstChild) &&
+           ((IsLessType(first) && IsGreaterType(second)) ||
+            (IsGreaterType(first) && IsLessType(second)));
+}
+
 void SystemStep(VariableScope &scope, Node_Object *&root, int absolutes, bool &changed)
 {
     StepContext *context = scope.context;
@@ -155,8 +183,14 @@ void SystemStep(VariableScope &scope, Node_Object *&root, int absolutes, bool &c
             allInequalities = false;
         line = next;
     }
-    if (!allInequalities && !changed && doubleInequalityMet)
+    if (allInequalities && !changed && IsBoundPair(root)) {
+        // Two bounds of one variable: the interval between them. A pair
+        // still to be solved waits for the solver's interval method.
+        if (AllLinesSolved(root, problem->realArithmetic))
+            BuildIntervalAnswer(root->firstChild->firstChild->String(), root, changed);
+    } else if (!allInequalities && !changed && doubleInequalityMet) {
         problem->pendingMessage = kGraphMixedDoubleInequality;
+    }
     FlattenNestedSystems(root);
 }
 

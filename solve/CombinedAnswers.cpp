@@ -11,6 +11,7 @@
 #include "expr/nodes/Literal_Object.h"
 #include "expr/nodes/Symbol_Object.h"
 #include "expr/predicates/SolvedForm.h"
+#include "simplify/StepChecks.h"
 #include "simplify/StepContext.h"
 
 #include <limits>
@@ -119,10 +120,17 @@ void InstallAnswer(Node_Object *&root, Node_Object *answer, std::unique_ptr<Expl
 {
     Node_Object *old = root;
     Tree_Object *line = old->owner;
+    // The step is recorded as every rewrite is: the engine's checks see it.
+    RewriteObserver *observer = StepChecks::Observer();
+    if (observer)
+        observer->BeforeRewrite(old);
     Node_Object::ReplaceBy(old, answer, false);
     Node_Object::DeleteSubtree(old);
     root = answer;
     changed = true;
+    StepChecks::CountStep();
+    if (observer)
+        observer->AfterRewrite(answer, "CombinedAnswer", step.get());
     if (!line)
         return;
     if (clearSteps)

@@ -88,6 +88,8 @@ private slots:
     void aQuietFailurePostsNothing();
     void aSystemMixingADoubleInequalityMakesNoProgress();
     void aDivisionThatChangesNothingStillMakesTheCoefficientsExplicit();
+    void aNumberTimesTheVariableStartsAgain();
+    void twoSolvedBoundsBecomeOneInterval();
     void coefficientStatesEndInALine_data();
     void coefficientStatesEndInALine();
     void theProblemModelClassifiesThroughTheInstalledHook_data();
@@ -370,6 +372,23 @@ void GraphStepTest::aDivisionThatChangesNothingStillMakesTheCoefficientsExplicit
                                    "+Literal x), +Dive(+Value 3, +Value 4)))"));
     QCOMPARE(harness.Rules(), QStringList{QStringLiteral("ExplicitCoefficients")});
     QCOMPARE(harness.problem.LastLine()->root->stage, 7);
+}
+
+void GraphStepTest::aNumberTimesTheVariableStartsAgain()
+{
+    StepHarness harness(QStringLiteral("2y=6"));
+    bool changed = true;
+    AfterStep(harness, 7, SimplifyCoefficientsStep, changed);
+    QVERIFY(!changed);
+    QCOMPARE(harness.problem.LastLine()->root->stage, 0);
+}
+
+void GraphStepTest::twoSolvedBoundsBecomeOneInterval()
+{
+    GraphRun run(QStringLiteral("x>1;x<4"));
+    QVERIFY(run.harness.Step());
+    QCOMPARE(run.harness.Line(), Typed(QStringLiteral("1<x<4")));
+    QVERIFY2(run.harness.Faults().isEmpty(), qPrintable(run.harness.Faults()));
 }
 
 void GraphStepTest::coefficientStatesEndInALine_data()
