@@ -18,6 +18,8 @@
 #include "expr/predicates/NodeQueries.h"
 
 #include "simplify/FactoringTests.h"
+#include "simplify/LikeFactorRules.h"
+#include "simplify/NodeValues.h"
 #include "simplify/NodePosition.h"
 #include "simplify/RewriteStep.h"
 #include "simplify/StepContext.h"
@@ -142,13 +144,155 @@ Node_Object *CommonPartOfFactor(const Node_Object *candidate, const Node_Object 
 
 FactoringRules::FactoringRules(StepContext *context) : context(context) {}
 
+namespace {
+
+// A product whose factors all have the sign '+'.
+bool IsPositiveProduct(const Node_Object *node)
+{
+    if (!IsMultiply(node))
+        return false;
+    for (const Node_Object *f = node->firstChild; f; f = f->next) {
+        if (f->sign == '-')
+            return false;
+    }
+    return true;
+}
+
+// A radical's or power's base; the node itself otherwise.
+const Node_Object *BaseOf(const Node_Object *node)
+{
+    if ((IsPower(node) || IsType(node, NodeType::Root)) && node->firstChild)
+        return node->firstChild;
+    return node;
+}
+
+} // namespace
+
+bool FactorBasesMatch(FactoringRules &rules, const Node_Object *a, const Node_Object *b)
+{
+    if (!a || !b)
+        return false;
+    const bool aRoot = IsType(a, NodeType::Root);
+    const bool bRoot = IsType(b, NodeType::Root);
+    if (aRoot != bRoot)
+        return false;
+    bool equal = false;
+    bool rewrite = false;
+    if (aRoot) {
+        if (a->childCount != b->childCount)
+            return false;
+        // The index first, then the radicand.
+        Node_Object *copy = DetachedCopy(b);
+        MatchFactors(a->lastChild, copy->lastChild, 0, equal, rewrite);
+        if (equal) {
+            equal = false;
+            MatchFactors(a->firstChild, copy->firstChild, 0, equal, rewrite);
+        }
+        Node_Object::DeleteSubtree(copy);
+        return equal;
+    }
+    const Node_Object *x = BaseOf(a);
+    const Node_Object *y = BaseOf(b);
+    if (IsValue(ThroughBracket(const_cast<Node_Object *>(x))) &&
+        IsValue(ThroughBracket(const_cast<Node_Object *>(y))))
+        return ValueOf(ThroughBracket(const_cast<Node_Object *>(x))) ==
+               ValueOf(ThroughBracket(const_cast<Node_Object *>(y)));
+    StepContext *context = rules.context;
+    const bool saved = context ? context->SuspendExplain() : false;
+    LikeFactorRules likeRules(context);
+    Node_Object *copy = DetachedCopy(b);
+    MatchLikeBases(likeRules, copy, a, equal, rewrite);
+    Node_Object::DeleteSubtree(copy);
+    if (context)
+        context->ResumeExplain(saved);
+    return equal;
+}
+
+bool ExponentTermsMatch(FactoringRules &rules, const Node_Object *a, const Node_Object *b)
+{
+    if (!a || !b || IsPositiveProduct(a) != IsPositiveProduct(b))
+        return false;
+    if (IsNumber(a) && IsNumber(b))
+        return true;
+    StepContext *context = rules.context;
+    const bool saved = context ? context->SuspendExplain() : false;
+    LikeFactorRules likeRules(context);
+    Node_Object *copy = DetachedCopy(a);
+    bool equal = false;
+    bool rewrite = false;
+    MatchLikeTerms(likeRules, copy, b, equal, rewrite);
+    Node_Object::DeleteSubtree(copy);
+    if (context)
+        context->ResumeExplain(saved);
+    return equal;
+}
+
+namespace {
+
+// The numbers among a term's factors multiplied (1 for none); false when
+// one of them is not a whole number a double holds exactly.
+bool WholeCoefficient(const Node_Object *term, double &coefficient)
+{
+    coefficient = 1.0;
+    for (const Node_Object *factor : FactorsOf(term)) {
+        const Node_Object *f = ThroughBracket(factor);
+        if (!IsType(f, NodeType::Value))
+            continue;
+        const double value = ValueOf(f);
+        if (!IsIntegral(value) || value * coefficient > kExactWhole)
+            return false;
+        coefficient *= value;
+    }
+    return true;
+}
+
+// The greatest common divisor of the terms' whole-number coefficients, as
+// a new number; null when it is 1 or a coefficient is not whole.
+Node_Object *CommonNumber(const Node_Object *sum)
+{
+    long long divisor = 0;
+    for (const Node_Object *term = sum->firstChild; term; term = term->next) {
+        double coefficient = 1.0;
+        if (!WholeCoefficient(term, coefficient))
+            return nullptr;
+        divisor = std::gcd(divisor, static_cast<long long>(coefficient));
+    }
+    if (divisor <= 1)
+        return nullptr;
+    return new Value_Object(static_cast<double>(divisor), sum->owner);
+}
+
+bool HasWholeCoefficients(const Node_Object *sum)
+{
+    for (const Node_Object *term = sum->firstChild; term; term = term->next) {
+        double coefficient = 1.0;
+        if (!WholeCoefficient(term, coefficient))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 Node_Object *FindCommonFactor(FactoringRules &, Node_Object *node, int, bool *found)
 {
     if (!node || (node->type != NodeType::Plus && node->type != NodeType::Forest) ||
         node->childCount < 2 || !node->firstChild || !node->firstChild->next)
         return node;
-    std::vector<Node_Object *> parts;
     const Node_Object *first = node->firstChild;
+    if (IsType(first, NodeType::Value) && ValueOf(first) == 0.0) {
+        if (found)
+            *found = false;
+        return nullptr;
+    }
+    std::vector<Node_Object *> parts;
+    // Whole numbers share their greatest common divisor once, as one number:
+    // each number of a term counts towards one common factor only.
+    const bool whole = HasWholeCoefficients(node);
+    if (whole) {
+        if (Node_Object *number = CommonNumber(node))
+            parts.push_back(number);
+    }
     std::vector<const Node_Object *> candidates;
     if (IsType(first, NodeType::Multiply)) {
         for (const Node_Object *f : FactorsOf(first))
@@ -157,6 +301,8 @@ Node_Object *FindCommonFactor(FactoringRules &, Node_Object *node, int, bool *fo
         candidates.push_back(first);
     }
     for (const Node_Object *candidate : candidates) {
+        if (whole && IsType(candidate, NodeType::Value))
+            continue;
         if (Node_Object *part = CommonPartOfFactor(candidate, node))
             parts.push_back(part);
     }
@@ -164,15 +310,8 @@ Node_Object *FindCommonFactor(FactoringRules &, Node_Object *node, int, bool *fo
         *found = true;
     if (parts.empty())
         return new Value_Object(1.0, node->owner);
-    if (parts.size() == 1) {
-        if (IsType(parts.front(), NodeType::Value) && ValueOf(parts.front()) == 0.0) {
-            Node_Object::DeleteSubtree(parts.front());
-            if (found)
-                *found = false;
-            return nullptr;
-        }
+    if (parts.size() == 1)
         return parts.front();
-    }
     auto *product = new Symbol_Object(QStringLiteral("*"), NodeType::Multiply, node->owner);
     for (Node_Object *part : parts)
         Node_Object::InsertChildAfter(part, product, product->lastChild);
@@ -473,17 +612,9 @@ void FactorOutGCF(FactoringRules &rules, Node_Object *&sum, bool &changed)
     } else {
         AppendChild(product, common);
     }
-    const char sumSign = sum->sign;
-    auto *bracket = new Par_Object(0, line, false);
     // The sum moves into the bracket: it is taken out, not deleted.
-    if (line)
-        line->ReplaceNode(sum, product, false);
-    else
-        Node_Object::ReplaceBy(sum, product, false);
-    sum->parent = sum->next = sum->previous = nullptr;
-    product->sign = sumSign;
-    sum->sign = '+';
-    AppendChild(bracket, sum);
+    MoveUnder(sum, product);
+    Node_Object *bracket = InBracket(sum);
     AppendChild(product, bracket);
     changed = true;
     step.Record(product, [](Explanation &e) { ExplanationFactorize::FactorOutGCF(e); });

@@ -68,3 +68,11 @@ bool QuietFactorOutGCF(FactoringRules &rules, Node_Object *&sum);
 // node. Numbers share their greatest common divisor when both are whole,
 // powers of one base their smaller numeric exponent.
 Node_Object *FindCommonFactor(FactoringRules &rules, Node_Object *node, int flag, bool *found);
+
+// Two factors have one base: radicals with matching indexes and radicands,
+// or two non-radicals that are like bases; two numbers only when their
+// values are equal. Powers are compared by their bases.
+bool FactorBasesMatch(FactoringRules &rules, const Node_Object *a, const Node_Object *b);
+// Two exponent terms are alike (as like terms, or both numbers or
+// fractions of numbers), and agree on being a product of positive factors.
+bool ExponentTermsMatch(FactoringRules &rules, const Node_Object *a, const Node_Object *b);

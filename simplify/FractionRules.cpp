@@ -58,20 +58,6 @@ Node_Object *NewNumber(double value, Tree_Object *line, char sign)
     return number;
 }
 
-Node_Object *NewFraction(Node_Object *numerator, Node_Object *denominator, Tree_Object *line)
-{
-    auto *fraction = new Dive_Object(line);
-    AppendChild(fraction, numerator);
-    AppendChild(fraction, denominator);
-    return fraction;
-}
-
-Node_Object *InBracket(Node_Object *node)
-{
-    auto *bracket = new Par_Object(0, node->owner, false);
-    return AppendChild(bracket, node);
-}
-
 // The numerator and denominator of an operand of a division, as unlinked
 // copies; the operand's overall sign goes into the numerator.
 void SplitOperand(const Node_Object *operand, Node_Object *&numerator, Node_Object *&denominator)

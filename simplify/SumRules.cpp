@@ -14,6 +14,7 @@
 #include "expr/nodes/Value_Object.h"
 #include "expr/predicates/NodeKinds.h"
 #include "simplify/ExpansionRules.h"
+#include "simplify/LcdRules.h"
 #include "simplify/LikeFactorRules.h"
 #include "simplify/MatrixRules.h"
 #include "simplify/NodePosition.h"
@@ -72,6 +73,9 @@ Node_Object *SimplifySum(NodeSimplifier &simplifier, Node_Object *node)
             case 4: // 3x + 2x → 5x
                 CombineLikeTerms(simplifier.termRules, sum, changed);
                 break;
+            case 5: // A/B + C/D → (L/B·A + L/D·C)/L over the least common denominator L
+                AddFractionsOverLCD(simplifier.lcdRules, sum, false, changed);
+                break;
             case 6: // a·g + b·g → g·(a + b), and the other factoring methods
                 sum = FactorInSum(simplifier.factoringRules, sum, changed);
                 break;
@@ -99,8 +103,8 @@ Node_Object *SimplifySum(NodeSimplifier &simplifier, Node_Object *node)
             case 15: // a + 0 → a
                 RemoveZeroTerms(simplifier, sum, changed);
                 break;
-            // Stages 5 (fractions over their common denominator) and 12
-            // (logarithm terms grouped by sign) belong to other families.
+            // Stage 12 (logarithm terms grouped by sign) belongs to another
+            // family.
             default:
                 break;
             }

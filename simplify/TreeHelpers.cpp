@@ -187,6 +187,32 @@ Node_Object *Unlinked(Node_Object *node)
     return node;
 }
 
+void MoveUnder(Node_Object *node, Node_Object *holder)
+{
+    const char sign = node->sign;
+    if (Tree_Object *line = node->owner)
+        line->ReplaceNode(node, holder, false);
+    else
+        Node_Object::ReplaceBy(node, holder, false);
+    node->parent = node->next = node->previous = nullptr;
+    holder->sign = sign;
+    node->sign = '+';
+}
+
+Node_Object *InBracket(Node_Object *node)
+{
+    auto *bracket = new Par_Object(0, node->owner, false);
+    return AppendChild(bracket, node);
+}
+
+Node_Object *NewFraction(Node_Object *numerator, Node_Object *denominator, Tree_Object *line)
+{
+    auto *fraction = new Dive_Object(line);
+    AppendChild(fraction, numerator);
+    AppendChild(fraction, denominator);
+    return fraction;
+}
+
 Node_Object *NumberTimes(double magnitude, Node_Object *part)
 {
     Tree_Object *line = part->owner;

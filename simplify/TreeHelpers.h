@@ -30,6 +30,13 @@ void RemoveSubtree(Node_Object *node);
 Node_Object *AppendChild(Node_Object *parent, Node_Object *child);
 // The node leaves its parent and keeps no link to its old place; returns it.
 Node_Object *Unlinked(Node_Object *node);
+// holder takes node's place and sign; node is taken out, not deleted, with
+// the sign '+', so that it can go below holder.
+void MoveUnder(Node_Object *node, Node_Object *holder);
+// A new round bracket holding node (which belongs to no tree).
+Node_Object *InBracket(Node_Object *node);
+// A new fraction of the two parts (which belong to no tree).
+Node_Object *NewFraction(Node_Object *numerator, Node_Object *denominator, Tree_Object *line);
 // magnitude · part as a new product, the number first: a product part with
 // the sign '+' gives its factors, any other part goes in whole with its
 // sign. The product has the sign '+'.

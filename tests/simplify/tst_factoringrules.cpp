@@ -30,6 +30,8 @@ private slots:
     void simplifyLeavesSumsUnfactored_data();
     void simplifyLeavesSumsUnfactored();
     void simplifyFactorsTheBaseOfAPower();
+    void commonFactor_data();
+    void commonFactor();
     void dispatcherEndsWhenNoMethodApplies_data();
     void dispatcherEndsWhenNoMethodApplies();
     void termOrder_data();
@@ -200,6 +202,35 @@ void FactoringRulesTest::simplifyFactorsTheBaseOfAPower()
     harness.Run();
     QVERIFY(harness.AllRules().contains(QStringLiteral("FactorOutGCF")));
     QVERIFY2(harness.Faults().isEmpty(), qPrintable(harness.Faults()));
+}
+
+void FactoringRulesTest::commonFactor_data()
+{
+    QTest::addColumn<QString>("sum");
+    QTest::addColumn<QString>("common");
+
+    QTest::newRow("whole numbers") << "12x + 18" << ParsedText("6");
+    QTest::newRow("a number and a power") << "6x + 4x^2" << ParsedText("2x");
+    QTest::newRow("the smaller power") << "x^3 + x^2" << ParsedText("x^2");
+    QTest::newRow("nothing common") << "3 + 5" << ParsedText("1");
+    // 2 and 4 each shared a 2 with the other term's one 2, giving 4.
+    QTest::newRow("each number counts once") << "2*4*x + 2" << ParsedText("2");
+}
+
+void FactoringRulesTest::commonFactor()
+{
+    QFETCH(QString, sum);
+    QFETCH(QString, common);
+
+    StepHarness harness(sum);
+    StepContext context(&harness.problem, false, false);
+    FactoringRules rules(&context);
+    bool found = false;
+    Node_Object *factor = FindCommonFactor(rules, harness.problem.LastLine()->root, 0, &found);
+    QVERIFY(found);
+    QVERIFY(factor);
+    QCOMPARE(TreeText::Write(factor), common);
+    Node_Object::DeleteSubtree(factor);
 }
 
 // A sum no method factors ends its call unchanged and starts over next

@@ -78,7 +78,9 @@ void StepPassTest::simplifyLines_data()
         << "0.05" << QStringList{ParsedText("5/100"), ParsedText("1/20")}
         << QStringList{"DecimalToFraction"};
     QTest::newRow("every decimal of the line in one step")
-        << "x+0.5-1.25" << QStringList{ParsedText("x+5/10-125/100"), ParsedText("x+1/2-5/4")}
+        << "x+0.5-1.25"
+        << QStringList{ParsedText("x+5/10-125/100"), ParsedText("x+1/2-5/4"),
+                       ParsedText("(4x+2+(-5))/4"), ParsedText("(4x+2-5)/4"), ParsedText("(4x-3)/4")}
         << QStringList{"DecimalToFraction", "DecimalToFraction"};
     QTest::newRow("nothing to do") << "x+2" << QStringList{} << QStringList{};
 }
@@ -147,15 +149,17 @@ void StepPassTest::runUntilStableReportsAnyChange()
 {
     auto line = OwnedLine(QStringLiteral("+Plus(+Literal x, +Value 0.5)"));
     Data problem(nullptr);
+    // At Medium no rule finishes its new parts in passes of its own.
+    problem.visibilityLevel = 2;
     StepContext context(&problem, false, false);
     const int before = StepChecks::PassesRun();
     bool changed = false;
     context.RunUntilStable(line->root, changed, 0);
     QVERIFY(changed);
-    // 0.5 → 5/10 → 1/2, and a pass that changes nothing.
-    QCOMPARE(StepChecks::PassesRun() - before, 3);
-    QCOMPARE(TreeText::Write(line->root),
-             QStringLiteral("+Plus(+Literal x, +Dive(+Value 1, +Value 2))"));
+    // 0.5 → 5/10 → 1/2, the sum over the denominator 2, and a pass that
+    // changes nothing.
+    QCOMPARE(StepChecks::PassesRun() - before, 4);
+    QCOMPARE(TreeText::Write(line->root), ParsedText(QStringLiteral("(2x + 1)/2")));
 }
 
 void StepPassTest::boundedLoopReportsItsBound()
