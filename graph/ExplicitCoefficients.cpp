@@ -358,24 +358,14 @@ void SimplifyCoefficient(VariableScope &scope, Node_Object *&slot, bool &changed
             context->problem->pendingMessage = pending;
             stepped = true;
         } else if (!stepped) {
-            Node_Object *top = node->firstChild;
-            Node_Object *bottom = node->lastChild;
-            bool evaluated = false;
-            EvaluateNumbersOneLevel(simplifier, top, evaluated);
-            bool evaluatedBottom = false;
-            EvaluateNumbersOneLevel(simplifier, bottom, evaluatedBottom);
-            stepped = evaluated || evaluatedBottom;
+            EvaluateCoefficient(scope, node, stepped, false);
         }
     }
     if (!stepped && IsPower(node)) {
         EvaluateNumbersRecursive(simplifier, node, stepped);
     }
-    // A negative coefficient hands its sign to the term it multiplies.
-    if (coefficient && node->sign == '-' && node->parent && IsMultiply(node->parent) &&
-        node->parent->firstChild == node) {
-        node->sign = '+';
-        FlipSign(node->parent);
-    }
+    if (coefficient)
+        LiftNegativeSign(node);
     if (!bracketed)
         slot = node;
     slot = TidyNode(slot, false);
@@ -403,4 +393,44 @@ bool IsReducedNumber(VariableScope &, const Node_Object *node)
         return true;
     return IsDive(node) && IsValue(node->firstChild) && IsValue(node->lastChild) &&
            !IsReducibleFraction(node);
+}
+
+void EvaluateCoefficient(VariableScope &scope, Node_Object *&slot, bool &changed,
+                         bool removeUnitFactor)
+{
+    NodeSimplifier &simplifier = *scope.simplifier;
+    bool evaluated = false;
+    if (IsDive(slot) && slot->childCount == 2) {
+        Node_Object *top = slot->firstChild;
+        EvaluateNumbersOneLevel(simplifier, top, evaluated);
+        Node_Object *bottom = slot->lastChild;
+        bool evaluatedBottom = false;
+        EvaluateNumbersOneLevel(simplifier, bottom, evaluatedBottom);
+        evaluated = evaluated || evaluatedBottom;
+        if (IsOne(slot->lastChild) && slot->lastChild->sign == '+') {
+            // A/1 → A, as the fraction rules write it.
+            FractionRules rules(scope.context);
+            bool dropped = false;
+            SimplifyTrivialFraction(rules, slot, dropped);
+            evaluated = evaluated || dropped;
+        }
+    } else {
+        EvaluateNumbersOneLevel(simplifier, slot, evaluated);
+    }
+    if (!evaluated && removeUnitFactor && IsOne(slot) && IsMultiply(slot->parent)) {
+        Node_Object *product = slot->parent;
+        RemoveUnitFactors(simplifier, product, evaluated);
+        slot = product;
+    }
+    changed = changed || evaluated;
+}
+
+void LiftNegativeSign(Node_Object *node)
+{
+    // -a·b = a·(-b) = -(a·b): the sign moves from the first factor to the
+    // product. Under any other parent the move would change the value.
+    if (!node || node->sign != '-' || !IsMultiply(node->parent) || node->parent->firstChild != node)
+        return;
+    FlipSign(node);
+    FlipSign(node->parent);
 }

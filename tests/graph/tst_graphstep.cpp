@@ -89,6 +89,7 @@ private slots:
     void aSystemMixingADoubleInequalityMakesNoProgress();
     void aDivisionThatChangesNothingStillMakesTheCoefficientsExplicit();
     void aNumberTimesTheVariableStartsAgain();
+    void aCoefficientOverOneIsEvaluated();
     void twoSolvedBoundsBecomeOneInterval();
     void coefficientStatesEndInALine_data();
     void coefficientStatesEndInALine();
@@ -381,6 +382,15 @@ void GraphStepTest::aNumberTimesTheVariableStartsAgain()
     AfterStep(harness, 7, SimplifyCoefficientsStep, changed);
     QVERIFY(!changed);
     QCOMPARE(harness.problem.LastLine()->root->stage, 0);
+}
+
+void GraphStepTest::aCoefficientOverOneIsEvaluated()
+{
+    StepHarness harness(QStringLiteral("y=(3+1)/1"));
+    bool changed = false;
+    QCOMPARE(AfterStep(harness, 7, SimplifyCoefficientsStep, changed), Typed(QStringLiteral("y=4")));
+    QVERIFY(changed);
+    QVERIFY2(harness.Faults().isEmpty(), qPrintable(harness.Faults()));
 }
 
 void GraphStepTest::twoSolvedBoundsBecomeOneInterval()
