@@ -228,6 +228,7 @@ void Data::ResetState(bool full)
     checkDone = false;
     inverseMatrixResult = false;
     noSumFactoring = false;
+    noNumericEvaluation = false;
     manipulated = false;
     checkCounter = 0;
     // Callers that still need the tree keep the pointer across the reset
@@ -257,6 +258,8 @@ void Data::CopyStepState(const Data &other)
     checkDone = other.checkDone;
     inverseMatrixResult = other.inverseMatrixResult;
     noSumFactoring = other.noSumFactoring;
+    noNumericEvaluation = other.noNumericEvaluation;
+    rootNumbering = other.rootNumbering;
     checkCounter = other.checkCounter;
     explanationAnchor = other.explanationAnchor;
     lcmMode = other.lcmMode;

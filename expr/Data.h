@@ -179,6 +179,12 @@ public:
     bool factoringPending = false;     // Factor has not finished; Simplify skips the solver
     bool solutionSplit = false;        // the last solving step made a pair of solutions
     bool inverseMatrixResult = false;  // the result is a matrix inverse
+    // The sides of a relation are not evaluated as decimals (a power of a
+    // negative right side, or factoring under way).
+    bool noNumericEvaluation = false;
+    // Repeated solutions of one name are numbered by subscripts (x1, x2);
+    // set while a trinomial is factored through its roots.
+    bool rootNumbering = false;
     Node_Object *resultTree = nullptr; // owned: the final solution line's tree
     // The index in the solve-for list of the variable the system solver
     // chose; -1 = none.

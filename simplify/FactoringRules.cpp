@@ -586,8 +586,27 @@ void FactorOutGCF(FactoringRules &rules, Node_Object *&sum, bool &changed)
         Node_Object::DeleteSubtree(common);
         return;
     }
-    Tree_Object *line = sum->owner;
     RewriteStep step(context, sum, "FactorOutGCF", kGcfLevel);
+    BuildGCFProduct(sum, common);
+    Node_Object *product = sum;
+    Node_Object *bracket = product->lastChild;
+    changed = true;
+    step.Record(product, [](Explanation &e) { ExplanationFactorize::FactorOutGCF(e); });
+    product->mark += 1;
+
+    // Coarser views see the quotient finished in the same step.
+    const int visibility = context.problem->visibilityLevel;
+    if (context.explain && visibility != 3 && visibility != 4) {
+        Node_Object *quotient = bracket->firstChild;
+        ResimplifyChildren(&context, quotient, 0);
+        ClearDoneFlags(product);
+    }
+    sum = product;
+}
+
+void BuildGCFProduct(Node_Object *&sum, Node_Object *common)
+{
+    Tree_Object *line = sum->owner;
     // Every term t becomes t/g; the sum goes into brackets behind g.
     for (Node_Object *term = sum->firstChild; term;) {
         Node_Object *following = term->next;
@@ -616,17 +635,6 @@ void FactorOutGCF(FactoringRules &rules, Node_Object *&sum, bool &changed)
     MoveUnder(sum, product);
     Node_Object *bracket = InBracket(sum);
     AppendChild(product, bracket);
-    changed = true;
-    step.Record(product, [](Explanation &e) { ExplanationFactorize::FactorOutGCF(e); });
-    product->mark += 1;
-
-    // Coarser views see the quotient finished in the same step.
-    const int visibility = context.problem->visibilityLevel;
-    if (context.explain && visibility != 3 && visibility != 4) {
-        Node_Object *quotient = bracket->firstChild;
-        ResimplifyChildren(&context, quotient, 0);
-        ClearDoneFlags(product);
-    }
     sum = product;
 }
 

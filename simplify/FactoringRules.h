@@ -56,6 +56,10 @@ void FactorIntegers(FactoringRules &rules, Node_Object *&node, bool &changed);
 // a·g + b·g → g·(a·g/g + b·g/g), as a step; the quotients are simplified in
 // the same step below visibility High.
 void FactorOutGCF(FactoringRules &rules, Node_Object *&sum, bool &changed);
+// The rewrite itself, inside the caller's step: each term t becomes t/g and
+// the sum, in brackets, follows g (a product g lends its factors) in a
+// product that takes the sum's place; sum follows it. g is taken over.
+void BuildGCFProduct(Node_Object *&sum, Node_Object *common);
 // The same without explanations, the quotient simplified to its end; true
 // when it factored.
 bool QuietFactorOutGCF(FactoringRules &rules, Node_Object *&sum);

@@ -5,14 +5,8 @@
 // machine goes on with the next stage and ends the relation at the end of
 // its path.
 
-void SolveForVariable(SolveScope &, Node_Object *&, const QString &, bool &) {}
 void RemoveEqualTerms(SolveScope &, Node_Object *&, const QString &, bool &) {}
 void ClearDenominators(SolveScope &, Node_Object *&, const QString &, bool &) {}
-void CollectTermsOnLeft(SolveScope &, Node_Object *&, const QString &, bool &) {}
-void VariableToLeftSide(SolveScope &, Node_Object *&, const QString &, bool &) {}
-void FactorLinearLeftSide(SolveScope &, Node_Object *&, const QString &, bool &) {}
-void DropNegativeSignLeft(SolveScope &, Node_Object *&, const QString &, bool &) {}
-void DivideByCoefficient(SolveScope &, Node_Object *&, const QString &, bool &) {}
 void SolveNonlinearInequality(SolveScope &, Node_Object *&, const QString &, bool &) {}
 void ExponentiateBothSides(SolveScope &, Node_Object *&, const QString &, bool &) {}
 void FactorBothSides(SolveScope &, Node_Object *&, const QString &, bool &) {}

@@ -1,12 +1,399 @@
 // The check of a finished solution by substitution.
 #include "solve/SolutionCheck.h"
 
-void CheckSolutionSet(SolveScope &, Node_Object *&, bool &)
+#include "app/MessageCodes.h"
+#include "explain/Explanation.h"
+#include "explain/texts/ExplanationCheckSolution.h"
+#include "explain/texts/ExplanationInequality.h"
+#include "expr/Data.h"
+#include "expr/NodeBuilder.h"
+#include "expr/Node_Object.h"
+#include "expr/Tree_Object.h"
+#include "expr/nodes/Literal_Object.h"
+#include "expr/nodes/Par_Object.h"
+#include "expr/nodes/Value_Object.h"
+#include "expr/predicates/NodeKinds.h"
+#include "simplify/NodeValues.h"
+#include "simplify/RewriteStep.h"
+#include "simplify/StepChecks.h"
+#include "simplify/StepContext.h"
+#include "simplify/TreeContent.h"
+#include "simplify/TreeHelpers.h"
+#include "solve/NodeTests.h"
+#include "solve/SolveScope.h"
+#include "solve/TreeSearch.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+namespace {
+
+constexpr int kCheckLevel = 4;
+constexpr int kHiddenVisibility = 0;
+
+using NodeHolder = std::unique_ptr<Node_Object, void (*)(Node_Object *)>;
+
+NodeHolder Held(Node_Object *node)
 {
-    // The substitution check comes with the solver.
+    return NodeHolder(node, &Node_Object::DeleteSubtree);
 }
 
-void ReportCheckVerdict(SolveScope &, Node_Object *&, bool, bool &, bool &)
+bool HoldsLiteral(Node_Object *tree, const char *name)
 {
-    // The verdict is reported with the substitution check.
+    const NodeHolder pattern = Held(new Literal_Object(QLatin1String(name), nullptr, true));
+    return FindSubtree(tree, pattern.get());
+}
+
+int CountEqualRelations(const Node_Object *tree)
+{
+    int count = 0;
+    const NodeHolder pattern = Held(NodeBuilder::Relation(NodeType::Equal, nullptr));
+    CountSubtrees(tree, pattern.get(), count);
+    return count;
+}
+
+int CountCommas(const Node_Object *tree)
+{
+    int count = 0;
+    const NodeHolder pattern = Held(new Literal_Object(QStringLiteral("comma"), nullptr, true));
+    CountSubtrees(tree, pattern.get(), count);
+    return count;
+}
+
+bool IsInequalityRelation(const Node_Object *node)
+{
+    return IsRelation(node) && node->type != NodeType::Equal;
+}
+
+// The check writes a new statement (a substituted copy of the problem, or
+// the answer again) rather than an equal form of the old line, so its step
+// is recorded without passing the rewrite observer, which compares values.
+void RecordStatement(StepContext *context, Node_Object *target, const char *rule,
+                     const StepText &text)
+{
+    context->changed = true;
+    Tree_Object *line = target ? target->owner : nullptr;
+    if (!context->explain || !line)
+        return;
+    auto step = std::make_unique<Explanation>(target);
+    step->rule = rule;
+    text(*step);
+    line->explanations.push_back(std::move(step));
+    StepChecks::CountStep();
+}
+
+// tree, belonging to no line yet, takes the place of the line's root and
+// keeps its own sign; root follows it.
+void InstallRoot(Node_Object *&root, Node_Object *tree)
+{
+    Node_Object::SetOwnerRecursive(root->owner, tree);
+    const char sign = tree->sign;
+    root = ReplaceSubtree(root, tree);
+    root->sign = sign;
+}
+
+// A copy of the problem as given, for the current line.
+Node_Object *CopyOfFirstLine(StepContext *context, Node_Object *root)
+{
+    const Tree_Object *first = context->problem->FirstLine();
+    if (!first || !first->root)
+        return nullptr;
+    Node_Object *copy = first->root->CloneSubtree();
+    Node_Object::SetOwnerRecursive(root->owner, copy);
+    return copy;
+}
+
+// The literal that names a solved line's value: its left side, or that
+// side's first child; empty when neither is a literal.
+QString LineName(const Node_Object *line)
+{
+    const Node_Object *left = line ? line->firstChild : nullptr;
+    if (IsLiteral(left))
+        return static_cast<const Literal_Object *>(left)->Text();
+    if (left && IsLiteral(left->firstChild))
+        return static_cast<const Literal_Object *>(left->firstChild)->Text();
+    return QString();
+}
+
+bool CheckSingleSolution(SolveScope &scope, Node_Object *&root)
+{
+    StepContext *context = scope.context;
+    Node_Object *result = context->problem->resultTree;
+    Node_Object *equation = nullptr;
+    int count = 0;
+    CountNodesOfType(result, count, equation, NodeType::Equal);
+    Node_Object *copy = CopyOfFirstLine(context, root);
+    if (!copy || !equation)
+        return false;
+    // The whole name is replaced: a variable named "x1" is no x.
+    const QString name = context->SolveFor();
+    Node_Object *value = equation->lastChild;
+    SubstituteVariable(copy, value, name);
+    InstallRoot(root, copy);
+    RecordStatement(context, root, "CheckSubstitution", [&](Explanation &text) {
+        ExplanationCheckSolution::SubstituteValue(text, value, name);
+    });
+    return true;
+}
+
+bool CheckSystemSolution(SolveScope &scope, Node_Object *&root)
+{
+    StepContext *context = scope.context;
+    Node_Object *result = context->problem->resultTree;
+    Node_Object *copy = CopyOfFirstLine(context, root);
+    if (!copy)
+        return false;
+    const bool system = IsType(result, NodeType::Forest);
+    for (Node_Object *line = system ? result->firstChild : result; line;
+         line = system ? line->next : nullptr) {
+        if (IsRelation(line))
+            SubstituteVariable(copy, line->lastChild, LineName(line));
+    }
+    InstallRoot(root, copy);
+    RecordStatement(context, root, "CheckSubstitution", [&](Explanation &text) {
+        ExplanationCheckSolution::SubstituteIntoSystem(text, result);
+    });
+    return true;
+}
+
+bool CheckNextSetSolution(SolveScope &scope, Node_Object *&root)
+{
+    StepContext *context = scope.context;
+    Data *problem = context->problem;
+    Node_Object *result = problem->resultTree;
+    const int index = ++problem->checkCounter;
+    if (index > CountCommas(result) + 1) {
+        problem->PostMessage(kAllSolutionsChecked);
+        return true;
+    }
+    Node_Object *value = SolutionSetItem(result, index);
+    Node_Object *copy = value ? CopyOfFirstLine(context, root) : nullptr;
+    if (!copy)
+        return true;
+    const QString name = context->SolveFor();
+    SubstituteVariable(copy, value, name);
+    InstallRoot(root, copy);
+    RecordStatement(context, root, "CheckSubstitution", [&](Explanation &text) {
+        ExplanationCheckSolution::SubstituteNthSolution(text, index, value, name);
+    });
+    return true;
+}
+
+// A value below the answer's first bound, so inside its leftmost interval:
+// the bound truncated toward zero, less one; (-4) in brackets when negative.
+Node_Object *LeftIntervalTestValue(Node_Object *result, Tree_Object *line)
+{
+    const Node_Object *statement = IsType(result, NodeType::Forest) ? result->firstChild : result;
+    const Node_Object *bound = statement ? statement->lastChild : nullptr;
+    double value = 0.0;
+    if (IsDive(bound) && IsValue(bound->firstChild) && IsValue(bound->lastChild) &&
+        ValueOf(bound->lastChild) != 0.0)
+        value = SignFactor(bound) * SignedValue(bound->firstChild) /
+                SignedValue(bound->lastChild);
+    else if (IsValue(bound))
+        value = SignedValue(bound);
+    else
+        return nullptr;
+    const double test = std::trunc(value) - 1.0;
+    if (test >= 0.0)
+        return new Value_Object(test, line);
+    auto *bracket = new Par_Object(0, line, false);
+    auto *magnitude = new Value_Object(-test, line);
+    magnitude->sign = '-';
+    AppendChild(bracket, magnitude);
+    return bracket;
+}
+
+bool CheckInequalitySolution(SolveScope &scope, Node_Object *&root)
+{
+    StepContext *context = scope.context;
+    Node_Object *copy = nullptr;
+    if (context->referenceTree) {
+        copy = context->referenceTree->CloneSubtree();
+        Node_Object::SetOwnerRecursive(root->owner, copy);
+        ClearDoneFlags(copy);
+    } else {
+        copy = CopyOfFirstLine(context, root);
+    }
+    if (!copy)
+        return false;
+    const NodeHolder value = Held(LeftIntervalTestValue(context->problem->resultTree, root->owner));
+    if (!value) {
+        Node_Object::DeleteSubtree(copy);
+        return false;
+    }
+    const QString name = context->SolveFor();
+    SubstituteVariable(copy, value.get(), name);
+    InstallRoot(root, copy);
+    Node_Object *shown = IsParenthesis(value.get()) ? value->firstChild : value.get();
+    RecordStatement(context, root, "CheckTestValue", [&](Explanation &text) {
+        ExplanationCheckSolution::TestIntervalValue(text, shown, name);
+    });
+    return true;
+}
+
+// The answer written back in the line's place, and kept as the result.
+void WriteAnswer(StepContext *context, Node_Object *&root, Node_Object *statement)
+{
+    InstallRoot(root, statement);
+    RecordStatement(context, root, "CheckedSolutionSet", [](Explanation &text) {
+        ExplanationInequality::EquationSolutionSet(text);
+    });
+    if (context->explain)
+        context->problem->SetResultTree(root->CloneSubtree(), true);
+}
+
+// A value that failed leaves the answer; its last value makes x = v, and a
+// one-value answer becomes "no solution".
+void RemoveInvalidSolution(SolveScope &scope, Node_Object *&root, bool &changed, bool inSet)
+{
+    StepContext *context = scope.context;
+    Data *problem = context->problem;
+    Node_Object *result = problem->resultTree;
+    // "No solution" needs no result to work from: a trial pass, which runs
+    // without the result, must see the same change as the real one.
+    if (!result && inSet)
+        return;
+    Tree_Object *line = root->owner;
+    Node_Object *statement = result ? result->CloneSubtree() : nullptr;
+    if (statement)
+        Node_Object::SetOwnerRecursive(line, statement);
+    if (inSet) {
+        Node_Object *braces = statement->lastChild;
+        Node_Object *list = IsParenthesis(braces) ? braces->firstChild : nullptr;
+        Node_Object *value = SolutionSetItem(statement, problem->checkCounter);
+        if (list && value) {
+            Node_Object *comma = value->previous;
+            if (!IsComma(comma))
+                comma = IsComma(value->next) ? value->next : nullptr;
+            if (comma)
+                RemoveSubtree(comma);
+            RemoveSubtree(value);
+            changed = true;
+        }
+        if (list && list->childCount == 1) {
+            Node_Object *equation = NodeBuilder::Relation(NodeType::Equal, line);
+            AppendChild(equation, DetachedCopy(statement->firstChild));
+            AppendChild(equation, DetachedCopy(list->firstChild));
+            Node_Object::SetOwnerRecursive(line, equation);
+            Node_Object::DeleteSubtree(statement);
+            statement = equation;
+        }
+        problem->checkCounter = std::max(0, problem->checkCounter - 1);
+    } else {
+        // No value is left: the answer reads "no solution", and the step
+        // counts as a change, so that the solver ends here rather than
+        // judging the statement again on the next pass.
+        Node_Object::DeleteSubtree(statement);
+        changed = true;
+        statement = NodeBuilder::Operator(NodeType::Multiply, line);
+        AppendChild(statement, new Literal_Object(context->SolveFor(), line, true));
+        AppendChild(statement, new Literal_Object(QStringLiteral("belongsto"), line, true));
+        AppendChild(statement, new Literal_Object(QStringLiteral("null"), line, true));
+    }
+    WriteAnswer(context, root, statement);
+    problem->PostMessage(kSolutionSetUpdated);
+}
+
+} // namespace
+
+void CheckSolutionSet(SolveScope &scope, Node_Object *&root, bool &changed)
+{
+    changed = false;
+    StepContext *context = scope.context;
+    Data *problem = context->problem;
+    if (!root)
+        return;
+    if (HoldsLiteral(root, "real")) {
+        problem->PostMessage(kAllRealSolutionsUncheckable);
+        const Tree_Object *first = problem->FirstLine();
+        if (first && !VariableOccursPlainly(context, context->SolveFor(), first->root))
+            problem->PostMessage(kSubsetsMayNotSolve);
+        return;
+    }
+    if (HoldsLiteral(root, "null")) {
+        problem->PostMessage(kNoSolutionsToCheck);
+        return;
+    }
+    if (ContainsImaginaryUnit(root)) {
+        problem->PostMessage(kComplexSolutionsUncheckable);
+        return;
+    }
+    if (!problem->checkMode) {
+        problem->PostMessage(kCheckNotApplicable);
+        return;
+    }
+    Node_Object *result = problem->resultTree;
+    if (!result) {
+        problem->PostMessage(kNoSolutionsToCheck);
+        return;
+    }
+
+    bool substituted = false;
+    const int equations = CountEqualRelations(result);
+    if (equations == 1) {
+        substituted = CheckSingleSolution(scope, root);
+    } else if (equations == 2 || equations == 3) {
+        substituted = CheckSystemSolution(scope, root);
+    } else if (!HoldsLiteral(result, "comma") && !IsType(root, NodeType::Forest)) {
+        problem->pendingMessage = kNoSolutionsToCheck;
+        return;
+    } else if (HoldsLiteral(result, "belongsto")) {
+        substituted = CheckNextSetSolution(scope, root);
+    } else if (IsInequalityRelation(root->firstChild) || IsInequalityRelation(root->lastChild)) {
+        substituted = CheckInequalitySolution(scope, root);
+    }
+    if (!substituted)
+        return;
+
+    // The substituted line shows at every level but None, as it stands, and
+    // the next passes work it from the start.
+    changed = true;
+    context->changed = true;
+    if (root->owner)
+        root->owner->stepLevel = std::max(root->owner->stepLevel, kCheckLevel);
+    context->noFinalTidy = true;
+    Node_Object::ClearFlagsRecursive(root);
+}
+
+void ReportCheckVerdict(SolveScope &scope, Node_Object *&root, bool holds, bool &changed,
+                        bool &statementBuilt)
+{
+    StepContext *context = scope.context;
+    Data *problem = context->problem;
+    Node_Object *result = problem->resultTree;
+    const bool shown = problem->visibilityLevel != kHiddenVisibility;
+    const bool isSet = result && HoldsLiteral(result, "belongsto") && HoldsLiteral(result, "comma");
+
+    if (shown)
+        problem->PostMessage(holds ? kCheckedSolutionValid : kCheckedSolutionNotValid);
+    if (isSet) {
+        const int count = CountCommas(result) + 1;
+        const int index = problem->checkCounter;
+        if (!holds)
+            RemoveInvalidSolution(scope, root, changed, true);
+        if (index != 0) {
+            if (index >= count) {
+                if (shown)
+                    problem->PostMessage(kAllSolutionsChecked);
+                statementBuilt = true;
+            } else {
+                if (shown)
+                    problem->PostMessage(kMoreSolutionsToCheck);
+                problem->checkDone = false;
+            }
+        }
+    } else {
+        statementBuilt = true;
+        if (!holds)
+            RemoveInvalidSolution(scope, root, changed, false);
+    }
+    if (!holds)
+        return;
+    changed = true;
+    Node_Object *statement = problem->resultTree
+                                 ? problem->resultTree->CloneSubtree()
+                                 : new Value_Object(0.0, root->owner);
+    WriteAnswer(context, root, statement);
 }

@@ -1,12 +1,18 @@
-// The order of solved lines: names compared, lines sorted, and the checked system that reads 0 = 0.
+// The order of solved lines: names compared, lines sorted, repeated names numbered, and the checked system that reads 0 = 0; a variable inside a trigonometric function stops the solver.
 #include "solve/SolutionOrder.h"
 
+#include "expr/Data.h"
 #include "expr/Node_Object.h"
+#include "expr/nodes/Literal_Object.h"
 #include "expr/predicates/NodeKinds.h"
 #include "simplify/NodeValues.h"
+#include "simplify/StepContext.h"
 #include "solve/NodeTests.h"
 
 namespace {
+
+// The stage before the machine's stop stage 18.
+constexpr int kBeforeStopStage = 17;
 
 QString LeftText(Node_Object *line)
 {
@@ -73,4 +79,63 @@ bool BothEquationsZero(const Node_Object *system)
 {
     return system && ReadsZeroEqualsZero(system->firstChild) &&
            ReadsZeroEqualsZero(system->lastChild);
+}
+
+bool NumberSolutionsBySubscript(const StepContext *context, Node_Object *system,
+                                const QString &name)
+{
+    if (!context->problem->rootNumbering || !IsType(system, NodeType::Forest))
+        return false;
+    for (const Node_Object *line = system->firstChild; line; line = line->next) {
+        const Node_Object *left = line->firstChild;
+        if (!IsType(line, NodeType::Equal) || !IsLiteral(left))
+            return false;
+        const auto *literal = static_cast<const Literal_Object *>(left);
+        if (!literal->subscript.isEmpty() || literal->Text() != name)
+            return false;
+    }
+    int index = 0;
+    for (Node_Object *line = system->firstChild; line; line = line->next) {
+        auto *literal = static_cast<Literal_Object *>(line->firstChild);
+        literal->head = name;
+        literal->subscript = QString::number(++index);
+        literal->JoinName();
+    }
+    return index > 0;
+}
+
+void VariableUnderTrig(const Node_Object *node, bool &found, const QString &names)
+{
+    for (const Node_Object *child = node ? node->firstChild : nullptr; child && !found;
+         child = child->next)
+        VariableUnderTrig(child, found, names);
+    if (found || !IsLiteral(node))
+        return;
+    const QString text = static_cast<const Literal_Object *>(node)->Text();
+    if (text.isEmpty() || !names.contains(text))
+        return;
+    for (const Node_Object *above = node->parent; above; above = above->parent) {
+        if (IsType(above, NodeType::Trig)) {
+            found = true;
+            return;
+        }
+    }
+}
+
+bool StopOnTrigVariable(Node_Object *relation, const QString &names)
+{
+    bool found = false;
+    VariableUnderTrig(relation, found, names);
+    if (found)
+        relation->stage = kBeforeStopStage;
+    return found;
+}
+
+bool SidesAgreeOnVariable(const StepContext *context, const Node_Object *node,
+                          const QString &names)
+{
+    if (!node)
+        return true;
+    return ContainsVariable(context, names, node->firstChild) ==
+           ContainsVariable(context, names, node->lastChild);
 }

@@ -253,6 +253,7 @@ void SolveEquationOrSystem(SolveScope &scope, Node_Object *&root, const QString 
         }
         root = TidyNode(root, false);
         FlattenNestedSystems(root);
+        NumberSolutionsBySubscript(context, root, names);
     }
     if (changed)
         return;

@@ -1,0 +1,361 @@
+// Collecting a relation's terms: variable terms on one side and constants on the other, and the solving path that follows.
+#include "solve/CollectTerms.h"
+
+#include "expr/Data.h"
+#include "expr/Node_Object.h"
+#include "expr/edit/EqualTrees.h"
+#include "expr/nodes/Literal_Object.h"
+#include "expr/predicates/NodeKinds.h"
+#include "simplify/NodeValues.h"
+#include "simplify/StepContext.h"
+#include "simplify/TreeContent.h"
+#include "simplify/TreeHelpers.h"
+#include "solve/EquationStages.h"
+#include "solve/MoveTerms.h"
+#include "solve/NodeTests.h"
+#include "solve/SolveScope.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+// Stages written for the paths that follow the collection.
+constexpr int kZeroProductPath = 13;
+constexpr int kRadicalPath = 16;
+constexpr int kExponentialPath = 19;
+constexpr int kNoVariablePathEnd = 31;
+constexpr int kAbsoluteValuePath = 39;
+constexpr int kLogarithmPath = 46;
+// Levels at which moved terms are left for the next, visible step.
+constexpr int kHighLevel = 3;
+constexpr int kAllLevel = 4;
+
+bool IsRadicalNode(const Node_Object *node)
+{
+    return IsType(node, NodeType::Root);
+}
+
+// Like factors: the same base (seen through brackets) with the same sign,
+// so that (x + 1)² and (x + 1) are one form.
+bool LikeFactors(const Node_Object *a, const Node_Object *b)
+{
+    const Node_Object *x = ThroughBracket(const_cast<Node_Object *>(PowerBase(a)));
+    const Node_Object *y = ThroughBracket(const_cast<Node_Object *>(PowerBase(b)));
+    return a->sign == b->sign &&
+           EqualTrees(const_cast<Node_Object *>(x), const_cast<Node_Object *>(y));
+}
+
+bool AllEqualByPosition(const std::vector<Node_Object *> &nodes)
+{
+    for (size_t i = 1; i < nodes.size(); ++i) {
+        if (!LikeFactors(nodes[i - 1], nodes[i]))
+            return false;
+    }
+    return true;
+}
+
+// The parent, with single brackets stepped over.
+Node_Object *ParentThroughBrackets(const Node_Object *node)
+{
+    Node_Object *parent = node ? node->parent : nullptr;
+    while (IsParenthesis(parent) && parent->childCount == 1)
+        parent = parent->parent;
+    return parent;
+}
+
+bool IsSideTermOrFactor(const Node_Object *node)
+{
+    const Node_Object *parent = ParentThroughBrackets(node);
+    const Node_Object *grand = ParentThroughBrackets(parent);
+    if (IsRelation(parent))
+        return true;
+    if ((IsPlus(parent) || IsMultiply(parent)) && IsRelation(grand))
+        return true;
+    return IsMultiply(parent) && IsPlus(grand) && IsRelation(ParentThroughBrackets(grand));
+}
+
+void CollectVariableOccurrences(StepContext *context, Node_Object *node, const QString &names,
+                                std::vector<Node_Object *> &found)
+{
+    if (!node)
+        return;
+    if (IsLiteral(node) && NameInCommaList(names, static_cast<Literal_Object *>(node)->Text()))
+        found.push_back(node);
+    for (Node_Object *child = node->firstChild; child; child = child->next)
+        CollectVariableOccurrences(context, child, names, found);
+}
+
+std::vector<Node_Object *> TermsOf(Node_Object *side)
+{
+    std::vector<Node_Object *> terms;
+    if (IsPlus(side)) {
+        for (Node_Object *term = side->firstChild; term; term = term->next)
+            terms.push_back(term);
+    } else if (side) {
+        terms.push_back(side);
+    }
+    return terms;
+}
+
+// The first absolute value in pre-order.
+Node_Object *FirstAbsoluteValue(Node_Object *node)
+{
+    return Node_Object::FindType(node, NodeType::Abs);
+}
+
+bool IsInsideLogOrTrig(const Node_Object *node)
+{
+    for (const Node_Object *above = node ? node->parent : nullptr; above; above = above->parent) {
+        if (IsLog(above) || IsType(above, NodeType::Trig))
+            return true;
+    }
+    return false;
+}
+
+// Some logarithm of the relation holds one of the names.
+bool LogHoldsName(StepContext *context, Node_Object *node, const QString &names)
+{
+    if (!node)
+        return false;
+    if (IsLog(node) && ContainsVariable(context, names, node))
+        return true;
+    for (Node_Object *child = node->firstChild; child; child = child->next) {
+        if (LogHoldsName(context, child, names))
+            return true;
+    }
+    return false;
+}
+
+// The exponent or index of the outermost power or radical above the
+// variable in each term whose variable stands under a radical.
+void CollectRadicalExponents(StepContext *context, Node_Object *side, const QString &names,
+                             std::vector<Node_Object *> &exponents)
+{
+    for (Node_Object *term : TermsOf(side)) {
+        VariableLocation location;
+        LocateVariable(context, names, term, location);
+        if (!location.found || !location.underRadical)
+            continue;
+        Node_Object *outer = OutermostPowerOrRadical(location.node);
+        if (outer)
+            exponents.push_back(outer->lastChild);
+    }
+}
+
+// The number of terms of the radicand: the radical's complexity.
+int RadicalComplexity(StepContext *context, Node_Object *term, const QString &names)
+{
+    VariableLocation location;
+    LocateVariable(context, names, term, location);
+    if (!location.found || !location.underRadical)
+        return 0;
+    Node_Object *first = term->firstChild;
+    return IsPlus(first) ? first->childCount : 1;
+}
+
+// The first term of the side with the largest complexity.
+int MostComplexRadicalTerm(StepContext *context, Node_Object *side, const QString &names,
+                           int &best)
+{
+    best = 0;
+    int index = 0;
+    const std::vector<Node_Object *> terms = TermsOf(side);
+    for (size_t i = 0; i < terms.size(); ++i) {
+        const int complexity = RadicalComplexity(context, terms[i], names);
+        if (complexity > best) {
+            best = complexity;
+            index = static_cast<int>(i);
+        }
+    }
+    return index;
+}
+
+void MarkMostComplexRadical(StepContext *context, Node_Object *relation, const QString &names,
+                            TermMarks &left, TermMarks &right)
+{
+    const auto asConstants = [](Node_Object *side, TermMarks &marks) {
+        marks = TermMarks();
+        marks.flags.assign(std::max<size_t>(TermsOf(side).size(), 1), false);
+        marks.without = CountSideTerms(side);
+    };
+    asConstants(relation->firstChild, left);
+    asConstants(relation->lastChild, right);
+    int leftBest = 0;
+    int rightBest = 0;
+    const int leftIndex = MostComplexRadicalTerm(context, relation->firstChild, names, leftBest);
+    const int rightIndex = MostComplexRadicalTerm(context, relation->lastChild, names, rightBest);
+    TermMarks &marks = leftBest < rightBest ? right : left;
+    marks.flags[static_cast<size_t>(leftBest < rightBest ? rightIndex : leftIndex)] = true;
+    marks.with = 1;
+    marks.without = std::max(0, marks.without - 1);
+}
+
+// The two terms of an exponential equation against zero are separated.
+void MarkExponentialTerms(Node_Object *relation, TermMarks &left, TermMarks &right)
+{
+    Node_Object *leftSide = relation->firstChild;
+    Node_Object *rightSide = relation->lastChild;
+    left = TermMarks();
+    right = TermMarks();
+    left.flags.assign(std::max<size_t>(TermsOf(leftSide).size(), 1), false);
+    right.flags.assign(std::max<size_t>(TermsOf(rightSide).size(), 1), false);
+    if (CountSideTerms(leftSide) + CountSideTerms(rightSide) > 2) {
+        MarkAllCandidates(relation, left, right);
+        return;
+    }
+    const auto flagOne = [](Node_Object *side, TermMarks &marks, char firstSign) {
+        const std::vector<Node_Object *> terms = TermsOf(side);
+        const size_t index = !terms.empty() && terms.front()->sign == firstSign ? 0 : 1;
+        if (index < marks.flags.size())
+            marks.flags[index] = true;
+        marks.with = 1;
+        marks.without = 1;
+    };
+    if (IsZero(leftSide))
+        flagOne(rightSide, right, '-');
+    else if (IsZero(rightSide))
+        flagOne(leftSide, left, '+');
+}
+
+} // namespace
+
+void CollectTermsOnLeft(SolveScope &scope, Node_Object *&relation, const QString &names,
+                        bool &changed)
+{
+    StepContext *context = scope.context;
+    Data *problem = context->problem;
+    Node_Object *absolute = FirstAbsoluteValue(relation);
+    if (absolute && !IsInsideLogOrTrig(absolute) && ContainsVariable(context, names, absolute)) {
+        relation->stage = kAbsoluteValuePath;
+        return;
+    }
+    if (FindChildWithLog(relation) && LogHoldsName(context, relation, names)) {
+        relation->stage = kLogarithmPath;
+        return;
+    }
+    changed = false;
+    if (!ContainsVariable(context, names, relation)) {
+        relation->stage = kNoVariablePathEnd;
+        return;
+    }
+
+    TermMarks left;
+    TermMarks right;
+    VariableLocation leftPlaces;
+    VariableLocation rightPlaces;
+    MarkTermsWithVariable(context, names, relation->firstChild, left, leftPlaces);
+    MarkTermsWithVariable(context, names, relation->lastChild, right, rightPlaces);
+    const bool exponent = leftPlaces.inExponent || rightPlaces.inExponent;
+    const bool underPower = leftPlaces.underPower || rightPlaces.underPower;
+    const bool underRadical = leftPlaces.underRadical || rightPlaces.underRadical;
+    const bool nonLinear =
+        HasCommonVariableForm(scope, relation, names) && underPower && !context->graph;
+    const bool radicalsDiffer = RadicalsDiffer(scope, relation, names);
+    const bool radical = underRadical && !radicalsDiffer;
+    const bool collect =
+        (underPower && (!nonLinear || exponent)) || underRadical || radicalsDiffer;
+
+    if (collect) {
+        if (exponent)
+            MarkExponentialTerms(relation, left, right);
+        else if (!radical)
+            MarkAllCandidates(relation, left, right);
+        else
+            MarkMostComplexRadical(context, relation, names, left, right);
+    }
+
+    bool move = (right.with > 0 || left.without > 0) && (left.with > 0 || right.without > 0);
+    if (!move && collect && IsValue(relation->firstChild))
+        move = right.with > 0 || left.without > 0;
+    if (move) {
+        MoveOptions options;
+        options.nonLinear = collect;
+        options.radical = radical;
+        options.nonLinearText = nonLinear;
+        changed = true;
+        MoveTermsStep(scope, relation, names, changed, left, right, relation->stage, options);
+    }
+
+    if (collect) {
+        if (exponent) {
+            relation->stage = kExponentialPath;
+            ClearInnerDoneFlags(relation);
+        } else {
+            relation->stage = radical ? kRadicalPath : kZeroProductPath;
+        }
+    }
+
+    const int visibility = problem->visibilityLevel;
+    if (!changed || visibility == kHighLevel || visibility == kAllLevel)
+        return;
+    // Below High the moved terms cancel within the same step.
+    Node_Object *leftSide = TidyNode(relation->firstChild, false);
+    Node_Object *rightSide = TidyNode(relation->lastChild, false);
+    if (context->graph)
+        return;
+    context->RunUntilStableQuiet(leftSide, 3);
+    SettleSide(scope, rightSide);
+}
+
+void SettleSide(SolveScope &scope, Node_Object *&side)
+{
+    StepContext *context = scope.context;
+    context->numeric = false;
+    context->RunUntilStableQuiet(side, 0);
+    context->numeric = context->problem->realArithmetic;
+    if (side && IsLiteral(side->previous) && IsNumericTree(side, false))
+        Resimplify(context, side, 0, true);
+}
+
+Node_Object *OutermostPowerOrRadical(Node_Object *variable)
+{
+    Node_Object *outer = nullptr;
+    for (Node_Object *above = variable ? variable->parent : nullptr;
+         above && !IsRelation(above); above = above->parent) {
+        if (IsPower(above) || IsRadicalNode(above))
+            outer = above;
+    }
+    return outer;
+}
+
+bool HasCommonVariableForm(SolveScope &scope, Node_Object *relation, const QString &names)
+{
+    std::vector<Node_Object *> level;
+    CollectVariableOccurrences(scope.context, relation, names, level);
+    if (level.size() <= 1)
+        return true;
+    if (!AllEqualByPosition(level))
+        return false;
+    // Each round climbs one level, so the depth of the tree bounds it.
+    for (;;) {
+        std::vector<Node_Object *> up;
+        for (Node_Object *node : level) {
+            Node_Object *parent = node->parent;
+            if (!parent || parent == relation || IsRelation(parent))
+                break;
+            up.push_back(parent);
+        }
+        if (up.size() != level.size() || !AllEqualByPosition(up))
+            break;
+        level = up;
+    }
+    if (IsLeaf(level.front()))
+        return false;
+    return std::all_of(level.begin(), level.end(), IsSideTermOrFactor);
+}
+
+bool RadicalsDiffer(SolveScope &scope, Node_Object *relation, const QString &names)
+{
+    if (CountSideTerms(relation->firstChild) + CountSideTerms(relation->lastChild) < 3)
+        return false;
+    std::vector<Node_Object *> exponents;
+    CollectRadicalExponents(scope.context, relation->firstChild, names, exponents);
+    CollectRadicalExponents(scope.context, relation->lastChild, names, exponents);
+    for (size_t i = 1; i < exponents.size(); ++i) {
+        if (exponents[i - 1]->sign != exponents[i]->sign ||
+            !EqualTrees(exponents[i - 1], exponents[i]))
+            return true;
+    }
+    return false;
+}

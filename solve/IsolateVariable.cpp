@@ -1,0 +1,430 @@
+// Simplifying the two sides of a relation while solving, and the forms that change the solving path.
+#include "solve/IsolateVariable.h"
+
+#include "explain/texts/ExplanationEquation.h"
+#include "explain/texts/ExplanationLog.h"
+#include "expr/Data.h"
+#include "expr/NodeBuilder.h"
+#include "expr/Node_Object.h"
+#include "expr/LineStep.h"
+#include "expr/Tree_Object.h"
+#include "expr/edit/EqualTrees.h"
+#include "expr/nodes/Literal_Object.h"
+#include "expr/nodes/Log_Object.h"
+#include "expr/predicates/NodeKinds.h"
+#include "simplify/LogTrigRules.h"
+#include "simplify/NodePosition.h"
+#include "simplify/NodeSimplifier.h"
+#include "simplify/NodeValues.h"
+#include "simplify/RewriteStep.h"
+#include "simplify/StepContext.h"
+#include "simplify/TreeContent.h"
+#include "simplify/TreeHelpers.h"
+#include "solve/EquationStages.h"
+#include "solve/NodeTests.h"
+#include "solve/SolveScope.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int kKeepMark = 101;
+constexpr int kStepLevel = 4;
+constexpr int kShowAllLevel = 4;
+// Stages of the equation machine this step reads or writes.
+constexpr int kRemoveEqualTermsStage = 4;
+constexpr int kSimplifyAfterMoveStage = 6;
+constexpr int kQuotientStage = 7;
+constexpr int kZeroProductStage = 13;
+constexpr int kExponentialStage = 19;
+constexpr int kFactorBothStage = 20;
+constexpr int kCommonFactorStage = 21;
+constexpr int kEqualBasesStage = 22;
+constexpr int kInequalityZeroProductStage = 40;
+constexpr int kLogarithmStage = 48;
+// Two number sides closer than this are taken for equal.
+constexpr double kEqualSides = 0.00002;
+// The same after rounding to eight decimals, in Real arithmetic.
+constexpr double kEqualRounded = 0.00000002;
+// Whole powers tried before a base counts as no power of the value.
+constexpr int kMaxWholeExponent = 2048;
+
+bool HoldsName(const StepContext *context, const QString &names, const Node_Object *node)
+{
+    return ContainsVariable(context, names, node);
+}
+
+bool IsNumberZero(const Node_Object *node)
+{
+    return IsValue(node) && IsZero(node);
+}
+
+// The literal e that stands for Euler's number.
+bool IsEulerNumber(const Node_Object *node)
+{
+    return IsLiteral(node) && static_cast<const Literal_Object *>(node)->special &&
+           static_cast<const Literal_Object *>(node)->Text() == QLatin1String("e");
+}
+
+// Two nodes are the same factor with the same sign.
+bool SameFactor(const Node_Object *a, const Node_Object *b)
+{
+    return a && b && a->sign == b->sign &&
+           EqualTrees(const_cast<Node_Object *>(a), const_cast<Node_Object *>(b));
+}
+
+// Products and powers of sums multiplied out in the relation.
+void ExpandRelation(SolveScope &, Node_Object *&, bool &)
+{
+}
+
+} // namespace
+
+void SolveForVariable(SolveScope &scope, Node_Object *&relation, const QString &names,
+                      bool &changed)
+{
+    changed = false;
+    StepContext *context = scope.context;
+    Data *problem = context->problem;
+    if (!relation || !relation->firstChild || !relation->lastChild)
+        return;
+    if (ExponentialToLogarithm(scope, relation, names)) {
+        changed = true;
+        return;
+    }
+    if (ContainsRoot(relation) && relation->mark != kKeepMark) {
+        bool found = false;
+        KeepEvenRootOfEvenPower(scope, relation, names, found);
+    }
+
+    bool leftChanged = false;
+    bool rightChanged = false;
+    const bool equalBases = IsEqualBasesExponential(scope, relation, names);
+    if (equalBases) {
+        relation->stage = kCommonFactorStage;
+    } else {
+        // A side keeps its own stage only where its rules wait for the
+        // next pass: after a move, or a product or quotient at its last stage.
+        for (Node_Object *side : {relation->firstChild, relation->lastChild}) {
+            const bool waiting = side->stage == kSimplifyAfterMoveStage ||
+                                 ((IsMultiply(side) || IsDive(side)) && side->stage == kQuotientStage);
+            if (!waiting)
+                side->stage = 0;
+        }
+
+        const bool leftFirst = IsNumberZero(relation->lastChild) ||
+                               IsVariableNamed(relation, names) || context->markerSeen;
+        const int afterMove = relation->stage == kSimplifyAfterMoveStage ? 3 : 0;
+        Node_Object *left = relation->firstChild;
+        SimplifySideInCopy(left, scope, leftChanged, (leftFirst ? 0 : 1) + afterMove,
+                           context->explain, NumericEvaluationApplies(scope, relation));
+        if (!leftChanged && IsNumericTree(relation->firstChild, false) &&
+            IsNumberZero(relation->lastChild)) {
+            Node_Object *numbers = relation->firstChild;
+            Resimplify(context, numbers, 0, true);
+        }
+        if (!relation->done) {
+            Node_Object *right = relation->lastChild;
+            const std::unique_ptr<Node_Object, void (*)(Node_Object *)> before(
+                DetachedCopy(right), &Node_Object::DeleteSubtree);
+            SimplifySideInCopy(right, scope, rightChanged, leftFirst ? 0 : 1, context->explain,
+                               NumericEvaluationApplies(scope, relation));
+            if (!rightChanged && IsLiteral(relation->firstChild) &&
+                IsNumericTree(relation->lastChild, false)) {
+                Node_Object *numbers = relation->lastChild;
+                Resimplify(context, numbers, 0, false);
+                rightChanged = !EqualTrees(before.get(), relation->lastChild);
+            }
+        }
+        const int stage = relation->stage;
+        if ((stage == kExponentialStage || stage == kLogarithmStage) && !leftChanged &&
+            !rightChanged) {
+            ClearInnerDoneFlags(relation);
+            Node_Object *left2 = relation->firstChild;
+            SimplifySideInCopy(left2, scope, leftChanged, 0, context->explain,
+                               NumericEvaluationApplies(scope, relation));
+            if (!relation->done) {
+                Node_Object *right2 = relation->lastChild;
+                SimplifySideInCopy(right2, scope, rightChanged, 0, context->explain,
+                                   NumericEvaluationApplies(scope, relation));
+            }
+        }
+        changed = leftChanged || rightChanged;
+
+        if (!changed) {
+            // A fraction over zero: only its numerator can be zero.
+            if (IsNumberZero(relation->lastChild)) {
+                Node_Object *left3 = relation->firstChild;
+                DropDenominatorOverZero(left3, scope, names, changed);
+            } else if (IsNumberZero(relation->firstChild)) {
+                Node_Object *right3 = relation->lastChild;
+                DropDenominatorOverZero(right3, scope, names, changed);
+            }
+        }
+        if (!changed && relation->stage != kFactorBothStage) {
+            Node_Object *left = relation->firstChild;
+            Node_Object *right = relation->lastChild;
+            if (IsProductOrPowerOverZero(left, right) || IsProductOrPowerOverZero(right, left)) {
+                // The zero product theorem follows; nothing is multiplied out.
+                if (HasSeveralVariableFactors(relation, context, names))
+                    relation->stage = relation->type == NodeType::Equal
+                                          ? kZeroProductStage
+                                          : kInequalityZeroProductStage;
+            } else {
+                const QString saved = problem->SolveFor();
+                problem->SetSolveFor(names);
+                ExpandRelation(scope, relation, changed);
+                problem->SetSolveFor(saved);
+            }
+        }
+    }
+
+    if (!changed) {
+        Node_Object *left = relation->firstChild;
+        Node_Object *right = relation->lastChild;
+        if (relation->stage == kExponentialStage && IsPlus(left) && left->childCount == 2)
+            relation->stage = kRemoveEqualTermsStage;
+        // Sides that agree up to rounding: the equal values cancel.
+        if (!equalBases && IsValue(left) && IsValue(right) && !IsZero(left) && !IsZero(right) &&
+            std::fabs(SignedValue(left) - SignedValue(right)) < kEqualSides) {
+            RewriteStep step(*context, relation, "EqualSidesCancel", kStepLevel);
+            Node_Object *cancelled = right->CloneSubtree();
+            ReplaceWithNumber(left, context, 0.0);
+            ReplaceWithNumber(relation->lastChild, context, 0.0);
+            step.Record(relation, [&](Explanation &text) {
+                ExplanationEquation::RemoveEqualTerms(text, 1);
+                ExplanationEquation::TermPicture(text, cancelled);
+            });
+            Node_Object::DeleteSubtree(cancelled);
+            changed = true;
+            ++relation->stage;
+        }
+        return;
+    }
+    if (context->numeric && IsValue(relation->firstChild) && IsValue(relation->lastChild)) {
+        const double left = RoundToEightDecimals(SignedValue(relation->firstChild));
+        const double right = RoundToEightDecimals(SignedValue(relation->lastChild));
+        if (std::fabs(left - right) <= kEqualRounded) {
+            ReplaceWithSignedNumber(relation->firstChild, context, left);
+            ReplaceWithSignedNumber(relation->lastChild, context, left);
+        }
+    }
+}
+
+void SimplifySideInCopy(Node_Object *&side, SolveScope &scope, bool &sideChanged, int purpose,
+                        bool explain, bool numericEvaluation)
+{
+    sideChanged = false;
+    StepContext *context = scope.context;
+    Data *problem = context->problem;
+    Tree_Object *line = side ? side->owner : nullptr;
+    if (!side || !line)
+        return;
+    const std::unique_ptr<Node_Object, void (*)(Node_Object *)> before(
+        DetachedCopy(side), &Node_Object::DeleteSubtree);
+    const size_t start = line->explanations.size();
+    StepContext::RepeatPasses(
+        [&]() {
+            const size_t runStart = line->explanations.size();
+            bool runChanged = false;
+            SimplifySubtreeNow(scope, runChanged, purpose, explain, numericEvaluation, side);
+            if (!runChanged)
+                return false;
+            sideChanged = true;
+            // Only the last run that showed something keeps its steps.
+            if (line->explanations.size() > runStart && runStart > start)
+                line->explanations.erase(line->explanations.begin() + static_cast<long>(start),
+                                         line->explanations.begin() + static_cast<long>(runStart));
+            const bool hidden = line->stepLevel <= kShowAllLevel - problem->visibilityLevel;
+            return explain && hidden && !SimplifyDetached(context, side);
+        },
+        side);
+    if (sideChanged || numericEvaluation)
+        return;
+    context->FinishStep(side);
+    sideChanged = !EqualTrees(before.get(), side);
+}
+
+void SimplifySubtreeNow(SolveScope &scope, bool &changed, int purpose, bool explain,
+                        bool numericEvaluation, Node_Object *&subtree)
+{
+    StepContext *context = scope.context;
+    StepContext pass(context->problem, context->graph, context->numeric);
+    pass.explain = explain;
+    pass.purpose = purpose;
+    pass.markerSeen = context->markerSeen;
+    NodeSimplifier simplifier(&pass);
+    subtree = simplifier.SimplifyNode(subtree, numericEvaluation);
+    NormalizeTree(&pass, subtree);
+    subtree = TidyNode(subtree, false);
+    changed = pass.changed;
+}
+
+bool NumericEvaluationApplies(SolveScope &scope, const Node_Object *relation)
+{
+    const StepContext *context = scope.context;
+    if (!context->numeric || !IsRelation(relation) || context->problem->noNumericEvaluation)
+        return false;
+    const Node_Object *left = relation->firstChild;
+    const Node_Object *right = relation->lastChild;
+    if (!IsLiteral(left) && ContainsNonConstant(left))
+        return false;
+    return !ContainsNonConstant(right) && ContainsDecimal(right, true) &&
+           !NegativeNumberUnderRadical(relation);
+}
+
+bool NegativeNumberUnderRadical(const Node_Object *subtree)
+{
+    if (!subtree)
+        return false;
+    if (IsValue(subtree) && subtree->sign == '-' && IsRadicalForm(subtree->parent))
+        return true;
+    for (const Node_Object *child = subtree->firstChild; child; child = child->next) {
+        if (NegativeNumberUnderRadical(child))
+            return true;
+    }
+    return false;
+}
+
+bool ExponentialToLogarithm(SolveScope &scope, Node_Object *&relation, const QString &names)
+{
+    StepContext *context = scope.context;
+    Node_Object *power = relation ? relation->firstChild : nullptr;
+    Node_Object *value = relation ? relation->lastChild : nullptr;
+    if (!IsPower(power) || IsPower(value))
+        return false;
+    Node_Object *base = power->firstChild;
+    const bool euler = IsEulerNumber(base);
+    if (!euler && !IsValue(base))
+        return false;
+    if (HoldsName(context, names, value) || !HoldsName(context, names, power))
+        return false;
+    if (!euler && !IsNotIntegerPowerOf(base, value))
+        return false;
+
+    // b^f = c → f = log_b(c)
+    Tree_Object *line = relation->owner;
+    RewriteStep step(*context, relation, "ExponentialToLogarithm", kStepLevel);
+    Node_Object *equation = NodeBuilder::Relation(NodeType::Equal, line);
+    auto *logarithm = new Log_Object(line);
+    AppendChild(logarithm, DetachedCopy(value));
+    AppendChild(logarithm, DetachedCopy(base));
+    AppendChild(equation, DetachedCopy(power->lastChild));
+    AppendChild(equation, logarithm);
+    Node_Object::SetOwnerRecursive(line, equation);
+    relation = step.Replace(relation, equation,
+                            [](Explanation &text) { ExplanationLog::ExponentialEquation(text); });
+    return true;
+}
+
+bool IsNotIntegerPowerOf(const Node_Object *base, const Node_Object *value)
+{
+    if (!IsValue(base) || !IsValue(value))
+        return true;
+    const double b = SignedValue(base);
+    const double c = SignedValue(value);
+    // No whole power of a base between -1 and 1 grows toward c.
+    if (c <= 0.0 || std::fabs(b) <= 1.0)
+        return true;
+    double power = b;
+    for (int n = 1; n <= kMaxWholeExponent; ++n) {
+        if (power == c)
+            return false;
+        if (!(power < c))
+            break;
+        power *= b;
+    }
+    return true;
+}
+
+bool IsEqualBasesExponential(SolveScope &scope, const Node_Object *relation,
+                             const QString &names)
+{
+    if (!relation || relation->stage == kEqualBasesStage)
+        return false;
+    const StepContext *context = scope.context;
+    const Node_Object *left = relation->firstChild;
+    const Node_Object *right = relation->lastChild;
+    const auto variableExponent = [&](const Node_Object *side) {
+        return IsPower(side) && HoldsName(context, names, side->lastChild);
+    };
+    if (!variableExponent(left) && !variableExponent(right))
+        return false;
+    const Node_Object *leftBase = PowerBase(left);
+    const Node_Object *rightBase = PowerBase(right);
+    const bool bothOne = IsOne(leftBase) && IsOne(rightBase) && leftBase->sign == rightBase->sign;
+    if (SameFactor(leftBase, rightBase) && !bothOne)
+        return true;
+    return IsPower(left) && IsPower(right) && SameFactor(left->lastChild, right->lastChild);
+}
+
+void DropDenominatorOverZero(Node_Object *&side, SolveScope &scope, const QString &names,
+                             bool &changed)
+{
+    StepContext *context = scope.context;
+    if (!IsDive(side) || IsZero(side->lastChild) || !MayDropDenominator(side->parent, scope, names))
+        return;
+    // N/D = 0 → N = 0
+    Node_Object *relation = side->parent;
+    RewriteStep step(*context, side, "DropDenominator", kStepLevel);
+    Node_Object *numerator = side->firstChild;
+    const char sign = side->sign == numerator->sign ? '+' : '-';
+    side = ReplaceSubtree(side, numerator);
+    side->sign = sign;
+    step.Record(relation, [](Explanation &text) { ExplanationEquation::DropDenominator(text); });
+    changed = true;
+}
+
+bool MayDropDenominator(const Node_Object *relation, SolveScope &scope, const QString &names)
+{
+    if (!relation || !IsInequalityType(relation->type))
+        return true;
+    VariableLocation location;
+    LocateVariable(scope.context, names, const_cast<Node_Object *>(relation), location);
+    return !location.inDenominator;
+}
+
+bool IsProductOrPowerOverZero(const Node_Object *a, const Node_Object *b)
+{
+    return (IsMultiply(a) || IsPower(a)) && IsNumberZero(b);
+}
+
+bool HasSeveralVariableFactors(const Node_Object *relation, const StepContext *context,
+                               const QString &names)
+{
+    const Node_Object *side = IsNumberZero(relation->firstChild) ? relation->lastChild
+                                                                   : relation->firstChild;
+    if (!IsMultiply(side))
+        return true;
+    int holding = 0;
+    for (const Node_Object *factor = side->firstChild; factor; factor = factor->next) {
+        if (HoldsName(context, names, factor))
+            ++holding;
+    }
+    return holding > 1;
+}
+
+void KeepEvenRootOfEvenPower(SolveScope &scope, Node_Object *node, const QString &names,
+                             bool &found)
+{
+    for (Node_Object *child = node ? node->firstChild : nullptr; child && !found;
+         child = child->next) {
+        if (!IsType(child, NodeType::Root)) {
+            if (!IsRadicalForm(child))
+                KeepEvenRootOfEvenPower(scope, child, names, found);
+            continue;
+        }
+        Node_Object *radicand = child->firstChild;
+        if (IsPlus(radicand) || !IsEvenPositiveNumber(child->lastChild))
+            continue;
+        Node_Object *variable = LocateVariableNode(scope.context, radicand, names);
+        Node_Object *power = variable ? variable->parent : nullptr;
+        if (IsPower(power) && power->firstChild == variable &&
+            IsEvenPositiveNumber(power->lastChild)) {
+            child->mark = kKeepMark;
+            child->done = true;
+            found = true;
+        }
+    }
+}

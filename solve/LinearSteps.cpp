@@ -1,0 +1,307 @@
+// The last steps of the linear path: the variable's side to the left, the variable factored out, a minus sign dropped, the coefficient divided out.
+#include "explain/texts/ExplanationEquation.h"
+#include "explain/texts/ExplanationInequality.h"
+#include "expr/Data.h"
+#include "expr/NodeBuilder.h"
+#include "expr/Node_Object.h"
+#include "expr/Tree_Object.h"
+#include "expr/nodes/Dive_Object.h"
+#include "expr/nodes/Forest_Object.h"
+#include "expr/nodes/Literal_Object.h"
+#include "expr/predicates/NodeKinds.h"
+#include "simplify/FactoringRules.h"
+#include "simplify/NodeValues.h"
+#include "simplify/RewriteStep.h"
+#include "simplify/StepContext.h"
+#include "simplify/TreeHelpers.h"
+#include "solve/CollectTerms.h"
+#include "solve/EquationStages.h"
+#include "solve/IsolateVariable.h"
+#include "solve/MoveTerms.h"
+#include "solve/NodeTests.h"
+#include "solve/SolveScope.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int kSwitchLevel = 2;
+constexpr int kStepLevel = 4;
+constexpr int kLowLevel = 1;
+constexpr int kAllLevel = 4;
+// The sum's own stage after its terms were moved.
+constexpr int kMovedSumStage = 6;
+// Marks of the factoring rules on a sum: 32 none left, 30 at its stage 6.
+constexpr int kFactoringDone = 32;
+constexpr int kFactoringAtSix = 30;
+constexpr int kFactoredSumStage = 7;
+constexpr int kNumbersRightStage = 32;
+constexpr int kWizardPurpose = 7;
+
+// The coefficient is negative: its sign, or the sign of the number that
+// leads it as a product.
+bool IsNegativeCoefficient(const Node_Object *coefficient)
+{
+    const bool leadingMinus = IsMultiply(coefficient) && IsValue(coefficient->firstChild) &&
+                              coefficient->firstChild->sign == '-';
+    return (coefficient->sign == '-') != leadingMinus;
+}
+
+bool IsInLineList(const Node_Object *relation)
+{
+    return IsType(relation->parent, NodeType::Forest);
+}
+
+Node_Object *DetachedFrom(Node_Object *node, Tree_Object *line)
+{
+    Node_Object *copy = DetachedCopy(node);
+    Node_Object::SetOwnerRecursive(line, copy);
+    return copy;
+}
+
+// P^n R Q with n a number, compared with zero: an even power is never
+// negative, an odd one keeps the sign of its base.
+bool PowerInInequality(SolveScope &scope, Node_Object *&relation)
+{
+    StepContext *context = scope.context;
+    Node_Object *power = relation->firstChild;
+    Node_Object *right = relation->lastChild;
+    // Only against zero: x² > 3 is no x > 3 or x < 3.
+    if (!IsInequalityType(relation->type) || !IsPower(power) || !IsValue(power->lastChild) ||
+        !IsValue(right) || !IsZero(right))
+        return false;
+    Tree_Object *line = relation->owner;
+    const bool even = std::fmod(std::trunc(ValueOf(power->lastChild)), 2.0) == 0.0;
+    Node_Object *replacement = nullptr;
+    if (!even) {
+        // x^3 R 0 → x R 0
+        replacement = NodeBuilder::Relation(relation->type, line);
+        AppendChild(replacement, DetachedFrom(power->firstChild, line));
+        AppendChild(replacement, DetachedFrom(right, line));
+    } else if (relation->type == NodeType::LessThanOrEqual) {
+        // x^2 <= 0 → x = 0
+        replacement = NodeBuilder::Relation(NodeType::Equal, line);
+        AppendChild(replacement, DetachedFrom(power->firstChild, line));
+        AppendChild(replacement, DetachedFrom(right, line));
+    } else if (relation->type == NodeType::GreaterThan) {
+        // x^2 > 0 → x > 0, x < 0
+        replacement = new Forest_Object(line, false);
+        for (int type : {int(NodeType::GreaterThan), int(NodeType::LessThan)}) {
+            Node_Object *half = NodeBuilder::Relation(type, line);
+            AppendChild(half, DetachedFrom(power->firstChild, line));
+            AppendChild(half, DetachedFrom(right, line));
+            AppendChild(replacement, half);
+        }
+    } else {
+        return false;
+    }
+    const int type = relation->type;
+    RewriteStep step(*context, relation, "PowerAgainstZero", kStepLevel);
+    relation = step.Replace(relation, replacement, [even, type](Explanation &text) {
+        if (!even)
+            ExplanationInequality::OddPower(text);
+        else if (type == NodeType::GreaterThan)
+            ExplanationInequality::EvenPowerNonZero(text);
+        else
+            ExplanationInequality::EvenPowerSolution(text);
+    });
+    return true;
+}
+
+} // namespace
+
+void VariableToLeftSide(SolveScope &scope, Node_Object *&relation, const QString &names,
+                        bool &changed)
+{
+    StepContext *context = scope.context;
+    Data *problem = context->problem;
+    Tree_Object *line = relation->owner;
+    if (BothValues(relation->firstChild, relation->lastChild) &&
+        SignedValue(relation->firstChild) != SignedValue(relation->lastChild)) {
+        // Two different numbers: no value solves it. Two equal ones are
+        // left to the statement of every real number.
+        Node_Object *statement = NodeBuilder::Operator(NodeType::Multiply, line);
+        AppendChild(statement, new Literal_Object(names, line, true));
+        AppendChild(statement, new Literal_Object(QStringLiteral("belongsto"), line, true));
+        AppendChild(statement, new Literal_Object(QStringLiteral("null"), line, true));
+        RewriteStep step(*context, relation, "NoSolution", kStepLevel);
+        relation = step.Replace(relation, statement, [](Explanation &text) {
+            ExplanationInequality::InequalitySolutionSet(text);
+        });
+        problem->checkMode = true;
+        changed = true;
+        return;
+    }
+    changed = false;
+    TermMarks marks;
+    VariableLocation where;
+    MarkTermsWithVariable(context, names, relation->firstChild, marks, where);
+    if (marks.with > 0)
+        return;
+    // 7 = 2x → 2x = 7; 3 < x → x > 3
+    RewriteStep step(*context, relation, "SwitchSides", kSwitchLevel);
+    SwapSides(relation);
+    ReverseRelation(relation);
+    if (NumericEvaluationApplies(scope, relation))
+        ClearDoneFlags(relation->lastChild);
+    changed = true;
+    step.Record(relation, [](Explanation &text) { ExplanationEquation::SwitchSides(text); });
+}
+
+void FactorLinearLeftSide(SolveScope &scope, Node_Object *&relation, const QString &names,
+                          bool &changed)
+{
+    changed = false;
+    StepContext *context = scope.context;
+    Node_Object *left = relation->firstChild;
+    if (!IsPlus(left))
+        return;
+    VariableLocation location;
+    LocateVariable(context, names, left, location);
+    if (!location.found)
+        return;
+    Tree_Object *line = relation->owner;
+    Node_Object *factor = nullptr;
+    if (location.underPower) {
+        Node_Object *outer = OutermostPowerOrRadical(location.node);
+        factor = outer ? DetachedFrom(outer, line) : nullptr;
+    }
+    if (!factor)
+        factor = new Literal_Object(names, line, true);
+
+    // a·x + b·x → x·(a·x/x + b·x/x)
+    RewriteStep step(*context, relation, "FactorLeftSide", kStepLevel);
+    BuildGCFProduct(left, factor);
+    changed = true;
+    step.Record(left, [&](Explanation &text) { ExplanationEquation::FactorLeftSide(text, relation); });
+    if (context->problem->visibilityLevel != kAllLevel && IsMultiply(left)) {
+        Node_Object *quotient = left->lastChild;
+        context->RunUntilStableQuiet(quotient, 0);
+    }
+}
+
+void DropNegativeSignLeft(SolveScope &scope, Node_Object *&relation, const QString &names,
+                          bool &changed)
+{
+    StepContext *context = scope.context;
+    Data *problem = context->problem;
+    if (IsProductOrPowerOverZero(relation->lastChild, relation->firstChild)) {
+        VariableToLeftSide(scope, relation, names, changed);
+        if (changed)
+            return;
+    }
+    changed = false;
+    TermMarks marks;
+    VariableLocation where;
+    MarkTermsWithVariable(context, names, relation->firstChild, marks, where);
+    if (where.underRadical)
+        return;
+    Node_Object *left = relation->firstChild;
+    if (!where.underPower && IsPlus(left) && left->stage != kMovedSumStage) {
+        // Terms still to collect: the linear path once more.
+        relation->stage = 0;
+        return;
+    }
+
+    const bool bracketed = IsParenthesis(left);
+    if (!IsInLineList(relation) || bracketed) {
+        // -A R 0 → A R' 0
+        RewriteStep step(*context, relation, "DropNegativeSign", kStepLevel);
+        DropLeftMinusOverZero(relation, changed);
+        if (changed)
+            step.Record(relation, [](Explanation &text) {
+                ExplanationEquation::DropNegativeSign(text);
+            });
+        if (changed && problem->visibilityLevel == kAllLevel) {
+            changed = PowerInInequality(scope, relation) || changed;
+            return;
+        }
+    }
+
+    Node_Object *inner = relation->firstChild;
+    if (IsParenthesis(inner))
+        inner = inner->firstChild;
+    inner->done = false;
+    bool factoredAtSix = false;
+    if (IsPlus(inner)) {
+        if (inner->mark == kFactoringDone)
+            inner->mark = 1;
+        factoredAtSix = inner->stage == kMovedSumStage && inner->mark == kFactoringAtSix;
+    }
+    bool simplified = false;
+    SimplifySubtreeNow(scope, simplified,
+                       context->purpose == kWizardPurpose ? kWizardPurpose : 0, context->explain,
+                       false, inner);
+    changed = changed || simplified;
+    if (factoredAtSix && inner && inner->stage == kFactoredSumStage) {
+        relation->stage = kNumbersRightStage;
+        return;
+    }
+    if (problem->visibilityLevel != kAllLevel && !IsInLineList(relation)) {
+        bool dropped = false;
+        RewriteStep step(*context, relation, "DropNegativeSign", kStepLevel);
+        DropLeftMinusOverZero(relation, dropped);
+        if (dropped)
+            step.Record(relation, [](Explanation &text) {
+                ExplanationEquation::DropNegativeSign(text);
+            });
+        changed = changed || dropped;
+    }
+    if (!changed)
+        changed = PowerInInequality(scope, relation);
+}
+
+void DivideByCoefficient(SolveScope &scope, Node_Object *&relation, const QString &names,
+                         bool &changed)
+{
+    StepContext *context = scope.context;
+    Data *problem = context->problem;
+    const int stage = relation->stage;
+    changed = false;
+    Node_Object *left = relation->firstChild;
+    Tree_Object *line = relation->owner;
+    if (IsMultiply(left)) {
+        // a·x = b → a·x/a = b/a, the relation reversed for a negative a
+        Node_Object *coefficient = DetachedFrom(left, line);
+        for (Node_Object *factor = coefficient->firstChild; factor; factor = factor->next) {
+            if (ContainsVariable(context, names, factor)) {
+                RemoveSubtree(factor);
+                break;
+            }
+        }
+        coefficient->stage = 0;
+        coefficient->done = false;
+        coefficient = TidyNode(coefficient, false);
+        if (!coefficient || (IsValue(coefficient) && IsZero(coefficient))) {
+            Node_Object::DeleteSubtree(coefficient);
+            relation->stage = stage;
+            return;
+        }
+        Node_Object *shown = coefficient->CloneSubtree();
+        RewriteStep step(*context, relation, "DivideByCoefficient", kStepLevel);
+        if (IsNegativeCoefficient(coefficient))
+            ReverseRelation(relation);
+        MoveTermAcross(scope, new Dive_Object(line), relation, coefficient);
+        relation->stage = stage;
+        changed = true;
+        step.Record(relation, [&](Explanation &text) {
+            ExplanationEquation::DivideByCoefficient(text, shown);
+        });
+        Node_Object::DeleteSubtree(shown);
+    } else if (left->sign == '-') {
+        // -x = b → x = -b
+        RewriteStep step(*context, relation, "MakeVariablePositive", kStepLevel);
+        NegateBothSides(relation, changed);
+        step.Record(relation, [](Explanation &text) {
+            ExplanationEquation::MakeVariablePositive(text);
+        });
+    } else {
+        relation->stage = stage;
+    }
+    if (changed && problem->visibilityLevel == kLowLevel && !context->graph) {
+        Node_Object *newLeft = relation->firstChild;
+        context->RunUntilStableQuiet(newLeft, 0);
+        Node_Object *newRight = relation->lastChild;
+        SettleSide(scope, newRight);
+    }
+}
