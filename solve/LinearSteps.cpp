@@ -176,7 +176,7 @@ void FactorLinearLeftSide(SolveScope &scope, Node_Object *&relation, const QStri
     step.Record(left, [&](Explanation &text) { ExplanationEquation::FactorLeftSide(text, relation); });
     if (context->problem->visibilityLevel != kAllLevel && IsMultiply(left)) {
         Node_Object *quotient = left->lastChild;
-        context->RunUntilStableQuiet(quotient, 0);
+        Resimplify(context, quotient, 0, true);
     }
 }
 
