@@ -86,18 +86,6 @@ void CollectVariableOccurrences(StepContext *context, Node_Object *node, const Q
         CollectVariableOccurrences(context, child, names, found);
 }
 
-std::vector<Node_Object *> TermsOf(Node_Object *side)
-{
-    std::vector<Node_Object *> terms;
-    if (IsPlus(side)) {
-        for (Node_Object *term = side->firstChild; term; term = term->next)
-            terms.push_back(term);
-    } else if (side) {
-        terms.push_back(side);
-    }
-    return terms;
-}
-
 // The first absolute value in pre-order.
 Node_Object *FirstAbsoluteValue(Node_Object *node)
 {
@@ -132,7 +120,7 @@ bool LogHoldsName(StepContext *context, Node_Object *node, const QString &names)
 void CollectRadicalExponents(StepContext *context, Node_Object *side, const QString &names,
                              std::vector<Node_Object *> &exponents)
 {
-    for (Node_Object *term : TermsOf(side)) {
+    for (Node_Object *term : SideTerms(side)) {
         VariableLocation location;
         LocateVariable(context, names, term, location);
         if (!location.found || !location.underRadical)
@@ -160,7 +148,7 @@ int MostComplexRadicalTerm(StepContext *context, Node_Object *side, const QStrin
 {
     best = 0;
     int index = 0;
-    const std::vector<Node_Object *> terms = TermsOf(side);
+    const std::vector<Node_Object *> terms = SideTerms(side);
     for (size_t i = 0; i < terms.size(); ++i) {
         const int complexity = RadicalComplexity(context, terms[i], names);
         if (complexity > best) {
@@ -176,7 +164,7 @@ void MarkMostComplexRadical(StepContext *context, Node_Object *relation, const Q
 {
     const auto asConstants = [](Node_Object *side, TermMarks &marks) {
         marks = TermMarks();
-        marks.flags.assign(std::max<size_t>(TermsOf(side).size(), 1), false);
+        marks.flags.assign(std::max<size_t>(SideTerms(side).size(), 1), false);
         marks.without = CountSideTerms(side);
     };
     asConstants(relation->firstChild, left);
@@ -198,14 +186,14 @@ void MarkExponentialTerms(Node_Object *relation, TermMarks &left, TermMarks &rig
     Node_Object *rightSide = relation->lastChild;
     left = TermMarks();
     right = TermMarks();
-    left.flags.assign(std::max<size_t>(TermsOf(leftSide).size(), 1), false);
-    right.flags.assign(std::max<size_t>(TermsOf(rightSide).size(), 1), false);
+    left.flags.assign(std::max<size_t>(SideTerms(leftSide).size(), 1), false);
+    right.flags.assign(std::max<size_t>(SideTerms(rightSide).size(), 1), false);
     if (CountSideTerms(leftSide) + CountSideTerms(rightSide) > 2) {
         MarkAllCandidates(relation, left, right);
         return;
     }
     const auto flagOne = [](Node_Object *side, TermMarks &marks, char firstSign) {
-        const std::vector<Node_Object *> terms = TermsOf(side);
+        const std::vector<Node_Object *> terms = SideTerms(side);
         const size_t index = !terms.empty() && terms.front()->sign == firstSign ? 0 : 1;
         if (index < marks.flags.size())
             marks.flags[index] = true;

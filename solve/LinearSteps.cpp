@@ -19,6 +19,7 @@
 #include "solve/IsolateVariable.h"
 #include "solve/MoveTerms.h"
 #include "solve/NodeTests.h"
+#include "solve/SolutionSet.h"
 #include "solve/SolveScope.h"
 
 #include <cmath>
@@ -120,10 +121,7 @@ void VariableToLeftSide(SolveScope &scope, Node_Object *&relation, const QString
         SignedValue(relation->firstChild) != SignedValue(relation->lastChild)) {
         // Two different numbers: no value solves it. Two equal ones are
         // left to the statement of every real number.
-        Node_Object *statement = NodeBuilder::Operator(NodeType::Multiply, line);
-        AppendChild(statement, new Literal_Object(names, line, true));
-        AppendChild(statement, new Literal_Object(QStringLiteral("belongsto"), line, true));
-        AppendChild(statement, new Literal_Object(QStringLiteral("null"), line, true));
+        Node_Object *statement = NewSetStatement(names, QStringLiteral("null"), line);
         RewriteStep step(*context, relation, "NoSolution", kStepLevel);
         relation = step.Replace(relation, statement, [](Explanation &text) {
             ExplanationInequality::InequalitySolutionSet(text);

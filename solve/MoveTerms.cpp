@@ -46,24 +46,11 @@ void AppendOperand(Node_Object *side, Node_Object *operation)
     Node_Object::DeleteSubtree(side);
 }
 
-// The terms of a side: a sum's children, else the side itself.
-std::vector<Node_Object *> TermsOf(Node_Object *side)
-{
-    std::vector<Node_Object *> terms;
-    if (IsPlus(side)) {
-        for (Node_Object *term = side->firstChild; term; term = term->next)
-            terms.push_back(term);
-    } else if (side) {
-        terms.push_back(side);
-    }
-    return terms;
-}
-
 // Copies, with the sign changed, of the marked terms that are not 0.
 int CollectMarked(Node_Object *side, const TermMarks &marks, Node_Object *sum)
 {
     int count = 0;
-    const std::vector<Node_Object *> terms = TermsOf(side);
+    const std::vector<Node_Object *> terms = SideTerms(side);
     for (size_t i = 0; i < terms.size() && i < marks.flags.size(); ++i) {
         if (!marks.flags[i] || IsZero(terms[i]))
             continue;

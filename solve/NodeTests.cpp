@@ -286,6 +286,18 @@ int CountSideTerms(const Node_Object *side)
     return 1;
 }
 
+std::vector<Node_Object *> SideTerms(Node_Object *side)
+{
+    std::vector<Node_Object *> terms;
+    if (IsType(side, NodeType::Plus)) {
+        for (Node_Object *term = side->firstChild; term; term = term->next)
+            terms.push_back(term);
+    } else if (side) {
+        terms.push_back(side);
+    }
+    return terms;
+}
+
 void MarkAllCandidates(const Node_Object *relation, TermMarks &left, TermMarks &right)
 {
     const auto markAll = [](const Node_Object *side, TermMarks &marks) {

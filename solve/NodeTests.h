@@ -83,6 +83,9 @@ void MarkTermsWithVariable(const StepContext *context, const QString &names, Nod
 // The terms of a side as the solver counts them: a sum its terms, the
 // number 0 none, anything else one.
 int CountSideTerms(const Node_Object *side);
+// The terms of a side in order: a sum's children, else the side itself
+// (none for a missing side).
+std::vector<Node_Object *> SideTerms(Node_Object *side);
 // Every term of both sides marked as a candidate: with counts the terms,
 // without is 0.
 void MarkAllCandidates(const Node_Object *relation, TermMarks &left, TermMarks &right);

@@ -20,6 +20,7 @@
 #include "simplify/TreeContent.h"
 #include "simplify/TreeHelpers.h"
 #include "solve/NodeTests.h"
+#include "solve/SolutionSet.h"
 #include "solve/SolveScope.h"
 #include "solve/TreeSearch.h"
 
@@ -287,10 +288,7 @@ void RemoveInvalidSolution(SolveScope &scope, Node_Object *&root, bool &changed,
         // judging the statement again on the next pass.
         Node_Object::DeleteSubtree(statement);
         changed = true;
-        statement = NodeBuilder::Operator(NodeType::Multiply, line);
-        AppendChild(statement, new Literal_Object(context->SolveFor(), line, true));
-        AppendChild(statement, new Literal_Object(QStringLiteral("belongsto"), line, true));
-        AppendChild(statement, new Literal_Object(QStringLiteral("null"), line, true));
+        statement = NewSetStatement(context->SolveFor(), QStringLiteral("null"), line);
     }
     WriteAnswer(context, root, statement);
     problem->PostMessage(kSolutionSetUpdated);

@@ -44,16 +44,6 @@ Node_Object *CopyFor(const Node_Object *node, Tree_Object *line)
     return copy;
 }
 
-// x ∈ set for a set symbol named set ("real", "null").
-Node_Object *SetStatement(const QString &name, const QString &set, Tree_Object *line)
-{
-    Node_Object *product = NodeBuilder::Operator(NodeType::Multiply, line);
-    Append(new Literal_Object(name, line, true), product);
-    Append(new Literal_Object(QStringLiteral("belongsto"), line, true), product);
-    Append(new Literal_Object(set, line, true), product);
-    return product;
-}
-
 // x = v for one value; x ∈ {v1, v2, ...} for any other count.
 Node_Object *ValueStatement(const QString &name, const std::vector<Node_Object *> &values,
                             Tree_Object *line)
@@ -160,7 +150,7 @@ void BuildSolutionSet(SolveScope &scope, const QString &names, Node_Object *&rel
         if (context->markerSeen) {
             ReportCheckVerdict(scope, relation, true, changed, setBuilt);
         } else {
-            InstallStatement(scope, relation, SetStatement(names, QStringLiteral("real"), line));
+            InstallStatement(scope, relation, NewSetStatement(names, QStringLiteral("real"), line));
             changed = true;
             setBuilt = true;
         }
@@ -176,7 +166,7 @@ void BuildSolutionSet(SolveScope &scope, const QString &names, Node_Object *&rel
                 problem->pendingMessage = kCannotSolveEquationType;
             return;
         } else {
-            InstallStatement(scope, relation, SetStatement(names, QStringLiteral("null"), line));
+            InstallStatement(scope, relation, NewSetStatement(names, QStringLiteral("null"), line));
             changed = true;
             setBuilt = true;
         }
@@ -197,6 +187,15 @@ void BuildSolutionSet(SolveScope &scope, const QString &names, Node_Object *&rel
     if (!inSystem && problem->resultTree && !setBuilt && context->explain &&
         (NeedsSolutionCheck(scope, relation) || IsSingleAbsEquation(scope)))
         problem->checkMode = false;
+}
+
+Node_Object *NewSetStatement(const QString &name, const QString &set, Tree_Object *line)
+{
+    Node_Object *product = NodeBuilder::Operator(NodeType::Multiply, line);
+    Append(new Literal_Object(name, line, true), product);
+    Append(new Literal_Object(QStringLiteral("belongsto"), line, true), product);
+    Append(new Literal_Object(set, line, true), product);
+    return product;
 }
 
 bool NeedsSolutionCheck(SolveScope &scope, Node_Object *statement)

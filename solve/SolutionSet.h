@@ -4,6 +4,7 @@
 #include <QString>
 
 class Node_Object;
+class Tree_Object;
 class SolveScope;
 
 // Writes the statement for a finished relation, or for a system of root
@@ -18,3 +19,6 @@ void BuildSolutionSet(SolveScope &scope, const QString &names, Node_Object *&rel
 // The problem's variable stands under a radical or in a denominator of its
 // first line, so the statement may hold extraneous values.
 bool NeedsSolutionCheck(SolveScope &scope, Node_Object *statement);
+// A new statement x ∈ set for line, set naming the set symbol ("real" for
+// every real number, "null" for none); the caller owns it.
+Node_Object *NewSetStatement(const QString &name, const QString &set, Tree_Object *line);
