@@ -42,8 +42,7 @@ bool LikeFactors(const Node_Object *a, const Node_Object *b)
 {
     const Node_Object *x = ThroughBracket(const_cast<Node_Object *>(PowerBase(a)));
     const Node_Object *y = ThroughBracket(const_cast<Node_Object *>(PowerBase(b)));
-    return a->sign == b->sign &&
-           EqualTrees(const_cast<Node_Object *>(x), const_cast<Node_Object *>(y));
+    return a->sign == b->sign && SameValueFactors(x, y);
 }
 
 bool AllEqualByPosition(const std::vector<Node_Object *> &nodes)

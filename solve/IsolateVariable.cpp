@@ -12,6 +12,7 @@
 #include "expr/nodes/Literal_Object.h"
 #include "expr/nodes/Log_Object.h"
 #include "expr/predicates/NodeKinds.h"
+#include "simplify/ExpansionRules.h"
 #include "simplify/LogTrigRules.h"
 #include "simplify/NodePosition.h"
 #include "simplify/NodeSimplifier.h"
@@ -67,16 +68,11 @@ bool IsEulerNumber(const Node_Object *node)
            static_cast<const Literal_Object *>(node)->Text() == QLatin1String("e");
 }
 
-// Two nodes are the same factor with the same sign.
-bool SameFactor(const Node_Object *a, const Node_Object *b)
-{
-    return a && b && a->sign == b->sign &&
-           EqualTrees(const_cast<Node_Object *>(a), const_cast<Node_Object *>(b));
-}
-
 // Products and powers of sums multiplied out in the relation.
-void ExpandRelation(SolveScope &, Node_Object *&, bool &)
+void ExpandRelation(SolveScope &scope, Node_Object *&relation, bool &changed)
 {
+    ExpansionRules rules(scope.context);
+    ExpandTerm(rules, relation, changed);
 }
 
 } // namespace
@@ -354,9 +350,9 @@ bool IsEqualBasesExponential(SolveScope &scope, const Node_Object *relation,
     const Node_Object *leftBase = PowerBase(left);
     const Node_Object *rightBase = PowerBase(right);
     const bool bothOne = IsOne(leftBase) && IsOne(rightBase) && leftBase->sign == rightBase->sign;
-    if (SameFactor(leftBase, rightBase) && !bothOne)
+    if (SameValueFactors(leftBase, rightBase) && !bothOne)
         return true;
-    return IsPower(left) && IsPower(right) && SameFactor(left->lastChild, right->lastChild);
+    return IsPower(left) && IsPower(right) && SameValueFactors(left->lastChild, right->lastChild);
 }
 
 void DropDenominatorOverZero(Node_Object *&side, SolveScope &scope, const QString &names,

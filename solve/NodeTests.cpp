@@ -5,6 +5,7 @@
 #include "expr/nodes/Literal_Object.h"
 #include "expr/predicates/NodeKinds.h"
 #include "simplify/ExplanationTargetGuard.h"
+#include "simplify/LikeFactorRules.h"
 #include "simplify/LogTrigRules.h"
 #include "simplify/NodeValues.h"
 
@@ -307,4 +308,20 @@ void MarkAllCandidates(const Node_Object *relation, TermMarks &left, TermMarks &
     };
     markAll(relation ? relation->firstChild : nullptr, left);
     markAll(relation ? relation->lastChild : nullptr, right);
+}
+
+bool SameValueFactors(const Node_Object *a, const Node_Object *b)
+{
+    if (!a || !b)
+        return false;
+    bool equal = false;
+    bool rewrite = false;
+    // The comparison reports the sign relation in b's factor flag; b is
+    // otherwise left as it was.
+    Node_Object *compared = const_cast<Node_Object *>(b);
+    const bool savedFlag = compared->factorFlag;
+    MatchFactors(a, compared, 0, equal, rewrite);
+    const bool sameValue = compared->factorFlag == (a->sign == b->sign);
+    compared->factorFlag = savedFlag;
+    return equal && sameValue;
 }

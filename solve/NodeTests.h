@@ -67,6 +67,10 @@ bool IsReciprocalEquation(const Node_Object *relation);
 // argument.
 bool NoVariableInsideTrig(const StepContext *context, Node_Object *node, const QString &names);
 
+// a and b are like factors (MatchFactors, up to the order of their parts)
+// with the same value, signs included; false when either is missing.
+bool SameValueFactors(const Node_Object *a, const Node_Object *b);
+
 // One flag per term of a relation side (a side that is no sum is one term),
 // and how many terms hold one of the names and how many do not.
 struct TermMarks

@@ -106,25 +106,48 @@ void LinearSolvingTest::initTestCase()
 void LinearSolvingTest::solvesToTheValue_data()
 {
     QTest::addColumn<QString>("problem");
-    QTest::addColumn<QString>("answer");
-    QTest::newRow("2x+4=10") << "2x+4=10" << "+Equal(+Literal x, +Value 3)";
-    QTest::newRow("2x+3=7") << "2x+3=7" << "+Equal(+Literal x, +Value 2)";
-    QTest::newRow("2x-3=7") << "2x-3=7" << "+Equal(+Literal x, +Value 5)";
-    QTest::newRow("7=2x") << "7=2x" << "+Equal(+Literal x, +Dive(+Value 7, +Value 2))";
-    QTest::newRow("-x=4") << "+Equal(-Literal x, +Value 4)" << "+Equal(+Literal x, -Value 4)";
-    QTest::newRow("2^x=5") << "2^x=5"
-                           << "+Equal(+Literal x, +Log log(+Value 5, +Value 2))";
+    QTest::addColumn<QStringList>("lines");
+    const QString twoX = QStringLiteral("+Multiply(+Value 2, +Literal x)");
+    QTest::newRow("2x+4=10")
+        << "2x+4=10"
+        << QStringList{"+Equal(" + twoX + ", +Value 6)",
+                       "+Equal(+Dive(" + twoX + ", +Value 2), +Dive(+Value 6, +Value 2))",
+                       "+Equal(+Literal x, +Value 3)"};
+    QTest::newRow("2x+3=7")
+        << "2x+3=7"
+        << QStringList{"+Equal(" + twoX + ", +Value 4)",
+                       "+Equal(+Dive(" + twoX + ", +Value 2), +Dive(+Value 4, +Value 2))",
+                       "+Equal(+Literal x, +Value 2)"};
+    QTest::newRow("2x-3=7")
+        << "2x-3=7"
+        << QStringList{"+Equal(" + twoX + ", +Value 10)",
+                       "+Equal(+Dive(" + twoX + ", +Value 2), +Dive(+Value 10, +Value 2))",
+                       "+Equal(+Literal x, +Value 5)"};
+    QTest::newRow("7=2x")
+        << "7=2x"
+        << QStringList{"+Equal(" + twoX + ", +Value 7)",
+                       "+Equal(+Dive(" + twoX + ", +Value 2), +Dive(+Value 7, +Value 2))",
+                       "+Equal(+Literal x, +Dive(+Value 7, +Value 2))"};
+    QTest::newRow("-x=4") << "+Equal(-Literal x, +Value 4)"
+                          << QStringList{"+Equal(+Literal x, -Value 4)"};
+    // The logarithm of numbers is then evaluated, and in Integer arithmetic
+    // its decimal written as a fraction.
+    QTest::newRow("2^x=5")
+        << "2^x=5"
+        << QStringList{"+Equal(+Literal x, +Log log(+Parenthesis(+Value 5), +Value 2))",
+                       "+Equal(+Literal x, +Value 2.32192809)",
+                       "+Equal(+Literal x, +Dive(+Value 232192809, +Value 100000000))"};
 }
 
-// Every step an equality, and the answer solves the problem.
+// Every line as the passes write it, every step an equality, and the answer
+// solves the problem.
 void LinearSolvingTest::solvesToTheValue()
 {
     QFETCH(QString, problem);
-    QFETCH(QString, answer);
+    QFETCH(QStringList, lines);
     auto owned = HarnessOn(problem);
     StepHarness &harness = *owned;
-    harness.Run();
-    QCOMPARE(harness.Line(), answer);
+    QCOMPARE(harness.Run(), lines);
     QCOMPARE(SubstitutionFailures(harness.problem.FirstLine()->root,
                                   harness.problem.LastLine()->root),
              QStringList());

@@ -70,6 +70,8 @@ private slots:
     void simplifyAllReportsOnceAtTheEnd();
     void simplifyAllEndsAtTheValue_data();
     void simplifyAllEndsAtTheValue();
+    void solveAllEndsAtTheSolution_data();
+    void solveAllEndsAtTheSolution();
     void incompleteFirstLineStaysEditable();
     void listAsksForLcmOrGcf_data();
     void listAsksForLcmOrGcf();
@@ -230,6 +232,42 @@ void ProblemCommandsTest::simplifyAllEndsAtTheValue()
     // Nothing is reported after a run that made lines.
     QVERIFY(boxes.texts().isEmpty());
     QCOMPARE(page.busy, 0);
+}
+
+void ProblemCommandsTest::solveAllEndsAtTheSolution_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("visibility");
+    QTest::addColumn<QString>("answer");
+    const QString three = QStringLiteral("+Equal(+Literal x, +Value 3)");
+    QTest::newRow("2x+4=10 at None") << "2x+4=10" << 0 << three;
+    QTest::newRow("2x+4=10 at Medium") << "2x+4=10" << 2 << three;
+    QTest::newRow("2x+4=10 at All") << "2x+4=10" << 4 << three;
+    QTest::newRow("7=2x at Medium")
+        << "7=2x" << 2 << QStringLiteral("+Equal(+Literal x, +Dive(+Value 7, +Value 2))");
+}
+
+// The variable is chosen on the first step; the last line, shown, is the
+// answer, kept as the result for the check.
+void ProblemCommandsTest::solveAllEndsAtTheSolution()
+{
+    QFETCH(QString, text);
+    QFETCH(int, visibility);
+    QFETCH(QString, answer);
+    EqualityCheck check;
+    TestSupport::MessageBoxRecorder boxes;
+    ProblemPage page(text, visibility);
+    page.data->SimplifyAll();
+    QCOMPARE(page.data->SolveFor(), QStringLiteral("x"));
+    QCOMPARE(page.solveForSignals, QStringList{"x"});
+    QCOMPARE(TreeText::Write(page.data->LastLine()->root), answer);
+    QVERIFY(page.data->LastLine()->visible);
+    QVERIFY(page.data->checkMode);
+    QCOMPARE(TreeText::Write(page.data->resultTree), answer);
+    QCOMPARE(SubstitutionFailures(page.data->FirstLine()->root, page.data->LastLine()->root),
+             QStringList());
+    QVERIFY2(check.failures.isEmpty(), qPrintable(check.failures.join('\n')));
+    QVERIFY(boxes.texts().isEmpty());
 }
 
 void ProblemCommandsTest::incompleteFirstLineStaysEditable()

@@ -115,6 +115,7 @@ private slots:
     void substituteVariable();
 
     void checkSubstitutesTheValue();
+    void solvedThenChecked();
     void validAnswerEndsWithItsMessage();
     void wrongAnswerGivesItsFailureMessage();
     void refutedAnswerEndsTheSolving();
@@ -230,6 +231,25 @@ void SolutionCheckTest::checkSubstitutesTheValue()
     QVERIFY(page.data->checkDone);
     QVERIFY(!page.data->checkMode);
     QVERIFY(boxes.texts().isEmpty());
+}
+
+// Solve all, then the check: the solver's own answer substituted, found
+// valid, and the answer shown again.
+void SolutionCheckTest::solvedThenChecked()
+{
+    EqualityCheck check;
+    TestSupport::MessageBoxRecorder boxes;
+    CheckPage page("2x-3=7");
+    page.data->SimplifyAll();
+    const QString answer = Written("+Equal(+Literal x, +Value 5)");
+    QCOMPARE(page.Last(), answer);
+    QVERIFY(page.data->checkMode);
+    QVERIFY(page.Step());
+    QCOMPARE(page.Last(), ParsedText("2*5-3=7"));
+    page.Run();
+    QCOMPARE(page.Last(), answer);
+    QCOMPARE(boxes.texts(), Texts({kCheckedSolutionValid}));
+    QVERIFY2(check.failures.isEmpty(), qPrintable(check.failures.join('\n')));
 }
 
 // The passes after the substitution reduce it to a true relation: message
