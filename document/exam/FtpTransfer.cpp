@@ -164,6 +164,8 @@ FtpReply FtpTransfer::Perform(const FtpRequest &request,
         return ListFolder(request);
     case FtpRequest::Upload:
         return Put(request, progress);
+    case FtpRequest::Download:
+        return Get(request);
     }
     return FtpReply();
 }
@@ -238,6 +240,16 @@ FtpReply FtpTransfer::Put(const FtpRequest &request,
             return second;
     }
     RemoveQuietly(request, partPath);
+    return reply;
+}
+
+FtpReply FtpTransfer::Get(const FtpRequest &request)
+{
+    Call call;
+    call.path = JoinPath(request.folder, request.target);
+    FtpReply reply;
+    if (Run(call, request, &reply))
+        reply.content = call.received;
     return reply;
 }
 

@@ -13,13 +13,13 @@
 
 struct FtpRequest
 {
-    enum Kind { LogIn, ChangeFolder, List, Upload };
+    enum Kind { LogIn, ChangeFolder, List, Upload, Download };
     Kind kind = LogIn;
     FtpAccount account;
     // The absolute folder the server last reported (empty before the first).
     QString folder;
-    // ChangeFolder: the folder to change to, as the user gave it. Upload: the
-    // file name, relative to folder unless absolute.
+    // ChangeFolder: the folder to change to, as the user gave it. Upload and
+    // Download: the file name, relative to folder unless absolute.
     QString target;
     QByteArray content;
 };
@@ -35,6 +35,8 @@ struct FtpReply
     QString folder;
     QString folderReply;
     QList<FtpEntry> entries;
+    // The bytes of a download.
+    QByteArray content;
 };
 
 // Owns one libcurl handle, so a connection is kept open between commands.
@@ -68,6 +70,7 @@ private:
     FtpReply Change(const FtpRequest &request);
     FtpReply ListFolder(const FtpRequest &request);
     FtpReply Put(const FtpRequest &request, const std::function<void(qint64, qint64)> &progress);
+    FtpReply Get(const FtpRequest &request);
     // Best effort: removes what an unfinished upload left under path.
     void RemoveQuietly(const FtpRequest &request, const QString &path);
     bool Run(Call &call, const FtpRequest &request, FtpReply *reply);
