@@ -36,4 +36,14 @@ public:
     // Shows the level on the window's visibility control and makes it the
     // level new problems take.
     virtual void SetVisibilityLevel(int level) = 0;
+    // A caption of a file that came with the program, in the user's language;
+    // other captions come back unchanged.
+    virtual QString TranslateFileCaption(const QString &caption, const QString &comment, bool keepNumber) const
+    {
+        Q_UNUSED(comment);
+        Q_UNUSED(keepNumber);
+        return caption;
+    }
+    // Problem sets: the default number of answers the title page set.
+    virtual void SetDefaultAnswers(int count) { Q_UNUSED(count); }
 };

@@ -15,6 +15,8 @@ class ExplainWidget;
 class LineStyle;
 class Node_Object;
 class PageWindow;
+class QDomDocument;
+class QDomElement;
 class PageWizard;
 class QKeyEvent;
 class QMouseEvent;
@@ -108,6 +110,16 @@ public:
     void SetBusy(bool busy) override;
     // Asks with SelectLCMGCFDialog over the page.
     int ChooseLcmOrGcf() override;
+
+    // --- The page in the workspace file -------------------------------------
+    // Appends the page's element ("Problem") to parent.
+    virtual void SaveXml(QDomDocument &document, QDomElement &parent);
+    // Fills a new page from its element, replaying the saved steps; false
+    // when a line cannot be read, error or the problem's pending message
+    // saying why. The caller keeps the page busy meanwhile.
+    virtual bool LoadXml(const QDomElement &element, QString *error);
+    // Fills document with the MathML of the shown lines; a wizard page adds nothing.
+    virtual void ExportMathML(QDomDocument &document);
 
     // --- The explanation panel over the page ------------------------------
     // Opens the panel on the current line's steps (the last line's when no

@@ -52,6 +52,12 @@ ApplicationWindow::~ApplicationWindow()
         tabWidget->blockSignals(true);
     delete tabWidget;
     tabWidget = nullptr;
+    // Tabs of a closed workspace may still wait for their deferred deletion.
+    const QList<TabWidget *> closed = findChildren<TabWidget *>(QString(), Qt::FindDirectChildrenOnly);
+    for (TabWidget *tabs : closed) {
+        tabs->blockSignals(true);
+        delete tabs;
+    }
 }
 
 void ApplicationWindow::UpdateSelectionActions(bool selecting, bool valid)
@@ -101,6 +107,20 @@ void ApplicationWindow::ConnectActions()
         if (command.first)
             connect(command.first, &QAction::triggered, this, command.second);
     connect(actions.exit, &QAction::triggered, this, &QWidget::close);
+    const std::pair<QAction *, std::function<void()>> fileCommands[] = {
+        {actions.newWorkspace, [this] { NewWorkspace(); }},
+        {actions.newExam, [this] { NewExam(); }},
+        {actions.newTemplate, [this] { NewTemplate(); }},
+        {actions.open, [this] { OpenWorkspace(); }},
+        {actions.save, [this] { Save(); }},
+        {actions.saveAs, [this] { SaveAs(true); }},
+        {actions.close, [this] { CloseWorkspace(); }},
+        {actions.mathML, [this] { SaveAsMathML(); }},
+        {actions.previewExam, [this] { PreviewExam(); }},
+    };
+    for (const auto &command : fileCommands)
+        if (command.first)
+            connect(command.first, &QAction::triggered, this, command.second);
 }
 
 Paper *ApplicationWindow::CurrentPage() const
@@ -557,6 +577,8 @@ ApplicationWindow::ApplicationWindow(const WindowStart &start)
     : QMainWindow(nullptr)
     , instanceMutex(start.instanceMutex)
 {
+    examLock = start.examLock;
+    instanceOptions = start.instanceOptions;
     programFolder = QCoreApplication::applicationDirPath();
     languageCode = start.languageCode;
     setWindowIcon(qPixmapFromMimeSource(QStringLiteral("appIcon.png")));
@@ -786,10 +808,6 @@ void ApplicationWindow::OpenWorkspaceTabs(WizardFactory *factory)
         return;
 }
 
-void ApplicationWindow::NewExam() {}
-
-void ApplicationWindow::NewTemplate() {}
-
 void ApplicationWindow::InstantiateTemplateFile(const QString &file)
 {
     Q_UNUSED(file);
@@ -798,14 +816,6 @@ void ApplicationWindow::InstantiateTemplateFile(const QString &file)
 void ApplicationWindow::ImportProblemFile(const QString &file)
 {
     Q_UNUSED(file);
-}
-
-void ApplicationWindow::OpenFile(const QString &file, const QString &caption, const QString &context, bool readOnly)
-{
-    Q_UNUSED(file);
-    Q_UNUSED(caption);
-    Q_UNUSED(context);
-    Q_UNUSED(readOnly);
 }
 
 void ApplicationWindow::RemoveWorksheet()
@@ -849,8 +859,8 @@ void ApplicationWindow::focusInEvent(QFocusEvent *event)
 void ApplicationWindow::closeEvent(QCloseEvent *event)
 {
     closing = true;
-    if (workspaceKind == 4 && removeTemporaryFile)
-        QFile::remove(workspaceFileName);
+    if (removeTemporaryFile && !temporaryFile.isEmpty())
+        QFile::remove(temporaryFile);
     FinishClose();
     if (closing)
         event->accept();

@@ -11,6 +11,7 @@
 #include "window/WindowActions.h"
 
 #include <QMainWindow>
+#include <QDomDocument>
 #include <QPointer>
 #include <QStringList>
 
@@ -19,6 +20,7 @@
 #include <optional>
 
 class DemoMenu;
+class ExamLockFile;
 class InstanceMutex;
 class Paper;
 class QAction;
@@ -37,6 +39,10 @@ struct WindowStart
     std::optional<QString> geometry; // unset when the option was not given
     QString languageCode = QStringLiteral("en"); // of the loaded translation
     InstanceMutex *instanceMutex = nullptr;      // the named instance marker, not owned
+    ExamLockFile *examLock = nullptr;            // the exam lock record, not owned
+    // The audience and language options ("-student", "-lang=de" ...) that a
+    // further instance is started with.
+    QStringList instanceOptions;
 };
 
 class ApplicationWindow : public QMainWindow, public PageWindow
@@ -150,6 +156,54 @@ public:
     void CreateWorkspaceTabs();
     // A new wizard worksheet of the factory's topic; no factory, no page.
     void OpenWorkspaceTabs(WizardFactory *factory);
+
+    // --- Workspace documents and the File commands ---------------------------
+    // The XML of the open workspace (forExam: the inner document of an exam
+    // file); a null document for an unknown kind.
+    QDomDocument WorkspaceDocument(bool forExam);
+    // Builds the tabs of a workspace document read from the file shortName;
+    // true when a workspace opened. Refusals and unreadable pages are shown.
+    bool LoadWorkspace(const QDomElement &root, const QString &shortName);
+    // The exam file of the open workspace, and its reader.
+    QDomDocument ExamDocument();
+    bool OpenExamDocument(const QDomElement &root, const QString &shortName);
+    // Writes the document (indentation 1, UTF-8); false after the failure
+    // was shown. The saved flag is set only by a complete write.
+    bool WriteDocument(const QString &name, const QDomDocument &document);
+    // What Save writes for the kind: the workspace, a student's exam when
+    // it may be saved, nothing for a teacher's exam view.
+    void WriteWorkspaceFile(const QString &name);
+    // Writes the exam file of a problem set or exam view, leaving the saved flag as it was.
+    bool SaveExamFile(const QString &name);
+    // Closes the workspace without questions.
+    void DiscardWorkspace();
+    // Starts another program instance with this one's audience and
+    // language, then options, then "--" and the arguments (so a file name
+    // starting with '-' is never an option).
+    bool StartNewInstance(const QStringList &arguments, const QStringList &options = QStringList());
+    // File dialogs; a null text when cancelled. The save dialog adds the
+    // filter's extension and asks before a local file is replaced.
+    QString AskOpenFileName(const QString &filter, const QString &title, const QString &start);
+    QString AskSaveFileName(const QString &filter, const QString &title, const QString &start);
+    // The current worksheet as an XHTML page with MathML; false when nothing was written.
+    bool ExportMathML(const QString &name);
+    QDomDocument PageMathMLDocument();
+    // Puts the name first in the recent files (without any log-in it holds).
+    void AddRecentWorkspace(const QString &name);
+    QString TranslateFileCaption(const QString &caption, const QString &comment, bool keepNumber) const override;
+    void SetVisibilityLevel(int level) override;
+    void SetDefaultAnswers(int count) override;
+
+    // Tests answer the file dialogs and see the started instances here.
+    std::function<QString(bool save, const QString &title, const QString &filter, const QString &start)>
+        fileDialog;
+    std::function<bool(const QString &program, const QStringList &arguments)> processStarter;
+    ExamLockFile *examLock = nullptr; // not owned; none: exams need no lock
+    QStringList instanceOptions;
+    // Translation context of file captions; empty for none.
+    QString fileContext;
+    // The file opened after "removeTemporaryFile", removed when the window goes.
+    QString temporaryFile;
 
     // Kind of the open workspace: 0 worksheets, 1 template, 2 problem set,
     // 3 exam taken by a student, 4 exam opened by a teacher.
@@ -268,6 +322,16 @@ public slots:
     void UpdateStatusBar(const QString &text);
 
     void NewWorksheet();
+    void NewWorkspace();
+    void OpenWorkspace();
+    bool Save();
+    bool SaveAs(bool asTitle = true);
+    bool SaveAsMathML();
+    // True when the workspace was closed; false leaves the window's close
+    // in progress flag cleared.
+    bool CloseWorkspace();
+    // Writes the exam to a private temporary file and opens it in another instance.
+    void PreviewExam();
     void NewExam();
     void NewTemplate();
     void InstantiateTemplateFile(const QString &file);
@@ -306,6 +370,14 @@ private:
     void PageEditCommand(int code);
     // A page command that may take a while: the wait cursor shows meanwhile.
     void RunWaiting(void (Paper::*command)());
+    // The bytes of a read turned into the workspace; false when nothing opened.
+    bool OpenDocumentBytes(const QString &name, bool readOk, const QByteArray &bytes, const QString &detail);
+    // Asks whether an FTP log-in may go to that host without encryption.
+    bool AllowPlainFtp(const QString &host);
+    // The actions of a workspace just read, by its kind.
+    void SetLoadedActions();
+    // The full name of the file being read, for the reader.
+    QString openingFileName;
 
     WindowActions actions;
     ColorTable colorTable;

@@ -2,6 +2,7 @@
 #include "window/TabWidget.h"
 
 #include "document/Paper.h"
+#include "document/exam/ProblemPaperZero.h"
 #include "window/ApplicationWindow.h"
 #include "window/TabBar.h"
 
@@ -30,6 +31,14 @@ Paper *TabWidget::AddProblemPage()
     addTab(page, NextProblemTitle());
     setCurrentWidget(page);
     page->viewport()->setFocus();
+    return page;
+}
+
+Paper *TabWidget::AddInformationPage(bool editable)
+{
+    auto *page = new ProblemPaperZero(this, window, editable);
+    addTab(page, tr("Information"));
+    setCurrentWidget(page);
     return page;
 }
 

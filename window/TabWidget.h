@@ -20,6 +20,8 @@ public:
 
     // A new worksheet page titled by the next problem number, made current.
     Paper *AddProblemPage();
+    // The "Information" title page of a problem set or exam, made current.
+    Paper *AddInformationPage(bool editable);
     // tr("Problem") + " " + the next number; numbers are never reused.
     QString NextProblemTitle();
     int nextProblemNumber() const { return nextNumber; }

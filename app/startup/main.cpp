@@ -99,6 +99,7 @@ void RunCommand(ApplicationWindow &window, const StartupCommand &command)
         break;
     case StartupCommand::RemoveTemporaryFile:
         window.removeTemporaryFile = true;
+        window.temporaryFile = command.argument;
         window.OpenFile(command.argument, QString(), QString(), false);
         break;
     case StartupCommand::OpenFile:
@@ -180,6 +181,14 @@ int main(int argc, char *argv[])
         start.geometry = Quelvar::optionValue(QStringLiteral("geometry"));
     start.languageCode = Quelvar::Language().Code();
     start.instanceMutex = &application.Mutex();
+    start.examLock = &application.ExamLock();
+    for (const char *flag : {"demo", "student", "teacher", "exam"})
+        if (Quelvar::isOptionSet(QLatin1String(flag)))
+            start.instanceOptions << QLatin1Char('-') + QLatin1String(flag);
+    for (const char *option : {"lang", "level"})
+        if (Quelvar::isOptionSet(QLatin1String(option)))
+            start.instanceOptions << QStringLiteral("-%1=%2").arg(QLatin1String(option),
+                                                                  Quelvar::optionValue(QLatin1String(option)));
     auto window = std::make_unique<ApplicationWindow>(start);
     application.setMainWidget(window.get(), [&window](const QString &file) {
         window->OpenFile(file, QString(), QString(), false);

@@ -1,0 +1,90 @@
+// The worksheet page in the workspace file: its "Problem" element, read back by replaying the saved
+// steps.
+#include "document/Paper.h"
+
+#include "document/PageWindow.h"
+#include "document/ProblemXml.h"
+#include "expr/Data.h"
+#include "expr/Tree_Object.h"
+
+#include <QDomDocument>
+#include <QDomElement>
+
+void Paper::SaveXml(QDomDocument &document, QDomElement &parent)
+{
+    QDomElement page = document.createElement(QStringLiteral("Problem"));
+    QDomElement name = document.createElement(QStringLiteral("name"));
+    name.appendChild(document.createTextNode(worksheetName));
+    page.appendChild(name);
+    parent.appendChild(page);
+    ProblemXml::WriteSolved(*data, solveMode, document, page);
+    ProblemXml::WriteSolutionParameters(*data, document, page);
+    ProblemXml::WriteLines(*data, document, page);
+}
+
+bool Paper::LoadXml(const QDomElement &element, QString *error)
+{
+    busy = 1;
+    data->SetPaperBusy(true);
+    editable = false;
+    QString ignored;
+    QString &why = error ? *error : ignored;
+    // Mode, visibility and parameters come before the first "count", so the
+    // replayed steps are made as they were when the page was saved.
+    int position = 0;
+    for (QDomElement child = element.firstChildElement(); !child.isNull();
+         child = child.nextSiblingElement()) {
+        const QString tag = child.tagName();
+        if (tag == QLatin1String("node")) {
+            if (!ProblemXml::ReadLine(*data, child, position, why))
+                return false;
+            Tree_Object *line = data->LastLine();
+            if (child.attribute(QStringLiteral("transformed")) == QLatin1String("1"))
+                line->transformed = true;
+            else if (position > 0)
+                line->typed = true;
+            ++position;
+        } else if (tag == QLatin1String("count")) {
+            bool number = false;
+            const int steps = child.text().toInt(&number);
+            if (!number || steps <= 0)
+                continue;
+            position += steps;
+            // Graph steps are not replayed here: a graphed page keeps its
+            // saved lines.
+            for (int step = 0; step < steps && solveMode; ++step)
+                Simplify();
+        } else if (tag == QLatin1String("visibility")) {
+            data->visibilityLevel = qBound(0, child.text().toInt(), 4);
+            if (mainWindow)
+                mainWindow->SetVisibilityLevel(data->visibilityLevel);
+        } else if (tag == QLatin1String("solved")) {
+            const QString text = child.text();
+            solveMode = text != QLatin1String("yg");
+            data->lcmMode = text == QLatin1String("(LCM)");
+            data->gcfMode = text == QLatin1String("(GCF)");
+            data->graphMode = !solveMode;
+            if (solveMode && !data->lcmMode && !data->gcfMode)
+                data->SetSolveFor(text);
+        } else if (tag == QLatin1String("name")) {
+            const QString text = child.text();
+            if (!text.isEmpty())
+                SetWorksheetName(
+                    mainWindow ? mainWindow->TranslateFileCaption(text, QString(), true) : text);
+        } else if (tag == QLatin1String("parameters")) {
+            ProblemXml::ReadSolutionParameters(*data, child);
+        }
+    }
+    busy = 0;
+    data->SetPaperBusy(false);
+    SetContentsPos(0, 0);
+    viewport()->update();
+    return true;
+}
+
+void Paper::ExportMathML(QDomDocument &document)
+{
+    if (wizard)
+        return;
+    ProblemXml::MathMLDocument(*data, document);
+}

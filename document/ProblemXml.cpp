@@ -1,0 +1,176 @@
+// The elements a problem writes into its page element: solve state, visibility, solution parameters
+// and lines; and its MathML.
+#include "document/ProblemXml.h"
+
+#include "document/NodeXml.h"
+#include "expr/Data.h"
+#include "expr/LineHost.h"
+#include "expr/NodeTypes.h"
+#include "expr/Node_Object.h"
+#include "expr/Tree_Object.h"
+
+#include <QDebug>
+
+namespace
+{
+
+void AppendText(QDomDocument &document, QDomElement &parent, const QString &tag,
+                const QString &text)
+{
+    QDomElement element = document.createElement(tag);
+    if (!text.isNull())
+        element.appendChild(document.createTextNode(text));
+    parent.appendChild(element);
+}
+
+bool IsSystem(const Tree_Object *line)
+{
+    return line && line->root && line->root->type == NodeType::Forest;
+}
+
+bool IsSavedLine(const Data &problem, int index)
+{
+    const Tree_Object *line = problem.lines[index].get();
+    return index == 0 || line->typed || line->transformed;
+}
+
+} // namespace
+
+void ProblemXml::WriteSolved(const Data &problem, bool solveMode, QDomDocument &document,
+                             QDomElement &page)
+{
+    QString solved; // null: an element without text
+    if (IsSystem(problem.FirstLine()) && IsSystem(problem.LastLine()) && solveMode &&
+        problem.checkMode)
+        solved = QLatin1String("");
+    else if (problem.lcmMode)
+        solved = QStringLiteral("(LCM)");
+    else if (problem.gcfMode)
+        solved = QStringLiteral("(GCF)");
+    else if (solveMode)
+        solved = problem.solveFor.isNull() ? QLatin1String("") : problem.solveFor;
+    else if (problem.graphMode && problem.lines.size() > 1)
+        solved = QStringLiteral("yg");
+    AppendText(document, page, QStringLiteral("solved"), solved);
+    AppendText(document, page, QStringLiteral("visibility"),
+               QString::number(problem.visibilityLevel));
+}
+
+void ProblemXml::WriteSolutionParameters(const Data &problem, QDomDocument &document,
+                                         QDomElement &page)
+{
+    QDomElement parameters = document.createElement(QStringLiteral("parameters"));
+    AppendText(document, parameters, QStringLiteral("reals"),
+               QString::number(problem.realArithmetic ? 1 : 0));
+    AppendText(document, parameters, QStringLiteral("equations"),
+               QString::number(problem.systemMethod));
+    AppendText(document, parameters, QStringLiteral("quadratic"),
+               QString::number(problem.quadraticMethod));
+    AppendText(document, parameters, QStringLiteral("notation"),
+               QString::number(problem.intervalNotation ? 1 : 0));
+    AppendText(document, parameters, QStringLiteral("angle"), QString::number(problem.angleUnit));
+    page.appendChild(parameters);
+}
+
+int ProblemXml::ReplayCount(const Data &problem, int index)
+{
+    int count = 0;
+    const int last = problem.LastIndex();
+    while (index < last && !IsSavedLine(problem, index + 1)) {
+        if (problem.lines[index]->visible)
+            ++count;
+        ++index;
+    }
+    return count;
+}
+
+void ProblemXml::WriteLines(const Data &problem, QDomDocument &document, QDomElement &page)
+{
+    const int last = problem.LastIndex();
+    for (int index = 0; index <= last;) {
+        Tree_Object *line = problem.lines[index].get();
+        QDomElement node = NodeToXml(line->root, document);
+        AppendNodeChildrenXml(line->root, document, node);
+        page.appendChild(node);
+        AppendText(document, page, QStringLiteral("count"),
+                   QString::number(ReplayCount(problem, index)));
+        ++index;
+        while (index <= last && !IsSavedLine(problem, index))
+            ++index;
+    }
+}
+
+bool ProblemXml::ReadLine(Data &problem, const QDomElement &element, int position, QString &error)
+{
+    Tree_Object *line = nullptr;
+    bool appended = false;
+    if (position == 0 && problem.FirstLine()) {
+        line = problem.FirstLine();
+    } else if (position == 0) {
+        line = new Tree_Object(0, 200, nullptr, problem.host, nullptr);
+        problem.AppendLine(line, true);
+        appended = true;
+    } else {
+        const int below = problem.LastVisibleIndex();
+        line = problem.NewLine(below, below);
+        if (!line) {
+            error = QStringLiteral("Unexpected error");
+            return false;
+        }
+        Node_Object::SetOwnerRecursive(line, line->root);
+    }
+    Node_Object *tree = ReadNodeTreeXml(&problem, line, element, error);
+    if (!tree) {
+        if (position > 0 && !appended)
+            delete line;
+        return false;
+    }
+    if (position > 0)
+        problem.AppendLine(line, true);
+    line->ReplaceNode(line->root, tree, true);
+    line->PlaceCursorAtEnd();
+    if (problem.host)
+        problem.host->UpdateProblem(line);
+    return true;
+}
+
+void ProblemXml::ReadSolutionParameters(Data &problem, const QDomElement &parameters)
+{
+    for (QDomElement child = parameters.firstChildElement(); !child.isNull();
+         child = child.nextSiblingElement()) {
+        const int value = child.text().toInt();
+        const QString tag = child.tagName();
+        if (tag == QLatin1String("reals"))
+            problem.realArithmetic = value != 0;
+        else if (tag == QLatin1String("equations"))
+            problem.systemMethod = value;
+        else if (tag == QLatin1String("quadratic"))
+            problem.quadraticMethod = value;
+        else if (tag == QLatin1String("notation"))
+            problem.intervalNotation = value != 0;
+        else if (tag == QLatin1String("angle"))
+            problem.angleUnit = value;
+    }
+}
+
+void ProblemXml::MathMLDocument(const Data &problem, QDomDocument &document)
+{
+    QString text = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<mathml>");
+    for (const auto &line : problem.lines) {
+        if (!line->visible || !line->root)
+            continue;
+        text += QStringLiteral("<math xmlns=\"http://www.w3.org/1998/Math/MathML\">") +
+                line->root->ToMathML() + QStringLiteral("</math>");
+    }
+    text += QStringLiteral("\n</mathml>");
+    QString message;
+    int row = 0;
+    int column = 0;
+    if (!document.setContent(text, false, &message, &row, &column)) {
+        qDebug().noquote() << QStringLiteral(
+                                  "Error setting mathml content in QDomDocument Message: ") +
+                                  message + QStringLiteral(" LineNo: ") + QString::number(row) +
+                                  QStringLiteral(" Column: ") + QString::number(column);
+        document = QDomDocument();
+    }
+}

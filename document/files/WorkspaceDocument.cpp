@@ -1,0 +1,122 @@
+// The workspace document: the "workspace" root of worksheet, problem-set, template and exam files,
+// and its attributes.
+#include "document/files/WorkspaceDocument.h"
+
+#include "document/files/DocumentType.h"
+
+#include <QDomImplementation>
+
+namespace
+{
+
+QString BoolText(bool on)
+{
+    return on ? QStringLiteral("true") : QStringLiteral("false");
+}
+
+bool ReadBool(const QDomElement &root, const QString &name)
+{
+    return root.attribute(name) == QLatin1String("true");
+}
+
+} // namespace
+
+QDomDocument WorkspaceDocument::Create()
+{
+    QDomImplementation implementation;
+    return QDomDocument(
+        implementation.createDocumentType(DocumentTypeName(), QString(), QString()));
+}
+
+QDomElement WorkspaceDocument::AppendRoot(QDomDocument &document, int kind, bool forExam,
+                                          const ExamProperties &properties)
+{
+    if (kind < 0 || kind > 4)
+        return QDomElement();
+    QDomElement root = document.createElement(QStringLiteral("workspace"));
+    document.appendChild(root);
+    switch (kind) {
+    case 0: // worksheets: no attribute
+        break;
+    case 1: // a template
+        root.setAttribute(QStringLiteral("type"), QStringLiteral("template"));
+        break;
+    case 3: // a student's exam keeps who took it and whether the score went out
+        if (!properties.studentId.isEmpty())
+            root.setAttribute(QStringLiteral("student-id"), properties.studentId);
+        root.setAttribute(QStringLiteral("scoresSent"), BoolText(properties.scoresSent));
+        Q_FALLTHROUGH();
+    case 2:
+    case 4:
+        if (forExam) {
+            root.setAttribute(QStringLiteral("type"), QStringLiteral("exam"));
+            root.setAttribute(QStringLiteral("username"), properties.teacherToken);
+            root.setAttribute(QStringLiteral("showScores"), BoolText(properties.showScores));
+            root.setAttribute(QStringLiteral("allowSave"), BoolText(properties.allowSave));
+        } else {
+            root.setAttribute(QStringLiteral("type"), QStringLiteral("problems"));
+            root.setAttribute(QStringLiteral("defaultAnswers"), properties.defaultAnswers);
+        }
+        if (!properties.title.isEmpty())
+            root.setAttribute(QStringLiteral("title"), properties.title);
+        if (!properties.introduction.isEmpty())
+            root.setAttribute(QStringLiteral("introduction"), properties.introduction);
+        if (properties.defaultAnswers >= 0)
+            root.setAttribute(QStringLiteral("defaultAnswers"), properties.defaultAnswers);
+        break;
+    }
+    return root;
+}
+
+void WorkspaceDocument::SetCurrentPage(QDomElement &root, int index)
+{
+    root.setAttribute(QStringLiteral("currentPage"), index);
+}
+
+int WorkspaceDocument::KindOf(const QString &type, bool teacher)
+{
+    if (teacher && type == QLatin1String("problems"))
+        return 2;
+    if (!teacher && type == QLatin1String("exam"))
+        return 3;
+    if (teacher && type == QLatin1String("exam"))
+        return 4;
+    if (teacher && type == QLatin1String("template"))
+        return 1;
+    return 0;
+}
+
+bool WorkspaceDocument::RefusedToStudent(const QString &type, bool teacher)
+{
+    return !teacher && (type == QLatin1String("problems") || type == QLatin1String("template"));
+}
+
+void WorkspaceDocument::ReadProperties(const QDomElement &root, int kind,
+                                       ExamProperties &properties, bool &studentIdMissing)
+{
+    studentIdMissing = false;
+    if (kind == 3) {
+        properties.teacherToken = root.attribute(QStringLiteral("username"));
+        studentIdMissing = !root.hasAttribute(QStringLiteral("student-id"));
+        properties.studentId = root.attribute(QStringLiteral("student-id"));
+        properties.showScores = ReadBool(root, QStringLiteral("showScores"));
+        properties.allowSave = ReadBool(root, QStringLiteral("allowSave"));
+        properties.scoresSent = ReadBool(root, QStringLiteral("scoresSent"));
+    }
+    if (kind == 2) {
+        bool number = false;
+        const int answers = root.attribute(QStringLiteral("defaultAnswers")).toInt(&number);
+        properties.defaultAnswers = number ? answers : -1;
+    }
+    if (kind >= 2 && kind <= 4) {
+        properties.title = root.attribute(QStringLiteral("title"));
+        properties.introduction = root.attribute(QStringLiteral("introduction"));
+    }
+}
+
+int WorkspaceDocument::CurrentPage(const QDomElement &root)
+{
+    bool number = false;
+    const int index = root.attribute(QStringLiteral("currentPage")).toInt(&number);
+    return number ? index : 0;
+}

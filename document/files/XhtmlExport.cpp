@@ -1,0 +1,71 @@
+// The XHTML page with MathML that a worksheet exports: ruled paper with one formula per shown line.
+#include "document/files/XhtmlExport.h"
+
+#include <QBuffer>
+#include <QDebug>
+#include <QDomElement>
+#include <QDomNodeList>
+#include <QImage>
+#include <QTextStream>
+
+QString XhtmlExport::EscapeXmlText(const QString &text)
+{
+    QString escaped = text;
+    escaped.replace(QLatin1Char('&'), QLatin1String("&amp;"));
+    escaped.replace(QLatin1Char('<'), QLatin1String("&lt;"));
+    escaped.replace(QLatin1Char('>'), QLatin1String("&gt;"));
+    return escaped;
+}
+
+QByteArray XhtmlExport::RulePng()
+{
+    QImage image(1, 25, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    image.setPixel(0, 24, qRgb(0xdc, 0xdc, 0xf0));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+QDomDocument XhtmlExport::Page(const QString &title, const QDomDocument &mathml)
+{
+    QString text;
+    text += QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n");
+    text += QStringLiteral("<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.1 plus MathML 2.0//EN\" "
+                           "\"http://www.w3.org/Math/DTD/MathML2/xhtml-math11-f.dtd\">\n");
+    text += QStringLiteral("<html xmlns=\"http://www.w3.org/1999/xhtml\">\n<head>\n<title>");
+    text += EscapeXmlText(title);
+    text += QStringLiteral("</title>\n<style>\n");
+    text +=
+        QStringLiteral(".paper { margin: 0; padding: 0; background: url('data:image/png;base64,") +
+        QString::fromLatin1(RulePng().toBase64()) + QStringLiteral("'); }\n");
+    text += QStringLiteral(".margin { min-height: 100%; position: absolute; margin-left: 2.5em; "
+                           "padding-left: 2em; border-left:solid #c80000 1px; }\n");
+    text += QStringLiteral(
+        "math { margin-top: 6ex; margin-bottom: 2ex; display: block; font-size: 1.5em; "
+        "white-space: nowrap; }\n");
+    text += QStringLiteral("</style>\n</head>\n<body class=\"paper\">\n<div class=\"margin\">\n");
+    const QDomNodeList formulas = mathml.elementsByTagName(QStringLiteral("math"));
+    for (int i = 0; i < formulas.size(); ++i) {
+        QString formula;
+        QTextStream stream(&formula);
+        formulas.at(i).save(stream, 4);
+        stream.flush();
+        text += QStringLiteral("<p>") + formula + QStringLiteral("</p>");
+    }
+    text += QStringLiteral("\n</div>\n</body>\n</html>");
+
+    QDomDocument page;
+    QString message;
+    int row = 0;
+    int column = 0;
+    if (!page.setContent(text, false, &message, &row, &column)) {
+        qDebug().noquote() << QStringLiteral("Set content error ") + message +
+                                  QStringLiteral(" Line: ") + QString::number(row) +
+                                  QStringLiteral(" Col: ") + QString::number(column);
+        return QDomDocument();
+    }
+    return page;
+}

@@ -1,0 +1,522 @@
+// Workspace files through the main window: save and reopen, exams, refusals, damaged files, other
+// instances, export and close.
+#include "app/EncryptedBlob.h"
+#include "app/PackageValues.h"
+#include "app/ProductIdentity.h"
+#include "document/NodeXml.h"
+#include "document/Paper.h"
+#include "document/exam/ProblemPaperZero.h"
+#include "document/exam/StudentIdDialog.h"
+#include "expr/Data.h"
+#include "expr/Tree_Object.h"
+#include "platform/ExamLockFile.h"
+#include "support/AnswerLines.h"
+#include "support/KeyScript.h"
+#include "support/MessageBoxRecorder.h"
+#include "support/ModalDriver.h"
+#include "support/TestSupport.h"
+#include "support/TreeText.h"
+#include "window/ApplicationWindow.h"
+#include "window/TabWidget.h"
+
+#include <QDomCDATASection>
+#include <QLineEdit>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace
+{
+
+QByteArray ReadAll(const QString &name)
+{
+    QFile file(name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteAll(const QString &name, const QByteArray &bytes)
+{
+    QFile file(name);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// The shown lines of every page, in the tree text form.
+QStringList ShownLines(ApplicationWindow &window)
+{
+    QStringList pages;
+    for (int index = 0; window.PageAt(index); ++index) {
+        QStringList lines;
+        for (const auto &line : window.PageAt(index)->data->lines)
+            if (line->visible)
+                lines << TreeText::Write(line->root);
+        pages << lines.join(QStringLiteral(" | "));
+    }
+    return pages;
+}
+
+void TypeOnPage(Paper *page, const QString &keys)
+{
+    KeyScript::Type(page->CurrentLine(), keys);
+}
+
+// Answers every save dialog with the next name of the list; an empty list cancels.
+struct FileAnswers {
+    QStringList names;
+    QStringList titles;
+    QStringList starts;
+    void Attach(ApplicationWindow &window)
+    {
+        window.fileDialog = [this](bool, const QString &title, const QString &,
+                                   const QString &start) {
+            titles << title;
+            starts << start;
+            return names.isEmpty() ? QString() : names.takeFirst();
+        };
+    }
+};
+
+} // namespace
+
+class WorkspaceFilesTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void worksheetSavesWithTypeLineAndReopensWithSameTabs();
+    void studentIsRefusedProblemSetsAndTemplates_data();
+    void studentIsRefusedProblemSetsAndTemplates();
+    void examFileRoundTripsAndDeciphersToTheExamWorkspace();
+    void examWithoutStudentIdAsksAndCancelOpensNothing();
+    void examLockHeldElsewhereRefusesTheExam();
+    void damagedFilesSayWhyAndLoseNothing_data();
+    void damagedFilesSayWhyAndLoseNothing();
+    void secondDocumentGoesToAnotherInstance();
+    void saveDialogAddsExtensionAndAsksBeforeReplacing();
+    void failedSaveKeepsNameAndReports();
+    void exportWritesOneParagraphPerShownLine();
+    void closeAsksOnlyAboutChanges();
+
+private:
+    QString Path(const QString &name) const { return folder_.filePath(name); }
+
+    QTemporaryDir home_;
+    QTemporaryDir folder_;
+    std::unique_ptr<TestSupport::MessageBoxRecorder> recorder_;
+};
+
+void WorkspaceFilesTest::initTestCase()
+{
+    TestSupport::IsolateUserSettings(home_.path());
+    AnswerLines::EnableAllTypes();
+    PackageValues()[QStringLiteral("exam")] = true;
+    PackageValues()[QStringLiteral("action/Save")] = true;
+}
+
+void WorkspaceFilesTest::init()
+{
+    // The old recorder goes first: going, it takes the answerer away.
+    recorder_.reset();
+    recorder_ = std::make_unique<TestSupport::MessageBoxRecorder>();
+}
+
+void WorkspaceFilesTest::worksheetSavesWithTypeLineAndReopensWithSameTabs()
+{
+    ApplicationWindow window;
+    window.NewWorkspace();
+    TypeOnPage(window.PageAt(0), QStringLiteral("(2+3)*4-6/2"));
+    window.PageAt(0)->Simplify();
+    window.PageAt(0)->Simplify();
+    window.NewWorksheet();
+    TypeOnPage(window.PageAt(1), QStringLiteral("3+4*5"));
+    window.PageAt(1)->Simplify();
+    window.PageAt(1)->SetWorksheetName(QStringLiteral("Sums"));
+    const QStringList before = ShownLines(window);
+    QVERIFY(before.at(0).contains(QLatin1Char('|')));
+    QVERIFY(before.at(1).contains(QLatin1Char('|')));
+
+    FileAnswers answers{{Path(QStringLiteral("work"))}, {}, {}};
+    answers.Attach(window);
+    QVERIFY(window.Save());
+    QCOMPARE(answers.titles, QStringList{QStringLiteral("Save Workspace")});
+    const QString file = Path(QStringLiteral("work.qvw"));
+    QVERIFY(window.saved);
+    QCOMPARE(window.workspaceFileName, file);
+    QCOMPARE(window.recentWorkspaces.value(0), file);
+    const QByteArray bytes = ReadAll(file);
+    QVERIFY(bytes.startsWith("<!DOCTYPE Quelvar5.1>\n<workspace"));
+    QDomDocument document;
+    QVERIFY(document.setContent(bytes));
+    QVERIFY(!document.documentElement().hasAttribute(QStringLiteral("type")));
+    QCOMPARE(document.documentElement().attribute(QStringLiteral("currentPage")),
+             QStringLiteral("1"));
+    QCOMPARE(document.documentElement().elementsByTagName(QStringLiteral("Problem")).size(), 2);
+
+    recorder_->clear();
+    window.DiscardWorkspace();
+    QVERIFY(!window.Tabs());
+    window.OpenFile(file, QString(), QString(), false);
+    QVERIFY(window.Tabs());
+    QCOMPARE(window.Tabs()->count(), 2);
+    QCOMPARE(window.Tabs()->tabText(1), QStringLiteral("Sums"));
+    QCOMPARE(window.Tabs()->currentIndex(), 1);
+    QCOMPARE(ShownLines(window), before);
+    QVERIFY(window.saved);
+    QVERIFY(!window.unnamed);
+    QCOMPARE(recorder_->texts(), QStringList());
+}
+
+void WorkspaceFilesTest::studentIsRefusedProblemSetsAndTemplates_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::newRow("problem set") << "problems";
+    QTest::newRow("template") << "template";
+}
+
+void WorkspaceFilesTest::studentIsRefusedProblemSetsAndTemplates()
+{
+    QFETCH(QString, type);
+    const QString file = Path(QStringLiteral("set.qps"));
+    WriteAll(file, QStringLiteral("<!DOCTYPE Quelvar5.1>\n<workspace type=\"%1\" "
+                                  "currentPage=\"0\"><Problem/></workspace>\n")
+                       .arg(type)
+                       .toUtf8());
+    ApplicationWindow window;
+    window.teacher = false;
+    window.OpenFile(file, QString(), QString(), false);
+    QVERIFY(!window.Tabs());
+    QCOMPARE(window.workspaceKind, 0);
+    QCOMPARE(recorder_->texts(),
+             QStringList{QStringLiteral("%1 was unable to open set.qps").arg(ProgramName)});
+    QVERIFY(window.recentWorkspaces.isEmpty());
+}
+
+void WorkspaceFilesTest::examFileRoundTripsAndDeciphersToTheExamWorkspace()
+{
+    const QString examFile = Path(QStringLiteral("unit3.qve"));
+    {
+        ApplicationWindow teacher;
+        teacher.teacher = true;
+        teacher.NewExam();
+        QCOMPARE(teacher.workspaceKind, 2);
+        auto *titlePage = qobject_cast<ProblemPaperZero *>(teacher.PageAt(0));
+        QVERIFY(titlePage);
+        titlePage->SetTitle(QStringLiteral("Unit 3 & more"));
+        titlePage->SetIntroduction(QStringLiteral("Show your work."));
+        TypeOnPage(teacher.Tabs()->AddProblemPage(), QStringLiteral("x+1=3"));
+        teacher.teacherToken = QStringLiteral("token");
+        teacher.allowSave = true;
+        teacher.showScores = true;
+        teacher.saved = false;
+        QVERIFY(teacher.SaveExamFile(examFile));
+        QVERIFY(!teacher.saved);
+    }
+    QDomDocument exam;
+    QVERIFY(exam.setContent(ReadAll(examFile)));
+    QCOMPARE(exam.documentElement().tagName(), QStringLiteral("exam"));
+    QCOMPARE(exam.documentElement().childNodes().size(), 1);
+    const QString hex = exam.documentElement().firstChild().toCDATASection().data();
+    QVERIFY(QRegularExpression(QStringLiteral("^[0-9a-f]+$")).match(hex).hasMatch());
+    QDomDocument inner;
+    QVERIFY(inner.setContent(DecryptString(hex)));
+    const QDomElement root = inner.documentElement();
+    QCOMPARE(inner.doctype().name(), QStringLiteral("Quelvar5.1"));
+    QCOMPARE(root.attribute(QStringLiteral("type")), QStringLiteral("exam"));
+    QCOMPARE(root.attribute(QStringLiteral("title")), QStringLiteral("Unit 3 & more"));
+    QCOMPARE(root.attribute(QStringLiteral("username")), QStringLiteral("token"));
+    QCOMPARE(root.attribute(QStringLiteral("allowSave")), QStringLiteral("true"));
+    QVERIFY(!root.hasAttribute(QStringLiteral("student-id")));
+    QCOMPARE(root.childNodes().size(), 1);
+    QCOMPARE(root.firstChildElement().tagName(), QStringLiteral("Problem"));
+
+    ApplicationWindow student;
+    student.teacher = false;
+    TestSupport::ModalDriver driver;
+    QString askedTitle;
+    driver.Then("StudentIdDialog", [&askedTitle](QWidget *dialog) {
+        askedTitle = dialog->windowTitle();
+        auto *form = static_cast<StudentIdDialog *>(dialog);
+        form->idEditor->setText(QStringLiteral("s-17"));
+        form->accept();
+        return true;
+    });
+    student.OpenFile(examFile, QString(), QString(), false);
+    QVERIFY(driver.Finished());
+    QCOMPARE(askedTitle, QStringLiteral("Take exam: Unit 3 & more"));
+    QCOMPARE(student.workspaceKind, 3);
+    QCOMPARE(student.studentId, QStringLiteral("s-17"));
+    QVERIFY(student.unnamed);
+    QCOMPARE(student.Tabs()->count(), 2);
+    auto *shownTitle = qobject_cast<ProblemPaperZero *>(student.PageAt(0));
+    QVERIFY(shownTitle && shownTitle->titleLabel);
+    QCOMPARE(shownTitle->Title(), QStringLiteral("Unit 3 & more"));
+
+    // Allowed to save: the student's copy keeps the id inside the exam.
+    const QString saved = Path(QStringLiteral("mine.qve"));
+    FileAnswers answers{{saved}, {}, {}};
+    answers.Attach(student);
+    QVERIFY(student.Save());
+    QCOMPARE(answers.titles, QStringList{QStringLiteral("Save Exam")});
+    QDomDocument copy;
+    QVERIFY(copy.setContent(ReadAll(saved)));
+    QDomDocument copyInner;
+    QVERIFY(copyInner.setContent(
+        DecryptString(copy.documentElement().firstChild().toCDATASection().data())));
+    QCOMPARE(copyInner.documentElement().attribute(QStringLiteral("student-id")),
+             QStringLiteral("s-17"));
+    QCOMPARE(copyInner.documentElement().attribute(QStringLiteral("scoresSent")),
+             QStringLiteral("false"));
+
+    ApplicationWindow viewer;
+    viewer.teacher = true;
+    viewer.OpenFile(examFile, QString(), QString(), false);
+    QCOMPARE(viewer.workspaceKind, 4);
+    QCOMPARE(viewer.workspaceFileName, QStringLiteral("Preview"));
+    QVERIFY(viewer.unnamed);
+    QVERIFY(!viewer.Save());
+    QVERIFY(recorder_->texts().isEmpty());
+}
+
+void WorkspaceFilesTest::examWithoutStudentIdAsksAndCancelOpensNothing()
+{
+    const QString examFile = Path(QStringLiteral("cancel.qve"));
+    {
+        ApplicationWindow teacher;
+        teacher.teacher = true;
+        teacher.NewExam();
+        teacher.Tabs()->AddProblemPage();
+        QVERIFY(teacher.SaveExamFile(examFile));
+    }
+    ExamLockFile lock(Path(QStringLiteral("exam.lock")));
+    QVERIFY(lock.ReopenShared());
+    ApplicationWindow student;
+    student.teacher = false;
+    student.examLock = &lock;
+    TestSupport::ModalDriver driver;
+    driver.Then("StudentIdDialog", [](QWidget *dialog) {
+        static_cast<QDialog *>(dialog)->reject();
+        return true;
+    });
+    student.OpenFile(examFile, QString(), QString(), false);
+    QVERIFY(driver.Finished());
+    QVERIFY(!student.Tabs());
+    QCOMPARE(student.workspaceKind, 0);
+    QVERIFY(lock.IsOpen());
+    QVERIFY(!lock.IsExclusive());
+}
+
+void WorkspaceFilesTest::examLockHeldElsewhereRefusesTheExam()
+{
+    const QString examFile = Path(QStringLiteral("locked.qve"));
+    {
+        ApplicationWindow teacher;
+        teacher.teacher = true;
+        teacher.NewExam();
+        teacher.Tabs()->AddProblemPage();
+        QVERIFY(teacher.SaveExamFile(examFile));
+    }
+    ExamLockFile other(Path(QStringLiteral("held.lock")));
+    QVERIFY(other.ReopenShared());
+    ExamLockFile mine(Path(QStringLiteral("held.lock")));
+    QVERIFY(mine.ReopenShared());
+    ApplicationWindow student;
+    student.teacher = false;
+    student.examLock = &mine;
+    student.OpenFile(examFile, QString(), QString(), false);
+    QVERIFY(!student.Tabs());
+    QCOMPARE(
+        recorder_->texts(),
+        QStringList{QStringLiteral("Cannot open a test while other instances\nof %1 are opened.")
+                        .arg(ProgramName)});
+}
+
+void WorkspaceFilesTest::damagedFilesSayWhyAndLoseNothing_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("message");
+    const QString unable = QStringLiteral("%1 was unable to open damaged.qvw").arg(ProgramName);
+    QTest::newRow("cut short")
+        << QByteArray("<!DOCTYPE Quelvar5.1>\n<workspace currentPage=\"0\">\n <Problem>\n  <name>")
+        << unable;
+    QTest::newRow("not XML") << QByteArray("\x89PNG\r\n\x1a\n") << unable;
+    QTest::newRow("no page") << QByteArray("<workspace currentPage=\"0\"/>") << unable;
+    QTest::newRow("another document") << QByteArray("<html><body/></html>") << unable;
+    QTest::newRow("altered exam") << QByteArray(
+                                         "<exam><![CDATA[" +
+                                         EncryptString(QStringLiteral("<workspace type=\"exam\"/>"))
+                                             .toLatin1()
+                                             .replace('a', 'b') +
+                                         "]]></exam>")
+                                  << unable;
+    QTest::newRow("unknown node type")
+        << QByteArray("<workspace><Problem><name>A</name><node><type>Bogus</type><sign>+</sign></"
+                      "node><count>0</count>"
+                      "</Problem></workspace>")
+        << QStringLiteral("Error loading worksheet 'A'.\n\nUnknown type 'Bogus'");
+}
+
+void WorkspaceFilesTest::damagedFilesSayWhyAndLoseNothing()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, message);
+    const QString file = Path(QStringLiteral("damaged.qvw"));
+    WriteAll(file, bytes);
+    ApplicationWindow window;
+    window.teacher = true;
+    window.OpenFile(file, QString(), QString(), false);
+    QVERIFY(!window.Tabs());
+    QCOMPARE(window.workspaceKind, 0);
+    QCOMPARE(recorder_->texts(), QStringList{message});
+    QVERIFY(window.recentWorkspaces.isEmpty());
+    QCOMPARE(ReadAll(file), bytes);
+
+    recorder_->clear();
+    window.OpenFile(Path(QStringLiteral("absent.qvw")), QString(), QString(), false);
+    QCOMPARE(recorder_->texts().size(), 1);
+    QVERIFY(recorder_->texts().at(0).startsWith(QStringLiteral("Opening file failed: ")));
+}
+
+void WorkspaceFilesTest::secondDocumentGoesToAnotherInstance()
+{
+    ApplicationWindow window;
+    window.instanceOptions = QStringList{QStringLiteral("-student"), QStringLiteral("-lang=de")};
+    QList<QStringList> started;
+    window.processStarter = [&started](const QString &, const QStringList &arguments) {
+        started << arguments;
+        return true;
+    };
+    window.NewWorkspace();
+    TabWidget *tabs = window.Tabs();
+    window.OpenFile(QStringLiteral("-rf.qvw"), QStringLiteral("Lesson 2"), QString(), true);
+    window.NewWorkspace();
+    window.NewExam();
+    QCOMPARE(started.size(), 3);
+    QCOMPARE(started.at(0), (QStringList{"-student", "-lang=de", "-readonly",
+                                         "-filecaption=Lesson 2", "--", "-rf.qvw"}));
+    QCOMPARE(started.at(1), (QStringList{"-student", "-lang=de", "--", "nws"}));
+    QCOMPARE(started.at(2), (QStringList{"-student", "-lang=de", "--", "npr"}));
+    QCOMPARE(window.Tabs(), tabs);
+    QCOMPARE(tabs->count(), 1);
+    QCOMPARE(window.workspaceKind, 0);
+}
+
+void WorkspaceFilesTest::saveDialogAddsExtensionAndAsksBeforeReplacing()
+{
+    ApplicationWindow window;
+    window.NewWorkspace();
+    TypeOnPage(window.PageAt(0), QStringLiteral("1+2"));
+    FileAnswers answers{{Path(QStringLiteral("caps.QVW"))}, {}, {}};
+    answers.Attach(window);
+    QVERIFY(window.SaveAs(true));
+    QCOMPARE(answers.titles, QStringList{QStringLiteral("Save Workspace as")});
+    QVERIFY(QFile::exists(Path(QStringLiteral("caps.QVW.qvw"))));
+
+    // No: the dialog comes back at that name; Cancel then abandons the save.
+    const QString existing = Path(QStringLiteral("old.qvw"));
+    WriteAll(existing, "old");
+    answers.names = QStringList{existing, existing};
+    answers.starts.clear();
+    recorder_->QueueAnswer(QMessageBox::No);
+    recorder_->QueueAnswer(QMessageBox::Cancel);
+    QVERIFY(!window.SaveAs(true));
+    QCOMPARE(answers.starts.value(1), existing);
+    const QString question =
+        QStringLiteral("%1 already exists.\nDo you want to overwrite it?").arg(existing);
+    QCOMPARE(recorder_->texts(), (QStringList{question, question}));
+    QCOMPARE(ReadAll(existing), QByteArray("old"));
+    QCOMPARE(window.workspaceFileName, Path(QStringLiteral("caps.QVW.qvw")));
+}
+
+void WorkspaceFilesTest::failedSaveKeepsNameAndReports()
+{
+    ApplicationWindow window;
+    window.NewWorkspace();
+    const QString good = Path(QStringLiteral("good.qvw"));
+    FileAnswers answers{{good, Path(QStringLiteral("missing/bad.qvw"))}, {}, {}};
+    answers.Attach(window);
+    QVERIFY(window.SaveAs(true));
+    const QByteArray before = ReadAll(good);
+    TypeOnPage(window.PageAt(0), QStringLiteral("5"));
+    window.saved = false;
+    QVERIFY(!window.SaveAs(true));
+    QCOMPARE(window.workspaceFileName, good);
+    QVERIFY(!window.saved);
+    QCOMPARE(recorder_->texts().size(), 1);
+    QVERIFY(recorder_->texts().at(0).startsWith(
+        QStringLiteral("Saving of %1 failed: ").arg(Path(QStringLiteral("missing/bad.qvw")))));
+    QCOMPARE(ReadAll(good), before);
+}
+
+void WorkspaceFilesTest::exportWritesOneParagraphPerShownLine()
+{
+    ApplicationWindow window;
+    window.NewWorkspace();
+    Paper *page = window.PageAt(0);
+    TypeOnPage(page, QStringLiteral("(2+3)*4-6/2"));
+    page->Simplify();
+    page->Simplify();
+    page->SetWorksheetName(QStringLiteral("a<b & c"));
+    int shown = 0;
+    for (const auto &line : page->data->lines)
+        shown += line->visible ? 1 : 0;
+    window.saved = false;
+    const QString file = Path(QStringLiteral("sheet.xhtml"));
+    QVERIFY(window.ExportMathML(file));
+    QVERIFY(!window.saved);
+    const QByteArray bytes = ReadAll(file);
+    QVERIFY(bytes.startsWith("<?xml version='1.0' encoding='UTF-8'?>"));
+    QDomDocument page2;
+    QVERIFY(page2.setContent(bytes));
+    QCOMPARE(page2.doctype().publicId(),
+             QStringLiteral("-//W3C//DTD XHTML 1.1 plus MathML 2.0//EN"));
+    QCOMPARE(page2.elementsByTagName(QStringLiteral("title")).at(0).toElement().text(),
+             QStringLiteral("a<b & c"));
+    QCOMPARE(page2.elementsByTagName(QStringLiteral("p")).size(), shown);
+    QCOMPARE(page2.elementsByTagName(QStringLiteral("math")).size(), shown);
+    QCOMPARE(page2.elementsByTagName(QStringLiteral("math"))
+                 .at(0)
+                 .toElement()
+                 .attribute(QStringLiteral("xmlns")),
+             QStringLiteral("http://www.w3.org/1998/Math/MathML"));
+    const QString xmllint = QStandardPaths::findExecutable(QStringLiteral("xmllint"));
+    if (xmllint.isEmpty())
+        QSKIP("xmllint is not installed");
+    QProcess lint;
+    lint.start(xmllint, {QStringLiteral("--noout"), QStringLiteral("--nonet"), file});
+    QVERIFY(lint.waitForFinished());
+    QCOMPARE(lint.exitCode(), 0);
+    QCOMPARE(lint.readAllStandardError(), QByteArray());
+}
+
+void WorkspaceFilesTest::closeAsksOnlyAboutChanges()
+{
+    ApplicationWindow window;
+    window.NewWorkspace();
+    window.saved = true;
+    QVERIFY(window.CloseWorkspace());
+    QVERIFY(!window.Tabs());
+    QVERIFY(recorder_->texts().isEmpty());
+
+    window.NewWorkspace();
+    window.saved = false;
+    window.closing = true;
+    recorder_->QueueAnswer(QMessageBox::Cancel);
+    QVERIFY(!window.CloseWorkspace());
+    QVERIFY(window.Tabs());
+    QVERIFY(!window.closing);
+    QCOMPARE(recorder_->texts(),
+             QStringList{QStringLiteral("Do you want to save the changes in Unnamed Workspace?")});
+    recorder_->QueueAnswer(QMessageBox::No);
+    QVERIFY(window.CloseWorkspace());
+    QVERIFY(!window.Tabs());
+    QCOMPARE(window.workspaceFileName, QStringLiteral("Unnamed Workspace"));
+}
+
+QTEST_MAIN(WorkspaceFilesTest)
+#include "tst_workspacefiles.moc"

@@ -1,0 +1,708 @@
+// The main window's workspace files: reading and writing workspace and exam documents, and the File
+// commands.
+#include "window/ApplicationWindow.h"
+
+#include "app/MessageBox.h"
+#include "app/PackageValues.h"
+#include "app/ProductIdentity.h"
+#include "document/Paper.h"
+#include "document/exam/PlainFtpConsent.h"
+#include "document/exam/ProblemPaperZero.h"
+#include "document/exam/StudentIdDialog.h"
+#include "document/files/AskOverwrite.h"
+#include "document/files/DocumentTransfer.h"
+#include "document/files/ExamFile.h"
+#include "document/files/FileFilters.h"
+#include "document/files/FileNames.h"
+#include "document/files/WorkspaceDocument.h"
+#include "document/files/XhtmlExport.h"
+#include "expr/Data.h"
+#include "platform/ExamLockFile.h"
+#include "window/TabWidget.h"
+#include "wizard/WizardCatalogue.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMenuBar>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryFile>
+
+namespace
+{
+
+QString DialogMessage(const char *text)
+{
+    return QCoreApplication::translate("ApplicationDialogMessage", text);
+}
+
+QString DialogTitle(const char *text)
+{
+    return QCoreApplication::translate("ApplicationDialogTitle", text);
+}
+
+void ShowUnableToOpen(const QString &shortName)
+{
+    MessageBox::Critical(ProgramCaption,
+                         DialogMessage("%1 was unable to open %2").arg(ProgramName, shortName));
+}
+
+constexpr int kMaxRecentWorkspaces = 5;
+
+} // namespace
+
+// --- The workspace document ------------------------------------------------
+
+QDomDocument ApplicationWindow::WorkspaceDocument(bool forExam)
+{
+    const bool examKind = workspaceKind >= 2 && workspaceKind <= 4;
+    if (examKind && tabWidget) {
+        if (auto *titlePage = qobject_cast<ProblemPaperZero *>(tabWidget->widget(0))) {
+            examTitle = titlePage->Title();
+            examIntroduction = titlePage->Introduction();
+            defaultAnswers = titlePage->AnswerCount();
+        }
+    }
+    ExamProperties properties;
+    properties.title = examTitle;
+    properties.introduction = examIntroduction;
+    properties.defaultAnswers = defaultAnswers;
+    properties.teacherToken = teacherToken;
+    properties.showScores = showScores;
+    properties.allowSave = allowSave;
+    properties.studentId = studentId;
+    properties.scoresSent = scoresSent;
+    QDomDocument document = WorkspaceDocument::Create();
+    QDomElement root = WorkspaceDocument::AppendRoot(document, workspaceKind, forExam, properties);
+    if (root.isNull())
+        return QDomDocument();
+    if (tabWidget) {
+        for (int index = examKind ? 1 : 0; index < tabWidget->count(); ++index)
+            if (Paper *page = PageAt(index))
+                page->SaveXml(document, root);
+    }
+    WorkspaceDocument::SetCurrentPage(root, tabWidget ? tabWidget->currentIndex() : 0);
+    return document;
+}
+
+bool ApplicationWindow::LoadWorkspace(const QDomElement &root, const QString &shortName)
+{
+    const QString type = root.attribute(QStringLiteral("type"));
+    workspaceKind = WorkspaceDocument::KindOf(type, teacher);
+    if (WorkspaceDocument::RefusedToStudent(type, teacher)) {
+        ShowUnableToOpen(shortName);
+        workspaceKind = 0;
+        return false;
+    }
+    if (workspaceKind == 3 && examLock && !examLock->TryLockExclusive()) {
+        MessageBox::Critical(
+            ProgramCaption,
+            DialogMessage("Cannot open a test while other instances\nof %1 are opened.")
+                .arg(ProgramName));
+        workspaceKind = 0;
+        return false;
+    }
+    ExamProperties properties;
+    properties.defaultAnswers = defaultAnswers;
+    bool studentIdMissing = false;
+    WorkspaceDocument::ReadProperties(root, workspaceKind, properties, studentIdMissing);
+    if (workspaceKind == 3) {
+        teacherToken = properties.teacherToken;
+        studentId = properties.studentId;
+        showScores = properties.showScores;
+        allowSave = properties.allowSave;
+        scoresSent = properties.scoresSent;
+        if (studentIdMissing)
+            unnamed = true;
+    }
+    if (workspaceKind == 2)
+        defaultAnswers = properties.defaultAnswers;
+    if (workspaceKind >= 2 && workspaceKind <= 4) {
+        examTitle = properties.title;
+        examIntroduction = properties.introduction;
+    }
+    if (workspaceKind == 3 && studentId.isEmpty()) {
+        StudentIdDialog dialog(this);
+        dialog.setWindowTitle(StudentIdDialog::TitleFor(examTitle));
+        if (dialog.exec() != QDialog::Accepted) {
+            workspaceKind = 0;
+            if (examLock)
+                examLock->ReopenShared();
+            return false;
+        }
+        studentId = dialog.StudentId();
+    }
+
+    tabWidget = new TabWidget(this);
+    connect(tabWidget, &QTabWidget::currentChanged, this,
+            [this](int index) { TabChanged(tabWidget ? tabWidget->widget(index) : nullptr); });
+    tabWidget->blockSignals(true);
+    tabWidget->hide();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    if (workspaceKind >= 2 && workspaceKind <= 4) {
+        auto *titlePage =
+            static_cast<ProblemPaperZero *>(tabWidget->AddInformationPage(workspaceKind == 2));
+        titlePage->SetTitle(examTitle);
+        titlePage->SetIntroduction(examIntroduction);
+        titlePage->SetAnswerCount(defaultAnswers);
+    }
+    bool pageFailed = false;
+    for (QDomElement element = root.firstChildElement(); !element.isNull();
+         element = element.nextSiblingElement()) {
+        const QString tag = element.tagName();
+        Paper *page = nullptr;
+        if (tag == QLatin1String("Problem")) {
+            page = tabWidget->AddProblemPage();
+        } else if (tag == QLatin1String("wizard")) {
+            // Wizard pages cannot be rebuilt from a file yet; the user hears
+            // which worksheet stayed out.
+            const QString wizardType = element.attribute(QStringLiteral("type"));
+            const QString name = TranslateFileCaption(
+                element.firstChildElement(QStringLiteral("name")).text(), QString(), true);
+            MessageBox::Critical(ProgramCaption,
+                                 DialogMessage("Error loading worksheet '%1'.").arg(name) +
+                                     QStringLiteral("\n\n") +
+                                     DialogMessage("Unknown wizard: '%1'.").arg(wizardType));
+            pageFailed = true;
+            continue;
+        } else {
+            continue;
+        }
+        page->SetBusy(true);
+        const int pending = page->data->pendingMessage;
+        page->data->pendingMessage = -1;
+        QString error;
+        const bool loaded = page->LoadXml(element, &error);
+        page->SetBusy(false);
+        if (!loaded) {
+            pageFailed = true;
+            if (page->data->pendingMessage >= 0)
+                page->ShowError(page->data->pendingMessage);
+            else
+                MessageBox::Critical(
+                    ProgramCaption,
+                    DialogMessage("Error loading worksheet '%1'.").arg(PageTitle(page)) +
+                        QStringLiteral("\n\n") + error);
+            tabWidget->removeTab(tabWidget->indexOf(page));
+            delete page;
+            continue;
+        }
+        page->data->pendingMessage = pending;
+    }
+    workspaceFileName = openingFileName;
+    if (tabWidget->count() == 0) {
+        QApplication::restoreOverrideCursor();
+        delete tabWidget;
+        tabWidget = nullptr;
+        // A document without a readable page opens nothing, and says so
+        // unless its pages already said why.
+        if (!pageFailed)
+            ShowUnableToOpen(shortName);
+        workspaceKind = 0;
+        return false;
+    }
+    const int current = WorkspaceDocument::CurrentPage(root);
+    tabWidget->setCurrentIndex(current >= 0 && current < tabWidget->count() ? current : 0);
+    SetLoadedActions();
+    QApplication::restoreOverrideCursor();
+    tabWidget->show();
+    tabWidget->blockSignals(false);
+    TabChanged(tabWidget->currentWidget());
+    saved = true;
+    if (workspaceKind == 4) {
+        workspaceFileName = tr("Preview");
+        unnamed = true;
+    }
+    setCaptionMain();
+    return true;
+}
+
+void ApplicationWindow::SetLoadedActions()
+{
+    if (workspaceKind == 4) {
+        // The teacher's view of an exam: nothing changes, the exam can be generated or published
+        // again.
+        actions.EnableSplitButtons(false);
+        EnableAllActions(false);
+        SetMenusEnabled(true);
+        for (QAction *action : {actions.close, actions.print, actions.exit, actions.manual,
+                                actions.support, actions.generateExam, actions.publishExam})
+            if (action)
+                action->setEnabled(true);
+        for (QMenu *menu : {actions.editMenu, actions.viewMenu, actions.transformationMenu})
+            if (menu)
+                menu->setEnabled(false);
+        return;
+    }
+    if (workspaceKind == 0) {
+        SetWorksheetActions();
+        SetSolveActionsEnabled(true);
+        return;
+    }
+    SetProblemSetActions();
+    if (workspaceKind == 3) {
+        actions.EnableFileActions(false);
+        actions.EnableInsertActions(false);
+        actions.EnableEditActions(false);
+        actions.EnableSplitButtons(false);
+        for (QAction *action : {actions.save, actions.saveAs})
+            if (action)
+                action->setEnabled(allowSave);
+        for (QAction *action : {actions.print, actions.exit})
+            if (action)
+                action->setEnabled(true);
+        if (actions.transformationMenu)
+            actions.transformationMenu->setEnabled(false);
+        if (actions.sendScore)
+            actions.sendScore->setEnabled(!teacherToken.isEmpty());
+    }
+}
+
+// --- The exam file -----------------------------------------------------------
+
+QDomDocument ApplicationWindow::ExamDocument()
+{
+    return ExamFile::Document(WorkspaceDocument(true).toString(1));
+}
+
+bool ApplicationWindow::OpenExamDocument(const QDomElement &root, const QString &shortName)
+{
+    const QDomDocument workspace = ExamFile::WorkspaceDocument(root);
+    if (workspace.isNull()) {
+        // An exam that does not decipher is damaged or altered; the user is
+        // told, and nothing is opened or written.
+        ShowUnableToOpen(shortName);
+        return false;
+    }
+    return LoadWorkspace(workspace.documentElement(), shortName);
+}
+
+bool ApplicationWindow::SaveExamFile(const QString &name)
+{
+    if (workspaceKind != 2 && workspaceKind != 4)
+        return false;
+    const bool wasSaved = saved;
+    const bool written = WriteDocument(name, ExamDocument());
+    saved = wasSaved;
+    return written;
+}
+
+void ApplicationWindow::PreviewExam()
+{
+    if (workspaceKind != 2)
+        return;
+    // A private file of its own, never a fixed name in the current folder
+    // that another user or instance could replace or read.
+    QTemporaryFile file(QDir::tempPath() + QStringLiteral("/quelvar-preview-XXXXXX.qve"));
+    file.setAutoRemove(false);
+    if (!file.open())
+        return;
+    const QString name = file.fileName();
+    file.close();
+    if (!SaveExamFile(name)) {
+        QFile::remove(name);
+        return;
+    }
+    StartNewInstance({QStringLiteral("removeTemporaryFile"), name});
+}
+
+// --- Reading and writing -------------------------------------------------------
+
+bool ApplicationWindow::AllowPlainFtp(const QString &host)
+{
+    return PlainFtpConsent::Given(host) || PlainFtpConsent::Ask(this, host);
+}
+
+bool ApplicationWindow::WriteDocument(const QString &name, const QDomDocument &document)
+{
+    saved = false;
+    const DocumentTransfer::Result result = DocumentTransfer::Write(
+        name, document.toByteArray(1), [this](const QString &host) { return AllowPlainFtp(host); });
+    if (!result.ok) {
+        MessageBox::Information(
+            this, ProgramCaption,
+            DialogMessage("Saving of %1 failed").arg(NameWithoutCredentials(name)) +
+                QStringLiteral(": ") + result.detail);
+        return false;
+    }
+    saved = true;
+    return true;
+}
+
+void ApplicationWindow::WriteWorkspaceFile(const QString &name)
+{
+    switch (workspaceKind) {
+    case 4: // a teacher's view of an exam is never written back
+        return;
+    case 3:
+        if (allowSave)
+            WriteDocument(name, ExamDocument());
+        return;
+    case 0:
+    case 1:
+    case 2:
+        WriteDocument(name, WorkspaceDocument(false));
+        return;
+    default:
+        return;
+    }
+}
+
+bool ApplicationWindow::OpenDocumentBytes(const QString &name, bool readOk, const QByteArray &bytes,
+                                          const QString &detail)
+{
+    const QString shortName = FileNameFromPath(NameWithoutCredentials(name));
+    if (!readOk) {
+        MessageBox::Information(this, ProgramCaption,
+                                DialogMessage("Opening file failed: %1.").arg(detail));
+        return false;
+    }
+    QDomDocument document;
+    if (!document.setContent(bytes)) {
+        ShowUnableToOpen(shortName);
+        return false;
+    }
+    const QDomElement root = document.documentElement();
+    openingFileName = name;
+    const bool opened = PackageFlag("exam") && root.tagName() == QLatin1String("exam")
+                            ? OpenExamDocument(root, shortName)
+                            : LoadWorkspace(root, shortName);
+    openingFileName.clear();
+    if (opened && !unnamed)
+        AddRecentWorkspace(workspaceFileName);
+    return opened;
+}
+
+void ApplicationWindow::OpenFile(const QString &file, const QString &caption,
+                                 const QString &context, bool readOnly)
+{
+    if (tabWidget) {
+        QStringList options;
+        if (readOnly)
+            options << QStringLiteral("-readonly");
+        if (!caption.isEmpty())
+            options << QStringLiteral("-filecaption=") + caption;
+        if (!context.isEmpty())
+            options << QStringLiteral("-filecontext=") + context;
+        StartNewInstance({file}, options);
+        return;
+    }
+    unnamed = readOnly;
+    fileContext = context;
+    const DocumentTransfer::Result result =
+        DocumentTransfer::Read(file, [this](const QString &host) { return AllowPlainFtp(host); });
+    OpenDocumentBytes(file, result.ok, result.bytes, result.detail);
+    if (!caption.isEmpty() && tabWidget) {
+        workspaceFileName = TranslateFileCaption(caption, QString(), false);
+        setCaptionMain();
+    }
+}
+
+void ApplicationWindow::AddRecentWorkspace(const QString &name)
+{
+    const QString shown = NameWithoutCredentials(name);
+    recentWorkspaces.removeAll(shown);
+    recentWorkspaces.prepend(shown);
+    while (recentWorkspaces.size() > kMaxRecentWorkspaces)
+        recentWorkspaces.removeLast();
+}
+
+QString ApplicationWindow::TranslateFileCaption(const QString &caption, const QString &comment,
+                                                bool keepNumber) const
+{
+    if (fileContext.isEmpty())
+        return caption;
+    const QByteArray context = fileContext.toUtf8();
+    const QByteArray note = comment.toUtf8();
+    static const QRegularExpression number(QStringLiteral(" ([0-9.]+)$"));
+    const QRegularExpressionMatch match = number.match(caption);
+    if (keepNumber && match.hasMatch()) {
+        const QString source = caption.left(match.capturedStart()) + QStringLiteral(" %1");
+        return QCoreApplication::translate(context.constData(), source.toUtf8().constData(),
+                                           note.isEmpty() ? nullptr : note.constData())
+            .arg(match.captured(1));
+    }
+    return QCoreApplication::translate(context.constData(), caption.toUtf8().constData(),
+                                       note.isEmpty() ? nullptr : note.constData());
+}
+
+void ApplicationWindow::SetVisibilityLevel(int level)
+{
+    visibilityLevel = level;
+}
+
+void ApplicationWindow::SetDefaultAnswers(int count)
+{
+    defaultAnswers = count;
+}
+
+bool ApplicationWindow::StartNewInstance(const QStringList &arguments, const QStringList &options)
+{
+    const QString program = QCoreApplication::applicationFilePath();
+    const QStringList list =
+        instanceOptions + options + QStringList{QStringLiteral("--")} + arguments;
+    if (processStarter)
+        return processStarter(program, list);
+    return QProcess::startDetached(program, list);
+}
+
+// --- File dialogs ------------------------------------------------------------------
+
+QString ApplicationWindow::AskOpenFileName(const QString &filter, const QString &title,
+                                           const QString &start)
+{
+    const QString startAt = start.isNull() ? lastFolder : start;
+    const QString name = fileDialog ? fileDialog(false, title, filter, startAt)
+                                    : QFileDialog::getOpenFileName(this, title, startAt, filter);
+    if (name.isEmpty())
+        return QString();
+    if (!IsRemoteName(name))
+        lastFolder = QFileInfo(name).absolutePath();
+    return name;
+}
+
+QString ApplicationWindow::AskSaveFileName(const QString &filter, const QString &title,
+                                           const QString &start)
+{
+    QString startAt = start.isNull() ? lastFolder : start;
+    for (;;) {
+        QString selected = filter.section(QStringLiteral(";;"), 0, 0);
+        QString name = fileDialog
+                           ? fileDialog(true, title, filter, startAt)
+                           : QFileDialog::getSaveFileName(this, title, startAt, filter, &selected,
+                                                          QFileDialog::DontConfirmOverwrite);
+        if (name.isEmpty())
+            return QString();
+        name = NormalizeRemoteName(name);
+        const QString extension = FilterExtension(selected);
+        if (!extension.isEmpty() && !name.endsWith(extension))
+            name += extension;
+        if (!IsRemoteName(name) && QFileInfo::exists(name)) {
+            const int answer = AskOverwrite(name, this);
+            if (answer == QMessageBox::No) {
+                startAt = name;
+                continue;
+            }
+            if (answer != QMessageBox::Yes)
+                return QString();
+        }
+        if (!IsRemoteName(name))
+            lastFolder = QFileInfo(name).absolutePath();
+        return name;
+    }
+}
+
+// --- The File commands -----------------------------------------------------------------
+
+void ApplicationWindow::NewWorkspace()
+{
+    if (tabWidget) {
+        StartNewInstance({QStringLiteral("nws")});
+        return;
+    }
+    workspaceKind = 0;
+    CreateWorkspaceTabs();
+}
+
+void ApplicationWindow::NewExam()
+{
+    if (tabWidget) {
+        StartNewInstance({QStringLiteral("npr")});
+        return;
+    }
+    workspaceKind = 2;
+    tabWidget = new TabWidget(this);
+    connect(tabWidget, &QTabWidget::currentChanged, this,
+            [this](int index) { TabChanged(tabWidget ? tabWidget->widget(index) : nullptr); });
+    tabWidget->blockSignals(true);
+    workspaceFileName = tr("Unnamed Exam");
+    unnamed = true;
+    examTitle.clear();
+    examIntroduction.clear();
+    defaultAnswers = PackageValues()[QStringLiteral("editor/advanced/answers")].toInt();
+    tabWidget->AddInformationPage(true);
+    tabWidget->show();
+    tabWidget->blockSignals(false);
+    saved = false;
+    setCaptionMain();
+    SetProblemSetActions();
+}
+
+void ApplicationWindow::NewTemplate()
+{
+    if (tabWidget)
+        StartNewInstance({QStringLiteral("npt")});
+}
+
+void ApplicationWindow::OpenWorkspace()
+{
+    const bool exams = PackageFlag("exam");
+    QStringList filters{WorkspaceFileFilter()};
+    QStringList patterns{QStringLiteral("*.qvw")};
+    if (exams) {
+        filters << ExamFileFilter();
+        patterns << QStringLiteral("*.qve");
+        if (teacher) {
+            filters << ProblemSetFileFilter() << TemplateFileFilter();
+            patterns << QStringLiteral("*.qps") << QStringLiteral("*.qpt");
+        }
+    }
+    filters << AllProgramFilesFilter(patterns);
+    const QString name = AskOpenFileName(filters.join(QStringLiteral(";;")) + QStringLiteral(";;"),
+                                         DialogTitle("Open Workspace"), QString());
+    if (!name.isNull())
+        OpenFile(name, QString(), QString(), false);
+}
+
+bool ApplicationWindow::Save()
+{
+    if (!tabWidget)
+        return false;
+    if (unnamed)
+        return SaveAs(false);
+    WriteWorkspaceFile(workspaceFileName);
+    return saved;
+}
+
+bool ApplicationWindow::SaveAs(bool asTitle)
+{
+    if (!tabWidget)
+        return false;
+    QString filter;
+    QString title;
+    switch (workspaceKind) {
+    case 0:
+        filter = WorkspaceFileFilter();
+        title = asTitle ? DialogTitle("Save Workspace as") : DialogTitle("Save Workspace");
+        break;
+    case 1:
+        filter = TemplateFileFilter();
+        title = asTitle ? DialogTitle("Save Template as") : DialogTitle("Save Template");
+        break;
+    case 2:
+        filter = ProblemSetFileFilter();
+        title = asTitle ? DialogTitle("Save Problem Set as") : DialogTitle("Save Problem Set");
+        break;
+    case 3:
+        filter = ExamFileFilter();
+        title = asTitle ? DialogTitle("Save Exam as") : DialogTitle("Save Exam");
+        break;
+    default:
+        return false;
+    }
+    const QString name = AskSaveFileName(filter, title, QString());
+    if (name.isNull())
+        return false;
+    WriteWorkspaceFile(name);
+    if (!saved)
+        return false;
+    workspaceFileName = name;
+    unnamed = false;
+    setCaptionMain();
+    AddRecentWorkspace(name);
+    return true;
+}
+
+bool ApplicationWindow::SaveAsMathML()
+{
+    if (workspaceKind != 0 || !tabWidget)
+        return false;
+    const QString name =
+        AskSaveFileName(MathMLFileFilter(), DialogTitle("Export Worksheet as MathML"), QString());
+    if (name.isNull())
+        return false;
+    return ExportMathML(name);
+}
+
+QDomDocument ApplicationWindow::PageMathMLDocument()
+{
+    QDomDocument document = WorkspaceDocument::Create();
+    if (Paper *page = CurrentPage())
+        page->ExportMathML(document);
+    return document;
+}
+
+bool ApplicationWindow::ExportMathML(const QString &name)
+{
+    const QDomDocument page = XhtmlExport::Page(PageTitle(CurrentPage()), PageMathMLDocument());
+    if (page.isNull()) {
+        // A page that cannot be built is not written over the user's file.
+        MessageBox::Information(
+            this, ProgramCaption,
+            DialogMessage("Saving of %1 failed").arg(NameWithoutCredentials(name)) +
+                QStringLiteral(": ") + DialogMessage("The page could not be built."));
+        return false;
+    }
+    const bool wasSaved = saved;
+    const bool written = WriteDocument(name, page);
+    saved = wasSaved;
+    return written;
+}
+
+bool ApplicationWindow::CloseWorkspace()
+{
+    if (!tabWidget)
+        return true;
+    if (saved || !PackageFlag("action/Save")) {
+        DiscardWorkspace();
+        return true;
+    }
+    const QString shortName = FileNameFromPath(NameWithoutCredentials(workspaceFileName));
+    if (workspaceKind == 3 && !allowSave) {
+        MessageBox box(ProgramCaption,
+                       DialogMessage("You have modified %1, but you are not allowed to save.\n"
+                                     "Do you really want to exit?")
+                           .arg(shortName),
+                       QMessageBox::Question, QMessageBox::Yes,
+                       QMessageBox::No | QMessageBox::Default | QMessageBox::Escape, 0, this);
+        if (box.Run() == QMessageBox::Yes) {
+            DiscardWorkspace();
+            return true;
+        }
+        closing = false;
+        return false;
+    }
+    MessageBox box(ProgramCaption,
+                   DialogMessage("Do you want to save the changes in %1?").arg(shortName),
+                   QMessageBox::Question, QMessageBox::Yes | QMessageBox::Default, QMessageBox::No,
+                   QMessageBox::Cancel | QMessageBox::Escape, CurrentPage());
+    const int answer = box.Run();
+    if (answer == QMessageBox::Yes) {
+        if (Save()) {
+            DiscardWorkspace();
+            return true;
+        }
+        closing = false;
+        return false;
+    }
+    if (answer == QMessageBox::No) {
+        DiscardWorkspace();
+        return true;
+    }
+    closing = false;
+    return false;
+}
+
+void ApplicationWindow::DiscardWorkspace()
+{
+    if (tabWidget) {
+        tabWidget->blockSignals(true);
+        tabWidget->hide();
+        tabWidget->deleteLater();
+        tabWidget = nullptr;
+    }
+    workspaceFileName = tr("Unnamed Workspace");
+    unnamed = true;
+    setCaptionMain();
+    fileContext.clear();
+    if (workspaceKind == 3 && !teacher && examLock)
+        examLock->ReopenShared();
+    workspaceKind = 0;
+    scoresSent = false;
+    SetNoWorkspaceState();
+}
