@@ -191,7 +191,6 @@ public:
     // Puts the name first in the recent files (without any log-in it holds).
     void AddRecentWorkspace(const QString &name);
     QString TranslateFileCaption(const QString &caption, const QString &comment, bool keepNumber) const override;
-    void SetVisibilityLevel(int level) override;
     void SetDefaultAnswers(int count) override;
 
     // Tests answer the file dialogs and see the started instances here.

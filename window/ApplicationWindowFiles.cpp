@@ -431,11 +431,6 @@ QString ApplicationWindow::TranslateFileCaption(const QString &caption, const QS
                                        note.isEmpty() ? nullptr : note.constData());
 }
 
-void ApplicationWindow::SetVisibilityLevel(int level)
-{
-    visibilityLevel = level;
-}
-
 void ApplicationWindow::SetDefaultAnswers(int count)
 {
     defaultAnswers = count;

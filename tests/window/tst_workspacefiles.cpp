@@ -19,7 +19,9 @@
 #include "window/ApplicationWindow.h"
 #include "window/TabWidget.h"
 
+#include <QDir>
 #include <QDomCDATASection>
+#include <QImage>
 #include <QLineEdit>
 #include <QProcess>
 #include <QRegularExpression>
@@ -57,6 +59,16 @@ QStringList ShownLines(ApplicationWindow &window)
         pages << lines.join(QStringLiteral(" | "));
     }
     return pages;
+}
+
+// An exam file of one empty problem, written by a teacher's problem set.
+bool WriteSmallExam(const QString &name)
+{
+    ApplicationWindow teacher;
+    teacher.teacher = true;
+    teacher.NewExam();
+    teacher.Tabs()->AddProblemPage();
+    return teacher.SaveExamFile(name);
 }
 
 void TypeOnPage(Paper *page, const QString &keys)
@@ -98,6 +110,7 @@ private slots:
     void damagedFilesSayWhyAndLoseNothing_data();
     void damagedFilesSayWhyAndLoseNothing();
     void secondDocumentGoesToAnotherInstance();
+    void examPreviewGoesToAPrivateTemporaryFile();
     void saveDialogAddsExtensionAndAsksBeforeReplacing();
     void failedSaveKeepsNameAndReports();
     void exportWritesOneParagraphPerShownLine();
@@ -286,13 +299,7 @@ void WorkspaceFilesTest::examFileRoundTripsAndDeciphersToTheExamWorkspace()
 void WorkspaceFilesTest::examWithoutStudentIdAsksAndCancelOpensNothing()
 {
     const QString examFile = Path(QStringLiteral("cancel.qve"));
-    {
-        ApplicationWindow teacher;
-        teacher.teacher = true;
-        teacher.NewExam();
-        teacher.Tabs()->AddProblemPage();
-        QVERIFY(teacher.SaveExamFile(examFile));
-    }
+    QVERIFY(WriteSmallExam(examFile));
     ExamLockFile lock(Path(QStringLiteral("exam.lock")));
     QVERIFY(lock.ReopenShared());
     ApplicationWindow student;
@@ -314,13 +321,7 @@ void WorkspaceFilesTest::examWithoutStudentIdAsksAndCancelOpensNothing()
 void WorkspaceFilesTest::examLockHeldElsewhereRefusesTheExam()
 {
     const QString examFile = Path(QStringLiteral("locked.qve"));
-    {
-        ApplicationWindow teacher;
-        teacher.teacher = true;
-        teacher.NewExam();
-        teacher.Tabs()->AddProblemPage();
-        QVERIFY(teacher.SaveExamFile(examFile));
-    }
+    QVERIFY(WriteSmallExam(examFile));
     ExamLockFile other(Path(QStringLiteral("held.lock")));
     QVERIFY(other.ReopenShared());
     ExamLockFile mine(Path(QStringLiteral("held.lock")));
@@ -404,6 +405,44 @@ void WorkspaceFilesTest::secondDocumentGoesToAnotherInstance()
     QCOMPARE(window.Tabs(), tabs);
     QCOMPARE(tabs->count(), 1);
     QCOMPARE(window.workspaceKind, 0);
+}
+
+void WorkspaceFilesTest::examPreviewGoesToAPrivateTemporaryFile()
+{
+    ApplicationWindow window;
+    window.teacher = true;
+    QList<QStringList> started;
+    window.processStarter = [&started](const QString &, const QStringList &arguments) {
+        started << arguments;
+        return true;
+    };
+    window.NewExam();
+    window.Tabs()->AddProblemPage();
+    window.saved = false;
+    window.PreviewExam();
+    QCOMPARE(started.size(), 1);
+    const QStringList arguments = started.at(0);
+    QCOMPARE(arguments.mid(0, 2), (QStringList{"--", "removeTemporaryFile"}));
+    const QString preview = arguments.value(2);
+    QVERIFY(QFileInfo(preview).isAbsolute());
+    QCOMPARE(QFileInfo(preview).absolutePath(), QFileInfo(QDir::tempPath()).absoluteFilePath());
+    QVERIFY(preview != QDir::current().absoluteFilePath(QStringLiteral("tmp.qve")));
+    QVERIFY(QFileInfo(preview).permissions() & QFileDevice::ReadOwner);
+    QVERIFY(!(QFileInfo(preview).permissions() & QFileDevice::ReadOther));
+    QDomDocument exam;
+    QVERIFY(exam.setContent(ReadAll(preview)));
+    QCOMPARE(exam.documentElement().tagName(), QStringLiteral("exam"));
+    QVERIFY(!window.saved);
+
+    // The instance that opened it removes it when it closes.
+    ApplicationWindow viewer;
+    viewer.teacher = true;
+    viewer.removeTemporaryFile = true;
+    viewer.temporaryFile = preview;
+    viewer.OpenFile(preview, QString(), QString(), false);
+    QCOMPARE(viewer.workspaceKind, 4);
+    viewer.close();
+    QVERIFY(!QFile::exists(preview));
 }
 
 void WorkspaceFilesTest::saveDialogAddsExtensionAndAsksBeforeReplacing()
@@ -492,6 +531,38 @@ void WorkspaceFilesTest::exportWritesOneParagraphPerShownLine()
     QVERIFY(lint.waitForFinished());
     QCOMPARE(lint.exitCode(), 0);
     QCOMPARE(lint.readAllStandardError(), QByteArray());
+
+    // A browser draws the formulas (dark glyphs) on the ruled paper with its red margin.
+    const QString browser = QStandardPaths::findExecutable(QStringLiteral("chromium"));
+    if (browser.isEmpty())
+        QSKIP("chromium is not installed");
+    const QString shot = Path(QStringLiteral("sheet.png"));
+    QProcess render;
+    render.start(browser,
+                 {QStringLiteral("--headless"), QStringLiteral("--no-sandbox"),
+                  QStringLiteral("--disable-gpu"), QStringLiteral("--hide-scrollbars"),
+                  QStringLiteral("--window-size=800,600"), QStringLiteral("--screenshot=") + shot,
+                  QUrl::fromLocalFile(file).toString()});
+    QVERIFY(render.waitForFinished(60000));
+    const QImage image(shot);
+    QVERIFY(!image.isNull());
+    int glyphPixels = 0;
+    int rulePixels = 0;
+    int marginPixels = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (pixel.red() < 90 && pixel.green() < 90 && pixel.blue() < 90)
+                ++glyphPixels;
+            else if (pixel == QColor(0xdc, 0xdc, 0xf0))
+                ++rulePixels;
+            else if (pixel.red() > 150 && pixel.green() < 60 && pixel.blue() < 60)
+                ++marginPixels;
+        }
+    }
+    QVERIFY2(glyphPixels > 50 * shown, qPrintable(QString::number(glyphPixels)));
+    QVERIFY(rulePixels > 0);
+    QVERIFY(marginPixels > 0);
 }
 
 void WorkspaceFilesTest::closeAsksOnlyAboutChanges()
