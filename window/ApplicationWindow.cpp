@@ -838,15 +838,7 @@ void ApplicationWindow::RemoveWorksheet()
     }
     if (MessageBox::Ask(page, 279) != QMessageBox::Yes)
         return;
-    // Nothing of a worksheet workspace is kept yet, so closing it needs no
-    // save question.
-    tabWidget->blockSignals(true);
-    tabWidget->deleteLater();
-    tabWidget = nullptr;
-    workspaceFileName = tr("Unnamed file");
-    unnamed = true;
-    setCaptionMain();
-    SetNoWorkspaceState();
+    CloseWorkspace();
 }
 
 void ApplicationWindow::focusInEvent(QFocusEvent *event)
@@ -870,6 +862,9 @@ void ApplicationWindow::closeEvent(QCloseEvent *event)
 
 void ApplicationWindow::FinishClose()
 {
+    // A changed workspace is offered for saving first; Cancel, or a save
+    // that fails, keeps the window open with its work.
+    CloseWorkspace();
     if (closing && PackageFlag("savesettings"))
         SaveSettings();
 }

@@ -203,6 +203,9 @@ int main(int argc, char *argv[])
     // once it is up; users never set this.
     if (qEnvironmentVariableIsSet("QUELVAR_QUIT_AFTER_START"))
         QTimer::singleShot(0, window.get(), [&window] {
+            // Nobody is there to answer a save question, and the workspace
+            // opened by the start-up command holds nothing to keep.
+            window->saved = true;
             window->close();
             QCoreApplication::quit();
         });

@@ -2,9 +2,14 @@
 // the visibility level kept while a problem set is open, and saving only when the package allows it.
 #include "app/PackageValues.h"
 #include "app/QuelvarSettings.h"
+#include "support/AnswerLines.h"
 #include "support/TestSupport.h"
+#include "support/WindowWorksheet.h"
 #include "window/ApplicationWindow.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QMessageBox>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -60,6 +65,8 @@ private slots:
     void closingSavesOnlyWhenThePackageSaysSo_data();
     void closingSavesOnlyWhenThePackageSaysSo();
     void editorValuesGoBackToThePackage();
+    void closingOffersToSaveAChangedWorkspace_data();
+    void closingOffersToSaveAChangedWorkspace();
 
 private:
     QTemporaryDir home;
@@ -242,6 +249,40 @@ void TestWindowSettings::editorValuesGoBackToThePackage()
     // A missing key keeps the package's value.
     QCOMPARE(PackageValues()[QStringLiteral("editor/advanced/power")].toBool(), true);
     QCOMPARE(PackageValues()[QStringLiteral("editor/advanced/answers")].toInt(), 6);
+}
+
+void TestWindowSettings::closingOffersToSaveAChangedWorkspace_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("closed");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("yes saves and closes") << int(QMessageBox::Yes) << true << true;
+    QTest::newRow("no closes without saving") << int(QMessageBox::No) << true << false;
+    QTest::newRow("cancel keeps the window and its work") << int(QMessageBox::Cancel) << false << false;
+}
+
+void TestWindowSettings::closingOffersToSaveAChangedWorkspace()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, closed);
+    QFETCH(bool, written);
+    AnswerLines::EnableAllTypes();
+    PackageValues()[QStringLiteral("action/Save")] = true;
+    PackageValues()[QStringLiteral("savesettings")] = true;
+    const QString file = QDir(home.path()).filePath(QStringLiteral("algebra.qvw"));
+    QFile::remove(file);
+    WindowWorksheet sheet(QStringLiteral("2+3"));
+    sheet.window.workspaceFileName = file;
+    sheet.window.unnamed = false;
+    QVERIFY(!sheet.window.saved);
+    sheet.recorder.QueueAnswer(answer);
+    QCOMPARE(sheet.window.close(), closed);
+    QCOMPARE(sheet.recorder.texts(), QStringList{"Do you want to save the changes in algebra.qvw?"});
+    QCOMPARE(QFileInfo::exists(file), written);
+    QCOMPARE(!sheet.window.Tabs(), closed);
+    // The settings are kept only when the window really closes.
+    QCOMPARE(StoredKeys().contains("Misc/StartPage"), closed);
+    QVERIFY(sheet.window.closing == closed);
 }
 
 QTEST_MAIN(TestWindowSettings)

@@ -14,6 +14,7 @@
 
 #include <QInputDialog>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QtTest>
 
@@ -67,6 +68,8 @@ private slots:
     void renameAsksAgainForAnEmptyName();
     void clearStartsTheProblemAfresh_data();
     void clearStartsTheProblemAfresh();
+    void removingTheLastWorksheetClosesTheWorkspace_data();
+    void removingTheLastWorksheetClosesTheWorkspace();
 };
 
 void TestWorkspaceTabs::numbersAreNeverReused()
@@ -323,6 +326,35 @@ void TestWorkspaceTabs::clearStartsTheProblemAfresh()
     QCOMPARE(sheet.LineCount(), cleared ? 1 : lines);
     if (cleared)
         QCOMPARE(sheet.Current(), QString("+Undefined()"));
+    PackageValues().clear();
+}
+
+void TestWorkspaceTabs::removingTheLastWorksheetClosesTheWorkspace_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QStringList>("asked");
+    QTest::addColumn<bool>("closed");
+    QTest::newRow("yes, then no save") << int(QMessageBox::Yes)
+                                       << QStringList{MessageText(279), "Do you want to save the changes in unit.qvw?"}
+                                       << true;
+    QTest::newRow("no") << int(QMessageBox::No) << QStringList{MessageText(279)} << false;
+}
+
+void TestWorkspaceTabs::removingTheLastWorksheetClosesTheWorkspace()
+{
+    QFETCH(int, answer);
+    QFETCH(QStringList, asked);
+    QFETCH(bool, closed);
+    PackageValues().clear();
+    PackageValues()[QStringLiteral("action/Save")] = true;
+    WindowWorksheet sheet{QString()};
+    sheet.window.workspaceFileName = QStringLiteral("/nowhere/unit.qvw");
+    sheet.window.saved = false;
+    sheet.recorder.QueueAnswer(answer);
+    sheet.recorder.QueueAnswer(QMessageBox::No);
+    sheet.window.RemoveWorksheet();
+    QCOMPARE(sheet.recorder.texts(), asked);
+    QCOMPARE(!sheet.window.Tabs(), closed);
     PackageValues().clear();
 }
 
