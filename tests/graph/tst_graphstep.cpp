@@ -72,6 +72,9 @@ private slots:
     void aLineWithoutVariablesIsLeftWithoutMessage();
     void aRecognisedLineIsDoneAtOnce();
     void answersNeedNoStep();
+    void graphAllBringsALineToSlopeInterceptForm();
+    void graphAllOfAFractionEndsInExplicitCoefficients();
+    void aProductOfTheVariablesIsGraphedBySolving();
     void explicitCoefficientsSplitTheFraction();
     void explicitCoefficientsOfAParabola();
     void aConstantFractionStaysOneFraction();
@@ -183,6 +186,46 @@ void GraphStepTest::answersNeedNoStep()
     QVERIFY(!changed);
     QVERIFY(context.graph);
     QCOMPARE(problem.pendingMessage, -1);
+}
+
+void GraphStepTest::graphAllBringsALineToSlopeInterceptForm()
+{
+    GraphRun run(QStringLiteral("2x+3y=6"));
+    const QStringList lines = run.harness.Run();
+    QVERIFY2(run.harness.Faults().isEmpty(), qPrintable(run.harness.Faults()));
+    // Every rewrite recorded its explanation: no line came without one.
+    for (int i = 1; i <= run.harness.problem.LastIndex(); ++i)
+        QVERIFY2(!run.harness.problem.lines.at(i)->explanations.empty(), qPrintable(lines.at(i - 1)));
+    QCOMPARE(run.harness.Rules(1), QStringList{QStringLiteral("MoveTerms")});
+    QVERIFY(run.harness.AllRules().contains(QStringLiteral("ExplicitCoefficients")));
+    QCOMPARE(run.harness.Line(), QStringLiteral("+Equal(+Literal y, +Plus(-Multiply(+Dive(+Value 2, "
+                                                "+Value 3), +Literal x), +Value 2))"));
+    Data &problem = run.harness.problem;
+    QCOMPARE(problem.pendingMessage, -1);
+    StepContext context(&problem, true, false);
+    VariableScope scope(&context);
+    int kind = -1;
+    QVERIFY(ClassifyGraphKind(scope, problem.LastLine()->root, kind));
+    QCOMPARE(kind, int(GraphKind::Line));
+}
+
+void GraphStepTest::graphAllOfAFractionEndsInExplicitCoefficients()
+{
+    GraphRun run(QStringLiteral("y=(2x+3)/4"));
+    run.harness.Run();
+    QVERIFY2(run.harness.Faults().isEmpty(), qPrintable(run.harness.Faults()));
+    QVERIFY(run.harness.AllRules().contains(QStringLiteral("ExplicitCoefficients")));
+    QCOMPARE(run.harness.Line(), QStringLiteral("+Equal(+Literal y, +Plus(+Multiply(+Dive(+Value 1, "
+                                                "+Value 2), +Literal x), +Dive(+Value 3, +Value 4)))"));
+}
+
+void GraphStepTest::aProductOfTheVariablesIsGraphedBySolving()
+{
+    GraphRun run(QStringLiteral("x*y=1"));
+    run.harness.Run();
+    QVERIFY2(run.harness.Faults().isEmpty(), qPrintable(run.harness.Faults()));
+    QCOMPARE(run.harness.Line(), Typed(QStringLiteral("y=1/x")));
+    QVERIFY(!run.harness.AllRules().contains(QStringLiteral("MoveTerms")));
 }
 
 void GraphStepTest::explicitCoefficientsSplitTheFraction()
