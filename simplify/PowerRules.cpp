@@ -1,17 +1,117 @@
-// The power rules: the staged machine of a power (type Power).
+// The power rules: the staged machine of a power (type Power), its special cases and numeric powers.
 #include "simplify/PowerRules.h"
 
+#include "app/MessageCodes.h"
+#include "explain/Explanation.h"
+#include "explain/texts/ExplanationPower.h"
+#include "expr/Data.h"
 #include "expr/NodeTypes.h"
+#include "expr/NodeBuilder.h"
 #include "expr/Node_Object.h"
+#include "expr/nodes/Pow_Object.h"
+#include "expr/edit/EqualTrees.h"
+#include "expr/predicates/NodeKinds.h"
+#include "simplify/FactoringRules.h"
 #include "simplify/LogTrigRules.h"
 #include "simplify/MatrixRules.h"
+#include "simplify/NodePosition.h"
 #include "simplify/NodeSimplifier.h"
+#include "simplify/NodeValues.h"
+#include "simplify/NumericEvaluation.h"
+#include "simplify/RewriteStep.h"
 #include "simplify/StagedMachine.h"
 #include "simplify/StepContext.h"
+#include "simplify/TreeContent.h"
+#include "simplify/TreeHelpers.h"
+
+#include <cmath>
 
 namespace {
 // The last rule stage of the power machine (the stage after it finishes the machine).
 constexpr int kLastPowerStage = 8;
+// Step levels: the special cases, and a power evaluated to a number.
+constexpr int kSpecialCaseLevel = 1;
+constexpr int kEvaluationLevel = 2;
+constexpr int kNestedLevel = 4;
+// From High visibility on, a new exponent is left for steps of its own.
+constexpr int kHighVisibility = 3;
+// The stage of the sum machine that factors its terms; powers wait for it.
+constexpr int kSumFactoringStage = 6;
+
+// The parent, or the grandparent when the parent is a bracket.
+const Node_Object *UpThroughBracket(const Node_Object *node)
+{
+    const Node_Object *parent = node ? node->parent : nullptr;
+    if (IsParenthesis(parent))
+        parent = parent->parent;
+    return parent;
+}
+
+// The node itself, or the bracket that holds it.
+const Node_Object *PlaceOf(const Node_Object *node)
+{
+    return IsParenthesis(node->parent) ? node->parent : node;
+}
+
+// The next sibling, or the previous one at the end.
+const Node_Object *SiblingOf(const Node_Object *node)
+{
+    return node->next ? node->next : node->previous;
+}
+
+bool IsRelationType(int type)
+{
+    return type == NodeType::Equal || IsInequalityType(type);
+}
+
+// A refusal ends the pass once; met again (a parent restarted the
+// machine) it no longer reports a change, so it cannot keep a pass going.
+void Refuse(StepContext &context, int code, bool &changed)
+{
+    changed = context.problem->pendingMessage != code;
+    context.problem->pendingMessage = code;
+    context.changed = context.changed || changed;
+}
+
+// The number in the power's place, explained by text.
+void ReplaceByNumberStep(StepContext &context, Node_Object *&node, double value, const char *rule,
+                         const StepText &text)
+{
+    RewriteStep step(context, node, rule, kSpecialCaseLevel);
+    node = ReplaceWithNumber(node, &context, value);
+    step.Record(node, text);
+}
+
+// A whole number, or a product led by one: its value.
+bool WholeCoefficient(const Node_Object *node, double &value)
+{
+    const Node_Object *number = IsMultiply(node) ? node->firstChild : node;
+    if (!IsValue(number) || !IsWholeNumber(ValueOf(number)))
+        return false;
+    value = ValueOf(number);
+    return true;
+}
+
+// The parity that decides the sign of a negative base under exponent:
+// false when the exponent gives the base no real sign rule (a letter, a
+// decimal, an even root).
+bool ExponentParity(const Node_Object *exponent, bool &even)
+{
+    double value = 0.0;
+    if (IsDive(exponent)) {
+        double denominator = 0.0;
+        if (!WholeCoefficient(exponent->firstChild, value) ||
+            !IsValue(exponent->lastChild) ||
+            !WholeCoefficient(exponent->lastChild, denominator) ||
+            std::fmod(denominator, 2.0) == 0.0)
+            return false;
+    } else if (!WholeCoefficient(exponent, value)) {
+        return false;
+    }
+    even = std::fmod(value, 2.0) == 0.0;
+    return true;
+}
+
 } // namespace
 
 Node_Object *SimplifyPower(NodeSimplifier &simplifier, Node_Object *node)
@@ -20,15 +120,308 @@ Node_Object *SimplifyPower(NodeSimplifier &simplifier, Node_Object *node)
                             [&simplifier](int stage, Node_Object *&power) {
                                 bool changed = false;
                                 switch (stage) {
+                                case 0: // 0^A, A^0, 1^A, A^1; numbers evaluated
+                                    PowerSpecialCases(simplifier, power, changed);
+                                    break;
+                                case 1: // (-A)^N → ±A^N by the parity of N
+                                    NegativeBaseRules(simplifier, power, changed);
+                                    break;
                                 case 2: // b^(log_b(x)) → x
                                     PowerOfLogBase(simplifier, power, changed);
+                                    break;
+                                case 4: // (A^D)^C → A^(D·C)
+                                    PowerOfPower(simplifier, power, changed);
                                     break;
                                 case 8: // M^2 → M·M; M^-1 → the start of the inverse
                                     MatrixPowerRule(simplifier, power, changed);
                                     break;
-                                // The other stages come with the power family.
+                                // Stages 3 and 5 to 7 (distribution over products and
+                                // quotients, negative exponents, even powers of complex
+                                // binomials) come with the rest of the family.
                                 default:
                                     break;
                                 }
                             });
+}
+
+void PowerSpecialCases(NodeSimplifier &simplifier, Node_Object *&node, bool &changed)
+{
+    StepContext &context = *simplifier.context;
+    changed = false;
+    if (!node || !node->firstChild || node->firstChild == node->lastChild)
+        return;
+    const bool radical = node->type == NodeType::Root;
+    Node_Object *base = node->firstChild;
+    Node_Object *exponent = node->lastChild;
+
+    // 0^A → 0, A not 0 and without a minus; 0^0 and 0^(-A) are refused.
+    if (IsZero(base)) {
+        if (IsZero(exponent) || exponent->sign == '-') {
+            Refuse(context, kZeroToNonPositivePower, changed);
+            return;
+        }
+        Node_Object *copy = DetachedCopy(exponent);
+        ReplaceByNumberStep(context, node, 0.0, "PowerZeroBase", [copy](Explanation &step) {
+            ExplanationPower::ZeroBase(step, copy);
+        });
+        Node_Object::DeleteSubtree(copy);
+        changed = true;
+        return;
+    }
+
+    // 1^A → 1 and A^0 → 1 (the 1 keeps the power's sign); a radical of
+    // index 0 is refused.
+    const bool oneBase = IsOne(base) && base->sign == '+';
+    const bool zeroExponent = IsZero(exponent);
+    if (oneBase || zeroExponent) {
+        if (radical && zeroExponent) {
+            Refuse(context, kZeroRootIndex, changed);
+            return;
+        }
+        Node_Object *copy = DetachedCopy(oneBase ? exponent : base);
+        ReplaceByNumberStep(context, node, 1.0, "PowerOneBaseOrZeroExponent",
+                            [=](Explanation &step) {
+                                ExplanationPower::ZeroExponentOrOneBase(step, oneBase, zeroExponent,
+                                                                        copy, radical);
+                            });
+        Node_Object::DeleteSubtree(copy);
+        changed = true;
+        return;
+    }
+
+    // A^1 → A; a minus on the power and one on A cancel.
+    if (!radical && IsOne(exponent) && exponent->sign == '+') {
+        RewriteStep step(context, node, "PowerExponentOne", kSpecialCaseLevel);
+        const char sign = base->sign == node->sign ? '+' : '-';
+        Node_Object *result = Unlinked(base);
+        ReplaceSubtree(node, result);
+        result->sign = sign;
+        // A product standing as a factor of a product joins it.
+        Node_Object *parent = result->parent;
+        if (IsMultiply(result) && IsMultiply(parent)) {
+            Node_Object *last = result->lastChild;
+            FlattenProduct(parent, &context);
+            result = last;
+        }
+        ClearDoneFlags(result);
+        step.Record(result, [](Explanation &explanation) {
+            ExplanationPower::ExponentOne(explanation);
+        });
+        node = result;
+        changed = true;
+        return;
+    }
+
+    EvaluatePowerInContext(node, simplifier, base, changed);
+    if (changed && node)
+        node->done = false;
+}
+
+void NegativeBaseRules(NodeSimplifier &simplifier, Node_Object *&node, bool &changed)
+{
+    StepContext &context = *simplifier.context;
+    changed = false;
+    Node_Object *bracket = node->firstChild;
+    Node_Object *base = ThroughBracket(bracket);
+    if (!IsPower(node) || !base || base == node->lastChild || base->sign != '-' ||
+        (bracket != base && (bracket->sign != '+' || bracket->childCount != 1)))
+        return;
+    // An even root of a negative base is complex, and letters or decimals
+    // in the exponent give no sign rule: those bases stay as they are.
+    bool even = false;
+    if (!ExponentParity(node->lastChild, even))
+        return;
+    // (-A)^N → A^N, N even; (-A)^N → -(A^N), N odd
+    RewriteStep step(context, node, "NegativeBase", kEvaluationLevel);
+    base->sign = '+';
+    if (bracket != base)
+        ReplaceSubtree(bracket, Unlinked(base));
+    if (!even)
+        FlipSign(node);
+    step.Record(node, [even](Explanation &explanation) {
+        ExplanationPower::NegativeBase(explanation, even);
+    });
+    changed = true;
+    ClearDoneFlags(node);
+    if (node->sign == '-' && IsMultiply(node->parent))
+        WrapInParentheses(node);
+    else
+        node->restart = true;
+}
+
+void PowerOfPower(NodeSimplifier &simplifier, Node_Object *&node, bool &changed)
+{
+    StepContext &context = *simplifier.context;
+    changed = false;
+    Node_Object *inner = ThroughBracket(node->firstChild);
+    if (!IsPower(inner) || !inner->firstChild || inner->firstChild == inner->lastChild)
+        return;
+    // (A^D)^C → A^(D·C)
+    RewriteStep step(context, node, "PowerOfPower", kNestedLevel);
+    Tree_Object *line = node->owner;
+    auto *power = new Pow_Object(line);
+    Node_Object *exponent = NodeBuilder::Operator(NodeType::Multiply, line);
+    AppendChild(exponent, DetachedCopy(inner->lastChild));
+    AppendChild(exponent, DetachedCopy(node->lastChild));
+    AppendChild(power, DetachedCopy(inner->firstChild));
+    AppendChild(power, exponent);
+    step.Replace(node, power, [power, exponent](Explanation &explanation) {
+        ExplanationPower::PowerOfPower(explanation, power->firstChild, exponent->firstChild,
+                                       exponent->lastChild);
+    });
+    power->restart = true;
+    node = power;
+    changed = true;
+    if (context.problem->visibilityLevel < kHighVisibility) {
+        Node_Object *top = power->lastChild;
+        Resimplify(&context, top, 0, true);
+    }
+}
+
+void EvaluatePowerInContext(Node_Object *&node, NodeSimplifier &simplifier, Node_Object *base,
+                            bool &changed)
+{
+    StepContext &context = *simplifier.context;
+    if (context.tidyPass || node->type == NodeType::Root)
+        return;
+    // The sum's factoring stage is due: its factors stay as they are.
+    const Node_Object *parent = node->parent;
+    if (IsPlus(parent) && parent->stage == kSumFactoringStage)
+        return;
+    if (IsMultiply(parent) && IsPlus(parent->parent) && parent->parent->stage == kSumFactoringStage)
+        return;
+    if (!MayEvaluatePower(node) && !IsTermOfRadicalFraction(node))
+        return;
+    node = EvaluatePower(node, changed, simplifier);
+    if (changed || !IsValue(base) || !IsPower(node))
+        return;
+    // The base of a logarithm of the same base stays whole.
+    const Node_Object *up = UpThroughBracket(node);
+    const Node_Object *log = up && IsLog(up->parent) ? up->parent : up;
+    if (IsLog(log) && EqualTrees(log->lastChild, base))
+        return;
+    Node_Object *number = base;
+    FactorInteger(simplifier.factoringRules, number, changed);
+}
+
+bool MayEvaluatePower(const Node_Object *power)
+{
+    if (IsExponentOrIndex(power))
+        return true;
+    const Node_Object *place = PlaceOf(power);
+    const Node_Object *parent = UpThroughBracket(power);
+    const Node_Object *direct = power->parent;
+    // a: the base of a power or radical.
+    if (ParentIsType(power, NodeType::Power) || ParentIsType(power, NodeType::Root))
+        return false;
+    // b: a part of a fraction, unless over or under a bare 1 in a fraction
+    // that stands alone.
+    if (IsDive(parent)) {
+        const Node_Object *sibling = SiblingOf(place);
+        const Node_Object *outer = parent->parent;
+        const bool alone =
+            !outer || !(IsRelationType(outer->type) || IsPower(outer) ||
+                        outer->type == NodeType::Root || IsPlus(outer) || IsMultiply(outer));
+        if (!(IsOne(sibling) && alone))
+            return false;
+    }
+    // c: a factor of a product that is the base of a power or radical.
+    if ((ParentChainIs(power, NodeType::Multiply, NodeType::Power) ||
+         ParentChainIs(power, NodeType::Multiply, NodeType::Root)) &&
+        direct && direct->parent && direct->parent->firstChild == direct)
+        return false;
+    // d: a factor of a product that is a part of a fraction.
+    if (ParentChainIs(power, NodeType::Multiply, NodeType::Dive))
+        return false;
+    // e: a factor of a term of a sum in a fraction, beside letters.
+    if (ParentChainIs3(power, NodeType::Multiply, NodeType::Plus, NodeType::Dive) && direct &&
+        direct->parent && !IsNumericTree(direct->parent, false))
+        return false;
+    // f: a factor of a factor of a product in a fraction.
+    if (ParentChainIs3(power, NodeType::Multiply, NodeType::Multiply, NodeType::Dive))
+        return false;
+    // g: one side of an equation whose other side is a power.
+    if (ParentIsType(power, NodeType::Equal) && IsPower(SiblingOf(place)))
+        return false;
+    // h: a number power as a factor of an equation's side led by a number.
+    if (IsValue(power->firstChild) && IsValue(power->lastChild) &&
+        ParentChainIs(power, NodeType::Multiply, NodeType::Equal) && direct && direct->parent &&
+        !IsLiteral(direct->parent->firstChild))
+        return false;
+    return true;
+}
+
+bool IsTermOfRadicalFraction(const Node_Object *power)
+{
+    if (!IsPlus(UpThroughBracket(power)))
+        return false;
+    const Node_Object *sum = power->parent ? power->parent->parent : nullptr;
+    if (!IsPlus(sum) || !IsDive(UpThroughBracket(sum)))
+        return false;
+    return ContainsRoot(sum->parent);
+}
+
+Node_Object *EvaluatePower(Node_Object *node, bool &changed, NodeSimplifier &simplifier)
+{
+    StepContext &context = *simplifier.context;
+    if (!IsPower(node))
+        return node;
+    Node_Object *base = node->firstChild;
+    Node_Object *exponent = node->lastChild;
+    if (!IsValue(base) || base->sign != '+' || !IsValue(exponent) || exponent->sign != '+')
+        return node;
+    // A power of a product's factor in a fraction's denominator stays for
+    // the fraction rules.
+    if (ParentChainIs3(node, NodeType::Multiply, NodeType::Power, NodeType::Dive)) {
+        const Node_Object *part = node->parent;
+        while (part && part->parent && !IsDive(part->parent))
+            part = part->parent;
+        if (part && part->parent && part->parent->lastChild == part)
+            return node;
+    }
+
+    // a^b → the number; pow() takes decimal exponents too, and a result
+    // too large for a double is refused instead of shown as infinity.
+    const double value = RoundToEightDecimals(std::pow(ValueOf(base), ValueOf(exponent)));
+    if (!std::isfinite(value)) {
+        context.problem->PostMessage(kNumericOverflow);
+        return node;
+    }
+    const QString text = QString::number(value, 'g', 9);
+    Node_Object *copy = DetachedCopy(node);
+    const auto explain = [copy](Explanation &step) { ExplanationPower::EvaluatePower(step, copy); };
+    Node_Object *result = nullptr;
+    if (text.contains(QLatin1Char('e'))) {
+        if (!context.problem->realArithmetic) {
+            context.problem->PostMessage(kNumericOverflow);
+            Node_Object::DeleteSubtree(copy);
+            return node;
+        }
+        Node_Object *scientific = NumberFromScientific(text, node->owner);
+        if (EqualTrees(scientific, node)) {
+            Node_Object::DeleteSubtree(scientific);
+            Node_Object::DeleteSubtree(copy);
+            return node;
+        }
+        const char sign = node->sign;
+        RewriteStep step(context, node, "EvaluatePowerInPlace", kEvaluationLevel);
+        result = step.Replace(node, scientific, explain);
+        result->sign = sign;
+    } else {
+        RewriteStep step(context, node, "EvaluatePowerInPlace", kEvaluationLevel);
+        result = ReplaceWithNumber(node, &context, value);
+        step.Record(result, explain);
+    }
+    Node_Object::DeleteSubtree(copy);
+    changed = true;
+    return result;
+}
+
+Node_Object *EvaluatePowersOfChildren(Node_Object *node, bool &changed, NodeSimplifier &simplifier)
+{
+    for (Node_Object *child = node ? node->firstChild : nullptr; child;) {
+        changed = false;
+        child = EvaluatePower(child, changed, simplifier)->next;
+    }
+    return node;
 }

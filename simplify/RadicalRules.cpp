@@ -4,6 +4,7 @@
 #include "expr/NodeTypes.h"
 #include "expr/Node_Object.h"
 #include "simplify/NodeSimplifier.h"
+#include "simplify/PowerRules.h"
 #include "simplify/StagedMachine.h"
 #include "simplify/StepContext.h"
 
@@ -15,9 +16,13 @@ constexpr int kLastRadicalStage = 0;
 Node_Object *SimplifyRadical(NodeSimplifier &simplifier, Node_Object *node)
 {
     return RunStagedMachine(*simplifier.context, node, NodeType::Root, kLastRadicalStage,
-                            [](int stage, Node_Object *&) {
+                            [&simplifier](int stage, Node_Object *&radical) {
+                                bool changed = false;
                                 switch (stage) {
-                                // No rule of this family changes anything yet.
+                                case 0: // root of 1 → 1, root of 0 → 0; index 0 refused
+                                    PowerSpecialCases(simplifier, radical, changed);
+                                    break;
+                                // The other radical rules come with their family.
                                 default:
                                     break;
                                 }

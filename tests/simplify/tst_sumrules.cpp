@@ -15,14 +15,6 @@ QString Log(const QString &argument, const QString &base, char sign = '+')
     return QStringLiteral("%1Log log(%2, %3)").arg(QString(QLatin1Char(sign)), argument, base);
 }
 
-QStringList Parsed(const QStringList &texts)
-{
-    QStringList lines;
-    for (const QString &text : texts)
-        lines << ParsedText(text);
-    return lines;
-}
-
 } // namespace
 
 class SumRulesTest : public QObject
@@ -50,22 +42,22 @@ void SumRulesTest::simplifyLines_data()
     QTest::addColumn<QStringList>("rules"); // the rule of each line's first step
 
     QTest::newRow("like terms organised, then combined")
-        << "3x+5+2x" << Parsed({"3x+2x+5", "5x+5"})
+        << "3x+5+2x" << ParsedTexts({"3x+2x+5", "5x+5"})
         << QStringList{"OrganizeTerms", "CombineLikeTerms"};
     QTest::newRow("a term written in another order is made like first")
-        << "x*y+3y*x" << Parsed({"x*y+3x*y", "4x*y"})
+        << "x*y+3y*x" << ParsedTexts({"x*y+3x*y", "4x*y"})
         << QStringList{"MakeLikeFactors", "CombineLikeTerms"};
-    QTest::newRow("opposite terms cancel") << "2x-2x+y" << Parsed({"y"})
+    QTest::newRow("opposite terms cancel") << "2x-2x+y" << ParsedTexts({"y"})
                                            << QStringList{"CombineLikeTerms"};
-    QTest::newRow("a coefficient of -1 writes no 1") << "x-2x" << Parsed({"-x"})
+    QTest::newRow("a coefficient of -1 writes no 1") << "x-2x" << ParsedTexts({"-x"})
                                                      << QStringList{"CombineLikeTerms"};
     QTest::newRow("a bracketed sum after a minus loses its bracket")
-        << "a-(b-c)" << Parsed({"a-b+c"}) << QStringList{"RemoveSumParentheses"};
+        << "a-(b-c)" << ParsedTexts({"a-b+c"}) << QStringList{"RemoveSumParentheses"};
     QTest::newRow("a product over a sum multiplied out")
-        << "x+2(a+b)" << Parsed({"x+(2a+2b)", "x+2a+2b"})
+        << "x+2(a+b)" << ParsedTexts({"x+(2a+2b)", "x+2a+2b"})
         << QStringList{"MultiplyOut", "RemoveSumParentheses"};
     QTest::newRow("a binomial squared") << "x+(a+b)^2"
-                                        << Parsed({"x+(a^2+2a*b+b^2)", "x+a^2+2a*b+b^2"})
+                                        << ParsedTexts({"x+(a^2+2a*b+b^2)", "x+a^2+2a*b+b^2"})
                                         << QStringList{"ExpandBinomialPower", "RemoveSumParentheses"};
     QTest::newRow("nothing to do") << "x+2" << QStringList{} << QStringList{};
 }
@@ -78,11 +70,8 @@ void SumRulesTest::simplifyLines()
 
     StepHarness harness(problem);
     const QStringList written = harness.Run();
-    QStringList firstRules;
-    for (int i = 1; i <= written.size(); ++i)
-        firstRules << harness.Rules(i).value(0);
     QCOMPARE(written, lines);
-    QCOMPARE(firstRules, rules);
+    QCOMPARE(harness.FirstRules(), rules);
     QVERIFY2(harness.Faults().isEmpty(), qPrintable(harness.Faults()));
 }
 
@@ -131,11 +120,8 @@ void SumRulesTest::logarithmLines()
     first->root = TreeText::Read(problem, first);
     QVERIFY(first->root);
     const QStringList written = harness.Run();
-    QStringList firstRules;
-    for (int i = 1; i <= written.size(); ++i)
-        firstRules << harness.Rules(i).value(0);
     QCOMPARE(written, lines);
-    QCOMPARE(firstRules, rules);
+    QCOMPARE(harness.FirstRules(), rules);
     QVERIFY2(harness.Faults().isEmpty(), qPrintable(harness.Faults()));
 }
 

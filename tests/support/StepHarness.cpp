@@ -108,6 +108,14 @@ QStringList StepHarness::AllRules() const
     return rules;
 }
 
+QStringList StepHarness::FirstRules() const
+{
+    QStringList rules;
+    for (int i = 1; i <= problem.LastIndex(); ++i)
+        rules << Rules(i).value(0);
+    return rules;
+}
+
 QStringList StepHarness::AllTexts() const
 {
     QStringList texts;
@@ -146,4 +154,12 @@ QString ParsedText(const QString &text)
     const QString written = TreeText::Write(tree);
     Node_Object::DeleteSubtree(tree);
     return written;
+}
+
+QStringList ParsedTexts(const QStringList &texts)
+{
+    QStringList lines;
+    for (const QString &text : texts)
+        lines << ParsedText(text);
+    return lines;
 }

@@ -56,6 +56,8 @@ public:
     QStringList Rules(int index = -1) const;
     // The rules of every line after the first, in order.
     QStringList AllRules() const;
+    // The rule of each line's first step, for every line after the first.
+    QStringList FirstRules() const;
     // The texts of the steps of every line after the first, in order.
     QStringList AllTexts() const;
     // Empty when the engine found nothing to complain about: no step that
@@ -76,3 +78,5 @@ private:
 Node_Object *ParseLine(const QString &text, Tree_Object *owner);
 // The printed tree of text as the parser reads it.
 QString ParsedText(const QString &text);
+// ParsedText of each text.
+QStringList ParsedTexts(const QStringList &texts);

@@ -1,0 +1,171 @@
+// Step texts of the power rules: special cases and the evaluation of numeric powers.
+#include "explain/texts/ExplanationPower.h"
+
+#include "explain/Explanation.h"
+#include "explain/texts/ExplanationGeneral.h"
+#include "expr/NodeTypes.h"
+#include "expr/Node_Object.h"
+#include "expr/nodes/Root_Object.h"
+#include "expr/nodes/Value_Object.h"
+
+#include <cmath>
+
+namespace {
+
+const QString kCenter = QStringLiteral("<center>");
+const QString kCenterEnd = QStringLiteral("</center>");
+
+const char *const kSpecialCase = QT_TRANSLATE_NOOP("ExplanationPower",
+                                                   "<p>This is a special case of exponentiation.</p>");
+
+// The picture of "root A of 1 = 1": the formula syntax writes no radical
+// with a letter index, so the left side is built by hand.
+QString RootOfOnePicture(Explanation &step)
+{
+    Node_Object *equation = step.ParseFormula(QStringLiteral(" x = 1 "));
+    if (!equation || !equation->firstChild)
+        return step.AddFormulaImage(QStringLiteral("1"));
+    Tree_Object *line = equation->owner;
+    auto *radical = new Root_Object(line, false);
+    Node_Object::InsertChildAfter(new Value_Object(1.0, line), radical, nullptr);
+    Node_Object *index = step.ParseFormula(QStringLiteral("A"));
+    Node_Object::InsertChildAfter(index, radical, radical->firstChild);
+    Node_Object::ReplaceBy(equation->firstChild, radical, true);
+    const QString tag = step.AddNodeImage(equation);
+    Node_Object::DeleteSubtree(equation);
+    return tag;
+}
+
+} // namespace
+
+void ExplanationPower::ZeroBase(Explanation &step, Node_Object *exponent)
+{
+    step.highlightMinus = true;
+    step.html = kCenter +
+                tr("<p>This is a special case of exponentiation.</p><p>The following rule is "
+                   "applied:</p><p>%1,</p><p>where %2 is greater than %3.</p>",
+                   "NOTE: %2 is 'A' and %3 is '0'")
+                    .arg(step.AddFormulaImage(QStringLiteral("0^A = 0")), QStringLiteral("A"),
+                         QStringLiteral("0")) +
+                kCenterEnd;
+    ExplanationGeneral::InOurExample(&step);
+    ExplanationGeneral::IsEqualTo(&step, QStringLiteral("A"), exponent);
+}
+
+void ExplanationPower::ZeroExponentOrOneBase(Explanation &step, bool oneBase, bool zeroExponent,
+                                             Node_Object *value, bool radical)
+{
+    Q_UNUSED(zeroExponent);
+    step.highlightMinus = true;
+    if (radical) {
+        step.html = kCenter +
+                    tr("<p>This is a special case of <a href = \"#RADICAL\">radical</a> "
+                       "simplification.</p><p>The following rule is applied:</p><p>%1,</p><p>where "
+                       "%2 is not equal to %3.</p>",
+                       "NOTE: %2 is 'A' and %3 is '0'")
+                        .arg(RootOfOnePicture(step), QStringLiteral("A"), QStringLiteral("0")) +
+                    kCenterEnd;
+    } else {
+        const QString formula = oneBase ? QStringLiteral("1^A = 1") : QStringLiteral("A^0 = 1");
+        step.html = kCenter + tr(kSpecialCase) +
+                    ExplanationGeneral::RuleApplied(step.AddFormulaImage(formula)) + kCenterEnd;
+    }
+    ExplanationGeneral::InOurExample(&step);
+    ExplanationGeneral::IsEqualTo(&step, QStringLiteral("A"), value);
+}
+
+void ExplanationPower::ExponentOne(Explanation &step)
+{
+    step.highlightMinus = true;
+    step.html = kCenter + tr(kSpecialCase) +
+                ExplanationGeneral::RuleApplied(step.AddFormulaImage(QStringLiteral("A^1 = A"))) +
+                kCenterEnd;
+    ExplanationGeneral::InOurExample(&step);
+    ExplanationGeneral::IsEqualTo(&step, QStringLiteral("A"), step.target);
+}
+
+void ExplanationPower::NegativeBase(Explanation &step, bool even)
+{
+    step.highlightMinus = true;
+    Node_Object *power = step.target;
+    Node_Object *base = power ? power->firstChild : nullptr;
+    Node_Object *exponent = power ? power->lastChild : nullptr;
+    QString text;
+    if (even && exponent && exponent->type == NodeType::Dive) {
+        text = tr("<p>When we <a href = \"#EXPONENTIATE\">exponentiate</a> a negative <a href = "
+                  "\"#BASE\">base</a></p><p>by a <a href = \"#FRACTION\">fractional</a> <a href = "
+                  "\"#EXPONENT\">exponent</a> that has an even <a href = "
+                  "\"#NUMERATOR\">numerator</a></p><p>and an odd <a href = "
+                  "\"#DENOMINATOR\">denominator</a>, the base becomes positive.</p><p>The sign of "
+                  "the <a href = \"#FACTOR_NOUN\">factor</a> does not change.</p>");
+    } else if (even) {
+        text = tr("<p>When we <a href = \"#EXPONENTIATE\">exponentiate</a> a negative <a href = "
+                  "\"#BASE\">base</a></p><p>by an even <a href = \"#EXPONENT\">exponent</a>, the "
+                  "base becomes positive.</p><p>The sign of the <a href = "
+                  "\"#FACTOR_NOUN\">factor</a> does not change.</p>");
+    } else {
+        text = tr("<p>When we <a href = \"#EXPONENTIATE\">exponentiate</a> a negative <a href = "
+                  "\"#BASE\">base</a></p><p>by an odd <a href = \"#EXPONENT\">exponent</a>, the "
+                  "base becomes positive.</p><p>The sign of the <a href = \"#FACTOR\">factor</a> "
+                  "also changes.</p>");
+    }
+    const QString indent = QStringLiteral("&nbsp;&nbsp;&nbsp;&nbsp;");
+    step.html = kCenter + text + kCenterEnd +
+                tr("<p>In our example,</p><p>%1 the base is equal to %2 and</p><p>%3 the exponent "
+                   "is equal to %4.</p>",
+                   "NOTE: %1 and %3 are only empty spaces, do not remove them. %2 and %4 are the "
+                   "base and exponent values.")
+                    .arg(indent, base ? step.AddNodeImage(base) : QString(), indent,
+                         exponent ? step.AddNodeImage(exponent) : QString());
+}
+
+void ExplanationPower::PowerOfPower(Explanation &step, Node_Object *a, Node_Object *b,
+                                    Node_Object *c)
+{
+    step.html = kCenter +
+                tr("<p>We need to <a href = \"#EXPONENTIATE\">exponentiate</a> the <a href = "
+                   "\"#POWER\">power</a>.</p>") +
+                ExplanationGeneral::RuleApplied(
+                    step.AddFormulaImage(QStringLiteral("(A^B)^C = A^(B*C)"))) +
+                kCenterEnd;
+    ExplanationGeneral::InOurExample(&step);
+    ExplanationGeneral::IsEqualTo3(&step, QStringLiteral("A"), a, QStringLiteral("B"), b,
+                                   QStringLiteral("C"), c);
+}
+
+void ExplanationPower::EvaluatePower(Explanation &step, Node_Object *power)
+{
+    QString text = kCenter +
+                   tr("<p>We need to <a href = \"#EVALUATE\">evaluate</a> a <a href = "
+                      "\"#POWER\">power</a></p><p>by multiplying the <a href = \"#BASE\">base</a> by "
+                      "itself</p><p>as many times as the <a href = \"#EXPONENT\">exponent</a> "
+                      "indicates.</p>");
+    Node_Object *base = power ? power->firstChild : nullptr;
+    Node_Object *exponent = power ? power->lastChild : nullptr;
+    // Exponents beyond the int range are named by the general sentence too.
+    const double signedExponent = exponent ? std::trunc(exponent->EvaluateSigned(QString(), 0.0)) : 0.0;
+    const int n = std::isfinite(signedExponent) && std::fabs(signedExponent) < 1e9
+                      ? static_cast<int>(signedExponent)
+                      : 0;
+    const QString picture = base ? step.AddNodeImage(base) : QString();
+    static const char *const kTimes[] = {
+        QT_TR_NOOP("In our example, base %1 will be multiplied by itself once."),
+        QT_TR_NOOP("In our example, base %1 will be multiplied by itself twice."),
+        QT_TR_NOOP("In our example, base %1 will be multiplied by itself three times."),
+        QT_TR_NOOP("In our example, base %1 will be multiplied by itself four times."),
+        QT_TR_NOOP("In our example, base %1 will be multiplied by itself five times."),
+        QT_TR_NOOP("In our example, base %1 will be multiplied by itself six times."),
+        QT_TR_NOOP("In our example, base %1 will be multiplied by itself seven times."),
+        QT_TR_NOOP("In our example, base %1 will be multiplied by itself eight times."),
+        QT_TR_NOOP("In our example, base %1 will be multiplied by itself nine times."),
+    };
+    if (n >= 1 && n <= 9) {
+        text += tr(kTimes[n - 1], "NOTE: %1 is the base of the power.").arg(picture);
+    } else {
+        text += tr("In our example, base %1 will be multiplied by itself %2 times.",
+                   "NOTE: %1 is the base of the power and %2 is the number of times and it is "
+                   "greater than 9 ('ten times', 'fifteen times', etc.)..")
+                    .arg(picture, QString::number(n));
+    }
+    step.html = text + kCenterEnd;
+}

@@ -1,0 +1,33 @@
+// Step texts of the power rules: special cases and the evaluation of numeric powers.
+#pragma once
+
+#include <QCoreApplication>
+
+class Explanation;
+class Node_Object;
+
+// A translation context with no instances. Nodes passed in stay the
+// caller's; the pictures are typeset copies.
+class ExplanationPower
+{
+    Q_DECLARE_TR_FUNCTIONS(ExplanationPower)
+
+public:
+    ExplanationPower() = delete;
+
+    // 0^A = 0; exponent is the A of the example.
+    static void ZeroBase(Explanation &step, Node_Object *exponent);
+    // 1^A = 1 or A^0 = 1 (the root of 1 for a radical); value is the A of
+    // the example: the exponent for a base of 1, the base otherwise.
+    static void ZeroExponentOrOneBase(Explanation &step, bool oneBase, bool zeroExponent,
+                                      Node_Object *value, bool radical);
+    // A^1 = A; the target is the former base.
+    static void ExponentOne(Explanation &step);
+    // (-A)^N with a whole N: the target is the power with its base made
+    // positive.
+    static void NegativeBase(Explanation &step, bool even);
+    // (A^B)^C = A^(B*C); a, b and c as they stand in the new power.
+    static void PowerOfPower(Explanation &step, Node_Object *a, Node_Object *b, Node_Object *c);
+    // power is a copy of the power before its evaluation.
+    static void EvaluatePower(Explanation &step, Node_Object *power);
+};

@@ -1,0 +1,242 @@
+// The power machine's special cases and numeric powers, line by line, with their step texts and refusals.
+#include "app/MessageCodes.h"
+#include "app/PackageValues.h"
+#include "expr/Data.h"
+#include "support/FakePage.h"
+#include "support/StepHarness.h"
+#include "support/TreeText.h"
+
+#include <QtTest>
+
+namespace {
+
+// A page that keeps the codes of the messages shown at once.
+class CodeRecordingPage : public FakePage
+{
+public:
+    void ShowError(int code) override { codes << code; }
+    QList<int> codes;
+};
+
+} // namespace
+
+class PowerRulesTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void simplifyLines_data();
+    void simplifyLines();
+    void reachedLines_data();
+    void reachedLines();
+    void negativeBaseWithoutRealSignStays_data();
+    void negativeBaseWithoutRealSignStays();
+    void refusals_data();
+    void refusals();
+    void overflowIsPostedNotShownAsInfinity_data();
+    void overflowIsPostedNotShownAsInfinity();
+    void stepTexts_data();
+    void stepTexts();
+};
+
+void PowerRulesTest::init()
+{
+    PackageValues()[QStringLiteral("type/Literal/Im")] = true;
+}
+
+void PowerRulesTest::simplifyLines_data()
+{
+    QTest::addColumn<QString>("problem");
+    QTest::addColumn<bool>("real");
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QStringList>("rules"); // the rule of each line's first step
+
+    QTest::newRow("zero base") << "0^5" << false << ParsedTexts({"0"}) << QStringList{"PowerZeroBase"};
+    QTest::newRow("zero to a letter") << "0^x" << false << ParsedTexts({"0"})
+                                      << QStringList{"PowerZeroBase"};
+    QTest::newRow("zero exponent") << "7^0" << false << ParsedTexts({"1"})
+                                   << QStringList{"PowerOneBaseOrZeroExponent"};
+    QTest::newRow("sum to the zero") << "(x+1)^0" << false << ParsedTexts({"1"})
+                                     << QStringList{"PowerOneBaseOrZeroExponent"};
+    QTest::newRow("the 1 keeps the power's minus")
+        << "y-x^0" << false << ParsedTexts({"y-1"}) << QStringList{"PowerOneBaseOrZeroExponent"};
+    QTest::newRow("one base") << "1^x" << false << ParsedTexts({"1"})
+                              << QStringList{"PowerOneBaseOrZeroExponent"};
+    QTest::newRow("exponent one") << "x^1+y" << false << ParsedTexts({"x+y"})
+                                  << QStringList{"PowerExponentOne"};
+    QTest::newRow("whole power") << "2^10" << false << ParsedTexts({"1024"})
+                                 << QStringList{"EvaluatePowerInPlace"};
+    QTest::newRow("power in a sum") << "x+2^3" << false << ParsedTexts({"x+8"})
+                                    << QStringList{"EvaluatePowerInPlace"};
+    // Integer arithmetic writes a decimal exponent as a fraction, and a
+    // base that is not evaluated is written in its prime factors.
+    QTest::newRow("decimal exponent in Integer arithmetic")
+        << "4^0.5" << false
+        << ParsedTexts({"4^(5/10)", "4^(1/2)", "(2^2)^(1/2)", "2^1", "2"})
+        << QStringList{"DecimalToFraction", "ReduceFraction", "FactorInteger", "PowerOfPower",
+                       "PowerExponentOne"};
+    QTest::newRow("power as an exponent") << "x^(2^3)" << false << ParsedTexts({"x^8"})
+                                          << QStringList{"EvaluatePowerInPlace"};
+    QTest::newRow("even power of a negative number")
+        << "(-2)^4" << false << ParsedTexts({"2^4", "16"})
+        << QStringList{"NegativeBase", "EvaluatePowerInPlace"};
+    QTest::newRow("power of a power at Medium") << "(x^2)^3" << false << ParsedTexts({"x^6"})
+                                                << QStringList{"PowerOfPower"};
+    QTest::newRow("power of a letter stays") << "x^2" << false << QStringList{} << QStringList{};
+}
+
+void PowerRulesTest::simplifyLines()
+{
+    QFETCH(QString, problem);
+    QFETCH(bool, real);
+    QFETCH(QStringList, lines);
+    QFETCH(QStringList, rules);
+
+    // A problem in the tree text starts with its sign.
+    const bool tree = problem.startsWith(QLatin1Char('+'));
+    StepHarness harness(problem, real, 2, tree ? StepHarness::Tree : StepHarness::Typed);
+    const QStringList written = harness.Run();
+    QVERIFY2(written == lines, qPrintable(written.join(QLatin1Char('\n'))));
+    QCOMPARE(harness.FirstRules(), rules);
+    QVERIFY2(harness.Faults().isEmpty(), qPrintable(harness.Faults()));
+}
+
+void PowerRulesTest::reachedLines_data()
+{
+    QTest::addColumn<QString>("problem");
+    QTest::addColumn<bool>("tree"); // the problem and result are in the tree text
+    QTest::addColumn<QString>("result"); // a line the steps must write
+    QTest::addColumn<QString>("rule");   // a rule that must have recorded a step
+
+    QTest::newRow("root of 1") << "+Plus(+Root(+Value 1, +Value 3), +Literal x)" << true
+                               << "+Plus(+Value 1, +Literal x)" << "PowerOneBaseOrZeroExponent";
+    QTest::newRow("root of 0") << "+Plus(+Root(+Value 0, +Value 2), +Literal x)" << true
+                               << "+Literal x" << "PowerZeroBase";
+    QTest::newRow("even power of a negative base") << "(-2)^4" << false << "2^4" << "NegativeBase";
+    QTest::newRow("odd power of a negative base") << "(-x)^3" << false << "-x^3" << "NegativeBase";
+    QTest::newRow("a negative power in a product is bracketed")
+        << "5*(-2)^3" << false << "5*(-2^3)" << "NegativeBase";
+    QTest::newRow("even numerator over an odd denominator")
+        << "(-x)^(2/3)" << false << "x^(2/3)" << "NegativeBase";
+    QTest::newRow("coefficient of the exponent decides") << "(-x)^(2y)" << false << "x^(2y)"
+                                                         << "NegativeBase";
+    QTest::newRow("power of a power") << "(x^2)^3" << false << "x^6" << "PowerOfPower";
+}
+
+void PowerRulesTest::reachedLines()
+{
+    QFETCH(QString, problem);
+    QFETCH(bool, tree);
+    QFETCH(QString, result);
+    QFETCH(QString, rule);
+
+    StepHarness harness(problem, false, 2, tree ? StepHarness::Tree : StepHarness::Typed);
+    const QStringList lines = harness.Run();
+    const QString expected = tree ? result : ParsedText(result);
+    QVERIFY2(lines.contains(expected),
+             qPrintable(expected + QLatin1String(" not in:\n") + lines.join(QLatin1Char('\n'))));
+    QVERIFY2(harness.AllRules().contains(rule), qPrintable(harness.AllRules().join(' ')));
+    QVERIFY2(harness.Faults().isEmpty(), qPrintable(harness.Faults()));
+}
+
+// (-4)^0.5 is not 2: a base keeps its minus under exponents that have no
+// real sign rule.
+void PowerRulesTest::negativeBaseWithoutRealSignStays_data()
+{
+    QTest::addColumn<QString>("problem");
+
+    QTest::newRow("decimal exponent") << "(-4)^0.5";
+    QTest::newRow("letter exponent") << "(-x)^y";
+    QTest::newRow("even denominator") << "(-x)^(1/2)";
+}
+
+void PowerRulesTest::negativeBaseWithoutRealSignStays()
+{
+    QFETCH(QString, problem);
+
+    StepHarness harness(problem);
+    harness.Run();
+    QVERIFY2(!harness.AllRules().contains(QLatin1String("NegativeBase")),
+             qPrintable(harness.Lines().join(QLatin1Char('\n'))));
+    QVERIFY2(harness.Faults().isEmpty(), qPrintable(harness.Faults()));
+}
+
+void PowerRulesTest::refusals_data()
+{
+    QTest::addColumn<QString>("problem"); // in the tree text
+    QTest::addColumn<int>("message");
+
+    QTest::newRow("zero to the zero") << "+Power(+Value 0, +Value 0)"
+                                      << int(kZeroToNonPositivePower);
+    QTest::newRow("zero to a negative exponent")
+        << "+Power(+Value 0, -Value 2)" << int(kZeroToNonPositivePower);
+    QTest::newRow("radical of index 0") << "+Root(+Literal x, +Value 0)" << int(kZeroRootIndex);
+}
+
+void PowerRulesTest::refusals()
+{
+    QFETCH(QString, problem);
+    QFETCH(int, message);
+
+    StepHarness harness(problem, false, 2, StepHarness::Tree);
+    QCOMPARE(harness.Run(), QStringList{});
+    QCOMPARE(harness.problem.pendingMessage, message);
+    QVERIFY2(harness.Faults().isEmpty(), qPrintable(harness.Faults()));
+}
+
+void PowerRulesTest::overflowIsPostedNotShownAsInfinity_data()
+{
+    QTest::addColumn<QString>("problem");
+    QTest::addColumn<bool>("real");
+    QTest::addColumn<QStringList>("lines");
+
+    // 9 significant digits need exponent form: Integer arithmetic refuses.
+    QTest::newRow("exponent form in Integer arithmetic") << "2^30" << false << QStringList{};
+    QTest::newRow("infinite in Integer arithmetic") << "2^100000" << false << QStringList{};
+    QTest::newRow("infinite in Real arithmetic") << "2^100000" << true << QStringList{};
+}
+
+void PowerRulesTest::overflowIsPostedNotShownAsInfinity()
+{
+    QFETCH(QString, problem);
+    QFETCH(bool, real);
+    QFETCH(QStringList, lines);
+
+    StepHarness harness(problem, real);
+    CodeRecordingPage page;
+    harness.problem.host = &page;
+    QCOMPARE(harness.Run(), lines);
+    harness.problem.host = nullptr;
+    QVERIFY(page.codes.contains(int(kNumericOverflow)));
+    QVERIFY2(harness.Faults().isEmpty(), qPrintable(harness.Faults()));
+}
+
+void PowerRulesTest::stepTexts_data()
+{
+    QTest::addColumn<QString>("problem");
+    QTest::addColumn<QStringList>("phrases"); // in the first step's text
+
+    QTest::newRow("small exponent named") << "2^3" << QStringList{"multiplied by itself three times"};
+    QTest::newRow("large exponent counted") << "2^12" << QStringList{"multiplied by itself 12 times"};
+    QTest::newRow("zero base") << "0^5" << QStringList{"special case", "is greater than 0"};
+    QTest::newRow("one base") << "1^0" << QStringList{"special case", "rule is applied"};
+    QTest::newRow("exponent one") << "x^1" << QStringList{"special case", "rule is applied"};
+}
+
+void PowerRulesTest::stepTexts()
+{
+    QFETCH(QString, problem);
+    QFETCH(QStringList, phrases);
+
+    StepHarness harness(problem);
+    harness.Run();
+    const QString text = harness.AllTexts().value(0);
+    for (const QString &phrase : phrases)
+        QVERIFY2(text.contains(phrase), qPrintable(text));
+    QVERIFY(text.startsWith(QLatin1String("<center>")));
+}
+
+QTEST_MAIN(PowerRulesTest)
+#include "tst_powerrules.moc"
