@@ -49,17 +49,19 @@ SizeRecord LayoutStackedBox(BoxLayout &layout, int axisHeight)
 
 void DrawFractionBar(BoxLayout &layout, QPainter *painter, const QColor &color)
 {
-    painter->save();
-    painter->setPen(QPen(QBrush(color), 2.0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
-    const int x1 = layout.x + layout.settings[0] + layout.settings[1];
-    const int x2 = x1 + layout.contentWidth - 2;
-    const int y = layout.y - layout.axisHeight - layout.settings[3] / 2;
-    layout.barRect = QRect(QPoint(x1, y), QPoint(x2 - 1, y + 1));
-    painter->drawLine(x1, y, x2, y);
-    painter->restore();
+    // The bar fills its two rows exactly: the numerator's bottom margin row
+    // and the denominator's top one, which no item of either part covers, so
+    // nothing painted after it can thin it. Across, it spans the items of the
+    // wider part, one margin in from each side of the part's box. A 2-pixel
+    // pen would straddle the rows and stick out a pixel past its ends.
+    const int left = layout.x + layout.settings[0] + layout.settings[1] + 1;
+    const int thickness = std::max(layout.settings[3], 1);
+    const int y = layout.y - layout.axisHeight - thickness / 2;
+    layout.barRect = QRect(left, y, std::max(layout.contentWidth - 2, 1), thickness);
+    painter->fillRect(layout.barRect, QBrush(color, Qt::SolidPattern));
 }
 
-SizeRecord LayoutScriptBox(BoxLayout &layout)
+SizeRecord LayoutScriptBox(BoxLayout &layout, const ScriptBaseRoom &room)
 {
     const PartRecord &base = layout.part[0];
     PartRecord &script = layout.part[1];
@@ -69,15 +71,21 @@ SizeRecord LayoutScriptBox(BoxLayout &layout)
 
     // A script that hangs low is raised by its own descent.
     const int raise = script.descent >= (base.ascent + base.descent) / 2 ? script.descent : 0;
+    // The script is shifted and dropped from what the base shows, not from
+    // its box: a letter's box reaches the font's full ascent, well over its
+    // capitals, and a number's box holds room for the caret after its text.
+    // Measured from the box, x² reads "x ²" with the 2 floating over the x.
+    const int right = base.width - std::max(room.right, 0);
+    const int top = base.ascent - std::max(room.above, 0);
 
     SizeRecord result;
-    result.width = base.width + script.width + shift;
-    result.ascent = script.ascent + drop + base.ascent + raise;
+    result.width = std::max(base.width, right + script.width + shift);
+    result.ascent = std::max(base.ascent, script.ascent + drop + top + raise);
     result.descent = base.descent;
     layout.part[0].xOffset = layout.settings[0];
     layout.part[0].yOffset = 0;
-    script.xOffset = base.width + shift;
-    script.yOffset = -(base.ascent + drop + raise);
+    script.xOffset = right + shift;
+    script.yOffset = -(top + drop + raise);
     return result;
 }
 

@@ -48,8 +48,17 @@ QPoint PartOffset(const BoxLayout &layout, int i);
 // Part 0 above part 1 with a bar between them at the axis height.
 SizeRecord LayoutStackedBox(BoxLayout &layout, int axisHeight);
 void DrawFractionBar(BoxLayout &layout, QPainter *painter, const QColor &color);
-// Part 1 raised after part 0.
-SizeRecord LayoutScriptBox(BoxLayout &layout);
+// Blank that a script's base keeps inside its box, which the script may
+// close up on: on the right, after the ink of the base's last item; at the
+// top, above the base's letters.
+struct ScriptBaseRoom
+{
+    int right = 0;
+    int above = 0;
+};
+
+// Part 1 raised after part 0, closing up on the base's room.
+SizeRecord LayoutScriptBox(BoxLayout &layout, const ScriptBaseRoom &room = ScriptBaseRoom());
 // Part 0 under a radical sign, part 1 over the sign's hook.
 SizeRecord LayoutRadicalBox(BoxLayout &layout);
 void DrawRadicalSign(BoxLayout &layout, QPainter *painter);

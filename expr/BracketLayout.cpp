@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
+
 BracketLayout::BracketLayout() = default;
 
 namespace {
@@ -44,6 +46,26 @@ SizeRecord MeasureBrackets(BracketLayout &layout, int level, char open, char clo
     content.xOffset = opening.width + layout.bracketGap;
     content.yOffset = 1;
     return result;
+}
+
+int ClosingRoom(const BracketLayout &layout, char close)
+{
+    const PartRecord &content = layout.part[0];
+    const int closeWidth = layout.part[2].width;
+    const int gap = layout.bracketGap;
+    // The box ends close width + 2 gaps after the content. A glyph is drawn
+    // a gap before the content's end; a curve is stroked around the line
+    // 2 gaps after it, with a 2-pixel pen, '}' with its point 13 further.
+    int room;
+    if (content.ascent + content.descent < kDrawnBracketHeight)
+        room = 3 * gap;
+    else if (close == '}')
+        room = closeWidth - 2 * gap - 14;
+    else if (close == ')' || close == ']' || close == '|')
+        room = closeWidth - 2 * gap - 1;
+    else
+        room = 0;
+    return std::max(room, 0);
 }
 
 void DrawBrackets(BracketLayout &layout, QPainter *painter, char open, char close)

@@ -29,3 +29,6 @@ constexpr int kDrawnBracketHeight = 40;
 // Sizes both brackets around the content in part 0 and returns the whole box.
 SizeRecord MeasureBrackets(BracketLayout &layout, int level, char open, char close);
 void DrawBrackets(BracketLayout &layout, QPainter *painter, char open, char close);
+// The blank between the closing bracket as drawn (a glyph's advance, a
+// curve's ink) and the right edge of the measured box.
+int ClosingRoom(const BracketLayout &layout, char close);

@@ -27,12 +27,50 @@ Symbol_Object *Glyph(Node_Object *node)
     return node->owner ? node->owner->minusGlyph.get() : nullptr;
 }
 
+// The node whose minus glyph is the first thing drawn in the part rooted
+// at root, or null. An operator not decided yet keeps its wide minus.
+const Node_Object *OpeningMinus(Node_Object *root)
+{
+    for (Node_Object *node = root; node; node = node->firstChild) {
+        const bool item = IsPartBoxItem(node->type) || IsLeaf(node);
+        if (item || DrawsSigns(node)) {
+            if (node->sign == '-')
+                return node->type == NodeType::Undefined ? nullptr : node;
+            if (item)
+                return nullptr;
+        }
+    }
+    return nullptr;
+}
+
+// The walk's rules with the opening minus found, when the row asks for it.
+PartRow WithOpeningMinus(const PartRow &row, Node_Object *root)
+{
+    PartRow walk = row;
+    walk.openingMinus = row.openingMinusHugs ? OpeningMinus(root) : nullptr;
+    return walk;
+}
+
+// How much less room the minus glyph of node takes than a subtraction's:
+// the blank after its dash at the row's level.
+int HugOf(const PartRow &row, Node_Object *node)
+{
+    Symbol_Object *glyph = Glyph(node);
+    if (node != row.openingMinus || !glyph)
+        return 0;
+    glyph->level = row.level;
+    glyph->Measure();
+    return glyph->RoomAfterDash();
+}
+
 void MeasureItems(const PartRow &row, Node_Object *node, int &ascent, int &descent, int &width,
                   int &count)
 {
     if (IsPartBoxItem(node->type, row.matricesAreBoxes) || IsLeaf(node)) {
-        if (node->sign == '-' && node->owner)
+        if (node->sign == '-' && node->owner) {
             MeasureSignGlyph(node, row.level, width, ascent, descent, count);
+            width -= HugOf(row, node);
+        }
         node->MeasureInRow(row.level, width, ascent, descent, count);
         return;
     }
@@ -49,6 +87,7 @@ void MeasureItems(const PartRow &row, Node_Object *node, int &ascent, int &desce
         }
         if (signs && child == node->firstChild && node->sign == '-' && node->owner) {
             MeasureSignGlyph(node, row.level, width, ascent, descent, count);
+            width -= HugOf(row, node);
             if (node->type == NodeType::Undefined)
                 width += 7;
         }
@@ -60,7 +99,7 @@ void ArrangeItems(const PartRow &row, Node_Object *node, int &x, int &y)
 {
     if (IsPartBoxItem(node->type, row.matricesAreBoxes) || IsLeaf(node)) {
         if (node->sign == '-' && node->owner)
-            ArrangeSignGlyph(node, row.level, x, y, row.itemGap);
+            ArrangeSignGlyph(node, row.level, x, y, row.itemGap - HugOf(row, node));
         node->Arrange(x, y);
         return;
     }
@@ -74,7 +113,8 @@ void ArrangeItems(const PartRow &row, Node_Object *node, int &x, int &y)
         }
         if (signs && child == node->firstChild && node->sign == '-' && node->owner)
             ArrangeSignGlyph(node, row.level, x, y,
-                             node->type == NodeType::Undefined ? 8 : row.itemGap);
+                             node->type == NodeType::Undefined ? 8
+                                                               : row.itemGap - HugOf(row, node));
         ArrangeItems(row, child, x, y);
     }
 }
@@ -84,7 +124,7 @@ void PaintItems(const PartRow &row, Node_Object *node, QPainter *painter, int &x
     PaintHighlightBoxes(node, painter);
     if (IsPartBoxItem(node->type, row.matricesAreBoxes) || IsLeaf(node)) {
         if (node->sign == '-' && node->owner)
-            PaintSignGlyph(node, row.level, x, y, row.itemGap, painter);
+            PaintSignGlyph(node, row.level, x, y, row.itemGap - HugOf(row, node), painter);
         node->Paint(x, y, painter);
         return;
     }
@@ -103,7 +143,8 @@ void PaintItems(const PartRow &row, Node_Object *node, QPainter *painter, int &x
         }
         if (signs && child == node->firstChild && node->sign == '-' && node->owner)
             PaintSignGlyph(node, row.level, x, y,
-                           node->type == NodeType::Undefined ? 8 : row.itemGap, painter);
+                           node->type == NodeType::Undefined ? 8 : row.itemGap - HugOf(row, node),
+                           painter);
         PaintItems(row, child, painter, x, y);
     }
 }
@@ -166,7 +207,7 @@ void MeasurePartRow(const PartRow &row, Node_Object *root, int &ascent, int &des
         }
         return;
     }
-    MeasureItems(row, root, ascent, descent, width, count);
+    MeasureItems(WithOpeningMinus(row, root), root, ascent, descent, width, count);
 }
 
 SizeRecord MeasurePart(const PartRow &row, Node_Object *root)
@@ -195,7 +236,7 @@ void ArrangePartRow(const PartRow &row, Node_Object *root, int &x, int &y, int p
         x += root->size.width + row.itemGap;
         return;
     }
-    ArrangeItems(row, root, x, y);
+    ArrangeItems(WithOpeningMinus(row, root), root, x, y);
 }
 
 void PaintPartRow(const PartRow &row, Node_Object *root, QPainter *painter, int &x, int &y,
@@ -210,7 +251,7 @@ void PaintPartRow(const PartRow &row, Node_Object *root, QPainter *painter, int 
         x += root->size.width + row.itemGap;
         return;
     }
-    PaintItems(row, root, painter, x, y);
+    PaintItems(WithOpeningMinus(row, root), root, painter, x, y);
 }
 
 void HitPartRow(const PartRow &row, Node_Object *node, int x, int y, bool &hit)

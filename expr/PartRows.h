@@ -22,6 +22,12 @@ struct PartRow
     bool matricesAreBoxes = true;
     // The line list counts an empty undefined row when measuring.
     bool emptyRootCounts = false;
+    // A minus that opens the row stands close to what it negates, as a
+    // sign, not with the room of a subtraction (a matrix cell, where a
+    // subtraction's gap makes "1  -4" read as 1 - 4).
+    bool openingMinusHugs = false;
+    // Set by the walks at the part's root: the node whose minus opens it.
+    const Node_Object *openingMinus = nullptr;
 };
 
 // The rules of a part of holder at its own size level, with its gap and margin.

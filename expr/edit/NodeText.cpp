@@ -40,7 +40,7 @@ void NodeText::Measure()
         return;
     const QFontMetrics metrics(DrawingFont());
     if (text && !text->isEmpty()) {
-        size.width = metrics.horizontalAdvance(DrawnText()) + 5;
+        size.width = metrics.horizontalAdvance(DrawnText()) + kTrailingRoom;
         size.ascent = metrics.ascent();
         size.descent = metrics.descent();
     } else if (active && owner->HasCursor()) {

@@ -25,6 +25,9 @@ public:
     NodeText(const NodeText &) = delete;
     NodeText &operator=(const NodeText &) = delete;
 
+    // Blank after a measured text, where the caret stands at its end.
+    static constexpr int kTrailingRoom = 5;
+
     // Width, ascent and descent in the owner's font of fontPart. Without an
     // owner on a line with a main window nothing changes.
     void Measure();

@@ -15,7 +15,9 @@ namespace {
 
 PartRow CellRow(Row_Object *row)
 {
-    return MakePartRow(row, row->sizeLevel, row->itemGap, row->innerMargin);
+    PartRow cell = MakePartRow(row, row->sizeLevel, row->itemGap, row->innerMargin);
+    cell.openingMinusHugs = true;
+    return cell;
 }
 
 // Only rows are walked: anything else linked under a matrix is not part of the grid.

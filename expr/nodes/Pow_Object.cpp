@@ -4,17 +4,78 @@
 #include "expr/NodeMathML.h"
 #include "expr/PartRows.h"
 #include "expr/Tree_Object.h"
+#include "expr/edit/NodeText.h"
 #include "expr/nodes/CompositeKeys.h"
+#include "expr/nodes/Literal_Object.h"
+#include "expr/nodes/Matrix_Object.h"
+#include "expr/nodes/Par_Object.h"
 #include "expr/nodes/Terminal_Object.h"
+#include "expr/nodes/Value_Object.h"
+#include "expr/predicates/NodeKinds.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
 
 // Exponents are never drawn smaller than this.
 constexpr int kExponentLevel = 2;
+
+// The text record of a number or a letter that shows text, else null.
+NodeText *ShownText(Node_Object *node)
+{
+    NodeText *record = nullptr;
+    if (node->type == NodeType::Value)
+        record = static_cast<Value_Object *>(node)->textRecord.get();
+    else if (node->type == NodeType::Literal)
+        record = static_cast<Literal_Object *>(node)->headRecord.get();
+    return record && record->text && !record->text->isEmpty() ? record : nullptr;
+}
+
+// Blank on the right of the item that ends a base row: the caret's room
+// after a number's or letter's text, or what follows a closing bracket. A
+// placeholder's grey box is all visible.
+int RoomAfter(Node_Object *item)
+{
+    if (ShownText(item))
+        return NodeText::kTrailingRoom;
+    switch (item->type) {
+    case NodeType::Parenthesis:
+    case NodeType::Abs: {
+        auto *bracket = static_cast<Par_Object *>(item);
+        return ClosingRoom(bracket->layout, bracket->close);
+    }
+    case NodeType::Matrix:
+    case NodeType::MatrixDet: {
+        auto *matrix = static_cast<Matrix_Object *>(item);
+        return ClosingRoom(matrix->layout, matrix->close);
+    }
+    default:
+        return 0;
+    }
+}
+
+// What the measured base shows of its box. Above, only a base that is one
+// number or letter counts: its box reaches the font's full ascent, the
+// capitals stop well below; taller bases keep their top.
+ScriptBaseRoom BaseRoom(Node_Object *base, const SizeRecord &record, int margin)
+{
+    ScriptBaseRoom room;
+    Node_Object *last = base;
+    while (last && !IsLeaf(last) && !IsPartBoxItem(last->type))
+        last = last->lastChild;
+    if (!last)
+        return room;
+    room.right = RoomAfter(last);
+    if (NodeText *text = last == base ? ShownText(base) : nullptr) {
+        const int capitals = QFontMetrics(text->DrawingFont()).capHeight();
+        room.above = std::max(record.ascent - margin - capitals, 0);
+    }
+    return room;
+}
 
 } // namespace
 
@@ -57,7 +118,9 @@ void Pow_Object::Measure()
 {
     MeasureBoxParts(this, layout, Rules(sizeLevel), baseRecord, Rules(kExponentLevel),
                     exponentRecord);
-    TakeRowSize(size, LayoutScriptBox(layout));
+    const ScriptBaseRoom room =
+        firstChild ? BaseRoom(firstChild, baseRecord, innerMargin) : ScriptBaseRoom();
+    TakeRowSize(size, LayoutScriptBox(layout, room));
 }
 
 void Pow_Object::SetPosition(int x, int baseline)

@@ -8,6 +8,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include <algorithm>
 #include <limits>
 
 Symbol_Object::Symbol_Object(const QString &text, int type, Tree_Object *owner)
@@ -77,6 +78,13 @@ void Symbol_Object::Measure()
         size.width = metrics.horizontalAdvance(QStringLiteral("--")) + 3;
         size.descent += 2;
     }
+}
+
+int Symbol_Object::RoomAfterDash()
+{
+    // Draw puts the second stroke one advance less 2 after the first.
+    const int hyphen = QFontMetrics(Font(level)).horizontalAdvance(QLatin1Char('-'));
+    return std::max(size.width - (2 * hyphen - 2), 0);
 }
 
 void Symbol_Object::CalcSymbolSize(Node_Object *node)

@@ -30,6 +30,10 @@ public:
     QString ToMathML() override;
     double Evaluate(QString variable, double value) override;
 
+    // The blank between a measured minus dash's second stroke and the right
+    // edge of its box.
+    int RoomAfterDash();
+
     // The compact size used between factors and beside relation signs; an
     // invisible multiplication is 1 pixel wide. Leaves "+" and "-" unchanged.
     static void CalcSymbolSize(Node_Object *node);

@@ -72,6 +72,7 @@ private slots:
 
     void scriptBox_data();
     void scriptBox();
+    void scriptClosesUpOnBaseRoom();
 
     void radicalGeometryIsConsistent();
     void radicalNarrowIndexAddsNothing();
@@ -163,10 +164,16 @@ void LayoutTest::fractionBarRectangle()
     QPainter painter(&image);
     DrawFractionBar(layout, &painter, Qt::black);
     painter.end();
-    QCOMPARE(layout.barRect.topLeft(), QPoint(104, 43));
-    QCOMPARE(layout.barRect.bottomRight(), QPoint(116, 44));
-    QCOMPARE(QColor(image.pixel(110, 43)), QColor(Qt::black));
-    QCOMPARE(QColor(image.pixel(110, 47)), QColor(Qt::white));
+    // Two rows straddling the axis, over the items of the wider part (its
+    // box less the margin on each side), and not a pixel of ink beyond.
+    QCOMPARE(layout.barRect.topLeft(), QPoint(105, 43));
+    QCOMPARE(layout.barRect.bottomRight(), QPoint(117, 44));
+    for (int y = 40; y < 48; ++y) {
+        for (int x = 100; x < 125; ++x) {
+            const QColor expected = layout.barRect.contains(x, y) ? Qt::black : Qt::white;
+            QCOMPARE(QColor(image.pixel(x, y)), expected);
+        }
+    }
 }
 
 void LayoutTest::scriptBox_data()
@@ -192,6 +199,29 @@ void LayoutTest::scriptBox()
     QCOMPARE(layout.part[0].yOffset, 0);
     QCOMPARE(layout.part[1].xOffset, 19);
     QCOMPARE(layout.part[1].yOffset, -(10 - 4 + raise));
+}
+
+void LayoutTest::scriptClosesUpOnBaseRoom()
+{
+    // A base 20 wide showing 15 of them and its letters 13 of its ascent 18.
+    BoxLayout layout = Script(Part(20, 18, 4), Part(8, 13, 2));
+    ScriptBaseRoom room;
+    room.right = 5;
+    room.above = 5;
+    const SizeRecord box = LayoutScriptBox(layout, room);
+    // The script starts one pixel over what the base shows, its baseline
+    // 4 below the top of the letters.
+    QCOMPARE(layout.part[1].xOffset, 14);
+    QCOMPARE(layout.part[1].yOffset, -(13 - 4));
+    QCOMPARE(box.width, 14 + 8);
+    QCOMPARE(box.ascent, 13 - 4 + 13);
+    QCOMPARE(box.descent, 4);
+
+    // A short script never makes the box lower or narrower than its base.
+    layout = Script(Part(20, 18, 4), Part(3, 2, 1));
+    const SizeRecord small = LayoutScriptBox(layout, room);
+    QCOMPARE(small.ascent, 18);
+    QCOMPARE(small.width, 20);
 }
 
 void LayoutTest::radicalGeometryIsConsistent()

@@ -5,7 +5,9 @@
 #include "expr/nodes/Par_Object.h"
 #include "expr/nodes/Pow_Object.h"
 #include "expr/nodes/Root_Object.h"
+#include "expr/edit/NodeText.h"
 #include "support/FakeWindow.h"
+#include "support/InkBoxes.h"
 #include "support/TreeText.h"
 
 #include <QImage>
@@ -56,6 +58,15 @@ int InkIn(const QImage &image, const QRect &rect)
 void VerifyDisjoint(const QRect &a, const QRect &b, const char *what)
 {
     QVERIFY2(!a.intersects(b), what);
+}
+
+// A one-leaf exponent and the leaf that ends its power's base: the exponent
+// closes up over the blank end of the base's box.
+bool IsExponentOverBase(const Node_Object *base, const Node_Object *exponent)
+{
+    const Node_Object *power = exponent->parent;
+    return power && power->type == NodeType::Power && power->lastChild == exponent &&
+           power->firstChild == base;
 }
 
 } // namespace
@@ -146,7 +157,17 @@ void WorksheetRenderTest::leavesNeverOverlap()
         QVERIFY2(line->rect.contains(a), qPrintable(Describe(leaves[i])));
         for (size_t j = i + 1; j < leaves.size(); ++j) {
             const QString pair = Describe(leaves[i]) + " and " + Describe(leaves[j]);
-            QVERIFY2(!a.intersects(BoxRect(leaves[j]->size)), qPrintable(pair));
+            const QRect b = BoxRect(leaves[j]->size);
+            if (!IsExponentOverBase(leaves[i], leaves[j])) {
+                QVERIFY2(!a.intersects(b), qPrintable(pair));
+                continue;
+            }
+            // Only over the room the base keeps after its text, and never ink on ink.
+            QVERIFY2(a.intersected(b).width() <= NodeText::kTrailingRoom, qPrintable(pair));
+            const QRect inkA = InkBoxes::Bounds(InkBoxes::PaintedAlone(line.get(), leaves[i]));
+            const QRect inkB = InkBoxes::Bounds(InkBoxes::PaintedAlone(line.get(), leaves[j]));
+            QVERIFY2(!inkA.isEmpty() && !inkB.isEmpty() && !inkA.intersects(inkB),
+                     qPrintable(pair));
         }
         // A leaf lies inside every two-dimensional node that holds it.
         for (Node_Object *up = leaves[i]->parent; up; up = up->parent) {
@@ -178,11 +199,14 @@ void WorksheetRenderTest::partsOfEachNodeApart()
                    "radicand and index");
     QVERIFY(!radical->indexVisible);
 
-    // The exponent starts on the base's right margin; their items stay apart.
-    VerifyDisjoint(BoxRect(power->firstChild->size), BoxRect(power->lastChild->size),
-                   "base and exponent");
+    // The exponent closes up on what its base shows; their ink stays apart.
+    const QRect baseInk = InkBoxes::Bounds(InkBoxes::PaintedAlone(line.get(), power->firstChild));
+    const QRect exponentInk =
+        InkBoxes::Bounds(InkBoxes::PaintedAlone(line.get(), power->lastChild));
+    QVERIFY(exponentInk.left() > baseInk.right());
+    QVERIFY(exponentInk.left() <= baseInk.right() + 4);
     QVERIFY(power->exponentRecord.baseline < power->baseRecord.baseline);
-    QCOMPARE(power->exponentRecord.x, power->baseRecord.x + power->baseRecord.width - 1);
+    QVERIFY(power->exponentRecord.x < power->baseRecord.x + power->baseRecord.width);
 
     // The bars enclose the content.
     const QRect content = BoxRect(absolute->contentRecord);
