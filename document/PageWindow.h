@@ -6,6 +6,8 @@
 
 #include <QString>
 
+class Paper;
+
 // Declared here and implemented by the main window, so that the page needs
 // no window: a page without one (a scratch page of a test) switches and
 // shows nothing.
@@ -46,4 +48,10 @@ public:
     }
     // Problem sets: the default number of answers the title page set.
     virtual void SetDefaultAnswers(int count) { Q_UNUSED(count); }
+    // "<workspace file> - <worksheet>" for the windows a page opens.
+    virtual QString PageTitlePrefix(Paper *page) const
+    {
+        Q_UNUSED(page);
+        return QString();
+    }
 };

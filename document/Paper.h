@@ -4,6 +4,7 @@
 
 #include "document/ScrollView.h"
 #include "expr/LineHost.h"
+#include "graph/GraphHost.h"
 
 #include <QPoint>
 #include <QRect>
@@ -23,7 +24,7 @@ class QMouseEvent;
 class QPainter;
 class Tree_Object;
 
-class Paper : public ScrollView, public LineHost
+class Paper : public ScrollView, public LineHost, public GraphHost
 {
     Q_OBJECT
 public:
@@ -52,6 +53,15 @@ public:
     void SetEditable(bool editable) override;
     bool AskMatrixSize(bool square, int &rows, int &columns) override;
     void UndoRingsChanged(bool canUndo, bool canRedo) override;
+    // Opens a graph window on a copy of tree; it lives on its own.
+    void ShowGraph(Node_Object *tree) override;
+
+    // --- The host of the graph windows it opens ------------------------------
+    QObject *GraphHostObject() override;
+    QString GraphTitlePrefix() const override;
+    int GraphPrintLeftMargin() const override;
+    void RepaintContents() override;
+    void GraphWindowClosed(GraphData *window) override;
 
     // --- Reporting ---------------------------------------------------------
     // Shows a ready text in an information box; nothing while busy.

@@ -4,6 +4,7 @@
 #include <QtGlobal>
 
 class Data;
+class Node_Object;
 class QString;
 class QStringList;
 class Tree_Object;
@@ -98,4 +99,7 @@ public:
     }
     // The solve-for list may (not) be changed by the user.
     virtual void SolveForEnabled(bool enabled) { Q_UNUSED(enabled); }
+    // The problem reached graphable form: the host opens a graph window on
+    // a copy of tree. A host without windows ignores it.
+    virtual void ShowGraph(Node_Object *tree) { Q_UNUSED(tree); }
 };

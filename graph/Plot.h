@@ -108,6 +108,13 @@ public:
     int heightForWidth(int w) const override;
 
     PlotZoomer *Zoomer() const { return zoomer; }
+    // The functions held, in the order added, with their colours.
+    int FunctionCount() const { return int(functions.size()); }
+    GraphableFunction *FunctionAt(int i) const { return functions.at(std::size_t(i)).function.get(); }
+    QColor FunctionColour(int i) const { return functions.at(std::size_t(i)).colour; }
+    const std::vector<QPointF> &MarkedPoints() const { return markedPoints; }
+    // Number-line points and interval ends, as values.
+    std::vector<double> NumberLineValues() const;
     // How many shaded areas the last repaint stored.
     int ShadingCount() const { return int(shadings.size()); }
 

@@ -47,6 +47,16 @@ void Plot::AddNumberLineInterval(const Node_Object *relation, double lo, double 
     numberLineEnds.push_back({hi, hiType, colour});
 }
 
+std::vector<double> Plot::NumberLineValues() const
+{
+    std::vector<double> values;
+    for (const NumberLineMark &mark : numberLinePoints)
+        values.push_back(mark.value);
+    for (const NumberLineMark &mark : numberLineEnds)
+        values.push_back(mark.value);
+    return values;
+}
+
 void Plot::ClearNumberLine()
 {
     numberLinePoints.clear();

@@ -724,6 +724,11 @@ QString ApplicationWindow::WorkspaceBaseName() const
     return workspaceFileName.mid(slash + 1);
 }
 
+QString ApplicationWindow::PageTitlePrefix(Paper *page) const
+{
+    return WorkspaceBaseName() + QStringLiteral(" - ") + PageTitle(page);
+}
+
 QString ApplicationWindow::ExamName() const
 {
     if (!examTitle.isEmpty())

@@ -132,6 +132,7 @@ public:
     QString ExamName() const;
     // The workspace file name without its folders.
     QString WorkspaceBaseName() const;
+    QString PageTitlePrefix(Paper *page) const override;
     // The title of toolbar 1 to 4 ("unknown toolbar" for others).
     static QString ToolBarName(int index);
     TabWidget *Tabs() const { return tabWidget; }

@@ -1,0 +1,36 @@
+// The page as the host of the graph windows it opens.
+#include "document/Paper.h"
+
+#include "document/PageWindow.h"
+#include "graph/GraphData.h"
+
+void Paper::ShowGraph(Node_Object *tree)
+{
+    if (tree)
+        OpenGraphWindow(this, data, tree);
+}
+
+QObject *Paper::GraphHostObject()
+{
+    return this;
+}
+
+QString Paper::GraphTitlePrefix() const
+{
+    return mainWindow ? mainWindow->PageTitlePrefix(const_cast<Paper *>(this)) : QString();
+}
+
+int Paper::GraphPrintLeftMargin() const
+{
+    return leftMargin;
+}
+
+void Paper::RepaintContents()
+{
+    UpdateContents();
+}
+
+void Paper::GraphWindowClosed(GraphData *)
+{
+    viewport()->setFocus();
+}

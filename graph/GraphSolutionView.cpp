@@ -1,0 +1,160 @@
+// The view of a solved system of two lines: both relations in graphable form and their common
+// point.
+#include "graph/GraphData.h"
+
+#include "expr/Data.h"
+#include "expr/NodeTypes.h"
+#include "expr/Node_Object.h"
+#include "expr/Tree_Object.h"
+#include "expr/predicates/NodeKinds.h"
+#include "expr/predicates/ShapeTests.h"
+#include "expr/predicates/SolvedForm.h"
+#include "graph/GraphReaders.h"
+#include "graph/Plot.h"
+#include "graph/ProblemStateKeeper.h"
+#include "graph/VariableScope.h"
+#include "simplify/NodeValues.h"
+#include "simplify/StepContext.h"
+#include "solve/NodeTests.h"
+
+std::unique_ptr<Tree_Object> GraphData::PrivateRun(bool graph)
+{
+    Tree_Object *first = FirstLine();
+    if (!first || !first->root)
+        return nullptr;
+    Node_Object *copy = first->root->CloneSubtree();
+    Node_Object::ClearFlagsRecursive(copy);
+    auto line = std::make_unique<Tree_Object>(0, 0, nullptr, nullptr, copy);
+    const bool keptCheck = problem->checkMode;
+    problem->checkMode = false;
+    StepContext run(problem.get(), graph, true);
+    run.explain = false;
+    StepContext::RepeatPasses(
+        [&]() {
+            Node_Object *root = line->root;
+            DropTrivialLines(root);
+            run.changed = false;
+            root = run.Run(root);
+            line->root = root;
+            return run.changed && root && !problem->checkMode;
+        },
+        line->root);
+    problem->checkMode = keptCheck;
+    return line;
+}
+
+std::unique_ptr<Tree_Object> GraphData::GraphableFirstLine()
+{
+    ProblemStateKeeper keeper(problem.get());
+    VariableScope local(context.get());
+    return PrivateRun(true);
+}
+
+bool GraphData::InSolutionView()
+{
+    return problem->checkMode && HasSolutionPoint();
+}
+
+bool GraphData::HasSolutionPoint()
+{
+    Tree_Object *first = FirstLine();
+    Node_Object *root = first ? first->root : nullptr;
+    if (!root)
+        return false;
+    const bool system = root->type == NodeType::Forest;
+    if (system) {
+        bool inequalities = true;
+        for (Node_Object *line = root->firstChild; line; line = line->next)
+            inequalities = inequalities && IsRelation(line) && line->type != NodeType::Equal;
+        const QString names = problem->SolveFor();
+        if (inequalities && names.contains(QLatin1Char(',')) &&
+            LinesPassVariableTest(context.get(), root, names))
+            return false;
+    }
+    if (system && root->childCount == 2) {
+        ProblemStateKeeper keeper(problem.get());
+        if (problem->SolveFor().isEmpty()) {
+            bool cancelled = false;
+            problem->ChooseSolveFor(cancelled, first);
+        }
+        problem->checkMode = false;
+        std::unique_ptr<Tree_Object> solved = PrivateRun(false);
+        Node_Object *result = solved ? solved->root : nullptr;
+        return result && (IsLinearEquationSet(result) || IsExplicitLinear(result));
+    }
+    return IsExplicitLinear(root) && !(system && root->childCount > 2);
+}
+
+void GraphData::MarkSolutionPoint(bool measure)
+{
+    ProblemStateKeeper keeper(problem.get());
+    VariableScope local(context.get());
+    Tree_Object *first = FirstLine();
+    if (!first)
+        return;
+    AssignVariables(local, first->root);
+    if (problem->SolveFor().isEmpty()) {
+        bool cancelled = false;
+        problem->ChooseSolveFor(cancelled, first);
+    }
+    std::unique_ptr<Tree_Object> solved = PrivateRun(false);
+    Node_Object *result = solved ? solved->root : nullptr;
+    if (!result)
+        return;
+    Node_Object *lines[2] = {result->firstChild, result->lastChild};
+    if (measure)
+        for (int i = 0; i < 2; ++i)
+            if (lines[i] && ClassifyIn(local, lines[i]))
+                AddRelationCurves(lines[i], true, ColourAt(i));
+    // Each line letter = number gives its coordinate.
+    if (!IsRelation(lines[0]) || !IsRelation(lines[1]))
+        return;
+    double x0 = 0, y0 = 0;
+    bool found = false;
+    for (Node_Object *line : lines) {
+        Node_Object *left = line->firstChild;
+        Node_Object *right = line->lastChild;
+        if (!left || left->type != NodeType::Literal || !IsNumber(right))
+            continue;
+        const QString name = left->String();
+        if (name == local.vertical) {
+            y0 = ConstantValue(right);
+            found = true;
+        } else if (name == local.horizontal) {
+            x0 = ConstantValue(right);
+            found = true;
+        }
+    }
+    if (!found)
+        return;
+    if (measure)
+        plot->IncludePoint(x0, y0);
+    plot->AddMarkPoint(x0, y0);
+}
+
+void GraphData::RedrawSolution()
+{
+    std::unique_ptr<Tree_Object> graphable;
+    {
+        ProblemStateKeeper keeper(problem.get());
+        VariableScope local(context.get());
+        graphable = PrivateRun(true);
+    }
+    Node_Object *result = graphable ? graphable->root : nullptr;
+    if (result) {
+        const bool system = result->type == NodeType::Forest;
+        Node_Object *firstRelation = system ? result->firstChild : result;
+        if (firstRelation && IsVisible(0)) {
+            if (plot->numberLineMode) {
+                graphKind = 4;
+                AddRelationCurves(firstRelation, false, ColourAt(0));
+            } else if (Classify(firstRelation)) {
+                AddRelationCurves(firstRelation, false, ColourAt(0));
+            }
+        }
+        if (system && result->childCount > 1 && IsVisible(1) && Classify(result->lastChild))
+            AddRelationCurves(result->lastChild, false, ColourAt(1));
+    }
+    MarkSolutionPoint(false);
+    plot->replot();
+}
