@@ -13,3 +13,12 @@ bool WizardObject::ExplanationShown()
 {
     return page && page->explainPanel != nullptr;
 }
+
+QObject *WizardObject::GraphClientObject()
+{
+    return this;
+}
+
+void WizardObject::UpdateGraph(GraphData *) {}
+
+void WizardObject::GraphClosed(GraphData *) {}

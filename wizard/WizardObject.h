@@ -2,13 +2,14 @@
 #pragma once
 
 #include "document/PageWizard.h"
+#include "graph/GraphClient.h"
 
 #include <QObject>
 
 class Data;
 class Paper;
 
-class WizardObject : public QObject, public PageWizard
+class WizardObject : public QObject, public PageWizard, public GraphClient
 {
     Q_OBJECT
 public:
@@ -16,6 +17,12 @@ public:
     ~WizardObject() override;
 
     bool ExplanationShown() override;
+
+    // The graph window a wizard opens redraws through these; a wizard that
+    // graphs calls its opener on the window again, the base draws nothing.
+    QObject *GraphClientObject() override;
+    void UpdateGraph(GraphData *window) override;
+    void GraphClosed(GraphData *window) override;
 
     Paper *page;
     Data *problem;

@@ -25,6 +25,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -53,6 +54,20 @@ QList<QwtPlotCurve *> Curves(Plot *plot, const QString &title)
         if (item->title().text() == title)
             found.append(static_cast<QwtPlotCurve *>(item));
     return found;
+}
+
+// Keeps a picture of the window for a look when QUELVAR_GRAB_DIR names a
+// folder.
+void Keep(QWidget *window, const QString &name)
+{
+    const QString folder = qEnvironmentVariable("QUELVAR_GRAB_DIR");
+    if (folder.isEmpty())
+        return;
+    window->show();
+    QCoreApplication::processEvents();
+    QString file = name;
+    file.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9+-]")), QStringLiteral("_"));
+    window->grab().save(folder + QLatin1Char('/') + file + QStringLiteral(".png"));
 }
 
 // Whether the problem's solver takes x - 3 = 0 to x = 3, as the window's
@@ -116,6 +131,8 @@ private slots:
     void rationalFunctionAsymptotes();
     void legendHasOneButtonPerLine();
     void legendButtonHidesAndShowsItsCurve();
+    void expressionHasNoLegend();
+    void legendColourBarIsCentred();
     void trueConstantLinesAreNotDrawn();
     void solvedSystemShowsBothLinesAndTheirPoint();
     void title_data();
@@ -188,6 +205,7 @@ void TestGraphWindow::strictInequalityShadesBelowWithDashedBoundary()
     QCOMPARE(curves.front()->pen().style(), Qt::DashLine);
     QCOMPARE(plot->ShadingCount(), 1);
     QVERIFY(!window->NumberLineBox());
+    Keep(window.get(), QStringLiteral("graph-y-below-2x+1"));
 }
 
 void TestGraphWindow::numberLineViewOpensForOneVariable_data()
@@ -214,9 +232,11 @@ void TestGraphWindow::numberLineViewOpensForOneVariable()
     QVERIFY(!values.empty());
     QCOMPARE(*std::min_element(values.begin(), values.end()), low);
     QCOMPARE(*std::max_element(values.begin(), values.end()), high);
+    Keep(window.get(), QStringLiteral("graph-number-line-") + QTest::currentDataTag());
 
     // Unchecked: the vertical line or band on the plane.
     window->NumberLineBox()->setChecked(false);
+    Keep(window.get(), QStringLiteral("graph-plane-") + QTest::currentDataTag());
     QVERIFY(!plot->numberLineMode);
     QVERIFY(plot->NumberLineValues().empty());
     QCOMPARE(plot->FunctionCount(), 1);
@@ -298,6 +318,7 @@ void TestGraphWindow::rationalFunctionAsymptotes()
     if (hasHorizontal)
         for (size_t j = 0; j < hlines[0]->dataSize(); ++j)
             QVERIFY(std::abs(hlines[0]->sample(int(j)).y() - horizontal) < 1e-9);
+    Keep(window.get(), QStringLiteral("graph-rational-") + QTest::currentDataTag());
     // The view holds ten units on both sides of each vertical asymptote.
     const QRectF view = plot->ViewRect();
     for (double x : verticals) {
@@ -347,6 +368,27 @@ void TestGraphWindow::legendButtonHidesAndShowsItsCurve()
     QCOMPARE(one->PlotWidget()->FunctionColour(0), one->PlotWidget()->colours[0]);
 }
 
+void TestGraphWindow::expressionHasNoLegend()
+{
+    StepHarness harness(QStringLiteral("x+1"));
+    auto window = Open(harness);
+    QVERIFY(window->LegendButtons().isEmpty());
+    QVERIFY(window->LegendPanel()->isHidden());
+    QCOMPARE(window->PlotWidget()->FunctionCount(), 0);
+}
+
+void TestGraphWindow::legendColourBarIsCentred()
+{
+    StepHarness harness(QStringLiteral("y=2x+1"));
+    Legend button(harness.problem.LastLine()->root, nullptr, QColor(0, 0, 255));
+    button.setFixedHeight(40);
+    const QImage image = button.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < 40; ++y)
+        QCOMPARE(image.pixelColor(7, y) == QColor(0, 0, 255), y >= 15 && y <= 24);
+    for (int x = 0; x < 12; ++x)
+        QCOMPARE(image.pixelColor(x, 20) == QColor(0, 0, 255), x >= 5 && x <= 9);
+}
+
 void TestGraphWindow::trueConstantLinesAreNotDrawn()
 {
     StepHarness harness(QStringLiteral("y=x;0=0;y=1"));
@@ -368,6 +410,7 @@ void TestGraphWindow::solvedSystemShowsBothLinesAndTheirPoint()
     QCOMPARE(window->LegendButtons().size(), 2);
     QCOMPARE(plot->MarkedPoints().size(), size_t(1));
     QCOMPARE(plot->MarkedPoints().front(), QPointF(2, 1));
+    Keep(window.get(), QStringLiteral("graph-solved-system"));
     const QRectF view = plot->ViewRect();
     QVERIFY(view.contains(QPointF(2, 1)));
     // The worksheet's problem is as it was.
