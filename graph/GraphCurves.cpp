@@ -6,6 +6,7 @@
 #include "expr/Node_Object.h"
 #include "expr/predicates/NodeKinds.h"
 #include "expr/predicates/SolvedForm.h"
+#include "graph/FunctionGraphs.h"
 #include "graph/GFEllipse.h"
 #include "graph/GFHorizontalHyperbola.h"
 #include "graph/GFHorizontalParabola.h"
@@ -14,6 +15,7 @@
 #include "graph/GFVerticalLine.h"
 #include "graph/GFVerticalParabola.h"
 #include "graph/GraphClient.h"
+#include "graph/GraphKind.h"
 #include "graph/GraphReaders.h"
 #include "graph/Plot.h"
 #include "graph/VariableScope.h"
@@ -112,7 +114,7 @@ void GraphData::Redraw()
     };
     // A double inequality between numbers keeps its band kind (11 or 12).
     auto isNumericStrip = [&](Node_Object *line) {
-        return IsChainedInequality(line) && Classify(line) && (graphKind == 11 || graphKind == 12);
+        return IsChainedInequality(line) && IsDoubleInequalityStrip(line, *scope, graphKind);
     };
     if (!plot->numberLineMode) {
         plot->UpdateYAxisVisible();
@@ -136,7 +138,7 @@ void GraphData::Redraw()
         if (!IsVisible(0))
             return;
         if (!isNumericStrip(root))
-            graphKind = 4;
+            graphKind = GraphKind::NumberLine;
         draw(root, 0);
     } else if (root->type == NodeType::Forest) {
         int i = 0;
@@ -144,7 +146,7 @@ void GraphData::Redraw()
             if (!IsVisible(i))
                 continue;
             if (!isNumericStrip(line))
-                graphKind = 4;
+                graphKind = GraphKind::NumberLine;
             draw(line, i);
         }
     } else if (root->type == NodeType::Multiply && IsVisible(0)) {
@@ -162,41 +164,41 @@ void GraphData::AddRelationCurves(Node_Object *relation, bool measureOnly, const
     if (plot->horizontalName.isEmpty())
         plot->horizontalName = scope->horizontal;
     switch (graphKind) {
-    case 1:
+    case GraphKind::Line:
         AddLine(relation, measureOnly, colour);
         break;
-    case 2:
+    case GraphKind::VerticalParabola:
         AddVerticalParabola(relation, measureOnly, colour);
         break;
-    case 3:
+    case GraphKind::HorizontalParabola:
         AddHorizontalParabola(relation, measureOnly, colour);
         break;
-    case 4:
+    case GraphKind::NumberLine:
         AddNumberLinePoint(relation, measureOnly, colour);
         break;
-    case 5:
+    case GraphKind::Ellipse:
         AddEllipse(relation, measureOnly, colour);
         break;
-    case 6:
+    case GraphKind::VerticalHyperbola:
         AddHorizontalHyperbola(relation, measureOnly, colour);
         break;
-    case 7:
+    case GraphKind::HorizontalHyperbola:
         AddVerticalHyperbola(relation, measureOnly, colour);
         break;
-    case 8:
+    case GraphKind::RationalFunction:
         AddRationalFunction(relation, measureOnly, colour);
         break;
-    case 11:
+    case GraphKind::VerticalStrip:
         AddVerticalBand(relation, measureOnly, colour);
         break;
-    case 12:
+    case GraphKind::HorizontalStrip:
         AddHorizontalBand(relation, measureOnly, colour);
         break;
-    case 13:
+    case GraphKind::AllReals:
         if (!measureOnly)
             AddAllReals(relation, measureOnly, colour);
         break;
-    case 14:
+    case GraphKind::EmptySet:
         if (!plot->boundsEstablished)
             AddEmptySet(relation, measureOnly, colour);
         break;

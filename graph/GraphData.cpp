@@ -14,8 +14,10 @@
 #include "expr/predicates/NodeKinds.h"
 #include "expr/predicates/SetAnswers.h"
 #include "expr/predicates/SolvedForm.h"
+#include "graph/FunctionGraphs.h"
 #include "graph/GraphClient.h"
 #include "graph/GraphHost.h"
+#include "graph/GraphKind.h"
 #include "graph/GraphReaders.h"
 #include "graph/Legend.h"
 #include "graph/Plot.h"
@@ -93,7 +95,7 @@ GraphData::GraphData(GraphHost *host, const QString &title, const Data *source, 
     BuildWindow(title, width, height);
     plot->setTitle(title);
 
-    graphKind = 0;
+    graphKind = GraphKind::GeneralFunction;
     colours.clear();
     BuildCurves();
     BuildLegend();
@@ -118,7 +120,7 @@ GraphData::GraphData(GraphHost *host, GraphClient *client, const QString &title,
         wizardGuard = client->GraphClientObject();
     wizardMode = client != nullptr;
     BuildWindow(title, 450, 450);
-    graphKind = 0;
+    graphKind = GraphKind::GeneralFunction;
     colours.clear();
 }
 
@@ -326,7 +328,8 @@ bool GraphData::CanShowNumberLine(Node_Object *node)
         if ((IsLetterNamed(left, scope->horizontal) || IsLetterNamed(left, scope->vertical)) &&
             node->childCount == 2 && !std::isnan(PlainValue(node->lastChild)))
             return true;
-        return Classify(node) && (graphKind == 11 || graphKind == 12);
+        return Classify(node) &&
+               (graphKind == GraphKind::VerticalStrip || graphKind == GraphKind::HorizontalStrip);
     }
     if (node->type == NodeType::Forest) {
         if (!node->firstChild)
@@ -337,7 +340,8 @@ bool GraphData::CanShowNumberLine(Node_Object *node)
         return true;
     }
     if (node->type == NodeType::Multiply)
-        return IsEmptySetAnswer(node) || (Classify(node) && (graphKind == 1 || graphKind == 13));
+        return IsEmptySetAnswer(node) || (Classify(node) && (graphKind == GraphKind::Line ||
+                                                             graphKind == GraphKind::AllReals));
     return false;
 }
 
@@ -368,13 +372,12 @@ void GraphData::ChkBoxPressed(bool on)
     // The kind of one line of the number-line or the plane view.
     auto lineKind = [&](Node_Object *line, bool numberLine) {
         if (IsChainedInequality(line)) {
-            graphKind = 11;
-            if (!Classify(line) || (graphKind != 11 && graphKind != 12))
-                graphKind = 11;
+            graphKind = GraphKind::VerticalStrip;
+            IsDoubleInequalityStrip(line, *scope, graphKind);
         } else if (IsRelation(line)) {
-            graphKind = numberLine ? 4 : 1;
+            graphKind = numberLine ? GraphKind::NumberLine : GraphKind::Line;
         } else {
-            graphKind = IsEmptySetAnswer(line) ? 14 : 13;
+            graphKind = IsEmptySetAnswer(line) ? GraphKind::EmptySet : GraphKind::AllReals;
         }
     };
     if (on) {
@@ -389,8 +392,9 @@ void GraphData::ChkBoxPressed(bool on)
             }
         } else if (root) {
             lineKind(root, true);
-            if (graphKind == 11 || graphKind == 12)
-                plot->horizontalName = graphKind == 11 ? scope->horizontal : scope->vertical;
+            if (graphKind == GraphKind::VerticalStrip || graphKind == GraphKind::HorizontalStrip)
+                plot->horizontalName =
+                    graphKind == GraphKind::VerticalStrip ? scope->horizontal : scope->vertical;
             draw(root, 0);
         }
         plot->UpdateXAxisVisible();
@@ -458,8 +462,8 @@ void GraphData::LegendClicked(int id)
     const bool numberLine = numberLineBox && numberLineBox->isChecked();
     auto drawLine = [&](Node_Object *line, int index) {
         Classify(line);
-        if (graphKind == 1 && numberLine)
-            graphKind = 4;
+        if (graphKind == GraphKind::Line && numberLine)
+            graphKind = GraphKind::NumberLine;
         AddRelationCurves(line, false, ColourAt(index));
         if (wizardMode)
             if (GraphClient *client = Wizard())

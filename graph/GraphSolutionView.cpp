@@ -9,6 +9,7 @@
 #include "expr/predicates/NodeKinds.h"
 #include "expr/predicates/ShapeTests.h"
 #include "expr/predicates/SolvedForm.h"
+#include "graph/GraphKind.h"
 #include "graph/GraphReaders.h"
 #include "graph/Plot.h"
 #include "graph/ProblemStateKeeper.h"
@@ -146,7 +147,7 @@ void GraphData::RedrawSolution()
         Node_Object *firstRelation = system ? result->firstChild : result;
         if (firstRelation && IsVisible(0)) {
             if (plot->numberLineMode) {
-                graphKind = 4;
+                graphKind = GraphKind::NumberLine;
                 AddRelationCurves(firstRelation, false, ColourAt(0));
             } else if (Classify(firstRelation)) {
                 AddRelationCurves(firstRelation, false, ColourAt(0));
