@@ -1,6 +1,7 @@
 // Rewrites that tidy trees the program made itself: generated problems and multiple-choice answer candidates.
 #include "solve/AnswerRewrites.h"
 
+#include "expr/Data.h"
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
 #include "expr/edit/EqualTrees.h"
@@ -9,14 +10,20 @@
 #include "expr/predicates/NodeKinds.h"
 #include "expr/predicates/NodeQueries.h"
 #include "simplify/Conversions.h"
+#include "simplify/IntervalNotation.h"
 #include "simplify/StepContext.h"
 #include "simplify/TreeHelpers.h"
+#include "solve/GraphStepHook.h"
+#include "solve/NodeTests.h"
 
 #include <cmath>
 #include <memory>
 #include <numeric>
 
 namespace {
+
+// More steps than any graphable line needs.
+constexpr int kMaxGraphingSteps = 200;
 
 bool HoldsLiteral(const Node_Object *node)
 {
@@ -288,9 +295,23 @@ void FractionsToDecimals(Node_Object *&node, StepContext *context, bool &changed
 
 bool RunGraphingProcess(Data *problem, Node_Object *&root)
 {
-    // The program has no graphing process yet; the line stays as it is and
-    // the callers learn that nothing was graphed.
-    Q_UNUSED(problem);
-    Q_UNUSED(root);
-    return false;
+    GraphStepHook *graphing = GraphStepHook::Installed();
+    if (!problem || !root || !graphing)
+        return false;
+    // A checked answer is already final unless it is an inequality still
+    // waiting for its graphing form.
+    if (problem->checkMode && (IsIntervalNotation(root) || !ContainsInequality(root)))
+        return false;
+    StepContext context(problem, false, false);
+    bool graphed = false;
+    // Each step reports whether it changed the line; the bound only guards
+    // against a step that keeps reporting changes.
+    for (int step = 0; step < kMaxGraphingSteps && root; ++step) {
+        context.changed = false;
+        graphing->Step(context, root);
+        if (!context.changed)
+            break;
+        graphed = true;
+    }
+    return graphed;
 }

@@ -33,7 +33,8 @@ void ReplaceDecimalsByFractions(Node_Object *&node, StepContext *context, bool &
 // changed is set when the tree changed.
 void FractionsToDecimals(Node_Object *&node, StepContext *context, bool &changed);
 
-// Runs the whole graphing process on the line. Returns false, with the line
-// untouched, when the program cannot graph; callers then keep the line as
-// it is.
+// Runs the installed graphing steps on the line until one changes nothing;
+// in check mode only an inequality not yet in interval notation is graphed.
+// Returns whether the line changed; without graphing installed it is left
+// as it is.
 bool RunGraphingProcess(Data *problem, Node_Object *&root);

@@ -11,6 +11,7 @@
 #include "graph/GraphingStates.h"
 #include "graph/VariableScope.h"
 #include "simplify/StepContext.h"
+#include "solve/AnswerRewrites.h"
 #include "support/StepHarness.h"
 #include "support/TreeText.h"
 
@@ -98,6 +99,8 @@ private slots:
     void coefficientStatesEndInALine();
     void theProblemModelClassifiesThroughTheInstalledHook_data();
     void theProblemModelClassifiesThroughTheInstalledHook();
+    void wholeGraphingRunOnAGeneratedAnswer_data();
+    void wholeGraphingRunOnAGeneratedAnswer();
 };
 
 namespace {
@@ -501,6 +504,47 @@ void GraphStepTest::theProblemModelClassifiesThroughTheInstalledHook()
     QCOMPARE(found, kind);
     QCOMPARE(problem.variableName1, QStringLiteral("y"));
     QCOMPARE(problem.variableName2, QStringLiteral("x"));
+}
+
+void GraphStepTest::wholeGraphingRunOnAGeneratedAnswer_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<bool>("checkMode");
+    QTest::addColumn<bool>("graphed");
+    QTest::addColumn<int>("kind");
+
+    QTest::newRow("line to slope-intercept form") << "2x+3y=6" << false << true << int(GraphKind::Line);
+    QTest::newRow("checked equation stays") << "2x+3y=6" << true << false << -1;
+    QTest::newRow("inequality to its graphing form") << "2y<4x+2" << false << true << -2;
+    QTest::newRow("already graphable") << "y=2x+1" << false << false << int(GraphKind::Line);
+}
+
+void GraphStepTest::wholeGraphingRunOnAGeneratedAnswer()
+{
+    QFETCH(QString, line);
+    QFETCH(bool, checkMode);
+    QFETCH(bool, graphed);
+    QFETCH(int, kind);
+    GraphStepRunner runner;
+    GraphStepHook::Install(&runner);
+    StepHarness harness(line);
+    Data &problem = harness.problem;
+    problem.checkMode = checkMode;
+    Tree_Object *first = problem.FirstLine();
+    const QString before = TreeText::Write(first->root);
+    QCOMPARE(RunGraphingProcess(&problem, first->root), graphed);
+    GraphStepHook::Install(nullptr);
+    QCOMPARE(TreeText::LinkErrors(first->root), QString());
+    QCOMPARE(TreeText::Write(first->root) != before, graphed);
+    QCOMPARE(problem.checkMode, checkMode);
+    if (kind == -1)
+        return;
+    StepContext context(&problem, true, false);
+    VariableScope scope(&context);
+    int found = -1;
+    QVERIFY(ClassifyGraphKind(scope, first->root, found));
+    if (kind >= 0)
+        QCOMPARE(found, kind);
 }
 
 QTEST_MAIN(GraphStepTest)
