@@ -26,6 +26,8 @@ private slots:
 
     void simplifyLines_data();
     void simplifyLines();
+    void binomialPowers_data();
+    void binomialPowers();
     void logarithmLines_data();
     void logarithmLines();
 };
@@ -73,6 +75,33 @@ void SumRulesTest::simplifyLines()
     QCOMPARE(written, lines);
     QCOMPARE(harness.FirstRules(), rules);
     QVERIFY2(harness.Faults().isEmpty(), qPrintable(harness.Faults()));
+}
+
+void SumRulesTest::binomialPowers_data()
+{
+    QTest::addColumn<QString>("problem");
+    QTest::addColumn<bool>("expanded");
+    QTest::addColumn<QString>("coefficient"); // one the expansion must hold
+
+    QTest::newRow("a whole power is expanded with its binomial coefficients")
+        << "x+(a+b)^5" << true << "+Multiply(+Value 10, +Power(+Literal a, +Value 3), +Power(+Literal b, +Value 2))";
+    QTest::newRow("a square inside an equation stays for the solver") << "(x+1)^2=9" << false << QString();
+    QTest::newRow("a root of a sum is no power to multiply out") << "x+(a+b)^0.5" << false << QString();
+    QTest::newRow("a negative power is no power to multiply out") << "x+(a+b)^(-2)" << false << QString();
+}
+
+void SumRulesTest::binomialPowers()
+{
+    QFETCH(QString, problem);
+    QFETCH(bool, expanded);
+    QFETCH(QString, coefficient);
+
+    StepHarness harness(problem);
+    harness.Run();
+    QVERIFY2(harness.Faults().isEmpty(), qPrintable(harness.Faults()));
+    QCOMPARE(harness.AllRules().contains(QStringLiteral("ExpandBinomialPower")), expanded);
+    if (!coefficient.isEmpty())
+        QVERIFY2(harness.Line().contains(coefficient), qPrintable(harness.Line()));
 }
 
 void SumRulesTest::logarithmLines_data()
