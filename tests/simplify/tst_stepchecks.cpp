@@ -76,6 +76,8 @@ private slots:
 
     void equalityCheckCatchesAStepThatChangesTheValue();
     void equalityCheckKeepsRelationsToTheirTruth();
+    void largeCancellingTerms_data();
+    void largeCancellingTerms();
     void silentChange_data();
     void silentChange();
     void substitution_data();
@@ -112,6 +114,48 @@ void StepChecksTest::equalityCheckCatchesAStepThatChangesTheValue()
     }
     QCOMPARE(check.failures.size(), 1);
     QCOMPARE(check.stepsChecked, 1);
+}
+
+void StepChecksTest::largeCancellingTerms_data()
+{
+    QTest::addColumn<int>("wrongTerm"); // -1: every coefficient right
+    QTest::newRow("right expansion") << -1;
+    QTest::newRow("the middle coefficient off by one") << 9;
+    QTest::newRow("the second coefficient off by one") << 1;
+    QTest::newRow("the last coefficient off by one") << 19;
+}
+
+// (a+b)^19 multiplied out sums terms near 10^13 at the sample points while
+// the value stays small: rounding is no fault, a wrong coefficient is.
+void StepChecksTest::largeCancellingTerms()
+{
+    QFETCH(int, wrongTerm);
+    QStringList terms;
+    qint64 coefficient = 1;
+    for (int k = 0; k <= 19; ++k) {
+        const qint64 written = coefficient + (k == wrongTerm ? 1 : 0);
+        QString term = written == 1 ? QString() : QString::number(written);
+        if (19 - k > 0)
+            term += (term.isEmpty() ? "" : "*") + QStringLiteral("a^%1").arg(19 - k);
+        if (k > 0)
+            term += (term.isEmpty() ? "" : "*") + QStringLiteral("b^%1").arg(k);
+        terms << term;
+        coefficient = coefficient * (19 - k) / (k + 1);
+    }
+    auto line = TreeText::Line(ParsedText(QStringLiteral("(a+b)^19")));
+    auto expanded = TreeText::Line(ParsedText(terms.join(QLatin1Char('+'))));
+    Data problem(nullptr);
+    StepContext context(&problem, false, false);
+    EqualityCheck check;
+    {
+        RewriteStep step(context, line->root, "ExpandForTest", 0);
+        Node_Object *expansion = expanded->root->CloneSubtree();
+        DetachClone(expansion, true);
+        Node_Object::SetOwnerRecursive(line.get(), expansion);
+        step.Replace(line->root, expansion, nullptr);
+    }
+    QCOMPARE(check.failures.size(), wrongTerm < 0 ? 0 : 1);
+    QCOMPARE(check.stepsChecked, wrongTerm < 0 ? 1 : 0);
 }
 
 void StepChecksTest::equalityCheckKeepsRelationsToTheirTruth()

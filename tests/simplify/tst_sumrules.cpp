@@ -83,6 +83,8 @@ void SumRulesTest::binomialPowers_data()
     QTest::addColumn<bool>("expanded");
     QTest::addColumn<QString>("coefficient"); // one the expansion must hold
 
+    QTest::newRow("a high whole power is expanded with its binomial coefficients")
+        << "x+(a+b)^19" << true << "+Multiply(+Value 92378, +Power(+Literal a, +Value 10), +Power(+Literal b, +Value 9))";
     QTest::newRow("a whole power is expanded with its binomial coefficients")
         << "x+(a+b)^5" << true << "+Multiply(+Value 10, +Power(+Literal a, +Value 3), +Power(+Literal b, +Value 2))";
     QTest::newRow("a square inside an equation stays for the solver") << "(x+1)^2=9" << false << QString();

@@ -185,15 +185,27 @@ bool AllFinite(const std::vector<double> &values)
     return !values.empty();
 }
 
-bool SameValues(const std::vector<double> &a, const std::vector<double> &b)
+// Sums of large terms that cancel (a 19th power multiplied out) lose digits
+// to double rounding in proportion to the terms' size, not the result's; a
+// wrong term changes the value by far more than this allowance.
+bool SameValues(const std::vector<double> &a, const std::vector<double> &b, double magnitude)
 {
     if (a.size() != b.size())
         return false;
     for (size_t k = 0; k < a.size(); ++k) {
-        if (!EqualityCheck::SameValue(a[k], b[k]))
+        if (!EqualityCheck::SameValue(a[k], b[k]) && !(std::fabs(a[k] - b[k]) <= 1e-10 * magnitude))
             return false;
     }
     return true;
+}
+
+void MakeMagnitude(Node_Object *node)
+{
+    for (Node_Object *child = node->firstChild; child; child = child->next)
+        MakeMagnitude(child);
+    node->sign = '+';
+    if (node->type == NodeType::Value)
+        static_cast<Value_Object *>(node)->value = std::fabs(static_cast<Value_Object *>(node)->value);
 }
 
 QString Written(const std::vector<double> &values)
@@ -207,6 +219,26 @@ QString Written(const std::vector<double> &values)
 }
 
 } // namespace
+
+double EqualityCheck::Magnitude(const Node_Object *top, const Point &point)
+{
+    if (!top || IsRelation(top) || Node_Object::ContainsType(top, NodeType::Matrix))
+        return 0.0;
+    Tree_Object scratch(0, 0, nullptr, nullptr, nullptr);
+    Node_Object *copy = top->CloneSubtree();
+    copy->parent = copy->previous = copy->next = nullptr;
+    Node_Object::SetOwnerRecursive(&scratch, copy);
+    auto holder = std::make_unique<Node_Object>(&scratch);
+    holder->type = NodeType::Parenthesis;
+    Node_Object::InsertChildAfter(copy, holder.get(), nullptr);
+    MakeMagnitude(copy);
+    Point sizes;
+    for (auto it = point.constBegin(); it != point.constEnd(); ++it)
+        sizes.insert(it.key(), std::fabs(it.value()));
+    const double size = EvaluateAt(holder->firstChild, sizes);
+    Node_Object::DeleteSubtree(holder->firstChild);
+    return std::isfinite(size) ? size : 0.0;
+}
 
 void EqualityCheck::BeforeRewrite(const Node_Object *top)
 {
@@ -222,6 +254,7 @@ void EqualityCheck::BeforeRewrite(const Node_Object *top)
             point.insert(name, (random.bounded(600.0) - 300.0) / 97.0 + 0.013);
         snapshot.points.push_back(point);
         snapshot.values.push_back(Measure(top, point));
+        snapshot.magnitudes.push_back(Magnitude(top, point));
     }
     open.push_back(std::move(snapshot));
 }
@@ -241,7 +274,8 @@ void EqualityCheck::AfterRewrite(const Node_Object *top, const char *rule, const
         if (!AllFinite(before) || !AllFinite(after))
             continue;
         compared = true;
-        if (!SameValues(before, after)) {
+        const double magnitude = std::max(snapshot.magnitudes[i], Magnitude(top, snapshot.points[i]));
+        if (!SameValues(before, after, magnitude)) {
             failures << QStringLiteral("%1: %2 (%3) became %4 (%5)")
                             .arg(QLatin1String(rule ? rule : "?"), snapshot.text)
                             .arg(Written(before))

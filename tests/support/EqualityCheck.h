@@ -54,7 +54,13 @@ private:
         // value, or truth for a relation, at each; a matrix gives its row
         // and column counts and its entries row by row
         std::vector<std::vector<double>> values;
+        // the size of the terms behind each plain value (see Magnitude)
+        std::vector<double> magnitudes;
     };
+    // The value of top with every sign made '+' and every number and
+    // variable taken by its size: how large the terms are that cancel to
+    // top's value. Zero for relations and matrices.
+    static double Magnitude(const Node_Object *top, const Point &point);
     // The value or truth of top at point, NaN when undefined; trigonometric
     // functions read their angles in degrees when degrees is set. A matrix
     // gives its row and column counts and its entries row by row.
