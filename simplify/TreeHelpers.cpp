@@ -343,7 +343,9 @@ Node_Object *DecimalsToFractions(StepContext *context, Node_Object *node, bool &
 bool DecimalFractionTexts(const QString &text, QString &numerator, QString &denominator)
 {
     const int point = text.indexOf(QLatin1Char('.'));
-    if (point < 0)
+    // Digits written with an exponent ("1.5e+21") are no decimal places:
+    // moving the point through them would change the value.
+    if (point < 0 || text.contains(QLatin1Char('e'), Qt::CaseInsensitive))
         return false;
     numerator = text;
     numerator.remove(point, 1);

@@ -77,7 +77,8 @@ bool SimplifyDetached(StepContext *context, Node_Object *node);
 // each; changed is set when one did. Returns the node in node's place.
 Node_Object *DecimalsToFractions(StepContext *context, Node_Object *node, bool &changed);
 // The digits of a decimal text without the point, over 1 followed by one
-// 0 per decimal place; false for a text without a point.
+// 0 per decimal place; false for a text without a point or with an
+// exponent.
 bool DecimalFractionTexts(const QString &text, QString &numerator, QString &denominator);
 // The number becomes the fraction numerator/denominator (texts), with its
 // sign, as a step; returns the fraction.

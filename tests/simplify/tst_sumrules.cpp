@@ -28,6 +28,8 @@ private slots:
     void simplifyLines();
     void binomialPowers_data();
     void binomialPowers();
+    void combiningThatOverflowsLosesNoTerm_data();
+    void combiningThatOverflowsLosesNoTerm();
     void logarithmLines_data();
     void logarithmLines();
 };
@@ -104,6 +106,27 @@ void SumRulesTest::binomialPowers()
     QCOMPARE(harness.AllRules().contains(QStringLiteral("ExpandBinomialPower")), expanded);
     if (!coefficient.isEmpty())
         QVERIFY2(harness.Line().contains(coefficient), qPrintable(harness.Line()));
+}
+
+void SumRulesTest::combiningThatOverflowsLosesNoTerm_data()
+{
+    QTest::addColumn<bool>("realArithmetic");
+    QTest::newRow("Integer arithmetic") << false;
+    QTest::newRow("Real arithmetic") << true;
+}
+
+// Coefficients whose sum overflows leave their terms as they were: nothing
+// vanishes from the line.
+void SumRulesTest::combiningThatOverflowsLosesNoTerm()
+{
+    QFETCH(bool, realArithmetic);
+    const QString text = QStringLiteral("+Plus(+Multiply(+Value 1.5e308, +Literal x), "
+                                        "+Multiply(+Value 1.5e308, +Literal x))");
+    StepHarness harness(text, realArithmetic, 2, StepHarness::Tree);
+    const QStringList lines = harness.Run();
+    QVERIFY2(harness.Faults().isEmpty(), qPrintable(harness.Faults()));
+    QVERIFY(!harness.AllRules().contains(QStringLiteral("CombineLikeTerms")));
+    QCOMPARE(harness.Line(), text);
 }
 
 void SumRulesTest::logarithmLines_data()

@@ -24,6 +24,8 @@ class TreeHelpersTest : public QObject
 private slots:
     void init();
 
+    void decimalFractionTexts_data();
+    void decimalFractionTexts();
     void freeFactor_data();
     void freeFactor();
     void nonConstant_data();
@@ -318,6 +320,35 @@ void TreeHelpersTest::logDomain()
     StepContext context(page.data, false, false);
     QCOMPARE(CheckLogDomain(t.node, &context), valid);
     QCOMPARE(boxes.texts(), message < 0 ? QStringList{} : QStringList{MessageText(message)});
+}
+
+void TreeHelpersTest::decimalFractionTexts_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("decimal");
+    QTest::addColumn<QString>("numerator");
+    QTest::addColumn<QString>("denominator");
+    QTest::newRow("places") << "0.25" << true << "025" << "100";
+    QTest::newRow("whole") << "5" << false << QString() << QString();
+    QTest::newRow("point only") << "5." << true << "5" << "1";
+    // Moving the point through an exponent would multiply the value by ten.
+    QTest::newRow("exponent") << "1.5e+21" << false << QString() << QString();
+    QTest::newRow("capital exponent") << "1.5E308" << false << QString() << QString();
+}
+
+void TreeHelpersTest::decimalFractionTexts()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, decimal);
+    QFETCH(QString, numerator);
+    QFETCH(QString, denominator);
+    QString top;
+    QString bottom;
+    QCOMPARE(DecimalFractionTexts(text, top, bottom), decimal);
+    if (decimal) {
+        QCOMPARE(top, numerator);
+        QCOMPARE(bottom, denominator);
+    }
 }
 
 QTEST_MAIN(TreeHelpersTest)
