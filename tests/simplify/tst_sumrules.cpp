@@ -30,6 +30,8 @@ private slots:
     void binomialPowers();
     void combiningThatOverflowsLosesNoTerm_data();
     void combiningThatOverflowsLosesNoTerm();
+    void negatedBases_data();
+    void negatedBases();
     void logarithmLines_data();
     void logarithmLines();
 };
@@ -127,6 +129,31 @@ void SumRulesTest::combiningThatOverflowsLosesNoTerm()
     QVERIFY2(harness.Faults().isEmpty(), qPrintable(harness.Faults()));
     QVERIFY(!harness.AllRules().contains(QStringLiteral("CombineLikeTerms")));
     QCOMPARE(harness.Line(), text);
+}
+
+void SumRulesTest::negatedBases_data()
+{
+    QTest::addColumn<QString>("problem");
+    QTest::addColumn<QString>("result");
+
+    QTest::newRow("even powers of x and -x are like") << "x^2*(-x)^2" << ParsedText("x^4");
+    QTest::newRow("odd powers of x and -x keep the sign") << "x^3*(-x)^3" << ParsedText("-x^6");
+    QTest::newRow("even powers in a sum") << "(-x)^2+x^2" << ParsedText("2x^2");
+    QTest::newRow("odd powers in a sum cancel") << "(-x)^3+x^3" << ParsedText("0");
+    QTest::newRow("a power of unknown parity is no like factor") << "x^n*(-x)^n" << ParsedText("x^n*(-x)^n");
+    QTest::newRow("a term of unknown parity is no like term") << "x^n+(-x)^n" << ParsedText("x^n+(-x)^n");
+}
+
+// A negated base is the same base only under an even whole exponent.
+void SumRulesTest::negatedBases()
+{
+    QFETCH(QString, problem);
+    QFETCH(QString, result);
+
+    StepHarness harness(problem);
+    const QStringList lines = harness.Run();
+    QVERIFY2(harness.Faults().isEmpty(), qPrintable(harness.Faults()));
+    QCOMPARE(harness.Line(), result);
 }
 
 void SumRulesTest::logarithmLines_data()
