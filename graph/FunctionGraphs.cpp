@@ -45,16 +45,6 @@ bool IsFunctionGraphOf(VariableScope &scope, Node_Object *relation, int type, bo
            !ContainsOtherVariable(right, scope.horizontal);
 }
 
-bool IsLessType(const Node_Object *node)
-{
-    return IsType(node, NodeType::LessThan) || IsType(node, NodeType::LessThanOrEqual);
-}
-
-bool IsGreaterType(const Node_Object *node)
-{
-    return IsType(node, NodeType::GreaterThan) || IsType(node, NodeType::GreaterThanOrEqual);
-}
-
 // One solver pass of a fresh context on the relation for target; the
 // relation's graph state and the explanation anchor survive the pass.
 void SolvePassFor(VariableScope &scope, Node_Object *&root, const QString &target, bool &changed)

@@ -30,9 +30,21 @@
 namespace
 {
 
-bool IsLessType(int type)
+// y = a(x - shift)^2 + constant, or x = a(y - shift)^2 + constant: the
+// numbers read off the right side of the relation.
+struct ParabolaNumbers {
+    double a = 0, shift = 0, constant = 0;
+};
+
+ParabolaNumbers ReadParabola(Node_Object *relation)
 {
-    return type == NodeType::LessThan || type == NodeType::LessThanOrEqual;
+    ParabolaNumbers numbers;
+    Node_Object *right = relation->lastChild;
+    Node_Object *term = right && right->type == NodeType::Plus ? right->firstChild : right;
+    numbers.a = TermCoefficient(term);
+    SquareShift(term, true, numbers.shift);
+    numbers.constant = ConstantTerm(right);
+    return numbers;
 }
 
 // The relation sign decides the shading: an inequality is shaded, its
@@ -244,14 +256,10 @@ void GraphData::AddVerticalParabola(Node_Object *relation, bool measureOnly, con
 {
     if (measureOnly)
         return;
-    // y = a(x - h)^2 + k
-    Node_Object *right = relation->lastChild;
-    Node_Object *term = right && right->type == NodeType::Plus ? right->firstChild : right;
-    const double a = TermCoefficient(term);
-    double h = 0;
-    SquareShift(term, true, h);
-    const double k = ConstantTerm(right);
-    auto *f = new GFVerticalParabola(a, h, k);
+    const ParabolaNumbers p = ReadParabola(relation);
+    const double h = p.shift;
+    const double k = p.constant;
+    auto *f = new GFVerticalParabola(p.a, h, k);
     f->GraphableRegion::SetGreaterSide(!IsLessType(relation->type));
     SetRelationFlags(f, relation->type);
     plot->AddFunction(f, colour);
@@ -262,14 +270,10 @@ void GraphData::AddHorizontalParabola(Node_Object *relation, bool measureOnly, c
 {
     if (measureOnly)
         return;
-    // x = a(y - k)^2 + h
-    Node_Object *right = relation->lastChild;
-    Node_Object *term = right && right->type == NodeType::Plus ? right->firstChild : right;
-    const double a = TermCoefficient(term);
-    double k = 0;
-    SquareShift(term, true, k);
-    const double h = ConstantTerm(right);
-    auto *f = new GFHorizontalParabola(a, k, h);
+    const ParabolaNumbers p = ReadParabola(relation);
+    const double k = p.shift;
+    const double h = p.constant;
+    auto *f = new GFHorizontalParabola(p.a, k, h);
     f->GraphableRegion::SetGreaterSide(IsLessType(relation->type));
     SetRelationFlags(f, relation->type);
     plot->AddFunction(f, colour);

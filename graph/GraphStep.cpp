@@ -126,16 +126,6 @@ void SystemLineStep(VariableScope &scope, Node_Object *&line, int absolutes, boo
     }
 }
 
-bool IsLessType(const Node_Object *node)
-{
-    return IsType(node, NodeType::LessThan) || IsType(node, NodeType::LessThanOrEqual);
-}
-
-bool IsGreaterType(const Node_Object *node)
-{
-    return IsType(node, NodeType::GreaterThan) || IsType(node, NodeType::GreaterThanOrEqual);
-}
-
 // Two inequalities of one variable, each with the bare variable on the
 // left, one bounding it from above and one from below.
 bool IsBoundPair(const Node_Object *system)

@@ -101,6 +101,26 @@ bool IsInequalityType(int type)
            type == NodeType::LessThanOrEqual || type == NodeType::GreaterThanOrEqual;
 }
 
+bool IsLessType(int type)
+{
+    return type == NodeType::LessThan || type == NodeType::LessThanOrEqual;
+}
+
+bool IsLessType(const Node_Object *node)
+{
+    return node && IsLessType(node->type);
+}
+
+bool IsGreaterType(int type)
+{
+    return type == NodeType::GreaterThan || type == NodeType::GreaterThanOrEqual;
+}
+
+bool IsGreaterType(const Node_Object *node)
+{
+    return node && IsGreaterType(node->type);
+}
+
 bool IsUndefinedPair(const Node_Object *node)
 {
     return IsType(node, NodeType::Undefined) && node->childCount == 2;

@@ -26,6 +26,11 @@ bool IsLiteral(const Node_Object *node);
 bool IsLog(const Node_Object *node);
 // <, >, <= or >= (not the not-equal relation).
 bool IsInequalityType(int type);
+// < or <= (the "less" relations), and > or >=; a null node is neither.
+bool IsLessType(int type);
+bool IsLessType(const Node_Object *node);
+bool IsGreaterType(int type);
+bool IsGreaterType(const Node_Object *node);
 // An undefined operator holding exactly two operands: two operands typed
 // side by side, not yet joined.
 bool IsUndefinedPair(const Node_Object *node);

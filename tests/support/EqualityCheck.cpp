@@ -12,9 +12,33 @@
 #include "support/TreeText.h"
 
 #include <cmath>
-#include <memory>
 
 namespace {
+
+// A copy of a tree on a scratch line, held in a bracket so that a change of
+// the copy (variables replaced, angles converted) may replace its top; the
+// copy goes with the holder.
+class ScratchCopy
+{
+public:
+    explicit ScratchCopy(const Node_Object *node) : scratch(0, 0, nullptr, nullptr, nullptr), holder(&scratch)
+    {
+        Node_Object *copy = node->CloneSubtree();
+        copy->parent = copy->previous = copy->next = nullptr;
+        Node_Object::SetOwnerRecursive(&scratch, copy);
+        holder.type = NodeType::Parenthesis;
+        Node_Object::InsertChildAfter(copy, &holder, nullptr);
+    }
+    ~ScratchCopy() { Node_Object::DeleteSubtree(holder.firstChild); }
+    ScratchCopy(const ScratchCopy &) = delete;
+    ScratchCopy &operator=(const ScratchCopy &) = delete;
+
+    Node_Object *Top() const { return holder.firstChild; }
+
+private:
+    Tree_Object scratch;
+    Node_Object holder;
+};
 
 constexpr int kPoints = 5;
 
@@ -97,19 +121,10 @@ double EqualityCheck::EvaluateAt(const Node_Object *node, const Point &point)
         return const_cast<Node_Object *>(node)->EvaluateSigned(name, point.value(name));
     }
     // Several variables: all but the first become numbers on a copy.
-    Tree_Object scratch(0, 0, nullptr, nullptr, nullptr);
-    Node_Object *copy = node->CloneSubtree();
-    copy->parent = copy->previous = copy->next = nullptr;
-    Node_Object::SetOwnerRecursive(&scratch, copy);
+    ScratchCopy copy(node);
     const QString kept = point.firstKey();
-    auto holder = std::make_unique<Node_Object>(&scratch);
-    holder->type = NodeType::Parenthesis;
-    Node_Object::InsertChildAfter(copy, holder.get(), nullptr);
-    ReplaceVariables(copy, point, kept);
-    Node_Object *result = holder->firstChild;
-    const double value = result->EvaluateSigned(kept, point.value(kept));
-    Node_Object::DeleteSubtree(result);
-    return value;
+    ReplaceVariables(copy.Top(), point, kept);
+    return copy.Top()->EvaluateSigned(kept, point.value(kept));
 }
 
 bool EqualityCheck::SameValue(double a, double b)
@@ -144,18 +159,9 @@ int EqualityCheck::HoldsAt(const Node_Object *relation, const Point &point)
 std::vector<double> EqualityCheck::Measure(const Node_Object *top, const Point &point) const
 {
     if (degrees && top && Node_Object::ContainsType(top, NodeType::Trig)) {
-        Tree_Object scratch(0, 0, nullptr, nullptr, nullptr);
-        Node_Object *copy = top->CloneSubtree();
-        copy->parent = copy->previous = copy->next = nullptr;
-        Node_Object::SetOwnerRecursive(&scratch, copy);
-        auto holder = std::make_unique<Node_Object>(&scratch);
-        holder->type = NodeType::Parenthesis;
-        Node_Object::InsertChildAfter(copy, holder.get(), nullptr);
-        DegreesToRadians(copy, false);
-        Node_Object *converted = holder->firstChild;
-        std::vector<double> value = MeasureRadians(converted, point);
-        Node_Object::DeleteSubtree(converted);
-        return value;
+        ScratchCopy copy(top);
+        DegreesToRadians(copy.Top(), false);
+        return MeasureRadians(copy.Top(), point);
     }
     return MeasureRadians(top, point);
 }
@@ -224,19 +230,12 @@ double EqualityCheck::Magnitude(const Node_Object *top, const Point &point)
 {
     if (!top || IsRelation(top) || Node_Object::ContainsType(top, NodeType::Matrix))
         return 0.0;
-    Tree_Object scratch(0, 0, nullptr, nullptr, nullptr);
-    Node_Object *copy = top->CloneSubtree();
-    copy->parent = copy->previous = copy->next = nullptr;
-    Node_Object::SetOwnerRecursive(&scratch, copy);
-    auto holder = std::make_unique<Node_Object>(&scratch);
-    holder->type = NodeType::Parenthesis;
-    Node_Object::InsertChildAfter(copy, holder.get(), nullptr);
-    MakeMagnitude(copy);
+    ScratchCopy copy(top);
+    MakeMagnitude(copy.Top());
     Point sizes;
     for (auto it = point.constBegin(); it != point.constEnd(); ++it)
         sizes.insert(it.key(), std::fabs(it.value()));
-    const double size = EvaluateAt(holder->firstChild, sizes);
-    Node_Object::DeleteSubtree(holder->firstChild);
+    const double size = EvaluateAt(copy.Top(), sizes);
     return std::isfinite(size) ? size : 0.0;
 }
 
