@@ -38,3 +38,8 @@ check_linker_flag(CXX "LINKER:--compress-debug-sections=zlib" QUELVAR_LINKER_COM
 if(QUELVAR_LINKER_COMPRESSES_DEBUG)
   add_link_options(LINKER:--compress-debug-sections=zlib)
 endif()
+
+# Working trees that only need to know whether the tests pass can leave the
+# debug information out of the test programs (sanitizer reports still name
+# the functions); a tree then needs a fraction of the disk.
+option(QUELVAR_LEAN_TESTS "Link test programs without debug information" OFF)

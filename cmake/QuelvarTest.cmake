@@ -7,6 +7,9 @@ function(quelvar_add_test src)
   get_filename_component(folder "${dir}" NAME)
   add_executable(${name} "${src}")
   target_link_libraries(${name} PRIVATE quelvar_testsupport)
+  if(QUELVAR_LEAN_TESTS)
+    target_link_options(${name} PRIVATE LINKER:--strip-debug)
+  endif()
   target_compile_definitions(${name} PRIVATE
     QUELVAR_PROGRAM_DIR="${QUELVAR_PROGRAM_DIR}"
     QUELVAR_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
