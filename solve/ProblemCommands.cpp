@@ -7,6 +7,7 @@
 #include "app/MessageCodes.h"
 #include "expr/BusyGuard.h"
 #include "expr/LineHost.h"
+#include "expr/TransformationCodes.h"
 #include "expr/Node_Object.h"
 #include "expr/NodeTypes.h"
 #include "expr/Tree_Object.h"
@@ -26,11 +27,6 @@ namespace
 {
 
 constexpr int kAlwaysShownLevel = 5;
-constexpr int kFactor = 10;
-constexpr int kFactorAll = 11;
-constexpr int kExpand = 12;
-constexpr int kLcm = 21;
-constexpr int kGcf = 22;
 // The solver's code for an answer it could not check; such a line is no result.
 constexpr int kUncheckedAnswer = 23;
 constexpr int kSolutionNotPossible = 45;

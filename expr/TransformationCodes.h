@@ -1,0 +1,68 @@
+// The codes that the window's transformation commands hand to the problem:
+// a manipulation of the selected part of the last line, or a conversion of
+// its notation. The numbers are those of the dispatch, not of the menu order.
+#pragma once
+
+enum ManipulationCode {
+    kCombineTerms = 1,
+    kCombineFactors = 2,
+    kCombinePowers = 3,
+    kDistributePower = 4,
+    kFracAdd = 5,
+    kFracMultiply = 6,
+    kFracDivide = 7,
+    kFracReduce = 8,
+    kRationalize = 9,
+    kFactor = 10,
+    kFactorAll = 11,
+    kExpand = 12,
+    kRemoveParenthesis = 13,
+    kRemoveSpecial = 14,
+    kRemoveRadicals = 15,
+    kNegativePowers = 16,
+    kNegativeBaseSign = 17,
+    kNegativeNumDenSign = 18,
+    kCommonForm = 19,
+    kEvaluate = 20,
+    kLcm = 21,
+    kGcf = 22,
+    kSubtractCommon = 23,
+    kMultiplyBDenom = 24,
+    kDivideCommon = 25,
+    kDivideByCoeff = 26,
+    kRemoveRadicalLeft = 27,
+    kRemoveRadicalRight = 28,
+    kRemoveExponentLeft = 29,
+    kRemoveExponentRight = 30,
+    kMoveVariableRight = 31,
+    kMoveVariableLeft = 32,
+    kMoveConstantRight = 33,
+    kMoveConstantLeft = 34,
+    kMakeBaseEqual = 35,
+    kQuadraticForm = 36,
+    kZeroProductTheorem = 37,
+    kCramersRule = 38,
+    kSwitchSides = 39,
+    kSwitchEquations = 40,
+    kAddEquations = 41,
+    kSubstituteVariable = 42,
+    kMultiplyEquationBy = 43,
+    kDivideEquationBy = 44,
+    kLastManipulation = kDivideEquationBy
+};
+
+enum ConversionCode {
+    kDeciToFrac = 1,
+    kFracToDeci = 2,
+    kImproperToMixed = 3,
+    kMixedToImproper = 4,
+    kToScientific = 5,
+    kToStandard = 6,
+    kRadicalToPower = 7,
+    kPowerToRadical = 8,
+    kToExponential = 9,
+    kToLog = 10,
+    kToInterval = 11,
+    kToInequality = 12,
+    kLastConversion = kToInequality
+};
