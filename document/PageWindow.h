@@ -48,6 +48,22 @@ public:
     }
     // Problem sets: the default number of answers the title page set.
     virtual void SetDefaultAnswers(int count) { Q_UNUSED(count); }
+    // The pages of the workspace in tab order, and the one shown; a window
+    // without a workspace has none.
+    virtual int PageCount() const { return 0; }
+    virtual Paper *PageAt(int index) const
+    {
+        Q_UNUSED(index);
+        return nullptr;
+    }
+    virtual Paper *CurrentPage() const { return nullptr; }
+    // Changes an entry of the display colour table (printing in grey scale
+    // borrows the operator colour).
+    virtual void SetColor(int index, const QColor &color)
+    {
+        Q_UNUSED(index);
+        Q_UNUSED(color);
+    }
     // "<workspace file> - <worksheet>" for the windows a page opens.
     virtual QString PageTitlePrefix(Paper *page) const
     {

@@ -19,7 +19,9 @@ class PageWindow;
 class QDomDocument;
 class QDomElement;
 class PageWizard;
+class PrintSetup;
 class QKeyEvent;
+class QPrinter;
 class QMouseEvent;
 class QPainter;
 class Tree_Object;
@@ -62,6 +64,8 @@ public:
     int GraphPrintLeftMargin() const override;
     void RepaintContents() override;
     void GraphWindowClosed(GraphData *window) override;
+    // The print setup over the graph window, printing the graph.
+    bool PrintGraph(GraphData *window) override;
 
     // --- Reporting ---------------------------------------------------------
     // Shows a ready text in an information box; nothing while busy.
@@ -130,6 +134,20 @@ public:
     virtual bool LoadXml(const QDomElement &element, QString *error);
     // Fills document with the MathML of the shown lines; a wizard page adds nothing.
     virtual void ExportMathML(QDomDocument &document);
+
+    // --- Printing ----------------------------------------------------------------
+    // The title and the shown lines, page breaks as they fall.
+    virtual void Print(QPainter &painter, QPrinter &printer, PrintSetup &setup);
+    // The problem as numbered steps: each step's starting line with the
+    // parts it changes boxed and numbered, its explanation boxes, and the
+    // line it gives.
+    virtual void PrintWithExplanations(QPainter &painter, QPrinter &printer, PrintSetup &setup);
+    // The explanation boxes of stepLine in rows from y; y, the page counter
+    // and the height of the last row follow the boxes.
+    void PrintLines(Tree_Object *stepLine, int &y, int &pageCounter, QPainter &painter,
+                    QPrinter &printer, PrintSetup &setup, int &rowHeight);
+    // The shown lines back in their places on the page after printing.
+    void RelayoutLines();
 
     // --- The explanation panel over the page ------------------------------
     // Opens the panel on the current line's steps (the last line's when no
@@ -214,6 +232,11 @@ private:
     // line's highlighted part to the panel and from the panel to the
     // explained one; the two lines are painted again over the arrows.
     void DrawExplanationFrame(QPainter *painter);
+    // Prints one line; when it runs off the paper a new printer page starts
+    // and it and the shown lines after it move to the top.
+    void PrintLine(Tree_Object *line, int &pageCounter, QPainter &painter, QPrinter &printer);
+    // Boxes and numbers the parts of line that the steps of stepLine touch.
+    void MarkStepParts(Tree_Object *stepLine, Tree_Object *line, QPainter &painter);
     // Switches the main window's actions off while a panel is open, and back.
     void SetActionsForExplanation(bool panelOpen);
     // The clipboard's text read back into a tree for line; null when it

@@ -2,7 +2,10 @@
 #include "document/Paper.h"
 
 #include "document/PageWindow.h"
+#include "document/PrintSetup.h"
 #include "graph/GraphData.h"
+
+#include <QApplication>
 
 void Paper::ShowGraph(Node_Object *tree)
 {
@@ -33,4 +36,13 @@ void Paper::RepaintContents()
 void Paper::GraphWindowClosed(GraphData *)
 {
     viewport()->setFocus();
+}
+
+bool Paper::PrintGraph(GraphData *window)
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    PrintSetup setup(mainWindow, window, window);
+    QApplication::restoreOverrideCursor();
+    setup.exec();
+    return true;
 }

@@ -1,12 +1,12 @@
 // Printing of one explanation step: its HTML with its formula pictures, framed and numbered.
 #include "explain/RenderExplanationStep.h"
 
+#include "explain/DrawLabelBox.h"
 #include "explain/ExplainTree.h"
 #include "explain/Explanation.h"
 #include "expr/Tree_Object.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 #include <QTextDocument>
@@ -16,21 +16,6 @@
 #include <cmath>
 
 namespace {
-
-// The step's number in a small white framed box centred on (x, y).
-void DrawStepLabel(QPainter *painter, int x, int y, int number)
-{
-    const QString text = QString::number(number);
-    const QFont font(QStringLiteral("Arial"), 8);
-    const QFontMetrics metrics(font);
-    const int width = metrics.horizontalAdvance(text) + 6;
-    const int height = metrics.height() + 2;
-    const QRect box(x - width / 2, y - height / 2, width, height);
-    painter->setFont(font);
-    painter->fillRect(box, Qt::white);
-    painter->drawRect(box);
-    painter->drawText(box, Qt::AlignCenter, text);
-}
 
 // Picture k of the step, painted with the pen into a transparent image.
 QImage PictureImage(ExplainTree *picture, const QPen &pen)
@@ -83,7 +68,7 @@ QSize RenderExplanationStep(Tree_Object *line, int step, int &x, int &y, QPainte
     painter->setPen(QPen(Qt::black));
     painter->setBrush(Qt::NoBrush);
     painter->drawRect(x, y, width, height);
-    DrawStepLabel(painter, x, y, step + 1);
+    DrawLabelBox(x, y, QString::number(step + 1), painter);
     painter->translate(x, y);
     QAbstractTextDocumentLayout::PaintContext context;
     context.palette.setColor(QPalette::Text, Qt::black);

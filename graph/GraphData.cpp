@@ -491,6 +491,8 @@ void GraphData::LegendClicked(int id)
 
 void GraphData::PrintPressed()
 {
+    if (GraphHost *host = Page(); host && host->PrintGraph(this))
+        return;
     QPrinter printer(QPrinter::ScreenResolution);
     QPrintDialog dialog(&printer, this);
     if (dialog.exec() != QDialog::Accepted)

@@ -26,4 +26,12 @@ public:
     virtual void RepaintContents() = 0;
     // The window is going: the page takes the keyboard focus back.
     virtual void GraphWindowClosed(GraphData *window) = 0;
+    // The window's Print command: the page's print setup over the window.
+    // False when the host has no print setup; the window then asks the
+    // printer itself.
+    virtual bool PrintGraph(GraphData *window)
+    {
+        (void)window;
+        return false;
+    }
 };

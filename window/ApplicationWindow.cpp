@@ -116,6 +116,7 @@ void ApplicationWindow::ConnectActions()
         {actions.saveAs, [this] { SaveAs(true); }},
         {actions.close, [this] { CloseWorkspace(); }},
         {actions.mathML, [this] { SaveAsMathML(); }},
+        {actions.print, [this] { Print(); }},
         {actions.previewExam, [this] { PreviewExam(); }},
     };
     for (const auto &command : fileCommands)
@@ -707,6 +708,11 @@ void ApplicationWindow::UpdateStatusBar(const QString &text)
 Paper *ApplicationWindow::PageAt(int index) const
 {
     return tabWidget ? qobject_cast<Paper *>(tabWidget->widget(index)) : nullptr;
+}
+
+int ApplicationWindow::PageCount() const
+{
+    return tabWidget ? tabWidget->count() : 0;
 }
 
 QString ApplicationWindow::PageTitle(Paper *page) const

@@ -57,7 +57,7 @@ public:
 
     // Copies of the display colours and formula fonts.
     QColor ColorEntry(int index) const override;
-    void SetColor(int index, const QColor &color);
+    void SetColor(int index, const QColor &color) override;
     QFont Font(int index) const override;
     // Replaces font entry 0 (wizards change its size for one paint).
     void SetFont(const QFont &font);
@@ -125,7 +125,8 @@ public:
     // The menu text of a visibility level (0 to 4).
     static QString VisibilityText(int level);
     // Page index of the tabs; null without tabs or for a bad index.
-    Paper *PageAt(int index) const;
+    Paper *PageAt(int index) const override;
+    int PageCount() const override;
     // The page's worksheet name, else its tab text; empty for none.
     QString PageTitle(Paper *page) const;
     // The exam title, else the base name of the workspace file.
@@ -137,7 +138,7 @@ public:
     static QString ToolBarName(int index);
     TabWidget *Tabs() const { return tabWidget; }
     // The current page of the tabs, null without a workspace.
-    Paper *CurrentPage() const;
+    Paper *CurrentPage() const override;
 
     // How new problems are solved. Each setter stores one choice (a
     // negative choice as 0) and copies it into the current page's problem.
@@ -327,6 +328,8 @@ public slots:
     bool Save();
     bool SaveAs(bool asTitle = true);
     bool SaveAsMathML();
+    // The Print command: the print setup over the window, while a workspace is open.
+    void Print();
     // True when the workspace was closed; false leaves the window's close
     // in progress flag cleared.
     bool CloseWorkspace();

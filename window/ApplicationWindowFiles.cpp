@@ -6,6 +6,7 @@
 #include "app/PackageValues.h"
 #include "app/ProductIdentity.h"
 #include "document/Paper.h"
+#include "document/PrintSetup.h"
 #include "document/exam/PlainFtpConsent.h"
 #include "document/exam/ProblemPaperZero.h"
 #include "document/exam/StudentIdDialog.h"
@@ -700,4 +701,14 @@ void ApplicationWindow::DiscardWorkspace()
     workspaceKind = 0;
     scoresSent = false;
     SetNoWorkspaceState();
+}
+
+void ApplicationWindow::Print()
+{
+    if (!tabWidget)
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    PrintSetup setup(this, this);
+    QApplication::restoreOverrideCursor();
+    setup.exec();
 }

@@ -1,0 +1,237 @@
+// The print setup dialog: title, explanations, range and font size, and the printout itself.
+#include "document/PrintSetup.h"
+
+#include "app/ProductIdentity.h"
+#include "document/PageWindow.h"
+#include "document/Paper.h"
+#include "graph/GraphData.h"
+
+#include "ui_PrintSetup.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPushButton>
+#include <QtDebug>
+
+namespace
+{
+
+// The display colour of operators, which printing in grey scale turns black.
+const int kOperatorColour = 1;
+
+// Workspaces of problems: a problem set, an exam taken, an exam opened by a teacher.
+bool IsProblemWorkspace(int kind)
+{
+    return kind == 2 || kind == 3 || kind == 4;
+}
+
+} // namespace
+
+void DrawPageRule(int y, QPainter &painter)
+{
+    painter.drawLine(0, y, painter.window().width(), y);
+}
+
+PrintSetup::PrintSetup(PageWindow *owner, QWidget *parent, GraphData *graph)
+    : QDialog(parent), owner(owner), graph(graph), form(std::make_unique<Ui::PrintSetup>())
+{
+    form->setupUi(this);
+    setWindowTitle(tr("%1 - Print setup").arg(ProgramFullName));
+    rangeGroup = new QButtonGroup(this);
+    rangeGroup->addButton(form->allButton, AllWorksheets);
+    rangeGroup->addButton(form->currentButton, CurrentWorksheet);
+    fontGroup = new QButtonGroup(this);
+    fontGroup->addButton(form->largeButton, LargeFonts);
+    fontGroup->addButton(form->normalButton, NormalFonts);
+    fontGroup->addButton(form->smallButton, SmallFonts);
+
+    const bool problems = owner && IsProblemWorkspace(owner->WorkspaceKind());
+    SetRange(problems ? AllWorksheets : CurrentWorksheet);
+    SetFontSize(problems ? SmallFonts : NormalFonts);
+    form->explanationBox->setChecked(false);
+    form->explanationBox->setEnabled(!graph && !problems);
+
+    connect(form->optionsButton, &QPushButton::clicked, this, &PrintSetup::AdvancedPressed);
+    connect(form->printButton, &QPushButton::clicked, this, [this] {
+        OkPressed();
+        accept();
+    });
+    connect(form->cancelButton, &QPushButton::clicked, this, &PrintSetup::CancelPressed);
+}
+
+PrintSetup::~PrintSetup() = default;
+
+bool PrintSetup::ExplanationsChosen() const
+{
+    return form->explanationBox->isEnabled() && form->explanationBox->isChecked();
+}
+
+PrintSetup::Range PrintSetup::ChosenRange() const
+{
+    return rangeGroup->checkedId() == AllWorksheets ? AllWorksheets : CurrentWorksheet;
+}
+
+PrintSetup::FontSize PrintSetup::ChosenFontSize() const
+{
+    const int id = fontGroup->checkedId();
+    return id == LargeFonts ? LargeFonts : id == SmallFonts ? SmallFonts : NormalFonts;
+}
+
+void PrintSetup::SetExplanations(bool on)
+{
+    form->explanationBox->setChecked(on);
+}
+
+void PrintSetup::SetRange(Range range)
+{
+    rangeGroup->button(range)->setChecked(true);
+}
+
+void PrintSetup::SetFontSize(FontSize size)
+{
+    fontGroup->button(size)->setChecked(true);
+}
+
+void PrintSetup::SetTitle(const QString &text)
+{
+    form->titleEdit->setText(text);
+}
+
+void PrintSetup::AdvancedPressed()
+{
+    QPrintDialog dialog(&printer, this);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dialog.exec();
+}
+
+void PrintSetup::CancelPressed()
+{
+    reject();
+}
+
+void PrintSetup::PrintTitle(QPainter &painter)
+{
+    painter.save();
+    QFont font(QStringLiteral("Arial"), 14);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    const QFontMetrics metrics(painter.font());
+    const int width = pageWidth / 2;
+    const int lines = metrics.horizontalAdvance(title) > width ? 2 : 1;
+    painter.drawText(QRect(10, 10, width, metrics.height() * lines),
+                     Qt::AlignCenter | Qt::TextWordWrap, title);
+    painter.restore();
+}
+
+void PrintSetup::ScaleForPage(QPainter &painter, int contentsWidth)
+{
+    const QRect viewport = painter.viewport();
+    const int w = viewport.width();
+    const int h = viewport.height();
+    pageWidth = w;
+    if (w > contentsWidth) {
+        painter.setWindow(0, 0, w, h);
+        painter.setViewport(viewport.x(), viewport.y(), w, h);
+        switch (ChosenFontSize()) {
+        case LargeFonts:
+            break;
+        case NormalFonts:
+            painter.setWindow(0, 0, w * 5 / 4, h * 5 / 4);
+            painter.setViewport(0, 0, w * 5 / 4, h * 5 / 4);
+            painter.scale(0.8, 0.8);
+            break;
+        case SmallFonts:
+            painter.setWindow(0, 0, w * 5 / 3, h * 5 / 3);
+            painter.setViewport(0, 0, w * 5 / 3, h * 5 / 3);
+            painter.scale(0.6, 0.6);
+            break;
+        }
+    } else {
+        const int scaledHeight = h * contentsWidth / std::max(1, w);
+        painter.setWindow(0, 0, contentsWidth, scaledHeight);
+        painter.setViewport(0, 0, contentsWidth, scaledHeight);
+        const qreal factor = static_cast<qreal>(w) / contentsWidth;
+        painter.scale(factor, factor);
+    }
+}
+
+void PrintSetup::PrintOnePage(QPainter &painter, Paper *page)
+{
+    painter.resetTransform();
+    ScaleForPage(painter, page->ContentsWidth());
+    if (ExplanationsChosen())
+        page->PrintWithExplanations(painter, printer, *this);
+    else
+        page->Print(painter, printer, *this);
+}
+
+void PrintSetup::PrintProblems(QPainter &painter)
+{
+    painter.translate(40, 40);
+    painter.translate(45, 0);
+    Paper *first = owner->PageAt(0);
+    if (first)
+        ScaleForPage(painter, first->ContentsWidth());
+    for (int i = 0; i < owner->PageCount(); ++i) {
+        Paper *page = owner->PageAt(i);
+        if (!page)
+            continue;
+        QFont nameFont(QStringLiteral("Arial"), 18);
+        nameFont.setBold(true);
+        painter.setFont(nameFont);
+        painter.drawText(QPoint(0, 0), page->WorksheetName());
+        const QFont font = owner->Font(0);
+        painter.setFont(font);
+        page->PrintWithExplanations(painter, printer, *this);
+        painter.translate(0, QFontMetrics(font).height() + page->ContentsHeight() + 70);
+    }
+}
+
+bool PrintSetup::OkPressed()
+{
+    title = form->titleEdit->text();
+    const QColor operatorColour = owner ? owner->ColorEntry(kOperatorColour) : QColor();
+    if (owner && printer.colorMode() == QPrinter::GrayScale)
+        owner->SetColor(kOperatorColour, Qt::black);
+    const auto restoreColour = [&] {
+        if (owner)
+            owner->SetColor(kOperatorColour, operatorColour);
+    };
+
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        qDebug("Print cancelled");
+        restoreColour();
+        return false;
+    }
+    if (graph) {
+        pageWidth = painter.viewport().width();
+        graph->PrintPage(painter, printer, title);
+        PrintTitle(painter);
+    } else if (owner) {
+        if (ChosenRange() == CurrentWorksheet) {
+            if (Paper *page = owner->CurrentPage())
+                PrintOnePage(painter, page);
+        } else if (IsProblemWorkspace(owner->WorkspaceKind())) {
+            PrintProblems(painter);
+        } else {
+            bool first = true;
+            for (int i = 0; i < owner->PageCount(); ++i) {
+                Paper *page = owner->PageAt(i);
+                if (!page)
+                    continue;
+                if (!first)
+                    printer.newPage();
+                first = false;
+                PrintOnePage(painter, page);
+            }
+        }
+    }
+    painter.end();
+    restoreColour();
+    return true;
+}

@@ -1,0 +1,242 @@
+// Printing a worksheet: the setup dialog's defaults, the printout's steps and explanation boxes,
+// the scaling for the paper, and a printer that cannot start.
+#include "document/Paper.h"
+#include "document/PrintSetup.h"
+#include "explain/Explanation.h"
+#include "expr/Data.h"
+#include "expr/Tree_Object.h"
+#include "support/AnswerLines.h"
+#include "support/WindowWorksheet.h"
+
+#include <QCheckBox>
+#include <QImage>
+#include <QPainter>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTextDocument>
+#include <QtTest>
+
+#include <vector>
+
+namespace
+{
+
+// The text of a PDF file as pdftotext reads it; empty when it cannot.
+QString PdfText(const QString &file)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The words of an explanation step as the reader sees them, pictures left out.
+QString FirstWords(const Tree_Object *line, int words)
+{
+    QTextDocument document;
+    document.setHtml(Explanation::Of(line, 0)->html);
+    const QStringList all = document.toPlainText().simplified().split(QLatin1Char(' '));
+    return all.mid(0, words).join(QLatin1Char(' '));
+}
+
+std::vector<QPoint> Origins(const Data &problem)
+{
+    std::vector<QPoint> origins;
+    for (const auto &line : problem.lines)
+        origins.emplace_back(line->originX, line->originY);
+    return origins;
+}
+
+} // namespace
+
+class TestPrinting : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void defaultsFollowTheWorkspace_data();
+    void defaultsFollowTheWorkspace();
+    void stepsWithExplanationsReachThePaper();
+    void withoutExplanationsThereAreNoSteps();
+    void pageIsScaledForTheChosenFonts_data();
+    void pageIsScaledForTheChosenFonts();
+    void narrowBoxesStartTheirOwnRowsAndPrintingEnds();
+    void printerThatCannotStartKeepsTheColours();
+
+private:
+    QTemporaryDir dir;
+};
+
+void TestPrinting::initTestCase()
+{
+    QVERIFY(dir.isValid());
+
+    AnswerLines::EnableAllTypes();
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        QFAIL("pdftotext is missing: scripts/deps installs poppler-utils");
+}
+
+void TestPrinting::defaultsFollowTheWorkspace_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("range");
+    QTest::addColumn<int>("fonts");
+    QTest::addColumn<bool>("explanations");
+    QTest::newRow("worksheets") << 0 << int(PrintSetup::CurrentWorksheet) << int(PrintSetup::NormalFonts) << true;
+    QTest::newRow("template") << 1 << int(PrintSetup::CurrentWorksheet) << int(PrintSetup::NormalFonts) << true;
+    QTest::newRow("problem set") << 2 << int(PrintSetup::AllWorksheets) << int(PrintSetup::SmallFonts) << false;
+    QTest::newRow("exam taken") << 3 << int(PrintSetup::AllWorksheets) << int(PrintSetup::SmallFonts) << false;
+    QTest::newRow("exam opened by a teacher") << 4 << int(PrintSetup::AllWorksheets) << int(PrintSetup::SmallFonts) << false;
+}
+
+void TestPrinting::defaultsFollowTheWorkspace()
+{
+    QFETCH(int, kind);
+    QFETCH(int, range);
+    QFETCH(int, fonts);
+    QFETCH(bool, explanations);
+    WindowWorksheet sheet(QStringLiteral("2x+4=10"));
+    sheet.window.workspaceKind = kind;
+    PrintSetup setup(&sheet.window, &sheet.window);
+    QCOMPARE(int(setup.ChosenRange()), range);
+    QCOMPARE(int(setup.ChosenFontSize()), fonts);
+    QCOMPARE(setup.findChild<QCheckBox *>(QStringLiteral("explanationBox"))->isEnabled(), explanations);
+    QVERIFY(setup.windowTitle().endsWith(QStringLiteral(" - Print setup")));
+}
+
+void TestPrinting::stepsWithExplanationsReachThePaper()
+{
+    WindowWorksheet sheet(QStringLiteral("2x+4=10"));
+    sheet.page->data->visibilityLevel = 4;
+    sheet.SolveAll();
+    Data &problem = *sheet.page->data;
+    int shown = 0;
+    for (const auto &line : problem.lines)
+        shown += line->visible ? 1 : 0;
+    QVERIFY2(shown >= 3, qPrintable(QStringLiteral("%1 of %2 lines shown; %3").arg(shown).arg(problem.lines.size()).arg(sheet.recorder.texts().join(QLatin1Char('|')))));
+    Tree_Object *firstStep = nullptr;
+    for (int i = 1; i < static_cast<int>(problem.lines.size()) && !firstStep; ++i)
+        if (problem.lines[static_cast<size_t>(i)]->visible)
+            firstStep = problem.ExplanationLine(i);
+    QVERIFY(firstStep && !firstStep->explanations.empty());
+    const std::vector<QPoint> before = Origins(problem);
+
+    PrintSetup setup(&sheet.window, &sheet.window);
+    const QString file = dir.filePath(QStringLiteral("steps.pdf"));
+    setup.printer.setOutputFormat(QPrinter::PdfFormat);
+    setup.printer.setOutputFileName(file);
+    setup.SetTitle(QStringLiteral("Homework seven"));
+    setup.SetExplanations(true);
+    QVERIFY(setup.OkPressed());
+
+    const QString text = PdfText(file);
+    QVERIFY2(text.contains(QStringLiteral("Homework seven")), qPrintable(text));
+    // Each shown line after the problem is labelled as it starts the next
+    // step, and the problem itself is step 1.
+    QCOMPARE(text.count(QRegularExpression(QStringLiteral("STEP \\d+"))), shown);
+    QVERIFY(text.contains(QStringLiteral("STEP %1").arg(shown)));
+    QVERIFY(!text.contains(QStringLiteral("STEP %1").arg(shown + 1)));
+    const QString words = FirstWords(firstStep, 2);
+    QVERIFY2(text.simplified().contains(words), qPrintable(words + QStringLiteral(" | ") + text));
+    // The page looks as before once the printout is made.
+    QCOMPARE(Origins(problem), before);
+}
+
+void TestPrinting::withoutExplanationsThereAreNoSteps()
+{
+    WindowWorksheet sheet(QStringLiteral("2x+4=10"));
+    sheet.page->data->visibilityLevel = 4;
+    sheet.SolveAll();
+    PrintSetup setup(&sheet.window, &sheet.window);
+    const QString file = dir.filePath(QStringLiteral("plain.pdf"));
+    setup.printer.setOutputFormat(QPrinter::PdfFormat);
+    setup.printer.setOutputFileName(file);
+    setup.SetTitle(QStringLiteral("Plain copy"));
+    QVERIFY(setup.OkPressed());
+    const QString text = PdfText(file);
+    QVERIFY2(text.contains(QStringLiteral("Plain copy")), qPrintable(text));
+    QVERIFY(!text.contains(QStringLiteral("STEP")));
+}
+
+void TestPrinting::pageIsScaledForTheChosenFonts_data()
+{
+    QTest::addColumn<int>("fonts");
+    QTest::addColumn<int>("contentsWidth");
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<int>("windowHeight");
+    QTest::newRow("large") << int(PrintSetup::LargeFonts) << 500 << 1.0 << 1200;
+    QTest::newRow("normal") << int(PrintSetup::NormalFonts) << 500 << 0.8 << 1500;
+    QTest::newRow("small") << int(PrintSetup::SmallFonts) << 500 << 0.6 << 2000;
+    QTest::newRow("wider than the paper") << int(PrintSetup::NormalFonts) << 2000 << 0.5 << 2400;
+}
+
+void TestPrinting::pageIsScaledForTheChosenFonts()
+{
+    QFETCH(int, fonts);
+    QFETCH(int, contentsWidth);
+    QFETCH(double, scale);
+    QFETCH(int, windowHeight);
+    PrintSetup setup(nullptr, nullptr);
+    setup.SetFontSize(PrintSetup::FontSize(fonts));
+    QImage paper(1000, 1200, QImage::Format_RGB32);
+    QPainter painter(&paper);
+    setup.ScaleForPage(painter, contentsWidth);
+    QCOMPARE(setup.pageWidth, 1000);
+    QVERIFY(qFuzzyCompare(painter.worldTransform().m11(), scale));
+    QVERIFY(qFuzzyCompare(painter.worldTransform().m22(), scale));
+    QCOMPARE(painter.window().height(), windowHeight);
+}
+
+void TestPrinting::narrowBoxesStartTheirOwnRowsAndPrintingEnds()
+{
+    // On paper this wide every box is narrower than a fifth of the page: the
+    // first stays at the start of its row, each later one starts a new row.
+    WindowWorksheet sheet(QStringLiteral("2x+4=10"));
+    sheet.page->data->visibilityLevel = 4;
+    sheet.SolveAll();
+    Data &problem = *sheet.page->data;
+    Tree_Object *stepLine = nullptr;
+    for (const auto &line : problem.lines)
+        if (line->explanations.size() >= 2) {
+            stepLine = line.get();
+            break;
+        }
+    QVERIFY2(stepLine, "a line with two explanation steps");
+    const int steps = static_cast<int>(stepLine->explanations.size());
+
+    PrintSetup setup(&sheet.window, &sheet.window);
+    setup.pageWidth = 100000;
+    setup.printer.setOutputFormat(QPrinter::PdfFormat);
+    setup.printer.setOutputFileName(dir.filePath(QStringLiteral("rows.pdf")));
+    QImage paper(2000, 100000, QImage::Format_RGB32);
+    QPainter painter(&paper);
+    int y = 200;
+    int pages = 1;
+    int rowHeight = 0;
+    sheet.page->PrintLines(stepLine, y, pages, painter, setup.printer, setup, rowHeight);
+    QCOMPARE(pages, 1);
+    QVERIFY(rowHeight > 0);
+    QVERIFY2(y >= 200 + (steps - 1) * 25, qPrintable(QString::number(y)));
+}
+
+void TestPrinting::printerThatCannotStartKeepsTheColours()
+{
+    WindowWorksheet sheet(QStringLiteral("2x+4=10"));
+    const QColor operators = sheet.window.ColorEntry(1);
+    PrintSetup setup(&sheet.window, &sheet.window);
+    setup.printer.setOutputFormat(QPrinter::PdfFormat);
+    setup.printer.setOutputFileName(dir.filePath(QStringLiteral("no/such/folder/out.pdf")));
+    setup.printer.setColorMode(QPrinter::GrayScale);
+    QTest::ignoreMessage(QtDebugMsg, "Print cancelled");
+    QVERIFY(!setup.OkPressed());
+    QCOMPARE(sheet.window.ColorEntry(1), operators);
+
+    // Grey scale borrows the operator colour only for the printout.
+    setup.printer.setOutputFileName(dir.filePath(QStringLiteral("grey.pdf")));
+    QVERIFY(setup.OkPressed());
+    QCOMPARE(sheet.window.ColorEntry(1), operators);
+}
+
+QTEST_MAIN(TestPrinting)
+#include "tst_printing.moc"
