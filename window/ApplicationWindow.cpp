@@ -8,6 +8,8 @@
 #include "app/ProductIdentity.h"
 #include "document/Paper.h"
 #include "expr/Data.h"
+#include "expr/Node_Object.h"
+#include "expr/Tree_Object.h"
 #include "platform/InstanceMutex.h"
 #include "platform/Shell.h"
 #include "window/AboutBox.h"
@@ -42,10 +44,15 @@ ApplicationWindow::ApplicationWindow(QWidget *parent) : QMainWindow(parent)
     setWindowIcon(qPixmapFromMimeSource(QStringLiteral("appIcon.png")));
     teacher = PackageValues()[QStringLiteral("teacher")].toBool();
     BuildActions(languageCode);
+    // The inverse rules offer a singular matrix's determinant in a
+    // worksheet of the window the user works in.
+    DeterminantWorksheet::Install(this);
 }
 
 ApplicationWindow::~ApplicationWindow()
 {
+    if (DeterminantWorksheet::Installed() == this)
+        DeterminantWorksheet::Install(nullptr);
     // The pages stop the caret timer as they go, so they go while the window is whole.
     // Pages leaving with their tabs are no page changes.
     if (tabWidget)
@@ -1107,4 +1114,21 @@ void ApplicationWindow::ShowDemo(QAction *action)
 {
     DemosMenu();
     demoMenu->Show(action);
+}
+
+void ApplicationWindow::OpenWithDeterminant(Node_Object *determinant)
+{
+    NewWorksheet();
+    Paper *page = CurrentPage();
+    Tree_Object *line = page ? page->data->FirstLine() : nullptr;
+    if (!line) {
+        Node_Object::DeleteSubtree(determinant);
+        return;
+    }
+    Node_Object::SetOwnerRecursive(line, determinant);
+    Node_Object *old = line->root;
+    line->ReplaceNode(old, determinant, false);
+    line->ReleaseSubtree(old, determinant);
+    line->PlaceCursorAtEnd();
+    line->Repaint(true);
 }

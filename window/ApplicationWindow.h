@@ -6,6 +6,7 @@
 #include "expr/EditActions.h"
 #include "expr/FontTable.h"
 #include "expr/SolutionParameters.h"
+#include "simplify/DeterminantWorksheet.h"
 #include "window/ButtonChoices.h"
 #include "window/UpdateChecker.h"
 #include "window/WindowActions.h"
@@ -45,7 +46,7 @@ struct WindowStart
     QStringList instanceOptions;
 };
 
-class ApplicationWindow : public QMainWindow, public PageWindow
+class ApplicationWindow : public QMainWindow, public PageWindow, public DeterminantWorksheet
 {
     Q_OBJECT
 public:
@@ -323,6 +324,8 @@ public slots:
     void UpdateStatusBar(const QString &text);
 
     void NewWorksheet();
+    // A new worksheet whose first line is the determinant (taken over).
+    void OpenWithDeterminant(Node_Object *determinant) override;
     void NewWorkspace();
     void OpenWorkspace();
     bool Save();
