@@ -80,6 +80,7 @@ enum MessageCode : int {
     kQuadraticSolvingOff = 256,
     kMatrixEquation = 258,
     kMatrixSystem = 260,
+    kAnswerGenerationUnsolved = 262,
     kGraphMixedDoubleInequality = 264,
     kLoseOldProblem = 268,
     kVisibilityResolve = 269,

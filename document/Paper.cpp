@@ -221,6 +221,11 @@ bool Paper::SolveMode() const
     return solveMode;
 }
 
+void Paper::SetSolveMode(bool solving)
+{
+    solveMode = solving;
+}
+
 void Paper::SetEditable(bool editable)
 {
     this->editable = editable;

@@ -52,6 +52,7 @@ public:
     void ExpectDigit() override;
     bool IsBusy() const override;
     bool SolveMode() const override;
+    void SetSolveMode(bool solving) override;
     void SetEditable(bool editable) override;
     bool AskMatrixSize(bool square, int &rows, int &columns) override;
     void UndoRingsChanged(bool canUndo, bool canRedo) override;

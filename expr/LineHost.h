@@ -43,6 +43,8 @@ public:
     virtual void SetBusy(bool busy) = 0;
     // The page solves rather than simplifies.
     virtual bool SolveMode() const = 0;
+    // Switches solving on or off; a host that only simplifies ignores it.
+    virtual void SetSolveMode(bool solving) { Q_UNUSED(solving); }
     // The user may type on the page again.
     virtual void SetEditable(bool editable) = 0;
     // Asks the user for the size of a new matrix, starting from rows and

@@ -17,11 +17,6 @@ int Gated(const Node_Object *node)
     return node ? IsNodeTypeEnabled(node->type) : 0;
 }
 
-bool IsEmptySet(const Node_Object *node)
-{
-    return LiteralShows(node, QString(QChar(kEmptySetCode)));
-}
-
 // Variable literal, then the element-of literal.
 bool HasMembershipHead(const Node_Object *node)
 {
@@ -41,9 +36,33 @@ double Value(Node_Object *node)
 
 } // namespace
 
+bool IsEmptySetLiteral(const Node_Object *node)
+{
+    return LiteralShows(node, QString(QChar(kEmptySetCode)));
+}
+
+bool IsCommaList(const Node_Object *node)
+{
+    return IsType(node, NodeType::Multiply) && node->childCount > 2 &&
+           IsComma(node->firstChild->next);
+}
+
+bool IsIntervalBracket(const Node_Object *node)
+{
+    const Par_Object *bracket = AsBracket(node);
+    return bracket && bracket->open != '{' && bracket->close != '}';
+}
+
+bool IsSetBraces(const Node_Object *node)
+{
+    const Par_Object *bracket = AsBracket(node);
+    return bracket && bracket->open == '{' && bracket->close == '}';
+}
+
 bool IsEmptySetAnswer(const Node_Object *node)
 {
-    return node && node->childCount == 3 && HasMembershipHead(node) && IsEmptySet(node->lastChild);
+    return node && node->childCount == 3 && HasMembershipHead(node) &&
+           IsEmptySetLiteral(node->lastChild);
 }
 
 bool IsMembershipAnswer(const Node_Object *node)
@@ -58,7 +77,7 @@ bool IsMembershipAnswer(const Node_Object *node)
         return !content || content->childCount <= 3;
     }
     if (IsType(last, NodeType::Literal))
-        return IsEmptySet(last);
+        return IsEmptySetLiteral(last);
     return false;
 }
 
@@ -190,15 +209,29 @@ bool UnionIntervalsOverlap(Node_Object *node)
     return Value(secondContent->firstChild) <= Value(firstContent->lastChild);
 }
 
-bool IntervalBoundsOrdered(Node_Object *node)
+namespace {
+
+// A bracket holding two bounds: the upper one lies above the lower one.
+bool BoundsOrdered(Node_Object *bracket)
 {
-    if (!node || Gated(node) != NodeType::Multiply || node->childCount != 3)
-        return true;
-    Node_Object *bracket = node->lastChild;
     if (Gated(bracket) != NodeType::Parenthesis)
         return true;
     Node_Object *content = bracket->firstChild;
     if (!IsType(content, NodeType::Multiply) || content->childCount != 3)
         return true;
     return Value(content->lastChild) > Value(content->firstChild);
+}
+
+} // namespace
+
+bool IntervalBoundsOrdered(Node_Object *node)
+{
+    if (!node || Gated(node) != NodeType::Multiply)
+        return true;
+    if (node->childCount == 3)
+        return BoundsOrdered(node->lastChild);
+    // Both intervals of a union: (1, -1) ∪ (2, 3) is no set.
+    if (node->childCount == 5 && HasMembershipHead(node))
+        return BoundsOrdered(node->ChildAt(2)) && BoundsOrdered(node->lastChild);
+    return true;
 }

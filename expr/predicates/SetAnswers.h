@@ -10,6 +10,14 @@ class Node_Object;
 // product), or, in a five-child answer, two intervals joined by the union
 // literal. Lists are products with comma literals between their elements.
 
+// The empty-set literal ∅.
+bool IsEmptySetLiteral(const Node_Object *node);
+// A list: a product of more than two factors whose second is a comma.
+bool IsCommaList(const Node_Object *node);
+// A bracket neither opened by '{' nor closed by '}': an interval's.
+bool IsIntervalBracket(const Node_Object *node);
+// Braces: a listed set.
+bool IsSetBraces(const Node_Object *node);
 // x ∈ ∅.
 bool IsEmptySetAnswer(const Node_Object *node);
 // An interval, a union of intervals, a set of at most two elements, a
@@ -30,6 +38,7 @@ void RegroupMembershipAnswer(Node_Object *&root);
 void SplitMembershipProduct(Node_Object *&root);
 // The two intervals of a union overlap or touch.
 bool UnionIntervalsOverlap(Node_Object *node);
-// The interval's upper bound lies strictly above its lower bound; true for
-// anything that is not a one-interval answer.
+// Every interval's upper bound lies strictly above its lower bound, in a
+// one-interval answer and in both intervals of a union; true for anything
+// else.
 bool IntervalBoundsOrdered(Node_Object *node);

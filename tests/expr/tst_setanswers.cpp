@@ -248,6 +248,12 @@ void SetAnswersTest::boundsOrdered_data()
     QTest::newRow("(3, 1)") << Answer(Interval("+Value 3", "+Value 1")) << false;
     QTest::newRow("(-3, -1)") << Answer(Interval("-Value 3", "-Value 1")) << true;
     QTest::newRow("x in empty set") << Answer("+Literal null") << true;
+    QTest::newRow("(1, 2) u (3, 4)")
+        << Union(Interval("+Value 1", "+Value 2"), Interval("+Value 3", "+Value 4")) << true;
+    QTest::newRow("union with a reversed first interval")
+        << Union(Interval("+Value 1", "-Value 1"), Interval("+Value 2", "+Value 3")) << false;
+    QTest::newRow("union with a reversed second interval")
+        << Union(Interval("+Value 1", "+Value 2"), Interval("+Value 4", "+Value 3")) << false;
 }
 
 void SetAnswersTest::boundsOrdered()

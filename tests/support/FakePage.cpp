@@ -79,6 +79,11 @@ bool FakePage::SolveMode() const
     return solveMode;
 }
 
+void FakePage::SetSolveMode(bool solving)
+{
+    solveMode = solving;
+}
+
 void FakePage::SetEditable(bool editable)
 {
     this->editable = editable;

@@ -30,6 +30,7 @@ public:
     bool IsBusy() const override;
     void SetBusy(bool busy) override;
     bool SolveMode() const override;
+    void SetSolveMode(bool solving) override;
     void SetEditable(bool editable) override;
     // Declines, as a user who cancels; tests answer through MatrixSizeChoice::answerer.
     bool AskMatrixSize(bool square, int &rows, int &columns) override;

@@ -1,0 +1,484 @@
+// Multiple-choice answers made from a problem's solution: the correct answer and plausible wrong
+// ones.
+#include "document/exam/AnswerGenerator.h"
+
+#include "app/MessageCodes.h"
+#include "document/exam/AnswerRandom.h"
+#include "document/exam/VariationApply.h"
+#include "document/exam/VariationRules.h"
+#include "expr/Data.h"
+#include "expr/LineHost.h"
+#include "expr/Node_Object.h"
+#include "expr/Tree_Object.h"
+#include "expr/edit/EqualTrees.h"
+#include "expr/nodes/Literal_Object.h"
+#include "expr/predicates/NodeKinds.h"
+#include "expr/predicates/SetAnswers.h"
+#include "expr/predicates/SolvedForm.h"
+#include "simplify/StepContext.h"
+#include "simplify/TreeHelpers.h"
+#include "solve/AnswerRewrites.h"
+#include "solve/GraphStepHook.h"
+
+#include <memory>
+
+namespace AnswerGenerator
+{
+
+namespace
+{
+
+// Attempts of a generation; each doubles the spread of the random numbers.
+constexpr int kAttempts = 10;
+constexpr int kFirstSpread = 3;
+// Refusals in a row that end an attempt.
+constexpr int kRefusals = 10;
+// More Simplify runs than any question takes to its solution.
+constexpr int kMaxSolveRuns = 500;
+// Passes of random operations after which the variant takes the first one.
+constexpr int kMaxVariantPasses = 1000;
+constexpr double kOperationChance = 0.4;
+
+// The three operation lists of one variation target.
+struct TargetOps {
+    VariationList grow;
+    VariationList remove;
+    VariationList change;
+};
+
+// The copy of a line's tree that an answer starts as: linked to nothing,
+// its stage counter reset.
+Node_Object *AnswerCopy(const Node_Object *root)
+{
+    Node_Object *copy = DetachedCopy(root);
+    copy->stage = 0;
+    return copy;
+}
+
+void CopySettings(Data *work, const AnswerSettings &settings)
+{
+    work->realArithmetic = settings.realArithmetic;
+    work->quadraticMethod = settings.quadraticMethod;
+    work->systemMethod = settings.systemMethod;
+    work->intervalNotation = settings.intervalNotation;
+    work->angleUnit = settings.angleUnit;
+}
+
+// The tree becomes the work problem's current line.
+Tree_Object *AppendQuestion(Data *work, Node_Object *tree)
+{
+    tree->parent = tree->previous = tree->next = nullptr;
+    auto *line = new Tree_Object(0, 0, nullptr, nullptr, tree);
+    work->AppendLine(line, true);
+    return line;
+}
+
+bool IsInequalityNode(const Node_Object *node)
+{
+    return node && IsInequalityType(node->type);
+}
+
+bool ContainsInequalityNode(const Node_Object *node)
+{
+    if (IsInequalityNode(node))
+        return true;
+    for (const Node_Object *child = node->firstChild; child; child = child->next) {
+        if (ContainsInequalityNode(child))
+            return true;
+    }
+    return false;
+}
+
+bool BaseTextStartsWithLetter(const Node_Object *node)
+{
+    const auto *literal = static_cast<const Literal_Object *>(node);
+    const QString base = literal->splitName ? literal->head : literal->text;
+    return !base.isEmpty() && base.at(0).isLetter();
+}
+
+bool HoldsOneChildBracket(const Node_Object *node)
+{
+    return IsType(node, NodeType::Parenthesis) && node->childCount == 1;
+}
+
+bool CollectFactorTargets(Node_Object *node, std::vector<Node_Object *> &targets)
+{
+    if (!node->firstChild)
+        return false;
+    if (IsType(node, NodeType::Parenthesis)) {
+        targets.push_back(Node_Object::UnwrapSingle(node->firstChild));
+        return true;
+    }
+    if (IsType(node, NodeType::Multiply)) {
+        if (!node->parent || IsType(node->parent, NodeType::Parenthesis))
+            return false;
+        bool applied = false;
+        for (Node_Object *factor = node->firstChild; factor; factor = factor->next)
+            applied = CollectFactorTargets(factor, targets) || applied;
+        if (!applied)
+            targets.push_back(node);
+        return true;
+    }
+    targets.push_back(node);
+    return true;
+}
+
+// The answer as the candidates compare: x ∈ P split again into its intervals.
+void Normalise(Node_Object *&answer)
+{
+    SplitMembershipProduct(answer);
+}
+
+bool ContainsEqualAnswer(const std::vector<Node_Object *> &answers, Node_Object *candidate)
+{
+    for (Node_Object *answer : answers) {
+        if (answer && EqualTrees(answer, candidate))
+            return true;
+    }
+    return false;
+}
+
+bool IsGraphable(Data *work, Node_Object *candidate)
+{
+    GraphStepHook *graphing = GraphStepHook::Installed();
+    if (!graphing)
+        return false;
+    StepContext context(work, true, work->realArithmetic);
+    int kind = 0;
+    return graphing->Classify(context, candidate, kind);
+}
+
+// The elements of the list a node holds (a comma list, or one element), tidied in place.
+void TidyElements(Node_Object *holder, bool realArithmetic)
+{
+    Node_Object *content = holder->firstChild;
+    if (!content)
+        return;
+    if (!IsCommaList(content)) {
+        TidyVariant(content, realArithmetic);
+        return;
+    }
+    for (Node_Object *element = content->firstChild; element;) {
+        TidyVariant(element, realArithmetic);
+        element = element->next ? element->next->next : nullptr;
+    }
+}
+
+// Tidies the variant by its shape: list elements one by one, intervals by
+// their bounds, anything else whole.
+void TidyByShape(Node_Object *&variant, bool realArithmetic)
+{
+    if (IsCommaList(variant)) {
+        for (Node_Object *element = variant->firstChild; element;) {
+            TidyVariant(element, realArithmetic);
+            element = element->next ? element->next->next : nullptr;
+        }
+    } else if (IsType(variant, NodeType::Parenthesis)) {
+        TidyElements(variant, realArithmetic);
+    } else if (IsType(variant, NodeType::Multiply) && variant->childCount == 1 &&
+               IsType(variant->firstChild, NodeType::Parenthesis)) {
+        TidyElements(variant->firstChild, realArithmetic);
+    } else if (IsType(variant, NodeType::Multiply) && variant->childCount == 3 &&
+               IsType(variant->firstChild, NodeType::Parenthesis) &&
+               IsType(variant->lastChild, NodeType::Parenthesis)) {
+        TidyElements(variant->firstChild, realArithmetic);
+        TidyElements(variant->lastChild, realArithmetic);
+    } else {
+        TidyVariant(variant, realArithmetic);
+    }
+}
+
+// One attempt: every free slot receives an accepted candidate, or the
+// attempt ends at ten refusals in a row.
+bool FillAnswerSlots(Node_Object *correct, const std::vector<Node_Object *> &targets,
+                     const std::vector<TargetOps> &ops, int correctSlot,
+                     std::vector<Node_Object *> &answers, const std::vector<bool> &keep, int spread,
+                     bool realArithmetic, Data *work, bool graphic)
+{
+    const int n = static_cast<int>(answers.size());
+    if (correctSlot >= 0 && correctSlot < n && answers[correctSlot])
+        Normalise(answers[correctSlot]);
+    int i = 0;
+    int refusals = 0;
+    while (i < n && refusals < kRefusals) {
+        const bool kept = i < static_cast<int>(keep.size()) && keep[i];
+        if (kept || i == correctSlot) {
+            ++i;
+            continue;
+        }
+        std::vector<Node_Object *> variants;
+        for (size_t t = 0; t < targets.size(); ++t)
+            variants.push_back(MakeVariant(targets[t], ops[t].grow, ops[t].remove, ops[t].change,
+                                           spread, realArithmetic));
+        Node_Object *candidate = BuildCandidateAnswer(correct, targets, variants);
+        if (AcceptCandidate(candidate, answers, work, graphic)) {
+            // A candidate of an earlier attempt gives way to the new one.
+            Node_Object::DeleteSubtree(answers[i]);
+            answers[i] = candidate;
+            refusals = 0;
+            ++i;
+        } else {
+            Node_Object::DeleteSubtree(candidate);
+            ++refusals;
+        }
+    }
+    return i == n && refusals < kRefusals;
+}
+
+} // namespace
+
+bool SolveForCorrectAnswer(Data *work, LineHost *page, Node_Object *&tree,
+                           const AnswerSettings &settings, bool &solveChoiceKnown, bool &failed)
+{
+    Tree_Object *line = AppendQuestion(work, tree);
+    tree = nullptr;
+    failed = false;
+    if (!solveChoiceKnown) {
+        bool cancelled = false;
+        if (!work->SelectSolveFor(page, cancelled, line) && cancelled)
+            return false;
+        if (work->lines.size() == 1 && work->IsExpressionList() && page && !work->lcmMode &&
+            !work->gcfMode) {
+            const int choice = page->ChooseLcmOrGcf();
+            work->lcmMode = choice == 1;
+            work->gcfMode = choice == 2;
+        }
+        solveChoiceKnown = true;
+    }
+    CopySettings(work, settings);
+
+    // The page shows no message box while the question is solved, and gets
+    // its flags back afterwards so that the caller's messages are seen.
+    const bool savedBusy = page && page->IsBusy();
+    const bool savedSolveMode = page && page->SolveMode();
+    if (page) {
+        page->SetSolveMode(true);
+        page->SetBusy(true);
+    }
+    for (int run = 0; run < kMaxSolveRuns; ++run) {
+        const size_t before = work->lines.size();
+        work->Simplify();
+        if (work->lines.size() == before || work->checkMode)
+            break;
+    }
+    if (page) {
+        page->SetBusy(savedBusy);
+        page->SetSolveMode(savedSolveMode);
+    }
+
+    if (work->pendingMessage != -1) {
+        work->pendingMessage = kAnswerGenerationUnsolved;
+        work->ReportNoFurtherStep();
+        failed = true;
+        return false;
+    }
+    Node_Object *answer = AnswerCopy(work->LastLine()->root);
+    FoldNumbers(answer, settings.realArithmetic);
+    work->checkMode = true;
+    RunGraphingProcess(work, answer);
+    if (!IsMembershipLine(answer))
+        StripTrivialTerms(answer);
+    RegroupMembershipAnswer(answer);
+    // The answer outlives the work problem and its lines.
+    Node_Object::ClearOwnerRecursive(answer);
+    tree = answer;
+    return true;
+}
+
+void GraphForCorrectAnswer(LineHost *page, Data *work, Node_Object *&tree,
+                           const AnswerSettings &settings, bool &failed, bool showMessages)
+{
+    if (!Node_Object::IsComplete(tree)) {
+        if (page)
+            page->SetBusy(!showMessages);
+        work->pendingMessage = kEmptyParameter;
+        work->ReportNoFurtherStep();
+        failed = true;
+        return;
+    }
+    AppendQuestion(work, tree);
+    tree = nullptr;
+    CopySettings(work, settings);
+    failed = false;
+    work->graphMode = true;
+    work->openGraphWindow = false;
+    Node_Object *graphed = AnswerCopy(work->LastLine()->root);
+    RunGraphingProcess(work, graphed);
+    if (work->pendingMessage > 0 || work->runFailed) {
+        Node_Object::DeleteSubtree(graphed);
+        failed = true;
+        return;
+    }
+    Node_Object::ClearOwnerRecursive(graphed);
+    tree = graphed;
+}
+
+void CollectVariationTargets(Node_Object *node, std::vector<Node_Object *> &targets, Data *work)
+{
+    if (!node)
+        return;
+    if (IsType(node, NodeType::Forest)) {
+        // each line of a system
+        for (Node_Object *row = node->firstChild; row; row = row->next)
+            CollectVariationTargets(row, targets, work);
+    } else if (ContainsInequalityNode(node)) {
+        // the bounds and parameters of an inequality, never the variable
+        const QString variable = work ? work->solveFor : QString();
+        for (Node_Object *child = node->firstChild; child; child = child->next) {
+            if (IsType(child, NodeType::Literal)) {
+                if (static_cast<Literal_Object *>(child)->Text() != variable)
+                    targets.push_back(child);
+            } else {
+                CollectVariationTargets(child, targets, work);
+            }
+        }
+    } else if (node->Category() == NodeCategory::Relation) {
+        // the right-hand side of an equation
+        if (node->lastChild)
+            targets.push_back(node->lastChild);
+    } else if (IsType(node, NodeType::Multiply)) {
+        Node_Object *middle = node->ChildAt(1);
+        const bool threeWithBracket = node->childCount == 3 && IsType(middle, NodeType::Literal) &&
+                                      HoldsOneChildBracket(node->lastChild);
+        if (threeWithBracket && !BaseTextStartsWithLetter(middle)) {
+            // x ∈ (list): the list
+            targets.push_back(node->lastChild->firstChild);
+        } else if (threeWithBracket) {
+            // x ∈ {a, b}: the set, and its elements
+            targets.push_back(node->lastChild);
+            CollectVariationTargets(node->lastChild->firstChild, targets, work);
+        } else if (IsMembershipLine(node) && IsType(node->lastChild, NodeType::Literal)) {
+            // x ∈ ∅, x ∈ R: the set symbol
+            targets.push_back(node->lastChild);
+        } else if (IsMembershipAnswer(node)) {
+            // x ∈ P: the set part
+            targets.push_back(node->lastChild);
+        } else if (!CollectFactorTargets(node, targets)) {
+            targets.push_back(node);
+        }
+    } else if (IsType(node, NodeType::Root) || IsType(node, NodeType::Dive) ||
+               IsType(node, NodeType::Divide)) {
+        targets.push_back(node->firstChild);
+        targets.push_back(node->lastChild);
+    } else {
+        targets.push_back(node);
+    }
+    // The first power of a variable varies on its own as well.
+    Node_Object *power = Node_Object::FindType(node, NodeType::Power);
+    if (power && Node_Object::ContainsType(power, NodeType::Literal) && !EqualTrees(power, node))
+        targets.push_back(power);
+}
+
+Node_Object *MakeVariant(Node_Object *target, const VariationList &grow,
+                         const VariationList &remove, const VariationList &change, int spread,
+                         bool realArithmetic)
+{
+    Node_Object *variant = DetachedCopy(target);
+    if (grow.empty() && remove.empty() && change.empty())
+        return variant;
+    const std::initializer_list<const VariationList *> lists = {&change, &grow, &remove};
+    int applied = 0;
+    for (int pass = 0; applied == 0 && pass < kMaxVariantPasses; ++pass) {
+        for (const VariationList *list : lists) {
+            if (list->empty() || !AnswerRandom::Chance(kOperationChance))
+                continue;
+            const VariationOp &op = list->at(AnswerRandom::Pick(int(list->size())));
+            VariationApply::ApplyVariation(variant, target, op, spread, realArithmetic);
+            ++applied;
+        }
+    }
+    // A source that never grants the chance still ends with one operation.
+    for (const VariationList *list : lists) {
+        if (applied == 0 && !list->empty()) {
+            VariationApply::ApplyVariation(variant, target, list->front(), spread, realArithmetic);
+            ++applied;
+        }
+    }
+    TidyByShape(variant, realArithmetic);
+    return variant;
+}
+
+void TidyVariant(Node_Object *&node, bool realArithmetic)
+{
+    if (!node)
+        return;
+    Data scratch(nullptr);
+    scratch.realArithmetic = realArithmetic;
+    Tree_Object *owner = node->owner;
+    Node_Object *copy = DetachedCopy(node);
+    Tree_Object line(0, 0, nullptr, nullptr, copy);
+    StepContext context(&scratch, false, realArithmetic);
+    context.explain = false;
+    Node_Object::ClearFlagsRecursive(line.root);
+    context.RunUntilStableQuiet(line.root, 0);
+    FoldNumbers(line.root, realArithmetic);
+    StripTrivialTerms(line.root);
+    Node_Object *result = line.root;
+    line.root = nullptr;
+    result->parent = result->previous = result->next = nullptr;
+    Node_Object::SetOwnerRecursive(owner, result);
+    const char sign = result->sign;
+    Node_Object::ReplaceBy(node, result, true);
+    result->sign = sign;
+    node = result;
+}
+
+Node_Object *BuildCandidateAnswer(Node_Object *correct, const std::vector<Node_Object *> &targets,
+                                  const std::vector<Node_Object *> &variants)
+{
+    if (targets.size() == 1 && targets.front() == correct)
+        return variants.front();
+    Node_Object *candidate = DetachedCopy(correct);
+    for (size_t t = 0; t < targets.size(); ++t) {
+        Node_Object *variant = variants[t];
+        Node_Object *node = VariationApply::FindCorrespondingNode(candidate, correct, targets[t]);
+        if (!node || node == candidate) {
+            Node_Object::DeleteSubtree(variant);
+            continue;
+        }
+        // The variant stands for the target with its sign: x = -3 with 3 → 6 gives x = -6.
+        const char sign = node->sign == variant->sign ? '+' : '-';
+        Node_Object::ReplaceBy(node, variant, true);
+        Node_Object::SetOwnerRecursive(candidate->owner, variant);
+        variant->sign = variant->EvaluateSigned(QString(), 0.0) == 0 ? '+' : sign;
+    }
+    return candidate;
+}
+
+bool AcceptCandidate(Node_Object *&candidate, const std::vector<Node_Object *> &answers, Data *work,
+                     bool graphic)
+{
+    Normalise(candidate);
+    candidate = CollapseDegenerateInterval(candidate);
+    if (UnionIntervalsOverlap(candidate) || AnswerHasRepeatedElements(candidate) ||
+        !IntervalBoundsOrdered(candidate))
+        return false;
+    if (graphic && !IsGraphable(work, candidate))
+        return false;
+    if (ContainsEqualAnswer(answers, candidate))
+        return false;
+    return Node_Object::IsComplete(candidate);
+}
+
+bool GenerateDistractors(Node_Object *correct, int correctSlot, std::vector<Node_Object *> &answers,
+                         std::vector<bool> keep, bool realArithmetic, Data *work, bool graphic)
+{
+    std::vector<Node_Object *> targets;
+    CollectVariationTargets(correct, targets, work);
+    std::vector<TargetOps> ops(targets.size());
+    for (size_t t = 0; t < targets.size(); ++t) {
+        VariationRules::CollectGrowOps(targets[t], ops[t].grow);
+        VariationRules::CollectRemoveOps(targets[t], ops[t].remove);
+        VariationRules::CollectChangeOps(targets[t], ops[t].change);
+    }
+    int spread = kFirstSpread;
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        if (FillAnswerSlots(correct, targets, ops, correctSlot, answers, keep, spread,
+                            realArithmetic, work, graphic))
+            return true;
+        spread *= 2;
+    }
+    return false;
+}
+
+} // namespace AnswerGenerator
