@@ -2,7 +2,11 @@
 #include "window/TabWidget.h"
 
 #include "document/Paper.h"
+#include "document/exam/ExamProblem.h"
+#include "document/exam/ProblemPaper.h"
 #include "document/exam/ProblemPaperZero.h"
+#include "expr/Data.h"
+#include "expr/Tree_Object.h"
 #include "window/ApplicationWindow.h"
 #include "window/TabBar.h"
 
@@ -39,6 +43,23 @@ Paper *TabWidget::AddInformationPage(bool editable)
     auto *page = new ProblemPaperZero(this, window, editable);
     addTab(page, tr("Information"));
     setCurrentWidget(page);
+    return page;
+}
+
+ProblemPaper *TabWidget::AddExamProblemPage(bool editable, bool enabled,
+                                            const ExamProblem *source, int answerCount)
+{
+    auto *page = new ProblemPaper(this, window, editable, enabled, source, answerCount);
+    window->GiveSolutionParameters(page);
+    connect(page, &Paper::SetWorksheetNameSignal, this, &TabWidget::SetWorksheetName);
+    addTab(page, NextProblemTitle());
+    if (source && !source->name.isEmpty())
+        page->SetWorksheetName(source->name);
+    if (Tree_Object *question = page->data->FirstLine())
+        question->cursorNode = nullptr;
+    setCurrentWidget(page);
+    page->viewport()->setFocus();
+    page->show();
     return page;
 }
 

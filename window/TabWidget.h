@@ -4,6 +4,8 @@
 #include <QTabWidget>
 
 class ApplicationWindow;
+class ExamProblem;
+class ProblemPaper;
 class Paper;
 class TabBar;
 
@@ -22,6 +24,11 @@ public:
     Paper *AddProblemPage();
     // The "Information" title page of a problem set or exam, made current.
     Paper *AddInformationPage(bool editable);
+    // A problem page of a problem set (editable) or an exam, titled by the
+    // next problem number, or by source's name when it has one; made
+    // current. source may be null; answerCount -1 takes the package's.
+    ProblemPaper *AddExamProblemPage(bool editable, bool enabled, const ExamProblem *source,
+                                     int answerCount);
     // tr("Problem") + " " + the next number; numbers are never reused.
     QString NextProblemTitle();
     int nextProblemNumber() const { return nextNumber; }

@@ -138,16 +138,6 @@ bool ContainsEqualAnswer(const std::vector<Node_Object *> &answers, Node_Object 
     return false;
 }
 
-bool IsGraphable(Data *work, Node_Object *candidate)
-{
-    GraphStepHook *graphing = GraphStepHook::Installed();
-    if (!graphing)
-        return false;
-    StepContext context(work, true, work->realArithmetic);
-    int kind = 0;
-    return graphing->Classify(context, candidate, kind);
-}
-
 // The elements of the list a node holds (a comma list, or one element), tidied in place.
 void TidyElements(Node_Object *holder, bool realArithmetic)
 {
@@ -313,6 +303,16 @@ void GraphForCorrectAnswer(LineHost *page, Data *work, Node_Object *&tree,
     tree = graphed;
 }
 
+bool IsGraphableForm(Data *problem, Node_Object *tree)
+{
+    GraphStepHook *graphing = GraphStepHook::Installed();
+    if (!graphing)
+        return false;
+    StepContext context(problem, true, problem->realArithmetic);
+    int kind = 0;
+    return graphing->Classify(context, tree, kind);
+}
+
 void CollectVariationTargets(Node_Object *node, std::vector<Node_Object *> &targets, Data *work)
 {
     if (!node)
@@ -453,7 +453,7 @@ bool AcceptCandidate(Node_Object *&candidate, const std::vector<Node_Object *> &
     if (UnionIntervalsOverlap(candidate) || AnswerHasRepeatedElements(candidate) ||
         !IntervalBoundsOrdered(candidate))
         return false;
-    if (graphic && !IsGraphable(work, candidate))
+    if (graphic && !IsGraphableForm(work, candidate))
         return false;
     if (ContainsEqualAnswer(answers, candidate))
         return false;

@@ -14,26 +14,16 @@
 namespace
 {
 
-Node_Object *Parsed(const QString &text)
-{
-    Tree_Object line(0, 0, nullptr, nullptr, nullptr);
-    Node_Object *tree = ParseLine(text, &line);
-    if (!tree)
-        qFatal("unreadable tree: %s", qPrintable(text));
-    Node_Object::ClearOwnerRecursive(tree);
-    return tree;
-}
-
 // x+2=5 with the answers x = 3, x = 4, x = 7.
 ExamProblem Sample()
 {
     ExamProblem record;
     record.name = QStringLiteral("Linear");
     record.description = QStringLiteral("Solve for x.");
-    record.question = Parsed(QStringLiteral("x+2=5"));
-    record.AppendAnswer(Parsed(QStringLiteral("x=3")), false, false, false, true, false, true);
-    record.AppendAnswer(Parsed(QStringLiteral("x=4")), true, true, true, false, true, false);
-    record.AppendAnswer(Parsed(QStringLiteral("x=7")), false, false, false, false, false, true);
+    record.question = AnswerLines::Parsed(QStringLiteral("x+2=5"));
+    record.AppendAnswer(AnswerLines::Parsed(QStringLiteral("x=3")), false, false, false, true, false, true);
+    record.AppendAnswer(AnswerLines::Parsed(QStringLiteral("x=4")), true, true, true, false, true, false);
+    record.AppendAnswer(AnswerLines::Parsed(QStringLiteral("x=7")), false, false, false, false, false, true);
     record.correct = 0;
     record.answered = 2;
     return record;
@@ -132,7 +122,7 @@ void ExamProblemTest::childrenInWriterOrder()
 void ExamProblemTest::noAnswersWritesOneNode()
 {
     ExamProblem record;
-    record.question = Parsed(QStringLiteral("x+2=5"));
+    record.question = AnswerLines::Parsed(QStringLiteral("x+2=5"));
     QDomDocument document;
     const QDomElement element = Written(record, document);
     QCOMPARE(element.elementsByTagName(QStringLiteral("name")).size(), 1);
@@ -189,8 +179,8 @@ void ExamProblemTest::attributesHoldOnlyWhenOne()
     QFETCH(QString, attribute);
     QFETCH(QString, value);
     ExamProblem record;
-    record.question = Parsed(QStringLiteral("x+2=5"));
-    record.AppendAnswer(Parsed(QStringLiteral("x=3")), false, false, false, false, false, false);
+    record.question = AnswerLines::Parsed(QStringLiteral("x+2=5"));
+    record.AppendAnswer(AnswerLines::Parsed(QStringLiteral("x=3")), false, false, false, false, false, false);
     QDomDocument document;
     const QDomElement element = Written(record, document);
     QDomElement answer = element.firstChildElement(QStringLiteral("node"))
@@ -215,7 +205,7 @@ void ExamProblemTest::attributesHoldOnlyWhenOne()
 void ExamProblemTest::graphAnswersComeLast()
 {
     ExamProblem record = Sample();
-    record.graphAnswers.push_back(Parsed(QStringLiteral("y=2x")));
+    record.graphAnswers.push_back(AnswerLines::Parsed(QStringLiteral("y=2x")));
     QDomDocument document;
     const QDomElement element = Written(record, document);
     ExamProblem read;
@@ -273,8 +263,8 @@ void ExamProblemTest::emptiness()
     record.name = name;
     // An empty line's root is an undefined node without children.
     Tree_Object blank(0, 0, nullptr, nullptr, nullptr);
-    record.question = question.isEmpty() ? blank.root->CloneSubtree() : Parsed(question);
-    record.AppendAnswer(answer.isEmpty() ? blank.root->CloneSubtree() : Parsed(answer), false,
+    record.question = question.isEmpty() ? blank.root->CloneSubtree() : AnswerLines::Parsed(question);
+    record.AppendAnswer(answer.isEmpty() ? blank.root->CloneSubtree() : AnswerLines::Parsed(answer), false,
                         false, false, false, false, false);
     record.AppendAnswer(nullptr, false, false, false, false, false, false);
     QFETCH(bool, empty);

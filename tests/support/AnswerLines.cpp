@@ -5,6 +5,7 @@
 #include "expr/NodeTypes.h"
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
+#include "support/StepHarness.h"
 #include "support/TreeText.h"
 
 namespace AnswerLines {
@@ -17,6 +18,16 @@ std::unique_ptr<Tree_Object> Line(const QString &text)
     line->cursorNode = nullptr;
     line->currentNode = nullptr;
     return line;
+}
+
+Node_Object *Parsed(const QString &text)
+{
+    Tree_Object line(0, 0, nullptr, nullptr, nullptr);
+    Node_Object *tree = ParseLine(text, &line);
+    if (!tree)
+        qFatal("unreadable text: %s", qPrintable(text));
+    Node_Object::ClearOwnerRecursive(tree);
+    return tree;
 }
 
 QString Canonical(const QString &text)

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+class Node_Object;
 class Tree_Object;
 
 namespace AnswerLines {
@@ -15,6 +16,9 @@ namespace AnswerLines {
 std::unique_ptr<Tree_Object> Line(const QString &text);
 // The written form of a tree text: set symbols are written by their signs.
 QString Canonical(const QString &text);
+// The tree of a typed text (the parser's), belonging to no line; the caller
+// owns it. A text that does not read stops the run.
+Node_Object *Parsed(const QString &text);
 // Switches every node type on in the package values, so no type test refuses.
 void EnableAllTypes();
 

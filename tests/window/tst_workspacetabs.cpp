@@ -4,9 +4,16 @@
 #include "app/PackageValues.h"
 #include "app/ProductIdentity.h"
 #include "document/Paper.h"
+#include "document/exam/ExamProblem.h"
+#include "document/exam/ProblemPaper.h"
+#include "document/exam/TestAnswerTable.h"
+#include "expr/Data.h"
+#include "expr/Node_Object.h"
+#include "expr/Tree_Object.h"
 #include "support/AnswerLines.h"
 #include "support/MessageBoxRecorder.h"
 #include "support/ModalDriver.h"
+#include "support/StepHarness.h"
 #include "support/WindowWorksheet.h"
 #include "window/ApplicationWindow.h"
 #include "window/TabBar.h"
@@ -70,6 +77,7 @@ private slots:
     void clearStartsTheProblemAfresh();
     void removingTheLastWorksheetClosesTheWorkspace_data();
     void removingTheLastWorksheetClosesTheWorkspace();
+    void examProblemPageIsNamedAfterItsSource();
 };
 
 void TestWorkspaceTabs::numbersAreNeverReused()
@@ -356,6 +364,25 @@ void TestWorkspaceTabs::removingTheLastWorksheetClosesTheWorkspace()
     QCOMPARE(sheet.recorder.texts(), asked);
     QCOMPARE(!sheet.window.Tabs(), closed);
     PackageValues().clear();
+}
+
+void TestWorkspaceTabs::examProblemPageIsNamedAfterItsSource()
+{
+    ApplicationWindow window;
+    window.NewWorksheet();
+    TabWidget *tabs = window.Tabs();
+    ExamProblem source;
+    source.name = QStringLiteral("Linear");
+    Tree_Object scratch(0, 0, nullptr, nullptr, nullptr);
+    source.question = ParseLine(QStringLiteral("x+2=5"), &scratch);
+    Node_Object::ClearOwnerRecursive(source.question);
+    ProblemPaper *page = tabs->AddExamProblemPage(true, true, &source, 2);
+    QCOMPARE(tabs->currentWidget(), static_cast<QWidget *>(page));
+    QCOMPARE(tabs->tabText(tabs->currentIndex()), QStringLiteral("Linear"));
+    QCOMPARE(page->answerTable->rowCount, 2);
+    QCOMPARE(page->data->FirstLine()->cursorNode, nullptr);
+    ProblemPaper *unnamed = tabs->AddExamProblemPage(true, true, nullptr, 1);
+    QCOMPARE(tabs->tabText(tabs->indexOf(unnamed)), QStringLiteral("Problem 3"));
 }
 
 QTEST_MAIN(TestWorkspaceTabs)

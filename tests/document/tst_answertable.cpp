@@ -1,0 +1,298 @@
+// The answer table of a problem page: rows and their controls, the taking mode's single choice,
+// marking the workspace changed, and generating answers.
+#include "app/PackageValues.h"
+#include "document/Paper.h"
+#include "document/exam/TestAnswerTable.h"
+#include "expr/Data.h"
+#include "expr/Node_Object.h"
+#include "expr/Tree_Object.h"
+#include "graph/GraphStepRunner.h"
+#include "solve/GraphStepHook.h"
+#include "support/AnswerLines.h"
+#include "support/AnswerText.h"
+#include "support/CountingPageWindow.h"
+#include "support/MessageBoxRecorder.h"
+#include "support/StepHarness.h"
+#include "support/TreeText.h"
+
+#include <QAbstractButton>
+#include <QPushButton>
+#include <QtTest>
+
+#include <memory>
+
+namespace
+{
+
+// A page whose question is the parsed text, with a table of count answers.
+struct TablePage {
+    TablePage(const QString &question, int count, bool editable, bool enabled = true)
+        : page(nullptr, &window)
+    {
+        Tree_Object *first = page.data->FirstLine();
+        Node_Object *tree = ParseLine(question, first);
+        if (!tree)
+            qFatal("unreadable question: %s", qPrintable(question));
+        first->ReplaceNode(first->root, tree, true);
+        Node_Object::SetOwnerRecursive(first, tree);
+        table = std::make_unique<TestAnswerTable>(page.data, &page, editable, enabled);
+        for (int i = 0; i < count; ++i)
+            table->AddAnswer();
+        table->Layout();
+        window.changes = 0;
+    }
+
+    QStringList Answers() const
+    {
+        QStringList answers;
+        for (int i = 0; i < table->rowCount; ++i)
+            answers << AnswerText::Write(page.data->lines[size_t(1 + i)]->root);
+        return answers;
+    }
+
+    CountingPageWindow window;
+    Paper page;
+    std::unique_ptr<TestAnswerTable> table;
+};
+
+} // namespace
+
+class AnswerTableTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void rowsHaveTheirControls_data();
+    void rowsHaveTheirControls();
+    void gridOfThreeAndFiveAnswers();
+    void takingModeAllowsOneAnswer();
+    void removingARowRenumbersTheLaterOnes();
+    void removingAnAnswerMarksTheWorkspaceChanged();
+    void keepingAnAnswerMarksTheWorkspaceChanged();
+    void algebraicAnswersFillDistinctCells();
+    void keptAnswersStayWhenGenerating();
+    void incompleteQuestionIsRefused();
+    void editingTheQuestionDropsTheCorrectMark();
+    void answersInTheOtherNotationAreNamed();
+    void graphicalAnswersArePictures();
+
+private:
+    GraphStepRunner graphing;
+};
+
+void AnswerTableTest::initTestCase()
+{
+    AnswerLines::EnableAllTypes();
+    PackageValues()[QStringLiteral("action/SolveAll")] = true;
+    GraphStepHook::Install(&graphing);
+}
+
+void AnswerTableTest::cleanupTestCase()
+{
+    GraphStepHook::Install(nullptr);
+}
+
+void AnswerTableTest::rowsHaveTheirControls_data()
+{
+    QTest::addColumn<bool>("editable");
+    QTest::addColumn<int>("removeButtons");
+    QTest::addColumn<int>("graphBoxes");
+    QTest::addColumn<bool>("addButton");
+
+    QTest::newRow("editing") << true << 3 << 3 << true;
+    QTest::newRow("taking") << false << 0 << 0 << false;
+}
+
+void AnswerTableTest::rowsHaveTheirControls()
+{
+    QFETCH(bool, editable);
+    QFETCH(int, removeButtons);
+    QFETCH(int, graphBoxes);
+    QFETCH(bool, addButton);
+    TablePage fixture(QStringLiteral("x+2=5"), 3, editable);
+    TestAnswerTable &table = *fixture.table;
+    QCOMPARE(table.rowCount, 3);
+    QCOMPARE(int(fixture.page.data->lines.size()), 4);
+    QCOMPARE(int(table.selectButtons.size()), 3);
+    QCOMPARE(int(table.removeButtons.size()), removeButtons);
+    QCOMPARE(int(table.graphBoxes.size()), graphBoxes);
+    QCOMPARE(table.addButton != nullptr, addButton);
+    QCOMPARE(table.generateAlgebraicButton != nullptr, addButton);
+    QCOMPARE(table.Height(), table.grid.Height() + (addButton ? table.addButton->height() + 2 : 0));
+    for (QAbstractButton *box : table.graphBoxes)
+        QVERIFY(!box->isEnabled());
+}
+
+void AnswerTableTest::gridOfThreeAndFiveAnswers()
+{
+    TablePage three(QStringLiteral("x+2=5"), 3, true);
+    QCOMPARE(three.table->grid.columns, 3);
+    QCOMPARE(three.table->grid.cellWidth, 253);
+    QCOMPARE(three.table->grid.RowCount(), 1);
+    TablePage five(QStringLiteral("x+2=5"), 5, true);
+    QCOMPARE(five.table->grid.RowCount(), 2);
+    // The fifth cell: second grid row, second column.
+    const int top = five.table->y + five.table->addButton->height() + 2;
+    const QPoint inFifth(five.table->x + 253 + 10, top + five.table->grid.rowHeights[0] + 10);
+    QCOMPARE(five.table->LineAt(inFifth), 5);
+    QCOMPARE(five.table->LineAt(QPoint(five.table->x + 2 * 253 + 10, inFifth.y())), -1);
+}
+
+void AnswerTableTest::takingModeAllowsOneAnswer()
+{
+    TablePage fixture(QStringLiteral("x+2=5"), 3, false);
+    TestAnswerTable &table = *fixture.table;
+    table.selectButtons[0]->click();
+    QCOMPARE(table.CheckedAnswer(), 0);
+    table.selectButtons[2]->click();
+    QCOMPARE(table.CheckedAnswer(), 2);
+    QVERIFY(!table.IsAnswerChecked(0));
+    table.selectButtons[2]->click();
+    QCOMPARE(table.CheckedAnswer(), -1);
+    QVERIFY(!table.IsAnswerChecked(7));
+}
+
+void AnswerTableTest::removingARowRenumbersTheLaterOnes()
+{
+    TablePage fixture(QStringLiteral("x+2=5"), 3, true);
+    TestAnswerTable &table = *fixture.table;
+    TestAnswerTable::ReplaceLineTree(fixture.page.data, 3,
+                                     AnswerLines::Parsed(QStringLiteral("x=9")));
+    QAbstractButton *formerC = table.removeButtons[2];
+    table.removeButtons[1]->click();
+    QCOMPARE(table.rowCount, 2);
+    QCOMPARE(table.removeButtons[1], formerC);
+    QCOMPARE(fixture.Answers().last(), QStringLiteral("x = 9"));
+    QCOMPARE(int(table.keepValue.size()), 2);
+}
+
+// Regression: removing an answer left the workspace saved, so closing did
+// not ask to save.
+void AnswerTableTest::removingAnAnswerMarksTheWorkspaceChanged()
+{
+    TablePage fixture(QStringLiteral("x+2=5"), 3, true);
+    fixture.table->removeButtons[0]->click();
+    QVERIFY(fixture.window.changes > 0);
+}
+
+// Regression: ticking "Keep answer" left the workspace saved.
+void AnswerTableTest::keepingAnAnswerMarksTheWorkspaceChanged()
+{
+    TablePage fixture(QStringLiteral("x+2=5"), 3, true);
+    fixture.table->keepBoxes[1]->click();
+    QVERIFY(fixture.table->keepValue[1]);
+    QVERIFY(fixture.window.changes > 0);
+}
+
+void AnswerTableTest::algebraicAnswersFillDistinctCells()
+{
+    TablePage fixture(QStringLiteral("x+2=5"), 4, true);
+    TestAnswerTable &table = *fixture.table;
+    TestSupport::MessageBoxRecorder recorder;
+    table.generateAlgebraicButton->click();
+    const QStringList answers = fixture.Answers();
+    QCOMPARE(QSet<QString>(answers.begin(), answers.end()).size(), 4);
+    const int correct = table.CheckedAnswer();
+    QVERIFY(correct >= 0);
+    QCOMPARE(answers.at(correct), QStringLiteral("x = 3"));
+    for (QAbstractButton *choice : table.selectButtons)
+        QVERIFY(!choice->isEnabled());
+    QVERIFY(table.answersAlgebraic);
+    QCOMPARE(fixture.page.data->SolveFor(), QStringLiteral("x"));
+    QVERIFY(fixture.window.changes > 0);
+    QCOMPARE(recorder.shown().size(), 0);
+    // Editing an answer opens the choice again.
+    table.AnswerEdited(1);
+    for (QAbstractButton *choice : table.selectButtons)
+        QVERIFY(choice->isEnabled());
+}
+
+// With every cell kept the teacher is told which cell loses its answer.
+void AnswerTableTest::keptAnswersStayWhenGenerating()
+{
+    TablePage fixture(QStringLiteral("x+2=5"), 3, true);
+    TestAnswerTable &table = *fixture.table;
+    for (int i = 0; i < 3; ++i) {
+        TestAnswerTable::ReplaceLineTree(fixture.page.data, 1 + i,
+                                         AnswerLines::Parsed(QStringLiteral("x=%1").arg(10 + i)));
+        table.keepBoxes[size_t(i)]->setChecked(true);
+    }
+    table.SetAnswerChecked(1);
+    TestSupport::MessageBoxRecorder recorder;
+    table.generateAlgebraicButton->click();
+    QCOMPARE(recorder.texts().size(), 1);
+    QVERIFY(recorder.texts().first().contains(QStringLiteral("cell 1")));
+    QCOMPARE(fixture.Answers(), (QStringList{"x = 10", "x = 3", "x = 12"}));
+    QVERIFY(!table.keepValue[1]);
+}
+
+void AnswerTableTest::incompleteQuestionIsRefused()
+{
+    TablePage fixture(QStringLiteral("x+2=5"), 2, true);
+    TestAnswerTable::ReplaceLineTree(
+        fixture.page.data, 0,
+        TreeText::Read(QStringLiteral("+Equal(+Literal x, +Terminal)"), nullptr));
+    TestSupport::MessageBoxRecorder recorder;
+    fixture.table->generateAlgebraicButton->click();
+    QCOMPARE(recorder.shown().size(), 1);
+    QCOMPARE(fixture.Answers(), (QStringList{"Undefined()", "Undefined()"}));
+}
+
+void AnswerTableTest::editingTheQuestionDropsTheCorrectMark()
+{
+    TablePage fixture(QStringLiteral("x+2=5"), 3, true);
+    TestAnswerTable &table = *fixture.table;
+    table.SetAnswerChecked(2);
+    table.AnswerEdited(0);
+    QCOMPARE(table.CheckedAnswer(), -1);
+}
+
+void AnswerTableTest::answersInTheOtherNotationAreNamed()
+{
+    PackageValues()[QStringLiteral("settings/inequality")] = true;
+    TablePage fixture(QStringLiteral("x+2<5"), 5, true);
+    const char *answers[] = {"x=1", "x<3", "x>2", "x=4", "x<=5"};
+    for (int i = 0; i < 5; ++i)
+        TestAnswerTable::ReplaceLineTree(fixture.page.data, 1 + i,
+                                         AnswerLines::Parsed(QString::fromLatin1(answers[i])));
+    fixture.page.data->intervalNotation = true;
+    TestSupport::MessageBoxRecorder recorder;
+    fixture.table->CheckAnswerNotation();
+    QCOMPARE(recorder.texts(), QStringList{"Answers: b, c and e are not in interval notation."});
+    PackageValues()[QStringLiteral("settings/inequality")] = QVariant();
+}
+
+void AnswerTableTest::graphicalAnswersArePictures()
+{
+    TablePage fixture(QStringLiteral("y=2x+1"), 3, true);
+    TestAnswerTable &table = *fixture.table;
+    TestSupport::MessageBoxRecorder recorder;
+    table.generateGraphicButton->click();
+    QCOMPARE(recorder.texts(), QStringList());
+    QVERIFY(table.CheckedAnswer() >= 0);
+    QVERIFY(!table.answersAlgebraic);
+    const QStringList answers = fixture.Answers();
+    QCOMPARE(QSet<QString>(answers.begin(), answers.end()).size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        QVERIFY2(table.HasGraphPicture(i), qPrintable(answers.at(i)));
+        // The picture shows a curve, not an empty canvas.
+        const QImage picture = table.graphPictures[size_t(i)]->toImage();
+        int coloured = 0;
+        for (int py = 0; py < picture.height(); ++py) {
+            for (int px = 0; px < picture.width(); ++px) {
+                const QColor pixel = picture.pixelColor(px, py);
+                coloured += pixel.saturation() > 100 ? 1 : 0;
+            }
+        }
+        QVERIFY2(coloured > 50, qPrintable(answers.at(i)));
+        QVERIFY(!fixture.page.data->lines[size_t(1 + i)]->visible);
+        QVERIFY(!table.graphBoxes[size_t(i)]->isEnabled());
+        QVERIFY(!table.selectButtons[size_t(i)]->isEnabled());
+    }
+}
+
+QTEST_MAIN(AnswerTableTest)
+#include "tst_answertable.moc"

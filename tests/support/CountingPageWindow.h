@@ -1,0 +1,32 @@
+// A stand-in for the main window as a page sees it, which counts the times the workspace was marked
+// changed.
+#pragma once
+
+#include "document/PageWindow.h"
+#include "support/FakeWindow.h"
+
+// Fonts and colours of a fresh window; every other request is ignored.
+class CountingPageWindow : public PageWindow
+{
+public:
+    QFont Font(int index) const override;
+    QColor ColorEntry(int index) const override;
+    void UpdateSelectionActions(bool hasSelection, bool wholeSelection) override;
+    int WorkspaceKind() const override;
+    void MarkChanged() override;
+    void EnableSolveActions(bool on) override;
+    void SetUndoEnabled(bool on) override;
+    void SetRedoEnabled(bool on) override;
+    void RestartBlinkTimer() override;
+    void StopBlinkTimer() override;
+    bool BlinkTimerActive() const override;
+    void ShowStatusMessage(const QString &text) override;
+    void ShowNextTab() override;
+    void RemoveWorksheet() override;
+    int VisibilityLevel() const override;
+    void SetVisibilityLevel(int level) override;
+
+    FakeWindow look;
+    int kind = 2;    // a problem set
+    int changes = 0; // MarkChanged calls so far
+};
