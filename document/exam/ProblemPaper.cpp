@@ -318,6 +318,24 @@ bool ProblemPaper::SelectStep(Tree_Object *line, int index, int, QMouseEvent *ev
 
 // --- Painting -----------------------------------------------------------------
 
+void ProblemPaper::Print(QPainter &painter, QPrinter &, PrintSetup &)
+{
+    if (style)
+        painter.setFont(style->Font(0));
+    const QRect box(ChildPos(description), description->size());
+    painter.drawText(box, Qt::AlignLeft | Qt::TextWordWrap, description->toPlainText());
+    answerTable->Paint(&painter, true);
+    for (const auto &line : data->lines) {
+        if (line->visible)
+            line->Paint(&painter);
+    }
+}
+
+void ProblemPaper::PrintWithExplanations(QPainter &painter, QPrinter &printer, PrintSetup &setup)
+{
+    Print(painter, printer, setup);
+}
+
 void ProblemPaper::drawContents(QPainter *painter, int cx, int cy, int cw, int ch)
 {
     FillRecord(*record);

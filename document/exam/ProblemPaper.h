@@ -37,6 +37,10 @@ public:
     void SetVisibilityLevel(int level, int &stored) override;
     void ClipboardOp(int code) override;
     void EditCommand(int code) override;
+    // Description, answer table and lines as the page shows them, without
+    // tints; the print settings are not consulted.
+    void Print(QPainter &painter, QPrinter &printer, PrintSetup &setup) override;
+    void PrintWithExplanations(QPainter &painter, QPrinter &printer, PrintSetup &setup) override;
     void SaveXml(QDomDocument &document, QDomElement &parent) override;
     bool LoadXml(const QDomElement &element, QString *error) override;
     void NewProblem() override;

@@ -1,5 +1,6 @@
 // The problem-set page: its answers, its element, its new problem and its Tab order.
 #include "app/PackageValues.h"
+#include "document/PrintSetup.h"
 #include "document/exam/DefaultTextEdit.h"
 #include "document/exam/ExamProblem.h"
 #include "document/exam/ProblemPaper.h"
@@ -15,6 +16,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDomDocument>
+#include <QPainter>
+#include <QPrinter>
 #include <QPushButton>
 #include <QtTest>
 
@@ -77,6 +80,7 @@ private slots:
     void recordIsEmptyUntilThePageHasContent();
     void tabOrder();
     void backtabOrder();
+    void printingShowsNoTints();
 };
 
 void ProblemPaperTest::initTestCase()
@@ -272,6 +276,33 @@ void ProblemPaperTest::backtabOrder()
     QCOMPARE(page.data->currentIndex, 0);
     page.MoveFocus(false);
     QCOMPARE(focus(), static_cast<QWidget *>(page.description));
+}
+
+void ProblemPaperTest::printingShowsNoTints()
+{
+    CountingPageWindow window;
+    const ExamProblem sample = Sample();
+    ProblemPaper page(nullptr, &window, true, true, &sample, 2);
+    page.answerTable->SetAnswerChecked(0);
+    QImage image(900, 700, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPrinter printer;
+    PrintSetup setup(&window, nullptr);
+    {
+        QPainter painter(&image);
+        page.Print(painter, printer, setup);
+    }
+    const TestAnswerTable &table = *page.answerTable;
+    const int headerY = table.y + table.addButton->height() + 2 + 10;
+    QCOMPARE(image.pixelColor(table.x + 100, headerY), QColor(Qt::white));
+    // The description's text is drawn in its box.
+    const QRect box(page.ChildPos(page.description), page.description->size());
+    bool inked = false;
+    for (int y = box.top(); y <= box.bottom() && !inked; ++y) {
+        for (int x = box.left(); x <= box.right() && !inked; ++x)
+            inked = image.pixelColor(x, y).lightness() < 128;
+    }
+    QVERIFY(inked);
 }
 
 QTEST_MAIN(ProblemPaperTest)
