@@ -8,6 +8,7 @@
 #include "document/Paper.h"
 #include "document/PrintSetup.h"
 #include "document/exam/PlainFtpConsent.h"
+#include "document/exam/ProblemPaper.h"
 #include "document/exam/ProblemPaperZero.h"
 #include "document/exam/StudentIdDialog.h"
 #include "document/files/AskOverwrite.h"
@@ -159,6 +160,11 @@ bool ApplicationWindow::LoadWorkspace(const QDomElement &root, const QString &sh
         Paper *page = nullptr;
         if (tag == QLatin1String("Problem")) {
             page = tabWidget->AddProblemPage();
+        } else if (tag == QLatin1String("EProblem") && workspaceKind >= 2 && workspaceKind <= 4) {
+            // A teacher edits a problem set, a student chooses answers in
+            // an exam, and a teacher's exam view changes nothing.
+            page = tabWidget->AddExamProblemPage(workspaceKind == 2, workspaceKind != 4, nullptr,
+                                                 0);
         } else if (tag == QLatin1String("wizard")) {
             // Wizard pages cannot be rebuilt from a file yet; the user hears
             // which worksheet stayed out.

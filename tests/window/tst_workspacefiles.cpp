@@ -5,8 +5,12 @@
 #include "app/ProductIdentity.h"
 #include "document/NodeXml.h"
 #include "document/Paper.h"
+#include "document/exam/ExamProblem.h"
+#include "document/exam/ExamProblemXml.h"
+#include "document/exam/ProblemPaper.h"
 #include "document/exam/ProblemPaperZero.h"
 #include "document/exam/StudentIdDialog.h"
+#include "document/exam/TestAnswerTable.h"
 #include "expr/Data.h"
 #include "expr/Tree_Object.h"
 #include "platform/ExamLockFile.h"
@@ -99,6 +103,7 @@ class WorkspaceFilesTest : public QObject
     Q_OBJECT
 
 private slots:
+    void problemSetPagesAreReadFromTheirElements();
     void initTestCase();
     void init();
     void worksheetSavesWithTypeLineAndReopensWithSameTabs();
@@ -183,6 +188,38 @@ void WorkspaceFilesTest::worksheetSavesWithTypeLineAndReopensWithSameTabs()
     QVERIFY(window.saved);
     QVERIFY(!window.unnamed);
     QCOMPARE(recorder_->texts(), QStringList());
+}
+
+void WorkspaceFilesTest::problemSetPagesAreReadFromTheirElements()
+{
+    ExamProblem record;
+    record.name = QStringLiteral("Linear");
+    record.question = AnswerLines::Parsed(QStringLiteral("x+2=5"));
+    for (const char *answer : {"x=3", "x=4"})
+        record.AppendAnswer(AnswerLines::Parsed(QString::fromLatin1(answer)), false, false, false,
+                            true, false, true);
+    record.correct = 0;
+    QDomDocument document;
+    QDomElement root = document.createElement(QStringLiteral("workspace"));
+    root.setAttribute(QStringLiteral("type"), QStringLiteral("problems"));
+    root.setAttribute(QStringLiteral("currentPage"), 0);
+    document.appendChild(root);
+    ExamProblemXml::WriteExamProblem(record, document, root);
+    const QString file = Path(QStringLiteral("linear.qps"));
+    WriteAll(file, "<!DOCTYPE Quelvar5.1>\n" + document.toByteArray());
+    ApplicationWindow window;
+    window.teacher = true;
+    window.OpenFile(file, QString(), QString(), false);
+    QVERIFY(window.Tabs());
+    QCOMPARE(window.workspaceKind, 2);
+    auto *page = qobject_cast<ProblemPaper *>(window.Tabs()->widget(1));
+    QVERIFY(page);
+    QVERIFY(page->editable);
+    QCOMPARE(page->answerTable->rowCount, 2);
+    QCOMPARE(page->answerTable->CheckedAnswer(), 0);
+    QCOMPARE(window.Tabs()->tabText(1), QStringLiteral("Linear"));
+    const QString written = window.WorkspaceDocument(false).toString();
+    QVERIFY2(written.contains(QStringLiteral("<EProblem>")), qPrintable(written));
 }
 
 void WorkspaceFilesTest::studentIsRefusedProblemSetsAndTemplates_data()
