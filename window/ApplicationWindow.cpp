@@ -816,6 +816,10 @@ void ApplicationWindow::NewWorksheet()
         tabWidget->blockSignals(true);
         tabWidget->AddProblemPage();
         tabWidget->blockSignals(false);
+    } else if (workspaceKind == 2) {
+        tabWidget->blockSignals(true);
+        tabWidget->AddExamProblemPage(true, true, nullptr, defaultAnswers);
+        tabWidget->blockSignals(false);
     }
 }
 

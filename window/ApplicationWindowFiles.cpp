@@ -163,8 +163,9 @@ bool ApplicationWindow::LoadWorkspace(const QDomElement &root, const QString &sh
         } else if (tag == QLatin1String("EProblem") && workspaceKind >= 2 && workspaceKind <= 4) {
             // A teacher edits a problem set, a student chooses answers in
             // an exam, and a teacher's exam view changes nothing.
-            page = tabWidget->AddExamProblemPage(workspaceKind == 2, workspaceKind != 4, nullptr,
-                                                 0);
+            page = tabWidget->AddExamProblemPage(workspaceKind == 2 && teacher,
+                                                 !(teacher && workspaceKind == 4), nullptr,
+                                                 defaultAnswers);
         } else if (tag == QLatin1String("wizard")) {
             // Wizard pages cannot be rebuilt from a file yet; the user hears
             // which worksheet stayed out.

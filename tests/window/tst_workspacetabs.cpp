@@ -78,6 +78,7 @@ private slots:
     void removingTheLastWorksheetClosesTheWorkspace_data();
     void removingTheLastWorksheetClosesTheWorkspace();
     void examProblemPageIsNamedAfterItsSource();
+    void newProblemOfAProblemSetHasTheDefaultAnswers();
 };
 
 void TestWorkspaceTabs::numbersAreNeverReused()
@@ -383,6 +384,21 @@ void TestWorkspaceTabs::examProblemPageIsNamedAfterItsSource()
     QCOMPARE(page->data->FirstLine()->cursorNode, nullptr);
     ProblemPaper *unnamed = tabs->AddExamProblemPage(true, true, nullptr, 1);
     QCOMPARE(tabs->tabText(tabs->indexOf(unnamed)), QStringLiteral("Problem 3"));
+}
+
+void TestWorkspaceTabs::newProblemOfAProblemSetHasTheDefaultAnswers()
+{
+    ApplicationWindow window;
+    window.NewExam();
+    QCOMPARE(window.workspaceKind, 2);
+    window.defaultAnswers = 3;
+    window.NewWorksheet();
+    TabWidget *tabs = window.Tabs();
+    QCOMPARE(tabs->count(), 2);
+    auto *page = qobject_cast<ProblemPaper *>(tabs->widget(1));
+    QVERIFY(page);
+    QVERIFY(page->editable);
+    QCOMPARE(page->answerTable->rowCount, 3);
 }
 
 QTEST_MAIN(TestWorkspaceTabs)
