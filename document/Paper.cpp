@@ -3,6 +3,7 @@
 #include "document/Paper.h"
 
 #include "app/MessageBox.h"
+#include "app/MessageCodes.h"
 #include "app/ProductIdentity.h"
 #include "document/DefinitionWidget.h"
 #include "document/ExplainWidget.h"
@@ -21,6 +22,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QInputDialog>
 #include <QPainter>
 
 #include <algorithm>
@@ -368,6 +370,26 @@ int Paper::ChooseLcmOrGcf()
     if (dialog.exec() != QDialog::Accepted)
         return 0;
     return dialog.Choice();
+}
+
+int Paper::AskScaleFactor()
+{
+    // Each refusal of 0 asks again; only the user ends the loop.
+    for (;;) {
+        QInputDialog dialog(this);
+        dialog.setWindowTitle(ProgramCaption);
+        dialog.setLabelText(
+            tr("Enter the number by which you wish to multiply or divide the FIRST equation."));
+        dialog.setInputMode(QInputDialog::IntInput);
+        dialog.setIntRange(-2147483647, 2147483647);
+        dialog.setIntStep(1);
+        dialog.setIntValue(0);
+        if (dialog.exec() != QDialog::Accepted)
+            return 0;
+        if (dialog.intValue() != 0)
+            return dialog.intValue();
+        ShowError(kScaleByZero);
+    }
 }
 
 void Paper::CloseExplanation()

@@ -125,6 +125,9 @@ public:
     void SetBusy(bool busy) override;
     // Asks with SelectLCMGCFDialog over the page.
     int ChooseLcmOrGcf() override;
+    // Asks with an integer input dialog over the page; 0 is refused with a
+    // message and asked again, Cancel gives 0.
+    int AskScaleFactor() override;
 
     // --- The page in the workspace file -------------------------------------
     // Appends the page's element ("Problem") to parent.

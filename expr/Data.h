@@ -14,6 +14,11 @@ class LineHost;
 class Node_Object;
 class Tree_Object;
 
+// The node of line that a manipulation or conversion works on: the lowest
+// node holding both ends of the selection that source (the line line was
+// copied from) had; the whole line without one. Clears source's marks.
+Node_Object *ConversionTarget(Tree_Object *source, Tree_Object *line);
+
 // The step engine reads and writes a problem's state here; the page is
 // reached through the host (messages, the busy flag), and a problem without
 // one (a scratch problem) shows nothing.
@@ -142,9 +147,16 @@ public:
     // For a one-line list without a chosen mode: asks whether its LCM or GCF
     // is wanted (through the host) and sets the mode.
     void AskLcmOrGcf();
-    // One manipulation (Factor 10, FactorAll 11, Expand 12, ...) on the last
-    // line; true when it added a line.
+    // One manipulation (1 to 44) on the selected part of the last line (the
+    // whole line without a selection); true when it added a line, flagged
+    // transformed. A refusal adds nothing and shows its message.
     bool Manipulate(int code, bool withExplanations);
+    // One conversion of notation (1 to 12) on the last line, as Manipulate.
+    bool Convert(int code);
+    // The factor of MultiplyEquationBy and DivideEquationBy, asked through
+    // the host for a list of two equations; 0 (after message 84 for any
+    // other target) when there is none.
+    int AskEquationFactor(Node_Object *target);
 
     // --- Fields ----------------------------------------------------------------
     int currentIndex = -1;

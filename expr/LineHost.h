@@ -93,6 +93,10 @@ public:
         Q_UNUSED(count);
         return false;
     }
+    // Asks for the non-zero whole number by which both sides of the first
+    // equation of a system are multiplied or divided; 0 when the user
+    // cancels. A host that cannot ask answers 0.
+    virtual int AskScaleFactor() { return 0; }
     // The solve-for variable is text; asked tells whether the user chose it.
     virtual void SolveForChanged(const QString &text, bool asked)
     {

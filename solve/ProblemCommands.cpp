@@ -478,23 +478,3 @@ void Data::AskLcmOrGcf()
     lcmMode = choice == 1;
     gcfMode = choice == 2;
 }
-
-void Data::LcmGcfStep(int code)
-{
-    Tree_Object *last = LastLine();
-    if (!last || !last->Tidy(last->root))
-        return;
-    Q_UNUSED(code);
-    // The list computations come with their rule family; until then a list
-    // step finds nothing to do, and the list counts as done.
-    last->stepLevel = std::max(last->stepLevel, 4);
-}
-
-bool Data::Manipulate(int code, bool withExplanations)
-{
-    Q_UNUSED(code);
-    Q_UNUSED(withExplanations);
-    // The manipulations come with their own commands; until then none
-    // changes the line.
-    return false;
-}

@@ -1,0 +1,508 @@
+// The manipulations of a relation or a system the user selected: the solver's steps taken one at a time by hand.
+#include "solve/RelationManipulations.h"
+
+#include "app/MessageCodes.h"
+#include "explain/Explanation.h"
+#include "explain/texts/ExplanationEquation.h"
+#include "explain/texts/ExplanationSystemEquations.h"
+#include "expr/Data.h"
+#include "expr/Node_Object.h"
+#include "expr/NodeBuilder.h"
+#include "expr/NodeTypes.h"
+#include "expr/Tree_Object.h"
+#include "expr/edit/EqualTrees.h"
+#include "expr/nodes/Dive_Object.h"
+#include "expr/nodes/Pow_Object.h"
+#include "expr/nodes/Value_Object.h"
+#include "expr/predicates/NodeKinds.h"
+#include "simplify/LikeFactorRules.h"
+#include "simplify/NodePosition.h"
+#include "simplify/NodeSimplifier.h"
+#include "simplify/NodeValues.h"
+#include "simplify/ProductRules.h"
+#include "simplify/RewriteStep.h"
+#include "simplify/StepContext.h"
+#include "simplify/TermRules.h"
+#include "simplify/TreeHelpers.h"
+#include "solve/EquationStages.h"
+#include "solve/Manipulations.h"
+#include "solve/MoveTerms.h"
+#include "solve/NodeTests.h"
+#include "solve/SolveScope.h"
+#include "solve/TreeSearch.h"
+
+#include <QStringList>
+
+namespace
+{
+
+// Raised steps of the user's own choosing are always worth a line.
+constexpr int kManipulationLevel = 5;
+constexpr int kQuadraticFormula = 2;
+
+bool Refuse(StepContext &context, int code)
+{
+    context.problem->PostMessage(code);
+    return false;
+}
+
+bool Report(StepContext &context, bool changed)
+{
+    if (!changed)
+        context.problem->PostMessage(kTransformationNoEffect);
+    return changed;
+}
+
+// The first name of the solve-for list.
+QString Variable(const StepContext &context)
+{
+    return context.problem->SolveFor().section(QLatin1Char(','), 0, 0);
+}
+
+// The relation the step works on: the target, or a list's first line; null
+// (after message 83) for anything else.
+Node_Object *RelationOf(StepContext &context, Node_Object *target)
+{
+    if (target && target->Category() == NodeCategory::Relation)
+        return target;
+    if (IsSystemOfRelations(target))
+        return target->firstChild;
+    Refuse(context, kOnlyOnRelations);
+    return nullptr;
+}
+
+// A step that replaces the relation in a list leaves the list in place; a
+// target that was the relation itself follows it.
+void Follow(Node_Object *&target, Node_Object *before, Node_Object *relation)
+{
+    if (target == before)
+        target = relation;
+}
+
+// SolveForVariable on the whole target until it settles.
+void IsolationSweep(StepContext &context, Node_Object *&target)
+{
+    SolveScope scope(&context);
+    const QString names = context.problem->SolveFor();
+    StepContext::RepeatPasses(
+        [&]() {
+            bool changed = false;
+            SolveForVariable(scope, target, names, changed);
+            return changed && target;
+        },
+        target);
+}
+
+// The copies of the side's terms that hold the variable (wantVariable) or
+// do not, as one negated term: a bracketed sum when there are several.
+Node_Object *CollectTermsToMove(StepContext &context, Node_Object *side, bool wantVariable)
+{
+    const QString name = Variable(context);
+    Node_Object *collected = nullptr;
+    if (!IsPlus(side)) {
+        if (ContainsVariable(&context, name, side) == wantVariable)
+            collected = DetachedCopy(side);
+    } else {
+        Node_Object *sum = NodeBuilder::Operator(NodeType::Plus, side->owner);
+        for (Node_Object *term = side->firstChild; term; term = term->next) {
+            if (ContainsVariable(&context, name, term) == wantVariable)
+                AppendChild(sum, DetachedCopy(term));
+        }
+        if (!sum->firstChild) {
+            Node_Object::DeleteSubtree(sum);
+        } else if (sum->childCount == 1) {
+            collected = Unlinked(sum->firstChild);
+            Node_Object::DeleteSubtree(sum);
+        } else {
+            collected = InBracket(sum);
+        }
+    }
+    // What is added to both sides is the opposite of what is moved: a
+    // negative term comes back positive.
+    if (collected)
+        FlipSign(collected);
+    return collected;
+}
+
+// Raises both sides of the relation to the exponent (taken over).
+void RaiseBothSides(StepContext &context, Node_Object *&relation, Node_Object *exponent,
+                    const char *rule)
+{
+    SolveScope scope(&context);
+    Node_Object *shown = DetachedCopy(exponent);
+    RewriteStep step(context, relation, rule, kManipulationLevel);
+    MoveTermAcross(scope, new Pow_Object(relation->owner), relation, exponent);
+    step.Record(relation, [shown](Explanation &text) {
+        ExplanationEquation::ExponentiateByReciprocal(text, shown, false, false);
+    });
+    Node_Object::DeleteSubtree(shown);
+}
+
+// Puts a product side in order out of sight: the product stages from
+// radicals to like factors, until one of them changes it.
+void OrderProductQuietly(StepContext &context, Node_Object *&side)
+{
+    NodeSimplifier simplifier(&context);
+    StepContext::RepeatPasses(
+        [&]() {
+            bool any = false;
+            for (int stage = 3; stage <= 7 && IsMultiply(side) && !IsSettled(side); ++stage) {
+                bool changed = false;
+                switch (stage) {
+                case 3:
+                    CombineRadicalFactors(simplifier, side, changed);
+                    break;
+                case 4:
+                    RemoveProductParentheses(simplifier, side, changed);
+                    break;
+                case 5:
+                    side = MakeLikeFactors(simplifier, side, changed);
+                    break;
+                case 6:
+                    OrganizeTerms(simplifier.termRules, side, changed);
+                    break;
+                case 7:
+                    CombineLikeFactors(simplifier.termRules, side, changed);
+                    break;
+                }
+                side = TidyNode(side, false);
+                if (changed) {
+                    any = true;
+                    break;
+                }
+            }
+            return any && side;
+        },
+        side);
+}
+
+Node_Object *NewNumber(double magnitude, Tree_Object *line)
+{
+    return new Value_Object(magnitude, line);
+}
+
+} // namespace
+
+bool ManipulateSubtractCommon(StepContext &context, Node_Object *&target)
+{
+    Node_Object *relation = RelationOf(context, target);
+    if (!relation)
+        return false;
+    SolveScope scope(&context);
+    Node_Object *before = relation;
+    bool changed = false;
+    RemoveEqualTerms(scope, relation, Variable(context), changed);
+    Follow(target, before, relation);
+    return Report(context, changed);
+}
+
+bool ManipulateMultiplyBDenom(StepContext &context, Node_Object *&target)
+{
+    Node_Object *relation = RelationOf(context, target);
+    if (!relation)
+        return false;
+    Data *problem = context.problem;
+    const int level = problem->visibilityLevel;
+    problem->visibilityLevel = 1;
+    SolveScope scope(&context);
+    Node_Object *before = relation;
+    bool changed = false;
+    ClearDenominators(scope, relation, Variable(context), changed);
+    Follow(target, before, relation);
+    problem->visibilityLevel = level;
+    return Report(context, changed);
+}
+
+bool ManipulateDivideCommon(StepContext &context, Node_Object *&target)
+{
+    Node_Object *relation = RelationOf(context, target);
+    if (!relation)
+        return false;
+    Node_Object *saved = DetachedCopy(target);
+    const bool explain = context.SuspendExplain();
+    for (Node_Object *side = relation->firstChild; side;) {
+        Node_Object *place = side;
+        if (IsMultiply(place)) {
+            place->stage = 3;
+            OrderProductQuietly(context, place);
+        }
+        side = place ? place->next : nullptr;
+    }
+    context.ResumeExplain(explain);
+    {
+        SolveScope scope(&context);
+        Node_Object *before = relation;
+        bool changed = false;
+        DivideByCommonFactor(scope, relation, Variable(context), changed);
+        Follow(target, before, relation);
+    }
+    IsolationSweep(context, target);
+    // Only a line that differs is a new line: nothing divided out, nothing
+    // to show.
+    const bool changed = !EqualTrees(target, saved);
+    Node_Object::DeleteSubtree(saved);
+    return Report(context, changed);
+}
+
+bool ManipulateDivideByCoeff(StepContext &context, Node_Object *&target)
+{
+    Node_Object *relation = RelationOf(context, target);
+    if (!relation)
+        return false;
+    const QString name = Variable(context);
+    if (!ContainsVariable(&context, name, relation->firstChild))
+        return Refuse(context, kNoVariableOnLeft);
+    if (!IsMultiply(relation->firstChild))
+        return Refuse(context, kLeftSideNotATerm);
+    SolveScope scope(&context);
+    Node_Object *before = relation;
+    bool changed = false;
+    DivideByCoefficient(scope, relation, name, changed);
+    Follow(target, before, relation);
+    if (changed)
+        IsolationSweep(context, target);
+    return Report(context, changed);
+}
+
+bool ManipulateRemoveRadical(StepContext &context, Node_Object *&target, bool left)
+{
+    Node_Object *relation = RelationOf(context, target);
+    if (!relation)
+        return false;
+    Node_Object *side = left ? relation->firstChild : relation->lastChild;
+    if (!side || side->type != NodeType::Root)
+        return Refuse(context, left ? kNoRadicalLeft : kNoRadicalRight);
+    Node_Object *before = relation;
+    RaiseBothSides(context, relation, DetachedCopy(side->lastChild), "RemoveRadical");
+    Follow(target, before, relation);
+    IsolationSweep(context, target);
+    return true;
+}
+
+bool ManipulateRemoveExponent(StepContext &context, Node_Object *&target, bool left)
+{
+    Node_Object *relation = RelationOf(context, target);
+    if (!relation)
+        return false;
+    Node_Object *side = left ? relation->firstChild : relation->lastChild;
+    if (!IsPower(side))
+        return Refuse(context, left ? kNoExponentLeft : kNoExponentRight);
+    Tree_Object *line = relation->owner;
+    const Node_Object *exponent = side->lastChild;
+    Node_Object *reciprocal = nullptr;
+    if (IsDive(exponent) && exponent->firstChild != exponent->lastChild) {
+        reciprocal = NewFraction(DetachedCopy(exponent->lastChild),
+                                 DetachedCopy(exponent->firstChild), line);
+        reciprocal->sign = exponent->sign;
+    } else {
+        reciprocal = NewFraction(NewNumber(1.0, line), DetachedCopy(exponent), line);
+    }
+    Node_Object *before = relation;
+    RaiseBothSides(context, relation, reciprocal, "RemoveExponent");
+    Follow(target, before, relation);
+    IsolationSweep(context, target);
+    return true;
+}
+
+bool ManipulateMoveTerms(StepContext &context, Node_Object *&target, bool left, bool variable)
+{
+    Node_Object *relation = RelationOf(context, target);
+    if (!relation)
+        return false;
+    Node_Object *side = left ? relation->firstChild : relation->lastChild;
+    Node_Object *moved = CollectTermsToMove(context, side, variable);
+    if (!moved) {
+        static const int refusals[2][2] = {{kNoConstantTermsRight, kNoVariableTermsRight},
+                                           {kNoConstantTermsLeft, kNoVariableTermsLeft}};
+        return Refuse(context, refusals[left ? 1 : 0][variable ? 1 : 0]);
+    }
+    SolveScope scope(&context);
+    Node_Object *shown = DetachedCopy(moved);
+    Node_Object *before = relation;
+    {
+        RewriteStep step(context, relation, "MoveTermsByHand", kManipulationLevel);
+        MoveTermAcross(scope, NodeBuilder::Operator(NodeType::Plus, relation->owner), relation,
+                       moved);
+        step.Record(relation, [shown, left](Explanation &text) {
+            ExplanationEquation::MoveTerms(text, shown, 1, left ? 1 : 0, false, false, false,
+                                           false);
+        });
+    }
+    Node_Object::DeleteSubtree(shown);
+    Follow(target, before, relation);
+    // The moved terms cancel on the side they left.
+    Node_Object *searched = left ? relation->firstChild : relation->lastChild;
+    context.RunUntilStableQuiet(searched, 0);
+    return true;
+}
+
+bool ManipulateMakeBaseEqual(StepContext &context, Node_Object *&target)
+{
+    if (!target || target->type != NodeType::Equal)
+        return Refuse(context, kOnlyOnEquation);
+    const QString name = Variable(context);
+    VariableLocation location;
+    LocateVariable(&context, name, target, location);
+    if (!location.inExponent)
+        return Refuse(context, kTransformationNoEffect);
+    SolveScope scope(&context);
+    auto sequence = [&](Node_Object *&relation, bool factoring) {
+        bool changed = false;
+        if (factoring) {
+            StepContext::RepeatPasses(
+                [&]() {
+                    bool factored = false;
+                    FactorBothSides(scope, relation, name, factored);
+                    changed = changed || factored;
+                    return factored && relation;
+                },
+                relation);
+        }
+        bool ignored = false;
+        MakeBasesEqual(scope, relation, name, ignored);
+        bool equated = false;
+        EquateExponents(scope, relation, name, equated);
+        return equated;
+    };
+    bool changed = sequence(target, false);
+    if (!changed) {
+        // Factoring is tried out of sight first: a failed trial leaves no
+        // trace on the line.
+        Node_Object *trial = DetachedCopy(target);
+        const bool explain = context.SuspendExplain();
+        const bool worked = sequence(trial, true);
+        context.ResumeExplain(explain);
+        Node_Object::DeleteSubtree(trial);
+        if (worked)
+            changed = sequence(target, true);
+    }
+    return Report(context, changed);
+}
+
+bool ManipulateQuadraticForm(StepContext &context, Node_Object *&target)
+{
+    Node_Object *relation = RelationOf(context, target);
+    if (!relation)
+        return false;
+    if (relation->type != NodeType::Equal)
+        return Refuse(context, kOnlyOnEquation);
+    if (!IsPlus(relation->firstChild))
+        return Refuse(context, kLeftSideNotAnExpression);
+    if (!IsValue(relation->lastChild) || !IsZero(relation->lastChild))
+        return Refuse(context, kRightSideNotZero);
+    Data *problem = context.problem;
+    const int method = problem->quadraticMethod;
+    const bool numbering = problem->rootNumbering;
+    problem->quadraticMethod = kQuadraticFormula;
+    problem->rootNumbering = true;
+    // The arranging and solving rules of quadratic trinomials are not there
+    // yet: no trinomial is recognised.
+    problem->quadraticMethod = method;
+    problem->rootNumbering = numbering;
+    return Refuse(context, kQuadraticFormulaNotApplicable);
+}
+
+bool ManipulateZeroProductTheorem(StepContext &context, Node_Object *&target)
+{
+    Node_Object *relation = RelationOf(context, target);
+    if (!relation)
+        return false;
+    bool changed = false;
+    const Node_Object *left = relation->firstChild;
+    if (IsMultiply(left) || IsDive(left)) {
+        if (!IsZero(relation->lastChild)) {
+            context.problem->PostMessage(kZeroProductRightSideNotZero);
+        } else {
+            SolveScope scope(&context);
+            Node_Object *before = relation;
+            SolveNonlinearInequality(scope, relation, context.SolveFor().section(QLatin1Char(','), 0, 0),
+                                     changed);
+            Follow(target, before, relation);
+        }
+    }
+    return Report(context, changed);
+}
+
+bool ManipulateCramersRule(StepContext &context, Node_Object *&target)
+{
+    if (!target || target->type != NodeType::Forest || !target->firstChild)
+        return Refuse(context, kOnlySystemOfEquations);
+    for (const Node_Object *row = target->firstChild; row; row = row->next) {
+        if (row->type != NodeType::Equal)
+            return Refuse(context, kOnlySystemOfEquations);
+    }
+    // Cramer's rule for two and three equations comes with the system
+    // solver's shared steps; until then the system stays as it is.
+    return Report(context, false);
+}
+
+bool ManipulateSwitchSides(StepContext &context, Node_Object *&target)
+{
+    Node_Object *relation = RelationOf(context, target);
+    if (!relation)
+        return false;
+    Node_Object *before = relation;
+    RewriteStep step(context, relation, "SwitchSidesByHand", kManipulationLevel);
+    SwapSides(relation);
+    ReverseRelation(relation);
+    ClearDoneFlags(relation);
+    step.Record(relation, [](Explanation &text) { ExplanationEquation::SwitchSides(text); });
+    Follow(target, before, relation);
+    return true;
+}
+
+bool ManipulateSwitchEquations(StepContext &context, Node_Object *&target)
+{
+    if (!IsTwoEquationSystem(target))
+        return Refuse(context, kOnlyTwoEquationSystem);
+    RewriteStep step(context, target, "SwitchEquations", kManipulationLevel);
+    Node_Object *first = target->firstChild;
+    Node_Object::Unlink(first, false);
+    Node_Object::InsertChildAfter(first, target, target->lastChild);
+    step.Record(target, nullptr);
+    return true;
+}
+
+bool ManipulateAddEquations(StepContext &context, Node_Object *&target)
+{
+    if (!IsTwoEquationSystem(target))
+        return Refuse(context, kOnlyTwoEquationSystem);
+    // Adding the equations is a step of the system solver that is not
+    // there yet.
+    return Report(context, false);
+}
+
+bool ManipulateSubstituteVariable(StepContext &context, Node_Object *&target)
+{
+    if (!IsTwoEquationSystem(target))
+        return Refuse(context, kOnlyTwoEquationSystem);
+    const QStringList names = context.problem->SolveFor().split(QLatin1Char(','));
+    const QString firstName = names.value(0);
+    const QString secondName = names.value(1);
+    Node_Object *equations[2] = {target->firstChild, target->lastChild};
+    Node_Object *source = nullptr;
+    QString name;
+    for (Node_Object *equation : equations) {
+        for (const QString &candidate : {firstName, secondName}) {
+            if (!source && !candidate.isEmpty() && IsVariableNamed(equation, candidate)) {
+                source = equation;
+                name = candidate;
+            }
+        }
+    }
+    if (!source)
+        return Refuse(context, kVariableNotExplicit);
+    const Node_Object *value =
+        IsPlusLiteralNamed(source->firstChild, name) ? source->lastChild : source->firstChild;
+    Node_Object *other = source == equations[0] ? equations[1] : equations[0];
+    if (!ContainsVariable(&context, name, other))
+        return Refuse(context, kTransformationNoEffect);
+    RewriteStep step(context, target, "SubstituteVariableByHand", kManipulationLevel);
+    Node_Object *slot = other;
+    SubstituteVariable(slot, value, name);
+    ClearDoneFlags(slot);
+    step.Record(target, [name](Explanation &text) {
+        ExplanationSystemEquations::SubstituteSecondIntoFirst(text, name);
+    });
+    return true;
+}

@@ -1,0 +1,197 @@
+// The problem's transformation commands: a manipulation or conversion of the selected part of the last line, and the list computations.
+//
+// They are members of the problem model, which lives below the step engine;
+// they are defined here, beside the manipulations they run.
+#include "expr/Data.h"
+
+#include "app/MessageCodes.h"
+#include "expr/LineHost.h"
+#include "expr/Node_Object.h"
+#include "expr/NodeTypes.h"
+#include "expr/TransformationCodes.h"
+#include "expr/Tree_Object.h"
+#include "simplify/StepContext.h"
+#include "solve/Manipulations.h"
+#include "solve/NotationConversions.h"
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+
+namespace
+{
+
+constexpr int kAlwaysShownLevel = 5;
+constexpr int kListDoneLevel = 4;
+
+bool IsRelationOrSystem(const Node_Object *root)
+{
+    return root && (root->Category() == NodeCategory::Relation || root->type == NodeType::Forest);
+}
+
+} // namespace
+
+Node_Object *ConversionTarget(Tree_Object *source, Tree_Object *line)
+{
+    if (!source->selectionStart || !source->selectionEnd || !line->selectionStart ||
+        !line->selectionEnd)
+        return line->root;
+    source->ClearMarks();
+    for (Node_Object *first = line->selectionStart; first; first = first->parent) {
+        for (Node_Object *second = line->selectionEnd; second; second = second->parent) {
+            if (second == first)
+                return first;
+        }
+    }
+    return line->root;
+}
+
+int Data::AskEquationFactor(Node_Object *target)
+{
+    if (!IsTwoEquationSystem(target)) {
+        PostMessage(kOnlyTwoEquationSystem);
+        return 0;
+    }
+    return host ? host->AskScaleFactor() : 0;
+}
+
+namespace
+{
+
+// The shared road of both commands: a transformed copy of the last line
+// with the selection mapped, the transformation on its target, and the
+// copy appended when it changed. apply returns whether it changed the tree,
+// or nothing at all when the command ends there (the copy is dropped).
+bool TransformLastLine(Data &problem,
+                       const std::function<int(Node_Object *&target, Tree_Object *line)> &apply)
+{
+    Tree_Object *source = problem.LastLine();
+    std::unique_ptr<Tree_Object> line(problem.NewLine(problem.LastIndex(), -1));
+    if (!line)
+        return false;
+    line->MapSelectionFrom(line->root, source->root);
+    line->transformed = true;
+    Node_Object *target = ConversionTarget(source, line.get());
+    line->selectionStart = line->selectionEnd = nullptr;
+    // The rules move nodes about through the tree's own links: the line's
+    // root field must not double as the rules' reference, or a rule that
+    // wraps the root would see its own holder.
+    const bool whole = target == line->root;
+    const int result = apply(target, line.get());
+    if (result < 0)
+        return false;
+    if (whole && target)
+        line->root = target;
+    line->PlaceCursorIn(line->root);
+    bool found = false;
+    line->CursorToPlaceholder(line->root, found);
+    if (!result)
+        return false;
+    Tree_Object *added = line.release();
+    if (problem.host && problem.LastVisibleIndex() >= 0)
+        problem.host->PlaceBelow(problem.lines[problem.LastVisibleIndex()].get(), added);
+    problem.AppendLine(added, true);
+    problem.manipulated = true;
+    if (problem.host)
+        problem.host->UpdateProblem(added);
+    return true;
+}
+
+} // namespace
+
+bool Data::Manipulate(int code, bool withExplanations)
+{
+    Tree_Object *last = LastLine();
+    if (!last)
+        return false;
+    if (LastIndex() > 0 && last->stepLevel == kAlwaysShownLevel) {
+        PostMessage(kProblemAlreadySolved);
+        return false;
+    }
+    if (lines.size() == 1 && solveFor.isEmpty()) {
+        if (!last->Tidy(last->root))
+            return false;
+        if (IsRelationOrSystem(last->root)) {
+            // The variable is chosen without a question: a manipulation
+            // that needs one says so itself.
+            const bool asked = solveForAsked;
+            const bool failed = runFailed;
+            bool cancelled = false;
+            SelectSolveFor(nullptr, cancelled, last);
+            solveForAsked = asked;
+            runFailed = failed;
+        }
+    }
+    StepContext context(this, false, false);
+    if (!last->Tidy(last->root))
+        return false;
+    if (!withExplanations)
+        context.explain = false;
+    return TransformLastLine(*this, [&](Node_Object *&target, Tree_Object *) {
+        if (code == kMultiplyEquationBy || code == kDivideEquationBy) {
+            const int factor = AskEquationFactor(target);
+            if (factor == 0)
+                return -1;
+            return ScaleEquation(target, context, code, factor) ? 1 : 0;
+        }
+        return ApplyManipulation(code, context, target) ? 1 : 0;
+    });
+}
+
+bool Data::Convert(int code)
+{
+    Tree_Object *last = LastLine();
+    if (!last)
+        return false;
+    if (lines.size() == 1 && solveFor.isEmpty()) {
+        if (!last->Tidy(last->root))
+            return false;
+        bool cancelled = false;
+        ChooseSolveFor(cancelled, last);
+        if (host)
+            host->SolveForEnabled(!solveForAsked);
+        if (cancelled)
+            return false;
+    }
+    if (!last->Tidy(last->root))
+        return false;
+    StepContext context(this, false, false);
+    context.explain = false;
+    return TransformLastLine(*this, [&](Node_Object *&target, Tree_Object *) {
+        return ApplyConversion(context, target, code) ? 1 : 0;
+    });
+}
+
+void Data::LcmGcfStep(int code)
+{
+    Tree_Object *last = LastLine();
+    if (!last || !last->Tidy(last->root))
+        return;
+    StepContext context(this, false, false);
+    std::unique_ptr<Tree_Object> line(NewLine(LastIndex(), -1));
+    if (!line)
+        return;
+    bool any = false;
+    const auto step = [&]() {
+        bool changed = false;
+        Node_Object *root = line->root;
+        ComputeLcmGcf(context, root, changed, code);
+        any = any || changed;
+        return changed && line->root;
+    };
+    if (!lcmMode && !gcfMode)
+        StepContext::RepeatPasses(step, line->root);
+    else
+        step();
+    if (!any) {
+        last->stepLevel = std::max(last->stepLevel, kListDoneLevel);
+        return;
+    }
+    line->PlaceCursorIn(line->root);
+    Tree_Object *added = line.release();
+    if (host && LastVisibleIndex() >= 0)
+        host->PlaceBelow(lines[LastVisibleIndex()].get(), added);
+    AppendLine(added, true);
+    if (host)
+        host->UpdateProblem(added);
+}

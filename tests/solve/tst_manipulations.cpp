@@ -1,0 +1,241 @@
+// The manipulations and conversions of the last line of a problem on a stand-in page: new transformed lines, refusals and what the steps keep equal.
+#include "app/MessageCodes.h"
+#include "expr/Data.h"
+#include "expr/Node_Object.h"
+#include "expr/TransformationCodes.h"
+#include "expr/Tree_Object.h"
+#include "simplify/StepContext.h"
+#include "solve/Manipulations.h"
+#include "support/AnswerLines.h"
+#include "support/EqualityCheck.h"
+#include "support/FakePage.h"
+#include "support/NodePath.h"
+#include "support/StepHarness.h"
+#include "support/TreeText.h"
+
+#include <QtTest>
+
+namespace
+{
+
+// A stand-in page that keeps the codes of the messages it was asked to
+// show, and answers the factor question with factor.
+struct RecordingPage : FakePage {
+    RecordingPage(const QString &text, StepHarness::Form form, const QString &solveFor)
+    {
+        data->RemoveLinesFrom(0);
+        data->currentIndex = -1;
+        data->visibilityLevel = 2;
+        auto *line = new Tree_Object(60, 100, nullptr, this, nullptr);
+        Node_Object::DeleteSubtree(line->root);
+        line->root = form == StepHarness::Tree ? TreeText::Read(text, line) : ParseLine(text, line);
+        if (!line->root)
+            qFatal("unreadable problem text: %s", qPrintable(text));
+        Node_Object::SetOwnerRecursive(line, line->root);
+        data->AppendLine(line, true);
+        data->solveFor = solveFor;
+    }
+    RecordingPage(const RecordingPage &) = delete;
+    RecordingPage &operator=(const RecordingPage &) = delete;
+
+    void ShowError(int code) override
+    {
+        if (code != 0 && !busy)
+            shown << code;
+    }
+    int AskScaleFactor() override
+    {
+        ++factorQuestions;
+        return factor;
+    }
+
+    // Selects the subtree at path on the last line, as a mouse drag would.
+    void Select(const QString &path)
+    {
+        Tree_Object *line = data->LastLine();
+        Node_Object *node = NodePath::At(line->root, path);
+        QVERIFY2(node, qPrintable(path));
+        line->MarkSubtree(node);
+        line->selectionStart = node;
+        line->selectionEnd = node;
+    }
+
+    QList<int> shown;
+    int factor = 0;
+    int factorQuestions = 0;
+};
+
+enum Kind { Manipulation, Conversion };
+
+} // namespace
+
+class ManipulationsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void eachCodeGivesItsLineOrItsRefusal_data();
+    void eachCodeGivesItsLineOrItsRefusal();
+};
+
+void ManipulationsTest::initTestCase()
+{
+    AnswerLines::EnableAllTypes();
+}
+
+void ManipulationsTest::eachCodeGivesItsLineOrItsRefusal_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("form");
+    QTest::addColumn<QString>("selection"); // path of the selected node; "-" for none
+    QTest::addColumn<QString>("solveFor");
+    QTest::addColumn<QString>("result"); // typed text of the new line; "" for none
+    QTest::addColumn<int>("message");    // the message shown; 0 for none
+
+    const int typed = StepHarness::Typed;
+    auto row = [&](const char *name, Kind kind, int code, const QString &text,
+                   const QString &selection, const QString &solveFor, const QString &result,
+                   int message) {
+        QTest::newRow(name) << int(kind) << code << text << typed << selection << solveFor
+                            << result << message;
+    };
+
+    row("CombineTerms", Manipulation, kCombineTerms, "2x+3y+4x", "-", "", "6x+3y", 0);
+    row("CombineTerms on a product", Manipulation, kCombineTerms, "2x*y", "-", "", "", kSelectionNotAnExpression);
+    row("CombineFactors", Manipulation, kCombineFactors, "x*y*x", "-", "", "x^2*y", 0);
+    row("CombineFactors on a sum", Manipulation, kCombineFactors, "x+y", "-", "", "", kSelectionNotATerm);
+    row("CombinePowers", Manipulation, kCombinePowers, "(x^2)^3", "-", "", "x^6", 0);
+    row("CombinePowers on a sum", Manipulation, kCombinePowers, "x+1", "-", "", "", kNotAPower);
+    row("DistributePower on a power of a sum", Manipulation, kDistributePower, "(x+1)^2", "-", "", "", kPowerNotDistributable);
+    row("DistributePower on a sum", Manipulation, kDistributePower, "x+1", "-", "", "", kNotAPower);
+    row("FracAdd", Manipulation, kFracAdd, "1/2+1/3", "-", "", "(3+2)/6", 0);
+    row("FracAdd without fractions", Manipulation, kFracAdd, "x+1", "-", "", "", kNoFractionsToAdd);
+    row("FracMultiply", Manipulation, kFracMultiply, "(1/2)*(3/5)", "-", "", "3/(2*5)", 0);
+    row("FracMultiply without fractions", Manipulation, kFracMultiply, "2x", "-", "", "", kNoFractionsToMultiply);
+    row("FracDivide on a sum", Manipulation, kFracDivide, "x+1", "-", "", "", kNoFractionsToDivide);
+    row("FracReduce", Manipulation, kFracReduce, "6/8", "-", "", "3/4", 0);
+    row("FracReduce on a sum", Manipulation, kFracReduce, "x+1", "-", "", "", kSelectionNotAFraction);
+    row("Rationalize on a sum", Manipulation, kRationalize, "x+1", "-", "", "", kSelectionNotAFraction);
+    row("Factor", Manipulation, kFactor, "2x+4", "-", "", "2(2x/2+4/2)", 0);
+    row("Factor a number", Manipulation, kFactor, "12", "-", "", "2^2*3", 0);
+    row("Factor a literal", Manipulation, kFactor, "x", "-", "", "", kTransformationNoEffect);
+    row("FactorAll", Manipulation, kFactorAll, "2x+4", "-", "", "2(x+2)", 0);
+    row("FactorAll on a relation", Manipulation, kFactorAll, "x=2", "-", "x", "", 0);
+    row("Expand", Manipulation, kExpand, "2(x+3)", "-", "", "2x+6", 0);
+    row("Expand on a sum", Manipulation, kExpand, "x+1", "-", "", "", kCannotExpandSelection);
+    row("RemoveParenthesis", Manipulation, kRemoveParenthesis, "a-(b+c)", "1", "", "a-b-c", 0);
+    row("RemoveParenthesis on a literal", Manipulation, kRemoveParenthesis, "x", "-", "", "", kSelectionNotParentheses);
+    row("RemoveSpecial", Manipulation, kRemoveSpecial, "x+0", "-", "", "x", 0);
+    row("RemoveSpecial on a literal", Manipulation, kRemoveSpecial, "x", "-", "", "", kSelectionNotValid);
+    row("RemoveRadicals on a sum", Manipulation, kRemoveRadicals, "x+1", "-", "", "", kSelectionNotARadical);
+    row("NegativePowers on a sum", Manipulation, kNegativePowers, "x+1", "-", "", "", kNotPowerNorTerm);
+    row("NegativeBaseSign", Manipulation, kNegativeBaseSign, "(-x)^2", "-", "", "x^2", 0);
+    row("NegativeBaseSign on a sum", Manipulation, kNegativeBaseSign, "x+1", "-", "", "", kNotAPower);
+    row("NegativeNumDenSign on a sum", Manipulation, kNegativeNumDenSign, "x+1", "-", "", "", kNoFractionSelected);
+    row("CommonForm", Manipulation, kCommonForm, "2+x", "-", "", "x+2", 0);
+    row("Evaluate", Manipulation, kEvaluate, "2x+y, x=3, y=1", "-", "", "7", 0);
+    row("Evaluate a relation", Manipulation, kEvaluate, "x=1, x=3", "-", "x", "", kCanOnlyEvaluateExpression);
+    row("Evaluate a literal", Manipulation, kEvaluate, "x", "-", "", "", kOnlyNumericEvaluated);
+    row("LCM", Manipulation, kLcm, "12, 18", "-", "", "36", 0);
+    row("GCF", Manipulation, kGcf, "12, 18", "-", "", "6", 0);
+    row("LCM of a list with an equation", Manipulation, kLcm, "12, x=1", "-", "x", "", kOnlyOnSetOfTerms);
+    row("SubtractCommon on an expression", Manipulation, kSubtractCommon, "x+1", "-", "", "", kOnlyOnRelations);
+    row("MultiplyBDenom on an expression", Manipulation, kMultiplyBDenom, "x+1", "-", "", "", kOnlyOnRelations);
+    row("DivideCommon on an expression", Manipulation, kDivideCommon, "x+1", "-", "", "", kOnlyOnRelations);
+    row("DivideByCoeff", Manipulation, kDivideByCoeff, "2x=6", "-", "x", "x=3", 0);
+    row("DivideByCoeff without the variable on the left", Manipulation, kDivideByCoeff, "6=2x", "-", "x", "", kNoVariableOnLeft);
+    row("DivideByCoeff on a sum", Manipulation, kDivideByCoeff, "x+1=6", "-", "x", "", kLeftSideNotATerm);
+    row("RemoveRadicalLeft without a radical", Manipulation, kRemoveRadicalLeft, "x=4", "-", "x", "", kNoRadicalLeft);
+    row("RemoveRadicalRight without a radical", Manipulation, kRemoveRadicalRight, "x=4", "-", "x", "", kNoRadicalRight);
+    row("RemoveExponentLeft", Manipulation, kRemoveExponentLeft, "x^3=8", "-", "x", "x=2", 0);
+    row("RemoveExponentLeft without a power", Manipulation, kRemoveExponentLeft, "x=4", "-", "x", "", kNoExponentLeft);
+    row("RemoveExponentRight without a power", Manipulation, kRemoveExponentRight, "x=4", "-", "x", "", kNoExponentRight);
+    row("MoveVariableRight", Manipulation, kMoveVariableRight, "2x+3=x", "-", "x", "3=x-2x", 0);
+    row("MoveVariableRight without variable terms", Manipulation, kMoveVariableRight, "3=x", "-", "x", "", kNoVariableTermsLeft);
+    row("MoveVariableLeft", Manipulation, kMoveVariableLeft, "3=x+1", "-", "x", "3-x=1", 0);
+    row("MoveVariableLeft without variable terms", Manipulation, kMoveVariableLeft, "x=3", "-", "x", "", kNoVariableTermsRight);
+    row("MoveConstantRight", Manipulation, kMoveConstantRight, "x-3=5", "-", "x", "x=5+3", 0);
+    row("MoveConstantRight without constants", Manipulation, kMoveConstantRight, "x=5", "-", "x", "", kNoConstantTermsLeft);
+    row("MoveConstantLeft without constants", Manipulation, kMoveConstantLeft, "5=x", "-", "x", "", kNoConstantTermsRight);
+    row("MakeBaseEqual on a sum", Manipulation, kMakeBaseEqual, "x+1", "-", "", "", kOnlyOnEquation);
+    row("MakeBaseEqual without the variable in an exponent", Manipulation, kMakeBaseEqual, "x=4", "-", "x", "", kTransformationNoEffect);
+    row("QuadraticForm on x^2=4", Manipulation, kQuadraticForm, "x^2=4", "-", "x", "", kLeftSideNotAnExpression);
+    row("QuadraticForm on an inequality", Manipulation, kQuadraticForm, "x+1<4", "-", "x", "", kOnlyOnEquation);
+    row("QuadraticForm with a right side not zero", Manipulation, kQuadraticForm, "x^2+x=4", "-", "x", "", kRightSideNotZero);
+    row("ZeroProductTheorem on an expression", Manipulation, kZeroProductTheorem, "x+1", "-", "", "", kOnlyOnRelations);
+    row("CramersRule on one equation", Manipulation, kCramersRule, "x=1", "-", "x", "", kOnlySystemOfEquations);
+    row("SwitchSides", Manipulation, kSwitchSides, "x<3", "-", "x", "3>x", 0);
+    row("SwitchSides on an equation", Manipulation, kSwitchSides, "2x=3", "-", "x", "3=2x", 0);
+    row("SwitchSides on an expression", Manipulation, kSwitchSides, "x+1", "-", "", "", kOnlyOnRelations);
+    row("SwitchEquations", Manipulation, kSwitchEquations, "x+y=3, x-y=1", "-", "x,y", "x-y=1, x+y=3", 0);
+    row("SwitchEquations on three equations", Manipulation, kSwitchEquations, "x=1, y=2, z=3", "-", "x,y,z", "", kOnlyTwoEquationSystem);
+    row("AddEquations on one equation", Manipulation, kAddEquations, "x=1", "-", "x", "", kOnlyTwoEquationSystem);
+    row("SubstituteVariable", Manipulation, kSubstituteVariable, "y=2x, x+y=6", "-", "x,y", "y=2x, x+2x=6", 0);
+    row("SubstituteVariable without an explicit variable", Manipulation, kSubstituteVariable, "x+y=3, x-y=1", "-", "x,y", "", kVariableNotExplicit);
+    row("SubstituteVariable on one equation", Manipulation, kSubstituteVariable, "x=1", "-", "x", "", kOnlyTwoEquationSystem);
+    row("MultiplyEquationBy on one equation", Manipulation, kMultiplyEquationBy, "x=1", "-", "x", "", kOnlyTwoEquationSystem);
+    row("DivideEquationBy on one equation", Manipulation, kDivideEquationBy, "x=1", "-", "x", "", kOnlyTwoEquationSystem);
+
+    row("DeciToFrac", Conversion, kDeciToFrac, "0.25", "-", "", "25/100", 0);
+    row("DeciToFrac on a whole number", Conversion, kDeciToFrac, "7", "-", "", "", kNotADecimalNumber);
+    row("FracToDeci", Conversion, kFracToDeci, "1/4", "-", "", "0.25", 0);
+    row("FracToDeci on x/2", Conversion, kFracToDeci, "x/2", "-", "", "", kNotANumericalFraction);
+    row("ImproperToMixed on 2/7", Conversion, kImproperToMixed, "2/7", "-", "", "", kNotAnImproperFraction);
+    row("ImproperToMixed on 3/3", Conversion, kImproperToMixed, "3/3", "-", "", "", kNotAnImproperFraction);
+    row("ImproperToMixed on 7.5/2", Conversion, kImproperToMixed, "7.5/2", "-", "", "", kNotAnImproperFraction);
+    row("MixedToImproper on a number", Conversion, kMixedToImproper, "7", "-", "", "", kNotAMixedNumber);
+    row("ToScientific", Conversion, kToScientific, "12345", "-", "", "1.2345*10^4", 0);
+    row("ToScientific on 0.00450", Conversion, kToScientific, "0.00450", "-", "", "4.5*10^(-3)", 0);
+    row("ToScientific on 123.45", Conversion, kToScientific, "123.45", "-", "", "1.2345*10^2", 0);
+    row("ToScientific on 0.036", Conversion, kToScientific, "0.036", "-", "", "3.6*10^(-2)", 0);
+    row("ToScientific on 5.3", Conversion, kToScientific, "5.3", "-", "", "", kTransformationNoEffect);
+    row("ToScientific on a literal", Conversion, kToScientific, "x", "-", "", "", kNotIntegerOrDecimal);
+    row("ToStandard", Conversion, kToStandard, "4.5*10^(-3)", "-", "", "0.0045", 0);
+    row("ToStandard on 12.5*10^(-1)", Conversion, kToStandard, "12.5*10^(-1)", "-", "", "1.25", 0);
+    row("ToStandard on 5*10^(-2)", Conversion, kToStandard, "5*10^(-2)", "-", "", "0.05", 0);
+    row("ToStandard on 4.5*10^3", Conversion, kToStandard, "4.5*10^3", "-", "", "4500", 0);
+    row("ToStandard on 2*10^0", Conversion, kToStandard, "2*10^0", "-", "", "", kNotScientificNotation);
+    row("RadicalToPower on a sum", Conversion, kRadicalToPower, "x+1", "-", "", "", kNoRadicalSelected);
+    row("PowerToRadical on x^2", Conversion, kPowerToRadical, "x^2", "-", "", "", kNoFractionalExponent);
+    row("ToExponential on an equation without a logarithm", Conversion, kToExponential, "x=5", "-", "x", "", kNotALogEquation);
+    row("ToLog on 8=2^x", Conversion, kToLog, "8=2^x", "-", "x", "+Equal(+Literal x, +Log log(+Parenthesis(+Value 8), +Value 2))", 0);
+    row("ToLog on an expression", Conversion, kToLog, "x+1", "-", "", "", kNotAnExponentialEquation);
+    row("ToInterval on an equation", Conversion, kToInterval, "x=1", "-", "x", "", kNotAnInequality);
+    row("ToInequality on an inequality", Conversion, kToInequality, "x<1", "-", "x", "", kNotIntervalNotation);
+}
+
+void ManipulationsTest::eachCodeGivesItsLineOrItsRefusal()
+{
+    QFETCH(int, kind);
+    QFETCH(int, code);
+    QFETCH(QString, text);
+    QFETCH(int, form);
+    QFETCH(QString, selection);
+    QFETCH(QString, solveFor);
+    QFETCH(QString, result);
+    QFETCH(int, message);
+    EqualityCheck check;
+    RecordingPage page(text, StepHarness::Form(form), solveFor);
+    if (selection != QLatin1String("-"))
+        page.Select(selection);
+    const bool added = kind == Manipulation ? page.data->Manipulate(code, false)
+                                            : page.data->Convert(code);
+    QCOMPARE(page.shown, message ? QList<int>{message} : QList<int>());
+    QCOMPARE(added, !result.isEmpty());
+    QCOMPARE(page.data->LastIndex(), added ? 1 : 0);
+    if (added) {
+        const Tree_Object *line = page.data->LastLine();
+        const bool treeForm = result.startsWith(QLatin1Char('+')) || result.startsWith(QLatin1Char('-'));
+        QCOMPARE(TreeText::Write(line->root), treeForm ? result : ParsedText(result));
+        QVERIFY(line->transformed);
+        QCOMPARE(TreeText::LinkErrors(line->root), QString());
+        QVERIFY(TreeText::OwnedBy(line->root, line));
+    }
+    QCOMPARE(check.failures, QStringList());
+}
+
+QTEST_MAIN(ManipulationsTest)
+#include "tst_manipulations.moc"
