@@ -37,20 +37,6 @@ namespace
 constexpr int kFactoredMark = 32;
 constexpr int kGroupedMark = 14;
 
-bool Refuse(StepContext &context, int code)
-{
-    context.problem->PostMessage(code);
-    return false;
-}
-
-// The rules ran: without a change the user is told why nothing happened.
-bool Report(StepContext &context, bool changed, int code = kTransformationNoEffect)
-{
-    if (!changed)
-        context.problem->PostMessage(code);
-    return changed;
-}
-
 bool HasSeveralChildren(const Node_Object *node)
 {
     return node && node->childCount > 1;
@@ -77,30 +63,20 @@ bool IsBracketedUnfactoredSum(const Node_Object *node)
 }
 
 // Runs rule with the node's parent link cut, so that the rule treats the
-// node as standing alone; the link is put back afterwards.
+// node as standing alone; the link is put back afterwards. A replacement
+// takes over the sibling links, so only the parent's ends need mending.
 template <typename Rule>
 void Detached(Node_Object *&node, Rule rule)
 {
     Node_Object *parent = node->parent;
-    Node_Object *previous = node->previous;
-    Node_Object *next = node->next;
     node->parent = nullptr;
     rule();
-    if (!node)
+    if (!node || !parent)
         return;
     node->parent = parent;
-    if (!parent)
-        return;
-    // The rule may have put another node in the place.
-    node->previous = previous;
-    node->next = next;
-    if (previous)
-        previous->next = node;
-    else
+    if (!node->previous)
         parent->firstChild = node;
-    if (next)
-        next->previous = node;
-    else
+    if (!node->next)
         parent->lastChild = node;
 }
 
@@ -152,7 +128,7 @@ bool EvaluateNumeric(StepContext &context, Node_Object *&target)
 bool ManipulateCombineTerms(StepContext &context, Node_Object *&target)
 {
     if (!IsPlus(target) || !HasSeveralChildren(target))
-        return Refuse(context, kSelectionNotAnExpression);
+        return RefuseManipulation(context, kSelectionNotAnExpression);
     NodeSimplifier simplifier(&context);
     bool like = false;
     bool ordered = false;
@@ -161,13 +137,13 @@ bool ManipulateCombineTerms(StepContext &context, Node_Object *&target)
     OrganizeTerms(simplifier.termRules, target, ordered);
     if (IsPlus(target))
         CombineLikeTerms(simplifier.termRules, target, combined);
-    return Report(context, like || ordered || combined);
+    return ReportUnchanged(context, like || ordered || combined);
 }
 
 bool ManipulateCombineFactors(StepContext &context, Node_Object *&target)
 {
     if (!IsMultiply(target) || !HasSeveralChildren(target))
-        return Refuse(context, kSelectionNotATerm);
+        return RefuseManipulation(context, kSelectionNotATerm);
     NodeSimplifier simplifier(&context);
     bool like = false;
     bool ordered = false;
@@ -179,25 +155,25 @@ bool ManipulateCombineFactors(StepContext &context, Node_Object *&target)
     const bool changed = like || ordered || combined;
     if (changed)
         ResimplifyChildren(&context, target, 0);
-    return Report(context, changed);
+    return ReportUnchanged(context, changed);
 }
 
 bool ManipulateCombinePowers(StepContext &context, Node_Object *&target)
 {
     if (!IsPower(target))
-        return Refuse(context, kNotAPower);
+        return RefuseManipulation(context, kNotAPower);
     NodeSimplifier simplifier(&context);
     bool changed = false;
     PowerOfPower(simplifier, target, changed);
     if (changed)
         ResimplifyChildren(&context, target, 0);
-    return Report(context, changed);
+    return ReportUnchanged(context, changed);
 }
 
 bool ManipulateDistributePower(StepContext &context, Node_Object *&target)
 {
     if (!IsPower(target))
-        return Refuse(context, kNotAPower);
+        return RefuseManipulation(context, kNotAPower);
     Node_Object *base = target->firstChild;
     if (IsParenthesis(base) && base->childCount == 1) {
         // The bracket only groups the base; the rule wants what it holds.
@@ -209,30 +185,30 @@ bool ManipulateDistributePower(StepContext &context, Node_Object *&target)
         base = inside;
     }
     if (!IsMultiply(base) && !IsDive(base))
-        return Refuse(context, kPowerNotDistributable);
+        return RefuseManipulation(context, kPowerNotDistributable);
     // The distributing rule of the power family is not there yet: the
     // power stays as it is.
-    return Report(context, false);
+    return ReportUnchanged(context, false);
 }
 
 bool ManipulateFracAdd(StepContext &context, Node_Object *&target)
 {
     if (!IsPlus(target) || !HasSeveralChildren(target) || !HasFractionChild(target))
-        return Refuse(context, kNoFractionsToAdd);
+        return RefuseManipulation(context, kNoFractionsToAdd);
     NodeSimplifier simplifier(&context);
     bool changed = false;
     AddFractionsOverLCD(simplifier.lcdRules, target, false, changed);
-    return Report(context, changed);
+    return ReportUnchanged(context, changed);
 }
 
 bool ManipulateFracMultiply(StepContext &context, Node_Object *&target)
 {
     if (!IsMultiply(target) || !HasSeveralChildren(target) || !HasFractionChild(target))
-        return Refuse(context, kNoFractionsToMultiply);
+        return RefuseManipulation(context, kNoFractionsToMultiply);
     NodeSimplifier simplifier(&context);
     bool changed = false;
     MultiplyFractions(simplifier, target, changed);
-    return Report(context, changed, kTermNotChanged);
+    return ReportUnchanged(context, changed, kTermNotChanged);
 }
 
 bool ManipulateFracDivide(StepContext &context, Node_Object *&target)
@@ -244,26 +220,26 @@ bool ManipulateFracDivide(StepContext &context, Node_Object *&target)
     else if (target && target->type == NodeType::Divide)
         DivisionToMultiplication(rules, target, changed);
     else
-        return Refuse(context, kNoFractionsToDivide);
-    return Report(context, changed);
+        return RefuseManipulation(context, kNoFractionsToDivide);
+    return ReportUnchanged(context, changed);
 }
 
 bool ManipulateFracReduce(StepContext &context, Node_Object *&target)
 {
     if (!IsDive(target))
-        return Refuse(context, kSelectionNotAFraction);
+        return RefuseManipulation(context, kSelectionNotAFraction);
     FractionRules rules(&context);
     bool changed = false;
     ReduceFraction(rules, target, changed);
-    return Report(context, changed);
+    return ReportUnchanged(context, changed);
 }
 
 bool ManipulateRationalize(StepContext &context, Node_Object *&target)
 {
     if (!IsDive(target))
-        return Refuse(context, kSelectionNotAFraction);
+        return RefuseManipulation(context, kSelectionNotAFraction);
     // The rule that makes a denominator rational is not there yet.
-    return Report(context, false);
+    return ReportUnchanged(context, false);
 }
 
 bool ManipulateFactor(StepContext &context, Node_Object *&target)
@@ -279,15 +255,15 @@ bool ManipulateFactor(StepContext &context, Node_Object *&target)
                           IsBracketedUnfactoredSum(work);
         problem->factoringPending = more;
         target = bracket ? bracket : work;
-        return Report(context, changed);
+        return ReportUnchanged(context, changed);
     }
     if (IsValue(target)) {
         bool changed = false;
         FactorInteger(rules, target, changed);
         problem->factoringPending = true;
-        return Report(context, changed);
+        return ReportUnchanged(context, changed);
     }
-    return Refuse(context, kTransformationNoEffect);
+    return RefuseManipulation(context, kTransformationNoEffect);
 }
 
 bool ManipulateFactorAll(StepContext &context, Node_Object *&target)
@@ -361,7 +337,7 @@ bool ManipulateFactorAll(StepContext &context, Node_Object *&target)
 bool ManipulateExpand(StepContext &context, Node_Object *&target)
 {
     if (!IsMultiply(target) && !IsPower(target))
-        return Refuse(context, kCannotExpandSelection);
+        return RefuseManipulation(context, kCannotExpandSelection);
     Node_Object *base = target->firstChild;
     if (IsPower(target) && IsParenthesis(base) && IsPlus(base->firstChild)) {
         // The terms are put in order first, out of sight: that is no step
@@ -394,7 +370,7 @@ bool ManipulateExpand(StepContext &context, Node_Object *&target)
             context.ResumeExplain(saved);
         }
     }
-    return Report(context, changed);
+    return ReportUnchanged(context, changed);
 }
 
 bool ManipulateRemoveParenthesis(StepContext &context, Node_Object *&target)
@@ -409,7 +385,7 @@ bool ManipulateRemoveParenthesis(StepContext &context, Node_Object *&target)
         target = bracket;
         Node_Object *sum = bracket->parent;
         if (!IsPlus(bracket->firstChild) || !IsPlus(sum))
-            return Refuse(context, kTransformationNoEffect);
+            return RefuseManipulation(context, kTransformationNoEffect);
         // a − (b + c) → a − b − c
         RewriteStep step(context, sum, "RemoveParenthesis", 0);
         const bool flip = bracket->sign == '-';
@@ -436,9 +412,9 @@ bool ManipulateRemoveParenthesis(StepContext &context, Node_Object *&target)
         NodeSimplifier simplifier(&context);
         bool changed = false;
         RemoveSumParentheses(simplifier, target, changed);
-        return Report(context, changed);
+        return ReportUnchanged(context, changed);
     }
-    return Refuse(context, kSelectionNotParentheses);
+    return RefuseManipulation(context, kSelectionNotParentheses);
 }
 
 bool ManipulateRemoveSpecial(StepContext &context, Node_Object *&target)
@@ -454,15 +430,15 @@ bool ManipulateRemoveSpecial(StepContext &context, Node_Object *&target)
     } else if (IsPower(target) || (target && target->type == NodeType::Root)) {
         PowerSpecialCases(simplifier, target, changed);
     } else {
-        return Refuse(context, kSelectionNotValid);
+        return RefuseManipulation(context, kSelectionNotValid);
     }
-    return Report(context, changed);
+    return ReportUnchanged(context, changed);
 }
 
 bool ManipulateRemoveRadicals(StepContext &context, Node_Object *&target)
 {
     if (!target || target->type != NodeType::Root)
-        return Refuse(context, kSelectionNotARadical);
+        return RefuseManipulation(context, kSelectionNotARadical);
     StepContext pass(context.problem, context.graph, context.numeric);
     pass.explain = context.explain;
     pass.changed = true;
@@ -475,36 +451,36 @@ bool ManipulateRemoveRadicals(StepContext &context, Node_Object *&target)
             return pass.changed && target;
         },
         target);
-    return Report(context, changed);
+    return ReportUnchanged(context, changed);
 }
 
 bool ManipulateNegativePowers(StepContext &context, Node_Object *&target)
 {
     if (!IsPower(target) && !IsMultiply(target))
-        return Refuse(context, kNotPowerNorTerm);
+        return RefuseManipulation(context, kNotPowerNorTerm);
     // The negative-exponent rules of powers and products are not there
     // yet: nothing is rewritten.
-    return Report(context, false);
+    return ReportUnchanged(context, false);
 }
 
 bool ManipulateNegativeBaseSign(StepContext &context, Node_Object *&target)
 {
     if (!IsPower(target))
-        return Refuse(context, kNotAPower);
+        return RefuseManipulation(context, kNotAPower);
     NodeSimplifier simplifier(&context);
     bool changed = false;
     NegativeBaseRules(simplifier, target, changed);
-    return Report(context, changed);
+    return ReportUnchanged(context, changed);
 }
 
 bool ManipulateNegativeNumDenSign(StepContext &context, Node_Object *&target)
 {
     if (!IsDive(target))
-        return Refuse(context, kNoFractionSelected);
+        return RefuseManipulation(context, kNoFractionSelected);
     FractionRules rules(&context);
     bool changed = false;
     Detached(target, [&]() { FractionSigns(rules, target, changed); });
-    return Report(context, changed);
+    return ReportUnchanged(context, changed);
 }
 
 bool ManipulateCommonForm(StepContext &context, Node_Object *&target)
@@ -522,7 +498,7 @@ bool ManipulateCommonForm(StepContext &context, Node_Object *&target)
     }
     // A complex fraction's standard form comes with the fraction rules that
     // split it.
-    return Report(context, changed);
+    return ReportUnchanged(context, changed);
 }
 
 bool ManipulateEvaluate(StepContext &context, Node_Object *&target, bool &notNumeric)
@@ -537,7 +513,7 @@ bool ManipulateEvaluate(StepContext &context, Node_Object *&target, bool &notNum
     }
     Node_Object *first = target->firstChild;
     if (first->Category() == NodeCategory::Relation)
-        return Refuse(context, kCanOnlyEvaluateExpression);
+        return RefuseManipulation(context, kCanOnlyEvaluateExpression);
     bool changed = false;
     RewriteStep step(context, target, "EvaluateAssignments", 0);
     for (Node_Object *item = first->next; item; item = item->next) {

@@ -287,6 +287,19 @@ bool ReplaceListByResult(StepContext &context, Node_Object *&list, int code)
 
 } // namespace
 
+bool RefuseManipulation(StepContext &context, int code)
+{
+    context.problem->PostMessage(code);
+    return false;
+}
+
+bool ReportUnchanged(StepContext &context, bool changed, int code)
+{
+    if (!changed)
+        context.problem->PostMessage(code);
+    return changed;
+}
+
 bool IsTwoEquationSystem(const Node_Object *node)
 {
     return node && node->type == NodeType::Forest && node->childCount == 2 &&

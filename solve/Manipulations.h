@@ -1,6 +1,8 @@
 // The transformations the user picks for the selected part of the last line: the dispatch of the 44 manipulations and its clean-up.
 #pragma once
 
+#include "app/MessageCodes.h"
+
 class Node_Object;
 class StepContext;
 
@@ -15,6 +17,12 @@ bool RunManipulation(StepContext &context, Node_Object *&target, int code);
 // Multiplies (43) or divides (44) both sides of the first equation of a
 // list (of target itself when it is no list) by factor, which is not 0.
 bool ScaleEquation(Node_Object *&target, StepContext &context, int code, double factor);
+
+// Posts the refusal and reports no change.
+bool RefuseManipulation(StepContext &context, int code);
+// The rules ran: without a change the user is told why nothing happened
+// (code). Returns changed.
+bool ReportUnchanged(StepContext &context, bool changed, int code = kTransformationNoEffect);
 
 // A list of exactly two equations.
 bool IsTwoEquationSystem(const Node_Object *node);

@@ -26,6 +26,7 @@
 #include "simplify/TreeContent.h"
 #include "simplify/TreeHelpers.h"
 #include "solve/EquationStages.h"
+#include "solve/Manipulations.h"
 #include "solve/NodeTests.h"
 #include "solve/SolveScope.h"
 
@@ -36,17 +37,6 @@ namespace
 
 constexpr int kConversionLevel = 5;
 constexpr int kAllVisible = 4;
-
-void Refuse(StepContext &context, int code)
-{
-    context.problem->PostMessage(code);
-}
-
-void Report(StepContext &context, bool changed)
-{
-    if (!changed)
-        context.problem->PostMessage(kTransformationNoEffect);
-}
 
 Value_Object *AsValue(Node_Object *node)
 {
@@ -94,9 +84,9 @@ void ConvertDecimalToFractionByHand(StepContext &context, Node_Object *&target, 
 {
     Value_Object *number = AsValue(target);
     if (!number || !number->text.contains(QLatin1Char('.')))
-        return Refuse(context, kNotADecimalNumber);
+        return (void)RefuseManipulation(context, kNotADecimalNumber);
     target = DecimalsToFractions(&context, target, changed);
-    Report(context, changed);
+    ReportUnchanged(context, changed);
 }
 
 void ConvertFractionToDecimalByHand(StepContext &context, Node_Object *&target, bool &changed)
@@ -104,14 +94,14 @@ void ConvertFractionToDecimalByHand(StepContext &context, Node_Object *&target, 
     if (!IsDive(target) || target->firstChild == target->lastChild ||
         !IsNumber(target->firstChild) || !IsNumber(target->lastChild) ||
         IsDive(target->firstChild) || IsDive(target->lastChild))
-        return Refuse(context, kNotANumericalFraction);
+        return (void)RefuseManipulation(context, kNotANumericalFraction);
     const bool saved = context.changed;
     context.changed = false;
     NodeSimplifier simplifier(&context);
     target = EvaluateQuotient(simplifier, target);
     changed = context.changed;
     context.changed = saved;
-    Report(context, changed);
+    ReportUnchanged(context, changed);
 }
 
 void ConvertImproperToMixed(StepContext &context, Node_Object *&target, bool &changed)
@@ -123,7 +113,7 @@ void ConvertImproperToMixed(StepContext &context, Node_Object *&target, bool &ch
         !WholeValue(target->firstChild, numerator) ||
         !WholeValue(target->lastChild, denominator) || denominator <= 0 ||
         !(denominator < numerator))
-        return Refuse(context, kNotAnImproperFraction);
+        return (void)RefuseManipulation(context, kNotAnImproperFraction);
     Tree_Object *line = target->owner;
     const double whole = std::floor(numerator / denominator);
     const double remainder = std::fmod(numerator, denominator);
@@ -145,7 +135,7 @@ void ConvertImproperToMixed(StepContext &context, Node_Object *&target, bool &ch
 void ConvertMixedToImproper(StepContext &context, Node_Object *&target, bool &changed)
 {
     if (!target || target->type != NodeType::Mixed)
-        return Refuse(context, kNotAMixedNumber);
+        return (void)RefuseManipulation(context, kNotAMixedNumber);
     NodeSimplifier simplifier(&context);
     const bool saved = context.changed;
     context.changed = false;
@@ -154,21 +144,21 @@ void ConvertMixedToImproper(StepContext &context, Node_Object *&target, bool &ch
     context.changed = saved || changed;
     if (changed)
         context.RunUntilStableQuiet(target, 0);
-    Report(context, changed);
+    ReportUnchanged(context, changed);
 }
 
 void ConvertToScientific(StepContext &context, Node_Object *&target, bool &changed)
 {
     Value_Object *number = AsValue(target);
     if (!number)
-        return Refuse(context, kNotIntegerOrDecimal);
+        return (void)RefuseManipulation(context, kNotIntegerOrDecimal);
     QString s = number->text;
     const int point = s.indexOf(QLatin1Char('.'));
     // One digit before the point is scientific already; a number written
     // with an exponent, or 0, has no other form here.
     if ((point == 1 && s.at(0) != QLatin1Char('0')) || s.contains(QLatin1Char('e'), Qt::CaseInsensitive) ||
         number->value == 0.0)
-        return Report(context, false);
+        return (void)ReportUnchanged(context, false);
     int exponent = 0;
     if (point >= 0) {
         exponent = point - s.length() + 1;
@@ -177,7 +167,7 @@ void ConvertToScientific(StepContext &context, Node_Object *&target, bool &chang
     while (s.startsWith(QLatin1Char('0')))
         s.remove(0, 1);
     if (s.isEmpty())
-        return Report(context, false);
+        return (void)ReportUnchanged(context, false);
     exponent += s.length() - 1;
     s.insert(1, QLatin1Char('.'));
     while (s.endsWith(QLatin1Char('0')))
@@ -203,7 +193,7 @@ void ConvertToScientific(StepContext &context, Node_Object *&target, bool &chang
 void ConvertToStandard(StepContext &context, Node_Object *&target, bool &changed)
 {
     if (!IsScientificProduct(target))
-        return Refuse(context, kNotScientificNotation);
+        return (void)RefuseManipulation(context, kNotScientificNotation);
     const Node_Object *ten = target->lastChild;
     int e = 1;
     if (IsPower(ten)) {
@@ -263,9 +253,9 @@ void ConvertPowerToRadical(StepContext &context, Node_Object *&target, bool &cha
 {
     if (!IsPower(target) || !IsDive(target->lastChild) ||
         target->lastChild->firstChild == target->lastChild->lastChild)
-        return Refuse(context, kNoFractionalExponent);
+        return (void)RefuseManipulation(context, kNoFractionalExponent);
     if (target->lastChild->sign != '+')
-        return Refuse(context, kNegativeExponentToRadical);
+        return (void)RefuseManipulation(context, kNegativeExponentToRadical);
     Tree_Object *line = target->owner;
     RewriteStep step(context, target, "PowerToRadical", kConversionLevel);
     Node_Object *base = target->firstChild;
@@ -304,7 +294,7 @@ void ConvertPowerToRadical(StepContext &context, Node_Object *&target, bool &cha
 void ConvertToExponential(StepContext &context, Node_Object *&target, bool &changed)
 {
     if (!target || target->Category() != NodeCategory::Relation || !IsLogEquation(target, true))
-        return Refuse(context, kNotALogEquation);
+        return (void)RefuseManipulation(context, kNotALogEquation);
     Data *problem = context.problem;
     const int chosen = problem->chosenVariable;
     {
@@ -312,13 +302,13 @@ void ConvertToExponential(StepContext &context, Node_Object *&target, bool &chan
         LogToExponentialForm(scope, target, QStringLiteral(" "), changed);
     }
     problem->chosenVariable = chosen;
-    Report(context, changed);
+    ReportUnchanged(context, changed);
 }
 
 void ConvertToLog(StepContext &context, Node_Object *&target, bool &changed)
 {
     if (!target || target->type != NodeType::Equal || target->firstChild == target->lastChild)
-        return Refuse(context, kNotAnExponentialEquation);
+        return (void)RefuseManipulation(context, kNotAnExponentialEquation);
     Tree_Object *line = target->owner;
     RewriteStep step(context, target, "ToLog", kConversionLevel);
     if (!IsPower(target->lastChild)) {
@@ -381,7 +371,7 @@ bool ApplyConversion(StepContext &context, Node_Object *&target, int code)
         if (target->type == NodeType::Root)
             ConvertRadicalToPower(context, target, changed);
         else
-            Refuse(context, kNoRadicalSelected);
+            RefuseManipulation(context, kNoRadicalSelected);
         break;
     case kPowerToRadical:
         ConvertPowerToRadical(context, target, changed);
@@ -395,15 +385,15 @@ bool ApplyConversion(StepContext &context, Node_Object *&target, int code)
     case kToInterval:
         // Interval notation comes with the solution-set rules.
         if (!ContainsInequality(target))
-            Refuse(context, kNotAnInequality);
+            RefuseManipulation(context, kNotAnInequality);
         else
-            Report(context, false);
+            ReportUnchanged(context, false);
         break;
     case kToInequality:
         if (!IsIntervalNotation(target))
-            Refuse(context, kNotIntervalNotation);
+            RefuseManipulation(context, kNotIntervalNotation);
         else
-            Report(context, false);
+            ReportUnchanged(context, false);
         break;
     default:
         return false;

@@ -16,6 +16,7 @@
 #include "expr/predicates/NodeKinds.h"
 #include "expr/predicates/SolvedForm.h"
 #include "simplify/StepContext.h"
+#include "solve/Manipulations.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -64,19 +65,6 @@ bool ContainsAnyMatrixKind(const Node_Object *root)
     return Node_Object::ContainsType(root, NodeType::Matrix) ||
            Node_Object::ContainsType(root, NodeType::MatrixDet) ||
            Node_Object::ContainsType(root, NodeType::MatrixInv);
-}
-
-// A list item the LCM and GCF computations take: no relation, no list.
-bool IsSimpleListItem(const Node_Object *item)
-{
-    switch (item->Category()) {
-    case NodeCategory::Leaf:
-    case NodeCategory::Stacked:
-    case NodeCategory::Operator:
-        return true;
-    default:
-        return false;
-    }
 }
 
 } // namespace
@@ -463,11 +451,7 @@ bool Data::IsExpressionList() const
     const Tree_Object *last = LastLine();
     if (!last || !last->root || last->root->type != NodeType::Forest || !last->root->firstChild)
         return false;
-    for (const Node_Object *item = last->root->firstChild; item; item = item->next) {
-        if (!IsSimpleListItem(item))
-            return false;
-    }
-    return true;
+    return HasOnlySimpleItems(last->root);
 }
 
 void Data::AskLcmOrGcf()

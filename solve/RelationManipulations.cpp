@@ -40,19 +40,6 @@ namespace
 constexpr int kManipulationLevel = 5;
 constexpr int kQuadraticFormula = 2;
 
-bool Refuse(StepContext &context, int code)
-{
-    context.problem->PostMessage(code);
-    return false;
-}
-
-bool Report(StepContext &context, bool changed)
-{
-    if (!changed)
-        context.problem->PostMessage(kTransformationNoEffect);
-    return changed;
-}
-
 // The first name of the solve-for list.
 QString Variable(const StepContext &context)
 {
@@ -67,7 +54,7 @@ Node_Object *RelationOf(StepContext &context, Node_Object *target)
         return target;
     if (IsSystemOfRelations(target))
         return target->firstChild;
-    Refuse(context, kOnlyOnRelations);
+    RefuseManipulation(context, kOnlyOnRelations);
     return nullptr;
 }
 
@@ -193,7 +180,7 @@ bool ManipulateSubtractCommon(StepContext &context, Node_Object *&target)
     bool changed = false;
     RemoveEqualTerms(scope, relation, Variable(context), changed);
     Follow(target, before, relation);
-    return Report(context, changed);
+    return ReportUnchanged(context, changed);
 }
 
 bool ManipulateMultiplyBDenom(StepContext &context, Node_Object *&target)
@@ -210,7 +197,7 @@ bool ManipulateMultiplyBDenom(StepContext &context, Node_Object *&target)
     ClearDenominators(scope, relation, Variable(context), changed);
     Follow(target, before, relation);
     problem->visibilityLevel = level;
-    return Report(context, changed);
+    return ReportUnchanged(context, changed);
 }
 
 bool ManipulateDivideCommon(StepContext &context, Node_Object *&target)
@@ -241,7 +228,7 @@ bool ManipulateDivideCommon(StepContext &context, Node_Object *&target)
     // to show.
     const bool changed = !EqualTrees(target, saved);
     Node_Object::DeleteSubtree(saved);
-    return Report(context, changed);
+    return ReportUnchanged(context, changed);
 }
 
 bool ManipulateDivideByCoeff(StepContext &context, Node_Object *&target)
@@ -251,9 +238,9 @@ bool ManipulateDivideByCoeff(StepContext &context, Node_Object *&target)
         return false;
     const QString name = Variable(context);
     if (!ContainsVariable(&context, name, relation->firstChild))
-        return Refuse(context, kNoVariableOnLeft);
+        return RefuseManipulation(context, kNoVariableOnLeft);
     if (!IsMultiply(relation->firstChild))
-        return Refuse(context, kLeftSideNotATerm);
+        return RefuseManipulation(context, kLeftSideNotATerm);
     SolveScope scope(&context);
     Node_Object *before = relation;
     bool changed = false;
@@ -261,7 +248,7 @@ bool ManipulateDivideByCoeff(StepContext &context, Node_Object *&target)
     Follow(target, before, relation);
     if (changed)
         IsolationSweep(context, target);
-    return Report(context, changed);
+    return ReportUnchanged(context, changed);
 }
 
 bool ManipulateRemoveRadical(StepContext &context, Node_Object *&target, bool left)
@@ -271,7 +258,7 @@ bool ManipulateRemoveRadical(StepContext &context, Node_Object *&target, bool le
         return false;
     Node_Object *side = left ? relation->firstChild : relation->lastChild;
     if (!side || side->type != NodeType::Root)
-        return Refuse(context, left ? kNoRadicalLeft : kNoRadicalRight);
+        return RefuseManipulation(context, left ? kNoRadicalLeft : kNoRadicalRight);
     Node_Object *before = relation;
     RaiseBothSides(context, relation, DetachedCopy(side->lastChild), "RemoveRadical");
     Follow(target, before, relation);
@@ -286,7 +273,7 @@ bool ManipulateRemoveExponent(StepContext &context, Node_Object *&target, bool l
         return false;
     Node_Object *side = left ? relation->firstChild : relation->lastChild;
     if (!IsPower(side))
-        return Refuse(context, left ? kNoExponentLeft : kNoExponentRight);
+        return RefuseManipulation(context, left ? kNoExponentLeft : kNoExponentRight);
     Tree_Object *line = relation->owner;
     const Node_Object *exponent = side->lastChild;
     Node_Object *reciprocal = nullptr;
@@ -314,7 +301,7 @@ bool ManipulateMoveTerms(StepContext &context, Node_Object *&target, bool left, 
     if (!moved) {
         static const int refusals[2][2] = {{kNoConstantTermsRight, kNoVariableTermsRight},
                                            {kNoConstantTermsLeft, kNoVariableTermsLeft}};
-        return Refuse(context, refusals[left ? 1 : 0][variable ? 1 : 0]);
+        return RefuseManipulation(context, refusals[left ? 1 : 0][variable ? 1 : 0]);
     }
     SolveScope scope(&context);
     Node_Object *shown = DetachedCopy(moved);
@@ -339,12 +326,12 @@ bool ManipulateMoveTerms(StepContext &context, Node_Object *&target, bool left, 
 bool ManipulateMakeBaseEqual(StepContext &context, Node_Object *&target)
 {
     if (!target || target->type != NodeType::Equal)
-        return Refuse(context, kOnlyOnEquation);
+        return RefuseManipulation(context, kOnlyOnEquation);
     const QString name = Variable(context);
     VariableLocation location;
     LocateVariable(&context, name, target, location);
     if (!location.inExponent)
-        return Refuse(context, kTransformationNoEffect);
+        return RefuseManipulation(context, kTransformationNoEffect);
     SolveScope scope(&context);
     auto sequence = [&](Node_Object *&relation, bool factoring) {
         bool changed = false;
@@ -376,7 +363,7 @@ bool ManipulateMakeBaseEqual(StepContext &context, Node_Object *&target)
         if (worked)
             changed = sequence(target, true);
     }
-    return Report(context, changed);
+    return ReportUnchanged(context, changed);
 }
 
 bool ManipulateQuadraticForm(StepContext &context, Node_Object *&target)
@@ -385,11 +372,11 @@ bool ManipulateQuadraticForm(StepContext &context, Node_Object *&target)
     if (!relation)
         return false;
     if (relation->type != NodeType::Equal)
-        return Refuse(context, kOnlyOnEquation);
+        return RefuseManipulation(context, kOnlyOnEquation);
     if (!IsPlus(relation->firstChild))
-        return Refuse(context, kLeftSideNotAnExpression);
+        return RefuseManipulation(context, kLeftSideNotAnExpression);
     if (!IsValue(relation->lastChild) || !IsZero(relation->lastChild))
-        return Refuse(context, kRightSideNotZero);
+        return RefuseManipulation(context, kRightSideNotZero);
     Data *problem = context.problem;
     const int method = problem->quadraticMethod;
     const bool numbering = problem->rootNumbering;
@@ -399,7 +386,7 @@ bool ManipulateQuadraticForm(StepContext &context, Node_Object *&target)
     // yet: no trinomial is recognised.
     problem->quadraticMethod = method;
     problem->rootNumbering = numbering;
-    return Refuse(context, kQuadraticFormulaNotApplicable);
+    return RefuseManipulation(context, kQuadraticFormulaNotApplicable);
 }
 
 bool ManipulateZeroProductTheorem(StepContext &context, Node_Object *&target)
@@ -420,20 +407,20 @@ bool ManipulateZeroProductTheorem(StepContext &context, Node_Object *&target)
             Follow(target, before, relation);
         }
     }
-    return Report(context, changed);
+    return ReportUnchanged(context, changed);
 }
 
 bool ManipulateCramersRule(StepContext &context, Node_Object *&target)
 {
     if (!target || target->type != NodeType::Forest || !target->firstChild)
-        return Refuse(context, kOnlySystemOfEquations);
+        return RefuseManipulation(context, kOnlySystemOfEquations);
     for (const Node_Object *row = target->firstChild; row; row = row->next) {
         if (row->type != NodeType::Equal)
-            return Refuse(context, kOnlySystemOfEquations);
+            return RefuseManipulation(context, kOnlySystemOfEquations);
     }
     // Cramer's rule for two and three equations comes with the system
     // solver's shared steps; until then the system stays as it is.
-    return Report(context, false);
+    return ReportUnchanged(context, false);
 }
 
 bool ManipulateSwitchSides(StepContext &context, Node_Object *&target)
@@ -454,7 +441,7 @@ bool ManipulateSwitchSides(StepContext &context, Node_Object *&target)
 bool ManipulateSwitchEquations(StepContext &context, Node_Object *&target)
 {
     if (!IsTwoEquationSystem(target))
-        return Refuse(context, kOnlyTwoEquationSystem);
+        return RefuseManipulation(context, kOnlyTwoEquationSystem);
     RewriteStep step(context, target, "SwitchEquations", kManipulationLevel);
     Node_Object *first = target->firstChild;
     Node_Object::Unlink(first, false);
@@ -466,16 +453,16 @@ bool ManipulateSwitchEquations(StepContext &context, Node_Object *&target)
 bool ManipulateAddEquations(StepContext &context, Node_Object *&target)
 {
     if (!IsTwoEquationSystem(target))
-        return Refuse(context, kOnlyTwoEquationSystem);
+        return RefuseManipulation(context, kOnlyTwoEquationSystem);
     // Adding the equations is a step of the system solver that is not
     // there yet.
-    return Report(context, false);
+    return ReportUnchanged(context, false);
 }
 
 bool ManipulateSubstituteVariable(StepContext &context, Node_Object *&target)
 {
     if (!IsTwoEquationSystem(target))
-        return Refuse(context, kOnlyTwoEquationSystem);
+        return RefuseManipulation(context, kOnlyTwoEquationSystem);
     const QStringList names = context.problem->SolveFor().split(QLatin1Char(','));
     const QString firstName = names.value(0);
     const QString secondName = names.value(1);
@@ -491,12 +478,12 @@ bool ManipulateSubstituteVariable(StepContext &context, Node_Object *&target)
         }
     }
     if (!source)
-        return Refuse(context, kVariableNotExplicit);
+        return RefuseManipulation(context, kVariableNotExplicit);
     const Node_Object *value =
         IsPlusLiteralNamed(source->firstChild, name) ? source->lastChild : source->firstChild;
     Node_Object *other = source == equations[0] ? equations[1] : equations[0];
     if (!ContainsVariable(&context, name, other))
-        return Refuse(context, kTransformationNoEffect);
+        return RefuseManipulation(context, kTransformationNoEffect);
     RewriteStep step(context, target, "SubstituteVariableByHand", kManipulationLevel);
     Node_Object *slot = other;
     SubstituteVariable(slot, value, name);

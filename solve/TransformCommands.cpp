@@ -24,11 +24,6 @@ namespace
 constexpr int kAlwaysShownLevel = 5;
 constexpr int kListDoneLevel = 4;
 
-bool IsRelationOrSystem(const Node_Object *root)
-{
-    return root && (root->Category() == NodeCategory::Relation || root->type == NodeType::Forest);
-}
-
 } // namespace
 
 Node_Object *ConversionTarget(Tree_Object *source, Tree_Object *line)
@@ -111,16 +106,14 @@ bool Data::Manipulate(int code, bool withExplanations)
     if (lines.size() == 1 && solveFor.isEmpty()) {
         if (!last->Tidy(last->root))
             return false;
-        if (IsRelationOrSystem(last->root)) {
-            // The variable is chosen without a question: a manipulation
-            // that needs one says so itself.
-            const bool asked = solveForAsked;
-            const bool failed = runFailed;
-            bool cancelled = false;
-            SelectSolveFor(nullptr, cancelled, last);
-            solveForAsked = asked;
-            runFailed = failed;
-        }
+        // The variable of a relation or system is chosen without a
+        // question: a manipulation that needs one says so itself.
+        const bool asked = solveForAsked;
+        const bool failed = runFailed;
+        bool cancelled = false;
+        SelectSolveFor(nullptr, cancelled, last);
+        solveForAsked = asked;
+        runFailed = failed;
     }
     StepContext context(this, false, false);
     if (!last->Tidy(last->root))

@@ -110,7 +110,7 @@ void PageSimplifyTest::finishedLineAddsNothingAndSaysSo_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("allFirst");
-    QTest::newRow("a typed number") << "14" << false;
+    QTest::newRow("a typed prime number") << "13" << false;
     QTest::newRow("after simplify all") << "2+3*4" << true;
 }
 

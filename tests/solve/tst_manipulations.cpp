@@ -77,6 +77,14 @@ private slots:
     void initTestCase();
     void eachCodeGivesItsLineOrItsRefusal_data();
     void eachCodeGivesItsLineOrItsRefusal();
+    void aSolvedProblemRefusesFurtherManipulations();
+    void scalingAsksForTheFactor_data();
+    void scalingAsksForTheFactor();
+    void aSelectionNarrowsTheTarget();
+    void runManipulationShowsNoMessage();
+    void listStepsEndInTheResult_data();
+    void listStepsEndInTheResult();
+    void simplifyFactorsAWholeNumber();
 };
 
 void ManipulationsTest::initTestCase()
@@ -179,6 +187,38 @@ void ManipulationsTest::eachCodeGivesItsLineOrItsRefusal_data()
     row("MultiplyEquationBy on one equation", Manipulation, kMultiplyEquationBy, "x=1", "-", "x", "", kOnlyTwoEquationSystem);
     row("DivideEquationBy on one equation", Manipulation, kDivideEquationBy, "x=1", "-", "x", "", kOnlyTwoEquationSystem);
 
+    const int tree = StepHarness::Tree;
+    auto treeRow = [&](const char *name, Kind kind, int code, const QString &text,
+                       const QString &solveFor, const QString &result, int message) {
+        QTest::newRow(name) << int(kind) << code << text << tree << QStringLiteral("-")
+                            << solveFor << result << message;
+    };
+    row("Evaluate with a value missing", Manipulation, kEvaluate, "x+y, x=3", "-", "", "3+y", kOnlyNumericEvaluated);
+    row("RemoveExponentLeft with a fractional exponent", Manipulation, kRemoveExponentLeft, "x^(2/3)=4", "-", "x", "x=8", 0);
+    treeRow("RemoveRadicalRight on a square root", Manipulation, kRemoveRadicalRight,
+            "+Equal(+Literal x, +Root/hidden(+Literal y, +Value 2))", "x",
+            "+Equal(+Power(+Literal x, +Value 2), +Power(+Parenthesis(+Root/hidden(+Literal y, +Value 2)), +Value 2))", 0);
+    row("CramersRule on four equations", Manipulation, kCramersRule, "x=1, y=2, z=3, w=4", "-", "x,y,z,w", "", kTransformationNoEffect);
+    row("DivideCommon without a common factor", Manipulation, kDivideCommon, "x=4", "-", "x", "", kTransformationNoEffect);
+    treeRow("ImproperToMixed", Conversion, kImproperToMixed, "+Dive(+Value 7, +Value 2)", "",
+            "+Mixed(+Value 3, +Dive(+Value 1, +Value 2))", 0);
+    treeRow("ImproperToMixed on 6/3", Conversion, kImproperToMixed, "+Dive(+Value 6, +Value 3)", "",
+            "+Mixed(+Value 2, +Dive(+Value 0, +Value 3))", 0);
+    treeRow("MixedToImproper", Conversion, kMixedToImproper, "+Mixed(+Value 3, +Dive(+Value 1, +Value 2))", "",
+            "+Dive(+Value 7, +Value 2)", 0);
+    treeRow("RadicalToPower on a cube root", Conversion, kRadicalToPower, "+Root(+Literal x, +Value 3)", "",
+            "+Power(+Literal x, +Dive(+Value 1, +Value 3))", 0);
+    treeRow("RadicalToPower on a square root", Conversion, kRadicalToPower, "+Root/hidden(+Literal x, +Value 2)", "",
+            "+Power(+Literal x, +Dive(+Value 1, +Value 2))", 0);
+    treeRow("PowerToRadical", Conversion, kPowerToRadical, "+Power(+Literal x, +Dive(+Value 2, +Value 3))", "",
+            "+Root(+Power(+Literal x, +Value 2), +Value 3)", 0);
+    treeRow("PowerToRadical on x^(1/2)", Conversion, kPowerToRadical, "+Power(+Literal x, +Dive(+Value 1, +Value 2))", "",
+            "+Root/hidden(+Literal x, +Value 2)", 0);
+    treeRow("PowerToRadical on x^(-1/2)", Conversion, kPowerToRadical, "+Power(+Literal x, -Dive(+Value 1, +Value 2))", "",
+            "", kNegativeExponentToRadical);
+    row("ToLog on 2^x=8", Conversion, kToLog, "2^x=8", "-", "x", "+Equal(+Literal x, +Log log(+Parenthesis(+Value 8), +Value 2))", 0);
+    row("ToLog on x=5", Conversion, kToLog, "x=5", "-", "x", "+Equal(+Value 1, +Log log(+Parenthesis(+Literal x), +Value 5))", 0);
+
     row("DeciToFrac", Conversion, kDeciToFrac, "0.25", "-", "", "25/100", 0);
     row("DeciToFrac on a whole number", Conversion, kDeciToFrac, "7", "-", "", "", kNotADecimalNumber);
     row("FracToDeci", Conversion, kFracToDeci, "1/4", "-", "", "0.25", 0);
@@ -234,6 +274,108 @@ void ManipulationsTest::eachCodeGivesItsLineOrItsRefusal()
         QCOMPARE(TreeText::LinkErrors(line->root), QString());
         QVERIFY(TreeText::OwnedBy(line->root, line));
     }
+    QCOMPARE(check.failures, QStringList());
+}
+
+void ManipulationsTest::aSolvedProblemRefusesFurtherManipulations()
+{
+    RecordingPage page(QStringLiteral("2x=4"), StepHarness::Typed, QStringLiteral("x"));
+    Tree_Object *answer = page.data->NewLine(0, -1);
+    answer->stepLevel = 5;
+    page.data->AppendLine(answer, true);
+    QVERIFY(!page.data->Manipulate(kSwitchSides, false));
+    QCOMPARE(page.shown, QList<int>{kProblemAlreadySolved});
+    QCOMPARE(page.data->LastIndex(), 1);
+}
+
+void ManipulationsTest::scalingAsksForTheFactor_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("factor"); // the user's answer; 0 cancels
+    QTest::addColumn<QString>("result");
+    QTest::newRow("multiplied by 2") << int(kMultiplyEquationBy) << 2 << "(x+y)*2=3*2, x-y=1";
+    QTest::newRow("divided by -3") << int(kDivideEquationBy) << -3 << "(x+y)/(-3)=3/(-3), x-y=1";
+    QTest::newRow("cancelled") << int(kMultiplyEquationBy) << 0 << "";
+}
+
+void ManipulationsTest::scalingAsksForTheFactor()
+{
+    QFETCH(int, code);
+    QFETCH(int, factor);
+    QFETCH(QString, result);
+    EqualityCheck check;
+    RecordingPage page(QStringLiteral("x+y=3, x-y=1"), StepHarness::Typed, QStringLiteral("x,y"));
+    page.factor = factor;
+    QCOMPARE(page.data->Manipulate(code, false), !result.isEmpty());
+    QCOMPARE(page.factorQuestions, 1);
+    // A cancelled question adds nothing and says nothing.
+    QCOMPARE(page.shown, QList<int>());
+    if (!result.isEmpty()) {
+        QCOMPARE(TreeText::Write(page.data->LastLine()->root), ParsedText(result));
+        QVERIFY(page.data->LastLine()->transformed);
+    } else {
+        QCOMPARE(page.data->LastIndex(), 0);
+    }
+    QCOMPARE(check.failures, QStringList());
+}
+
+void ManipulationsTest::aSelectionNarrowsTheTarget()
+{
+    EqualityCheck check;
+    RecordingPage page(QStringLiteral("x*(y+y)+x*x"), StepHarness::Typed, QString());
+    page.Select(QStringLiteral("0.1.0"));
+    QVERIFY(page.data->Manipulate(kCombineTerms, false));
+    QCOMPARE(TreeText::Write(page.data->LastLine()->root), ParsedText("x*(2y)+x*x"));
+    // The marks of the line the selection came from are gone.
+    QVERIFY(!page.data->FirstLine()->selectionStart);
+    QCOMPARE(page.shown, QList<int>());
+    QCOMPARE(check.failures, QStringList());
+}
+
+void ManipulationsTest::runManipulationShowsNoMessage()
+{
+    RecordingPage page(QStringLiteral("x+1"), StepHarness::Typed, QString());
+    StepContext context(page.data, false, false);
+    Node_Object *root = page.data->LastLine()->root;
+    QVERIFY(!RunManipulation(context, root, kExpand));
+    QCOMPARE(page.shown, QList<int>());
+    QCOMPARE(page.busy, 0);
+}
+
+void ManipulationsTest::listStepsEndInTheResult_data()
+{
+    QTest::addColumn<bool>("lcm");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("LCM") << true << QStringList{"2^2*3, 2*3^2", "36"};
+    QTest::newRow("GCF") << false << QStringList{"2^2*3, 2*3^2", "6"};
+}
+
+void ManipulationsTest::listStepsEndInTheResult()
+{
+    QFETCH(bool, lcm);
+    QFETCH(QStringList, lines);
+    RecordingPage page(QStringLiteral("12, 18"), StepHarness::Typed, QString());
+    page.data->lcmMode = lcm;
+    page.data->gcfMode = !lcm;
+    for (int i = 0; i < 4; ++i)
+        page.data->LcmGcfStep(lcm ? kLcm : kGcf);
+    QStringList written;
+    for (int i = 1; i <= page.data->LastIndex(); ++i)
+        written << TreeText::Write(page.data->lines[i]->root);
+    QCOMPARE(written, ParsedTexts(lines));
+}
+
+void ManipulationsTest::simplifyFactorsAWholeNumber()
+{
+    EqualityCheck check;
+    RecordingPage page(QStringLiteral("14"), StepHarness::Typed, QString());
+    page.data->visibilityLevel = 4;
+    page.data->Simplify();
+    QCOMPARE(page.data->LastIndex(), 1);
+    QCOMPARE(TreeText::Write(page.data->LastLine()->root), ParsedText("2*7"));
+    // The automatic factoring is a step of Simplify, not the user's choice.
+    QVERIFY(!page.data->LastLine()->transformed);
+    QCOMPARE(page.shown, QList<int>());
     QCOMPARE(check.failures, QStringList());
 }
 

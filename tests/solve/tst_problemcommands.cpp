@@ -147,7 +147,7 @@ void ProblemCommandsTest::finishedLineEndsWithItsMessageAndNoNewLine_data()
     QTest::addColumn<bool>("checkMode");
     QTest::addColumn<int>("pending");
     QTest::addColumn<int>("message");
-    QTest::newRow("a number") << "14" << "" << false << -1 << 46;
+    QTest::newRow("a prime number") << "13" << "" << false << -1 << 46;
     QTest::newRow("a lone variable") << "x" << "" << false << -1 << 46;
     QTest::newRow("a finished solution") << "x=3" << "x" << true << -1 << 45;
     QTest::newRow("a finished solution with the solver's message")
@@ -196,7 +196,7 @@ void ProblemCommandsTest::systemResultMessage()
 void ProblemCommandsTest::simplifyAllReportsOnceAtTheEnd()
 {
     TestSupport::MessageBoxRecorder boxes;
-    ProblemPage page(QStringLiteral("14"));
+    ProblemPage page(QStringLiteral("13"));
     page.data->SimplifyAll();
     QCOMPARE(page.data->LastIndex(), 0);
     QCOMPARE(boxes.texts(), QStringList{MessageText(46)});
