@@ -283,10 +283,14 @@ bool Data::AutomaticPhase(int code, bool &added, bool &report)
             Tree_Object *last = LastLine();
             if (!last)
                 return false;
-            added = LastIndex() != before;
-            if (added || code == kExpand || code == kLcm || code == kGcf)
+            // A line made by an earlier round of the phase still counts when
+            // a later round, on that hidden line, makes none: the command
+            // has its step and nothing to report.
+            const bool addedNow = LastIndex() != before;
+            added = added || addedNow;
+            if (addedNow || code == kExpand || code == kLcm || code == kGcf)
                 last->transformed = false;
-            if (!added) {
+            if (!addedNow) {
                 // The problem as typed always shows: nothing more of this phase.
                 if (last == FirstLine())
                     return false;

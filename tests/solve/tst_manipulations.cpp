@@ -84,6 +84,7 @@ private slots:
     void runManipulationShowsNoMessage();
     void listStepsEndInTheResult_data();
     void listStepsEndInTheResult();
+    void simplifyFactorsAWholeNumber_data();
     void simplifyFactorsAWholeNumber();
 };
 
@@ -365,11 +366,21 @@ void ManipulationsTest::listStepsEndInTheResult()
     QCOMPARE(written, ParsedTexts(lines));
 }
 
+void ManipulationsTest::simplifyFactorsAWholeNumber_data()
+{
+    QTest::addColumn<int>("visibility");
+    QTest::newRow("All") << 4;
+    // The factored line is hidden at first and shown when the next round
+    // finds nothing more: a step was made, so nothing is reported.
+    QTest::newRow("Medium, no report with the new line") << 2;
+}
+
 void ManipulationsTest::simplifyFactorsAWholeNumber()
 {
+    QFETCH(int, visibility);
     EqualityCheck check;
     RecordingPage page(QStringLiteral("14"), StepHarness::Typed, QString());
-    page.data->visibilityLevel = 4;
+    page.data->visibilityLevel = visibility;
     page.data->Simplify();
     QCOMPARE(page.data->LastIndex(), 1);
     QCOMPARE(TreeText::Write(page.data->LastLine()->root), ParsedText("2*7"));
