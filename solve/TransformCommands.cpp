@@ -140,9 +140,9 @@ bool Data::Convert(int code)
         if (!last->Tidy(last->root))
             return false;
         bool cancelled = false;
-        ChooseSolveFor(cancelled, last);
+        const bool chosen = ChooseSolveFor(cancelled, last);
         if (host)
-            host->SolveForEnabled(!solveForAsked);
+            host->SolveForEnabled(chosen);
         if (cancelled)
             return false;
     }
