@@ -116,21 +116,6 @@ bool IsRadicalForm(const Node_Object *node)
     return IsType(node, NodeType::Power) && IsType(node->lastChild, NodeType::Dive);
 }
 
-bool ContainsInequality(const Node_Object *node)
-{
-    if (!node)
-        return false;
-    if (IsInequalityType(node->type))
-        return true;
-    if (node->type != NodeType::Forest)
-        return false;
-    for (const Node_Object *line = node->firstChild; line; line = line->next) {
-        if (IsInequalityType(line->type))
-            return true;
-    }
-    return false;
-}
-
 bool IsSolvedForVariable(const QString &variables, const Node_Object *node,
                          const StepContext *context)
 {

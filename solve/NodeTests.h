@@ -1,6 +1,8 @@
 // Where the variables to solve for occur in a tree, whether a line is an inequality, and whether it is solved for them.
 #pragma once
 
+#include "expr/predicates/SolvedForm.h"
+
 #include <QString>
 
 #include <vector>
@@ -35,8 +37,6 @@ void LocateVariable(const StepContext *context, const QString &names, Node_Objec
 bool VariableOccursPlainly(const StepContext *context, const QString &names, Node_Object *node);
 // A radical, or a power whose exponent is a fraction.
 bool IsRadicalForm(const Node_Object *node);
-// The line is an inequality: an inequality relation, or a system holding one.
-bool ContainsInequality(const Node_Object *node);
 // The left side is a variable of the list and the right side holds none;
 // every line of a system so.
 bool IsSolvedForVariable(const QString &variables, const Node_Object *node,

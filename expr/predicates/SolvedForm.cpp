@@ -183,3 +183,18 @@ void DropTrivialLines(Node_Object *&root)
     Node_Object::DeleteSubtree(forest);
     root = last;
 }
+
+bool ContainsInequality(const Node_Object *node)
+{
+    if (!node)
+        return false;
+    if (IsInequalityType(node->type))
+        return true;
+    if (node->type != NodeType::Forest)
+        return false;
+    for (const Node_Object *line = node->firstChild; line; line = line->next) {
+        if (IsInequalityType(line->type))
+            return true;
+    }
+    return false;
+}

@@ -21,6 +21,8 @@ bool IsTwoEquationSystemSolved(const Node_Object *node, bool numbersOnly);
 bool IsTrueConstantEquation(const Node_Object *node, bool numbersOnly);
 // Two different constants on the two sides: 0 = 5.
 bool IsFalseConstantRelation(const Node_Object *node, bool numbersOnly);
+// The line is an inequality: an inequality relation, or a system holding one.
+bool ContainsInequality(const Node_Object *node);
 // a R (x R b): the shape of a double inequality.
 bool IsChainedInequality(const Node_Object *node);
 // False for a double inequality between numbers that no value satisfies,
