@@ -39,8 +39,6 @@ enum MessageCode : int {
     kNotANumericalFraction = 51,
     kSelectionNotValid = 70,
     kTransformationNoEffect = 75,
-    kNotAnInequality = 78,
-    kNotIntervalNotation = 79,
     kNumericOverflow = 103,
     kZeroRootIndex = 104,
     kZeroToNonPositivePower = 105,

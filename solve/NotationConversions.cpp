@@ -383,17 +383,22 @@ bool ApplyConversion(StepContext &context, Node_Object *&target, int code)
         ConvertToLog(context, target, changed);
         break;
     case kToInterval:
-        // Interval notation comes with the solution-set rules.
-        if (!ContainsInequality(target))
+        if (!ContainsInequality(target)) {
             RefuseManipulation(context, kNotAnInequality);
-        else
-            ReportUnchanged(context, false);
+        } else {
+            ToIntervalNotation(context, target, changed);
+            if (!changed)
+                ReportUnchanged(context, false);
+        }
         break;
     case kToInequality:
-        if (!IsIntervalNotation(target))
+        if (!IsIntervalNotation(target)) {
             RefuseManipulation(context, kNotIntervalNotation);
-        else
-            ReportUnchanged(context, false);
+        } else {
+            ToInequalityNotation(context, changed, target);
+            if (!changed)
+                ReportUnchanged(context, false);
+        }
         break;
     default:
         return false;

@@ -245,6 +245,10 @@ void ManipulationsTest::eachCodeGivesItsLineOrItsRefusal_data()
     row("ToLog on 8=2^x", Conversion, kToLog, "8=2^x", "-", "x", "+Equal(+Literal x, +Log log(+Parenthesis(+Value 8), +Value 2))", 0);
     row("ToLog on an expression", Conversion, kToLog, "x+1", "-", "", "", kNotAnExponentialEquation);
     row("ToInterval on an equation", Conversion, kToInterval, "x=1", "-", "x", "", kNotAnInequality);
+    row("ToInterval on x<1", Conversion, kToInterval, "x<1", "-", "x",
+        "+Multiply(+Literal x, +Literal belongsto, +Parenthesis(+Multiply(-Value \u221e, "
+        "+Literal comma, +Value 1)))",
+        0);
     row("ToInequality on an inequality", Conversion, kToInequality, "x<1", "-", "x", "", kNotIntervalNotation);
 }
 
