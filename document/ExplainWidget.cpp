@@ -228,6 +228,7 @@ void ExplainWidget::Reposition()
             page->LayoutWithExplanation();
     }
 
+    Explanation::panelBetweenLines = placedBelow;
     Tree_Object::HighlightStepTarget(stepSource, line, current);
     page->UpdateProblem(line);
     if (previousLine) {

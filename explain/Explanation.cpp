@@ -3,6 +3,8 @@
 
 #include "explain/ExplainNode.h"
 #include "explain/ExplainTree.h"
+#include "expr/Data.h"
+#include "expr/LineHost.h"
 #include "expr/NodeTypes.h"
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
@@ -21,7 +23,10 @@ bool IsSkippable(const Node_Object *node)
 
 } // namespace
 
-Explanation::Explanation(Node_Object *target) : target(target)
+bool Explanation::panelBetweenLines = false;
+
+Explanation::Explanation(Node_Object *target)
+    : target(target), madeOn(target ? target->owner : nullptr)
 {
     RecordPath();
 }
@@ -30,9 +35,14 @@ Explanation::~Explanation() = default;
 
 void Explanation::RecordPath()
 {
-    path.clear();
+    path = PathTo(target);
+}
+
+QList<int> Explanation::PathTo(Node_Object *target)
+{
+    QList<int> path;
     if (!target)
-        return;
+        return path;
 
     // A subtree that a pass works on apart from its line is hung back into
     // its old place for the walk, without entering the old parent's chain.
@@ -71,9 +81,37 @@ void Explanation::RecordPath()
         top->parent = nullptr;
         top->previous = nullptr;
     }
+    return path;
 }
 
 Node_Object *Explanation::FindTarget(Tree_Object *line)
+{
+    return finder ? finder->Find(*this, line, OnOwnLine(line)) : PathTarget(line);
+}
+
+bool Explanation::OnOwnLine(const Tree_Object *line) const
+{
+    if (!line)
+        return false;
+    for (const auto &step : line->explanations)
+        if (step.get() == this)
+            return true;
+    if (line == madeOn)
+        return true;
+    Data *problem = line->host ? line->host->Problem() : nullptr;
+    if (!problem || !madeOn)
+        return false;
+    const int index = problem->IndexOfLine(line);
+    const int made = problem->IndexOfLine(madeOn);
+    return index >= 0 && made >= 0 && index >= made;
+}
+
+Node_Object *Explanation::PathTarget(Tree_Object *line) const
+{
+    return FollowPath(path, line);
+}
+
+Node_Object *Explanation::FollowPath(const QList<int> &path, Tree_Object *line)
 {
     Node_Object *node = line ? line->root : nullptr;
     if (!node || path.isEmpty())

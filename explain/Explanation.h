@@ -11,8 +11,21 @@
 #include <vector>
 
 class ExplainTree;
+class Explanation;
 class Node_Object;
 class Tree_Object;
+
+// A step that marks its parts itself (the matrix steps mark entries, rows
+// and blocks) finds them through one of these; the line is either the one
+// the step made or the line before it.
+class StepFinder
+{
+public:
+    virtual ~StepFinder() = default;
+    // The node the panel highlights in line; null when the finder has
+    // highlighted everything itself.
+    virtual Node_Object *Find(Explanation &step, Tree_Object *line, bool ownLine) = 0;
+};
 
 // A rule records a step on the node it produced in the line it builds: the
 // constructor records the path that finds that node again in a displayed
@@ -29,6 +42,15 @@ public:
     // The node to highlight for this step in line: the path followed down
     // from the line's root; the root itself for an empty path.
     Node_Object *FindTarget(Tree_Object *line) override;
+    // The node at the recorded path in line, whatever the finder.
+    Node_Object *PathTarget(Tree_Object *line) const;
+    // The path of any node of a line, recorded as for a target, and the
+    // node such a path finds in a line.
+    static QList<int> PathTo(Node_Object *node);
+    static Node_Object *FollowPath(const QList<int> &path, Tree_Object *line);
+    // Whether line is the line the step made (or one after it) rather than
+    // the line before it.
+    bool OnOwnLine(const Tree_Object *line) const;
 
     // Fills path from target; a subtree that a pass works on apart from its
     // line is measured as if it were still in its recorded place.
@@ -63,6 +85,12 @@ public:
     // The internal name of the rule that made the step; never shown, read
     // by tests to tell which rule fired. Null for steps made by hand.
     const char *rule = nullptr;
+    Tree_Object *madeOn = nullptr; // the line the step was made on; not owned
+    std::unique_ptr<StepFinder> finder; // null: the path finds the target
+
+    // Set by the explanation panel while it highlights: it stands between
+    // the line before and the explained line rather than beside them.
+    static bool panelBetweenLines;
 };
 
 // The img tag of a new picture of node appended to a picture list:

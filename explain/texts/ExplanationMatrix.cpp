@@ -2,6 +2,7 @@
 #include "explain/texts/ExplanationMatrix.h"
 
 #include "explain/Explanation.h"
+#include "explain/MatrixStepFinders.h"
 #include "explain/texts/ExplanationGeneral.h"
 #include "expr/NodeTypes.h"
 #include "expr/Node_Object.h"
@@ -136,6 +137,7 @@ void ExplanationMatrix::Opposite(Explanation &step, Node_Object *entry)
 
 void ExplanationMatrix::Add(Explanation &step, int row, int column, Node_Object *entry)
 {
+    step.finder = MatrixStepFinders::Add(step, row, column);
     step.html +=
         kCenter +
         Translate("ExplanationMatrixAdd",
@@ -152,6 +154,16 @@ void ExplanationMatrix::Add(Explanation &step, int row, int column, Node_Object 
 
 void ExplanationMatrix::MultiplyScalar(Explanation &step, Node_Object *scalar, Node_Object *element)
 {
+    // The step is recorded on the entry it made: its row and column are its place.
+    if (const Node_Object *entry = step.target; entry && entry->parent && entry->parent->parent) {
+        int column = 0;
+        for (const Node_Object *m = entry->previous; m; m = m->previous)
+            ++column;
+        int row = 0;
+        for (const Node_Object *m = entry->parent->previous; m; m = m->previous)
+            ++row;
+        step.finder = MatrixStepFinders::MultiplyScalar(step, row, column);
+    }
     const QString scalarPicture = step.AddNodeImage(scalar);
     step.html += kCenter +
                  Translate("ExplanationMatrixMulScalar",
@@ -167,6 +179,7 @@ void ExplanationMatrix::MultiplyScalar(Explanation &step, Node_Object *scalar, N
 void ExplanationMatrix::MultiplyMatrices(Explanation &step, int rows, int inner, int columns,
                                          int row, int column)
 {
+    step.finder = MatrixStepFinders::MultiplyMatrices(step, row, column, inner);
     step.html += kCenter;
     if (rows != inner || columns != inner) {
         auto number = [&step](int n) { return step.AddFormulaImage(QString::number(n)); };
@@ -254,6 +267,8 @@ void ExplanationMatrix::DeterminantOfTwo(Explanation &step, Node_Object *result)
 
 void ExplanationMatrix::DeterminantByRow(Explanation &step, int column, bool zero, Node_Object *term)
 {
+    step.finder = MatrixStepFinders::DeterminantByRow(
+        step, column, term && term->parent ? term->parent->childCount : column, zero);
     const char *context = "ExplanationMatrixDetByRow";
     step.html += kCenter + Translate(context,
                                      "<p>When calculating a determinant, each element of the top "
@@ -381,6 +396,7 @@ void ExplanationMatrix::InverseStart(Explanation &step, int size, Node_Object *s
 
 void ExplanationMatrix::InverseMoveRow(Explanation &step, int pivot, int sourceRow, Node_Object *row)
 {
+    step.finder = MatrixStepFinders::InverseMoveRow(sourceRow);
     step.html +=
         kCenter +
         Translate("ExplanationMatrixInverseMoveRow",
@@ -420,6 +436,7 @@ void ExplanationMatrix::InverseDivide(Explanation &step, int pivot, Node_Object 
 
 void ExplanationMatrix::InverseSubtract(Explanation &step, int pivot, int row, Node_Object *factor)
 {
+    step.finder = MatrixStepFinders::InverseSubtract(pivot);
     const QString zero = step.AddFormulaImage(QStringLiteral("0"));
     const QString factorPicture = step.AddNodeImage(factor);
     step.html +=
@@ -449,6 +466,7 @@ void ExplanationMatrix::InverseEnd(Explanation &step)
 
 void ExplanationMatrix::InverseCheck(Explanation &step)
 {
+    step.finder = MatrixStepFinders::InverseCheck();
     step.html += kCenter +
                  Translate("ExplanationMatrixInverseCheck",
                            "<p>In order to verify the result is the inverse,</p><p>we multiply the "

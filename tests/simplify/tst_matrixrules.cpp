@@ -3,6 +3,7 @@
 #include "app/MessageCodes.h"
 #include "explain/Explanation.h"
 #include "expr/Data.h"
+#include "expr/NodeTypes.h"
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
 #include "simplify/DeterminantWorksheet.h"
@@ -14,6 +15,7 @@
 
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -112,6 +114,8 @@ private slots:
     void singularAugmentedMatrixIsRefused();
     void singularMatrixOffersItsDeterminant_data();
     void singularMatrixOffersItsDeterminant();
+    void stepsMarkWhatTheyWorkedOn_data();
+    void stepsMarkWhatTheyWorkedOn();
 };
 
 // Each row: the problem, and its first step; every step is an equality.
@@ -348,6 +352,99 @@ void MatrixRulesTest::singularMatrixOffersItsDeterminant()
     QCOMPARE(worksheets.opened.size(), answer == QMessageBox::Yes ? 1 : 0);
     if (answer == QMessageBox::Yes)
         QCOMPARE(worksheets.opened.front(), Det(QStringLiteral("1 2 3; 2 4 6; 1 0 1")));
+}
+
+void MatrixRulesTest::stepsMarkWhatTheyWorkedOn_data()
+{
+    QTest::addColumn<QString>("problem");
+    QTest::addColumn<QString>("rule");
+    QTest::addColumn<int>("step");
+    QTest::addColumn<QString>("onResult");   // what the step shows on the line it made
+    QTest::addColumn<QStringList>("marked"); // what it marks on the line before
+    QTest::addColumn<QString>("onBefore");   // what the panel points at there
+    QTest::addColumn<QString>("blocks");     // node kind and its block slots shown
+
+    const QString a = Grid(QStringLiteral("1 2; 3 4"));
+    const QString b = Grid(QStringLiteral("5 6; 7 8"));
+    QTest::newRow("sum, first row second column")
+        << QStringLiteral("+Plus(%1, %2)").arg(a, b) << "AddMatrices" << 1
+        << "+Plus(+Value 2, +Value 6)" << QStringList{"+Value 2", "+Value 6"} << QString()
+        << QString();
+    QTest::newRow("scalar times matrix, second row first column")
+        << QStringLiteral("+Multiply(+Value 5, %1)").arg(a) << "MultiplyMatrixByScalar" << 2
+        << "+Multiply(+Value 5, +Value 3)" << QStringList{"+Value 5", "+Value 3"} << QString()
+        << "Multiply 0";
+    QTest::newRow("matrix times matrix, first entry")
+        << QStringLiteral("+Multiply(%1, %2)").arg(a, b) << "MultiplyMatrices" << 0
+        << "+Plus(+Multiply(+Value 1, +Value 5), +Multiply(+Value 2, +Value 7))"
+        << QStringList{"+Value 1", "+Value 2", "+Value 5", "+Value 7"} << QString()
+        << "Matrix 0, Matrix 0";
+    QTest::newRow("determinant, second term")
+        << Det(QStringLiteral("2 -1 0; 1 3 2; 0 1 4")) << "DeterminantByTopRow" << 1
+        << Det(QStringLiteral("1 2; 0 4"))
+        << QStringList{"-Value 1", "+Value 1", "+Value 2", "+Value 0", "+Value 4"} << QString()
+        << "MatrixDet 0 1";
+    QTest::newRow("row moved up")
+        << Grid(QStringLiteral("0 1 1 0; 1 0 0 1"), '+', QStringLiteral("MatrixInv"))
+        << "InverseMoveRow" << 0
+        << "+MatrixRow(+Value 1, +Value 0, +Value 0, +Value 1)" << QStringList()
+        << "+MatrixRow(+Value 1, +Value 0, +Value 0, +Value 1)" << QString();
+    QTest::newRow("pivot row subtracted")
+        << Grid(QStringLiteral("1 2 1 0; 3 4 0 1"), '+', QStringLiteral("MatrixInv"))
+        << "InverseSubtract" << 0 << QString()
+        << QStringList{"+Value 1", "+Value 2", "+Value 1", "+Value 0",
+                       "+Value 3", "+Value 4", "+Value 0", "+Value 1"}
+        << "+MatrixRow(+Value 3, +Value 4, +Value 0, +Value 1)" << "MatrixInv 0 1";
+}
+
+// The panel's highlighting: the entry made on the step's own line, and on
+// the line before the operands marked in place, with the blocks shown.
+void MatrixRulesTest::stepsMarkWhatTheyWorkedOn()
+{
+    QFETCH(QString, problem);
+    QFETCH(QString, rule);
+    QFETCH(int, step);
+    QFETCH(QString, onResult);
+    QFETCH(QStringList, marked);
+    QFETCH(QString, onBefore);
+    QFETCH(QString, blocks);
+    auto harness = Problem(problem, 4);
+    QVERIFY(harness->Step());
+    QVERIFY2(harness->Rules().contains(rule), qPrintable(harness->Rules().join(QLatin1Char(' '))));
+    Tree_Object *before = harness->problem.lines.at(harness->problem.LastIndex() - 1).get();
+    Tree_Object *made = harness->problem.LastLine();
+    before->Measure();
+    made->Measure();
+    Explanation *explanation = Explanation::Of(made, static_cast<size_t>(step));
+
+    Node_Object *own = explanation->FindTarget(made);
+    QVERIFY(own);
+    if (!onResult.isEmpty())
+        QCOMPARE(TreeText::Write(own), onResult);
+
+    Node_Object *found = explanation->FindTarget(before);
+    QCOMPARE(found ? TreeText::Write(found) : QString(), onBefore);
+    QStringList selected;
+    QStringList shown;
+    std::function<void(Node_Object *)> walk = [&](Node_Object *node) {
+        for (; node; node = node->next) {
+            if (node->selected)
+                selected << TreeText::Write(node);
+            QStringList slotNumbers;
+            for (int k = 0; k < 4; ++k)
+                if (node->boxMarked[k] && !node->boxRect[k].isNull())
+                    slotNumbers << QString::number(k);
+            if (!slotNumbers.isEmpty())
+                shown << NodeTypeName(node->type) + QLatin1Char(' ') + slotNumbers.join(QLatin1Char(' '));
+            if (!node->selected)
+                walk(node->firstChild);
+        }
+    };
+    walk(before->root);
+    QCOMPARE(selected, marked);
+    QCOMPARE(shown.join(QStringLiteral(", ")), blocks);
+    before->ClearMarks();
+    QCOMPARE(harness->Faults(), QString());
 }
 
 // From the formula to the inverse, and the check multiplies back to I.
