@@ -62,6 +62,8 @@ enum MessageCode : int {
     kNoExplanationForTransformation = 201,
     kNoExplanationForManipulation = 202,
     kExplanationNotGenerated = 203,
+    kNotGraphableForm = 206,
+    kWorkCorrectToTheEnd = 207,
     kSolutionSetUpdated = 209,
     kNumberTooLong = 210,
     kDoubleDecimalPoint = 211,
@@ -83,9 +85,13 @@ enum MessageCode : int {
     kMatrixSystem = 260,
     kAnswerGenerationUnsolved = 262,
     kGraphMixedDoubleInequality = 264,
+    kStepNotManipulated = 265,
+    kManipulationCorrect = 266,
+    kManipulationIncorrect = 267,
     kLoseOldProblem = 268,
     kVisibilityResolve = 269,
     kDeleteStepsBeforeSolving = 271,
+    kDeleteStepsBeforeGraphing = 272,
     kEditOriginalExpression = 274,
     // The refusals of the manipulations and conversions.
     kScaleByZero = 13,
@@ -137,4 +143,5 @@ enum MessageCode : int {
     kOnlySystemOfEquations = 100,
     kNoVariableOnLeft = 118,
     kProblemAlreadySolved = 221,
+    kGraphMatrices = 277,
 };

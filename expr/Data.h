@@ -158,6 +158,37 @@ public:
     // other target) when there is none.
     int AskEquationFactor(Node_Object *target);
 
+    // --- Graph and check commands ---------------------------------------------
+    // One graph step: graph passes on the last line until one makes a line
+    // the visibility level shows. When a pass changes nothing the graphing
+    // process is over: the page opens a graph window on the last line (when
+    // openGraphWindow is set and the line is in graphable form), or a
+    // message says why not.
+    void MakeGraphStep();
+    // The tree is in a form the graph window draws; the problem's two
+    // variable names are left as they were.
+    bool IsGraphableForm(Node_Object *tree);
+    // Brings a finished solution in tree into a form the graph window draws
+    // (a set of solutions as equations, inequalities finished by graph
+    // passes); false when it cannot.
+    bool ApplySolutionNotation(Node_Object *&tree);
+    // Graph passes on a copy of the last line would end in a graphable form.
+    // The last line and the solving state the test saved stay as they were.
+    bool IsGraphableResult();
+    // The Check solution command: the next visible line of the check by
+    // substitution of a finished solution, or the reason why there is none.
+    void CheckSolution();
+    // Appends the first line of a solution check: a copy of the problem as
+    // typed, explained.
+    void AppendCheckStartLine();
+    // Compares the step the user typed (the last line) with the line before
+    // it and asks what next. True when the user goes on editing his step.
+    bool CheckYourWork();
+    // Appends an editable copy of the last line for the user's own step.
+    void AppendUserStep();
+    // Deletes the last line; the line before it becomes current and is redrawn.
+    void DropLastLine();
+
     // --- Fields ----------------------------------------------------------------
     int currentIndex = -1;
     std::vector<std::unique_ptr<Tree_Object>> lines;
@@ -232,4 +263,16 @@ private:
     bool AutomaticPhase(int code, bool &added, bool &report);
     // The last line is final at level 5 and not the first: nothing more to do.
     bool FinishedBeyondFirst() const;
+    // simpleRelation for the first line: it holds at most one inequality,
+    // and none inside a system.
+    void UpdateSimpleRelation();
+    // Passes on tree until one changes nothing (or check mode is entered),
+    // with the step state reset first; the context's explain flag is off.
+    void RunToEnd(Node_Object *&tree, bool graph);
+    // Graph passes (numeric, no explanations) until one changes nothing,
+    // with check mode (and with withResult also the result tree) set aside
+    // meanwhile.
+    void FinishWithGraphPasses(Node_Object *&tree, bool withResult);
+    // ResetState (not full) with the result tree deleted.
+    void ForgetStepState();
 };

@@ -108,4 +108,11 @@ public:
     // The problem reached graphable form: the host opens a graph window on
     // a copy of tree. A host without windows ignores it.
     virtual void ShowGraph(Node_Object *tree) { Q_UNUSED(tree); }
+    // Asks catalogue question code with Yes and No; true only for Yes. A
+    // host that cannot ask answers No.
+    virtual bool AskCatalogueQuestion(int code)
+    {
+        Q_UNUSED(code);
+        return false;
+    }
 };

@@ -21,3 +21,11 @@ bool GraphStepRunner::Classify(StepContext &context, Node_Object *node, int &kin
     AssignGraphVariables(scope, node);
     return ClassifyGraphKind(scope, node, kind);
 }
+
+int GraphStepRunner::AssignVariables(StepContext &context, Node_Object *node)
+{
+    VariableScope scope(&context);
+    scope.vertical.clear();
+    scope.horizontal.clear();
+    return AssignGraphVariables(scope, node);
+}

@@ -10,4 +10,5 @@ class GraphStepRunner : public GraphStepHook
 public:
     void Step(StepContext &context, Node_Object *&root) override;
     bool Classify(StepContext &context, Node_Object *node, int &kind) override;
+    int AssignVariables(StepContext &context, Node_Object *node) override;
 };

@@ -17,6 +17,11 @@ bool GraphStepHook::Classify(StepContext &, Node_Object *, int &kind)
     return false;
 }
 
+int GraphStepHook::AssignVariables(StepContext &, Node_Object *)
+{
+    return 0;
+}
+
 GraphStepHook *GraphStepHook::Installed()
 {
     return installedHook;

@@ -15,6 +15,10 @@ public:
     // graph variables are assigned afresh from node, and the problem keeps
     // them. False when no graphing is installed.
     virtual bool Classify(StepContext &context, Node_Object *node, int &kind);
+    // Assigns the graph variables afresh from node (the problem keeps them
+    // and their count) and returns the number of distinct variables; 0
+    // when no graphing is installed.
+    virtual int AssignVariables(StepContext &context, Node_Object *node);
 
     // The hook in use; null means no graphing: a graph pass changes nothing.
     static GraphStepHook *Installed();

@@ -125,19 +125,22 @@ void Data::Simplify()
     const int entryIndex = LastIndex();
     const int entryCount = static_cast<int>(lines.size());
 
-    // A finished solution: nothing but the reason.
+    if (graphMode) {
+        MakeGraphStep();
+        return;
+    }
+    // A finished solution: its graph when the user wants it, else the reason.
     if (!solveFor.isEmpty() && checkMode) {
-        ReportNoFurtherStep();
+        if (pendingMessage <= 0 && graphAfterSolution)
+            MakeGraphStep();
+        else
+            ReportNoFurtherStep();
         return;
     }
 
     pendingMessage = -1;
-    if (lines.size() == 1) {
-        const Node_Object *root = FirstLine()->root;
-        const int inequalities = InequalityCount(root);
-        simpleRelation = !((inequalities > 0 && root && root->type == NodeType::Forest) ||
-                           inequalities >= 2);
-    }
+    if (lines.size() == 1)
+        UpdateSimpleRelation();
 
     // Solving: passes until one makes a line that shows.
     bool shown = false;
@@ -254,8 +257,24 @@ void Data::Simplify()
     finishQuietly();
     if (added)
         return;
+    // Nothing to simplify in a relation that can be graphed: it is graphed.
+    if (lines.size() == 1 && IsGraphableResult()) {
+        checkMode = false;
+        graphMode = true;
+        MakeGraphStep();
+        finishQuietly();
+        return;
+    }
     if (report)
         ReportNoFurtherStep();
+}
+
+void Data::UpdateSimpleRelation()
+{
+    const Node_Object *root = FirstLine() ? FirstLine()->root : nullptr;
+    const int inequalities = InequalityCount(root);
+    simpleRelation =
+        !((inequalities > 0 && root && root->type == NodeType::Forest) || inequalities >= 2);
 }
 
 bool Data::FinishedBeyondFirst() const

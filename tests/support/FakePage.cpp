@@ -5,6 +5,7 @@
 #include "app/ProductIdentity.h"
 #include "expr/Data.h"
 #include "expr/Tree_Object.h"
+#include "support/TreeText.h"
 
 FakePage::FakePage(LineStyle *style) : data(new Data(this))
 {
@@ -106,4 +107,14 @@ bool FakePage::ChooseSolveVariables(const QString &, const QString &, const QStr
     solveForNames = names;
     solveForBoxes = count;
     return false;
+}
+
+bool FakePage::AskCatalogueQuestion(int code)
+{
+    return MessageBox::Ask(nullptr, code) == QMessageBox::Yes;
+}
+
+void FakePage::ShowGraph(Node_Object *tree)
+{
+    graphs << TreeText::Write(tree);
 }

@@ -36,6 +36,10 @@ public:
     bool AskMatrixSize(bool square, int &rows, int &columns) override;
     // Answers lcmGcfChoice, as a user who picks it (0: cancels).
     int ChooseLcmOrGcf() override;
+    // Asks through the program's message boxes, so a MessageBoxRecorder
+    // answers it; graphs records the trees of the graph windows asked for.
+    bool AskCatalogueQuestion(int code) override;
+    void ShowGraph(Node_Object *tree) override;
     // Records the question and declines, as a user who cancels.
     bool ChooseSolveVariables(const QString &title, const QString &label,
                               const QStringList &names, int count) override;
@@ -52,5 +56,6 @@ public:
     int lcmGcfChoice = 0;
     int lcmGcfQuestions = 0;  // ChooseLcmOrGcf calls so far
     QStringList solveForNames; // the names of the last solve-for question
+    QStringList graphs;        // TreeText of each tree a graph window was asked for
     int solveForBoxes = 0;     // and its number of choice boxes
 };

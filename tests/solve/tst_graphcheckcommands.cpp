@@ -1,0 +1,441 @@
+// The problem's graph and check commands without a page and on a stand-in page: graph steps and the graph
+// window at their end, the graphable-form tests, Check solution and "Check your work".
+#include "app/MessageCatalogue.h"
+#include "app/MessageCodes.h"
+#include "expr/Data.h"
+#include "expr/Node_Object.h"
+#include "expr/Tree_Object.h"
+#include "graph/GraphStepRunner.h"
+#include "support/AnswerLines.h"
+#include "support/EqualityCheck.h"
+#include "support/FakePage.h"
+#include "support/MessageBoxRecorder.h"
+#include "support/StepHarness.h"
+#include "support/TreeText.h"
+
+#include <QtTest>
+
+namespace
+{
+
+// Replaces line's tree by the parsed text.
+void SetLineText(Tree_Object *line, const QString &text)
+{
+    Node_Object *tree = ParseLine(text, line);
+    if (!tree)
+        qFatal("unreadable problem text: %s", qPrintable(text));
+    Node_Object *old = line->root;
+    line->ReplaceNode(old, tree, false);
+    line->ReleaseSubtree(old, tree);
+}
+
+// A stand-in page whose problem is the parsed text; solving chooses the
+// solving mode, otherwise the page graphs.
+struct ProblemPage : FakePage {
+    ProblemPage(const QString &text, bool solving)
+    {
+        solveMode = solving;
+        data->visibilityLevel = 2;
+        data->graphMode = !solving;
+        SetLineText(data->FirstLine(), text);
+    }
+
+    // The printed trees of the lines after the first.
+    QStringList Steps() const
+    {
+        QStringList steps;
+        for (int i = 1; i <= data->LastIndex(); ++i)
+            steps << TreeText::Write(data->lines[i]->root);
+        return steps;
+    }
+    // Appends the user's own step reading text, as "Check your work" and
+    // typing make it.
+    void TypeStep(const QString &text)
+    {
+        data->AppendUserStep();
+        SetLineText(data->LastLine(), text);
+    }
+};
+
+QString Typed(const QString &text)
+{
+    return ParsedText(text);
+}
+
+QStringList Messages(std::initializer_list<int> codes)
+{
+    QStringList texts;
+    for (int code : codes)
+        texts << MessageText(code);
+    return texts;
+}
+
+} // namespace
+
+class GraphCheckCommandsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void graphableForm_data();
+    void graphableForm();
+    void graphableResult_data();
+    void graphableResult();
+    void graphableResultKeepsTheProblemAsItWas();
+
+    void graphStepsEndInTheGraphWindow_data();
+    void graphStepsEndInTheGraphWindow();
+    void withoutGraphWindowTheEndIsQuiet();
+    void endWithoutGraphableForm_data();
+    void endWithoutGraphableForm();
+    void matricesAreNotGraphed();
+    void pageLessProblemGraphsWithoutShowingAnything();
+    void simplifyGraphsWhatCannotBeSimplified();
+    void graphAfterSolutionGraphsTheSolution();
+
+    void checkSolutionSubstitutesTheSolution();
+    void checkSolutionNeedsAFinishedSolution();
+
+    void checkYourWork_data();
+    void checkYourWork();
+    void checkYourWorkOnAnUnfinishedLineGoesOn();
+
+private:
+    GraphStepRunner graphing;
+};
+
+void GraphCheckCommandsTest::initTestCase()
+{
+    AnswerLines::EnableAllTypes();
+    GraphStepHook::Install(&graphing);
+}
+
+void GraphCheckCommandsTest::cleanupTestCase()
+{
+    GraphStepHook::Install(nullptr);
+}
+
+// --- Graphable forms -----------------------------------------------------------
+
+void GraphCheckCommandsTest::graphableForm_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("graphable");
+    QTest::newRow("slope-intercept line") << "y=2x+1" << true;
+    QTest::newRow("vertical line") << "x=3" << true;
+    QTest::newRow("line in standard form") << "2x+3y=6" << false;
+    QTest::newRow("parabola") << "y=x^2" << true;
+    QTest::newRow("two explicit lines") << "y=2x+1, y=3-x" << true;
+    QTest::newRow("expression") << "2x+1" << false;
+    QTest::newRow("relation without variables") << "3=4" << false;
+}
+
+void GraphCheckCommandsTest::graphableForm()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, graphable);
+    StepHarness harness(text);
+    Data &problem = harness.problem;
+    problem.variableName1 = QStringLiteral("a");
+    problem.variableName2 = QStringLiteral("b");
+    QCOMPARE(problem.IsGraphableForm(problem.FirstLine()->root), graphable);
+    // The test assigns graph variables of its own and gives the old ones back.
+    QCOMPARE(problem.variableName1, QStringLiteral("a"));
+    QCOMPARE(problem.variableName2, QStringLiteral("b"));
+}
+
+void GraphCheckCommandsTest::graphableResult_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("graphable");
+    QTest::newRow("line in standard form") << "2x+3y=6" << true;
+    QTest::newRow("line already explicit") << "y=2x+1" << true;
+    QTest::newRow("inequality") << "2y<4x+2" << true;
+    QTest::newRow("sum of numbers") << "2+3" << false;
+    QTest::newRow("relation without variables") << "3=4" << false;
+}
+
+void GraphCheckCommandsTest::graphableResult()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, graphable);
+    StepHarness harness(text);
+    QCOMPARE(harness.problem.IsGraphableResult(), graphable);
+    QVERIFY2(harness.Faults().isEmpty(), qPrintable(harness.Faults()));
+}
+
+void GraphCheckCommandsTest::graphableResultKeepsTheProblemAsItWas()
+{
+    TestSupport::MessageBoxRecorder boxes;
+    ProblemPage page(QStringLiteral("2x+3y=6"), true);
+    Data &problem = *page.data;
+    const QString before = TreeText::Write(problem.LastLine()->root);
+    problem.SetSolveFor(QStringLiteral("x"));
+    problem.checkMode = true;
+    problem.pendingMessage = 23;
+    problem.SetResultTree(ParseLine(QStringLiteral("x=3"), problem.FirstLine()), true);
+    Node_Object *result = problem.resultTree;
+    page.busy = 0;
+
+    QVERIFY(problem.IsGraphableResult());
+    QCOMPARE(TreeText::Write(problem.LastLine()->root), before);
+    QCOMPARE(problem.LastIndex(), 0);
+    QCOMPARE(problem.SolveFor(), QStringLiteral("x"));
+    QVERIFY(problem.checkMode);
+    QCOMPARE(problem.pendingMessage, 23);
+    QCOMPARE(problem.resultTree, result);
+    QCOMPARE(page.busy, 0);
+    QVERIFY(boxes.texts().isEmpty());
+}
+
+// --- One graph step ------------------------------------------------------------
+
+void GraphCheckCommandsTest::graphStepsEndInTheGraphWindow_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("graphed");
+    QTest::addColumn<bool>("stepsMade");
+    QTest::newRow("line in standard form")
+        << "2x+3y=6"
+        << "+Equal(+Literal y, +Plus(-Multiply(+Dive(+Value 2, +Value 3), +Literal x), +Value 2))"
+        << true;
+    QTest::newRow("line already explicit") << "y=2x+1" << Typed(QStringLiteral("y=2x+1")) << false;
+}
+
+void GraphCheckCommandsTest::graphStepsEndInTheGraphWindow()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, graphed);
+    QFETCH(bool, stepsMade);
+    TestSupport::MessageBoxRecorder boxes;
+    EqualityCheck check;
+    ProblemPage page(text, false);
+    Data &problem = *page.data;
+
+    // Each Graph adds the next shown step until the process ends; the
+    // end opens the graph window on the last line and adds nothing.
+    int graphCommands = 0;
+    int before = -1;
+    while (before != problem.LastIndex() && graphCommands < 20) {
+        before = problem.LastIndex();
+        problem.MakeGraphStep();
+        ++graphCommands;
+        QVERIFY(problem.LastLine()->visible);
+    }
+    QCOMPARE(problem.LastIndex() > 0, stepsMade);
+    QCOMPARE(page.graphs, QStringList{graphed});
+    QCOMPARE(TreeText::Write(problem.LastLine()->root), graphed);
+    QVERIFY(!problem.runFailed);
+    QVERIFY2(boxes.texts().isEmpty(), qPrintable(boxes.texts().join('\n')));
+    QVERIFY2(check.failures.isEmpty(), qPrintable(check.failures.join('\n')));
+}
+
+void GraphCheckCommandsTest::withoutGraphWindowTheEndIsQuiet()
+{
+    TestSupport::MessageBoxRecorder boxes;
+    ProblemPage page(QStringLiteral("y=2x+1"), false);
+    page.data->openGraphWindow = false;
+    page.data->MakeGraphStep();
+    QCOMPARE(page.data->LastIndex(), 0);
+    QVERIFY(page.graphs.isEmpty());
+    QVERIFY(boxes.texts().isEmpty());
+    QVERIFY(!page.data->runFailed);
+}
+
+void GraphCheckCommandsTest::endWithoutGraphableForm_data()
+{
+    QTest::addColumn<bool>("solving");
+    QTest::addColumn<int>("message");
+    QTest::newRow("graph page") << false << int(kNotGraphableForm);
+    QTest::newRow("solving page") << true << int(kNoFurtherSolution);
+}
+
+void GraphCheckCommandsTest::endWithoutGraphableForm()
+{
+    QFETCH(bool, solving);
+    QFETCH(int, message);
+    TestSupport::MessageBoxRecorder boxes;
+    ProblemPage page(QStringLiteral("3=4"), solving);
+    page.data->MakeGraphStep();
+    QCOMPARE(page.data->LastIndex(), 0);
+    QVERIFY(page.graphs.isEmpty());
+    QCOMPARE(boxes.texts(), Messages({message}));
+    QVERIFY(page.data->runFailed);
+}
+
+void GraphCheckCommandsTest::matricesAreNotGraphed()
+{
+    TestSupport::MessageBoxRecorder boxes;
+    ProblemPage page(QStringLiteral("y=1"), false);
+    Tree_Object *first = page.data->FirstLine();
+    Node_Object *side = first->root->lastChild;
+    Node_Object *matrix = TreeText::Read(QStringLiteral("+Matrix()"), first);
+    first->ReplaceNode(side, matrix, false);
+    first->ReleaseSubtree(side, matrix);
+    page.data->MakeGraphStep();
+    QCOMPARE(page.data->LastIndex(), 0);
+    QCOMPARE(boxes.texts(), Messages({kGraphMatrices}));
+    QVERIFY(page.data->runFailed);
+}
+
+void GraphCheckCommandsTest::pageLessProblemGraphsWithoutShowingAnything()
+{
+    TestSupport::MessageBoxRecorder boxes;
+    StepHarness harness(QStringLiteral("2x+3y=6"));
+    Data &problem = harness.problem;
+    problem.graphMode = true;
+    int before = -1;
+    for (int i = 0; i < 20 && before != problem.LastIndex(); ++i) {
+        before = problem.LastIndex();
+        problem.MakeGraphStep();
+    }
+    QVERIFY(problem.LastIndex() > 0);
+    QVERIFY(problem.IsGraphableForm(problem.LastLine()->root));
+    QVERIFY(!problem.runFailed);
+    QVERIFY(boxes.texts().isEmpty());
+    QVERIFY2(harness.Faults().isEmpty(), qPrintable(harness.Faults()));
+}
+
+void GraphCheckCommandsTest::simplifyGraphsWhatCannotBeSimplified()
+{
+    // A relation the solver can do nothing with, but graph passes can: the
+    // problem turns to graphing by itself.
+    TestSupport::MessageBoxRecorder boxes;
+    ProblemPage page(QStringLiteral("y=2x+1"), true);
+    page.data->SetSolveFor(QStringLiteral("y"));
+    page.data->Simplify();
+    QVERIFY(page.data->graphMode);
+    QCOMPARE(page.graphs, QStringList{Typed(QStringLiteral("y=2x+1"))});
+    QVERIFY2(boxes.texts().isEmpty(), qPrintable(boxes.texts().join('\n')));
+}
+
+void GraphCheckCommandsTest::graphAfterSolutionGraphsTheSolution()
+{
+    TestSupport::MessageBoxRecorder boxes;
+    ProblemPage page(QStringLiteral("2x-3=7"), true);
+    page.data->graphAfterSolution = true;
+    page.data->SimplifyAll();
+    QVERIFY(page.data->checkMode);
+    QCOMPARE(TreeText::Write(page.data->LastLine()->root), Typed(QStringLiteral("x=5")));
+    boxes.clear();
+    page.data->Simplify();
+    QCOMPARE(page.graphs, QStringList{Typed(QStringLiteral("x=5"))});
+    QVERIFY2(boxes.texts().isEmpty(), qPrintable(boxes.texts().join('\n')));
+    // The solution is still the problem's: graphing left it as it was.
+    QVERIFY(page.data->checkMode);
+    QCOMPARE(page.data->SolveFor(), QStringLiteral("x"));
+}
+
+// --- Check solution --------------------------------------------------------------
+
+void GraphCheckCommandsTest::checkSolutionSubstitutesTheSolution()
+{
+    TestSupport::MessageBoxRecorder boxes;
+    EqualityCheck check;
+    ProblemPage page(QStringLiteral("2x-3=7"), true);
+    Data &problem = *page.data;
+    problem.SimplifyAll();
+    QCOMPARE(TreeText::Write(problem.LastLine()->root), Typed(QStringLiteral("x=5")));
+    const int solved = problem.LastIndex();
+    boxes.clear();
+
+    // The first command copies the problem and substitutes the solution.
+    problem.CheckSolution();
+    QCOMPARE(TreeText::Write(problem.lines[solved + 1]->root), Typed(QStringLiteral("2x-3=7")));
+    QVERIFY(problem.checkDone);
+    QVERIFY(!problem.checkMode);
+    // The next ones work the substituted sides out to the verdict.
+    for (int i = 0; i < 10 && boxes.texts().isEmpty(); ++i)
+        problem.CheckSolution();
+    QCOMPARE(boxes.texts(), Messages({kCheckedSolutionValid}));
+    QCOMPARE(TreeText::Write(problem.LastLine()->root), Typed(QStringLiteral("x=5")));
+    // Once the verdict is given there is nothing more to check.
+    boxes.clear();
+    problem.CheckSolution();
+    QCOMPARE(boxes.texts(), Messages({kCheckNotApplicable}));
+    QVERIFY2(check.failures.isEmpty(), qPrintable(check.failures.join('\n')));
+}
+
+void GraphCheckCommandsTest::checkSolutionNeedsAFinishedSolution()
+{
+    TestSupport::MessageBoxRecorder boxes;
+    ProblemPage page(QStringLiteral("2x-3=7"), true);
+    page.data->Simplify();
+    QVERIFY(!page.data->checkMode);
+    const int lines = page.data->LastIndex();
+    page.data->CheckSolution();
+    QCOMPARE(boxes.texts(), Messages({kCheckNotApplicable}));
+    QCOMPARE(page.data->LastIndex(), lines);
+}
+
+// --- Check your work ---------------------------------------------------------------
+
+void GraphCheckCommandsTest::checkYourWork_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("answer"); // to the question asked; 0 when none is asked
+    QTest::addColumn<int>("message");
+    QTest::addColumn<bool>("goesOn");
+    QTest::addColumn<int>("lines"); // the problem's lines afterwards
+    QTest::addColumn<bool>("lastIsCurrent");
+    const int yes = QMessageBox::Yes;
+    const int no = QMessageBox::No;
+    QTest::newRow("correct step, another one") << "2x=10" << yes << int(kManipulationCorrect) << true << 3 << true;
+    QTest::newRow("correct step, enough") << "2x=10" << no << int(kManipulationCorrect) << false << 2 << true;
+    QTest::newRow("wrong step, retry") << "2x=4" << yes << int(kManipulationIncorrect) << true << 2 << true;
+    QTest::newRow("wrong step, give up") << "2x=4" << no << int(kManipulationIncorrect) << false << 1 << true;
+    QTest::newRow("unchanged copy, try") << "2x-3=7" << yes << int(kStepNotManipulated) << true << 2 << true;
+    QTest::newRow("unchanged copy, give up") << "2x-3=7" << no << int(kStepNotManipulated) << false << 1 << true;
+    QTest::newRow("final answer") << "x=5" << 0 << int(kWorkCorrectToTheEnd) << false << 2 << false;
+}
+
+void GraphCheckCommandsTest::checkYourWork()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, answer);
+    QFETCH(int, message);
+    QFETCH(bool, goesOn);
+    QFETCH(int, lines);
+    QFETCH(bool, lastIsCurrent);
+    TestSupport::MessageBoxRecorder boxes;
+    if (answer)
+        boxes.QueueAnswer(answer);
+    ProblemPage page(QStringLiteral("2x-3=7"), true);
+    Data &problem = *page.data;
+    page.TypeStep(typed);
+    QVERIFY(problem.LastLine()->typed);
+    QCOMPARE(problem.SolveFor(), QStringLiteral("x"));
+
+    QCOMPARE(problem.CheckYourWork(), goesOn);
+    QCOMPARE(boxes.texts(), Messages({message}));
+    QCOMPARE(int(problem.lines.size()), lines);
+    QCOMPARE(problem.CurrentLine() == problem.LastLine(), lastIsCurrent);
+    if (lines == 3) {
+        // Another try starts from the user's correct step.
+        QVERIFY(problem.LastLine()->typed);
+        QCOMPARE(TreeText::Write(problem.LastLine()->root), Typed(typed));
+    }
+    QCOMPARE(page.busy, 0);
+}
+
+void GraphCheckCommandsTest::checkYourWorkOnAnUnfinishedLineGoesOn()
+{
+    TestSupport::MessageBoxRecorder boxes;
+    ProblemPage page(QStringLiteral("2x-3=7"), true);
+    page.data->AppendUserStep();
+    Tree_Object *line = page.data->LastLine();
+    Node_Object *typed = line->root;
+    Node_Object *empty = TreeText::Read(QStringLiteral("+Undefined()"), line);
+    line->ReplaceNode(typed, empty, false);
+    line->ReleaseSubtree(typed, empty);
+    QVERIFY(page.data->CheckYourWork());
+    // Only the line's own complaint: nothing was compared.
+    QCOMPARE(boxes.texts(), Messages({kEnterEquationOrExpression}));
+    QCOMPARE(page.data->LastIndex(), 1);
+}
+
+QTEST_MAIN(GraphCheckCommandsTest)
+#include "tst_graphcheckcommands.moc"
