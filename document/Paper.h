@@ -58,6 +58,8 @@ public:
     void UndoRingsChanged(bool canUndo, bool canRedo) override;
     // Opens a graph window on a copy of tree; it lives on its own.
     void ShowGraph(Node_Object *tree) override;
+    // AskQuestion over this page.
+    bool AskCatalogueQuestion(int code) override;
 
     // --- The host of the graph windows it opens ------------------------------
     QObject *GraphHostObject() override;
@@ -122,6 +124,17 @@ public:
     // The Simplify all command: steps until none is added, their messages
     // unseen; the reason is shown when nothing was added.
     void SimplifyAll();
+    // The Graph command: the next graphing step, the graph window at the
+    // end of the graphing process. A solved problem's steps go first when
+    // the user agrees.
+    void Graph();
+    // The Graph all command: graphing steps until none is added.
+    void GraphAll();
+    // The Check solution command: the next step of the substitution check.
+    void CheckSolution();
+    // An editable copy of the current line for the user's own step; false
+    // without a current line or when it is incomplete (the user is told).
+    bool AddEditableStep();
     void SetBusy(bool busy) override;
     // Asks with SelectLCMGCFDialog over the page.
     int ChooseLcmOrGcf() override;
@@ -220,9 +233,22 @@ private:
     void StartRun();
     // The last line can be run; otherwise the user is told what is missing.
     bool LastLineComplete();
+    // The start of Simplify and Graph: StartRun, then true when the last
+    // line can be run. A wizard page runs nothing and gives false.
+    bool StartStepCommand();
     // Solving and graphing steps never mix: true when the user agreed to
     // lose the graphing steps, which are then gone with the whole state.
     bool DropGraphingSteps();
+    // The other way round: true when the user agreed to lose the solving
+    // steps; the page then graphs.
+    bool DropSolvingSteps();
+    // A one-line problem starts graphing afresh.
+    void StartGraphing();
+    // Graph's work on a page in solving mode: a finished solution (or,
+    // when graphableCounts, one the graph test accepts) gets a graphing
+    // pass; anything else asks to drop the steps (true when the user
+    // agreed) or is refused.
+    bool GraphSolvedProblem(bool graphableCounts);
     // The last shown line becomes current and is laid out and painted.
     void ShowLastLine();
     // Takes a snapshot of the current line's expression before an edit.

@@ -194,7 +194,7 @@ void Paper::ShowLastLine()
     UpdateProblem(line);
 }
 
-void Paper::Simplify()
+bool Paper::StartStepCommand()
 {
     StartRun();
     if (wizard) {
@@ -202,9 +202,14 @@ void Paper::Simplify()
         editable = false;
         lastRunAll = false;
         viewport()->setFocus();
-        return;
+        return false;
     }
-    if (!LastLineComplete())
+    return LastLineComplete();
+}
+
+void Paper::Simplify()
+{
+    if (!StartStepCommand())
         return;
     if (data->lines.size() == 1 && !lastRunAll) {
         solveMode = true;

@@ -1,9 +1,123 @@
-// The page as the host of the graph windows it opens.
+// The page's graph commands, and the page as the host of the graph windows it opens.
 #include "document/Paper.h"
 
+#include "app/MessageCodes.h"
 #include "document/PageWindow.h"
 #include "document/PrintSetup.h"
+#include "expr/Data.h"
+#include "expr/Node_Object.h"
+#include "expr/NodeTypes.h"
+#include "expr/Tree_Object.h"
 #include "graph/GraphData.h"
+#include "simplify/StepContext.h"
+
+#include <QApplication>
+
+// --- The graph commands --------------------------------------------------------
+
+void Paper::StartGraphing()
+{
+    solveMode = false;
+    data->ResetState(true);
+    data->graphMode = true;
+}
+
+bool Paper::DropSolvingSteps()
+{
+    const Tree_Object *first = data->FirstLine();
+    const Node_Object *root = first ? first->root : nullptr;
+    if (root && root->Category() != NodeCategory::Relation && root->type != NodeType::Forest) {
+        ShowError(kGraphOnlyRelations);
+        return false;
+    }
+    if (!AskYesNo(this, kDeleteStepsBeforeGraphing))
+        return false;
+    data->RemoveLinesFrom(1);
+    data->SetCurrentIndex(0);
+    StartGraphing();
+    return true;
+}
+
+bool Paper::GraphSolvedProblem(bool graphableCounts)
+{
+    // A final solution, or one the test finds graphable when that counts,
+    // gets its graphing pass among the solving steps; check mode is the
+    // solution's and stays.
+    const bool finished = data->checkMode;
+    bool graphable = false;
+    if (!finished)
+        graphable = data->IsGraphableResult();
+    if (finished || (graphableCounts && graphable)) {
+        data->MakeGraphStep();
+        data->checkMode = finished;
+        ShowLastLine();
+        return false;
+    }
+    return DropSolvingSteps();
+}
+
+void Paper::Graph()
+{
+    if (!StartStepCommand())
+        return;
+    lastRunAll = false;
+    if (data->lines.size() == 1)
+        StartGraphing();
+    if (solveMode) {
+        if (GraphSolvedProblem(false))
+            Graph();
+        return;
+    }
+    caretOn = false;
+    UpdateContents();
+    editable = false;
+    data->MakeGraphStep();
+    ShowLastLine();
+}
+
+void Paper::GraphAll()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const auto restoreCursor = []() {
+        // A message shown on the way already gave the cursor back.
+        if (QApplication::overrideCursor())
+            QApplication::restoreOverrideCursor();
+    };
+    StartRun();
+    if (wizard) {
+        editable = false;
+        setFocus();
+        restoreCursor();
+        return;
+    }
+    if (!LastLineComplete()) {
+        restoreCursor();
+        return;
+    }
+    if (data->lines.size() == 1)
+        StartGraphing();
+    if (solveMode) {
+        if (GraphSolvedProblem(true))
+            Graph();
+        restoreCursor();
+        return;
+    }
+    caretOn = false;
+    UpdateContents();
+    editable = false;
+    int before = -2;
+    StepContext::RepeatPasses(
+        [&]() {
+            before = data->LastIndex();
+            data->MakeGraphStep();
+            return data->LastIndex() != before;
+        },
+        data->LastLine() ? data->LastLine()->root : nullptr);
+    ShowLastLine();
+    restoreCursor();
+}
+
+// --- The host of the graph windows ------------------------------------------------
 
 #include <QApplication>
 

@@ -108,6 +108,10 @@ void ApplicationWindow::ConnectActions()
         {actions.greaterThan, &ApplicationWindow::GreaterThan},
         {actions.solveStep, actions.solveStepRunsAll ? &ApplicationWindow::SimplifyAll : &ApplicationWindow::Simplify},
         {actions.solveAll, &ApplicationWindow::SimplifyAll},
+        {actions.graph, &ApplicationWindow::Graph},
+        {actions.graphAll, &ApplicationWindow::GraphAll},
+        {actions.checkSolution, &ApplicationWindow::CheckSolution},
+        {actions.checkWork, &ApplicationWindow::Manipulate},
         {actions.explain, &ApplicationWindow::Explanation},
     };
     for (const auto &command : commands)
@@ -162,6 +166,51 @@ void ApplicationWindow::Simplify()
 void ApplicationWindow::SimplifyAll()
 {
     RunWaiting(&Paper::SimplifyAll);
+}
+
+void ApplicationWindow::Graph()
+{
+    RunWaiting(&Paper::Graph);
+}
+
+void ApplicationWindow::GraphAll()
+{
+    if (Paper *page = CurrentPage())
+        page->GraphAll();
+}
+
+void ApplicationWindow::CheckSolution()
+{
+    if (Paper *page = CurrentPage())
+        page->CheckSolution();
+}
+
+void ApplicationWindow::Manipulate()
+{
+    Paper *page = CurrentPage();
+    QAction *checkWork = actions.checkWork;
+    if (!page || !checkWork)
+        return;
+    if (checkWork->isChecked()) {
+        if (!page->AddEditableStep()) {
+            checkWork->setChecked(false);
+            return;
+        }
+        SetManipulateChecked(true);
+        SetSolveActionsEnabled(false);
+        SetManipulateEnabled(true);
+        return;
+    }
+    if (page->wizard) {
+        SetSolveActionsEnabled(true);
+        return;
+    }
+    if (page->data->CheckYourWork()) {
+        // The user goes on with his step.
+        checkWork->setChecked(true);
+        return;
+    }
+    SetSolveActionsEnabled(true);
 }
 
 void ApplicationWindow::Explanation()

@@ -302,6 +302,14 @@ public slots:
     // The solution commands of the current page, under the wait cursor.
     void Simplify();
     void SimplifyAll();
+    void Graph();
+    // The page shows its own wait cursor.
+    void GraphAll();
+    void CheckSolution();
+    // "Check your work" after the action toggled: on, the user gets an
+    // editable copy of the current line; off, his step is compared with
+    // the program's own, and the mode stays on while he goes on editing.
+    void Manipulate();
     // Opens the step panel at the first step of the current line.
     void Explanation();
     // Opens the solution settings window over this one.

@@ -1,0 +1,42 @@
+// The page's check commands: Check solution, and the user's own step that "Check your work" compares.
+#include "document/Paper.h"
+
+#include "app/MessageCodes.h"
+#include "expr/Data.h"
+#include "expr/Node_Object.h"
+#include "expr/Tree_Object.h"
+
+#include <QApplication>
+
+void Paper::CheckSolution()
+{
+    if (wizard)
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    StartRun();
+    data->CheckSolution();
+    editable = false;
+    UpdateContents();
+    // A message shown on the way already gave the cursor back.
+    if (QApplication::overrideCursor())
+        QApplication::restoreOverrideCursor();
+}
+
+bool Paper::AddEditableStep()
+{
+    Tree_Object *line = data->CurrentLine();
+    if (!line)
+        return false;
+    if (!Node_Object::IsComplete(line->root)) {
+        ShowError(kEmptyParameter);
+        return false;
+    }
+    editable = true;
+    data->AppendUserStep();
+    return true;
+}
+
+bool Paper::AskCatalogueQuestion(int code)
+{
+    return AskQuestion(this, code);
+}
