@@ -18,6 +18,8 @@
 void Paper::StartGraphing()
 {
     solveMode = false;
+    // Graphing starts afresh: a solution found before is no result of it.
+    data->SetResultTree(nullptr, true);
     data->ResetState(true);
     data->graphMode = true;
 }
