@@ -26,4 +26,3 @@ bool IsSingleAbsEquation(SolveScope &)
     return false;
 }
 void SolveInequality(SolveScope &, Node_Object *&, const QString &, bool &) {}
-void SolveSystem(SolveScope &, bool &, const QString &, Node_Object *&, bool &) {}

@@ -92,8 +92,10 @@ void SolveInSeveralNames(SolveScope &scope, Node_Object *&root, const QString &n
         return;
     }
     if (SolutionsInOrder(root, names)) {
-        problem->SetResultTree(problem->LastLine() ? problem->LastLine()->root->CloneSubtree()
-                                                   : root->CloneSubtree(),
+        // A step that has just written the answer is not the last line yet.
+        problem->SetResultTree(problem->LastLine() && !changed
+                                   ? problem->LastLine()->root->CloneSubtree()
+                                   : root->CloneSubtree(),
                                true);
         problem->checkMode = true;
     } else if (!changed) {

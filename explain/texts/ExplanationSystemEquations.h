@@ -39,4 +39,34 @@ public:
     static void AddEquations(Explanation &step);
     // LS1 = RS1, LS2 = RS2, LS3 = RS3, one paragraph each.
     static QString ThreeEquationForm();
+
+    // Two equations; the target is the system after both were multiplied:
+    // a left side that is a product names its last factor as the multiplier.
+    static void EliminationMultipliers(Explanation &step, const QString &name);
+    // Three equations: the two equations multiplied and their factors.
+    static void EliminationMultipliers3(Explanation &step, const QString &name,
+                                        Node_Object *equationA, double factorA,
+                                        Node_Object *equationB, double factorB);
+    // Three equations; changedEquation became the sum of itself and
+    // addedEquation (both lines of the target system).
+    static void AddEquationsOfThree(Explanation &step, Node_Object *changedEquation,
+                                    Node_Object *addedEquation);
+    // The right side of equation source (1, 2 or 3; 3 is the last line)
+    // replaces the name in equation target.
+    static void SubstituteEquation(Explanation &step, const QString &name, int target, int source);
+    // The same, to leave an equation of count variables.
+    static void SubstituteToReduce(Explanation &step, int count, const QString &name, int target,
+                                   int source);
+    // equation is the false constant equation reached; names the solve-for list.
+    static void InvalidEquation(Explanation &step, const QString &names, Node_Object *equation);
+    // The rule for two equations with the coefficients read from the system;
+    // c1 and c2 are copies of the right sides.
+    static void CramersRuleTwo(Explanation &step, const QString &name0, const QString &name1,
+                               Node_Object *c1, Node_Object *c2, double a1, double b1, double a2,
+                               double b2);
+    // The rule for three equations; the target is the new system of the
+    // three quotients, d1 to d3 copies of the right sides, coefficients row
+    // by row.
+    static void CramersRuleThree(Explanation &step, Node_Object *d1, Node_Object *d2,
+                                 Node_Object *d3, const double (&coefficients)[9]);
 };

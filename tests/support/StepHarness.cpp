@@ -73,6 +73,13 @@ QStringList StepHarness::Run()
     return Lines();
 }
 
+QStringList StepHarness::RunToAnswer()
+{
+    StepContext::RepeatPasses([this]() { return !problem.checkMode && Step(); },
+                              problem.LastLine()->root);
+    return Lines();
+}
+
 QString StepHarness::Line(int index) const
 {
     if (index < 0)

@@ -42,6 +42,10 @@ public:
     // Steps until one adds no line (bounded by the engine's pass bound);
     // returns the lines written after the first.
     QStringList Run();
+    // Steps as the Simplify command takes them: until the solution is final
+    // (check mode; the check itself is the Check command's) or a step adds
+    // no line; returns the lines written after the first.
+    QStringList RunToAnswer();
     // One step of a command that calls its rule on the line directly, as
     // the transformations do: rule works on a copy of the last line's root
     // with a fresh context, and the copy becomes a new line when rule

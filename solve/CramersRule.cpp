@@ -1,0 +1,179 @@
+// Cramer's rule for three equations, and the one-call forms for two and three equations that the CramersRule manipulation uses.
+#include "solve/CramersRule.h"
+
+#include "app/MessageCodes.h"
+#include "explain/Explanation.h"
+#include "explain/texts/ExplanationSystemEquations.h"
+#include "expr/Data.h"
+#include "expr/NodeBuilder.h"
+#include "expr/Node_Object.h"
+#include "expr/NodeTypes.h"
+#include "expr/Tree_Object.h"
+#include "expr/nodes/Forest_Object.h"
+#include "expr/nodes/Literal_Object.h"
+#include "expr/predicates/NodeKinds.h"
+#include "simplify/NodeValues.h"
+#include "simplify/RewriteStep.h"
+#include "simplify/StepContext.h"
+#include "simplify/TreeHelpers.h"
+#include "solve/SolveScope.h"
+#include "solve/SolverRecord.h"
+#include "solve/SystemSteps.h"
+#include "solve/SystemTests.h"
+#include "solve/ThreeEquationOrdering.h"
+
+#include <functional>
+
+namespace {
+
+constexpr int kSystemLevel = 4;
+constexpr int kMethodCannotGoOn = 63;
+constexpr int kSolveEachState = 20;
+constexpr int kCramerDoneState = 51;
+// Tidying ends long before this; it only bounds the repetition.
+constexpr int kMaxTidyRounds = 20;
+
+// The rule of Sarrus: the products of the entries (row, column), the last
+// three subtracted.
+const int kSarrus[6][3][2] = {{{0, 0}, {1, 1}, {2, 2}}, {{0, 1}, {1, 2}, {2, 0}},
+                              {{0, 2}, {1, 0}, {2, 1}}, {{0, 2}, {1, 1}, {2, 0}},
+                              {{0, 1}, {1, 0}, {2, 2}}, {{0, 0}, {1, 2}, {2, 1}}};
+
+Node_Object *SarrusTree(const std::function<Node_Object *(int, int)> &entry, Tree_Object *line)
+{
+    Node_Object *sum = NodeBuilder::Operator(NodeType::Plus, line);
+    for (int p = 0; p < 6; ++p) {
+        Node_Object *product = NodeBuilder::Operator(NodeType::Multiply, line);
+        for (const auto &factor : kSarrus[p])
+            AppendChild(product, entry(factor[0], factor[1]));
+        product->sign = p < 3 ? '+' : '-';
+        AppendChild(sum, product);
+    }
+    return sum;
+}
+
+Node_Object *OwnedCopy(const Node_Object *node, Tree_Object *line)
+{
+    Node_Object *copy = DetachedCopy(node);
+    Node_Object::SetOwnerRecursive(line, copy);
+    return copy;
+}
+
+// Tidying repeated while it changes the system.
+void TidyUntilStable(SolverRecord &record, Node_Object *&system, bool &changed,
+                     const QString &names)
+{
+    for (int round = 0; round < kMaxTidyRounds; ++round) {
+        bool tidied = false;
+        TidyEquationsStep(record, system, tidied, names);
+        if (!tidied)
+            break;
+        changed = true;
+    }
+}
+
+} // namespace
+
+void CramerThreeStep(SolverRecord &record, Node_Object *&system, bool &changed,
+                     const QString &names)
+{
+    StepContext *context = record.context;
+    Data *problem = context->problem;
+    Tree_Object *line = system->owner;
+    double coefficients[9];
+    Node_Object *rights[3];
+    int row = 0;
+    for (Node_Object *equation = system->firstChild; equation && row < 3;
+         equation = equation->next, ++row) {
+        Node_Object *left = equation->firstChild;
+        Node_Object *first = IsPlus(left) ? left->firstChild : left;
+        Node_Object *second = IsPlus(left) && first ? first->next : nullptr;
+        Node_Object *last = IsPlus(left) ? left->lastChild : nullptr;
+        coefficients[3 * row] = TermCoefficient(first);
+        coefficients[3 * row + 1] = second ? TermCoefficient(second) : 0.0;
+        coefficients[3 * row + 2] = last && last != first ? TermCoefficient(last) : 0.0;
+        rights[row] = OwnedCopy(equation->lastChild, line);
+    }
+    if (row < 3) {
+        for (int i = 0; i < row; ++i)
+            Node_Object::DeleteSubtree(rights[i]);
+        return;
+    }
+
+    const auto number = [&](int r, int c) { return NewSignedValue(line, coefficients[3 * r + c]); };
+    Node_Object *determinant = SarrusTree(number, line);
+    NormalizeTree(context, determinant);
+    changed = true;
+
+    auto *solved = new Forest_Object(line, false);
+    for (int column = 0; column < 3; ++column) {
+        Node_Object *numerator = SarrusTree(
+            [&](int r, int c) {
+                return c == column ? OwnedCopy(rights[r], line) : number(r, c);
+            },
+            line);
+        NormalizeTree(context, numerator);
+        Node_Object *equation = NodeBuilder::Relation(NodeType::Equal, line);
+        AppendChild(equation, new Literal_Object(NameAt(names, column), line, true));
+        AppendChild(equation, NewFraction(numerator, OwnedCopy(determinant, line), line));
+        AppendChild(solved, equation);
+    }
+    solved->stage = kSolveEachState;
+
+    RewriteStep step(*context, system, "CramersRuleThree", kSystemLevel);
+    system = step.Replace(system, solved, [&](Explanation &text) {
+        ExplanationSystemEquations::CramersRuleThree(text, rights[0], rights[1], rights[2],
+                                                     coefficients);
+    });
+
+    Node_Object *copy = DetachedCopy(determinant);
+    bool simplified = false;
+    context->RunUntilStable(copy, simplified, context->purpose);
+    if (IsZero(copy)) {
+        problem->pendingMessage = kCramerZeroDeterminant;
+        record.scope->result = kMethodCannotGoOn;
+        problem->checkMode = true;
+        system->stage = kCramerDoneState;
+    }
+    Node_Object::DeleteSubtree(copy);
+    Node_Object::DeleteSubtree(determinant);
+    for (Node_Object *right : rights)
+        Node_Object::DeleteSubtree(right);
+}
+
+void CramersRule2(SolverRecord &record, Node_Object *&system, bool &changed,
+                  const QString &names)
+{
+    record.cramerMode = true;
+    bool step = false;
+    GroupTermsStep(record, system, step, names);
+    changed = changed || step;
+    TidyUntilStable(record, system, changed, names);
+    step = false;
+    MatchTermOrderStep(record, system, step, names);
+    changed = changed || step;
+    step = false;
+    CompleteLeftSidesStep(record, system, step, names);
+    changed = changed || step;
+    step = false;
+    CramerTwoStep(record, system, step, names);
+    changed = changed || step;
+}
+
+void CramersRule3(SolverRecord &record, Node_Object *&system, bool &changed,
+                  const QString &names)
+{
+    record.threeEquations = true;
+    record.cramerMode = true;
+    bool step = false;
+    GroupTermsStep(record, system, step, names);
+    changed = changed || step;
+    TidyUntilStable(record, system, changed, names);
+    step = false;
+    QString ordered = names;
+    VariableOrderStep(record, system, step, ordered);
+    changed = changed || step;
+    step = false;
+    CramerThreeStep(record, system, step, ordered);
+    changed = changed || step;
+}

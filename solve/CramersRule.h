@@ -1,0 +1,18 @@
+// Cramer's rule for three equations, and the one-call forms for two and three equations that the CramersRule manipulation uses.
+#pragma once
+
+#include <QString>
+
+class Node_Object;
+struct SolverRecord;
+
+// The ordered system (left sides A*x + B*y + C*z in the order of the names)
+// becomes the three quotients of determinants; stage counter 20, or 51 with
+// message 32 and result 63 when the determinant is zero.
+void CramerThreeStep(SolverRecord &record, Node_Object *&system, bool &changed,
+                     const QString &names);
+// Every preparation and the rule in one call: one new line.
+void CramersRule2(SolverRecord &record, Node_Object *&system, bool &changed,
+                  const QString &names);
+void CramersRule3(SolverRecord &record, Node_Object *&system, bool &changed,
+                  const QString &names);

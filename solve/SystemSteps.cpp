@@ -1,0 +1,596 @@
+// The steps that the system machines, Cramer's rule and the system manipulations share: tidying, grouping, ordering, eliminating, adding and solving equations of a system.
+#include "solve/SystemSteps.h"
+
+#include "app/MessageCodes.h"
+#include "explain/Explanation.h"
+#include "explain/texts/ExplanationSystemEquations.h"
+#include "expr/Data.h"
+#include "expr/NodeBuilder.h"
+#include "expr/Node_Object.h"
+#include "expr/NodeTypes.h"
+#include "expr/Tree_Object.h"
+#include "expr/nodes/Dive_Object.h"
+#include "expr/nodes/Forest_Object.h"
+#include "expr/nodes/Literal_Object.h"
+#include "expr/nodes/Value_Object.h"
+#include "expr/predicates/NodeKinds.h"
+#include "simplify/ExpansionRules.h"
+#include "simplify/NodeValues.h"
+#include "simplify/RewriteStep.h"
+#include "simplify/StepContext.h"
+#include "simplify/TreeContent.h"
+#include "simplify/TreeHelpers.h"
+#include "solve/EquationStages.h"
+#include "solve/MoveTerms.h"
+#include "solve/NodeTests.h"
+#include "solve/SolutionOrder.h"
+#include "solve/SolveEquation.h"
+#include "solve/SolveScope.h"
+#include "solve/SolverRecord.h"
+#include "solve/SystemTests.h"
+#include "solve/TwoEquationSystem.h"
+
+#include <cmath>
+#include <numeric>
+
+namespace {
+
+constexpr int kCramersRule = 2;
+constexpr int kGroupLevel = 2;
+constexpr int kSystemLevel = 4;
+constexpr int kMethodCannotGoOn = 63;
+constexpr int kSolveEachState = 20;
+constexpr int kEachEquationStageLimit = 31;
+
+Node_Object *SecondEquation(Node_Object *system)
+{
+    return system->firstChild ? system->firstChild->next : nullptr;
+}
+
+// The equations the step works on: first, last, and the middle one of three.
+std::vector<Node_Object *> WorkedEquations(const SolverRecord &record, Node_Object *system)
+{
+    std::vector<Node_Object *> equations{system->firstChild};
+    if (record.threeEquations && system->childCount == 3)
+        equations.push_back(SecondEquation(system));
+    equations.push_back(system->lastChild);
+    return equations;
+}
+
+// The solve-for names that take part: two, or three for three equations.
+QString TakingPart(const SolverRecord &record, const QString &names)
+{
+    QString list = NameAt(names, 0) + QLatin1Char(',') + NameAt(names, 1);
+    if (record.threeEquations)
+        list += QLatin1Char(',') + NameAt(names, 2);
+    return list;
+}
+
+void TidyEquation(SolverRecord &record, Node_Object *&equation, const QString &names,
+                  bool &changed)
+{
+    changed = false;
+    SolveScope &scope = *record.scope;
+    Node_Object *left = equation->firstChild;
+    if (IsMultiply(left) && IsValue(equation->lastChild)) {
+        ExpansionRules rules(record.context);
+        ExpandTerm(rules, left, changed);
+        if (changed && !IsType(equation->parent, NodeType::Forest))
+            return;
+    }
+    const QString name = NameAt(names, 0);
+    bool tidied = false;
+    SolveForVariable(scope, equation, name, tidied);
+    if (!tidied)
+        ClearDenominators(scope, equation, name, tidied);
+    if (!tidied)
+        DropNegativeSignLeft(scope, equation, name, tidied);
+    changed = changed || tidied;
+}
+
+bool IsCramerMode(const SolverRecord &record)
+{
+    return record.cramerMode || record.context->problem->systemMethod == kCramersRule;
+}
+
+// The stage counter that sends a two-equation machine to its end state.
+void FinishAtEnd(Node_Object *system, bool lastTidied)
+{
+    system->stage = lastTidied ? 6 : 5;
+}
+
+void GroupTermsInEquation(SolverRecord &record, Node_Object *&equation, const QString &names,
+                          bool &changed)
+{
+    const QString taking = TakingPart(record, names);
+    TermMarks left;
+    TermMarks right;
+    VariableLocation where;
+    MarkTermsWithVariable(record.context, taking, equation->firstChild, left, where);
+    MarkTermsWithVariable(record.context, taking, equation->lastChild, right, where);
+    changed = left.with > 0 || right.with > 0;
+    if (!changed)
+        return;
+    MoveOptions options;
+    options.elimination = true;
+    MoveTermsStep(*record.scope, equation, taking, changed, left, right, equation->stage, options);
+}
+
+// A zero term 0·name for completing a left side.
+Node_Object *ZeroTerm(const QString &name, Tree_Object *line)
+{
+    Node_Object *product = NodeBuilder::Operator(NodeType::Multiply, line);
+    AppendChild(product, new Value_Object(0.0, line));
+    AppendChild(product, new Literal_Object(name, line, true));
+    return product;
+}
+
+// The left side becomes a sum that holds the zero term of the missing
+// variable before or after it.
+void CompleteLeftSide(Node_Object *equation, const QString &first, const QString &second,
+                      const StepContext *context)
+{
+    Node_Object *left = equation->firstChild;
+    if (!left || IsPlus(left))
+        return;
+    Tree_Object *line = equation->owner;
+    const char sign = left->sign;
+    Node_Object *sum = NodeBuilder::Operator(NodeType::Plus, line);
+    MoveUnder(left, sum);
+    sum->sign = '+';
+    left->sign = sign;
+    if (ContainsVariable(context, first, left)) {
+        AppendChild(sum, left);
+        AppendChild(sum, ZeroTerm(second, line));
+    } else {
+        AppendChild(sum, ZeroTerm(first, line));
+        AppendChild(sum, left);
+    }
+}
+
+Node_Object *Product(Node_Object *a, Node_Object *b, Tree_Object *line, char sign)
+{
+    Node_Object *product = NodeBuilder::Operator(NodeType::Multiply, line);
+    AppendChild(product, a);
+    AppendChild(product, b);
+    product->sign = sign;
+    return product;
+}
+
+// first − second as a sum of the two products.
+Node_Object *Difference(Node_Object *first, Node_Object *second, Tree_Object *line)
+{
+    Node_Object *sum = NodeBuilder::Operator(NodeType::Plus, line);
+    AppendChild(sum, first);
+    AppendChild(sum, second);
+    return sum;
+}
+
+Node_Object *OwnedCopy(const Node_Object *node, Tree_Object *line)
+{
+    Node_Object *copy = DetachedCopy(node);
+    Node_Object::SetOwnerRecursive(line, copy);
+    return copy;
+}
+
+} // namespace
+
+void SimplifyCoefficientProducts(SolverRecord &record, Node_Object *&system, bool &changed,
+                                 const QString &)
+{
+    changed = false;
+    StepContext *context = record.context;
+    for (Node_Object *equation = system->firstChild; equation; equation = equation->next) {
+        Node_Object *side = IsPlus(equation->firstChild) ? equation->firstChild
+                            : IsPlus(equation->lastChild) ? equation->lastChild
+                                                          : nullptr;
+        if (!side)
+            continue;
+        for (Node_Object *term = side->firstChild; term;) {
+            Node_Object *following = term->next;
+            if (IsMultiply(term)) {
+                context->RunOnSubtree(term);
+                changed = changed || context->changed;
+                context->changed = false;
+            }
+            term = following;
+        }
+    }
+    ClearDoneFlags(system);
+}
+
+void TidyEquationsStep(SolverRecord &record, Node_Object *&system, bool &changed,
+                       const QString &names)
+{
+    SolveScope &scope = *record.scope;
+    const bool cramer = IsCramerMode(record);
+    const bool two = system->childCount == 2;
+    bool c1 = false;
+    bool c2 = false;
+    Node_Object *first = system->firstChild;
+    TidyEquation(record, first, names, c1);
+    scope.result = ConstantEquationCode(record.context, system->firstChild, names);
+    if (scope.result != 0 && !cramer) {
+        Node_Object *last = system->lastChild;
+        TidyEquation(record, last, names, c2);
+        if (two && !c2)
+            FinishAtEnd(system, c1);
+        changed = changed || c1 || c2;
+        return;
+    }
+    scope.result = 0;
+    if (!system->done) {
+        Node_Object *last = system->lastChild;
+        TidyEquation(record, last, names, c2);
+        scope.result = ConstantEquationCode(record.context, system->lastChild, names);
+        if (scope.result != 0 && !cramer) {
+            if (two)
+                FinishAtEnd(system, c2);
+            changed = c1 || c2;
+            return;
+        }
+    }
+    scope.result = 0;
+    bool c3 = false;
+    if (!system->done && record.threeEquations) {
+        Node_Object *middle = SecondEquation(system);
+        TidyEquation(record, middle, names, c3);
+    }
+    changed = changed || c1 || c2 || c3;
+}
+
+void GroupTermsStep(SolverRecord &record, Node_Object *&system, bool &changed,
+                    const QString &names)
+{
+    bool any = false;
+    for (Node_Object *equation : WorkedEquations(record, system)) {
+        bool moved = false;
+        GroupTermsInEquation(record, equation, names, moved);
+        any = any || moved;
+    }
+    if (!any)
+        return;
+    Tree_Object *line = system->owner;
+    if (record.context->explain && line)
+        line->stepLevel = std::max(line->stepLevel, kGroupLevel);
+    ++system->stage;
+    changed = true;
+}
+
+void MatchTermOrderStep(SolverRecord &record, Node_Object *&system, bool &changed,
+                        const QString &names)
+{
+    changed = false;
+    Node_Object *left1 = system->firstChild->firstChild;
+    Node_Object *left2 = system->lastChild->firstChild;
+    if (IsPlus(left1) && IsPlus(left2)) {
+        const QString name = NameAt(names, 0);
+        const bool inFirst = ContainsVariable(record.context, name, left1->firstChild);
+        const bool inSecond = ContainsVariable(record.context, name, left2->firstChild);
+        if (inFirst != inSecond) {
+            RewriteStep step(*record.context, system, "MatchTermOrder", kGroupLevel);
+            changed = true;
+            ++system->stage;
+            SwapSides(left1);
+            step.Record(system, [](Explanation &text) {
+                ExplanationSystemEquations::MatchTermOrder(text);
+            });
+        }
+    }
+    if (IsCramerMode(record))
+        system->stage = changed ? 17 : 16;
+}
+
+QString EliminationVariableName(const Node_Object *term)
+{
+    const Node_Object *variable = IsMultiply(term) ? term->lastChild : term;
+    if (IsLiteral(variable))
+        return static_cast<const Literal_Object *>(variable)->text;
+    return QString();
+}
+
+double LcmOfCoefficients(double a, double b)
+{
+    if (a == b || a == -b)
+        return a;
+    const double ma = std::fabs(a);
+    const double mb = std::fabs(b);
+    if (!IsWholeNumber(ma) || !IsWholeNumber(mb) || ma == 0.0 || mb == 0.0 || ma > 1e15 ||
+        mb > 1e15)
+        return ma * mb;
+    const auto x = static_cast<long long>(ma);
+    const auto y = static_cast<long long>(mb);
+    return static_cast<double>(x / std::gcd(x, y) * y);
+}
+
+void EliminationFactors(const Node_Object *t, const Node_Object *m, double &fM, double &fT)
+{
+    fM = 1.0;
+    fT = 1.0;
+    const double s = t->sign == m->sign ? -1.0 : 1.0;
+    const double cM = FirstFactorValue(m);
+    const double cT = FirstFactorValue(t);
+    if (IsLeaf(m)) {
+        fM = IsLeaf(t) ? s : s * cT;
+    } else if (IsLeaf(t)) {
+        fT = s * cM;
+    } else {
+        if (m->sign == '-')
+            fM = s;
+        else
+            fT = s;
+        const bool decimals = ContainsDecimal(m->firstChild, false) ||
+                              ContainsDecimal(t->firstChild, false);
+        const double l = decimals ? cT * cM : LcmOfCoefficients(cM, cT);
+        fM = fM * l / cM;
+        fT = fT * l / cT;
+    }
+}
+
+void ChooseEliminationVariable(const Node_Object *leftSide1, const Node_Object *leftSide2,
+                               double &factor1, double &factor2, QString &name)
+{
+    double firstM = 1.0;
+    double firstT = 1.0;
+    double lastM = 1.0;
+    double lastT = 1.0;
+    EliminationFactors(leftSide2->firstChild, leftSide1->firstChild, firstM, firstT);
+    EliminationFactors(leftSide2->lastChild, leftSide1->lastChild, lastM, lastT);
+    if (FactorPairScore(firstM, firstT) > FactorPairScore(lastM, lastT)) {
+        factor1 = firstM;
+        factor2 = firstT;
+        name = EliminationVariableName(leftSide1->firstChild);
+    } else {
+        factor1 = lastM;
+        factor2 = lastT;
+        name = EliminationVariableName(leftSide2->lastChild);
+    }
+}
+
+void FactorsForSingleTerm(const StepContext *context, Node_Object *single, Node_Object *other,
+                          double &fSingle, double &fOther, QString &name)
+{
+    name = EliminationVariableName(single);
+    Node_Object *match = other;
+    if (IsPlus(other))
+        match = ContainsVariable(context, name, other->firstChild) ? other->firstChild
+                                                                   : other->lastChild;
+    EliminationFactors(single, match, fOther, fSingle);
+}
+
+void MultiplyEquationBy(SolverRecord &record, Node_Object *&equation, double k)
+{
+    Tree_Object *line = equation->owner;
+    Node_Object *operation = NodeBuilder::Operator(NodeType::Multiply, line);
+    MoveTermAcross(*record.scope, operation, equation, NewSignedValue(line, k));
+}
+
+void EliminationStep(SolverRecord &record, Node_Object *&system, bool &changed,
+                     const QString &)
+{
+    changed = false;
+    StepContext *context = record.context;
+    Data *problem = context->problem;
+    Node_Object *left1 = system->firstChild->firstChild;
+    Node_Object *left2 = system->lastChild->firstChild;
+    const auto endsInLiteral = [](const Node_Object *side) {
+        return !IsMultiply(side) || IsLiteral(side->lastChild);
+    };
+    if ((!IsPlus(left1) && !IsPlus(left2)) || !endsInLiteral(left1) || !endsInLiteral(left2)) {
+        if (!problem->IsPaperBusy())
+            problem->pendingMessage = kEliminationRefused;
+        record.scope->result = kMethodCannotGoOn;
+        system->stage = kSolveEachState;
+        return;
+    }
+
+    double factor1 = 1.0;
+    double factor2 = 1.0;
+    QString name;
+    if (!IsPlus(left1) || !IsPlus(left2)) {
+        const bool firstSingle = !IsPlus(left1);
+        double fSingle = 1.0;
+        double fOther = 1.0;
+        FactorsForSingleTerm(context, firstSingle ? left1 : left2, firstSingle ? left2 : left1,
+                             fSingle, fOther, name);
+        factor1 = firstSingle ? fSingle : fOther;
+        factor2 = firstSingle ? fOther : fSingle;
+    } else {
+        ChooseEliminationVariable(left1, left2, factor1, factor2, name);
+    }
+    if (factor1 == 1.0 && factor2 == 1.0)
+        return;
+
+    RewriteStep step(*context, system, "EliminationMultipliers", kSystemLevel);
+    if (factor1 != 1.0) {
+        Node_Object *first = system->firstChild;
+        MultiplyEquationBy(record, first, factor1);
+    }
+    if (factor2 != 1.0) {
+        Node_Object *last = system->lastChild;
+        MultiplyEquationBy(record, last, factor2);
+    }
+    ++system->stage;
+    changed = true;
+    step.Record(system, [name](Explanation &text) {
+        ExplanationSystemEquations::EliminationMultipliers(text, name);
+    });
+}
+
+void AddEquationsStep(SolverRecord &record, Node_Object *&system, bool &changed,
+                      const QString &)
+{
+    Node_Object *first = system->firstChild;
+    Node_Object *last = system->lastChild;
+    if (!first || first == last || first->childCount != 2 || last->childCount != 2)
+        return;
+    Tree_Object *line = system->owner;
+    RewriteStep step(*record.context, system, "AddEquations", kSystemLevel);
+    Node_Object *left1 = OwnedCopy(first->firstChild, line);
+    Node_Object *right1 = OwnedCopy(first->lastChild, line);
+    Node_Object *left2 = Unlinked(last->firstChild);
+    Node_Object *right2 = Unlinked(last->firstChild);
+
+    Node_Object *left = NodeBuilder::Operator(NodeType::Plus, line);
+    AppendChild(left, left2);
+    AppendChild(left, left1);
+    Node_Object *right = NodeBuilder::Operator(NodeType::Plus, line);
+    AppendChild(right, right2);
+    AppendChild(right, right1);
+    Node_Object *sum = NodeBuilder::Relation(NodeType::Equal, line);
+    AppendChild(sum, left);
+    AppendChild(sum, right);
+    ReplaceSubtree(last, sum);
+
+    changed = true;
+    ++system->stage;
+    step.Record(system, [](Explanation &text) { ExplanationSystemEquations::AddEquations(text); });
+}
+
+void SolveAddedEquationStep(SolverRecord &record, Node_Object *&system, bool &changed,
+                            const QString &names)
+{
+    SolveScope &scope = *record.scope;
+    Node_Object *added = SecondEquation(system);
+    if (!added)
+        return;
+    const QString name0 = NameAt(names, 0);
+    SolveForVariable(scope, added, name0, changed);
+    if (changed)
+        return;
+    scope.result = ConstantEquationCode(record.context, added, names);
+    if (scope.result != 0) {
+        if (system->childCount == 2)
+            FinishTwoEquationSystem(record, scope.result, names, system);
+        return;
+    }
+    if (ContainsVariable(record.context, name0, added))
+        scope.chosenVariable = 0;
+    else if (ContainsVariable(record.context, NameAt(names, 1), added))
+        scope.chosenVariable = 1;
+    else
+        scope.chosenVariable = 2;
+    if (system->childCount == 2)
+        system->stage = 2;
+}
+
+void CompleteLeftSidesStep(SolverRecord &record, Node_Object *&system, bool &changed,
+                           const QString &names)
+{
+    changed = false;
+    const StepContext *context = record.context;
+    Node_Object *first = system->firstChild;
+    Node_Object *second = system->lastChild;
+    const QString name0 = NameAt(names, 0);
+    const QString name1 = NameAt(names, 1);
+    // The order of the other equation's first term decides where the zero
+    // term goes.
+    const auto order = [&](const Node_Object *lead, QString &i, QString &j) {
+        const bool zeroFirst = ContainsVariable(context, name0, lead);
+        i = zeroFirst ? name0 : name1;
+        j = zeroFirst ? name1 : name0;
+    };
+    QString i;
+    QString j;
+    if (!IsPlus(first->firstChild)) {
+        const Node_Object *lead = IsPlus(second->firstChild) ? second->firstChild->firstChild
+                                                             : second->firstChild;
+        order(lead, i, j);
+        CompleteLeftSide(first, i, j, context);
+    }
+    if (!IsPlus(second->firstChild)) {
+        order(first->firstChild->firstChild, i, j);
+        CompleteLeftSide(second, i, j, context);
+    }
+}
+
+void CramerTwoStep(SolverRecord &record, Node_Object *&system, bool &changed,
+                   const QString &names)
+{
+    StepContext *context = record.context;
+    Data *problem = context->problem;
+    Tree_Object *line = system->owner;
+    Node_Object *left1 = system->firstChild->firstChild;
+    Node_Object *left2 = system->lastChild->firstChild;
+    const bool xFirst = ContainsVariable(context, NameAt(names, 0), left1->firstChild);
+    const QString nameA = NameAt(names, xFirst ? 0 : 1);
+    const QString nameB = NameAt(names, xFirst ? 1 : 0);
+    const double a1 = TermCoefficient(left1->firstChild);
+    const double b1 = TermCoefficient(left1->lastChild);
+    const double a2 = TermCoefficient(left2->firstChild);
+    const double b2 = TermCoefficient(left2->lastChild);
+    const auto number = [line](double value) { return NewSignedValue(line, value); };
+
+    Node_Object *determinant = Difference(Product(number(a1), number(b2), line, '+'),
+                                          Product(number(b1), number(a2), line, '-'), line);
+    NormalizeTree(context, determinant);
+    bool zero = false;
+    {
+        Node_Object *copy = DetachedCopy(determinant);
+        bool simplified = false;
+        context->RunUntilStable(copy, simplified, context->purpose);
+        zero = IsZero(copy);
+        Node_Object::DeleteSubtree(copy);
+    }
+
+    Node_Object *c1 = OwnedCopy(system->firstChild->lastChild, line);
+    Node_Object *c2 = OwnedCopy(system->lastChild->lastChild, line);
+    const auto solution = [&](const QString &name, Node_Object *numerator) {
+        Node_Object *equation = NodeBuilder::Relation(NodeType::Equal, line);
+        AppendChild(equation, new Literal_Object(name, line, true));
+        NormalizeTree(context, numerator);
+        AppendChild(equation, NewFraction(numerator, OwnedCopy(determinant, line), line));
+        return equation;
+    };
+    auto *solved = new Forest_Object(line, false);
+    AppendChild(solved, solution(nameA, Difference(Product(OwnedCopy(c1, line), number(b2), line, '+'),
+                                                   Product(number(b1), OwnedCopy(c2, line), line, '-'),
+                                                   line)));
+    AppendChild(solved, solution(nameB, Difference(Product(number(a1), OwnedCopy(c2, line), line, '+'),
+                                                   Product(OwnedCopy(c1, line), number(a2), line, '-'),
+                                                   line)));
+    solved->stage = system->stage + 1;
+
+    RewriteStep step(*context, system, "CramersRuleTwo", kSystemLevel);
+    system = step.Replace(system, solved, [&](Explanation &text) {
+        ExplanationSystemEquations::CramersRuleTwo(text, NameAt(names, 0), NameAt(names, 1), c1,
+                                                   c2, a1, b1, a2, b2);
+    });
+    changed = true;
+    Node_Object::DeleteSubtree(c1);
+    Node_Object::DeleteSubtree(c2);
+    Node_Object::DeleteSubtree(determinant);
+    if (zero) {
+        problem->pendingMessage = kCramerZeroDeterminant;
+        record.scope->result = kMethodCannotGoOn;
+        problem->checkMode = true;
+        system->stage = kSolveEachState;
+    }
+}
+
+void SolveEachEquationStep(SolverRecord &record, Node_Object *&system, bool &changed,
+                           const QString &names)
+{
+    SolveScope &scope = *record.scope;
+    changed = false;
+    for (int round = 0; round < 2 && !changed && !BothEquationsZero(system); ++round) {
+        int index = 0;
+        for (Node_Object *equation = system->firstChild; equation;) {
+            Node_Object *following = equation->next;
+            const int nameIndex = equation == system->lastChild ? system->childCount - 1 : index;
+            bool progress = false;
+            SolveEquation(scope, equation, NameAt(names, nameIndex), kEachEquationStageLimit,
+                          progress);
+            changed = changed || progress;
+            equation = following;
+            ++index;
+        }
+    }
+    for (Node_Object *equation = system->firstChild; equation;) {
+        Node_Object *following = equation->next;
+        bool progress = false;
+        SolveForVariable(scope, equation, QString(), progress);
+        changed = changed || progress;
+        equation = following;
+    }
+}

@@ -1,0 +1,549 @@
+// The three-equation machine: ordering, substitution and elimination steps on a system of three linear equations.
+#include "solve/ThreeEquationSystem.h"
+
+#include "app/MessageCodes.h"
+#include "explain/Explanation.h"
+#include "explain/texts/ExplanationSystemEquations.h"
+#include "expr/Data.h"
+#include "expr/Node_Object.h"
+#include "expr/NodeTypes.h"
+#include "expr/Tree_Object.h"
+#include "expr/nodes/Literal_Object.h"
+#include "expr/predicates/NodeKinds.h"
+#include "expr/predicates/SolvedForm.h"
+#include "simplify/RewriteStep.h"
+#include "simplify/StepContext.h"
+#include "simplify/TreeHelpers.h"
+#include "solve/CramersRule.h"
+#include "solve/NodeTests.h"
+#include "solve/SolveScope.h"
+#include "solve/SolveStep.h"
+#include "solve/SolverRecord.h"
+#include "solve/SystemSteps.h"
+#include "solve/SystemTests.h"
+#include "solve/ThreeEquationOrdering.h"
+
+namespace {
+
+constexpr int kElimination = 0;
+constexpr int kCramersRule = 2;
+constexpr int kSubstituteLevel = 3;
+constexpr int kMethodCannotGoOn = 63;
+constexpr int kLastState = 74;
+// More than every state of the machine taken once.
+constexpr int kMaxStatesPerPass = 128;
+// Trials of the second equation's variable end long before this.
+constexpr int kMaxTrialSteps = 50;
+
+Node_Object *Second(Node_Object *system)
+{
+    return system->firstChild->next;
+}
+
+Node_Object *Third(Node_Object *system)
+{
+    return system->lastChild;
+}
+
+void ClearCheckMode(Data *problem)
+{
+    if (problem->checkMode) {
+        problem->checkMode = false;
+        problem->SetResultTree(nullptr, true);
+    }
+}
+
+// The first listed name in the node, in tree order; empty when none.
+QString FirstListedName(const Node_Object *node, const QString &names)
+{
+    if (!node)
+        return QString();
+    if (IsLiteral(node)) {
+        const QString &text = static_cast<const Literal_Object *>(node)->text;
+        return NameInCommaList(names, text) ? text : QString();
+    }
+    for (const Node_Object *child = node->firstChild; child; child = child->next) {
+        const QString found = FirstListedName(child, names);
+        if (!found.isEmpty())
+            return found;
+    }
+    return QString();
+}
+
+QString TakingPart(const QString &names)
+{
+    return QStringList{NameAt(names, 0), NameAt(names, 1), NameAt(names, 2)}.join(QLatin1Char(','));
+}
+
+QString ChosenName(const SolveScope &scope, const QString &names)
+{
+    return scope.chosenVariable < 0 ? QString() : NameAt(names, scope.chosenVariable);
+}
+
+// The value that replaces an explicit equation's variable: the side
+// opposite the variable.
+Node_Object *ValueSide(const SolverRecord &record, const QString &names, Node_Object *equation)
+{
+    bool onLeft = true;
+    QString name;
+    IsExplicitEquation(record, names, equation, onLeft, name);
+    return onLeft ? equation->lastChild : equation->firstChild;
+}
+
+void PrepareThreeEquationSystem(SolverRecord &record, Node_Object *&system, bool &changed,
+                                const QString &names)
+{
+    changed = false;
+    StepContext *context = record.context;
+    Data *problem = context->problem;
+    const int method = problem->systemMethod;
+    if (method == kCramersRule && !VariablesWithinLimit(system, 3)) {
+        if (!problem->IsPaperBusy())
+            problem->pendingMessage = kCramerZeroDeterminant;
+        // The untouched system is no answer of any kind: the machine stops.
+        record.scope->result = kMethodCannotGoOn;
+        system->stage = 50;
+        return;
+    }
+    if (!ContainsVariable(context, TakingPart(names), system)) {
+        system->stage = 19;
+        return;
+    }
+    if (method == kElimination || method == kCramersRule)
+        system->stage = 21;
+}
+
+void SolveEquationFor(SolverRecord &record, Node_Object *equation, const QString &name,
+                      bool &changed, bool hideMessages)
+{
+    SolveScope &scope = *record.scope;
+    Data *problem = record.context->problem;
+    const bool busy = problem->IsPaperBusy();
+    if (hideMessages)
+        problem->SetPaperBusy(true);
+    SolveEquationOrSystem(scope, equation, name, changed, false);
+    if (hideMessages)
+        problem->SetPaperBusy(busy);
+    ClearCheckMode(problem);
+    if (!changed && equation)
+        ResetStageCounters(equation);
+}
+
+void SolveFirstOfThreeStep(SolverRecord &record, Node_Object *&system, bool &changed,
+                           const QString &names)
+{
+    SolveScope &scope = *record.scope;
+    Node_Object *first = system->firstChild;
+    if (scope.chosenVariable == -1) {
+        bool onLeft = false;
+        QString name;
+        int index = -1;
+        if (!IsExplicitEquation(record, names, first, onLeft, name)) {
+            if (SingleVariableIndex(record, first, names, index)) {
+                name = NameAt(names, index);
+            } else {
+                for (int k = 0; k < 3 && name.isEmpty(); ++k) {
+                    const QString candidate = NameAt(names, k);
+                    if (ContainsVariable(record.context, candidate, first) &&
+                        ContainsVariable(record.context, candidate, Second(system)))
+                        name = candidate;
+                }
+            }
+        }
+        if (!name.isEmpty())
+            scope.chosenVariable = IndexInCommaList(names, name);
+    }
+    if (scope.chosenVariable == -1)
+        return;
+    SolveEquationFor(record, first, ChosenName(scope, names), changed, false);
+}
+
+void SolveSecondOfThreeStep(SolverRecord &record, Node_Object *&system, bool &changed,
+                            const QString &names)
+{
+    Node_Object *second = Second(system);
+    const QString name = ChosenName(*record.scope, names);
+    const bool holds = !name.isEmpty() && ContainsVariable(record.context, name, second);
+    if (holds || !second->firstChild->done || !second->lastChild->done)
+        SolveEquationFor(record, second, name, changed, true);
+    if (!changed)
+        ClearCheckMode(record.context->problem);
+}
+
+void SolveThirdOfThreeStep(SolverRecord &record, Node_Object *&system, bool &changed,
+                           const QString &names)
+{
+    Node_Object *third = Third(system);
+    const QString name = ChosenName(*record.scope, names);
+    const bool holds = !name.isEmpty() && ContainsVariable(record.context, name, third);
+    if (holds || !third->firstChild->done || !third->lastChild->done)
+        SolveEquationFor(record, third, name, changed, false);
+}
+
+// Tries name k as the variable of the second equation on a copy: it is
+// kept when solving for it leaves the second equation an equation.
+bool SecondEquationSolvesFor(SolverRecord &record, Node_Object *system, const QString &names)
+{
+    StepContext *context = record.context;
+    Data *problem = context->problem;
+    const bool checkMode = problem->checkMode;
+    Node_Object *copy = DetachedCopy(system);
+    const bool explain = context->SuspendExplain();
+    bool progress = true;
+    for (int step = 0; step < kMaxTrialSteps && progress && Second(copy)->type == NodeType::Equal;
+         ++step) {
+        progress = false;
+        SolveSecondOfThreeStep(record, copy, progress, names);
+    }
+    context->ResumeExplain(explain);
+    const bool equation = Second(copy)->type == NodeType::Equal;
+    Node_Object::DeleteSubtree(copy);
+    problem->checkMode = checkMode;
+    return equation;
+}
+
+void ReduceSecondOfThreeStep(SolverRecord &record, Node_Object *&system, bool &changed,
+                             const QString &names)
+{
+    SolveScope &scope = *record.scope;
+    StepContext *context = record.context;
+    Node_Object *first = system->firstChild;
+    const QString name = ChosenName(scope, names);
+    if (!Node_Object::IsBareLiteral(first->firstChild)) {
+        const QString found = FirstListedName(Second(system), TakingPart(names));
+        if (!found.isEmpty())
+            scope.chosenVariable = IndexInCommaList(names, found);
+        return;
+    }
+    if (!name.isEmpty() && ContainsVariable(context, name, Second(system))) {
+        RewriteStep step(*context, system, "SubstituteToReduce", kSubstituteLevel);
+        Node_Object *second = Second(system);
+        Node_Object *value = first->lastChild;
+        ReplaceVariableBy(second, value, name);
+        changed = true;
+        ++system->stage;
+        step.Record(system, [name](Explanation &text) {
+            ExplanationSystemEquations::SubstituteToReduce(text, 2, name, 2, 1);
+        });
+    }
+    int index = -1;
+    if (SingleVariableIndex(record, Second(system), names, index)) {
+        scope.chosenVariable = index;
+        return;
+    }
+    NormalizeTree(context, system);
+    const int saved = scope.chosenVariable;
+    for (int k = 0; k < 3; ++k) {
+        const QString candidate = NameAt(names, k);
+        if (candidate.isEmpty() || !ContainsVariable(context, candidate, Second(system)) ||
+            !ContainsVariable(context, candidate, Third(system)))
+            continue;
+        scope.chosenVariable = k;
+        if (k == 2 || SecondEquationSolvesFor(record, system, names))
+            return;
+    }
+    if (scope.chosenVariable != saved && !ContainsVariable(context, ChosenName(scope, names), Second(system)))
+        scope.chosenVariable = saved;
+}
+
+void ReduceThirdOfThreeStep(SolverRecord &record, Node_Object *&system, bool &changed,
+                            const QString &names)
+{
+    SolveScope &scope = *record.scope;
+    StepContext *context = record.context;
+    Node_Object *first = system->firstChild;
+    Node_Object *second = Second(system);
+    bool onLeft = false;
+    QString p;
+    QString q;
+    IsExplicitEquation(record, names, first, onLeft, p);
+    IsExplicitEquation(record, names, second, onLeft, q);
+    RewriteStep step(*context, system, "SubstituteToReduce", kSubstituteLevel);
+    QString substituted;
+    int source = 0;
+    int count = 1;
+    if (!p.isEmpty() && ContainsVariable(context, p, Third(system))) {
+        Node_Object *third = Third(system);
+        Node_Object *value = ValueSide(record, names, first);
+        ReplaceVariableBy(third, value, p);
+        changed = true;
+        substituted = p;
+        source = 1;
+        if (q.isEmpty() || !ContainsVariable(context, q, Third(system)))
+            ++system->stage;
+        else
+            count = 2;
+    } else if (!q.isEmpty() && ContainsVariable(context, q, Third(system))) {
+        Node_Object *third = Third(system);
+        Node_Object *value = ValueSide(record, names, second);
+        ReplaceVariableBy(third, value, q);
+        changed = true;
+        substituted = q;
+        source = 2;
+        ++system->stage;
+    }
+    if (changed) {
+        const bool elimination = context->problem->systemMethod == kElimination;
+        step.Record(system, [=](Explanation &text) {
+            if (elimination)
+                ExplanationSystemEquations::SubstituteEquation(text, substituted, 3, 2);
+            else
+                ExplanationSystemEquations::SubstituteToReduce(text, count, substituted, 3,
+                                                               source);
+        });
+    }
+    ClearInnerDoneFlags(Third(system));
+    const QString found = FirstListedName(Third(system), TakingPart(names));
+    if (!found.isEmpty())
+        scope.chosenVariable = IndexInCommaList(names, found);
+}
+
+// The next variable after a back substitution into equation.
+void ChooseNextVariable(SolverRecord &record, Node_Object *equation, bool substituted,
+                        const QString &names)
+{
+    int index = -1;
+    if (substituted && !SingleVariableIndex(record, equation, names, index))
+        return;
+    QString name;
+    if (!substituted && Node_Object::IsBareLiteral(equation->firstChild))
+        name = Node_Object::FindLiteral(equation->firstChild)->text;
+    else
+        name = FirstListedName(equation, TakingPart(names));
+    if (!name.isEmpty() && NameInCommaList(names, name))
+        record.scope->chosenVariable = IndexInCommaList(names, name);
+}
+
+void BackSubstituteIntoSecondStep(SolverRecord &record, Node_Object *&system, bool &changed,
+                                  const QString &names)
+{
+    StepContext *context = record.context;
+    const QString name = ChosenName(*record.scope, names);
+    Node_Object *third = Third(system);
+    if (!name.isEmpty() && ContainsVariable(context, name, Second(system)) &&
+        Node_Object::IsBareLiteral(third->firstChild)) {
+        RewriteStep step(*context, system, "SubstituteToReduce", kSubstituteLevel);
+        Node_Object *second = Second(system);
+        Node_Object *value = third->lastChild;
+        ReplaceVariableBy(second, value, name);
+        changed = true;
+        ++system->stage;
+        step.Record(system, [name](Explanation &text) {
+            ExplanationSystemEquations::SubstituteToReduce(text, 1, name, 2, 3);
+        });
+    }
+    Node_Object *second = Second(system);
+    second->stage = 0;
+    ClearInnerDoneFlags(second);
+    ChooseNextVariable(record, second, changed, names);
+}
+
+void BackSubstituteIntoFirstStep(SolverRecord &record, Node_Object *&system, bool &changed,
+                                 const QString &names)
+{
+    changed = false;
+    StepContext *context = record.context;
+    const QString listed = TakingPart(names);
+    Node_Object *second = Second(system);
+    Node_Object *third = Third(system);
+    const QString q = FirstListedName(second->firstChild, listed);
+    const QString r = FirstListedName(third->firstChild, listed);
+    const auto ready = [&](const QString &name, Node_Object *equation) {
+        return !name.isEmpty() && ContainsVariable(context, name, system->firstChild) &&
+               IsLiteral(equation->firstChild) &&
+               static_cast<const Literal_Object *>(equation->firstChild)->text == name;
+    };
+    const bool qReady = ready(q, second);
+    const bool rReady = ready(r, third);
+    RewriteStep step(*context, system, "SubstituteToReduce", kSubstituteLevel);
+    QString name;
+    int source = 0;
+    if (qReady && Node_Object::IsBareLiteral(second->firstChild)) {
+        Node_Object *first = system->firstChild;
+        Node_Object *value = second->lastChild;
+        ReplaceVariableBy(first, value, q);
+        name = q;
+        source = 2;
+        if (!rReady)
+            ++system->stage;
+    } else if (rReady && Node_Object::IsBareLiteral(third->firstChild)) {
+        Node_Object *first = system->firstChild;
+        Node_Object *value = third->lastChild;
+        ReplaceVariableBy(first, value, r);
+        name = r;
+        source = 3;
+        ++system->stage;
+    }
+    changed = source != 0;
+    if (changed) {
+        const bool elimination = context->problem->systemMethod == kElimination;
+        const int count = qReady && rReady ? 2 : 1;
+        step.Record(system, [=](Explanation &text) {
+            if (elimination)
+                ExplanationSystemEquations::SubstituteEquation(text, name, 1, source);
+            else
+                ExplanationSystemEquations::SubstituteToReduce(text, count, name, 1, source);
+        });
+    }
+    Node_Object *first = system->firstChild;
+    first->stage = 0;
+    ClearInnerDoneFlags(first);
+    ChooseNextVariable(record, first, changed, names);
+}
+
+void ScalePair(SolverRecord &record, Node_Object *&system, bool &changed, const QString &names,
+               bool secondAndThird)
+{
+    Node_Object *a = secondAndThird ? Second(system) : Third(system);
+    Node_Object *b = secondAndThird ? Third(system) : system->firstChild;
+    ScaleEquationPairStep(record, system, a, b, changed, names);
+}
+
+void AddPair(SolverRecord &record, Node_Object *&system, bool &changed, const QString &names,
+             bool secondAndThird)
+{
+    Node_Object *a = secondAndThird ? Second(system) : Third(system);
+    Node_Object *b = secondAndThird ? Third(system) : system->firstChild;
+    AddEquationPairStep(record, system, a, b, changed, names);
+}
+
+// The machine's states; a done state ends the machine for this system.
+void RunState(SolverRecord &record, Node_Object *&system, bool &changed, QString &names,
+              bool &doneState)
+{
+    switch (system->stage) {
+    case 0: // the path chosen by the method
+        PrepareThreeEquationSystem(record, system, changed, names);
+        break;
+    case 1: { // tidied; then the equations with the fewest variables first
+        bool tidied = false;
+        TidyEquationsStep(record, system, tidied, names);
+        bool sorted = false;
+        if (!tidied)
+            FewestVariablesFirstStep(record, system, sorted, names);
+        changed = tidied || sorted;
+        break;
+    }
+    case 2:  // a variable chosen and the first equation solved for it
+    case 10: // the first equation solved again
+    case 43:
+        SolveFirstOfThreeStep(record, system, changed, names);
+        break;
+    case 3: // the first equation put into the second
+        ReduceSecondOfThreeStep(record, system, changed, names);
+        break;
+    case 4: // the second equation solved
+    case 8:
+    case 39:
+        SolveSecondOfThreeStep(record, system, changed, names);
+        break;
+    case 5: // the first and second equations put into the third
+    case 40:
+        ReduceThirdOfThreeStep(record, system, changed, names);
+        break;
+    case 6: // the third equation solved
+    case 41:
+        SolveThirdOfThreeStep(record, system, changed, names);
+        break;
+    case 7: // the third equation put into the second
+        BackSubstituteIntoSecondStep(record, system, changed, names);
+        break;
+    case 9: // the second and third equations put into the first
+    case 42:
+        BackSubstituteIntoFirstStep(record, system, changed, names);
+        break;
+    case 11: // end of the substitution path
+    case 21: // end of the Cramer and no-variable paths
+    case 44: // end of the elimination path
+    case 51: // Cramer's rule with a zero determinant
+    case 65: // end of the shortened paths
+    case 74:
+        doneState = true;
+        break;
+    case 20: // each equation solved for its own variable
+        SolveEachEquationStep(record, system, changed, names);
+        break;
+    case 22: // variable terms left, constants right
+        GroupTermsStep(record, system, changed, names);
+        break;
+    case 23: // tidied
+    case 27:
+    case 31:
+    case 36:
+    case 61:
+    case 71:
+        TidyEquationsStep(record, system, changed, names);
+        break;
+    case 24: // variable and term order; Cramer's rule goes on at 50
+        VariableOrderStep(record, system, changed, names);
+        break;
+    case 25: // the order chosen from the variable counts
+    case 64:
+        ReorderByVariableCountsStep(record, system, changed, names);
+        break;
+    case 26: // second and third scaled and added
+    case 35:
+    case 60:
+        ScalePair(record, system, changed, names, true);
+        break;
+    case 28:
+    case 37:
+    case 62:
+        AddPair(record, system, changed, names, true);
+        break;
+    case 29: // the added equation worked on; an identity goes on at 70
+        SolveAddedEquationStep(record, system, changed, names);
+        if (IsTrueConstantEquation(Second(system), record.context->numeric))
+            system->stage = changed ? 70 : 69;
+        break;
+    case 30: // third and first scaled and added
+    case 70:
+        ScalePair(record, system, changed, names, false);
+        break;
+    case 32:
+    case 72:
+        AddPair(record, system, changed, names, false);
+        break;
+    case 33: // the third equation worked on; may go on at 39
+    case 73:
+        SolveThirdForFirstVariableStep(record, system, changed, names);
+        break;
+    case 34: // a third equation of one variable goes second
+        SwapSecondAndThirdStep(record, system, changed, names);
+        break;
+    case 38: // the added equation worked on, the variable chosen
+    case 63:
+        SolveAddedEquationStep(record, system, changed, names);
+        break;
+    case 50: // Cramer's rule
+        CramerThreeStep(record, system, changed, names);
+        break;
+    default: // nothing
+        break;
+    }
+}
+
+} // namespace
+
+void SolveThreeEquationSystem(Node_Object *&system, SolverRecord &record, bool &changed,
+                              const QString &names)
+{
+    changed = false;
+    system->restart = false;
+    bool done = false;
+    QString ordered = names;
+    for (int count = 0; count < kMaxStatesPerPass && !changed && system->stage <= kLastState;
+         ++count) {
+        bool doneState = false;
+        RunState(record, system, changed, ordered, doneState);
+        if (!changed)
+            ++system->stage;
+        if (doneState) {
+            done = true;
+            break;
+        }
+    }
+    if (system->restart)
+        system->stage = 0;
+    system->done = done;
+}

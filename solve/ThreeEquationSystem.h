@@ -1,0 +1,12 @@
+// The three-equation machine: ordering, substitution and elimination steps on a system of three linear equations.
+#pragma once
+
+#include <QString>
+
+class Node_Object;
+struct SolverRecord;
+
+// One step of the three-equation machine; the system's stage counter is the
+// state it resumes at in the next pass.
+void SolveThreeEquationSystem(Node_Object *&system, SolverRecord &record, bool &changed,
+                              const QString &names);
