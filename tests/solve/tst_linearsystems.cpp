@@ -266,16 +266,12 @@ void LinearSystemsTest::dependentSystemLeavesFreeVariable()
     QVERIFY(harness->AllTexts().join(QString()).contains(
         QStringLiteral("Since there are more variables than equations, the system is dependent.")));
     QCOMPARE(harness->problem.SystemResultMessage(last), 17);
-    // The equation left holds the other variable and agrees with the first.
-    for (double value : {-2.5, 0.0, 4.0}) {
-        Node_Object *equation = last->firstChild;
-        if (equation->type != NodeType::Equal)
-            equation = last->lastChild;
-        QStringList names;
-        Node_Object::CollectLiteralNames(equation, names);
-        QVERIFY(!names.contains(freeName) || names.size() == 2);
-        Q_UNUSED(value);
-    }
+    // The equation left is the line x + y = 2: its points solve it.
+    Node_Object *equation = last->firstChild->type == NodeType::Equal ? last->firstChild
+                                                                       : last->lastChild;
+    QCOMPARE(equation->type, int(NodeType::Equal));
+    for (double t : {-2.5, 0.0, 4.0})
+        QCOMPARE(EqualityCheck::HoldsAt(equation, {{"x", t}, {"y", 2.0 - t}}), 1);
 }
 
 void LinearSystemsTest::eliminationMultipliesByFactors_data()
