@@ -52,13 +52,6 @@ Node_Object *SarrusTree(const std::function<Node_Object *(int, int)> &entry, Tre
     return sum;
 }
 
-Node_Object *OwnedCopy(const Node_Object *node, Tree_Object *line)
-{
-    Node_Object *copy = DetachedCopy(node);
-    Node_Object::SetOwnerRecursive(line, copy);
-    return copy;
-}
-
 // Tidying repeated while it changes the system.
 void TidyUntilStable(SolverRecord &record, Node_Object *&system, bool &changed,
                      const QString &names)
@@ -92,7 +85,7 @@ void CramerThreeStep(SolverRecord &record, Node_Object *&system, bool &changed,
         coefficients[3 * row] = TermCoefficient(first);
         coefficients[3 * row + 1] = second ? TermCoefficient(second) : 0.0;
         coefficients[3 * row + 2] = last && last != first ? TermCoefficient(last) : 0.0;
-        rights[row] = OwnedCopy(equation->lastChild, line);
+        rights[row] = DetachedCopy(equation->lastChild);
     }
     if (row < 3) {
         for (int i = 0; i < row; ++i)
@@ -109,13 +102,13 @@ void CramerThreeStep(SolverRecord &record, Node_Object *&system, bool &changed,
     for (int column = 0; column < 3; ++column) {
         Node_Object *numerator = SarrusTree(
             [&](int r, int c) {
-                return c == column ? OwnedCopy(rights[r], line) : number(r, c);
+                return c == column ? DetachedCopy(rights[r]) : number(r, c);
             },
             line);
         NormalizeTree(context, numerator);
         Node_Object *equation = NodeBuilder::Relation(NodeType::Equal, line);
         AppendChild(equation, new Literal_Object(NameAt(names, column), line, true));
-        AppendChild(equation, NewFraction(numerator, OwnedCopy(determinant, line), line));
+        AppendChild(equation, NewFraction(numerator, DetachedCopy(determinant), line));
         AppendChild(solved, equation);
     }
     solved->stage = kSolveEachState;

@@ -88,11 +88,6 @@ void TidyEquation(SolverRecord &record, Node_Object *&equation, const QString &n
     changed = changed || tidied;
 }
 
-bool IsCramerMode(const SolverRecord &record)
-{
-    return record.cramerMode || record.context->problem->systemMethod == kCramersRule;
-}
-
 // The stage counter that sends a two-equation machine to its end state.
 void FinishAtEnd(Node_Object *system, bool lastTidied)
 {
@@ -114,15 +109,6 @@ void GroupTermsInEquation(SolverRecord &record, Node_Object *&equation, const QS
     MoveOptions options;
     options.elimination = true;
     MoveTermsStep(*record.scope, equation, taking, changed, left, right, equation->stage, options);
-}
-
-// A zero term 0·name for completing a left side.
-Node_Object *ZeroTerm(const QString &name, Tree_Object *line)
-{
-    Node_Object *product = NodeBuilder::Operator(NodeType::Multiply, line);
-    AppendChild(product, new Value_Object(0.0, line));
-    AppendChild(product, new Literal_Object(name, line, true));
-    return product;
 }
 
 // The left side becomes a sum that holds the zero term of the missing
@@ -166,14 +152,20 @@ Node_Object *Difference(Node_Object *first, Node_Object *second, Tree_Object *li
     return sum;
 }
 
-Node_Object *OwnedCopy(const Node_Object *node, Tree_Object *line)
+} // namespace
+
+bool IsCramerMode(const SolverRecord &record)
 {
-    Node_Object *copy = DetachedCopy(node);
-    Node_Object::SetOwnerRecursive(line, copy);
-    return copy;
+    return record.cramerMode || record.context->problem->systemMethod == kCramersRule;
 }
 
-} // namespace
+Node_Object *ZeroTerm(const QString &name, Tree_Object *line)
+{
+    Node_Object *product = NodeBuilder::Operator(NodeType::Multiply, line);
+    AppendChild(product, new Value_Object(0.0, line));
+    AppendChild(product, new Literal_Object(name, line, true));
+    return product;
+}
 
 void SimplifyCoefficientProducts(SolverRecord &record, Node_Object *&system, bool &changed,
                                  const QString &)
@@ -426,8 +418,8 @@ void AddEquationsStep(SolverRecord &record, Node_Object *&system, bool &changed,
         return;
     Tree_Object *line = system->owner;
     RewriteStep step(*record.context, system, "AddEquations", kSystemLevel);
-    Node_Object *left1 = OwnedCopy(first->firstChild, line);
-    Node_Object *right1 = OwnedCopy(first->lastChild, line);
+    Node_Object *left1 = DetachedCopy(first->firstChild);
+    Node_Object *right1 = DetachedCopy(first->lastChild);
     Node_Object *left2 = Unlinked(last->firstChild);
     Node_Object *right2 = Unlinked(last->firstChild);
 
@@ -533,21 +525,21 @@ void CramerTwoStep(SolverRecord &record, Node_Object *&system, bool &changed,
         Node_Object::DeleteSubtree(copy);
     }
 
-    Node_Object *c1 = OwnedCopy(system->firstChild->lastChild, line);
-    Node_Object *c2 = OwnedCopy(system->lastChild->lastChild, line);
+    Node_Object *c1 = DetachedCopy(system->firstChild->lastChild);
+    Node_Object *c2 = DetachedCopy(system->lastChild->lastChild);
     const auto solution = [&](const QString &name, Node_Object *numerator) {
         Node_Object *equation = NodeBuilder::Relation(NodeType::Equal, line);
         AppendChild(equation, new Literal_Object(name, line, true));
         NormalizeTree(context, numerator);
-        AppendChild(equation, NewFraction(numerator, OwnedCopy(determinant, line), line));
+        AppendChild(equation, NewFraction(numerator, DetachedCopy(determinant), line));
         return equation;
     };
     auto *solved = new Forest_Object(line, false);
-    AppendChild(solved, solution(nameA, Difference(Product(OwnedCopy(c1, line), number(b2), line, '+'),
-                                                   Product(number(b1), OwnedCopy(c2, line), line, '-'),
+    AppendChild(solved, solution(nameA, Difference(Product(DetachedCopy(c1), number(b2), line, '+'),
+                                                   Product(number(b1), DetachedCopy(c2), line, '-'),
                                                    line)));
-    AppendChild(solved, solution(nameB, Difference(Product(number(a1), OwnedCopy(c2, line), line, '+'),
-                                                   Product(OwnedCopy(c1, line), number(a2), line, '-'),
+    AppendChild(solved, solution(nameB, Difference(Product(number(a1), DetachedCopy(c2), line, '+'),
+                                                   Product(DetachedCopy(c1), number(a2), line, '-'),
                                                    line)));
     solved->stage = system->stage + 1;
 

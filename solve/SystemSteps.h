@@ -5,6 +5,7 @@
 
 class Node_Object;
 class StepContext;
+class Tree_Object;
 struct SolverRecord;
 
 // Every step takes the solver record, the system (a line list of equations;
@@ -67,5 +68,9 @@ void ChooseEliminationVariable(const Node_Object *leftSide1, const Node_Object *
 // else its last) cancels single; name is single's variable.
 void FactorsForSingleTerm(const StepContext *context, Node_Object *single, Node_Object *other,
                           double &fSingle, double &fOther, QString &name);
+// The method is Cramer's Rule, or the record asks for Cramer's rule anyway.
+bool IsCramerMode(const SolverRecord &record);
+// 0·name, the term that completes a left side without the variable.
+Node_Object *ZeroTerm(const QString &name, Tree_Object *line);
 // The variable of a term: the term itself, or a product's last factor.
 QString EliminationVariableName(const Node_Object *term);

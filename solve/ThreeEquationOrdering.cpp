@@ -28,15 +28,9 @@
 
 namespace {
 
-constexpr int kCramersRule = 2;
 constexpr int kOrderLevel = 2;
 constexpr int kScaleLevel = 3;
 constexpr int kAddLevel = 4;
-
-bool IsCramerMode(const SolverRecord &record)
-{
-    return record.cramerMode || record.context->problem->systemMethod == kCramersRule;
-}
 
 std::vector<Node_Object *> Equations(Node_Object *system)
 {
@@ -71,14 +65,6 @@ void CollectVariablesInOrder(const Node_Object *node, const QString &names, QStr
     const QString &text = static_cast<const Literal_Object *>(node)->text;
     if (NameInCommaList(names, text) && !found.contains(text))
         found << text;
-}
-
-Node_Object *ZeroTerm(const QString &name, Tree_Object *line)
-{
-    Node_Object *product = NodeBuilder::Operator(NodeType::Multiply, line);
-    AppendChild(product, new Value_Object(0.0, line));
-    AppendChild(product, new Literal_Object(name, line, true));
-    return product;
 }
 
 QString Pattern(const int (&counts)[3])
