@@ -398,31 +398,7 @@ bool IsReducedNumber(VariableScope &, const Node_Object *node)
 void EvaluateCoefficient(VariableScope &scope, Node_Object *&slot, bool &changed,
                          bool removeUnitFactor)
 {
-    NodeSimplifier &simplifier = *scope.simplifier;
-    bool evaluated = false;
-    if (IsDive(slot) && slot->childCount == 2) {
-        Node_Object *top = slot->firstChild;
-        EvaluateNumbersOneLevel(simplifier, top, evaluated);
-        Node_Object *bottom = slot->lastChild;
-        bool evaluatedBottom = false;
-        EvaluateNumbersOneLevel(simplifier, bottom, evaluatedBottom);
-        evaluated = evaluated || evaluatedBottom;
-        if (IsOne(slot->lastChild) && slot->lastChild->sign == '+') {
-            // A/1 → A, as the fraction rules write it.
-            FractionRules rules(scope.context);
-            bool dropped = false;
-            SimplifyTrivialFraction(rules, slot, dropped);
-            evaluated = evaluated || dropped;
-        }
-    } else {
-        EvaluateNumbersOneLevel(simplifier, slot, evaluated);
-    }
-    if (!evaluated && removeUnitFactor && IsOne(slot) && IsMultiply(slot->parent)) {
-        Node_Object *product = slot->parent;
-        RemoveUnitFactors(simplifier, product, evaluated);
-        slot = product;
-    }
-    changed = changed || evaluated;
+    EvaluateCoefficientNumbers(*scope.simplifier, slot, changed, removeUnitFactor);
 }
 
 void LiftNegativeSign(Node_Object *node)

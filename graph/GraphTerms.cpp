@@ -72,17 +72,6 @@ bool IsPolynomialProduct(const QString &x, const Node_Object *node)
 
 } // namespace
 
-bool IsVariableLiteral(const QString &name, const Node_Object *node)
-{
-    return IsLiteralNamed(name, node) && node->sign == '+';
-}
-
-bool IsLiteralNamed(const QString &name, const Node_Object *node)
-{
-    return IsLiteral(node) && !name.isEmpty() &&
-           static_cast<const Literal_Object *>(node)->Text() == name;
-}
-
 bool IsSimplifiedNumber(VariableScope &scope, Node_Object *node)
 {
     if (!node)
@@ -97,17 +86,6 @@ bool IsCoefficientTimesVariable(VariableScope &scope, Node_Object *node)
 {
     return IsTwoFactorProduct(node) && IsSimplifiedNumber(scope, node->firstChild) &&
            IsVariableLiteral(scope.horizontal, node->lastChild);
-}
-
-bool IsTwo(const Node_Object *node)
-{
-    return IsValue(node) && static_cast<const Value_Object *>(node)->text == QLatin1String("2");
-}
-
-bool IsSquareOfName(const QString &name, const Node_Object *node)
-{
-    return IsPower(node) && node->childCount == 2 && IsVariableLiteral(name, node->firstChild) &&
-           IsTwo(node->lastChild);
 }
 
 bool IsShiftedBase(VariableScope &scope, const QString &name, Node_Object *node)
@@ -152,17 +130,6 @@ bool IsSquareTermOrShifted(VariableScope &scope, const QString &name, Node_Objec
     bool hasCoefficient = false;
     return IsSquareTerm(scope, name, term, hasCoefficient) ||
            IsShiftedSquareTerm(scope, name, term);
-}
-
-bool IsLinearTerm(const QString &name, const Node_Object *term, bool &hasCoefficient)
-{
-    hasCoefficient = false;
-    if (IsTwoFactorProduct(term) && IsNumber(term->firstChild) &&
-        IsVariableLiteral(name, term->lastChild)) {
-        hasCoefficient = true;
-        return true;
-    }
-    return IsLiteralNamed(name, term);
 }
 
 bool IsPolynomialIn(const QString &x, const Node_Object *node)

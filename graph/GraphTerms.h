@@ -1,6 +1,8 @@
 // Term shapes of graphable forms: variables, simplified numbers, squares, shifted squares, polynomials in x.
 #pragma once
 
+#include "simplify/VariableTerms.h"
+
 #include <QString>
 
 class Node_Object;
@@ -9,19 +11,11 @@ class VariableScope;
 // Every question is false for a missing node. name is the variable asked
 // about: the scope's horizontal (x) or vertical (y) name.
 
-// A literal with the text name and the sign '+'.
-bool IsVariableLiteral(const QString &name, const Node_Object *node);
-// A literal with the text name, either sign.
-bool IsLiteralNamed(const QString &name, const Node_Object *node);
 // The node has a number value with no variable set, and a silent pass on a
 // copy with the problem's arithmetic changes nothing.
 bool IsSimplifiedNumber(VariableScope &scope, Node_Object *node);
 // m·x: a product of exactly two factors, a simplified number then x.
 bool IsCoefficientTimesVariable(VariableScope &scope, Node_Object *node);
-// A number node whose text is "2".
-bool IsTwo(const Node_Object *node);
-// name^2.
-bool IsSquareOfName(const QString &name, const Node_Object *node);
 // Through one bracket: name, or name + c with c a simplified number (or a
 // fraction of numbers that divides evenly).
 bool IsShiftedBase(VariableScope &scope, const QString &name, Node_Object *node);
@@ -33,8 +27,6 @@ bool IsSquareTerm(VariableScope &scope, const QString &name, Node_Object *term,
 // a·(name + c)^2 or (name + c)^2.
 bool IsShiftedSquareTerm(VariableScope &scope, const QString &name, Node_Object *term);
 bool IsSquareTermOrShifted(VariableScope &scope, const QString &name, Node_Object *term);
-// a·name with a a number, or name with either sign; hasCoefficient tells the first.
-bool IsLinearTerm(const QString &name, const Node_Object *term, bool &hasCoefficient);
 
 // A polynomial in x (the scope's horizontal name), seen through one bracket.
 bool IsPolynomialIn(const QString &x, const Node_Object *node);

@@ -47,14 +47,6 @@ void Assign(VariableScope &scope, const QString &vertical, const QString &horizo
 
 } // namespace
 
-bool IsPlainVariable(const Node_Object *node)
-{
-    if (!node || node->type != NodeType::Literal)
-        return false;
-    const auto *literal = static_cast<const Literal_Object *>(node);
-    return !literal->special && !literal->constant;
-}
-
 int AssignGraphVariables(VariableScope &scope, Node_Object *node)
 {
     ExplanationTargetGuard guard(scope.context);
@@ -120,28 +112,3 @@ int AssignGraphVariables(VariableScope &scope, Node_Object *node)
     return count;
 }
 
-bool HasOtherVariable(const QString &names, const Node_Object *node)
-{
-    if (!node)
-        return false;
-    if (IsPlainVariable(node))
-        return !names.contains(static_cast<const Literal_Object *>(node)->Text());
-    for (const Node_Object *child = node->firstChild; child; child = child->next) {
-        if (HasOtherVariable(names, child))
-            return true;
-    }
-    return false;
-}
-
-bool ContainsOtherVariable(const Node_Object *node, const QString &name)
-{
-    if (!node)
-        return false;
-    if (IsPlainVariable(node))
-        return static_cast<const Literal_Object *>(node)->Text() != name;
-    for (const Node_Object *child = node->firstChild; child; child = child->next) {
-        if (ContainsOtherVariable(child, name))
-            return true;
-    }
-    return false;
-}

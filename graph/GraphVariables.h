@@ -1,6 +1,8 @@
 // Which variable of a line runs along the horizontal axis and which along the vertical one.
 #pragma once
 
+#include "simplify/VariableTerms.h"
+
 #include <QString>
 
 class Node_Object;
@@ -12,11 +14,3 @@ class VariableScope;
 // becomes the solve-for variable. Sets the problem's variable count and
 // returns the number of distinct names; above two nothing is assigned.
 int AssignGraphVariables(VariableScope &scope, Node_Object *node);
-
-// A plain variable of the subtree whose name is not found inside names, a
-// text that runs the allowed names together ("xy").
-bool HasOtherVariable(const QString &names, const Node_Object *node);
-// A plain variable of the subtree whose name is not name.
-bool ContainsOtherVariable(const Node_Object *node, const QString &name);
-// A literal that is a variable: neither a set symbol nor a named constant.
-bool IsPlainVariable(const Node_Object *node);

@@ -4,6 +4,9 @@
 #include "app/MessageCodes.h"
 #include "expr/Data.h"
 #include "expr/Node_Object.h"
+#include "graph/ConicGrouping.h"
+#include "graph/ConicMoves.h"
+#include "graph/ConicStandardForm.h"
 #include "graph/ExplicitCoefficients.h"
 #include "graph/FunctionGraphs.h"
 #include "graph/GraphKind.h"
@@ -80,9 +83,52 @@ void RunState(VariableScope &scope, Node_Object *&relation, bool &changed, bool 
         if (!changed)
             ClassifyOrFail(scope, relation, done, failed);
         break;
-    // 20 to 36 and 40: the conic states (rearranging and grouping terms,
-    // completing the square, moving numbers across, the standard-form
-    // coefficients) come with the conic steps; until then they pass.
+    case 20: // the terms ordered by variable and power (may fail, or jump to 36)
+        RearrangeTermsStep(scope, relation, changed, failed);
+        break;
+    case 21: // the terms of each variable grouped (advances by itself)
+        GroupTermsStep(scope, relation, changed);
+        break;
+    case 22: // the leading coefficients factored out of the groups
+        FreeSquareTermsStep(scope, relation, changed);
+        break;
+    case 23:
+        SimplifyGroupsStep(scope, relation, changed);
+        break;
+    case 24:
+        CompleteSquareStep(scope, relation, changed);
+        break;
+    case 25: // the completed groups folded into squares (advances by itself)
+        FoldSquaresStep(scope, relation, changed);
+        break;
+    case 26: // the numbers moved to the right (advances by itself)
+        NumbersRightStep(scope, relation, changed);
+        break;
+    case 27:
+    case 29:
+        SimplifyBinomialsAndRightSide(scope, relation, changed);
+        break;
+    case 28: // a parabola's linear term isolated (may jump to 39)
+        IsolateLinearTermStep(scope, relation, changed);
+        break;
+    case 32: // positive squares, then the reciprocal multiplied in (advances by itself)
+        MultiplyByReciprocalStep(scope, relation, changed, failed);
+        break;
+    case 33: // the coefficients' numbers grouped (advances by itself)
+        GroupCoefficientsStep(scope, relation, changed);
+        break;
+    case 34:
+        EvaluateCoefficientsStep(scope, relation, changed);
+        break;
+    case 35:
+        ReduceCoefficientsStep(relation, scope, changed);
+        break;
+    case 36: // the coefficients turned into divisors (may fail; advances by itself)
+        DivideByCoefficientsStep(relation, scope, changed, failed);
+        break;
+    case 40: // a linear left side divided by its coefficient (always advances)
+        DivideLinearTermStep(scope, relation, changed);
+        break;
     case kConicClassified: // a conic in standard form classified
     case kFunctionClassified:
         ClassifyOrFail(scope, relation, done, failed);

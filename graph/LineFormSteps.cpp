@@ -2,6 +2,7 @@
 #include "graph/LineFormSteps.h"
 
 #include "expr/Node_Object.h"
+#include "graph/GraphTerms.h"
 #include "graph/GraphVariables.h"
 #include "graph/VariableScope.h"
 #include "simplify/ExplanationTargetGuard.h"
@@ -106,5 +107,17 @@ void DivideByCoefficientStep(VariableScope &scope, Node_Object *&relation, bool 
     // there was nothing to divide the machine moves on by itself, and the
     // explicit coefficients still come next: y = (2x + 3)/4 needs them.
     if (relation && changed)
+        ++relation->stage;
+}
+
+void DivideLinearTermStep(VariableScope &scope, Node_Object *&relation, bool &changed)
+{
+    ExplanationTargetGuard guard(scope.context);
+    bool coefficient = false;
+    const QString name = IsLinearTerm(scope.horizontal, relation->firstChild, coefficient)
+                             ? scope.horizontal
+                             : scope.vertical;
+    RunSolverStep(scope, relation, name, changed, DivideByCoefficient);
+    if (relation)
         ++relation->stage;
 }

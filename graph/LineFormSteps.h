@@ -21,3 +21,6 @@ void CollectTermsStep(VariableScope &scope, Node_Object *&relation, bool &change
 // horizontal) variable; after a division the state advances to the
 // explicit coefficients.
 void DivideByCoefficientStep(VariableScope &scope, Node_Object *&relation, bool &changed);
+// A linear left side (of the horizontal, else the vertical variable)
+// divided by its coefficient on both sides; the state always advances.
+void DivideLinearTermStep(VariableScope &scope, Node_Object *&relation, bool &changed);

@@ -4,6 +4,7 @@
 #include "expr/Node_Object.h"
 #include "expr/predicates/NodeKinds.h"
 #include "simplify/NodeSimplifier.h"
+#include "simplify/FractionRules.h"
 #include "simplify/NodeValues.h"
 #include "simplify/ProductRules.h"
 #include "simplify/StepContext.h"
@@ -100,4 +101,32 @@ void EvaluateNumbersRecursive(NodeSimplifier &simplifier, Node_Object *&node, bo
     EvaluateNumbersOneLevel(simplifier, node, own);
     node = TidyNode(node, false);
     changed = changed || own;
+}
+
+void EvaluateCoefficientNumbers(NodeSimplifier &simplifier, Node_Object *&slot, bool &changed,
+                                bool removeUnitFactor)
+{
+    bool evaluated = false;
+    if (IsDive(slot) && slot->childCount == 2) {
+        Node_Object *top = slot->firstChild;
+        EvaluateNumbersOneLevel(simplifier, top, evaluated);
+        Node_Object *bottom = slot->lastChild;
+        bool evaluatedBottom = false;
+        EvaluateNumbersOneLevel(simplifier, bottom, evaluatedBottom);
+        evaluated = evaluated || evaluatedBottom;
+        if (IsOne(slot->lastChild) && slot->lastChild->sign == '+') {
+            // A/1 → A, as the fraction rules write it.
+            bool dropped = false;
+            SimplifyTrivialFraction(simplifier.fractionRules, slot, dropped);
+            evaluated = evaluated || dropped;
+        }
+    } else {
+        EvaluateNumbersOneLevel(simplifier, slot, evaluated);
+    }
+    if (!evaluated && removeUnitFactor && IsOne(slot) && IsMultiply(slot->parent)) {
+        Node_Object *product = slot->parent;
+        RemoveUnitFactors(simplifier, product, evaluated);
+        slot = product;
+    }
+    changed = changed || evaluated;
 }

@@ -21,3 +21,8 @@ void EvaluateNumbersOneLevel(NodeSimplifier &simplifier, Node_Object *&node, boo
 // Children first; a node whose children changed nothing is evaluated one
 // level and tidied. changed collects every change.
 void EvaluateNumbersRecursive(NodeSimplifier &simplifier, Node_Object *&node, bool &changed);
+// The numbers of a fraction's parts (or of any other node) evaluated one
+// level, a denominator 1 dropped; with removeUnitFactor a coefficient 1
+// that nothing changed leaves its product. slot follows the node in its place.
+void EvaluateCoefficientNumbers(NodeSimplifier &simplifier, Node_Object *&slot, bool &changed,
+                                bool removeUnitFactor);

@@ -12,49 +12,13 @@
 #include "graph/VariableScope.h"
 #include "simplify/StepContext.h"
 #include "solve/AnswerRewrites.h"
+#include "support/GraphRun.h"
 #include "support/StepHarness.h"
 #include "support/TreeText.h"
 
 #include <QtTest>
 
 namespace {
-
-// A problem in graph mode with the graphing step installed.
-struct GraphRun
-{
-    explicit GraphRun(const QString &text, bool real = false) : harness(text, real)
-    {
-        harness.problem.graphMode = true;
-        GraphStepHook::Install(&runner);
-    }
-    ~GraphRun() { GraphStepHook::Install(nullptr); }
-
-    GraphStepRunner runner;
-    StepHarness harness;
-};
-
-// The relation of text at the given graph state, one rewrite by step.
-QString AfterStep(StepHarness &harness, int state,
-                  void (*step)(VariableScope &, Node_Object *&, bool &), bool &changed,
-                  int *stepsRecorded = nullptr)
-{
-    std::unique_ptr<Tree_Object> line(
-        harness.problem.NewLine(harness.problem.LastIndex(), harness.problem.LastIndex()));
-    StepContext context(&harness.problem, true, harness.problem.realArithmetic);
-    changed = false;
-    {
-        VariableScope scope(&context);
-        scope.vertical = QStringLiteral("y");
-        scope.horizontal = QStringLiteral("x");
-        line->root->stage = state;
-        step(scope, line->root, changed);
-    }
-    if (stepsRecorded)
-        *stepsRecorded = int(line->explanations.size());
-    const QString text = TreeText::Write(line->root);
-    harness.problem.AppendLine(line.release(), true);
-    return text;
-}
 
 QString Typed(const QString &text)
 {

@@ -1,0 +1,44 @@
+// A problem in graph mode with the graphing step installed, and single graphing states run on its last line, for the graphing tests.
+#include "support/GraphRun.h"
+
+#include "expr/Data.h"
+#include "expr/Node_Object.h"
+#include "expr/Tree_Object.h"
+#include "graph/VariableScope.h"
+#include "simplify/StepContext.h"
+#include "solve/GraphStepHook.h"
+#include "support/TreeText.h"
+
+#include <memory>
+
+GraphRun::GraphRun(const QString &text, bool real) : harness(text, real)
+{
+    harness.problem.graphMode = true;
+    GraphStepHook::Install(&runner);
+}
+
+GraphRun::~GraphRun()
+{
+    GraphStepHook::Install(nullptr);
+}
+
+QString AfterStep(StepHarness &harness, int state, GraphingStateStep step, bool &changed,
+                  int *stepsRecorded)
+{
+    std::unique_ptr<Tree_Object> line(
+        harness.problem.NewLine(harness.problem.LastIndex(), harness.problem.LastIndex()));
+    StepContext context(&harness.problem, true, harness.problem.realArithmetic);
+    changed = false;
+    {
+        VariableScope scope(&context);
+        scope.vertical = QStringLiteral("y");
+        scope.horizontal = QStringLiteral("x");
+        line->root->stage = state;
+        step(scope, line->root, changed);
+    }
+    if (stepsRecorded)
+        *stepsRecorded = int(line->explanations.size());
+    const QString text = TreeText::Write(line->root);
+    harness.problem.AppendLine(line.release(), true);
+    return text;
+}
