@@ -127,20 +127,24 @@ void ClassifyConicTerms(VariableScope &scope, Node_Object *left, QString &order,
     classes = QStringLiteral("     ");
     notConic = false;
     const int count = TermCount(left);
-    // One digit a position: a sum of more terms than the classes is no conic form.
-    if (count > 5) {
+    // Positions are single digits.
+    if (count > 9) {
         notConic = true;
         return;
     }
     for (int i = 0; i < count; ++i) {
         const int kind = ConicTermClass(scope, TermAt(left, i));
-        // A class met twice would lose a term to the order.
-        if (kind < 0 || order.at(kind) != QLatin1Char(' ')) {
+        if (kind < 0) {
             notConic = true;
             return;
         }
+        // A class met twice keeps its last position; the order then names
+        // fewer terms than the sum has, and the terms stay as they are.
         order[kind] = QChar('1' + i);
-        classes[i] = QChar('0' + kind);
+        if (i < classes.size())
+            classes[i] = QChar('0' + kind);
+        else
+            classes += QChar('0' + kind);
     }
     auto has = [&classes](char kind) { return classes.contains(QLatin1Char(kind)); };
     notConic = (has('0') && !has('2') && !has('3')) || (has('2') && !has('0') && !has('1'));
@@ -173,6 +177,8 @@ void RearrangeTermsStep(VariableScope &scope, Node_Object *&relation, bool &chan
     ExplanationTargetGuard guard(context);
     RewriteStep step(*context, relation, "RearrangeTerms", kGraphingStepLevel);
     order.remove(QLatin1Char(' '));
+    if (order.size() != left->childCount)
+        return;
     ApplyTermOrder(left, order, changed);
     if (!changed)
         return;

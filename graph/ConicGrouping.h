@@ -11,8 +11,8 @@ class VariableScope;
 int ConicTermClass(VariableScope &scope, Node_Object *term);
 // order: five characters, one per class, the 1-based position of that
 // class's term (a blank for none); classes: each term's class digit at its
-// position. notConic is set at the first term without a class, when a
-// class turns up twice, or when a square has no term of the other variable.
+// position. notConic is set at the first term without a class, or when a
+// square has no term of the other variable.
 void ClassifyConicTerms(VariableScope &scope, Node_Object *left, QString &order, QString &classes,
                         bool &notConic);
 // The sizes of the x group, the y group and the numbers, absent ones

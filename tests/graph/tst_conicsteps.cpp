@@ -151,6 +151,7 @@ void ConicStepsTest::oneState_data()
     QTest::addColumn<int>("nextState");
 
     QTest::newRow("20 reorders by class") << 20 << "x^2+y^2-4x+6y-3=0" << "x^2-4x+y^2+6y-3=0" << 20;
+    QTest::newRow("20 two numbers keep their places") << 20 << "y^2+x^2+4-5=0" << "" << 20;
     QTest::newRow("20 leaves an ordered side") << 20 << "x^2-4x+y^2-3=0" << "" << 20;
     QTest::newRow("21 groups") << 21 << "x^2-4x+y^2+6y-3=0" << "(x^2-4x)+(y^2+6y)-3=0" << 22;
     QTest::newRow("21 one group beside a square") << 21 << "x^2+y^2+6y-3=0" << "x^2+(y^2+6y)-3=0" << 22;
