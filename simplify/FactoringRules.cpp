@@ -17,6 +17,7 @@
 #include "expr/predicates/NodeKinds.h"
 #include "expr/predicates/NodeQueries.h"
 
+#include "simplify/CompletingSquareRules.h"
 #include "simplify/FactoringTests.h"
 #include "simplify/LikeFactorRules.h"
 #include "simplify/NodeValues.h"
@@ -480,8 +481,14 @@ void RunFactoringMethod(FactoringRules &rules, Node_Object *&sum, bool &changed)
         if (IsPlus(sum))
             sum->mark = 3;
         break;
+    case 29: // (a·R^2 + b·R) + c: the coefficient out, then the square completed
+        CompleteSquareInTrinomial(rules, sum, changed);
+        break;
+    case 30: // the completed square folded
+        FoldCompletedSquare(rules, sum, changed);
+        break;
     // The methods of the other states (powers, binomials, trinomials,
-    // grouping, completing squares) come with their own rules.
+    // grouping) come with their own rules.
     default:
         sum->mark = kNoFactoringLeft;
         break;

@@ -1,10 +1,12 @@
-// Step texts of polynomial factoring: prime factors of an integer and the greatest common factor.
+// Step texts of polynomial factoring: prime factors of an integer, the greatest common factor, the coefficient of a square.
 #include "explain/texts/ExplanationFactorize.h"
 
 #include "explain/Explanation.h"
 #include "explain/texts/ExplanationGeneral.h"
 #include "expr/Node_Object.h"
+#include "expr/NodeTypes.h"
 #include "expr/Tree_Object.h"
+#include "expr/predicates/NodeKinds.h"
 
 namespace {
 
@@ -119,4 +121,155 @@ void ExplanationFactorize::FactorOutGCF(Explanation &step)
                    "the GCF.</p><p>In our example, the GCF is equal to %1.</p>")
                     .arg(gcf) +
                 QStringLiteral("</center>");
+}
+
+void ExplanationFactorize::CompleteSquareCoefficient(Explanation &step, const QString &variable)
+{
+    Node_Object *product = step.target;
+    const QString square = step.AddFormulaImage(variable + QStringLiteral("^2"));
+    const QString coefficient =
+        product && product->firstChild ? step.AddNodeImage(product->firstChild) : QString();
+    const QString name = step.AddFormulaImage(variable);
+    step.html = QStringLiteral("<center>") +
+                tr("<p>In order to rewrite this <a href = \"#EXPRESSION\">expression</a> as a "
+                   "complete square,</p><p>we need to make the <a href = "
+                   "\"#COEFFICIENT\">coefficient</a> of %1</p><p>be equal to %2, by <a href = "
+                   "\"#FACTOR_VERB\">factoring</a> out the actual coefficient.</p><p>In our "
+                   "example, coefficient %3 was factored from the expression</p><p>containing %4 "
+                   "<a href = \"#TERM\">terms</a>.</p>",
+                   "NOTE: %1 is an expression, %2 is '1', %3 is a sub-expression of %1, and %4 is "
+                   "another expression.")
+                    .arg(square, QStringLiteral("1"), coefficient, name) +
+                QStringLiteral("</center>");
+}
+
+namespace {
+
+QString Centred(const QString &text)
+{
+    return QStringLiteral("<center>") + text + QStringLiteral("</center>");
+}
+
+// The node standing as the base of a square: through a bracket.
+Node_Object *ContentOf(Node_Object *node)
+{
+    return node && node->type == NodeType::Parenthesis && node->firstChild ? node->firstChild
+                                                                           : node;
+}
+
+} // namespace
+
+void ExplanationFactorize::ArrangeTrinomial(Explanation &step, bool reordered, bool inverted)
+{
+    step.highlightMinus = true;
+    if (reordered) {
+        step.html += Centred(tr("<p>Before <a href = \"#FACTOR_VERB\">factoring</a> a <a href = "
+                                "\"#TRINOMIAL\">trinomial</a>,</p><p>we need to arrange its <a "
+                                "href = \"#TERM\">terms</a></p><p>so that <a href = "
+                                "\"#DEGREE\">degrees</a> are in descending order.</p>"));
+        if (inverted)
+            step.html += Centred(tr("<p>Notice that the leading term has been made "
+                                    "positive</p><p>by inverting the trinomial's sign.</p>"));
+    } else if (inverted) {
+        step.html += Centred(tr("<p>The leading <a href = \"#TERM\">term</a> has been made "
+                                "positive</p><p>by inverting the <a ref = \"#TRINOMIAL\">"
+                                "trinomial's</a> sign.</p>"));
+    }
+}
+
+void ExplanationFactorize::MakeSquareExplicit(Explanation &step)
+{
+    const QString formula = step.AddFormulaImage(QStringLiteral("A*X^2 + B*X + C"));
+    step.html = Centred(tr("<p>In order to <a href = \"#FACTOR_VERB\">factor</a> a <a href = "
+                           "\"#QUADRATIC\">quadratic</a> <a href = \"#TRINOMIAL\">trinomial</a>"
+                           "</p><p>of the following form:</p><p>%1,</p><p>we first have to make "
+                           "the <a href = \"#SQUARE\">square</a></p><p>in the first <a href = "
+                           "\"#TERM\">term</a> <a href = \"#EXPLICIT_POWER\">explicit</a>.</p>",
+                           "NOTE: %1 is an expression.")
+                            .arg(formula));
+    Node_Object *trinomial = step.target;
+    Node_Object *square = trinomial ? trinomial->firstChild : nullptr;
+    if (square && square->type == NodeType::Multiply)
+        square = square->lastChild;
+    Node_Object *root = square ? ContentOf(square->firstChild) : nullptr;
+    ExplanationGeneral::InOurExample(&step);
+    ExplanationGeneral::IsEqualTo(&step, QStringLiteral("X"), root);
+}
+
+void ExplanationFactorize::SplitMiddleTerm(Explanation &step, Node_Object *middle,
+                                           Node_Object *first, Node_Object *second)
+{
+    // The pictures are numbered as they are made: one after the other.
+    const QString middleImage = step.AddNodeImage(middle);
+    const QString firstImage = step.AddNodeImage(first);
+    const QString secondImage = step.AddNodeImage(second);
+    step.html = Centred(tr("<p>We need to <a href = \"#FACTOR_VERB\">factor</a> this <a href = "
+                           "\"#TRINOMIAL\">trinomial</a> by grouping.</p><p>The first step in "
+                           "this process</p><p>consists of splitting the middle <a href = "
+                           "\"#TERM\">term</a> into two terms.</p><p>In our example, %1 has "
+                           "been split into %2 and %3.</p><p>Notice that now, there is a common "
+                           "<a href = \"#FACTOR_NOUN\">factor</a></p><p>between the first two "
+                           "and the last two terms.</p>",
+                           "NOTE: %1 is an expression and %2 and %3 are part of this expression.")
+                            .arg(middleImage, firstImage, secondImage));
+}
+
+void ExplanationFactorize::DifferenceOfPowers(Explanation &step, Node_Object *copy)
+{
+    step.highlightMinus = true;
+    Node_Object *first = copy ? copy->firstChild : nullptr;
+    Node_Object *last = copy ? copy->lastChild : nullptr;
+    Node_Object *exponent = first ? first->lastChild : nullptr;
+    if (!exponent || exponent->type != NodeType::Value || !last)
+        return;
+    const int n = static_cast<int>((exponent->sign == '-' ? -1.0 : 1.0) * ValueOf(exponent));
+    const bool difference = last->sign == '-';
+    const char *note = "NOTE: %1 is an equation.";
+    QString formula;
+    QString sentence;
+    if (n == 2) {
+        formula = QStringLiteral("A^2 + -B^2 = (A + -B)*(A + B)");
+        sentence = tr("<p>We need to <a href = \"#FACTOR_VERB\">factor</a> this <a href = "
+                      "\"#EXPRESSION\">expression</a></p><p>by applying the difference of two "
+                      "<a href = \"#SQUARE\">squares</a> rule:</p><p>%1.</p>",
+                      note);
+    } else if (n == 3 && difference) {
+        formula = QStringLiteral("A^3 + -B^3 = (A + -B)*(A^2 + A*B + B^2)");
+        sentence = tr("<p>We need to <a href = \"#FACTOR_VERB\">factor</a> this <a href = "
+                      "\"#EXPRESSION\">expression</a></p><p>by applying the difference of two "
+                      "<a href = \"#CUBE\">cubes</a> rule:</p><p>%1.</p>",
+                      note);
+    } else if (n == 3) {
+        formula = QStringLiteral("A^3 + B^3 = (A + B)*(A^2 + -A*B + B^2)");
+        sentence = tr("<p>We need to <a href = \"#FACTOR_VERB\">factor</a> this <a href = "
+                      "\"#EXPRESSION\">expression</a></p><p>by applying the sum of two <a "
+                      "href = \"#CUBE\">cubes</a> rule:</p><p>%1.</p>",
+                      note);
+    } else if (difference) {
+        formula = QStringLiteral("A^N + -B^N = (A + -B)*( A^(N-1) + A^(N-2)*B + "
+                                 "'...'*'...'*'...' + A*B^(N-2) + B^(N-1))");
+        sentence = tr("<p>We need to <a href = \"#FACTOR_VERB\">factor</a> this <a href = "
+                      "\"#EXPRESSION\">expression</a></p><p>by applying the difference of two "
+                      "<a href = \"#POWER\">powers</a> rule:</p><p>%1.</p>",
+                      note);
+    } else {
+        formula = QStringLiteral("A^N + B^N = (A + B)*( A^(N-1) + -A^(N-2)*B + "
+                                 "'...'*'...'*'...' + -A*B^(N-2) + B^(N-1))");
+        sentence = tr("<p>We need to <a href = \"#FACTOR_VERB\">factor</a> this <a href = "
+                      "\"#EXPRESSION\">expression</a></p><p>by applying the sum of two <a "
+                      "href = \"#POWER\">powers</a> rule:</p><p>%1.</p>",
+                      note);
+    }
+    step.html = Centred(sentence.arg(step.AddFormulaImage(formula)));
+    ExplanationGeneral::InOurExample(&step);
+    if (n == 2 || n == 3) {
+        ExplanationGeneral::IsEqualTo2(&step, QStringLiteral("A"), first->firstChild,
+                                       QStringLiteral("B"), last->firstChild);
+        return;
+    }
+    Node_Object *degree = step.ParseFormula(QString::number(n));
+    ExplanationGeneral::IsEqualTo3(&step, QStringLiteral("A"), first->firstChild,
+                                   QStringLiteral("B"), last->firstChild, QStringLiteral("N"),
+                                   degree);
+    Node_Object::DeleteSubtree(degree);
 }

@@ -1,11 +1,14 @@
-// Step texts of polynomial factoring: prime factors of an integer and the greatest common factor.
+// Step texts of polynomial factoring: prime factors of an integer, the greatest common factor, the coefficient of a square.
 #pragma once
 
 #include <QCoreApplication>
 
+#include <QString>
+
 #include <vector>
 
 class Explanation;
+class Node_Object;
 
 // A translation context with no instances; each builder writes the HTML of
 // the step it is given.
@@ -21,4 +24,17 @@ public:
                                    double value);
     // The target is the new product: the GCF is every factor but the last.
     static void FactorOutGCF(Explanation &step);
+    // Before a trinomial is factored: its terms put in descending degrees
+    // (reordered), its leading term made positive (inverted).
+    static void ArrangeTrinomial(Explanation &step, bool reordered, bool inverted);
+    // The target is the trinomial A·(X)^2 + B·X + C whose square was made explicit.
+    static void MakeSquareExplicit(Explanation &step);
+    // middle was split into first and second.
+    static void SplitMiddleTerm(Explanation &step, Node_Object *middle, Node_Object *first,
+                                Node_Object *second);
+    // copy is the binomial A^n ± B^n before it was factored.
+    static void DifferenceOfPowers(Explanation &step, Node_Object *copy);
+    // The target is the product a·(…) whose first factor a was factored out
+    // of the terms of variable.
+    static void CompleteSquareCoefficient(Explanation &step, const QString &variable);
 };
