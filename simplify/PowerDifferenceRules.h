@@ -1,0 +1,15 @@
+// Differences of two n-th powers, and sums of two odd powers, factored into a binomial and the sum of the mixed powers.
+#pragma once
+
+class Node_Object;
+
+// A^n − B^n (difference) or A^n + B^n in sum's place becomes
+// (A − B)·(A^m + A^(m−1)·B + ... + B^m), or (A + B)·(A^m − A^(m−1)·B + ... + B^m),
+// with m = n − 1; A and B are the bases of the two terms (a bracket's
+// content). sum follows the new product. Runs inside the caller's step.
+void BuildPowerDifferenceProduct(Node_Object *&sum, int m, bool difference);
+// Term k (0 to m) of the second factor: A^(m−k)·B^k, its sign '+' for a
+// difference and alternating from '+' for a sum. A and B belong to no tree
+// and are copied.
+Node_Object *BuildPowerDifferenceTerm(const Node_Object *a, const Node_Object *b, int k, int m,
+                                      bool difference);

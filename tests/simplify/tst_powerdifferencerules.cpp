@@ -1,0 +1,99 @@
+// Differences and sums of powers factored into a binomial and the sum of the mixed powers.
+#include "expr/Node_Object.h"
+#include "expr/Tree_Object.h"
+#include "simplify/PowerDifferenceRules.h"
+#include "support/EqualityCheck.h"
+#include "support/StepHarness.h"
+#include "support/TreeText.h"
+
+#include <QtTest>
+
+namespace {
+
+// The value of before and after agrees at a few points of x.
+QString ValueChange(const Node_Object *before, const Node_Object *after)
+{
+    for (double x : {0.5, -1.25, 2.0, 3.5}) {
+        EqualityCheck::Point point;
+        point.insert(QStringLiteral("x"), x);
+        const double a = EqualityCheck::EvaluateAt(before, point);
+        const double b = EqualityCheck::EvaluateAt(after, point);
+        if (!EqualityCheck::SameValue(a, b))
+            return QStringLiteral("%1 != %2 at x=%3").arg(a).arg(b).arg(x);
+    }
+    return QString();
+}
+
+} // namespace
+
+class PowerDifferenceRulesTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void factored_data();
+    void factored();
+    void termSigns_data();
+    void termSigns();
+};
+
+void PowerDifferenceRulesTest::factored_data()
+{
+    QTest::addColumn<QString>("binomial");
+    QTest::addColumn<int>("degree");
+    QTest::addColumn<bool>("difference");
+    QTest::addColumn<QString>("product");
+    QTest::newRow("sum of cubes") << "x^3+2^3" << 3 << false << "(x+2)(x^2-x*2+2^2)";
+    QTest::newRow("difference of squares") << "x^2-3^2" << 2 << true << "(x-3)(x+3)";
+    QTest::newRow("sum of fifth powers") << "x^5+2^5" << 5 << false
+                                         << "(x+2)(x^4-x^3*2+x^2*2^2-x*2^3+2^4)";
+    QTest::newRow("difference of cubes of brackets") << "(x+1)^3-1^3" << 3 << true
+                                                     << "((x+1)-1)((x+1)^2+(x+1)*1+1^2)";
+    QTest::newRow("squares made explicit") << "(x^3)^2-1^2" << 2 << true << "(x^3-1)(x^3+1)";
+}
+
+void PowerDifferenceRulesTest::factored()
+{
+    QFETCH(QString, binomial);
+    QFETCH(int, degree);
+    QFETCH(bool, difference);
+    QFETCH(QString, product);
+    auto line = TreeText::Line(ParsedText(binomial));
+    auto before = TreeText::Line(ParsedText(binomial));
+    Node_Object *sum = line->root;
+    BuildPowerDifferenceProduct(sum, degree - 1, difference);
+    line->root = sum;
+    QCOMPARE(TreeText::LinkErrors(sum), QString());
+    QCOMPARE(ValueChange(before->root, sum), QString());
+    auto expected = TreeText::Line(ParsedText(product));
+    QCOMPARE(ValueChange(expected->root, sum), QString());
+    QCOMPARE(sum->childCount, 2);
+    QCOMPARE(sum->lastChild->firstChild->childCount, degree);
+}
+
+void PowerDifferenceRulesTest::termSigns_data()
+{
+    QTest::addColumn<bool>("difference");
+    QTest::addColumn<QString>("signs");
+    QTest::newRow("difference") << true << "+++++";
+    QTest::newRow("sum") << false << "+-+-+";
+}
+
+void PowerDifferenceRulesTest::termSigns()
+{
+    QFETCH(bool, difference);
+    QFETCH(QString, signs);
+    auto line = TreeText::Line(QStringLiteral("+Plus(+Literal x, +Value 2)"));
+    const Node_Object *a = line->root->firstChild;
+    const Node_Object *b = line->root->lastChild;
+    QString written;
+    for (int k = 0; k <= 4; ++k) {
+        Node_Object *term = BuildPowerDifferenceTerm(a, b, k, 4, difference);
+        written += QLatin1Char(term->sign);
+        Node_Object::DeleteSubtree(term);
+    }
+    QCOMPARE(written, signs);
+}
+
+QTEST_MAIN(PowerDifferenceRulesTest)
+#include "tst_powerdifferencerules.moc"
