@@ -81,6 +81,7 @@ enum MessageCode : int {
     kInverseInOwnWorksheet = 246,
     kMatrixNotInvertible = 247,
     kComplexExponent = 250,
+    kComplexNumbersOff = 251,
     kNoDoubleInequality = 252,
     kNoSystem = 253,
     kNoLiteralInAbs = 255,

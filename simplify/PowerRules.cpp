@@ -2,6 +2,7 @@
 #include "simplify/PowerRules.h"
 
 #include "app/MessageCodes.h"
+#include "app/PackageValues.h"
 #include "explain/Explanation.h"
 #include "explain/texts/ExplanationPower.h"
 #include "expr/Data.h"
@@ -12,6 +13,7 @@
 #include "expr/edit/EqualTrees.h"
 #include "expr/predicates/NodeKinds.h"
 #include "simplify/FactoringRules.h"
+#include "simplify/ImaginaryUnitRules.h"
 #include "simplify/LogTrigRules.h"
 #include "simplify/MatrixRules.h"
 #include "simplify/NodePosition.h"
@@ -32,9 +34,6 @@ constexpr int kLastPowerStage = 8;
 // Step levels: the special cases, and a power evaluated to a number.
 constexpr int kSpecialCaseLevel = 1;
 constexpr int kEvaluationLevel = 2;
-constexpr int kNestedLevel = 4;
-// From High visibility on, a new exponent is left for steps of its own.
-constexpr int kHighVisibility = 3;
 // The stage of the sum machine that factors its terms; powers wait for it.
 constexpr int kSumFactoringStage = 6;
 
@@ -82,36 +81,6 @@ void ReplaceByNumberStep(StepContext &context, Node_Object *&node, double value,
     step.Record(node, text);
 }
 
-// A whole number, or a product led by one: its value.
-bool WholeCoefficient(const Node_Object *node, double &value)
-{
-    const Node_Object *number = IsMultiply(node) ? node->firstChild : node;
-    if (!IsValue(number) || !IsWholeNumber(ValueOf(number)))
-        return false;
-    value = ValueOf(number);
-    return true;
-}
-
-// The parity that decides the sign of a negative base under exponent:
-// false when the exponent gives the base no real sign rule (a letter, a
-// decimal, an even root).
-bool ExponentParity(const Node_Object *exponent, bool &even)
-{
-    double value = 0.0;
-    if (IsDive(exponent)) {
-        double denominator = 0.0;
-        if (!WholeCoefficient(exponent->firstChild, value) ||
-            !IsValue(exponent->lastChild) ||
-            !WholeCoefficient(exponent->lastChild, denominator) ||
-            std::fmod(denominator, 2.0) == 0.0)
-            return false;
-    } else if (!WholeCoefficient(exponent, value)) {
-        return false;
-    }
-    even = std::fmod(value, 2.0) == 0.0;
-    return true;
-}
-
 } // namespace
 
 Node_Object *SimplifyPower(NodeSimplifier &simplifier, Node_Object *node)
@@ -129,15 +98,24 @@ Node_Object *SimplifyPower(NodeSimplifier &simplifier, Node_Object *node)
                                 case 2: // b^(log_b(x)) → x
                                     PowerOfLogBase(simplifier, power, changed);
                                     break;
+                                case 3: // (A·B)^C → A^C·B^C; (A/B)^C → A^C/B^C
+                                    PowerOfProductOrQuotient(simplifier, power, changed);
+                                    break;
                                 case 4: // (A^D)^C → A^(D·C)
                                     PowerOfPower(simplifier, power, changed);
+                                    break;
+                                case 5: // A^(-B) → 1/A^B standing alone
+                                    NegativeExponentStage(simplifier, power, changed);
+                                    break;
+                                case 6: // (a + b·i)^(2N) → ((a + b·i)^2)^N
+                                    SplitEvenComplexPower(simplifier, power, changed);
+                                    break;
+                                case 7: // (a + b·i)^2 multiplied out
+                                    ExpandComplexSquare(simplifier, power, changed);
                                     break;
                                 case 8: // M^2 → M·M; M^-1 → the start of the inverse
                                     MatrixPowerRule(simplifier, power, changed);
                                     break;
-                                // Stages 3 and 5 to 7 (distribution over products and
-                                // quotients, negative exponents, even powers of complex
-                                // binomials) come with the rest of the family.
                                 default:
                                     break;
                                 }
@@ -189,6 +167,19 @@ void PowerSpecialCases(NodeSimplifier &simplifier, Node_Object *&node, bool &cha
         return;
     }
 
+    // Even roots of -1 and powers of i, while complex numbers are on.
+    if (ClassifyImaginaryPower(node) != ImaginaryPowerKind::None) {
+        if (!PackageFlag("type/Literal/Im")) {
+            context.problem->pendingMessage = kComplexNumbersOff;
+            return;
+        }
+        ImaginaryUnitRule(simplifier, node, changed);
+        // A parent machine looks again at what took the power's place.
+        if (changed && node && node->type != NodeType::Power && node->parent)
+            node->parent->stage = 0;
+        return;
+    }
+
     // A^1 → A; a minus on the power and one on A cancel.
     if (!radical && IsOne(exponent) && exponent->sign == '+') {
         RewriteStep step(context, node, "PowerExponentOne", kSpecialCaseLevel);
@@ -215,67 +206,6 @@ void PowerSpecialCases(NodeSimplifier &simplifier, Node_Object *&node, bool &cha
     EvaluatePowerInContext(node, simplifier, base, changed);
     if (changed && node)
         node->done = false;
-}
-
-void NegativeBaseRules(NodeSimplifier &simplifier, Node_Object *&node, bool &changed)
-{
-    StepContext &context = *simplifier.context;
-    changed = false;
-    Node_Object *bracket = node->firstChild;
-    Node_Object *base = ThroughBracket(bracket);
-    if (!IsPower(node) || !base || base == node->lastChild || base->sign != '-' ||
-        (bracket != base && (bracket->sign != '+' || bracket->childCount != 1)))
-        return;
-    // An even root of a negative base is complex, and letters or decimals
-    // in the exponent give no sign rule: those bases stay as they are.
-    bool even = false;
-    if (!ExponentParity(node->lastChild, even))
-        return;
-    // (-A)^N → A^N, N even; (-A)^N → -(A^N), N odd
-    RewriteStep step(context, node, "NegativeBase", kEvaluationLevel);
-    base->sign = '+';
-    if (bracket != base)
-        ReplaceSubtree(bracket, Unlinked(base));
-    if (!even)
-        FlipSign(node);
-    step.Record(node, [even](Explanation &explanation) {
-        ExplanationPower::NegativeBase(explanation, even);
-    });
-    changed = true;
-    ClearDoneFlags(node);
-    if (node->sign == '-' && IsMultiply(node->parent))
-        WrapInParentheses(node);
-    else
-        node->restart = true;
-}
-
-void PowerOfPower(NodeSimplifier &simplifier, Node_Object *&node, bool &changed)
-{
-    StepContext &context = *simplifier.context;
-    changed = false;
-    Node_Object *inner = ThroughBracket(node->firstChild);
-    if (!IsPower(inner) || !inner->firstChild || inner->firstChild == inner->lastChild)
-        return;
-    // (A^D)^C → A^(D·C)
-    RewriteStep step(context, node, "PowerOfPower", kNestedLevel);
-    Tree_Object *line = node->owner;
-    auto *power = new Pow_Object(line);
-    Node_Object *exponent = NodeBuilder::Operator(NodeType::Multiply, line);
-    AppendChild(exponent, DetachedCopy(inner->lastChild));
-    AppendChild(exponent, DetachedCopy(node->lastChild));
-    AppendChild(power, DetachedCopy(inner->firstChild));
-    AppendChild(power, exponent);
-    step.Replace(node, power, [power, exponent](Explanation &explanation) {
-        ExplanationPower::PowerOfPower(explanation, power->firstChild, exponent->firstChild,
-                                       exponent->lastChild);
-    });
-    power->restart = true;
-    node = power;
-    changed = true;
-    if (context.problem->visibilityLevel < kHighVisibility) {
-        Node_Object *top = power->lastChild;
-        Resimplify(&context, top, 0, true);
-    }
 }
 
 void EvaluatePowerInContext(Node_Object *&node, NodeSimplifier &simplifier, Node_Object *base,

@@ -1,6 +1,8 @@
 // The power rules: the staged machine of a power (type Power), its special cases and numeric powers.
 #pragma once
 
+#include "simplify/PowerForms.h"
+
 class NodeSimplifier;
 class Node_Object;
 
@@ -13,16 +15,6 @@ Node_Object *SimplifyPower(NodeSimplifier &simplifier, Node_Object *node);
 // may be. node follows the replacement; changed is set when the pass must
 // end (a rewrite, or a refusal left as the problem's pending message).
 void PowerSpecialCases(NodeSimplifier &simplifier, Node_Object *&node, bool &changed);
-
-// (-A)^N → A^N for an even N, -(A^N) for an odd one, as a step; N a whole
-// number, a product led by one, or p/q with whole p and odd q (other
-// exponents leave the base alone). A power that takes a minus inside a
-// product is bracketed. node follows the replacement.
-void NegativeBaseRules(NodeSimplifier &simplifier, Node_Object *&node, bool &changed);
-// (A^D)^C → A^(D·C), as a step; below High visibility the new exponent
-// is simplified at once, so that (x^2)^3 shows x^6. node follows the
-// replacement.
-void PowerOfPower(NodeSimplifier &simplifier, Node_Object *&node, bool &changed);
 
 // The numeric evaluation of a power where it stands: held back in a tidy
 // pass, where the sum's factoring stage is due, and for radicals; a number

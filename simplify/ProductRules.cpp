@@ -20,6 +20,7 @@
 #include "simplify/LikeFactorRules.h"
 #include "simplify/NodePosition.h"
 #include "simplify/MatrixRules.h"
+#include "simplify/NegativeExponentRules.h"
 #include "simplify/NodeSimplifier.h"
 #include "simplify/NodeValues.h"
 #include "simplify/NumberLevels.h"
@@ -274,6 +275,7 @@ Node_Object *MultiplyRules(NodeSimplifier &simplifier, Node_Object *node)
                 CombineLikeFactors(simplifier.termRules, product, changed);
                 break;
             case 8: // A^(−B) → 1/A^B for power factors (negative-exponent rules)
+                MakeExponentsPositive(simplifier, product, changed);
                 break;
             case 9: // A/B·C/D → (A·C)/(B·D); A/B·C → (A·C)/B
                 MultiplyFractions(simplifier, product, changed);

@@ -169,3 +169,162 @@ void ExplanationPower::EvaluatePower(Explanation &step, Node_Object *power)
     }
     step.html = text + kCenterEnd;
 }
+
+namespace {
+
+const QString kIndent = QStringLiteral("&nbsp;&nbsp;&nbsp;&nbsp;");
+
+Node_Object *Part(Node_Object *node, bool last)
+{
+    if (!node)
+        return nullptr;
+    return last ? node->lastChild : node->firstChild;
+}
+
+QString Picture(Explanation &step, Node_Object *node)
+{
+    return node ? step.AddNodeImage(node) : QString();
+}
+
+} // namespace
+
+void ExplanationPower::SeparateComplexFactor(Explanation &step, Node_Object *power)
+{
+    step.html = kCenter +
+                tr("<p>This <a href = \"#FACTOR_NOUN\">factor</a> is not <a href = "
+                   "\"#REAL\">real</a>.</p><p>We need to separate the <a href = \"#REAL_PART\">real "
+                   "part</a></p><p>from the <a href = \"#COMPLEX_NUMBER\">complex</a> one.</p>") +
+                ExplanationGeneral::RuleApplied(
+                    step.AddFormulaImage(QStringLiteral("(-A)^N = A^N * (-1)^N"))) +
+                kCenterEnd;
+    ExplanationGeneral::InOurExample(&step);
+    ExplanationGeneral::IsEqualTo2(&step, QStringLiteral("A"), Part(power, false),
+                                   QStringLiteral("N"), Part(power, true));
+    step.html += kCenter +
+                 tr("<p>Now, only the second <a href = \"#FACTOR_NOUN\">factor</a> is complex.</p>") +
+                 kCenterEnd;
+}
+
+void ExplanationPower::DistributeOverProduct(Explanation &step, Node_Object *base,
+                                             Node_Object *exponent)
+{
+    step.html = kCenter +
+                tr("<p>We need to <a href = \"#DISTRIBUTE\">distribute</a> the <a href = "
+                   "\"#EXPONENT\">exponent</a></p><p>over each <a href = \"#FACTOR_NOUN\">factor</a> "
+                   "in the <a href = \"#TERM\">term</a>.</p>") +
+                ExplanationGeneral::RuleApplied(
+                    step.AddFormulaImage(QStringLiteral("(A*B)^C = A^C * B^C"))) +
+                kCenterEnd +
+                tr("<p>In our example,</p><p>%1 exponent %2 is distributed</p><p>%3 over each factor "
+                   "of %4.</p>",
+                   "NOTE: %1 represents a white space, %2 represents the pow, %3 represents a white "
+                   "space and %4 represents the base.")
+                    .arg(kIndent, Picture(step, exponent), kIndent, Picture(step, base));
+}
+
+void ExplanationPower::DistributeOverFraction(Explanation &step, Node_Object *base,
+                                              Node_Object *exponent)
+{
+    step.html = kCenter +
+                tr("<p>We need to <a href = \"#DISTRIBUTE\">distribute</a> the <a href = "
+                   "\"#EXPONENT\">exponent</a></p><p>over the <a href = "
+                   "\"#NUMERATOR\">numerator</a></p><p>and the <a href = "
+                   "\"#DENOMINATOR\">denominator</a> of the <a href = "
+                   "\"#FRACTION\">fraction</a>.</p>") +
+                ExplanationGeneral::RuleApplied(
+                    step.AddFormulaImage(QStringLiteral("(A/B)^C = A^C/B^C"))) +
+                kCenterEnd +
+                tr("<p>In our example,</p><p>%1 the numerator is equal to %2,</p><p>%3 the "
+                   "denominator is equal to %4 and</p><p>%5 the exponent is equal to %6.</p>",
+                   "NOTE: %1, %3 and %5 represent white spaces, %2 represents the numerator of the "
+                   "base,%4 represents the denominator of the base and %6 represents the pow.")
+                    .arg(kIndent, Picture(step, Part(base, false)), kIndent,
+                         Picture(step, Part(base, true)), kIndent, Picture(step, exponent));
+}
+
+void ExplanationPower::NegativeExponent(Explanation &step)
+{
+    Node_Object *denominator = Part(step.target, true);
+    step.html = kCenter +
+                tr("<p>We need to make negative <a href = \"#EXPONENT\">exponent</a> positive.</p>") +
+                ExplanationGeneral::RuleApplied(
+                    step.AddFormulaImage(QStringLiteral("A^(-B) = 1/A^B"))) +
+                kCenterEnd;
+    ExplanationGeneral::InOurExample(&step);
+    ExplanationGeneral::IsEqualTo2(&step, QStringLiteral("A"), Part(denominator, false),
+                                   QStringLiteral("B"), Part(denominator, true));
+}
+
+void ExplanationPower::NegativeExponentPart(Explanation &step)
+{
+    Node_Object *numerator = Part(step.target, false);
+    Node_Object *denominator = Part(step.target, true);
+    step.html = kCenter +
+                tr("<p>We need to make the negative part of the <a href = "
+                   "\"#EXPONENT\">exponent</a> positive.</p>") +
+                ExplanationGeneral::RuleApplied(
+                    step.AddFormulaImage(QStringLiteral("A^(x-y) = A^x/A^y"))) +
+                kCenterEnd;
+    ExplanationGeneral::InOurExample(&step);
+    ExplanationGeneral::IsEqualTo3(&step, QStringLiteral("A"), Part(denominator, false),
+                                   QStringLiteral("x"), Part(numerator, true), QStringLiteral("y"),
+                                   Part(denominator, true));
+}
+
+void ExplanationPower::EvenPowerOfBinomial(Explanation &step, Node_Object *power)
+{
+    // ((b)^2)^N: the binomial is the base of the square inside the bracket.
+    Node_Object *square = Part(power, false);
+    if (square && square->type == NodeType::Parenthesis)
+        square = square->firstChild;
+    Node_Object *binomial = Part(square, false);
+    step.html = kCenter +
+                tr("<p>When we have a complex <a href = \"#BINOMIAL\">binomial</a>,</p><p><a href = "
+                   "\"#EXPONENTIATE\">exponentiated</a> by an even <a href = "
+                   "\"#POWER\">power</a>,</p><p>we can <a href = \"#EXPAND\">expand</a> it in a "
+                   "stepwise manner</p> <p>by using the following formula:</p><p>%1.</p>",
+                   "NOTE: %1 represents the following equation '(A + B)^(2*N) = ((A + B)^2)^N'")
+                    .arg(step.AddFormulaImage(QStringLiteral("(A + B)^(2*N) = ((A + B)^2)^N"))) +
+                kCenterEnd;
+    ExplanationGeneral::InOurExample(&step);
+    step.html += tr("<p>%1 the binomial is equal to %2 and</p><p>%3 is equal to %4.</p>",
+                    "NOTE: %1 represents an empty space, %2 represents the binomial expression, %3 "
+                    "represents the variable 'N' and %4 represents the value of 'N'.")
+                     .arg(kIndent, Picture(step, binomial),
+                          QStringLiteral("&nbsp;&nbsp;&nbsp;&nbsp;N"),
+                          Picture(step, Part(power, true)));
+}
+
+void ExplanationPower::MinusOneRoot(Explanation &step, int kind, int n)
+{
+    if (kind == 2) {
+        step.html = kCenter +
+                    tr("<p>When the <a href = \"#BASE\">base</a> is equal to -1</p><p>and the <a "
+                       "href = \"#EXPONENT\">exponent's</a> <a href = "
+                       "\"#DENOMINATOR\">denominator</a> is even,</p><p>the exponent can be "
+                       "partially simplified.</p><p>From the definition</p><p>%1,</p><p>we can "
+                       "derive the following rule:</p><p>%2.</p>",
+                       "NOTE: %1 represents the following equation '(-1)^(1/2) = 'img'', %2 "
+                       "represents the following equation (-1)^(1/(2*N)) = 'img'^(1/N).")
+                        .arg(step.AddFormulaImage(QStringLiteral("(-1)^(1/2) = 'img'")),
+                             step.AddFormulaImage(
+                                 QStringLiteral("(-1)^(1/(2*N)) = 'img'^(1/N)"))) +
+                    kCenterEnd;
+        ExplanationGeneral::InOurExample(&step);
+        Node_Object *half = step.ParseFormula(QString::number(n / 2.0, 'g', 9));
+        ExplanationGeneral::IsEqualTo(&step, QStringLiteral("N"), half);
+        if (half)
+            Node_Object::DeleteSubtree(half);
+        return;
+    }
+    step.html = kCenter +
+                tr("<p>We need to rewrite a <a href = \"#COMPLEX_NUMBER\">complex</a> <a href = "
+                   "\"#FACTOR_NOUN\">factor</a>,</p><p>by using the <a href = "
+                   "\"#IMAGINARY_UNIT\">imaginary unit</a> %1.</p><p>The following rule has been "
+                   "applied:</p><p>%2.</p>",
+                   "NOTE: %1 is the imaginary symbol 'i' and %2 represents the following equation "
+                   "'(-1)^(N/2) = 'img''")
+                    .arg(QStringLiteral("<i>i</i>"),
+                         step.AddFormulaImage(QStringLiteral("(-1)^(1/2) = 'img'"))) +
+                kCenterEnd;
+}

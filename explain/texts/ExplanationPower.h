@@ -30,4 +30,20 @@ public:
     static void PowerOfPower(Explanation &step, Node_Object *a, Node_Object *b, Node_Object *c);
     // power is a copy of the power before its evaluation.
     static void EvaluatePower(Explanation &step, Node_Object *power);
+    // (-A)^N = A^N * (-1)^N; power is a copy of the power before the rewrite.
+    static void SeparateComplexFactor(Explanation &step, Node_Object *power);
+    // (A*B)^C = A^C * B^C; copies of the base product and the exponent.
+    static void DistributeOverProduct(Explanation &step, Node_Object *base, Node_Object *exponent);
+    // (A/B)^C = A^C/B^C; copies of the base fraction and the exponent.
+    static void DistributeOverFraction(Explanation &step, Node_Object *base, Node_Object *exponent);
+    // A^(-B) = 1/A^B; the target is the new fraction.
+    static void NegativeExponent(Explanation &step);
+    // A^(x-y) = A^x/A^y; the target is the new fraction.
+    static void NegativeExponentPart(Explanation &step);
+    // (A + B)^(2*N) = ((A + B)^2)^N; power is the new power.
+    static void EvenPowerOfBinomial(Explanation &step, Node_Object *power);
+    // The base -1 under an even root (kind 1 or 2), or a power of the
+    // imaginary unit (kind 3); n is the old exponent's denominator, or the
+    // exponent itself.
+    static void MinusOneRoot(Explanation &step, int kind, int n);
 };

@@ -33,8 +33,12 @@ private slots:
     void reachedLines();
     void negativeBaseWithoutRealSignStays_data();
     void negativeBaseWithoutRealSignStays();
+    void formsLeftAlone_data();
+    void formsLeftAlone();
     void refusals_data();
     void refusals();
+    void complexCasesWaitWhileComplexNumbersAreOff_data();
+    void complexCasesWaitWhileComplexNumbersAreOff();
     void overflowIsPostedNotShownAsInfinity_data();
     void overflowIsPostedNotShownAsInfinity();
     void stepTexts_data();
@@ -123,6 +127,60 @@ void PowerRulesTest::reachedLines_data()
     QTest::newRow("coefficient of the exponent decides") << "(-x)^(2y)" << false << "x^(2y)"
                                                          << "NegativeBase";
     QTest::newRow("power of a power") << "(x^2)^3" << false << "x^6" << "PowerOfPower";
+    QTest::newRow("power of a product") << "(2*x)^3" << false << "2^3*x^3"
+                                        << "DistributePowerOverProduct";
+    QTest::newRow("power of a quotient") << "(x/y)^2" << false << "x^2/y^2"
+                                         << "DistributePowerOverFraction";
+    QTest::newRow("a composite numerator is bracketed")
+        << "((x+1)/y)^2" << false << "(x+1)^2/y^2" << "DistributePowerOverFraction";
+    QTest::newRow("any exponent is distributed")
+        << "(a*b)^(x+1)" << false << "a^(x+1)*b^(x+1)" << "DistributePowerOverProduct";
+    QTest::newRow("negative exponent") << "x^(-2)" << false << "1/x^2" << "NegativeExponent";
+    QTest::newRow("negative part of the exponent") << "x^(3-y)" << false << "x^3/x^y"
+                                                   << "NegativeExponent";
+    QTest::newRow("every part of the exponent negative")
+        << "x^(-a-b)" << false << "1/x^(a+b)" << "NegativeExponent";
+    QTest::newRow("negative exponent of a factor") << "2*x^(-2)" << false << "2/x^2"
+                                                   << "NegativeExponent";
+    QTest::newRow("exponent under a radical")
+        << "+Power(+Parenthesis(+Root/hidden(+Literal x, +Value 2)), +Value 3)" << true
+        << "+Root(+Power(+Literal x, +Value 3), +Value 2)" << "ExponentUnderRoot";
+    QTest::newRow("odd root of a negative number")
+        << "+Root(-Value 8, +Value 3)" << true << "-Root(+Value 8, +Value 3)"
+        << "NegativeRadicand";
+    QTest::newRow("square root of a negative number")
+        << "+Root/hidden(-Value 9, +Value 2)" << true
+        << "+Multiply(+Root/hidden(+Value 9, +Value 2), +Root/hidden(+Parenthesis(-Value 1), +Value 2))"
+        << "SeparateComplexRadical";
+    QTest::newRow("even root of a negative base")
+        << "(-x)^(1/2)" << false << "x^(1/2)*(-1)^(1/2)" << "SeparateComplexFactor";
+    QTest::newRow("both copies keep the exponent's minus")
+        << "(-x)^(-1/2)" << false << "x^(-1/2)*(-1)^(-1/2)" << "SeparateComplexFactor";
+    QTest::newRow("square root of -1") << "+Plus(+Root/hidden(-Value 1, +Value 2), +Literal x)"
+                                       << true << "+Plus(+Literal Im, +Literal x)" << "ImaginaryUnit";
+    QTest::newRow("fourth root of -1") << "+Root(-Value 1, +Value 4)" << true
+                                       << "+Root(+Literal Im, +Value 2)" << "ImaginaryUnit";
+    QTest::newRow("power of i") << "+Power(+Literal img, +Value 7)" << true
+                                << "-Literal Im" << "ImaginaryUnit";
+    QTest::newRow("square of i under a minus")
+        << "+Plus(+Literal x, -Power(+Literal img, +Value 2))" << true
+        << "+Plus(+Literal x, -Parenthesis(-Value 1))" << "ImaginaryUnit";
+    QTest::newRow("odd numerator over 2 goes through a power of i")
+        << "+Power(+Parenthesis(-Value 1), +Dive(+Value 3, +Value 2))" << true
+        << "+Power(+Literal Im, +Value 3)" << "ImaginaryUnit";
+    QTest::newRow("-1 to three halves is -i")
+        << "+Power(+Parenthesis(-Value 1), +Dive(+Value 3, +Value 2))" << true << "-Literal Im"
+        << "ImaginaryUnit";
+
+    QTest::newRow("square of a complex binomial")
+        << "+Power(+Parenthesis(+Plus(+Value 3, +Multiply(+Value 4, +Literal img))), +Value 2)"
+        << true << "+Plus(-Value 7, +Multiply(+Value 24, +Literal Im))" << "ExpandBinomialPower";
+    QTest::newRow("even power of a complex binomial")
+        << "+Power(+Parenthesis(+Plus(+Value 3, +Multiply(+Value 4, +Literal img))), +Value 6)"
+        << true
+        << "+Power(+Parenthesis(+Power(+Parenthesis(+Plus(+Value 3, +Multiply(+Value 4, +Literal "
+           "Im))), +Value 2)), +Value 3)"
+        << "EvenPowerOfComplexBinomial";
 }
 
 void PowerRulesTest::reachedLines()
@@ -138,7 +196,7 @@ void PowerRulesTest::reachedLines()
     QVERIFY2(lines.contains(expected),
              qPrintable(expected + QLatin1String(" not in:\n") + lines.join(QLatin1Char('\n'))));
     QVERIFY2(harness.AllRules().contains(rule), qPrintable(harness.AllRules().join(' ')));
-    QVERIFY2(harness.Faults().isEmpty(), qPrintable(harness.Faults()));
+    QVERIFY2(harness.Faults().isEmpty(), qPrintable(harness.Faults() + lines.join(QLatin1Char('\n'))));
 }
 
 // (-4)^0.5 is not 2: a base keeps its minus under exponents that have no
@@ -163,6 +221,38 @@ void PowerRulesTest::negativeBaseWithoutRealSignStays()
     QVERIFY2(harness.Faults().isEmpty(), qPrintable(harness.Faults()));
 }
 
+void PowerRulesTest::formsLeftAlone_data()
+{
+    QTest::addColumn<QString>("problem"); // in the tree text
+    QTest::addColumn<QString>("rule");    // a rule that must not record a step
+
+    QTest::newRow("a decimal power of i is not truncated")
+        << "+Plus(+Power(+Literal img, +Value 2.5), +Literal x)" << "ImaginaryUnit";
+    QTest::newRow("the base -1 is not separated")
+        << "+Power(+Parenthesis(-Value 1), +Dive(+Value 1, +Value 2))" << "SeparateComplexFactor";
+    QTest::newRow("a negated bracket keeps its exponent")
+        << "+Power(-Parenthesis(+Multiply(+Literal a, +Literal b)), +Value 2)"
+        << "DistributePowerOverProduct";
+    QTest::newRow("a matrix's -1 is its inverse")
+        << "+Power(+Matrix(+MatrixRow(+Value 1, +Value 2), +MatrixRow(+Value 3, +Value 4)), -Value 1)"
+        << "NegativeExponent";
+    QTest::newRow("a complex square with a letter is no numeric binomial")
+        << "+Power(+Parenthesis(+Plus(+Literal x, +Literal img)), +Value 2)"
+        << "ExpandBinomialPower";
+}
+
+void PowerRulesTest::formsLeftAlone()
+{
+    QFETCH(QString, problem);
+    QFETCH(QString, rule);
+
+    StepHarness harness(problem, false, 2, StepHarness::Tree);
+    harness.Run();
+    QVERIFY2(!harness.AllRules().contains(rule),
+             qPrintable(harness.Lines().join(QLatin1Char('\n'))));
+    QVERIFY2(harness.Faults().isEmpty(), qPrintable(harness.Faults()));
+}
+
 void PowerRulesTest::refusals_data()
 {
     QTest::addColumn<QString>("problem"); // in the tree text
@@ -183,6 +273,26 @@ void PowerRulesTest::refusals()
     StepHarness harness(problem, false, 2, StepHarness::Tree);
     QCOMPARE(harness.Run(), QStringList{});
     QCOMPARE(harness.problem.pendingMessage, message);
+    QVERIFY2(harness.Faults().isEmpty(), qPrintable(harness.Faults()));
+}
+
+void PowerRulesTest::complexCasesWaitWhileComplexNumbersAreOff_data()
+{
+    QTest::addColumn<QString>("problem"); // in the tree text
+
+    QTest::newRow("power of i") << "+Power(+Literal img, +Value 6)";
+    QTest::newRow("square root of -1") << "+Root/hidden(-Value 1, +Value 2)";
+    QTest::newRow("-1 to the half") << "+Power(+Parenthesis(-Value 1), +Dive(+Value 1, +Value 2))";
+}
+
+void PowerRulesTest::complexCasesWaitWhileComplexNumbersAreOff()
+{
+    QFETCH(QString, problem);
+
+    PackageValues()[QStringLiteral("type/Literal/Im")] = false;
+    StepHarness harness(problem, false, 2, StepHarness::Tree);
+    QCOMPARE(harness.Run(), QStringList{});
+    QCOMPARE(harness.problem.pendingMessage, int(kComplexNumbersOff));
     QVERIFY2(harness.Faults().isEmpty(), qPrintable(harness.Faults()));
 }
 
@@ -223,6 +333,17 @@ void PowerRulesTest::stepTexts_data()
     QTest::newRow("zero base") << "0^5" << QStringList{"special case", "is greater than 0"};
     QTest::newRow("one base") << "1^0" << QStringList{"special case", "rule is applied"};
     QTest::newRow("exponent one") << "x^1" << QStringList{"special case", "rule is applied"};
+    QTest::newRow("power of a product") << "(a*b)^3"
+                                        << QStringList{"over each", "is distributed"};
+    QTest::newRow("power of a quotient") << "(a/b)^3"
+                                         << QStringList{"the numerator is equal to", "exponent"};
+    QTest::newRow("negative exponent") << "x^(-2)"
+                                       << QStringList{"make negative", "In our example"};
+    QTest::newRow("negative part of an exponent") << "x^(-y+3)"
+                                                  << QStringList{"negative part", "In our example"};
+    QTest::newRow("root of a negative base") << "(-x)^(1/2)"
+                                             << QStringList{"not <a href = \"#REAL\">real</a>",
+                                                            "only the second"};
 }
 
 void PowerRulesTest::stepTexts()
