@@ -826,3 +826,25 @@ bool DivideOutFactor(Node_Object *&part, const Node_Object *factor)
     }
     return false;
 }
+
+void FactorIntegerUnderRoot(FactoringRules &rules, Node_Object *&node, bool &changed)
+{
+    changed = false;
+    Node_Object *radical = node ? node->parent : nullptr;
+    if (!IsValue(node) || !IsType(radical, NodeType::Root) || radical->firstChild != node ||
+        !IsValue(radical->lastChild) || ValueOf(radical->lastChild) < 2.0 || node->mark == 101)
+        return;
+    const double index = ValueOf(radical->lastChild);
+    const std::vector<double> primes = PrimeFactors(ValueOf(node));
+    if (primes.size() < 2)
+        return;
+    // A prime that occurs index times leaves the radical.
+    size_t run = 1;
+    bool leaves = false;
+    for (size_t i = 1; i < primes.size() && !leaves; ++i) {
+        run = primes[i] == primes[i - 1] ? run + 1 : 1;
+        leaves = static_cast<double>(run) >= index;
+    }
+    if (leaves)
+        FactorInteger(rules, node, changed);
+}

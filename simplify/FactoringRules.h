@@ -48,6 +48,10 @@ std::vector<double> PrimeFactors(double value);
 // n → p^a·q^b·.., for a whole number with at least two prime factors, as a
 // step; node follows the replacement.
 void FactorInteger(FactoringRules &rules, Node_Object *&node, bool &changed);
+// A radicand number is written in its primes when one of them occurs at
+// least as often as the index says (12 under a square root, 16 under a
+// cube root, not 12 under a cube root), as a step.
+void FactorIntegerUnderRoot(FactoringRules &rules, Node_Object *&node, bool &changed);
 // FactorInteger on every number of a sum's terms, a product's factors, a
 // power's base, or a lone number.
 void FactorIntegers(FactoringRules &rules, Node_Object *&node, bool &changed);

@@ -116,8 +116,11 @@ Node_Object *SimplifyValue(NodeSimplifier &simplifier, Node_Object *node)
                 node->sign = '+';
             context.changed = false;
             break;
-        case 1: // a radicand or base number → its prime factors (factoring rules)
+        case 1: { // a radicand number → its prime factors (factoring rules)
+            bool factored = false;
+            FactorIntegerUnderRoot(simplifier.factoringRules, node, factored);
             break;
+        }
         default: // finished
             finished = true;
             break;

@@ -180,8 +180,9 @@ void PowerSpecialCases(NodeSimplifier &simplifier, Node_Object *&node, bool &cha
         return;
     }
 
-    // A^1 → A; a minus on the power and one on A cancel.
-    if (!radical && IsOne(exponent) && exponent->sign == '+') {
+    // A^1 → A (and the first root of A is A); a minus on the power and
+    // one on A cancel.
+    if (IsOne(exponent) && exponent->sign == '+') {
         RewriteStep step(context, node, "PowerExponentOne", kSpecialCaseLevel);
         const char sign = base->sign == node->sign ? '+' : '-';
         Node_Object *result = Unlinked(base);

@@ -245,6 +245,29 @@ void EvaluatePowersInTerm(NodeSimplifier &simplifier, Node_Object *&product, boo
 
 } // namespace
 
+void FactorNumbersUnderRadical(NodeSimplifier &simplifier, Node_Object *&product, bool &changed)
+{
+    changed = false;
+    if (!IsBaseOfRoot(product) || IsRelation(product->parent))
+        return;
+    for (Node_Object *factor = product->firstChild; factor;) {
+        Node_Object *next = factor->next;
+        if (IsValue(factor) && ValueOf(factor) != 0.0) {
+            bool factored = false;
+            FactorInteger(simplifier.factoringRules, factor, factored);
+            if (factored) {
+                changed = true;
+                factor->done = true;
+                if (IsParenthesis(factor) && factor->firstChild) {
+                    factor->firstChild->done = true;
+                    product->stage = 0;
+                }
+            }
+        }
+        factor = next;
+    }
+}
+
 Node_Object *MultiplyRules(NodeSimplifier &simplifier, Node_Object *node)
 {
     return RunStagedMachine(
@@ -264,6 +287,7 @@ Node_Object *MultiplyRules(NodeSimplifier &simplifier, Node_Object *node)
                 CombineRadicalFactors(simplifier, product, changed);
                 break;
             case 4: // numbers under a radical → prime factors (factoring rules)
+                FactorNumbersUnderRadical(simplifier, product, changed);
                 break;
             case 5: // (−a)^(2n)·a → a^(2n)·a (like-factor rules)
                 product = MakeLikeFactors(simplifier, product, changed);

@@ -15,6 +15,8 @@ void RemoveUnitFactors(NodeSimplifier &simplifier, Node_Object *&product, bool &
 void RemoveProductParentheses(NodeSimplifier &simplifier, Node_Object *&product, bool &changed);
 // root(a)·root(b) → root(a·b) for equal indexes, else a^(1/n)·b^(1/m)
 void CombineRadicalFactors(NodeSimplifier &simplifier, Node_Object *&product, bool &changed);
+// The numbers of a radicand product written in their primes
+void FactorNumbersUnderRadical(NodeSimplifier &simplifier, Node_Object *&product, bool &changed);
 // A/B·C/D → (A·C)/(B·D), A/B·C → (A·C)/B
 void MultiplyFractions(NodeSimplifier &simplifier, Node_Object *&product, bool &changed);
 // n·log_b(a) → log_b(a^n)

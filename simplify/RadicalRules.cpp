@@ -1,24 +1,76 @@
-// The radical rules: the staged machine of a radical (type Root).
+// The radical rules: the staged machine of a radical (type Root), which takes factors out of a radical, reduces index and exponents, joins nested radicals and writes radicals of powers as powers.
 #include "simplify/RadicalRules.h"
 
 #include "explain/Explanation.h"
 #include "explain/texts/ExplanationRoot.h"
+#include "expr/NodeBuilder.h"
 #include "expr/NodeTypes.h"
 #include "expr/Node_Object.h"
+#include "expr/edit/EqualTrees.h"
+#include "expr/nodes/Pow_Object.h"
 #include "expr/nodes/Root_Object.h"
+#include "expr/nodes/Value_Object.h"
 #include "expr/predicates/NodeKinds.h"
+#include "simplify/FactoringRules.h"
 #include "simplify/NodeSimplifier.h"
+#include "simplify/NodeValues.h"
 #include "simplify/NumberLevels.h"
 #include "simplify/NumericEvaluation.h"
 #include "simplify/PowerRules.h"
+#include "simplify/ProductRules.h"
 #include "simplify/RewriteStep.h"
 #include "simplify/StagedMachine.h"
 #include "simplify/StepContext.h"
+#include "simplify/TreeHelpers.h"
+
+#include <cmath>
+#include <numeric>
+#include <vector>
 
 namespace {
 // The last rule stage of the machine (the stage after it finishes the machine).
 constexpr int kLastRadicalStage = 11;
+// Step levels.
 constexpr int kHideIndexLevel = 1;
+constexpr int kGroupLevel = 2;
+constexpr int kSplitLevel = 3;
+constexpr int kReshapeLevel = 4;
+// The mark every node has after construction.
+constexpr int kPlainMark = 1;
+// Whole numbers are exact in a double up to here.
+constexpr double kLargestWhole = 9007199254740992.0;
+
+Root_Object *AsRoot(Node_Object *node)
+{
+    return IsType(node, NodeType::Root) ? static_cast<Root_Object *>(node) : nullptr;
+}
+
+// A new radical of the line over radicand with a copy of index; its index
+// is shown as the model radical shows it.
+Node_Object *NewRadical(Node_Object *radicand, const Node_Object *index, Node_Object *model)
+{
+    auto *radical = new Root_Object(radicand->owner, false);
+    AppendChild(radical, radicand);
+    AppendChild(radical, DetachedCopy(index));
+    radical->indexVisible = model->ShowLastChild();
+    return radical;
+}
+
+// term/index would reduce to a whole expression, or to a fraction whose
+// numerator is larger than its denominator: the factor raised to term
+// holds something that leaves the radical. Numbers, and products led by a
+// number, are read; any other term does not count.
+bool IsWholeMultipleOfIndex(const Node_Object *term, const Node_Object *index)
+{
+    if (!IsValue(index) || ValueOf(index) < 1.0)
+        return false;
+    const double n = ValueOf(index);
+    const Node_Object *number = IsMultiply(term) ? term->firstChild : term;
+    if (!IsValue(number))
+        return false;
+    const double v = ValueOf(number);
+    return std::fmod(v, n) == 0.0 || v > n;
+}
 
 // Stage 1: a root of numbers as a number, in numeric mode only.
 void EvaluateRadicalStage(NodeSimplifier &simplifier, Node_Object *&radical, bool &changed)
@@ -36,15 +88,425 @@ void EvaluateRadicalStage(NodeSimplifier &simplifier, Node_Object *&radical, boo
     changed = true;
 }
 
+// A^(B + C) → A^B·A^C when some exponent term leaves the radical.
+bool SplitPowerBySumExponent(Node_Object *&power, const Node_Object *index)
+{
+    if (!IsPower(power) || !IsPlus(power->lastChild))
+        return false;
+    const Node_Object *exponent = power->lastChild;
+    bool whole = false;
+    for (const Node_Object *term = exponent->firstChild; term && !whole; term = term->next)
+        whole = IsWholeMultipleOfIndex(term, index);
+    if (!whole)
+        return false;
+    Tree_Object *line = power->owner;
+    Node_Object *product = NodeBuilder::Operator(NodeType::Multiply, line);
+    for (const Node_Object *term = exponent->firstChild; term; term = term->next) {
+        auto *part = new Pow_Object(line);
+        AppendChild(part, DetachedCopy(power->firstChild));
+        AppendChild(part, DetachedCopy(term));
+        AppendChild(product, part);
+    }
+    power = ReplaceSubtree(power, product);
+    return true;
+}
+
+// A^e → A^(e-r)·A^r, r the remainder of e by the index, the first part
+// marked removable; a power whose exponent the index divides is only
+// marked. True when it split.
+bool SplitPowerForIndex(Node_Object *&factor, const Node_Object *index)
+{
+    if (!IsPower(factor) || !IsValue(index))
+        return false;
+    Node_Object *exponent = factor->lastChild;
+    if (!IsWholeMultipleOfIndex(exponent, index))
+        return false;
+    const double m = std::trunc(ValueOf(index));
+    if (!IsValue(exponent) || m < 1.0 || ValueOf(exponent) > kLargestWhole) {
+        factor->mark = kRemovableRadicandMark;
+        return false;
+    }
+    const double e = std::trunc(ValueOf(exponent));
+    const double r = std::fmod(e, m);
+    if (r == 0.0) {
+        factor->mark = kRemovableRadicandMark;
+        return false;
+    }
+    Tree_Object *line = factor->owner;
+    Node_Object *product = NodeBuilder::Operator(NodeType::Multiply, line);
+    for (double part : {e - r, r}) {
+        auto *power = new Pow_Object(line);
+        AppendChild(power, DetachedCopy(factor->firstChild));
+        AppendChild(power, new Value_Object(std::fabs(part), line));
+        AppendChild(product, power);
+    }
+    product->firstChild->mark = kRemovableRadicandMark;
+    factor = ReplaceSubtree(factor, product);
+    return true;
+}
+
+// The node stands, through sums, products and brackets only, as the
+// denominator of a fraction.
+bool IsInDenominator(const Node_Object *node)
+{
+    const Node_Object *part = node;
+    while (part->parent &&
+           (IsPlus(part->parent) || IsMultiply(part->parent) || IsParenthesis(part->parent)))
+        part = part->parent;
+    return IsDive(part->parent) && part->parent->lastChild == part && part != part->parent->firstChild;
+}
+
+// The numbers of the radical's index and of its radicand's exponents
+// (every factor a power or radical), for the common factor.
+bool CollectIndexAndExponents(Node_Object *radical, std::vector<Node_Object *> &parts)
+{
+    Node_Object *radicand = ThroughBracket(radical->firstChild);
+    parts.push_back(radical->lastChild);
+    if (IsMultiply(radicand)) {
+        for (Node_Object *factor = radicand->firstChild; factor; factor = factor->next) {
+            if (!IsPower(factor) && !IsType(factor, NodeType::Root))
+                return false;
+            parts.push_back(factor->lastChild);
+        }
+    } else if (IsPower(radicand)) {
+        parts.push_back(radicand->lastChild);
+    } else {
+        return false;
+    }
+    return parts.size() >= 2;
+}
+
+// part → part/divisor in part's place.
+void DivideNodeBy(Node_Object *part, double divisor)
+{
+    Tree_Object *line = part->owner;
+    auto *fraction = NewFraction(NodeBuilder::EmptyHolder(line), new Value_Object(divisor, line), line);
+    MoveUnder(part, fraction);
+    const char sign = fraction->sign;
+    ReplaceSubtree(fraction->firstChild, part)->sign = '+';
+    fraction->sign = sign;
+}
+
 } // namespace
+
+void SplitRadicandExponents(NodeSimplifier &simplifier, Node_Object *&radical, bool &changed)
+{
+    StepContext &context = *simplifier.context;
+    changed = false;
+    Node_Object *radicand = ThroughBracket(radical->firstChild);
+    const Node_Object *index = radical->lastChild;
+    if (IsMultiply(radicand)) {
+        std::vector<Node_Object *> factors;
+        for (Node_Object *factor = radicand->firstChild; factor; factor = factor->next)
+            if (IsPower(factor) && IsPlus(factor->lastChild))
+                factors.push_back(factor);
+        int count = 0;
+        bool any = false;
+        for (Node_Object *factor : factors) {
+            bool splits = false;
+            for (const Node_Object *t = factor->lastChild->firstChild; t && !splits; t = t->next)
+                splits = IsWholeMultipleOfIndex(t, index);
+            any = any || splits;
+        }
+        if (!any)
+            return;
+        RewriteStep step(context, radical, "SplitRadicandExponents", kGroupLevel);
+        for (Node_Object *factor : factors)
+            if (SplitPowerBySumExponent(factor, index))
+                ++count;
+        bool flattened = false;
+        const bool explain = context.SuspendExplain();
+        RemoveProductParentheses(simplifier, radicand, flattened);
+        context.ResumeExplain(explain);
+        step.Record(radical, [count](Explanation &explanation) {
+            ExplanationRoot::SplitExponentSum(explanation, count);
+        });
+        changed = true;
+    } else if (IsPower(radicand) && IsPlus(radicand->lastChild)) {
+        bool splits = false;
+        for (const Node_Object *t = radicand->lastChild->firstChild; t && !splits; t = t->next)
+            splits = IsWholeMultipleOfIndex(t, index);
+        if (!splits)
+            return;
+        RewriteStep step(context, radical, "SplitRadicandExponents", kSplitLevel);
+        SplitPowerBySumExponent(radicand, index);
+        radicand->done = true;
+        step.Record(radical, [](Explanation &explanation) {
+            ExplanationRoot::SplitExponentSum(explanation, 0);
+        });
+        changed = true;
+    }
+}
+
+void SplitRemovableFactors(NodeSimplifier &simplifier, Node_Object *&radical, bool &changed)
+{
+    StepContext &context = *simplifier.context;
+    changed = false;
+    Node_Object *radicand = radical->firstChild;
+    const Node_Object *index = radical->lastChild;
+    if (IsMultiply(radicand)) {
+        // Marks are set on factors that already leave whole; a split is a step.
+        bool any = false;
+        for (Node_Object *factor = radicand->firstChild; factor && !any; factor = factor->next) {
+            if (!IsPower(factor) || !IsValue(index) || !IsValue(factor->lastChild) ||
+                !IsWholeMultipleOfIndex(factor->lastChild, index))
+                continue;
+            const double m = std::trunc(ValueOf(index));
+            any = m >= 1.0 && ValueOf(factor->lastChild) <= kLargestWhole &&
+                  std::fmod(std::trunc(ValueOf(factor->lastChild)), m) != 0.0;
+        }
+        if (!any) {
+            for (Node_Object *factor = radicand->firstChild; factor;) {
+                Node_Object *next = factor->next;
+                SplitPowerForIndex(factor, index);
+                factor = next;
+            }
+            return;
+        }
+        RewriteStep step(context, radical, "SplitRemovableFactors", kSplitLevel);
+        for (Node_Object *factor = radicand->firstChild; factor;) {
+            Node_Object *next = factor->next;
+            SplitPowerForIndex(factor, index);
+            factor = next;
+        }
+        bool flattened = false;
+        const bool explain = context.SuspendExplain();
+        FlattenProduct(radicand, &context);
+        context.ResumeExplain(explain);
+        Q_UNUSED(flattened);
+        radicand->done = true;
+        const int count = radicand->childCount;
+        step.Record(radical, [count](Explanation &explanation) {
+            ExplanationRoot::SplitRemovableFactor(explanation, count);
+        });
+        changed = true;
+    } else if (IsPower(radicand)) {
+        Node_Object *copy = DetachedCopy(radicand);
+        const bool splits = SplitPowerForIndex(copy, index);
+        Node_Object::DeleteSubtree(copy);
+        if (!splits) {
+            SplitPowerForIndex(radicand, index);
+            radicand->done = true;
+            return;
+        }
+        RewriteStep step(context, radical, "SplitRemovableFactors", kSplitLevel);
+        SplitPowerForIndex(radicand, index);
+        radicand->done = true;
+        step.Record(radical, [](Explanation &explanation) {
+            ExplanationRoot::SplitRemovableFactor(explanation, 0);
+        });
+        changed = true;
+    }
+}
+
+void GroupRemovableFactors(NodeSimplifier &simplifier, Node_Object *&radical, bool &changed)
+{
+    StepContext &context = *simplifier.context;
+    changed = false;
+    Node_Object *radicand = radical->firstChild;
+    if (!IsMultiply(radicand))
+        return;
+    int marked = 0;
+    for (Node_Object *factor = radicand->firstChild; factor; factor = factor->next)
+        if (factor->mark == kRemovableRadicandMark)
+            ++marked;
+    if (marked == 0 || marked == radicand->childCount) {
+        // Nothing to group: the distribution has nothing to take out either.
+        for (Node_Object *factor = radicand->firstChild; factor; factor = factor->next)
+            if (factor->mark == kRemovableRadicandMark)
+                factor->mark = kPlainMark;
+        ++radical->stage;
+        return;
+    }
+    // One factor that leaves, already first, before one that stays: the
+    // grouping would write the radical as it stands.
+    if (marked == 1 && radicand->childCount == 2 &&
+        radicand->firstChild->mark == kRemovableRadicandMark) {
+        radicand->firstChild->mark = kPlainMark;
+        return;
+    }
+    // The factors that leave come first, as one group: A·B·C → (A·C)·B.
+    RewriteStep step(context, radical, "GroupRemovableFactors", kGroupLevel);
+    Tree_Object *line = radical->owner;
+    Node_Object *group = NodeBuilder::Operator(NodeType::Multiply, line);
+    for (Node_Object *factor = radicand->firstChild; factor;) {
+        Node_Object *next = factor->next;
+        if (factor->mark == kRemovableRadicandMark) {
+            factor->mark = kPlainMark;
+            AppendChild(group, Unlinked(factor));
+        }
+        factor = next;
+    }
+    Node_Object *rest = Unlinked(radicand->firstChild);
+    if (radicand->childCount > 0) {
+        // More than one factor stays: they go on as a product of their own.
+        Node_Object *remaining = NodeBuilder::Operator(NodeType::Multiply, line);
+        AppendChild(remaining, rest);
+        while (radicand->firstChild)
+            AppendChild(remaining, Unlinked(radicand->firstChild));
+        rest = InBracket(remaining);
+    }
+    Node_Object *first = nullptr;
+    if (group->childCount == 1) {
+        first = Unlinked(group->firstChild);
+        Node_Object::DeleteSubtree(group);
+    } else {
+        first = InBracket(group);
+    }
+    AppendChild(radicand, first);
+    AppendChild(radicand, rest);
+    radicand->done = true;
+    step.Record(radical, [marked](Explanation &explanation) {
+        ExplanationRoot::GroupRemovableFactors(explanation, marked);
+    });
+    changed = true;
+}
+
+void DistributeRadical(NodeSimplifier &simplifier, Node_Object *&radical, bool &changed)
+{
+    StepContext &context = *simplifier.context;
+    changed = false;
+    Node_Object *bracket = radical->firstChild;
+    Node_Object *radicand = ThroughBracket(bracket);
+    if (!(IsMultiply(radicand) || IsDive(radicand)) || radicand->sign != '+' ||
+        bracket->sign != '+')
+        return;
+    Node_Object *index = radical->lastChild;
+    Node_Object *radicandCopy = DetachedCopy(radicand);
+    Node_Object *indexCopy = DetachedCopy(index);
+    Tree_Object *line = radical->owner;
+    if (IsMultiply(radicand)) {
+        // root(A·B) → root(A)·root(B)
+        RewriteStep step(context, radical, "DistributeRadical", kReshapeLevel);
+        Node_Object *product = NodeBuilder::Operator(NodeType::Multiply, line);
+        for (Node_Object *factor = radicand->firstChild; factor; factor = factor->next)
+            AppendChild(product, NewRadical(DetachedCopy(ThroughBracket(factor)), index, radical));
+        radical = step.Replace(radical, product, [radicandCopy, indexCopy](Explanation &explanation) {
+            ExplanationRoot::DistributeOverProduct(explanation, radicandCopy, indexCopy);
+        });
+        if (IsMultiply(radical->parent))
+            WrapInParentheses(radical);
+    } else {
+        // root(A/B) → root(A)/root(B)
+        RewriteStep step(context, radical, "DistributeRadical", kReshapeLevel);
+        Node_Object *fraction =
+            NewFraction(NewRadical(DetachedCopy(radicand->firstChild), index, radical),
+                        NewRadical(DetachedCopy(radicand->lastChild), index, radical), line);
+        radical = step.Replace(radical, fraction, [radicandCopy, indexCopy](Explanation &explanation) {
+            ExplanationRoot::DistributeOverFraction(explanation, radicandCopy, indexCopy);
+        });
+    }
+    Node_Object::DeleteSubtree(radicandCopy);
+    Node_Object::DeleteSubtree(indexCopy);
+    changed = true;
+}
+
+void ReduceIndexByGCF(NodeSimplifier &simplifier, Node_Object *&radical, bool &changed)
+{
+    StepContext &context = *simplifier.context;
+    changed = false;
+    std::vector<Node_Object *> parts;
+    if (!CollectIndexAndExponents(radical, parts))
+        return;
+    // Whole numbers share their greatest common divisor; anything else
+    // keeps the radical as it is.
+    long long common = 0;
+    for (const Node_Object *part : parts) {
+        if (!IsValue(part) || !IsWholeNumber(ValueOf(part)) || ValueOf(part) > kLargestWhole ||
+            ValueOf(part) < 1.0)
+            return;
+        common = std::gcd(common, static_cast<long long>(ValueOf(part)));
+    }
+    if (common <= 1)
+        return;
+    const double divisor = static_cast<double>(common);
+    RewriteStep step(context, radical, "ReduceIndexByGCF", kReshapeLevel);
+    // The text shows the radical as it stood.
+    Node_Object *before = DetachedCopy(radical);
+    Node_Object *gcf = new Value_Object(divisor, radical->owner);
+    const int count = static_cast<int>(parts.size());
+    Node_Object *radicand = ThroughBracket(radical->firstChild);
+    if (IsMultiply(radicand))
+        for (Node_Object *factor = radicand->firstChild; factor; factor = factor->next)
+            factor->done = false;
+    for (Node_Object *part : parts)
+        DivideNodeBy(part, divisor);
+    if (Root_Object *root = AsRoot(radical))
+        root->indexVisible = true;
+    ClearDoneFlags(radical);
+    step.Record(radical, [before, gcf, count](Explanation &explanation) {
+        Node_Object *target = explanation.target;
+        explanation.target = before;
+        ExplanationRoot::ReduceIndexByGCF(explanation, gcf, count);
+        explanation.target = target;
+    });
+    Node_Object::DeleteSubtree(before);
+    Node_Object::DeleteSubtree(gcf);
+    radical->restart = true;
+    changed = true;
+}
+
+void CombineIndexes(NodeSimplifier &simplifier, Node_Object *&radical, bool &changed)
+{
+    StepContext &context = *simplifier.context;
+    changed = false;
+    Node_Object *inner = ThroughBracket(radical->firstChild);
+    if (!AsRoot(inner) || inner->sign != '+' || radical->firstChild->sign != '+')
+        return;
+    // root[C](root[B](A)) → root[C·B](A)
+    RewriteStep step(context, radical, "CombineIndexes", kReshapeLevel);
+    Tree_Object *line = radical->owner;
+    Node_Object *index = NodeBuilder::Operator(NodeType::Multiply, line);
+    Node_Object *outerIndex = DetachedCopy(radical->lastChild);
+    Node_Object *innerIndex = DetachedCopy(inner->lastChild);
+    WrapBase(outerIndex);
+    WrapBase(innerIndex);
+    AppendChild(index, outerIndex);
+    AppendChild(index, innerIndex);
+    auto *combined = new Root_Object(line, false);
+    AppendChild(combined, DetachedCopy(inner->firstChild));
+    AppendChild(combined, index);
+    radical = step.Replace(radical, combined, [](Explanation &explanation) {
+        ExplanationRoot::CombineIndexes(explanation);
+    });
+    radical->restart = true;
+    changed = true;
+}
+
+void RootOfPowerToExponent(NodeSimplifier &simplifier, Node_Object *&radical, bool &changed)
+{
+    StepContext &context = *simplifier.context;
+    changed = false;
+    Node_Object *radicand = radical->firstChild;
+    if (!IsPower(radicand) || IsInDenominator(radical))
+        return;
+    // root[N](A^B) → (A^B)^(1/N)
+    RewriteStep step(context, radical, "RootOfPowerToExponent", kReshapeLevel);
+    Tree_Object *line = radical->owner;
+    Node_Object *indexCopy = DetachedCopy(radical->lastChild);
+    Node_Object *radicandCopy = DetachedCopy(radicand);
+    const bool shown = radical->ShowLastChild();
+    auto *power = new Pow_Object(line);
+    AppendChild(power, InBracket(DetachedCopy(radicand)));
+    AppendChild(power, NewFraction(new Value_Object(1.0, line), DetachedCopy(radical->lastChild),
+                                   line));
+    radical = step.Replace(radical, power,
+                           [indexCopy, radicandCopy, shown](Explanation &explanation) {
+                               ExplanationRoot::RootsToExponents(explanation, indexCopy,
+                                                                 radicandCopy, shown);
+                           });
+    Node_Object::DeleteSubtree(indexCopy);
+    Node_Object::DeleteSubtree(radicandCopy);
+    changed = true;
+}
 
 void HideIndexTwo(NodeSimplifier &simplifier, Node_Object *&radical, bool &changed)
 {
     changed = false;
-    auto *root = static_cast<Root_Object *>(radical);
+    Root_Object *root = AsRoot(radical);
     Node_Object *index = radical->lastChild;
-    if (!IsType(radical, NodeType::Root) || !root->indexVisible || !IsValue(index) ||
-        ValueOf(index) != 2.0 || index->sign != '+')
+    if (!root || !root->indexVisible || !IsValue(index) || ValueOf(index) != 2.0 ||
+        index->sign != '+')
         return;
     // The index 2 of a square root is not written.
     RewriteStep step(*simplifier.context, radical, "HideIndexTwo", kHideIndexLevel);
@@ -69,15 +531,33 @@ Node_Object *SimplifyRadical(NodeSimplifier &simplifier, Node_Object *node)
                                 case 2: // odd index: the radicand's minus out; even: root(-1) apart
                                     NegativeBaseRules(simplifier, radical, changed);
                                     break;
+                                case 3: // A^(B+C) → A^B·A^C under the radical
+                                    SplitRadicandExponents(simplifier, radical, changed);
+                                    break;
+                                case 4: // A^e → A^(e-r)·A^r, r the remainder by the index
+                                    SplitRemovableFactors(simplifier, radical, changed);
+                                    break;
+                                case 5: // removable factors grouped first
+                                    GroupRemovableFactors(simplifier, radical, changed);
+                                    break;
+                                case 6: // root(A·B) → root(A)·root(B); root(A/B) likewise
+                                    DistributeRadical(simplifier, radical, changed);
+                                    break;
+                                case 7: // index and exponents over their GCF
+                                    ReduceIndexByGCF(simplifier, radical, changed);
+                                    break;
+                                case 8: // root(root(A)) → one radical
+                                    CombineIndexes(simplifier, radical, changed);
+                                    break;
+                                case 9: // root[N](A^B) → (A^B)^(1/N)
+                                    RootOfPowerToExponent(simplifier, radical, changed);
+                                    break;
                                 case 10: // numbers evaluated one level
                                     EvaluateNumbersStage(simplifier, radical, changed);
                                     break;
                                 case 11: // index 2 hidden
                                     HideIndexTwo(simplifier, radical, changed);
                                     break;
-                                // Stages 3 to 9 take factors out of the radical, reduce
-                                // index and exponents, join nested radicals and write
-                                // radicals of powers as powers.
                                 default:
                                     break;
                                 }

@@ -1,4 +1,4 @@
-// The radical rules: the staged machine of a radical (type Root).
+// The radical rules: the staged machine of a radical (type Root), which takes factors out of a radical, reduces index and exponents, joins nested radicals and writes radicals of powers as powers.
 #pragma once
 
 class NodeSimplifier;
@@ -7,5 +7,24 @@ class Node_Object;
 // The staged machine of a radical. Returns the node that stands in its place.
 Node_Object *SimplifyRadical(NodeSimplifier &simplifier, Node_Object *node);
 
-// A visible index 2 is hidden, as a step.
+// The stage rules: the radical by reference (the node in its place comes
+// back through it) and the changed flag, set when the rule rewrote.
+// A^(B+C) → A^B·A^C under the radical, where a term of the exponent leaves it.
+void SplitRadicandExponents(NodeSimplifier &simplifier, Node_Object *&radical, bool &changed);
+// A^e → A^(e-r)·A^r, r the remainder of e by the index; factors whose
+// exponent the index divides are marked to leave the radical.
+void SplitRemovableFactors(NodeSimplifier &simplifier, Node_Object *&radical, bool &changed);
+// The marked factors grouped first: root(A·B·C) → root((A·C)·B). When none
+// or all are marked, the distribution's stage is skipped.
+void GroupRemovableFactors(NodeSimplifier &simplifier, Node_Object *&radical, bool &changed);
+// root(A·B) → root(A)·root(B); root(A/B) → root(A)/root(B).
+void DistributeRadical(NodeSimplifier &simplifier, Node_Object *&radical, bool &changed);
+// root[4](x^2·y^6) → root[4/2](x^(2/2)·y^(6/2)): index and whole exponents
+// over their greatest common divisor; later passes reduce the fractions.
+void ReduceIndexByGCF(NodeSimplifier &simplifier, Node_Object *&radical, bool &changed);
+// root[C](root[B](A)) → root[C·B](A).
+void CombineIndexes(NodeSimplifier &simplifier, Node_Object *&radical, bool &changed);
+// root[N](A^B) → (A^B)^(1/N), except under a fraction bar.
+void RootOfPowerToExponent(NodeSimplifier &simplifier, Node_Object *&radical, bool &changed);
+// A visible index 2 is hidden.
 void HideIndexTwo(NodeSimplifier &simplifier, Node_Object *&radical, bool &changed);

@@ -4,10 +4,13 @@
 #include "explain/Explanation.h"
 #include "explain/texts/ExplanationGeneral.h"
 #include "expr/NodeTypes.h"
+#include "expr/edit/EqualTrees.h"
 #include "expr/Node_Object.h"
 #include "expr/nodes/Literal_Object.h"
 #include "expr/nodes/Par_Object.h"
 #include "expr/nodes/Root_Object.h"
+
+#include <QStringList>
 
 #include <initializer_list>
 
@@ -232,4 +235,234 @@ void ExplanationRoot::DropIndexTwo(Explanation &step)
                    "root</p><p>implies a square root, we commonly</p><p>don't write the 2 in the "
                    "index.</p><p>Therefore, the index 2 is removed.</p>") +
                 kCenterEnd;
+}
+
+void ExplanationRoot::CombineIndexes(Explanation &step)
+{
+    // root[C](w) first, then w becomes the inner root[B](A).
+    const QString rule = RadicalRulePicture(step, QStringLiteral("x = z"),
+                                            {{"x", QStringLiteral("w"), QStringLiteral("C")},
+                                             {"w", QStringLiteral("A"), QStringLiteral("B")},
+                                             {"z", QStringLiteral("A"), QStringLiteral("B*C")}});
+    step.html = kCenter +
+                tr("<p>We need to combine two <a href = \"#RADICAL_INDEX\">radical indexes</a>.</p>") +
+                ExplanationGeneral::RuleApplied(rule) + kCenterEnd;
+    Node_Object *radical = step.target;
+    Node_Object *index = radical ? radical->lastChild : nullptr;
+    ExplanationGeneral::InOurExample(&step);
+    ExplanationGeneral::IsEqualTo3(&step, QStringLiteral("A"), radical ? radical->firstChild : nullptr,
+                                   QStringLiteral("B"), index ? index->lastChild : nullptr,
+                                   QStringLiteral("C"), index ? index->firstChild : nullptr);
+}
+
+void ExplanationRoot::RootsToExponents(Explanation &step, Node_Object *index, Node_Object *radicand,
+                                       bool indexShown)
+{
+    const QString rule = RadicalRulePicture(step, QStringLiteral("x = A^(1/N)"),
+                                            {{"x", QStringLiteral("A"), QStringLiteral("N")}});
+    step.html += kCenter +
+                 tr("<p>Since the given expression contains</p><p>both <a href = \"#ROOT\">roots</a> "
+                    "and <a href = \"#EXPONENT\">exponents</a>,</p><p>we will try to write it using "
+                    "only exponents.</p><p>We will apply the following property:</p><p>%1.</p>",
+                    "NOTE: %1 represents the following identity 'nth-root(A)=A^(1/n)'")
+                     .arg(rule) +
+                 kCenterEnd;
+    ExplanationGeneral::InOurExample(&step);
+    ExplanationGeneral::IsEqualTo2(&step, QStringLiteral("N"), index, QStringLiteral("A"), radicand);
+    const bool two = index && index->type == NodeType::Value &&
+                     index->EvaluateSigned(QString(), 0.0) == 2.0;
+    if (two && !indexShown) {
+        const QString same = RadicalRulePicture(step, QStringLiteral("x = y"),
+                                                {{"x", QStringLiteral("A"), QString()},
+                                                 {"y", QStringLiteral("A"), QStringLiteral("2")}});
+        step.html += QStringLiteral("<center><p><br></p>") +
+                     tr("<p>Notice that the absence of an <a href = \"#RADICAL_INDEX\">index</a> in "
+                        "the root</p><p>is equivalent to the existence of a 2.</p><p>In other "
+                        "words,</p><p>%1.</p>",
+                        "NOTE: %1 represents the following identity 'sqrt(A)=sqrt(A)'.")
+                         .arg(same) +
+                     kCenterEnd;
+    }
+}
+
+void ExplanationRoot::SplitExponentSum(Explanation &step, int n)
+{
+    QString text = kCenter +
+                   tr("<p>In order to remove <a href = \"#FACTOR_NOUN\">factors</a> from the <a href "
+                      "= \"#RADICAL\">radical</a></p><p>we need to rewrite them as <a href = "
+                      "\"#PRODUCT\">products</a></p><p>so that their <a href = "
+                      "\"#EXPONENT\">exponents</a> become <a href = \"#TERM\">terms</a></p><p>rather "
+                      "than <a href = \"#EXPRESSION\">expressions</a>.</p><p>This can be done by "
+                      "applying</p><p>the product law of exponents 'in reverse':</p><p>%1.</p>",
+                      "NOTE: %1 represents the following identity 'A^(B+C) = A^B * A^C'")
+                       .arg(step.AddFormulaImage(QStringLiteral("A^(B+C) = A^B * A^C")));
+    Node_Object *radicand = step.target ? step.target->firstChild : nullptr;
+    if (n == 0) {
+        text += tr("<p>In our example, one factor is converted</p><p>into the following "
+                   "product:</p><p>%1.</p>",
+                   "NOTE: %1 is a factors product.")
+                    .arg(Picture(step, radicand));
+    } else {
+        if (n > 0)
+            text += tr("<p>In our example, %n factors are converted into the following "
+                       "products:</p>",
+                       "NOTE: %n is the number of factors. There are at least two products listed "
+                       "after this string",
+                       n);
+        for (Node_Object *factor = radicand ? radicand->firstChild : nullptr; factor;
+             factor = factor->next)
+            text += QStringLiteral("<p>%1</p>").arg(step.AddNodeImage(factor));
+    }
+    step.html = text + kCenterEnd;
+}
+
+void ExplanationRoot::SplitRemovableFactor(Explanation &step, int n)
+{
+    Node_Object *radicand = step.target ? step.target->firstChild : nullptr;
+    if (n == 0) {
+        step.html = kCenter +
+                    tr("<p>In order to remove a <a href = \"#FACTOR_NOUN\">factor</a> from the <a "
+                       "href = \"#RADICAL\">radical</a>,</p><p>we need to rewrite it as the <a href "
+                       "= \"#PRODUCT\">product</a> of two factors.</p><p>The first new factor will "
+                       "have an <a href = \"#EXPONENT\">exponent</a></p><p>that is evenly divisible "
+                       "by the <a href = \"#RADICAL_INDEX\">radical index</a>.</p><p>In our example, "
+                       "that factor is:</p><p>%1.</p>",
+                       "NOTE: %1 is a factor of the radicand.")
+                        .arg(Picture(step, radicand)) +
+                    kCenterEnd;
+        return;
+    }
+    QString text = kCenter +
+                   tr("<p>In order to remove certain <a href = \"#FACTOR_NOUN\">factors</a> from "
+                      "the<a href = \"#RADICAL\">radical</a>,</p><p>we need to rewrite them as the "
+                      "<a href = \"#PRODUCT\">product</a> of two factors.</p><p>The first factor in "
+                      "such a product will have an <a href = \"#EXPONENT\">exponent</a></p><p>that "
+                      "is evenly divisible by the <a href = \"#RADICAL_INDEX\">radical "
+                      "index</a>,</p><p>which means that we will be able to remove it from the "
+                      "radical.</p>");
+    if (n >= 1)
+        text += tr("<p>In our example, %n such factors are present:</p>",
+                   "NOTE: %n is the number of factors.", n);
+    for (Node_Object *factor = radicand ? radicand->firstChild : nullptr; factor;
+         factor = factor->next)
+        if (factor->mark == kRemovableRadicandMark)
+            text += QStringLiteral("<p>%1</p>").arg(step.AddNodeImage(factor));
+    step.html = text + kCenterEnd;
+}
+
+void ExplanationRoot::GroupRemovableFactors(Explanation &step, int n)
+{
+    QString text = kCenter +
+                   tr("<p>All the <a href = \"#FACTOR_NOUN\">factors</a> that can be removed from "
+                      "the <a href = \"#RADICAL\">radical</a></p><p>need to be grouped at the "
+                      "beginning of the <a href = \"#RADICAND\">radicand</a>.</p>");
+    Node_Object *radicand = step.target ? step.target->firstChild : nullptr;
+    Node_Object *group = radicand ? radicand->firstChild : nullptr;
+    if (n >= 1) {
+        text += tr("<p>In our example, there are %n such factors:</p>",
+                   "NOTE: %1 is the number of factors.", n);
+        if (n == 1) {
+            text += QStringLiteral("<p>%1</p>").arg(Picture(step, group));
+        } else {
+            Node_Object *inner = group && group->type == NodeType::Parenthesis ? group->firstChild
+                                                                               : group;
+            QStringList pictures;
+            for (Node_Object *factor = inner ? inner->firstChild : nullptr; factor;
+                 factor = factor->next)
+                pictures << step.AddNodeImage(factor);
+            text += QStringLiteral("<p>") + pictures.join(QStringLiteral(", ")) +
+                    QStringLiteral("</p>");
+        }
+    }
+    step.html += text + kCenterEnd;
+}
+
+void ExplanationRoot::DistributeOverProduct(Explanation &step, Node_Object *radicand,
+                                            Node_Object *index)
+{
+    const QString rule = RadicalRulePicture(step, QStringLiteral("x = y*z"),
+                                            {{"x", QStringLiteral("A*B"), QStringLiteral("C")},
+                                             {"y", QStringLiteral("A"), QStringLiteral("C")},
+                                             {"z", QStringLiteral("B"), QStringLiteral("C")}});
+    step.html = kCenter +
+                tr("<p>We need to <a href = \"#DISTRIBUTE\">distribute</a> the <a href = "
+                   "\"#RADICAL\">radical</a> sign</p><p>over each <a href = "
+                   "\"#FACTOR_NOUN\">factor</a> in the <a href = \"#TERM\">term</a>.</p>") +
+                ExplanationGeneral::RuleApplied(rule) +
+                tr("<p>In our example, the <a href = \"#RADICAL_INDEX\">radical index</a> "
+                   "%1</p><p>is distributed over each factor of %2.</p>",
+                   "NOTE: %1 and %2 represent numbers.")
+                    .arg(Picture(step, index), Picture(step, radicand)) +
+                kCenterEnd;
+}
+
+void ExplanationRoot::DistributeOverFraction(Explanation &step, Node_Object *fraction,
+                                             Node_Object *index)
+{
+    const QString rule = RadicalRulePicture(step, QStringLiteral("x = y/z"),
+                                            {{"x", QStringLiteral("A/B"), QStringLiteral("C")},
+                                             {"y", QStringLiteral("A"), QStringLiteral("C")},
+                                             {"z", QStringLiteral("B"), QStringLiteral("C")}});
+    step.html = kCenter +
+                tr("<p>We need to <a href = \"#DISTRIBUTE\">distribute</a> the <a href = "
+                   "\"#RADICAL\">radical</a> sign</p><p>over the <a href = "
+                   "\"#NUMERATOR\">numerator</a> and the <a href = \"#DENOMINATOR\">denominator</a> "
+                   "of the <a href = \"#FRACTION\">fraction</a>.</p>") +
+                ExplanationGeneral::RuleApplied(rule) + kCenterEnd +
+                tr("<p>In our example,</p><p>%1 the numerator is equal to %2,</p><p>%3 the "
+                   "denominator is equal to %4 and</p><p>%5 the <a href = \"RADICAL_INDEX\">radical "
+                   "index</a> is equal to %6.</p>",
+                   "NOTE: %1, %3 and %5 represent white spaces and %2, %4 and %6 represent numbers.")
+                    .arg(kIndent, Picture(step, fraction ? fraction->firstChild : nullptr), kIndent,
+                         Picture(step, fraction ? fraction->lastChild : nullptr), kIndent,
+                         Picture(step, index));
+}
+
+void ExplanationRoot::ReduceIndexByGCF(Explanation &step, Node_Object *gcf, int count)
+{
+    Node_Object *radical = step.target;
+    Node_Object *radicand = radical ? radical->firstChild : nullptr;
+    Node_Object *index = radical ? radical->lastChild : nullptr;
+    QString text;
+    if (count <= 2) {
+        text = kCenter +
+               tr("<p>We can <a href = \"#SIMPLIFY\">simplify</a> a <a href = "
+                  "\"#RADICAL\">radical</a></p><p>by removing the <a href = "
+                  "\"#GCF\">GCF</a></p><p>between the <a href = \"#EXPONENT\">exponent</a> in the <a "
+                  "href = \"#RADICAND\">radicand</a></p><p>and the <a href = "
+                  "\"#RADICAL_INDEX\">radical index</a>.</p>") +
+               kCenterEnd +
+               tr("<p>In our example,</p><p>%1 the exponent in the radicand is equal to %2,</p>",
+                  "NOTE: %1 is an empty space. %2 is the radicand. This string continues with other "
+                  "items, and that's why there's a comma at the end and not a period.")
+                   .arg(kIndent, Picture(step, radicand ? radicand->lastChild : nullptr));
+    } else {
+        text = kCenter +
+               tr("<p>We can <a href = \"#SIMPLIFY\">simplify</a> a <a href = "
+                  "\"#RADICAL\">radical</a></p><p>by removing the <a href = "
+                  "\"#GCF\">GCF</a></p><p>between the <a href = \"#EXPONENT\">exponents</a> in the "
+                  "<a href = \"#RADICAND\">radicand</a></p><p>and the <a href = "
+                  "\"#RADICAL_INDEX\">radical index</a>.</p>") +
+               kCenterEnd +
+               tr("<p>In our example,</p><p>%1 the exponents in the radicand are equal to",
+                  "NOTE: %1 is an empty space. This sentences will be completed with the list of "
+                  "exponents.")
+                   .arg(kIndent);
+        for (Node_Object *factor = radicand ? radicand->firstChild : nullptr; factor;
+             factor = factor->next)
+            text += QStringLiteral(" %1,").arg(Picture(step, factor->lastChild));
+        text += QStringLiteral("</p>");
+    }
+    text += tr("<p>%1 the radical index is equal to %2 and</p><p>%3 the greatest common factor is "
+               "equal to %4.</p>",
+               "NOTE: %1 and %3 are empty spaces. %2 and %4 are the values of the radical index and "
+               "the GCF respectively.")
+                .arg(kIndent, Picture(step, index), kIndent, Picture(step, gcf));
+    if (index && gcf && EqualTrees(index, gcf))
+        text += tr("<p>Since the <a href = \"#GCF\">GCF</a> is equal to the radical index,</p><p>we "
+                   "can completely remove the radical sign.</p>") +
+                kCenterEnd;
+    else
+        text += kCenterEnd;
+    step.html += text;
 }

@@ -7,6 +7,10 @@
 class Explanation;
 class Node_Object;
 
+// The mark of a radicand factor whose exponent is a whole multiple of the
+// index, set by the radical rules until the factor is grouped.
+constexpr int kRemovableRadicandMark = 102;
+
 // A translation context with no instances.
 class ExplanationRoot
 {
@@ -18,6 +22,26 @@ public:
     // Number texts as shown, a leading minus for a negative number.
     static void RootEvaluated(Explanation &step, const QString &base, const QString &index);
     static void ExponentiateByIndex(Explanation &step, Node_Object *index);
+    // root[C](root[B](A)) = root[B*C](A); the target is the new radical.
+    static void CombineIndexes(Explanation &step);
+    // root[N](A) = A^(1/N); copies of the index and radicand.
+    static void RootsToExponents(Explanation &step, Node_Object *index, Node_Object *radicand,
+                                 bool indexShown);
+    // A^(B+C) = A^B * A^C under the radical; n factors of the radicand
+    // were split (0: the radicand was a single power).
+    static void SplitExponentSum(Explanation &step, int n);
+    // A factor split so that its first part leaves the radical; n the
+    // radicand's factor count (0: a single power).
+    static void SplitRemovableFactor(Explanation &step, int n);
+    // n removable factors grouped first in the radicand.
+    static void GroupRemovableFactors(Explanation &step, int n);
+    // root[C](A*B) = root[C](A)*root[C](B); copies of radicand and index.
+    static void DistributeOverProduct(Explanation &step, Node_Object *radicand, Node_Object *index);
+    // root[C](A/B) = root[C](A)/root[C](B); copies of the fraction and index.
+    static void DistributeOverFraction(Explanation &step, Node_Object *fraction, Node_Object *index);
+    // Index and exponents divided by their GCF; the target is the radical
+    // before the rewrite, count the numbers whose GCF was taken.
+    static void ReduceIndexByGCF(Explanation &step, Node_Object *gcf, int count);
     // The index 2 was hidden.
     static void DropIndexTwo(Explanation &step);
     // An odd index took the radicand's minus out; the target is the radical.

@@ -146,12 +146,47 @@ void PowerRulesTest::reachedLines_data()
         << "+Power(+Parenthesis(+Root/hidden(+Literal x, +Value 2)), +Value 3)" << true
         << "+Root(+Power(+Literal x, +Value 3), +Value 2)" << "ExponentUnderRoot";
     QTest::newRow("odd root of a negative number")
-        << "+Root(-Value 8, +Value 3)" << true << "-Root(+Value 8, +Value 3)"
+        << "+Root(-Value 8, +Value 3)" << true << "-Root(+Power(+Value 2, +Value 3), +Value 3)"
         << "NegativeRadicand";
+    QTest::newRow("cube root of -8") << "+Root(-Value 8, +Value 3)" << true << "-Value 2"
+                                     << "ReduceIndexByGCF";
     QTest::newRow("square root of a negative number")
         << "+Root/hidden(-Value 9, +Value 2)" << true
-        << "+Multiply(+Root/hidden(+Value 9, +Value 2), +Root/hidden(+Parenthesis(-Value 1), +Value 2))"
+        << "+Multiply(+Root/hidden(+Power(+Value 3, +Value 2), +Value 2), "
+           "+Root/hidden(+Parenthesis(-Value 1), +Value 2))"
         << "SeparateComplexRadical";
+    QTest::newRow("square root of -9 is 3i") << "+Root/hidden(-Value 9, +Value 2)" << true
+                                             << "+Multiply(+Value 3, +Literal Im)" << "ImaginaryUnit";
+    QTest::newRow("square root of 72")
+        << "+Root/hidden(+Value 72, +Value 2)" << true
+        << "+Multiply(+Value 6, +Root/hidden(+Value 2, +Value 2))" << "DistributeRadical";
+    QTest::newRow("a fifth power under a square root")
+        << "+Root/hidden(+Power(+Literal x, +Value 5), +Value 2)" << true
+        << "+Multiply(+Power(+Literal x, +Value 2), +Root/hidden(+Literal x, +Value 2))"
+        << "DistributeRadical";
+    QTest::newRow("removable factors are grouped first")
+        << "+Root/hidden(+Multiply(+Literal y, +Power(+Literal x, +Value 4), +Literal z), +Value 2)"
+        << true
+        << "+Root/hidden(+Multiply(+Power(+Literal x, +Value 4), +Parenthesis(+Multiply(+Literal y, "
+           "+Literal z))), +Value 2)"
+        << "GroupRemovableFactors";
+    QTest::newRow("index and exponents over their common factor")
+        << "+Root(+Multiply(+Power(+Literal x, +Value 6), +Power(+Literal y, +Value 3)), +Value 3)"
+        << true << "+Multiply(+Power(+Literal x, +Value 2), +Literal y)" << "ReduceIndexByGCF";
+    QTest::newRow("radical of a radical")
+        << "+Root/hidden(+Root/hidden(+Literal x, +Value 2), +Value 2)" << true
+        << "+Root(+Literal x, +Multiply(+Value 2, +Value 2))" << "CombineIndexes";
+    QTest::newRow("a radical of a power becomes a power")
+        << "+Root(+Power(+Literal x, +Value 2), +Value 3)" << true
+        << "+Power(+Parenthesis(+Power(+Literal x, +Value 2)), +Dive(+Value 1, +Value 3))"
+        << "RootOfPowerToExponent";
+    QTest::newRow("a radical over a fraction")
+        << "+Root/hidden(+Dive(+Literal x, +Literal y), +Value 2)" << true
+        << "+Dive(+Root/hidden(+Literal x, +Value 2), +Root/hidden(+Literal y, +Value 2))"
+        << "DistributeRadical";
+    QTest::newRow("a visible index 2 is hidden")
+        << "+Plus(+Root(+Literal x, +Value 2), +Literal y)" << true
+        << "+Plus(+Root/hidden(+Literal x, +Value 2), +Literal y)" << "HideIndexTwo";
     QTest::newRow("even root of a negative base")
         << "(-x)^(1/2)" << false << "x^(1/2)*(-1)^(1/2)" << "SeparateComplexFactor";
     QTest::newRow("both copies keep the exponent's minus")
