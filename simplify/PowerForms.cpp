@@ -336,12 +336,9 @@ bool IsEvenComplexPower(const Node_Object *node)
     const Node_Object *exponent = node->lastChild;
     if (!IsNumericComplexBinomial(binomial) || !IsValue(exponent) || exponent->sign != '+')
         return false;
+    // ((b)^2)^N is b^(2N) for a whole N only: (b)^4.5 is left alone.
     const double value = ValueOf(exponent);
-    if (!IsEven(std::trunc(value)) || value < 2.0)
-        return false;
-    // ((b)^2)^(N/2) is b^N for a whole N; a fractional N keeps the identity
-    // only while the real part is positive (the argument stays below a right angle).
-    return IsWholeNumber(value) || binomial->firstChild->sign == '+';
+    return IsWholeNumber(value) && IsEven(value) && value >= 2.0;
 }
 
 } // namespace

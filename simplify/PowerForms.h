@@ -25,8 +25,9 @@ void PowerOfPower(NodeSimplifier &simplifier, Node_Object *&node, bool &changed)
 // radical above it handles its own negative exponents; a matrix's -1 is
 // its inverse).
 void NegativeExponentStage(NodeSimplifier &simplifier, Node_Object *&node, bool &changed);
-// (a + b·i)^(2N) → ((a + b·i)^2)^N for numbers a, b; the square itself is
-// left to ExpandComplexSquare, which runs next only for such a binomial.
+// (a + b·i)^(2N) → ((a + b·i)^2)^N for numbers a, b and a whole N; the
+// square itself is left to ExpandComplexSquare, which runs next only for
+// such a binomial.
 void SplitEvenComplexPower(NodeSimplifier &simplifier, Node_Object *&node, bool &changed);
 // (a + b·i)^2 multiplied out; below High visibility finished at once.
 void ExpandComplexSquare(NodeSimplifier &simplifier, Node_Object *&node, bool &changed);

@@ -20,6 +20,7 @@
 #include "simplify/LikeFactorRules.h"
 #include "simplify/NodePosition.h"
 #include "simplify/MatrixRules.h"
+#include "simplify/ExponentProductRules.h"
 #include "simplify/NegativeExponentRules.h"
 #include "simplify/NodeSimplifier.h"
 #include "simplify/NodeValues.h"
@@ -305,8 +306,10 @@ Node_Object *MultiplyRules(NodeSimplifier &simplifier, Node_Object *node)
                 MultiplyFractions(simplifier, product, changed);
                 break;
             case 10: // a^(b·(c+d)) → a^(b·c+b·d) (expansion rules)
+                DistributeExponentProduct(simplifier, product, changed);
                 break;
             case 11: // products of sums with radicals multiplied out (expansion rules)
+                ExpandRadicalProducts(simplifier, product, changed);
                 break;
             case 12: // a·b·x → (ab)·x, a and b numbers, for a product that is a term
                 EvaluatePowersInTerm(simplifier, product, changed);

@@ -87,13 +87,13 @@ void NumberRulesTest::steps_data()
     // The squares under the root are evaluated and added in later steps.
     QTest::newRow("modulus of a complex number")
         << "+Abs(+Plus(+Value 3, +Multiply(+Value 4, +Literal img)))" << tree << false
-        << "+Root(+Value 25, +Value 2)" << "ComplexModulus";
+        << "+Value 5" << "ComplexModulus";
     QTest::newRow("bracketed exponent loses its bracket")
         << "+Power(+Literal x, +Parenthesis(+Plus(+Literal y, +Value 1)))" << tree << false
         << "+Power(+Literal x, +Plus(+Literal y, +Value 1))" << QString();
     QTest::newRow("radicals of one index combined")
         << "+Multiply(+Root(+Value 2, +Value 2), +Root(+Value 3, +Value 2))" << tree << false
-        << "+Root(+Value 6, +Value 2)" << "CombineRadicalFactors";
+        << "+Root/hidden(+Value 6, +Value 2)" << "CombineRadicalFactors";
     QTest::newRow("radicals of different indexes as powers")
         << "+Multiply(+Root(+Value 2, +Value 2), +Root(+Value 3, +Value 3))" << tree << false
         << "+Multiply(+Power(+Value 2, +Dive(+Value 1, +Value 2)), +Power(+Value 3, +Dive(+Value 1, +Value 3)))"

@@ -184,6 +184,19 @@ void PowerRulesTest::reachedLines_data()
         << "+Root/hidden(+Dive(+Literal x, +Literal y), +Value 2)" << true
         << "+Dive(+Root/hidden(+Literal x, +Value 2), +Root/hidden(+Literal y, +Value 2))"
         << "DistributeRadical";
+    QTest::newRow("a product exponent is multiplied out")
+        << "+Power(+Value 2, +Multiply(+Value 3, +Parenthesis(+Plus(+Literal x, +Value 1))))"
+        << true
+        << "+Power(+Value 2, +Plus(+Multiply(+Value 3, +Literal x), +Value 3))" << "MultiplyOut";
+    QTest::newRow("a negative power of a sum becomes a fraction first")
+        << "+Plus(+Literal x, +Power(+Parenthesis(+Plus(+Literal a, +Literal b)), -Value 2))" << true
+        << "+Plus(+Literal x, +Dive(+Value 1, +Power(+Parenthesis(+Plus(+Literal a, +Literal b)), "
+           "+Value 2)))"
+        << "NegativeExponent";
+    QTest::newRow("conjugate sums with radicals are multiplied out")
+        << "+Multiply(+Parenthesis(+Plus(+Value 1, +Root/hidden(+Value 2, +Value 2))), "
+           "+Parenthesis(+Plus(+Value 1, -Root/hidden(+Value 2, +Value 2))))"
+        << true << "-Value 1" << "MultiplyOut";
     QTest::newRow("a visible index 2 is hidden")
         << "+Plus(+Root(+Literal x, +Value 2), +Literal y)" << true
         << "+Plus(+Root/hidden(+Literal x, +Value 2), +Literal y)" << "HideIndexTwo";
@@ -271,6 +284,16 @@ void PowerRulesTest::formsLeftAlone_data()
     QTest::newRow("a matrix's -1 is its inverse")
         << "+Power(+Matrix(+MatrixRow(+Value 1, +Value 2), +MatrixRow(+Value 3, +Value 4)), -Value 1)"
         << "NegativeExponent";
+    QTest::newRow("an exponential equation keeps its exponent product")
+        << "+Equal(+Power(+Value 2, +Multiply(+Value 3, +Parenthesis(+Plus(+Literal x, +Value 1)))), "
+           "+Value 8)"
+        << "MultiplyOut";
+    QTest::newRow("one sum with a radical and nothing else radical stays")
+        << "+Multiply(+Value 2, +Parenthesis(+Plus(+Value 1, +Root/hidden(+Value 2, +Value 2))))"
+        << "MultiplyOut";
+    QTest::newRow("a fractional power of a complex binomial is not split")
+        << "+Power(+Parenthesis(+Plus(+Value 3, +Multiply(+Value 4, +Literal img))), +Value 4.5)"
+        << "EvenPowerOfComplexBinomial";
     QTest::newRow("a complex square with a letter is no numeric binomial")
         << "+Power(+Parenthesis(+Plus(+Literal x, +Literal img)), +Value 2)"
         << "ExpandBinomialPower";
@@ -298,6 +321,10 @@ void PowerRulesTest::refusals_data()
     QTest::newRow("zero to a negative exponent")
         << "+Power(+Value 0, -Value 2)" << int(kZeroToNonPositivePower);
     QTest::newRow("radical of index 0") << "+Root(+Literal x, +Value 0)" << int(kZeroRootIndex);
+    // A refusal ends the pass once; a parent that starts the power's
+    // machine again must not bring it back in every pass.
+    QTest::newRow("a refused power inside a sum")
+        << "+Plus(+Power(+Value 0, +Value 0), +Literal x)" << int(kZeroToNonPositivePower);
 }
 
 void PowerRulesTest::refusals()

@@ -93,7 +93,10 @@ void SumRulesTest::binomialPowers_data()
         << "x+(a+b)^5" << true << "+Multiply(+Value 10, +Power(+Literal a, +Value 3), +Power(+Literal b, +Value 2))";
     QTest::newRow("a square inside an equation stays for the solver") << "(x+1)^2=9" << false << QString();
     QTest::newRow("a root of a sum is no power to multiply out") << "x+(a+b)^0.5" << false << QString();
-    QTest::newRow("a negative power is no power to multiply out") << "x+(a+b)^(-2)" << false << QString();
+    // The negative power is first written 1/(a+b)^2; the positive square
+    // in the denominator is then multiplied out over the common denominator.
+    QTest::newRow("a negative power becomes a fraction before it is multiplied out")
+        << "x+(a+b)^(-2)" << true << QString();
 }
 
 void SumRulesTest::binomialPowers()
