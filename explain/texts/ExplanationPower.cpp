@@ -3,6 +3,7 @@
 
 #include "explain/Explanation.h"
 #include "explain/texts/ExplanationGeneral.h"
+#include "explain/texts/StepNodes.h"
 #include "expr/NodeTypes.h"
 #include "expr/Node_Object.h"
 #include "expr/nodes/Root_Object.h"
@@ -181,10 +182,7 @@ Node_Object *Part(Node_Object *node, bool last)
     return last ? node->lastChild : node->firstChild;
 }
 
-QString Picture(Explanation &step, Node_Object *node)
-{
-    return node ? step.AddNodeImage(node) : QString();
-}
+using StepNodes::Picture;
 
 } // namespace
 
@@ -274,9 +272,7 @@ void ExplanationPower::NegativeExponentPart(Explanation &step)
 void ExplanationPower::EvenPowerOfBinomial(Explanation &step, Node_Object *power)
 {
     // ((b)^2)^N: the binomial is the base of the square inside the bracket.
-    Node_Object *square = Part(power, false);
-    if (square && square->type == NodeType::Parenthesis)
-        square = square->firstChild;
+    Node_Object *square = StepNodes::Inside(Part(power, false));
     Node_Object *binomial = Part(square, false);
     step.html = kCenter +
                 tr("<p>When we have a complex <a href = \"#BINOMIAL\">binomial</a>,</p><p><a href = "
@@ -310,11 +306,7 @@ void ExplanationPower::MinusOneRoot(Explanation &step, int kind, int n)
                              step.AddFormulaImage(
                                  QStringLiteral("(-1)^(1/(2*N)) = 'img'^(1/N)"))) +
                     kCenterEnd;
-        ExplanationGeneral::InOurExample(&step);
-        Node_Object *half = step.ParseFormula(QString::number(n / 2.0, 'g', 9));
-        ExplanationGeneral::IsEqualTo(&step, QStringLiteral("N"), half);
-        if (half)
-            Node_Object::DeleteSubtree(half);
+        StepNodes::IsEqualToNumber(step, QStringLiteral("N"), n / 2.0);
         return;
     }
     step.html = kCenter +

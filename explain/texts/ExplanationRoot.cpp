@@ -3,10 +3,10 @@
 
 #include "explain/Explanation.h"
 #include "explain/texts/ExplanationGeneral.h"
+#include "explain/texts/StepNodes.h"
 #include "expr/NodeTypes.h"
 #include "expr/edit/EqualTrees.h"
 #include "expr/Node_Object.h"
-#include "expr/nodes/Literal_Object.h"
 #include "expr/nodes/Par_Object.h"
 #include "expr/nodes/Root_Object.h"
 
@@ -45,10 +45,8 @@ const QString kCenter = QStringLiteral("<center>");
 const QString kCenterEnd = QStringLiteral("</center>");
 const QString kIndent = QStringLiteral("&nbsp;&nbsp;&nbsp;&nbsp;");
 
-QString Picture(Explanation &step, Node_Object *node)
-{
-    return node ? step.AddNodeImage(node) : QString();
-}
+using StepNodes::FindLetter;
+using StepNodes::Picture;
 
 // A radical of the formula's line whose radicand and index are parsed
 // from the two texts; the caller links it into a formula.
@@ -67,19 +65,6 @@ Node_Object *RadicalOf(Explanation &step, Tree_Object *line, const QString &radi
     Node_Object::InsertChildAfter(inner, radical, nullptr);
     Node_Object::InsertChildAfter(degree, radical, inner);
     return radical;
-}
-
-// The literal named name somewhere in the formula.
-Node_Object *FindLetter(Node_Object *node, const QString &name)
-{
-    if (!node)
-        return nullptr;
-    if (node->type == NodeType::Literal && static_cast<Literal_Object *>(node)->text == name)
-        return node;
-    for (Node_Object *child = node->firstChild; child; child = child->next)
-        if (Node_Object *found = FindLetter(child, name))
-            return found;
-    return nullptr;
 }
 
 // The picture of a rule written on a skeleton formula ("x = y * z") whose
@@ -188,10 +173,7 @@ void ExplanationRoot::ImaginaryUnit(Explanation &step, int kind, int n)
                        "'img'' and %3 represents (-1)^2N = 'img'^N.")
                         .arg(QStringLiteral("-1"), definition, derived) +
                     kCenterEnd;
-        ExplanationGeneral::InOurExample(&step);
-        Node_Object *half = step.ParseFormula(QString::number(n / 2.0, 'g', 9));
-        ExplanationGeneral::IsEqualTo(&step, QStringLiteral("N"), half);
-        Node_Object::DeleteSubtree(half);
+        StepNodes::IsEqualToNumber(step, QStringLiteral("N"), n / 2.0);
         return;
     }
     static const char *const kRules[] = {"'img'^0 = 1", "'img'^1 = 'img'", "'img'^2 = -1",
@@ -364,8 +346,7 @@ void ExplanationRoot::GroupRemovableFactors(Explanation &step, int n)
         if (n == 1) {
             text += QStringLiteral("<p>%1</p>").arg(Picture(step, group));
         } else {
-            Node_Object *inner = group && group->type == NodeType::Parenthesis ? group->firstChild
-                                                                               : group;
+            Node_Object *inner = StepNodes::Inside(group);
             QStringList pictures;
             for (Node_Object *factor = inner ? inner->firstChild : nullptr; factor;
                  factor = factor->next)

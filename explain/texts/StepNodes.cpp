@@ -2,6 +2,7 @@
 #include "explain/texts/StepNodes.h"
 
 #include "explain/Explanation.h"
+#include "explain/texts/ExplanationGeneral.h"
 #include "expr/NodeTypes.h"
 #include "expr/Node_Object.h"
 #include "expr/nodes/Literal_Object.h"
@@ -18,6 +19,14 @@ Node_Object *Inside(Node_Object *node)
     if (node && node->type == NodeType::Parenthesis && node->firstChild)
         return node->firstChild;
     return node;
+}
+
+void IsEqualToNumber(Explanation &step, const QString &name, double value)
+{
+    ExplanationGeneral::InOurExample(&step);
+    Node_Object *number = step.ParseFormula(QString::number(value, 'g', 9));
+    ExplanationGeneral::IsEqualTo(&step, name, number);
+    Node_Object::DeleteSubtree(number);
 }
 
 // Skeleton formulas name their places with letters; the builders find a
