@@ -198,7 +198,7 @@ void ManipulationsTest::eachCodeGivesItsLineOrItsRefusal_data()
     row("RemoveExponentLeft with a fractional exponent", Manipulation, kRemoveExponentLeft, "x^(2/3)=4", "-", "x", "x=8", 0);
     treeRow("RemoveRadicalRight on a square root", Manipulation, kRemoveRadicalRight,
             "+Equal(+Literal x, +Root/hidden(+Literal y, +Value 2))", "x",
-            "+Equal(+Power(+Literal x, +Value 2), +Power(+Parenthesis(+Root/hidden(+Literal y, +Value 2)), +Value 2))", 0);
+            "+Equal(+Power(+Literal x, +Value 2), +Literal y)", 0);
     row("CramersRule on four equations", Manipulation, kCramersRule, "x=1, y=2, z=3, w=4", "-", "x,y,z,w", "", kTransformationNoEffect);
     row("DivideCommon without a common factor", Manipulation, kDivideCommon, "x=4", "-", "x", "", kTransformationNoEffect);
     treeRow("ImproperToMixed", Conversion, kImproperToMixed, "+Dive(+Value 7, +Value 2)", "",
