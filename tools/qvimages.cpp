@@ -830,6 +830,108 @@ QImage AboutBox()
     return image;
 }
 
+// The 48 x 64 page buttons of the preferences window, in three forms like the actions.
+std::map<QString, Drawing> PreferenceIcons()
+{
+    std::map<QString, Drawing> icons;
+    icons["color"] = [](QPainter &p) {
+        // A painter's palette with five dabs of the themes' colours.
+        p.setPen(Outline(kOrange.darker(160), 1.5));
+        p.setBrush(QColor(236, 205, 150));
+        QPainterPath board;
+        board.addEllipse(QRectF(4, 12, 40, 32));
+        QPainterPath hole;
+        hole.addEllipse(QRectF(26, 32, 8, 7));
+        p.drawPath(board.subtracted(hole));
+        const QColor dabs[] = {kRed, kBlue, kGreen, kYellow, QColor(219, 255, 193)};
+        const QPointF places[] = {{14, 20}, {24, 17}, {34, 21}, {12, 31}, {20, 37}};
+        p.setPen(Outline(kInk, 0.8));
+        for (int i = 0; i < 5; ++i) {
+            p.setBrush(dabs[i]);
+            p.drawEllipse(places[i], 4, 4);
+        }
+    };
+    icons["editor"] = [](QPainter &p) {
+        // A base with a boxed exponent and a pencil.
+        Glyph(p, QRectF(4, 16, 22, 28), "x", 26, kInk, "Liberation Serif", true);
+        Slot(p, QRectF(24, 10, 12, 12), true);
+        p.setPen(Outline(kOrange.darker(130), 4));
+        p.drawLine(QPointF(26, 46), QPointF(42, 28));
+        p.setPen(Outline(kInk, 1.5));
+        p.drawLine(QPointF(24, 48), QPointF(26, 46));
+    };
+    return icons;
+}
+
+// The start page: a panel with a title band, a picture on the left and
+// room for the links on the right; the corners are transparent, so the
+// page takes the rounded outline.
+QImage StartPage()
+{
+    const int width = 643;
+    const int height = 486;
+    QImage image = Blank(width, height);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath outline;
+    outline.addRoundedRect(QRectF(1, 1, width - 2, height - 2), 18, 18);
+    QLinearGradient fill(0, 0, 0, height);
+    fill.setColorAt(0, QColor(253, 253, 253));
+    fill.setColorAt(1, QColor(225, 233, 243));
+    p.setPen(QPen(QColor(140, 165, 195), 2));
+    p.setBrush(fill);
+    p.drawPath(outline);
+    // The title band, for the white "Welcome Page".
+    p.save();
+    p.setClipPath(outline);
+    p.setPen(Qt::NoPen);
+    p.setBrush(kDarkBlue);
+    p.drawRect(QRectF(0, 0, width, 30));
+    p.restore();
+    // The links' side: a white card.
+    p.setPen(QPen(QColor(200, 212, 228), 1));
+    p.setBrush(kPaper);
+    p.drawRoundedRect(QRectF(300, 60, 320, 230), 10, 10);
+    // The picture: graph paper with a parabola and a line, and the logo.
+    p.setPen(QPen(QColor(190, 205, 225), 1));
+    for (int x = 30; x <= 270; x += 20)
+        p.drawLine(QPointF(x, 110), QPointF(x, 370));
+    for (int y = 110; y <= 370; y += 20)
+        p.drawLine(QPointF(30, y), QPointF(270, y));
+    p.setPen(Outline(kInk, 1.5));
+    p.drawLine(QPointF(30, 290), QPointF(270, 290));
+    p.drawLine(QPointF(110, 370), QPointF(110, 110));
+    // y = x² − 4x + 3 and y = x − 1, 20 pixels a unit, the origin at (110, 290).
+    const auto at = [](qreal x, qreal y) { return QPointF(110 + 20 * x, 290 - 20 * y); };
+    QPainterPath curve;
+    for (int i = 0; i <= 50; ++i) {
+        const qreal x = -0.5 + i * 0.1;
+        const QPointF point = at(x, x * x - 4 * x + 3);
+        if (i == 0)
+            curve.moveTo(point);
+        else
+            curve.lineTo(point);
+    }
+    p.setBrush(Qt::NoBrush);
+    p.setPen(Outline(kRed, 3));
+    p.drawPath(curve);
+    p.setPen(Outline(kBlue, 3));
+    p.drawLine(at(-2.5, -3.5), at(7, 6));
+    Logo(p, QRectF(30, 46, 52, 52));
+    Formula(p, QPointF(96, 84), QString::fromUtf8("y = x² − 4x + 3"), 22, kDarkBlue);
+    // The support corner: a life ring beside the painted caption.
+    p.setPen(QPen(QColor(200, 212, 228), 1));
+    p.setBrush(kPaper);
+    p.drawRoundedRect(QRectF(21, 437, 182, 45), 8, 8);
+    p.setPen(Outline(kRed, 5));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QPointF(46, 459.5), 13, 13);
+    p.setPen(Outline(kPaper, 5));
+    p.drawArc(QRectF(33, 446.5, 26, 26), 30 * 16, 30 * 16);
+    p.drawArc(QRectF(33, 446.5, 26, 26), 210 * 16, 30 * 16);
+    return image;
+}
+
 bool Save(const QImage &image, const QDir &folder, const QString &name, QStringList &names)
 {
     if (!image.save(folder.filePath(name), "PNG")) {
@@ -838,6 +940,15 @@ bool Save(const QImage &image, const QDir &folder, const QString &name, QStringL
     }
     names << name;
     return true;
+}
+
+// The normal, disabled and active forms: base + "N", "D" or "A" + suffix.
+bool SaveTriple(const QImage &normal, const QDir &folder, const QString &base, const QString &suffix,
+                QStringList &names)
+{
+    return Save(normal, folder, base + "N" + suffix, names)
+        && Save(DisabledForm(normal), folder, base + "D" + suffix, names)
+        && Save(ActiveForm(normal), folder, base + "A" + suffix, names);
 }
 
 } // namespace
@@ -860,6 +971,7 @@ int main(int argc, char *argv[])
     QStringList names;
     bool ok = Save(SplashScreen(), folder, "SplashScreen.png", names)
         && Save(AboutBox(), folder, "AboutBox.png", names)
+        && Save(StartPage(), folder, "StartPage.png", names)
         && Save(AppIcon(false), folder, "appIcon.png", names)
         && Save(AppIcon(true), folder, "appIconGraph.png", names);
     const auto pictures = Pictures();
@@ -871,10 +983,10 @@ int main(int argc, char *argv[])
         const QImage normal = Drawn(22, 22, entry.second);
         // The Save as files carry an "s" after the form letter.
         const QString suffix = entry.first == "saveAs" ? "s.png" : ".png";
-        ok = ok && Save(normal, folder, entry.first + "N" + suffix, names)
-            && Save(DisabledForm(normal), folder, entry.first + "D" + suffix, names)
-            && Save(ActiveForm(normal), folder, entry.first + "A" + suffix, names);
+        ok = ok && SaveTriple(normal, folder, entry.first, suffix, names);
     }
+    for (const auto &entry : PreferenceIcons())
+        ok = ok && SaveTriple(Drawn(48, 64, entry.second), folder, entry.first, ".png", names);
     for (const Caption &caption : Captions())
         ok = ok && Save(CaptionImage(caption), folder, caption.name + "-text." + caption.language + ".png", names);
     if (!ok)
