@@ -116,3 +116,12 @@ QIcon ToolButtonIconFor(const QString &name, const QString &locale, const QStrin
 {
     return ToolButtonIconFor(ComposeToolButtonImages(name, locale, code));
 }
+
+QIcon IconTriple(const QString &base)
+{
+    QIcon icon;
+    icon.addPixmap(qPixmapFromMimeSource(base + QStringLiteral("N.png")), QIcon::Normal, QIcon::Off);
+    icon.addPixmap(qPixmapFromMimeSource(base + QStringLiteral("D.png")), QIcon::Disabled, QIcon::Off);
+    icon.addPixmap(qPixmapFromMimeSource(base + QStringLiteral("A.png")), QIcon::Active, QIcon::Off);
+    return icon;
+}

@@ -35,3 +35,6 @@ QIcon ToolButtonIconFor(const ToolButtonImages &images);
 // The icon: Active at full opacity, Normal at 80 %, Disabled at 35 %, in
 // the large size and, for a 48 x 64 picture, also at 24 x 24.
 QIcon ToolButtonIconFor(const QString &name, const QString &locale, const QString &code);
+// The icon of the embedded triple base + "N.png", "D.png" and "A.png"
+// (normal, disabled, active).
+QIcon IconTriple(const QString &base);

@@ -97,6 +97,7 @@ enum MessageCode : int {
     kVisibilityResolve = 269,
     kDeleteStepsBeforeSolving = 271,
     kDeleteStepsBeforeGraphing = 272,
+    kChangeSolveVariable = 273,
     kEditOriginalExpression = 274,
     // The refusals of the manipulations and conversions.
     kScaleByZero = 13,

@@ -21,6 +21,10 @@ public:
     virtual void MarkChanged() = 0;
     // Switches the solving actions (only a worksheet workspace has them on).
     virtual void EnableSolveActions(bool on) = 0;
+    // The solving actions together with the visibility control.
+    virtual void SetSolveActionsEnabled(bool on) { EnableSolveActions(on); }
+    // Puts the check mark of "Check your work" on or off.
+    virtual void SetManipulateChecked(bool on) { Q_UNUSED(on); }
     virtual void SetUndoEnabled(bool on) = 0;
     virtual void SetRedoEnabled(bool on) = 0;
     // Starts the caret blink anew (a single shot of 500 ms), or stops it.

@@ -135,6 +135,11 @@ public:
     // An editable copy of the current line for the user's own step; false
     // without a current line or when it is incomplete (the user is told).
     bool AddEditableStep();
+    // A named manipulation (code 1 to 44) or conversion (code 1 to 12) of
+    // the last line's selected part instead of the automatic next step; a
+    // change becomes the next line with its explanation.
+    virtual void Manipulate(int code);
+    virtual void Convert(int code);
     void SetBusy(bool busy) override;
     // Asks with SelectLCMGCFDialog over the page.
     int ChooseLcmOrGcf() override;

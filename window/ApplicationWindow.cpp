@@ -15,6 +15,7 @@
 #include "window/AboutBox.h"
 #include "window/DemoMenu.h"
 #include "window/SolnSettingsWidget.h"
+#include "window/StartPage.h"
 #include "window/Downloader.h"
 #include "window/TabWidget.h"
 #include "window/UpdateChecker.h"
@@ -43,7 +44,8 @@ ApplicationWindow::ApplicationWindow(QWidget *parent) : QMainWindow(parent)
     programFolder = QCoreApplication::applicationDirPath();
     setWindowIcon(qPixmapFromMimeSource(QStringLiteral("appIcon.png")));
     teacher = PackageValues()[QStringLiteral("teacher")].toBool();
-    BuildActions(languageCode);
+    BuildActions(languageCode, [](const QString &) {});
+    RebuildRecentMenu();
     // The inverse rules offer a singular matrix's determinant in a
     // worksheet of the window the user works in.
     DeterminantWorksheet::Install(this);
@@ -53,6 +55,9 @@ ApplicationWindow::~ApplicationWindow()
 {
     if (DeterminantWorksheet::Installed() == this)
         DeterminantWorksheet::Install(nullptr);
+    // A start page gives the actions back as it goes, so it goes while they
+    // are whole; a closed one may still wait for its deferred deletion.
+    qDeleteAll(findChildren<StartPage *>(QString(), Qt::FindDirectChildrenOnly));
     // The pages stop the caret timer as they go, so they go while the window is whole.
     // Pages leaving with their tabs are no page changes.
     if (tabWidget)
@@ -73,11 +78,18 @@ void ApplicationWindow::UpdateSelectionActions(bool selecting, bool valid)
     actions.UpdateSelectionActions(selecting, valid);
 }
 
-void ApplicationWindow::BuildActions(const QString &captionLanguage)
+void ApplicationWindow::BuildActions(const QString &captionLanguage,
+                                     const std::function<void(const QString &)> &progress)
 {
+    progress(QCoreApplication::translate("ApplicationInitialization", "Loading actions..."));
     actions.Create(this, teacher, captionLanguage);
     BuildVisibilityControl();
     ConnectActions();
+    progress(QCoreApplication::translate("ApplicationInitialization", "Building menus..."));
+    BuildMenuBar();
+    progress(QCoreApplication::translate("ApplicationInitialization", "Building toolbars..."));
+    BuildToolBars();
+    ApplyButtonChoices();
     SetNoWorkspaceState();
 }
 
@@ -219,19 +231,18 @@ void ApplicationWindow::Explanation()
         page->Explanation(false);
 }
 
-namespace
+void ApplicationWindow::ToggleToolBar(int index, QWidget *toolBar)
 {
-void ToggleToolBar(QWidget *toolBar)
-{
-    if (toolBar)
-        toolBar->setHidden(!toolBar->isHidden());
+    if (!toolBar)
+        return;
+    toolBar->setHidden(!toolBar->isHidden());
+    MarkToolBarEntry(index, !toolBar->isHidden());
 }
-} // namespace
 
-void ApplicationWindow::ToggleStdTB() { ToggleToolBar(actions.standardToolBar); }
-void ApplicationWindow::ToggleEditorTB() { ToggleToolBar(actions.editorToolBar); }
-void ApplicationWindow::ToggleMathTB() { ToggleToolBar(actions.mathToolBar); }
-void ApplicationWindow::ToggleAdvTB() { ToggleToolBar(actions.advancedToolBar); }
+void ApplicationWindow::ToggleStdTB() { ToggleToolBar(1, actions.standardToolBar); }
+void ApplicationWindow::ToggleEditorTB() { ToggleToolBar(2, actions.editorToolBar); }
+void ApplicationWindow::ToggleMathTB() { ToggleToolBar(3, actions.mathToolBar); }
+void ApplicationWindow::ToggleAdvTB() { ToggleToolBar(4, actions.advancedToolBar); }
 
 void ApplicationWindow::About()
 {
@@ -529,9 +540,8 @@ void ApplicationWindow::ShowVisibilityButton(bool on)
     visibilityButtonShown = on;
     // A loose button would sit over the menu bar: it shows only once a
     // toolbar holds it.
-    QWidget *button = actions.visibilityButton;
-    if (button && button->parentWidget() != this)
-        button->setVisible(on);
+    if (visibilityPlace)
+        visibilityPlace->setVisible(on);
 }
 
 QString ApplicationWindow::VisibilityText(int level)
@@ -648,14 +658,13 @@ ApplicationWindow::ApplicationWindow(const WindowStart &start)
         setMinimumSize(640, 480);
     setCaptionMain();
 
-    start.progress(QCoreApplication::translate("ApplicationInitialization", "Loading actions..."));
-    BuildActions(languageCode);
-    start.progress(QCoreApplication::translate("ApplicationInitialization", "Building menus..."));
-    start.progress(QCoreApplication::translate("ApplicationInitialization", "Building toolbars..."));
+    BuildActions(languageCode, start.progress);
     start.progress(QCoreApplication::translate("ApplicationInitialization", "Loading settings..."));
     int width = -1;
     int height = -1;
     LoadSettings(width, height);
+    ApplyButtonChoices();
+    RebuildRecentMenu();
     InitFontTable();
     defaultAnswers = PackageValues()[QStringLiteral("editor/advanced/answers")].toInt();
     RemoveOldInstallers();
@@ -677,6 +686,8 @@ ApplicationWindow::ApplicationWindow(const WindowStart &start)
         showMaximized();
     }
     setFocus();
+    if (showStartPage)
+        ShowWelcomePage();
     if (autoUpdate) {
         start.progress(QCoreApplication::translate("ApplicationInitialization", "Looking for updates..."));
         // Only news is worth a word at start-up: failures and "no updates"
@@ -1147,6 +1158,10 @@ QMenu *ApplicationWindow::DemosMenu()
 {
     if (!demoMenu) {
         demoMenu = new DemoMenu(programFolder, this);
+        demoMenu->Refresh();
+    } else if (demoMenu->ProgramFolder() != programFolder) {
+        // The menu was built before the window's program folder changed.
+        demoMenu->SetProgramFolder(programFolder);
         demoMenu->Refresh();
     }
     return demoMenu->Menu();

@@ -8,6 +8,7 @@
 #include "expr/SolutionParameters.h"
 #include "simplify/DeterminantWorksheet.h"
 #include "window/ButtonChoices.h"
+#include "window/TransformationMenu.h"
 #include "window/UpdateChecker.h"
 #include "window/WindowActions.h"
 
@@ -27,6 +28,9 @@ class Paper;
 class QAction;
 class QMenu;
 class QTimer;
+class StartPage;
+class QToolBar;
+class QToolButton;
 class TabWidget;
 class WizardFactory;
 
@@ -85,6 +89,32 @@ public:
     void SaveSettings();
     // The remembered choices of the split buttons.
     ButtonChoices buttonChoices;
+    // The tool button with a menu of choices; null when it was not built.
+    QToolButton *SplitButtonOf(SplitButton button) const;
+    // Makes choice (1, 2 ...) the one the button runs and remembers it;
+    // nothing for a button that was not built.
+    void ChangeChoice(SplitButton button, int choice);
+    // The remembered choice of one button (an unknown value is choice 1),
+    // and of all of them, the graph button first.
+    void ApplyChoice(SplitButton button);
+    void ApplyButtonChoices();
+    // The button shows the action's icon and tips and runs it when released.
+    void BindToolButton(QToolButton *button, QAction *action);
+    // The chosen manipulation or conversion of the current page; nothing
+    // without a page.
+    void Transform(TransformationMenu::Kind kind, int code);
+    // The recent files submenu anew from the list.
+    void RebuildRecentMenu();
+    QMenu *RecentMenu() const { return recentMenu; }
+    QMenu *SolveForMenu() const { return solveForMenu; }
+    QMenu *ProblemsMenu() const { return problemsMenu; }
+    // The start page while it is shown, else null.
+    StartPage *CurrentStartPage() const;
+    void StartPageClosed();
+    QMenu *FormulasMenu() const { return formulasMenu; }
+    // The View menu's entry of toolbar 1 to 4; null when it has none.
+    QAction *ToolBarEntry(int index) const { return toolBarEntries[static_cast<size_t>(index - 1)]; }
+    QAction *StatusBarEntry() const { return statusBarEntry; }
     // The start page opens at start-up.
     bool showStartPage = true;
 
@@ -99,9 +129,9 @@ public:
     // Only worksheets (kind 0) ever turn the solution commands on.
     void EnableSolveActions(bool on) override;
     void EnableVisibilityControl(bool on);
-    void SetSolveActionsEnabled(bool on);
+    void SetSolveActionsEnabled(bool on) override;
     void SetManipulateEnabled(bool on);
-    void SetManipulateChecked(bool on);
+    void SetManipulateChecked(bool on) override;
 
     // --- What the pages ask of the window ----------------------------------
     int WorkspaceKind() const override;
@@ -317,12 +347,29 @@ public slots:
     // The visibility menu's entry at position chosen: the page decides
     // whether its problem takes the level.
     void VisibilityChanged(int position);
+    // The solve-for submenu: the page's variable (checked), and "Others..."
+    // when more can be chosen; position 1 asks to solve afresh for another.
+    void UpdateSolveFor(const QString &variable, bool more);
+    void SetEnabledSolveFor(bool on);
+    void SolveVarChanged(int position);
+    void RecentWSClicked(QAction *entry);
     void ToggleStatusBar();
     // Hide a shown toolbar, show a hidden one; absent toolbars are ignored.
     void ToggleStdTB();
     void ToggleEditorTB();
     void ToggleMathTB();
     void ToggleAdvTB();
+    // The toolbars back on their rows, all shown, the formula buttons on
+    // their first choices.
+    void ResetToolbars();
+    void EditPreferences();
+    // Shows the start page over the window (one at a time) and lets it show
+    // at the next start again.
+    void ShowWelcomePage();
+    void TechSupport();
+    // An example worksheet opened read-only, its caption translated in context.
+    void ShowProblem(const QString &path, const QString &context);
+    void ShowFormula(const QString &path, const QString &context);
     // Opens the About box beside the window's work.
     void About();
 
@@ -376,8 +423,27 @@ protected:
     void FinishClose();
 
 private:
-    // Shared by both constructors: actions, fonts, the blink timer.
-    void BuildActions(const QString &languageCode);
+    // Shared by both constructors: actions, menus and toolbars, each
+    // stage announced to progress.
+    void BuildActions(const QString &languageCode, const std::function<void(const QString &)> &progress);
+    void BuildMenuBar();
+    void BuildFileMenu();
+    void BuildEditMenu();
+    void BuildViewMenu();
+    void BuildSolutionMenu();
+    void BuildTransformationMenu();
+    void BuildExamMenu();
+    void BuildHelpMenu();
+    void BuildExampleMenus();
+    void BuildToolBars();
+    void BuildStandardToolBar();
+    void BuildEditorToolBar();
+    void BuildMathToolBar();
+    void BuildAdvancedToolBar();
+    QToolBar *NewToolBar(int index, const char *name, int iconWidth, int iconHeight);
+    QToolButton *NewSplitButton(SplitButton button, const char *name);
+    void MarkToolBarEntry(int index, bool on);
+    void ToggleToolBar(int index, QWidget *toolBar);
     // The commands that already have a place to go.
     void ConnectActions();
     // The page's editor command of that code.
@@ -401,8 +467,19 @@ private:
     QPointer<UpdateChecker> updateChecker;
     DemoMenu *demoMenu = nullptr;
     QMenu *visibilityMenu = nullptr;
-    // The Part of the toolbar that places the button shows it; until then
-    // only this flag says whether it is offered.
+    QMenu *newMenu = nullptr; // only for a teacher with exams
+    QMenu *recentMenu = nullptr;
+    QMenu *solveForMenu = nullptr;
+    QMenu *toolBarsMenu = nullptr;
+    QMenu *problemsMenu = nullptr;
+    QMenu *formulasMenu = nullptr;
+    QMenu *graphMenu = nullptr;
+    std::array<QMenu *, 9> choiceMenus{}; // by SplitButton; null without a menu
+    std::array<QAction *, 4> toolBarEntries{};
+    QAction *statusBarEntry = nullptr;
+    QAction *visibilityPlace = nullptr; // the visibility button on its toolbar
+    QPointer<StartPage> startPage;
+    // Whether the visibility button is offered; its toolbar shows it accordingly.
     bool visibilityButtonShown = true;
     void BuildVisibilityControl();
     void ShowVisibilityButton(bool on);

@@ -418,6 +418,7 @@ void ApplicationWindow::AddRecentWorkspace(const QString &name)
     recentWorkspaces.prepend(shown);
     while (recentWorkspaces.size() > kMaxRecentWorkspaces)
         recentWorkspaces.removeLast();
+    RebuildRecentMenu();
 }
 
 QString ApplicationWindow::TranslateFileCaption(const QString &caption, const QString &comment,

@@ -4,6 +4,7 @@
 #include "app/PackageValues.h"
 #include "app/QuelvarSettings.h"
 
+#include <QAction>
 #include <QStatusBar>
 
 namespace
@@ -54,11 +55,6 @@ const SolutionKey kSolutionKeys[] = {
 
 } // namespace
 
-void ApplicationWindow::ToggleStatusBar()
-{
-    statusBar()->setHidden(!statusBar()->isHidden());
-}
-
 void ApplicationWindow::LoadSettings(int &width, int &height)
 {
     QuelvarSettings settings;
@@ -70,6 +66,7 @@ void ApplicationWindow::LoadSettings(int &width, int &height)
             item.toolBar->setHidden(settings.value(Key(item.key), false).toBool());
     // The status bar starts hidden; one toggle shows it.
     statusBar()->hide();
+    statusBarEntry->setChecked(false);
     if (settings.value(Key("Status"), false).toBool())
         ToggleStatusBar();
     settings.endGroup();
@@ -88,6 +85,7 @@ void ApplicationWindow::LoadSettings(int &width, int &height)
     for (const ButtonKey &item : kButtonKeys)
         buttonChoices.*item.choice = settings.value(Key(item.key), defaults.*item.choice).toInt();
     settings.endGroup();
+    ApplyButtonChoices();
 
     settings.beginGroup(Key("SolutionPara"));
     int level = settings.value(Key("Visibility"), 2).toInt();

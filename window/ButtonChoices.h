@@ -1,6 +1,9 @@
 // The remembered choice of each split button, as the window keeps it between runs.
 #pragma once
 
+// The window's tool buttons that run one of several choices.
+enum class SplitButton { Graph, Bracket, SelectionBracket, Fraction, Power, Constants, Functions, Less, Greater };
+
 // Each value is the choice number of its button's menu.
 struct ButtonChoices
 {
@@ -13,4 +16,29 @@ struct ButtonChoices
     int advanced2 = 0;  // functions
     int advanced3L = 0; // the "less" relations
     int advanced3G = 0; // the "greater" relations
+
+    int &Of(SplitButton button)
+    {
+        switch (button) {
+        case SplitButton::Graph:
+            return graph;
+        case SplitButton::Bracket:
+            return brace;
+        case SplitButton::SelectionBracket:
+            return braceSelection;
+        case SplitButton::Fraction:
+            return fraction;
+        case SplitButton::Power:
+            return power;
+        case SplitButton::Constants:
+            return advanced1;
+        case SplitButton::Functions:
+            return advanced2;
+        case SplitButton::Less:
+            return advanced3L;
+        case SplitButton::Greater:
+            break;
+        }
+        return advanced3G;
+    }
 };

@@ -18,6 +18,9 @@ public:
     DemoMenu(const QString &folder, QWidget *parent);
 
     QMenu *Menu() const { return menu; }
+    QString ProgramFolder() const { return programFolder; }
+    // Later refreshes read the menu file of this folder.
+    void SetProgramFolder(const QString &folder) { programFolder = folder; }
     // The menu file line of an entry, '@' included; empty for others.
     QString LineOf(QAction *action) const { return lines.value(action); }
 

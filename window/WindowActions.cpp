@@ -84,11 +84,7 @@ void WindowActions::LoadTriples(const char *const *bases, int count)
         // The sine button shows the name the translation uses.
         if (base == QLatin1String("sin") && Translated("Functions", "sin") == QLatin1String("sen"))
             file = QStringLiteral("sen");
-        QIcon icon;
-        icon.addPixmap(qPixmapFromMimeSource(file + QStringLiteral("N.png")), QIcon::Normal, QIcon::Off);
-        icon.addPixmap(qPixmapFromMimeSource(file + QStringLiteral("D.png")), QIcon::Disabled, QIcon::Off);
-        icon.addPixmap(qPixmapFromMimeSource(file + QStringLiteral("A.png")), QIcon::Active, QIcon::Off);
-        icons.insert(base, icon);
+        icons.insert(base, IconTriple(file));
     }
 }
 

@@ -1,7 +1,10 @@
 // Helpers shared by the test executables.
 #include "support/TestSupport.h"
 
+#include <QCoreApplication>
+#include <QPixmap>
 #include <QSettings>
+#include <QWidget>
 
 namespace TestSupport {
 QString ProgramDir()
@@ -14,5 +17,14 @@ void IsolateUserSettings(const QString &folder)
     qputenv("XDG_CONFIG_HOME", folder.toUtf8());
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder);
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder);
+}
+
+void KeepPicture(QWidget *widget, const QString &name)
+{
+    const QString folder = qEnvironmentVariable("QUELVAR_GRAB_DIR");
+    if (folder.isEmpty())
+        return;
+    QCoreApplication::processEvents();
+    widget->grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
 }
 } // namespace TestSupport

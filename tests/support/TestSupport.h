@@ -3,10 +3,16 @@
 
 #include <QString>
 
+class QWidget;
+
 namespace TestSupport {
 // The program folder of the build tree (packages, Languages/, the executable).
 QString ProgramDir();
 // Points the per-user settings store at folder, so a test never reads or
 // writes the real user's settings. Call before the first store is opened.
 void IsolateUserSettings(const QString &folder);
+// Saves a picture of the widget as name + ".png" in the folder that
+// QUELVAR_GRAB_DIR names, for a look at what a test showed; nothing
+// without the variable.
+void KeepPicture(QWidget *widget, const QString &name);
 } // namespace TestSupport

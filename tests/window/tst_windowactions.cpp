@@ -145,8 +145,8 @@ void TestWindowActions::enabledActionsByState_data()
                        "Exit", "Cut", "Copy", "Paste", "Wizard", "Manual", "LiveHelp", "Support", "TakeExam",
                        "SendScore"}
                + kInsertOn + kMakeOn;
-    QTest::newRow("start page shown") << true << 0 << "start page"
-                                      << QStringList{"LessThan", "GreaterThan", "LiveHelp"};
+    // Live Math Help goes off with the Help menu that holds it.
+    QTest::newRow("start page shown") << true << 0 << "start page" << QStringList{"LessThan", "GreaterThan"};
 }
 
 void TestWindowActions::enabledActionsByState()
@@ -504,7 +504,7 @@ void TestWindowActions::startPageLeavesTheStateItFound()
     ApplicationWindow window;
     const QStringList noWorkspace = EnabledActions(window);
     window.DisableAllActions();
-    QCOMPARE(EnabledActions(window), QStringList({"GreaterThan", "LessThan", "LiveHelp"}));
+    QCOMPARE(EnabledActions(window), QStringList({"GreaterThan", "LessThan"}));
     window.RestoreActions();
     QCOMPARE(EnabledActions(window), noWorkspace);
 

@@ -1,0 +1,39 @@
+// The worksheet page's named transformations: the Transformation menu's manipulations and conversions.
+#include "document/Paper.h"
+
+#include "document/PageWindow.h"
+#include "expr/Data.h"
+
+#include <QApplication>
+
+void Paper::Manipulate(int code)
+{
+    // The menu closes and the page shows itself whole before a long change starts.
+    QCoreApplication::processEvents();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    editable = false;
+    solveMode = true;
+    // A chosen transformation ends any work the user was checking by hand.
+    if (mainWindow) {
+        mainWindow->SetManipulateChecked(false);
+        mainWindow->SetSolveActionsEnabled(true);
+    }
+    if (data->Manipulate(code, false))
+        ShowLastLine();
+    // A message shown on the way already gave the cursor back.
+    if (QApplication::overrideCursor())
+        QApplication::restoreOverrideCursor();
+}
+
+void Paper::Convert(int code)
+{
+    editable = false;
+    solveMode = true;
+    if (mainWindow) {
+        mainWindow->SetManipulateChecked(false);
+        mainWindow->SetSolveActionsEnabled(true);
+    }
+    // The conversions arrive with their own rules in the problem model;
+    // until then no notation changes and the line stays as it is.
+    Q_UNUSED(code);
+}

@@ -1,0 +1,98 @@
+// A dialog that picks k different strings out of n with k drop-down boxes, no string chosen twice.
+#include "document/StringVectorSelector.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+StringVectorSelector::StringVectorSelector(QWidget *parent, const QString &title, const QStringList &strings,
+                                           int takeCount)
+    : QDialog(parent)
+{
+    setModal(true);
+    // A caller that asks for nothing, or for every string, has broken its contract.
+    if (takeCount == 0)
+        qFatal("StringListSelector::StringListSelector: takeCount is zero.");
+    if (takeCount >= strings.size())
+        qFatal("StringListSelector::StringListSelector: takeCount (%d) is greater or equal than the number of "
+               "possible strings (%ld).",
+               takeCount, static_cast<long>(strings.size()));
+
+    auto *group = new QGroupBox(title, this);
+    auto *row = new QHBoxLayout(group);
+    row->setSpacing(10);
+    row->setContentsMargins(10, 10, 10, 10);
+    QStringList sorted = strings;
+    std::sort(sorted.begin(), sorted.end());
+    for (int i = 0; i < takeCount; ++i) {
+        auto *box = new QComboBox(group);
+        box->addItem(sorted.at(i));
+        box->setCurrentIndex(0);
+        row->addWidget(box);
+        boxes.append(box);
+        chosen.append(sorted.at(i));
+        connect(box, &QComboBox::textActivated, this,
+                &StringVectorSelector::selectedString);
+    }
+    for (QComboBox *box : boxes)
+        for (int i = takeCount; i < sorted.size(); ++i)
+            InsertSorted(box, sorted.at(i));
+
+    auto *buttons = new QHBoxLayout;
+    buttons->setSpacing(10);
+    buttons->setContentsMargins(10, 10, 10, 10);
+    buttons->addStretch();
+    okButton = new QPushButton(tr("OK"), this);
+    auto *cancel = new QPushButton(tr("Cancel"), this);
+    connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    buttons->addWidget(okButton);
+    buttons->addWidget(cancel);
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(10, 10, 10, 10);
+    column->setSpacing(10);
+    column->addWidget(group);
+    column->addLayout(buttons);
+
+    setMinimumWidth(300);
+    show();
+    okButton->setFocus();
+}
+
+void StringVectorSelector::InsertSorted(QComboBox *box, const QString &text)
+{
+    int index = 0;
+    while (index < box->count() && !(text < box->itemText(index)))
+        ++index;
+    box->insertItem(index, text);
+}
+
+void StringVectorSelector::selectedString(const QString &selected)
+{
+    int changed = -1;
+    for (int i = 0; i < boxes.size() && changed < 0; ++i)
+        if (boxes.at(i)->currentText() == selected)
+            changed = i;
+    if (changed < 0)
+        return;
+    const QString previous = chosen.at(changed);
+    for (int i = 0; i < boxes.size(); ++i) {
+        if (i == changed)
+            continue;
+        QComboBox *box = boxes.at(i);
+        const int at = box->findText(selected, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        if (at >= 0) {
+            // The box keeps showing its own choice while the item goes.
+            const QString own = box->currentText();
+            box->removeItem(at);
+            box->setCurrentIndex(box->findText(own, Qt::MatchExactly | Qt::MatchCaseSensitive));
+        }
+        if (previous != selected)
+            InsertSorted(box, previous);
+    }
+    chosen[changed] = selected;
+}

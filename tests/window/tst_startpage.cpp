@@ -1,0 +1,190 @@
+// Start page: centred over the window with the window's actions off until it closes; links, the tick box and the support area.
+#include "app/PackageValues.h"
+#include "document/Paper.h"
+#include "support/TestSupport.h"
+#include "window/ApplicationWindow.h"
+#include "window/StartPage.h"
+#include "window/StartPageTopics.h"
+#include "window/TabWidget.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QToolBar>
+#include <QtTest>
+
+namespace {
+
+QStringList EnabledActions(const ApplicationWindow &window)
+{
+    QStringList names;
+    for (QAction *action : window.findChildren<QAction *>(QString(), Qt::FindDirectChildrenOnly))
+        if (!action->objectName().isEmpty() && action->isEnabled())
+            names << action->objectName();
+    names.sort();
+    return names;
+}
+
+void SetPackage()
+{
+    PackageValues().clear();
+    for (const char *name : {"teacher", "exam", "transformation", "toolbar/standard", "toolbar/editor",
+                             "toolbar/math", "toolbar/advanced", "action/Wizard", "action/Graph"})
+        PackageValues()[QLatin1String(name)] = true;
+}
+
+void Gone()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+
+} // namespace
+
+class TestStartPage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void centredWithTheWindowOffUntilClosed_data();
+    void centredWithTheWindowOffUntilClosed();
+    void linksCloseThePageFirst();
+    void releaseOutsideALinkDoesNothing();
+    void tickBoxDecidesTheNextStart();
+    void supportAreaAsksForSupport();
+    void onePageAtATime();
+};
+
+void TestStartPage::init()
+{
+    SetPackage();
+}
+
+void TestStartPage::cleanup()
+{
+    PackageValues().clear();
+}
+
+void TestStartPage::centredWithTheWindowOffUntilClosed_data()
+{
+    QTest::addColumn<QSize>("windowSize");
+    QTest::newRow("large window") << QSize(1000, 800);
+    // Smaller than the picture: centred all the same, partly outside.
+    QTest::newRow("small window") << QSize(500, 400);
+}
+
+void TestStartPage::centredWithTheWindowOffUntilClosed()
+{
+    QFETCH(QSize, windowSize);
+    ApplicationWindow window;
+    window.resize(windowSize);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QStringList before = EnabledActions(window);
+    QVERIFY(before.contains("NewWorksheet"));
+    window.ShowWelcomePage();
+    QPointer<StartPage> page = window.CurrentStartPage();
+    QVERIFY(page);
+    QCOMPARE(page->size(), QSize(643, 486));
+    QCOMPARE(page->pos(), QPoint((windowSize.width() - 643) / 2, (windowSize.height() - 486) / 2));
+    QVERIFY(page->isVisible());
+    QVERIFY(!window.menuBar()->isEnabled());
+    QVERIFY(!window.findChild<QToolBar *>(QStringLiteral("StandardToolBar"))->isEnabled());
+    // Only the relation actions are left alone, and this package has none.
+    QCOMPARE(EnabledActions(window), QStringList());
+    TestSupport::KeepPicture(&window, QStringLiteral("start-page-") + QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-'));
+    page->CloseButton()->click();
+    QVERIFY(!page->isVisible());
+    QVERIFY(!window.CurrentStartPage());
+    Gone();
+    QVERIFY(!page);
+    QVERIFY(window.menuBar()->isEnabled());
+    QCOMPARE(EnabledActions(window), before);
+}
+
+void TestStartPage::linksCloseThePageFirst()
+{
+    ApplicationWindow window;
+    window.resize(900, 700);
+    window.ShowWelcomePage();
+    QPointer<StartPage> page = window.CurrentStartPage();
+    QCOMPARE(page->Topics().size(), 5);
+    QCOMPARE(page->Topics().at(0)->Text(), QStringLiteral("New worksheet"));
+    QTest::mouseClick(page->Topics().at(0), Qt::LeftButton);
+    // The new worksheet is not covered by the page, and its actions are on.
+    QVERIFY(!window.CurrentStartPage());
+    QVERIFY(window.CurrentPage());
+    Gone();
+    QVERIFY(!page);
+    QVERIFY(window.Actions().close->isEnabled());
+    QVERIFY(window.menuBar()->isEnabled());
+
+    window.ShowWelcomePage();
+    page = window.CurrentStartPage();
+    QSignalSpy manual(window.Actions().manual, &QAction::triggered);
+    QTest::mouseClick(page->Topics().at(2), Qt::LeftButton);
+    QCOMPARE(manual.count(), 1);
+    QVERIFY(!window.CurrentStartPage());
+}
+
+void TestStartPage::releaseOutsideALinkDoesNothing()
+{
+    ApplicationWindow window;
+    window.ShowWelcomePage();
+    StartPage *page = window.CurrentStartPage();
+    StartPageTopics *link = page->Topics().at(0);
+    QTest::mousePress(link, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    QTest::mouseRelease(link, Qt::LeftButton, Qt::NoModifier, QPoint(5, 60));
+    QCOMPARE(window.CurrentStartPage(), page);
+    QVERIFY(!window.CurrentPage());
+}
+
+void TestStartPage::tickBoxDecidesTheNextStart()
+{
+    ApplicationWindow window;
+    window.ShowWelcomePage();
+    QCheckBox *box = window.CurrentStartPage()->TickBox();
+    QTest::mouseClick(box, Qt::LeftButton);
+    QVERIFY(box->isChecked());
+    QVERIFY(!window.showStartPage);
+    QTest::mouseClick(box, Qt::LeftButton);
+    QVERIFY(window.showStartPage);
+    QTest::mouseClick(box, Qt::LeftButton);
+    window.CurrentStartPage()->CloseButton()->click();
+    QVERIFY(!window.showStartPage);
+    Gone();
+    // Asking for the page again lets it show at the next start too.
+    window.ShowWelcomePage();
+    QVERIFY(window.showStartPage);
+}
+
+void TestStartPage::supportAreaAsksForSupport()
+{
+    ApplicationWindow window;
+    window.ShowWelcomePage();
+    StartPage *page = window.CurrentStartPage();
+    QSignalSpy support(window.Actions().support, &QAction::triggered);
+    StartPageTopics *area = page->Topics().last();
+    QCOMPARE(area->geometry(), QRect(21, 437, 182, 45));
+    QTest::mouseClick(area, Qt::LeftButton);
+    QCOMPARE(support.count(), 1);
+    QVERIFY(!window.CurrentStartPage());
+}
+
+void TestStartPage::onePageAtATime()
+{
+    ApplicationWindow window;
+    window.ShowWelcomePage();
+    StartPage *first = window.CurrentStartPage();
+    window.ShowWelcomePage();
+    QCOMPARE(window.CurrentStartPage(), first);
+    QCOMPARE(window.findChildren<StartPage *>().size(), 1);
+}
+
+QTEST_MAIN(TestStartPage)
+#include "tst_startpage.moc"

@@ -1,0 +1,43 @@
+// The preferences window: a toolbar of pages, the page stack and OK / Cancel; nothing changes until OK.
+#pragma once
+
+#include <QMainWindow>
+
+class ApplicationWindow;
+class PreferencesColorPanel;
+class QPushButton;
+class QStackedWidget;
+class QToolBar;
+
+class PreferencesWindow : public QMainWindow
+{
+    Q_OBJECT
+public:
+    // Builds and shows the window, modal over the whole program; it deletes
+    // itself when closed.
+    explicit PreferencesWindow(ApplicationWindow *window);
+
+    QStackedWidget *Pages() const { return pages; }
+    QToolBar *ToolBar() const { return toolBar; }
+    PreferencesColorPanel *ColorPage() const { return colorPage; }
+    QPushButton *OkButton() const { return okButton; }
+    QPushButton *CancelButton() const { return cancelButton; }
+
+signals:
+    // Every page applies its settings.
+    void ok();
+
+public slots:
+    void ShowColorPref();
+    // The colours go to the main window, the pages apply themselves, the window closes.
+    void OkPressed();
+    void CancelPressed();
+
+private:
+    ApplicationWindow *mainWindow;
+    QToolBar *toolBar;
+    QStackedWidget *pages;
+    PreferencesColorPanel *colorPage;
+    QPushButton *okButton;
+    QPushButton *cancelButton;
+};

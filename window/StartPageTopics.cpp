@@ -1,0 +1,37 @@
+// One clickable line of text on the start page.
+#include "window/StartPageTopics.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+StartPageTopics::StartPageTopics(const QString &value, QWidget *parent) : QWidget(parent), text(value)
+{
+}
+
+void StartPageTopics::enterEvent(QEvent *event)
+{
+    QWidget::enterEvent(event);
+    setCursor(Qt::PointingHandCursor);
+}
+
+void StartPageTopics::leaveEvent(QEvent *event)
+{
+    QWidget::leaveEvent(event);
+    setCursor(Qt::ArrowCursor);
+}
+
+void StartPageTopics::paintEvent(QPaintEvent *event)
+{
+    Q_UNUSED(event);
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.setFont(font());
+    painter.drawText(0, height() - 5, text);
+}
+
+void StartPageTopics::mouseReleaseEvent(QMouseEvent *event)
+{
+    // A press that slides off the line and is released elsewhere is no click.
+    if (rect().contains(event->pos()))
+        emit Clicked();
+}
