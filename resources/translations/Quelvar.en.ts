@@ -3022,6 +3022,54 @@ for Students</translation>
         <source>Advanced toolbar</source>
         <translation>Advanced toolbar</translation>
     </message>
+    <message>
+        <source>Insert the imaginary unit &apos;i&apos;</source>
+        <translation>Insert the imaginary unit &apos;i&apos;</translation>
+    </message>
+    <message>
+        <source>Insert the real number &apos;e&apos;</source>
+        <translation>Insert the real number &apos;e&apos;</translation>
+    </message>
+    <message>
+        <source>Insert the real number &apos;pi&apos;</source>
+        <translation>Insert the real number &apos;pi&apos;</translation>
+    </message>
+    <message>
+        <source>Insert log</source>
+        <translation>Insert log</translation>
+    </message>
+    <message>
+        <source>Insert ln</source>
+        <translation>Insert ln</translation>
+    </message>
+    <message>
+        <source>Insert sin</source>
+        <translation>Insert sin</translation>
+    </message>
+    <message>
+        <source>Insert cos</source>
+        <translation>Insert cos</translation>
+    </message>
+    <message>
+        <source>Insert tan</source>
+        <translation>Insert tan</translation>
+    </message>
+    <message>
+        <source>Insert &apos;less than or equal to&apos; symbol</source>
+        <translation>Insert &apos;less than or equal to&apos; symbol</translation>
+    </message>
+    <message>
+        <source>Insert &apos;less than&apos; symbol</source>
+        <translation>Insert &apos;less than&apos; symbol</translation>
+    </message>
+    <message>
+        <source>Insert &apos;greater than or equal to&apos; symbol</source>
+        <translation>Insert &apos;greater than or equal to&apos; symbol</translation>
+    </message>
+    <message>
+        <source>Insert &apos;greater than&apos; symbol</source>
+        <translation>Insert &apos;greater than&apos; symbol</translation>
+    </message>
 </context>
 <context>
     <name>ToolbarEditor</name>
@@ -3035,6 +3083,50 @@ for Students</translation>
     <message>
         <source>Math toolbar</source>
         <translation>Math toolbar</translation>
+    </message>
+    <message>
+        <source>Insert new ( )</source>
+        <translation>Insert new ( )</translation>
+    </message>
+    <message>
+        <source>Insert new { }</source>
+        <translation>Insert new { }</translation>
+    </message>
+    <message>
+        <source>Insert new [ ]</source>
+        <translation>Insert new [ ]</translation>
+    </message>
+    <message>
+        <source>Insert selection in ( )</source>
+        <translation>Insert selection in ( )</translation>
+    </message>
+    <message>
+        <source>Insert selection in { }</source>
+        <translation>Insert selection in { }</translation>
+    </message>
+    <message>
+        <source>Insert selection in [ ]</source>
+        <translation>Insert selection in [ ]</translation>
+    </message>
+    <message>
+        <source>Make selection the numerator of a fraction</source>
+        <comment>NOTE: action: insert a new fraction and put the selected expression as numerator.</comment>
+        <translation>Make selection the numerator of a fraction</translation>
+    </message>
+    <message>
+        <source>Make selection the denominator of a fraction</source>
+        <comment>NOTE: action: insert a new fraction and put the selected expression as denominator.</comment>
+        <translation>Make selection the denominator of a fraction</translation>
+    </message>
+    <message>
+        <source>Make selection the base of an exponent</source>
+        <comment>NOTE: action: insert a power object and put the selected expression as base.</comment>
+        <translation>Make selection the base of an exponent</translation>
+    </message>
+    <message>
+        <source>Exponentiate selection</source>
+        <comment>NOTE: action: insert a power object and put the selected expression as exponent.</comment>
+        <translation>Exponentiate selection</translation>
     </message>
 </context>
 <context>
@@ -3052,6 +3144,653 @@ for Students</translation>
     <message>
         <source>Standard toolbar</source>
         <translation>Standard toolbar</translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>&amp;File</source>
+        <comment>NOTE: This text is part of the main menu.</comment>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <comment>NOTE: This text is part of the main menu.</comment>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <comment>NOTE: This text is part of the main menu.</comment>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>&amp;Solution</source>
+        <comment>NOTE: This text is part of the main menu.</comment>
+        <translation>&amp;Solution</translation>
+    </message>
+    <message>
+        <source>&amp;Transformation</source>
+        <comment>NOTE: This text is part of the main menu.</comment>
+        <translation>&amp;Transformation</translation>
+    </message>
+    <message>
+        <source>E&amp;xam</source>
+        <comment>NOTE: This text is part of the main menu.</comment>
+        <translation>E&amp;xam</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <comment>NOTE: This text is part of the main menu.</comment>
+        <translation>&amp;Help</translation>
+    </message>
+</context>
+<context>
+    <name>MenuEdit</name>
+    <message>
+        <source>Pre&amp;ferences</source>
+        <translation>Pre&amp;ferences</translation>
+    </message>
+</context>
+<context>
+    <name>MenuFile</name>
+    <message>
+        <source>&amp;New...</source>
+        <translation>&amp;New...</translation>
+    </message>
+    <message>
+        <source>Open &amp;recent</source>
+        <translation>Open &amp;recent</translation>
+    </message>
+</context>
+<context>
+    <name>MenuHelp</name>
+    <message>
+        <source>Welcome page</source>
+        <translation>Welcome page</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Check for updates</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>About...</translation>
+    </message>
+    <message>
+        <source>Problems</source>
+        <translation>Problems</translation>
+    </message>
+    <message>
+        <source>Formulas</source>
+        <translation>Formulas</translation>
+    </message>
+</context>
+<context>
+    <name>MenuSolution</name>
+    <message>
+        <source>Solve for</source>
+        <translation>Solve for</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Settings...</translation>
+    </message>
+    <message>
+        <source>Others...</source>
+        <translation>Others...</translation>
+    </message>
+</context>
+<context>
+    <name>MenuTransformation</name>
+    <message>
+        <source>E&amp;xpressions</source>
+        <comment>NOTE: Appears under menu Transformation</comment>
+        <translation>E&amp;xpressions</translation>
+    </message>
+    <message>
+        <source>E&amp;quations/Inequalities</source>
+        <comment>NOTE: Appears under menu Transformation</comment>
+        <translation>E&amp;quations/Inequalities</translation>
+    </message>
+    <message>
+        <source>&amp;System of equations</source>
+        <comment>NOTE: Appears under menu Transformation</comment>
+        <translation>&amp;System of equations</translation>
+    </message>
+</context>
+<context>
+    <name>MenuTransformationEquationsInequalities</name>
+    <message>
+        <source>&amp;Remove</source>
+        <comment>NOTE: Appears under menu Transformation | Equations/Inequalities</comment>
+        <translation>&amp;Remove</translation>
+    </message>
+    <message>
+        <source>&amp;Move</source>
+        <translation>&amp;Move</translation>
+    </message>
+    <message>
+        <source>&amp;Apply quadratic formula</source>
+        <comment>NOTE: Appears under menu Transformation | Equations/Inequalities</comment>
+        <translation>&amp;Apply quadratic formula</translation>
+    </message>
+    <message>
+        <source>&amp;Zero product theorem</source>
+        <comment>NOTE: Appears under menu Transformation | Equations/Inequalities</comment>
+        <translation>&amp;Zero product theorem</translation>
+    </message>
+    <message>
+        <source>&amp;Switch sides</source>
+        <comment>NOTE: Appears under menu Transformation | Equations/Inequalities</comment>
+        <translation>&amp;Switch sides</translation>
+    </message>
+    <message>
+        <source>&amp;Equate exponents</source>
+        <comment>NOTE: Appears under menu Transformation | Equations/Inequalities</comment>
+        <translation>&amp;Equate exponents</translation>
+    </message>
+    <message>
+        <source>&amp;Convert</source>
+        <comment>NOTE: Appears under menu Transformation | Equations/Inequalities</comment>
+        <translation>&amp;Convert</translation>
+    </message>
+</context>
+<context>
+    <name>MenuTransformationEquationsInequalitiesConvert</name>
+    <message>
+        <source>&amp;Exponential to log equation</source>
+        <comment>NOTE: Change from exponential expression to logarithmic expression. Appears under menu Transformation | Equations/Inequalities | Convert</comment>
+        <translation>&amp;Exponential to log equation</translation>
+    </message>
+    <message>
+        <source>&amp;Log to exponential equation</source>
+        <comment>NOTE: Change from logarithmic expression to exponential expression. Appears under menu Transformation | Equations/Inequalities | Convert</comment>
+        <translation>&amp;Log to exponential equation</translation>
+    </message>
+    <message>
+        <source>&amp;to Interval notation</source>
+        <comment>NOTE: Change the expression from inequality to interval notation. Appears under menu Transformation | Equations/Inequalities | Convert</comment>
+        <translation>&amp;to Interval notation</translation>
+    </message>
+    <message>
+        <source>&amp;to Inequalities</source>
+        <comment>NOTE: Change the expression from interval notation to inequality. Appears under menu Transformation | Equations/Inequalities | Convert</comment>
+        <translation>&amp;to Inequalities</translation>
+    </message>
+</context>
+<context>
+    <name>MenuTransformationEquationsInequalitiesMove</name>
+    <message>
+        <source>&amp;variable terms to the right side</source>
+        <comment>NOTE: Appears under menu Transformation | Equations/Inequalities | Move</comment>
+        <translation>&amp;variable terms to the right side</translation>
+    </message>
+    <message>
+        <source>&amp;variable terms to the left side</source>
+        <comment>NOTE: Appears under menu Transformation | Equations/Inequalities | Move</comment>
+        <translation>&amp;variable terms to the left side</translation>
+    </message>
+    <message>
+        <source>&amp;constant terms to the right side</source>
+        <comment>NOTE: Appears under menu Transformation | Equations/Inequalities | Move</comment>
+        <translation>&amp;constant terms to the right side</translation>
+    </message>
+    <message>
+        <source>&amp;constant terms to the left side</source>
+        <comment>NOTE: Appears under menu Transformation | Equations/Inequalities | Move</comment>
+        <translation>&amp;constant terms to the left side</translation>
+    </message>
+</context>
+<context>
+    <name>MenuTransformationEquationsInequalitiesRemove</name>
+    <message>
+        <source>&amp;common terms</source>
+        <comment>NOTE: Appears under menu Transformation | Equations/Inequalities | Remove</comment>
+        <translation>&amp;common terms</translation>
+    </message>
+    <message>
+        <source>&amp;denominators</source>
+        <comment>NOTE: Appears under menu Transformation | Equations/Inequalities | Remove</comment>
+        <translation>&amp;denominators</translation>
+    </message>
+    <message>
+        <source>&amp;variable&apos;s coefficient</source>
+        <comment>NOTE: Appears under menu Transformation | Equations/Inequalities | Remove</comment>
+        <translation>&amp;variable&apos;s coefficient</translation>
+    </message>
+    <message>
+        <source>&amp;radical from left side</source>
+        <comment>NOTE: Appears under menu Transformation | Equations/Inequalities | Remove</comment>
+        <translation>&amp;radical from left side</translation>
+    </message>
+    <message>
+        <source>&amp;radical from right side</source>
+        <comment>NOTE: Appears under menu Transformation | Equations/Inequalities | Remove</comment>
+        <translation>&amp;radical from right side</translation>
+    </message>
+    <message>
+        <source>&amp;exponent from left side</source>
+        <comment>NOTE: Appears under menu Transformation | Equations/Inequalities | Remove</comment>
+        <translation>&amp;exponent from left side</translation>
+    </message>
+    <message>
+        <source>&amp;exponent from right side</source>
+        <comment>NOTE: Appears under menu Transformation | Equations/Inequalities | Remove</comment>
+        <translation>&amp;exponent from right side</translation>
+    </message>
+</context>
+<context>
+    <name>MenuTransformationExpressions</name>
+    <message>
+        <source>&amp;Combine</source>
+        <comment>NOTE: Appears under menu Transformation | Expressions</comment>
+        <translation>&amp;Combine</translation>
+    </message>
+    <message>
+        <source>&amp;Distribute power</source>
+        <comment>NOTE: Appears under menu Transformation | Expressions</comment>
+        <translation>&amp;Distribute power</translation>
+    </message>
+    <message>
+        <source>&amp;Fraction</source>
+        <comment>NOTE: Appears under menu Transformation | Expressions</comment>
+        <translation>&amp;Fraction</translation>
+    </message>
+    <message>
+        <source>E&amp;xpand</source>
+        <comment>NOTE: Appears under menu Transformation | Expressions</comment>
+        <translation>E&amp;xpand</translation>
+    </message>
+    <message>
+        <source>F&amp;actor</source>
+        <comment>NOTE: Appears under menu Transformation | Expressions</comment>
+        <translation>F&amp;actor</translation>
+    </message>
+    <message>
+        <source>Factor com&amp;pletely</source>
+        <comment>NOTE: Appears under menu Transformation | Expressions</comment>
+        <translation>Factor com&amp;pletely</translation>
+    </message>
+    <message>
+        <source>&amp;Eliminate</source>
+        <comment>NOTE: Appears under menu Transformation | Expressions</comment>
+        <translation>&amp;Eliminate</translation>
+    </message>
+    <message>
+        <source>Con&amp;vert</source>
+        <comment>NOTE: Appears under menu Transformation | Expressions</comment>
+        <translation>Con&amp;vert</translation>
+    </message>
+    <message>
+        <source>Evalua&amp;te</source>
+        <comment>NOTE: Appears under menu Transformation | Expressions</comment>
+        <translation>Evalua&amp;te</translation>
+    </message>
+    <message>
+        <source>&amp;LCM</source>
+        <comment>NOTE: Appears under menu Transformation | Expressions</comment>
+        <translation>&amp;LCM</translation>
+    </message>
+    <message>
+        <source>&amp;GCF</source>
+        <comment>NOTE: Appears under menu Transformation | Expressions</comment>
+        <translation>&amp;GCF</translation>
+    </message>
+</context>
+<context>
+    <name>MenuTransformationExpressionsCombine</name>
+    <message>
+        <source>&amp;Terms</source>
+        <comment>NOTE: Appears under menu Transformation | Expressions | Combine</comment>
+        <translation>&amp;Terms</translation>
+    </message>
+    <message>
+        <source>&amp;Factors</source>
+        <comment>NOTE: Appears under menu Transformation | Expressions | Combine</comment>
+        <translation>&amp;Factors</translation>
+    </message>
+    <message>
+        <source>&amp;Powers</source>
+        <comment>NOTE: Appears under menu Transformation | Expressions | Combine</comment>
+        <translation>&amp;Powers</translation>
+    </message>
+</context>
+<context>
+    <name>MenuTransformationExpressionsConvert</name>
+    <message>
+        <source>&amp;Decimal to fraction</source>
+        <comment>NOTE: Appears under menu Transformation | Expressions | Convert</comment>
+        <translation>&amp;Decimal to fraction</translation>
+    </message>
+    <message>
+        <source>&amp;Fraction to decimal</source>
+        <comment>NOTE: Appears under menu Transformation | Expressions | Convert</comment>
+        <translation>&amp;Fraction to decimal</translation>
+    </message>
+    <message>
+        <source>&amp;Improper to mixed fraction</source>
+        <comment>NOTE: Appears under menu Transformation | Expressions | Convert</comment>
+        <translation>&amp;Improper to mixed fraction</translation>
+    </message>
+    <message>
+        <source>&amp;Mixed to improper fraction</source>
+        <comment>NOTE: Appears under menu Transformation | Expressions | Convert</comment>
+        <translation>&amp;Mixed to improper fraction</translation>
+    </message>
+    <message>
+        <source>to S&amp;cientific notation</source>
+        <comment>NOTE: Appears under menu Transformation | Expressions | Convert</comment>
+        <translation>to S&amp;cientific notation</translation>
+    </message>
+    <message>
+        <source>to S&amp;tandard notation</source>
+        <comment>NOTE: Appears under menu Transformation | Expressions | Convert</comment>
+        <translation>to S&amp;tandard notation</translation>
+    </message>
+    <message>
+        <source>&amp;Radical to power</source>
+        <comment>NOTE: Appears under menu Transformation | Expressions | Convert</comment>
+        <translation>&amp;Radical to power</translation>
+    </message>
+    <message>
+        <source>&amp;Power to radical</source>
+        <comment>NOTE: Appears under menu Transformation | Expressions | Convert</comment>
+        <translation>&amp;Power to radical</translation>
+    </message>
+</context>
+<context>
+    <name>MenuTransformationExpressionsEliminate</name>
+    <message>
+        <source>&amp;Parentheses</source>
+        <comment>NOTE: Appears under menu Transformation | Expressions | Eliminate</comment>
+        <translation>&amp;Parentheses</translation>
+    </message>
+    <message>
+        <source>Special &amp;cases</source>
+        <comment>NOTE: Appears under menu Transformation | Expressions | Eliminate</comment>
+        <translation>Special &amp;cases</translation>
+    </message>
+    <message>
+        <source>&amp;Radicals</source>
+        <comment>NOTE: Appears under menu Transformation | Expressions | Eliminate</comment>
+        <translation>&amp;Radicals</translation>
+    </message>
+    <message>
+        <source>Negative po&amp;wers</source>
+        <comment>NOTE: Appears under menu Transformation | Expressions | Eliminate</comment>
+        <translation>Negative po&amp;wers</translation>
+    </message>
+    <message>
+        <source>Negative &amp;base sign</source>
+        <comment>NOTE: Appears under menu Transformation | Expressions | Eliminate</comment>
+        <translation>Negative &amp;base sign</translation>
+    </message>
+    <message>
+        <source>Negative num/denom &amp;sign</source>
+        <comment>NOTE: Appears under menu Transformation | Expressions | Eliminate</comment>
+        <translation>Negative num/denom &amp;sign</translation>
+    </message>
+</context>
+<context>
+    <name>MenuTransformationExpressionsFraction</name>
+    <message>
+        <source>&amp;Add / Subtract</source>
+        <comment>NOTE: Appears under menu Transformation | Expressions | Fraction</comment>
+        <translation>&amp;Add / Subtract</translation>
+    </message>
+    <message>
+        <source>&amp;Multiply</source>
+        <comment>NOTE: Appears under menu Transformation | Expressions | Fraction</comment>
+        <translation>&amp;Multiply</translation>
+    </message>
+    <message>
+        <source>&amp;Divide</source>
+        <comment>NOTE: Appears under menu Transformation | Expressions | Fraction</comment>
+        <translation>&amp;Divide</translation>
+    </message>
+    <message>
+        <source>&amp;Reduce</source>
+        <comment>NOTE: Appears under menu Transformation | Expressions | Fraction</comment>
+        <translation>&amp;Reduce</translation>
+    </message>
+    <message>
+        <source>Rationali&amp;ze</source>
+        <comment>NOTE: Appears under menu Transformation | Expressions | Fraction</comment>
+        <translation>Rationali&amp;ze</translation>
+    </message>
+</context>
+<context>
+    <name>MenuTransformationSystemsEquations</name>
+    <message>
+        <source>Apply &amp;Cramer&apos;s rule</source>
+        <comment>NOTE: Appears under menu Transformation | Systems of equations</comment>
+        <translation>Apply &amp;Cramer&apos;s rule</translation>
+    </message>
+    <message>
+        <source>&amp;Switch equations</source>
+        <comment>NOTE: Appears under menu Transformation | Systems of equations</comment>
+        <translation>&amp;Switch equations</translation>
+    </message>
+    <message>
+        <source>&amp;Add equations</source>
+        <comment>NOTE: Appears under menu Transformation | Systems of equations</comment>
+        <translation>&amp;Add equations</translation>
+    </message>
+    <message>
+        <source>S&amp;ubstitute variable</source>
+        <comment>NOTE: Appears under menu Transformation | Systems of equations</comment>
+        <translation>S&amp;ubstitute variable</translation>
+    </message>
+    <message>
+        <source>&amp;Multiply equation by</source>
+        <comment>NOTE: Appears under menu Transformation | Systems of equations</comment>
+        <translation>&amp;Multiply equation by</translation>
+    </message>
+    <message>
+        <source>&amp;Divide equation by</source>
+        <comment>NOTE: Appears under menu Transformation | Systems of equations</comment>
+        <translation>&amp;Divide equation by</translation>
+    </message>
+</context>
+<context>
+    <name>MenuView</name>
+    <message>
+        <source>&amp;Toolbars</source>
+        <translation>&amp;Toolbars</translation>
+    </message>
+    <message>
+        <source>Reset toolbars</source>
+        <translation>Reset toolbars</translation>
+    </message>
+    <message>
+        <source>Status &amp;bar</source>
+        <translation>Status &amp;bar</translation>
+    </message>
+</context>
+<context>
+    <name>PreferencesColorPanel</name>
+    <message>
+        <source>Normal font:</source>
+        <comment>NOTE: label to select the text and numbers color.</comment>
+        <translation>Normal font:</translation>
+    </message>
+    <message>
+        <source>Operator font:</source>
+        <comment>NOTE: label to select the operators color.</comment>
+        <translation>Operator font:</translation>
+    </message>
+    <message>
+        <source>Current editable step:</source>
+        <comment>NOTE: label to select the color of the selected expression (solve step) being edited.</comment>
+        <translation>Current editable step:</translation>
+    </message>
+    <message>
+        <source>Correct edited step:</source>
+        <comment>NOTE: label to select the color of the expression that was correctly edited.</comment>
+        <translation>Correct edited step:</translation>
+    </message>
+    <message>
+        <source>Focused step background:</source>
+        <comment>NOTE: label to select the background color of the focused expression.</comment>
+        <translation>Focused step background:</translation>
+    </message>
+    <message>
+        <source>Explanation window:</source>
+        <comment>NOTE: label to select the explanations window base color.</comment>
+        <translation>Explanation window:</translation>
+    </message>
+    <message>
+        <source>Explanation shadow:</source>
+        <comment>NOTE: label to select the explanations window shadow color.</comment>
+        <translation>Explanation shadow:</translation>
+    </message>
+    <message>
+        <source>Explanation arrows:</source>
+        <comment>NOTE: label to select the explanation arrows color.</comment>
+        <translation>Explanation arrows:</translation>
+    </message>
+    <message>
+        <source>Explanation selection:</source>
+        <comment>NOTE: label to select the background color used to indicate the selected expression part that is being explained.</comment>
+        <translation>Explanation selection:</translation>
+    </message>
+    <message>
+        <source>Definition window:</source>
+        <comment>NOTE: label to select the background color of definitions window.</comment>
+        <translation>Definition window:</translation>
+    </message>
+    <message>
+        <source>Font and Steps</source>
+        <translation>Font and Steps</translation>
+    </message>
+    <message>
+        <source>Explanation and Selection</source>
+        <translation>Explanation and Selection</translation>
+    </message>
+    <message>
+        <source>Available Color Themes</source>
+        <translation>Available Color Themes</translation>
+    </message>
+    <message>
+        <source>&amp;Default</source>
+        <translation>&amp;Default</translation>
+    </message>
+    <message>
+        <source>&amp;Classic</source>
+        <translation>&amp;Classic</translation>
+    </message>
+    <message>
+        <source>&amp;Black &amp;&amp; White</source>
+        <comment>NOTE: &apos;&amp;&amp;&apos; means &apos;and&apos;. This can be changed by the translation of &apos;and&apos; or can be kept as &apos;&amp;&amp;&apos;.</comment>
+        <translation>&amp;Black &amp;&amp; White</translation>
+    </message>
+    <message>
+        <source>B&amp;lue</source>
+        <translation>B&amp;lue</translation>
+    </message>
+    <message>
+        <source>&amp;Neon</source>
+        <translation>&amp;Neon</translation>
+    </message>
+    <message>
+        <source>Color Preferences</source>
+        <translation>Color Preferences</translation>
+    </message>
+</context>
+<context>
+    <name>PreferencesEditorPanel</name>
+    <message>
+        <source>Basic vs. Advanced Editing</source>
+        <translation>Basic vs. Advanced Editing</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>Power</translation>
+    </message>
+    <message>
+        <source>Basic: allow only simple expression in exponent</source>
+        <translation>Basic: allow only simple expression in exponent</translation>
+    </message>
+    <message>
+        <source>Advanced: allow complex expressions in exponent</source>
+        <translation>Advanced: allow complex expressions in exponent</translation>
+    </message>
+    <message>
+        <source>Editor preferences</source>
+        <translation>Editor preferences</translation>
+    </message>
+</context>
+<context>
+    <name>PreferencesWindow</name>
+    <message>
+        <source>%1 - Preferences</source>
+        <comment>NOTE: %1 is the program&apos;s name.</comment>
+        <translation>%1 - Preferences</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>StartPage</name>
+    <message>
+        <source>Welcome Page</source>
+        <translation>Welcome Page</translation>
+    </message>
+    <message>
+        <source>Get Free
+Technical Support</source>
+        <translation>Get Free
+Technical Support</translation>
+    </message>
+    <message>
+        <source>Getting started</source>
+        <translation>Getting started</translation>
+    </message>
+    <message>
+        <source>New worksheet</source>
+        <translation>New worksheet</translation>
+    </message>
+    <message>
+        <source>Open worksheet</source>
+        <translation>Open worksheet</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>Support</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>Ask us a question</source>
+        <translation>Ask us a question</translation>
+    </message>
+    <message>
+        <source>Don&apos;t show this again</source>
+        <comment>NOTE: &apos;this&apos; refers to the &apos;Welcome Page&apos;. Take this into account when defining the gender in your own language.</comment>
+        <translation>Don&apos;t show this again</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Close</translation>
+    </message>
+</context>
+<context>
+    <name>StringVectorSelector</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 </TS>
