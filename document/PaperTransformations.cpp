@@ -33,7 +33,6 @@ void Paper::Convert(int code)
         mainWindow->SetManipulateChecked(false);
         mainWindow->SetSolveActionsEnabled(true);
     }
-    // The conversions arrive with their own rules in the problem model;
-    // until then no notation changes and the line stays as it is.
-    Q_UNUSED(code);
+    if (data->Convert(code))
+        ShowLastLine();
 }

@@ -3,6 +3,7 @@
 #include "document/Paper.h"
 #include "expr/TransformationCodes.h"
 #include "support/AnswerLines.h"
+#include "support/WindowWorksheet.h"
 #include "support/TestSupport.h"
 #include "window/ApplicationWindow.h"
 #include "window/TabWidget.h"
@@ -149,6 +150,8 @@ private slots:
     void transformationMenuWithSwitchesOff();
     void intervalConversionsWithoutLogStartTheSubmenu();
     void transformationWithoutPageDoesNothing();
+    void transformationEntryAddsALine_data();
+    void transformationEntryAddsALine();
     void toolBarsOnTheirRows();
     void rememberedChoicesApply_data();
     void rememberedChoicesApply();
@@ -458,6 +461,27 @@ void TestMenusAndToolBars::transformationWithoutPageDoesNothing()
     EntryAt(window.Actions().transformationMenu, "E&xpressions|F&actor")->trigger();
     window.Transform(TransformationMenu::Conversion, kToInterval);
     QVERIFY(!window.CurrentPage());
+}
+
+void TestMenusAndToolBars::transformationEntryAddsALine_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("path");
+    QTest::newRow("combine terms") << "2x+3x" << "E&xpressions|&Combine|&Terms";
+    QTest::newRow("decimal to fraction") << "0.5" << "E&xpressions|Con&vert|&Decimal to fraction";
+}
+
+void TestMenusAndToolBars::transformationEntryAddsALine()
+{
+    QFETCH(QString, keys);
+    QFETCH(QString, path);
+    SetPackage();
+    WindowWorksheet worksheet(keys);
+    const QString typed = worksheet.Current();
+    EntryAt(worksheet.window.Actions().transformationMenu, path)->trigger();
+    QCOMPARE(worksheet.LineCount(), 2);
+    QVERIFY(worksheet.Current() != typed);
+    QCOMPARE(worksheet.recorder.texts(), QStringList());
 }
 
 void TestMenusAndToolBars::toolBarsOnTheirRows()
