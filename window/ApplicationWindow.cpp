@@ -141,6 +141,11 @@ void ApplicationWindow::ConnectActions()
         {actions.mathML, [this] { SaveAsMathML(); }},
         {actions.print, [this] { Print(); }},
         {actions.previewExam, [this] { PreviewExam(); }},
+        {actions.generateExam, [this] { GenerateTest(); }},
+        {actions.publishExam, [this] { PublishTest(); }},
+        {actions.takeExam, [this] { TakeExam(); }},
+        {actions.sendScore, [this] { sendScore(); }},
+        {actions.enabledFeatures, [this] { createEnabledFeatures(); }},
     };
     for (const auto &command : fileCommands)
         if (command.first)

@@ -6,6 +6,7 @@
 #include "expr/EditActions.h"
 #include "expr/FontTable.h"
 #include "expr/SolutionParameters.h"
+#include "platform/SecretStore.h"
 #include "simplify/DeterminantWorksheet.h"
 #include "window/ButtonChoices.h"
 #include "window/TransformationMenu.h"
@@ -19,6 +20,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class DemoMenu;
@@ -210,6 +212,30 @@ public:
     bool SaveExamFile(const QString &name);
     // Closes the workspace without questions.
     void DiscardWorkspace();
+
+    // --- Exams -----------------------------------------------------------------
+    // Writes the exam file of a problem set or teacher's exam after the
+    // correct-answer check and the exam properties; false when stopped.
+    bool GenerateTest();
+    // Uploads the exam file to an FTP server; true once an upload ran.
+    bool PublishTest();
+    // Where remembered passwords and the teacher's account are kept; the
+    // desktop's keyring unless a test put another store in place.
+    SecretStore *Secrets();
+    std::unique_ptr<SecretStore> secretStore;
+    // A student picks an exam file to take.
+    void TakeExam();
+    // The student's score ("67% (2 of 3)"), empty outside a taken exam.
+    QString ScoreText() const;
+    QString ScoreSubject() const;
+    QString ScoreBody() const;
+    // Mails the grade report to the teacher, asking first when it was sent before.
+    void sendScore();
+    // Records a sent score, shows it (or that it went out) and finishes a
+    // close that waited for it.
+    void ShowScoreSubmitted(const QString &title);
+    // Writes a student feature file chosen in the dialog.
+    void createEnabledFeatures();
     // Starts another program instance with this one's audience and
     // language, then options, then "--" and the arguments (so a file name
     // starting with '-' is never an option).
@@ -254,6 +280,7 @@ public:
     QString examIntroduction;
     int defaultAnswers = 0;
     QString teacherToken;
+    bool rememberUser = false;
     bool showScores = false;
     bool allowSave = false;
     QString studentId;

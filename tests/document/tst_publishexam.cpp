@@ -6,6 +6,7 @@
 #include "document/exam/FtpViewItem.h"
 #include "document/files/ExamFile.h"
 #include "support/FtpTestServer.h"
+#include "support/MemorySecretStore.h"
 #include "support/MessageBoxRecorder.h"
 #include "support/ModalDriver.h"
 #include "support/TestSupport.h"
@@ -26,6 +27,7 @@
 #include <unistd.h>
 
 using TestSupport::FtpTestServer;
+using TestSupport::MemorySecretStore;
 using TestSupport::MessageBoxRecorder;
 using TestSupport::ModalDriver;
 
@@ -33,24 +35,6 @@ namespace {
 
 const QString kWorkspace = QStringLiteral(
     "<!DOCTYPE Quelvar5.1>\n<workspace type=\"exam\" title=\"Fractions\">\n <EProblem name=\"1\"/>\n</workspace>\n");
-
-// A keyring in memory, as the desktop's would keep it.
-class MemorySecretStore : public SecretStore
-{
-public:
-    QString Lookup(const Attributes &attributes) override { return secrets.value(attributes); }
-    bool Store(const Attributes &attributes, const QString &, const QString &secret) override
-    {
-        secrets.insert(attributes, secret);
-        return true;
-    }
-    bool Clear(const Attributes &attributes) override
-    {
-        secrets.remove(attributes);
-        return true;
-    }
-    QMap<Attributes, QString> secrets;
-};
 
 struct HostEntry
 {

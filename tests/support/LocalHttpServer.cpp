@@ -121,13 +121,43 @@ void LocalHttpServer::incomingConnection(qintptr descriptor)
     connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
 }
 
+qint64 LocalHttpServer::DeclaredLength(const QByteArray &head)
+{
+    const QByteArray value = HeaderValue(head, "Content-Length");
+    return value.isEmpty() ? 0 : value.toLongLong();
+}
+
+QByteArray LocalHttpServer::HeaderValue(const QByteArray &request, const QByteArray &name)
+{
+    const int headEnd = request.indexOf("\r\n\r\n");
+    const QList<QByteArray> lines = (headEnd < 0 ? request : request.left(headEnd)).split('\n');
+    for (int i = 1; i < lines.size(); ++i) {
+        const QByteArray line = lines.at(i).trimmed();
+        const int colon = line.indexOf(':');
+        if (colon > 0 && line.left(colon).trimmed().toLower() == name.toLower())
+            return line.mid(colon + 1).trimmed();
+    }
+    return QByteArray();
+}
+
+QByteArray LocalHttpServer::Body(const QByteArray &request)
+{
+    const int headEnd = request.indexOf("\r\n\r\n");
+    return headEnd < 0 ? QByteArray() : request.mid(headEnd + 4);
+}
+
 void LocalHttpServer::ReadRequest(QTcpSocket *socket)
 {
     QByteArray request = socket->property("request").toByteArray() + socket->readAll();
     socket->setProperty("request", request);
-    if (!request.contains("\r\n\r\n") || socket->property("answered").toBool())
+    const int headEnd = request.indexOf("\r\n\r\n");
+    if (headEnd < 0 || socket->property("answered").toBool())
+        return;
+    // A form post is answered once its whole body is in.
+    if (request.size() - (headEnd + 4) < DeclaredLength(request.left(headEnd)))
         return;
     socket->setProperty("answered", true);
+    received_ << request;
     const QList<QByteArray> requestLine = request.left(request.indexOf("\r\n")).split(' ');
     const QString path = requestLine.value(1).isEmpty() ? QStringLiteral("/") : QString::fromLatin1(requestLine.value(1));
     requests_ << path;

@@ -42,6 +42,11 @@ public:
     void Serve(const QString &path, const QByteArray &body);
     // Paths requested so far, in order.
     QStringList requests() const { return requests_; }
+    // The requests so far as they arrived: request line, header and body.
+    QList<QByteArray> received() const { return received_; }
+    // A header field's value ("" when absent) and the body of a request.
+    static QByteArray HeaderValue(const QByteArray &request, const QByteArray &name);
+    static QByteArray Body(const QByteArray &request);
     // Connections accepted so far (a TLS client that refuses the
     // certificate connects but never asks).
     int connections() const { return connections_; }
@@ -55,6 +60,7 @@ protected:
 
 private:
     void ReadRequest(QTcpSocket *socket);
+    static qint64 DeclaredLength(const QByteArray &head);
     void Answer(QTcpSocket *socket, const Reply &reply);
 
     bool tls_ = false;
@@ -62,6 +68,7 @@ private:
     QSslKey key_;
     QHash<QString, Reply> replies_;
     QStringList requests_;
+    QList<QByteArray> received_;
     int connections_ = 0;
 };
 } // namespace TestSupport

@@ -1,0 +1,28 @@
+// Every problem of an exam being made must have its correct answer chosen.
+#include "document/exam/CheckCorrectAnswers.h"
+
+#include "app/MessageBox.h"
+#include "document/exam/ProblemPaper.h"
+#include "document/exam/TestAnswerTable.h"
+
+#include <QCoreApplication>
+#include <QTabWidget>
+
+bool CheckCorrectAnswers(QWidget *parent, const QString &title, QTabWidget *tabs)
+{
+    if (!tabs)
+        return true;
+    for (int i = 1; i < tabs->count(); ++i) {
+        auto *page = qobject_cast<ProblemPaper *>(tabs->widget(i));
+        if (!page || !page->editable || !page->answerTable)
+            continue;
+        if (page->answerTable->CheckedAnswer() >= 0)
+            continue;
+        MessageBox::Warning(parent, title,
+                            QCoreApplication::translate("ProblemPaper", "Please choose the correct answer for '%1'.")
+                                .arg(page->WorksheetName()));
+        tabs->setCurrentIndex(i);
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,136 @@
+// One authenticated form post to the score service and what its reply meant.
+#include "document/exam/QHttp_Proxy.h"
+
+#include "app/Digest.h"
+#include "app/PackageValues.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+
+namespace {
+
+QString &EndpointOverride()
+{
+    static QString url;
+    return url;
+}
+
+bool IsAddress(const QString &text)
+{
+    return text.startsWith(QLatin1String("http:"), Qt::CaseInsensitive) ||
+           text.startsWith(QLatin1String("https:"), Qt::CaseInsensitive);
+}
+
+QByteArray Encode(const QString &text)
+{
+    return QUrl::toPercentEncoding(text);
+}
+
+} // namespace
+
+QHttp_Proxy::QHttp_Proxy(QObject *receiver, const QString &address, const QString &secret)
+    : key(secret), network(new QNetworkAccessManager(this))
+{
+    if (IsAddress(address)) {
+        url = QUrl(address);
+        query = url.query(QUrl::FullyDecoded);
+    } else {
+        url = QUrl(DefaultEndpoint());
+        query = address;
+    }
+    if (receiver) {
+        connect(this, SIGNAL(error(QString)), receiver, SIGNAL(error(QString)));
+        connect(this, SIGNAL(ok()), receiver, SIGNAL(ok()));
+    }
+}
+
+QHttp_Proxy::~QHttp_Proxy()
+{
+    // A request still running ends here without a report.
+    if (reply) {
+        reply->disconnect(this);
+        reply->abort();
+        delete reply;
+    }
+}
+
+QString QHttp_Proxy::DefaultEndpoint()
+{
+    if (!EndpointOverride().isEmpty())
+        return EndpointOverride();
+    return QStringLiteral("http://%1/send_mail.php")
+        .arg(PackageValues().value(QStringLiteral("score/host")).toString());
+}
+
+void QHttp_Proxy::SetDefaultEndpoint(const QString &address)
+{
+    EndpointOverride() = address;
+}
+
+QByteArray QHttp_Proxy::RequestBody(const QString &form) const
+{
+    QByteArray body = form.toLatin1();
+    if (!query.isEmpty())
+        body += "&token=" + Encode(query);
+    return body;
+}
+
+QString QHttp_Proxy::MessageCode(const QByteArray &body) const
+{
+    return ToHex(HmacSha256(body, key.toUtf8()));
+}
+
+void QHttp_Proxy::Post(const QString &form)
+{
+    const QByteArray body = RequestBody(form);
+    QUrl target = url;
+    target.setQuery(QString());
+    // The address's own port; the scheme's default otherwise.
+    target.setPort(url.port(url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0 ? 443 : 80));
+    QNetworkRequest request(target);
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
+    request.setRawHeader("x-mac", MessageCode(body).toLatin1());
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    state = Accepted;
+    reason = QString();
+    if (reply) {
+        reply->disconnect(this);
+        reply->abort();
+        reply->deleteLater();
+    }
+    reply = network->post(request, body);
+    connect(reply, &QNetworkReply::finished, this, &QHttp_Proxy::done);
+}
+
+void QHttp_Proxy::abort()
+{
+    if (reply)
+        reply->abort();
+}
+
+void QHttp_Proxy::done()
+{
+    QNetworkReply *finished = reply;
+    if (!finished)
+        return;
+    reply = nullptr;
+    finished->deleteLater();
+    const QVariant status = finished->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (!status.isValid() || status.toInt() <= 0) {
+        state = TransferFailed;
+        reason = finished->errorString();
+        emit error(reason);
+        return;
+    }
+    const int code = status.toInt();
+    if (code == 200) {
+        state = Accepted;
+        reason = QString();
+        emit ok();
+        return;
+    }
+    state = code == 403 ? WrongPassword : code == 404 ? UnknownUser : OtherStatus;
+    reason = finished->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
+    emit error(reason);
+}

@@ -1,0 +1,65 @@
+// One authenticated form post to the score service and what its reply meant.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QUrl>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+
+// Sends one URL-encoded form and sorts the reply into the outcomes that the
+// callers word for the user. Every body carries the caller's user name as its
+// "token" and is signed with an HMAC-SHA-256 keyed with the caller's secret,
+// sent as hex in "x-mac"; the secret itself never leaves the program.
+class QHttp_Proxy : public QObject
+{
+    Q_OBJECT
+public:
+    enum State {
+        Accepted = 0,      // reply 200, or nothing has happened yet
+        TransferFailed = 1,
+        UnknownUser = 2,   // reply 404
+        WrongPassword = 3, // reply 403
+        OtherStatus = 4
+    };
+
+    // url: an "http:" or "https:" address is the endpoint; any other text is
+    // the user name, posted to the default endpoint.
+    QHttp_Proxy(QObject *receiver, const QString &url, const QString &key);
+    ~QHttp_Proxy() override;
+
+    // Sends the form; "&token=" and the user name are added to it.
+    void Post(const QString &body);
+    void abort();
+
+    // The body as it goes out for a form (tests and the signature use it).
+    QByteArray RequestBody(const QString &form) const;
+    // The hex code that goes in "x-mac" for the body bytes.
+    QString MessageCode(const QByteArray &body) const;
+
+    // The default endpoint ("http://" + the configured relay host +
+    // "/send_mail.php"); a non-empty override replaces it (tests).
+    static QString DefaultEndpoint();
+    static void SetDefaultEndpoint(const QString &url);
+
+    QUrl Endpoint() const { return url; }
+
+    int state = Accepted;
+    QString reason;
+
+signals:
+    void error(const QString &errorMsg);
+    void ok();
+
+private slots:
+    void done();
+
+private:
+    QString key;
+    QUrl url;
+    QString query;
+    QNetworkAccessManager *network;
+    QPointer<QNetworkReply> reply;
+};

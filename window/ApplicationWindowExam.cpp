@@ -1,0 +1,192 @@
+// The main window's exam commands: generating and publishing an exam for students.
+#include "window/ApplicationWindow.h"
+
+#include "app/LanguageInfo.h"
+#include "app/MessageBox.h"
+#include "app/ProductIdentity.h"
+#include "document/exam/CheckCorrectAnswers.h"
+#include "document/exam/EnabledFeaturesDialog.h"
+#include "document/exam/ExamProperties.h"
+#include "document/exam/ExamPublisher.h"
+#include "document/exam/PostMail.h"
+#include "document/exam/QHttp_Proxy.h"
+#include "document/exam/ScoreReport.h"
+#include "document/exam/StudentFeatures.h"
+#include "document/exam/TeacherToken.h"
+#include "document/files/FileFilters.h"
+#include "document/files/FileNames.h"
+#include "platform/DesktopSecretStore.h"
+#include "window/TabWidget.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+
+namespace {
+
+QString DialogTitle(const char *text)
+{
+    return QCoreApplication::translate("ApplicationDialogTitle", text);
+}
+
+QString DialogMessage(const char *text)
+{
+    return QCoreApplication::translate("ApplicationDialogMessage", text);
+}
+
+} // namespace
+
+SecretStore *ApplicationWindow::Secrets()
+{
+    if (!secretStore)
+        secretStore = std::make_unique<DesktopSecretStore>();
+    return secretStore.get();
+}
+
+// The properties dialog reads and updates the window's exam state.
+static bool ConfirmExamProperties(ApplicationWindow &window, const QString &title)
+{
+    ExamPropertyValues values{window.teacherToken, window.rememberUser, window.showScores, window.allowSave};
+    const bool confirmed = EditExamProperties(&window, title, values, window.Secrets());
+    window.teacherToken = values.teacherToken;
+    if (confirmed) {
+        window.rememberUser = values.remember;
+        window.showScores = values.showScores;
+        window.allowSave = values.allowSave;
+    }
+    return confirmed;
+}
+
+bool ApplicationWindow::GenerateTest()
+{
+    if (workspaceKind != 2 && workspaceKind != 4)
+        return false;
+    const QString title = DialogTitle("Generate Exam");
+    if (!CheckCorrectAnswers(this, title, tabWidget))
+        return false;
+    if (!ConfirmExamProperties(*this, title))
+        return false;
+    const QString name = AskSaveFileName(ExamFileFilter(), title, QString());
+    if (name.isEmpty())
+        return false;
+    // A failed write has shown its own message.
+    SaveExamFile(name);
+    return true;
+}
+
+bool ApplicationWindow::PublishTest()
+{
+    if (workspaceKind != 2 && workspaceKind != 4)
+        return false;
+    const QString title = ExamPublisher::Title();
+    if (!CheckCorrectAnswers(this, title, tabWidget))
+        return false;
+    if (!ConfirmExamProperties(*this, title))
+        return false;
+    ExamPublisher publisher(this, Secrets());
+    const ExamPublisher::Outcome outcome =
+        publisher.Publish([this] { return WorkspaceDocument(true).toString(1); });
+    return outcome != ExamPublisher::Outcome::Stopped;
+}
+
+void ApplicationWindow::TakeExam()
+{
+    if (teacher || workspaceKind == 3)
+        return;
+    const QString name = AskOpenFileName(ExamFileFilter() + QStringLiteral(";;"),
+                                         DialogTitle("Select an exam to take"), QString());
+    if (!name.isEmpty())
+        OpenFile(name, QString(), QString(), false);
+}
+
+// --- The score ----------------------------------------------------------------------
+
+QString ApplicationWindow::ScoreText() const
+{
+    if (workspaceKind != 3)
+        return QString();
+    return ::ScoreText(CountScore(tabWidget));
+}
+
+QString ApplicationWindow::ScoreSubject() const
+{
+    GradeReport report;
+    report.examName = ExamName();
+    report.studentId = studentId;
+    report.score = ScoreText();
+    return ::ScoreSubject(report);
+}
+
+QString ApplicationWindow::ScoreBody() const
+{
+    GradeReport report;
+    report.teacherUser = TeacherTokenUser(teacherToken);
+    report.examName = ExamName();
+    report.fileName = WorkspaceBaseName();
+    report.studentId = studentId;
+    report.score = ScoreText();
+    report.submitted = LanguageInfo(languageCode).FormatDateTime(QDateTime::currentDateTime());
+    return ::ScoreBody(report);
+}
+
+void ApplicationWindow::sendScore()
+{
+    const QString title = DialogTitle("Send score");
+    if (scoresSent) {
+        MessageBox ask(title, DialogMessage("Already sent scores\nDo you want to resend?"), QMessageBox::Question,
+                       QMessageBox::Yes | QMessageBox::Default, QMessageBox::No | QMessageBox::Escape, 0, this);
+        if (ask.Run() != QMessageBox::Yes)
+            return;
+    }
+    const std::unique_ptr<PostMail> poster = PostMail::ForTeacher(teacherToken);
+    poster->sendmail(ScoreSubject(), ScoreBody());
+    if (poster->WaitInBox(this, title, DialogMessage("Sending scores to teacher"))) {
+        ShowScoreSubmitted(title);
+        return;
+    }
+    switch (poster->proxy()->state) {
+    case QHttp_Proxy::UnknownUser:
+    case QHttp_Proxy::WrongPassword:
+        MessageBox::Warning(this, title, DialogMessage("Error: incorrect teacher data"));
+        break;
+    case QHttp_Proxy::TransferFailed:
+    case QHttp_Proxy::OtherStatus:
+        MessageBox::Warning(this, title, DialogMessage("Connection error: please check your internet connection"));
+        break;
+    default: // cancelled before any reply
+        break;
+    }
+    // A close that started the sending does not go on.
+    closing = false;
+}
+
+void ApplicationWindow::ShowScoreSubmitted(const QString &title)
+{
+    scoresSent = true;
+    const QString text = showScores ? DialogMessage("Score: %1").arg(ScoreText())
+                                    : DialogMessage("The score has been submitted.");
+    MessageBox::Information(this, title, text);
+    if (closing)
+        FinishClose();
+}
+
+// --- The student feature file ---------------------------------------------------------
+
+void ApplicationWindow::createEnabledFeatures()
+{
+    EnabledFeaturesDialog dialog(this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const QString filter =
+        QCoreApplication::translate("ApplicationWindow", "%1 Features", "NOTE: %1 represents the program's name.")
+            .arg(ProgramName) +
+        QStringLiteral(" (*.qvf)");
+    const QString name = AskSaveFileName(filter, DialogTitle("Save student features"), QStringLiteral("student.qvf"));
+    if (name.isEmpty())
+        return;
+    if (!WriteStudentFeatureFile(name, dialog.Choice())) {
+        MessageBox box(ProgramCaption,
+                       DialogMessage("%1 was unable open file %2\nfor writing.").arg(ProgramName, FileNameFromPath(name)),
+                       QMessageBox::Critical, QMessageBox::Ok | QMessageBox::Default, 0, 0, nullptr);
+        box.Run();
+    }
+}
