@@ -1,0 +1,209 @@
+// The window's exam commands: generating an exam after its checks, and sending a student's score.
+#include "document/exam/ProblemPaper.h"
+#include "document/exam/QHttp_Proxy.h"
+#include "document/exam/TeacherToken.h"
+#include "document/exam/TestAnswerTable.h"
+#include "document/exam/TestPropertiesDialog.h"
+#include "support/LocalHttpServer.h"
+#include "support/MemorySecretStore.h"
+#include "support/MessageBoxRecorder.h"
+#include "support/ModalDriver.h"
+#include "support/TestSupport.h"
+#include "window/ApplicationWindow.h"
+#include "window/TabWidget.h"
+
+#include "ui_TestPropertiesDialog.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QUrlQuery>
+#include <QtTest>
+
+#include <memory>
+
+using TestSupport::LocalHttpServer;
+using TestSupport::MessageBoxRecorder;
+using TestSupport::ModalDriver;
+
+namespace {
+
+ProblemPaper *AddProblem(ApplicationWindow &window, int correct)
+{
+    auto *page = qobject_cast<ProblemPaper *>(window.Tabs()->AddProblemPage());
+    for (int i = page->answerTable->rowCount; i < 3; ++i)
+        page->answerTable->AddAnswer();
+    if (correct >= 0)
+        page->answerTable->SetAnswerChecked(correct);
+    return page;
+}
+
+QString FormField(const QByteArray &body, const QString &name)
+{
+    return QUrlQuery(QString::fromLatin1(body)).queryItemValue(name, QUrl::FullyDecoded);
+}
+
+} // namespace
+
+class ExamCommandsTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void generatingStopsAtAProblemWithoutACorrectAnswer();
+    void generatedExamCarriesTheVerifiedTeacher();
+    void sentScoreIsRecorded();
+    void refusedTeacherDataStopsAClose_data();
+    void refusedTeacherDataStopsAClose();
+    void resendingNeedsConsent();
+
+private:
+    QTemporaryDir home_;
+    std::unique_ptr<LocalHttpServer> server_;
+    std::unique_ptr<MessageBoxRecorder> boxes_;
+};
+
+void ExamCommandsTest::initTestCase()
+{
+    TestSupport::IsolateUserSettings(home_.path());
+}
+
+void ExamCommandsTest::init()
+{
+    server_ = std::make_unique<LocalHttpServer>();
+    QVERIFY(server_->Start());
+    server_->Serve(QStringLiteral("/send_mail.php"), QByteArray("OK"));
+    QHttp_Proxy::SetDefaultEndpoint(server_->BaseUrl() + QStringLiteral("send_mail.php"));
+    boxes_ = std::make_unique<MessageBoxRecorder>();
+}
+
+void ExamCommandsTest::cleanup()
+{
+    boxes_.reset();
+    QHttp_Proxy::SetDefaultEndpoint(QString());
+    server_.reset();
+}
+
+void ExamCommandsTest::generatingStopsAtAProblemWithoutACorrectAnswer()
+{
+    ApplicationWindow window;
+    window.teacher = true;
+    window.secretStore = std::make_unique<TestSupport::MemorySecretStore>();
+    window.NewExam();
+    AddProblem(window, 1);
+    AddProblem(window, -1)->SetWorksheetName(QStringLiteral("Second"));
+    window.Tabs()->setCurrentIndex(0);
+    window.saved = false;
+    int fileQuestions = 0;
+    window.fileDialog = [&](bool, const QString &, const QString &, const QString &) {
+        ++fileQuestions;
+        return QString();
+    };
+    QVERIFY(!window.GenerateTest());
+    QCOMPARE(boxes_->texts(), QStringList{QStringLiteral("Please choose the correct answer for 'Second'.")});
+    QCOMPARE(boxes_->shown().first().caption, QStringLiteral("Generate Exam"));
+    QCOMPARE(window.Tabs()->currentIndex(), 2);
+    QCOMPARE(fileQuestions, 0);
+    QVERIFY(server_->received().isEmpty());
+    QVERIFY(!window.saved);
+}
+
+void ExamCommandsTest::generatedExamCarriesTheVerifiedTeacher()
+{
+    ApplicationWindow window;
+    window.teacher = true;
+    window.secretStore = std::make_unique<TestSupport::MemorySecretStore>();
+    window.NewExam();
+    AddProblem(window, 0);
+    window.saved = true;
+    const QString name = home_.filePath(QStringLiteral("fractions.qve"));
+    window.fileDialog = [&](bool save, const QString &title, const QString &, const QString &) {
+        return save && title == QStringLiteral("Generate Exam") ? name : QString();
+    };
+    ModalDriver driver;
+    driver.Then("TestPropertiesDialog", [](QWidget *widget) {
+        Ui::TestPropertiesDialog &form = *qobject_cast<TestPropertiesDialog *>(widget)->form;
+        form.teacherTokenEditor->setText(QStringLiteral("msmith"));
+        form.teacherKeyEditor->setText(QStringLiteral("pw"));
+        form.showScores->setChecked(true);
+        form.buttonOk->click();
+        return true;
+    });
+    QVERIFY(window.GenerateTest());
+    QVERIFY(driver.Finished());
+    QCOMPARE(server_->received().size(), 1);
+    QVERIFY(QFile::exists(name));
+    QVERIFY(window.saved);
+    QCOMPARE(TeacherTokenUser(window.teacherToken), QStringLiteral("msmith"));
+    QVERIFY(window.showScores);
+    QVERIFY(!window.allowSave);
+}
+
+void ExamCommandsTest::sentScoreIsRecorded()
+{
+    ApplicationWindow window;
+    window.NewExam();
+    AddProblem(window, 0);
+    window.workspaceKind = 3;
+    window.examTitle = QStringLiteral("Fractions");
+    window.studentId = QStringLiteral("Ann Lee");
+    window.teacherToken = MakeTeacherToken(QStringLiteral("msmith"), QStringLiteral("pw"));
+    QCOMPARE(window.ScoreText(), QStringLiteral("0% (0 of 1)"));
+    window.sendScore();
+    QCOMPARE(server_->received().size(), 1);
+    const QByteArray body = LocalHttpServer::Body(server_->received().first());
+    QCOMPARE(FormField(body, QStringLiteral("subject")),
+             QStringLiteral("Grade Report - Fractions - Ann Lee - 0% (0 of 1)"));
+    QVERIFY(FormField(body, QStringLiteral("body")).startsWith(QStringLiteral("Teacher: msmith\nExam: Fractions\n")));
+    QCOMPARE(FormField(body, QStringLiteral("token")), QStringLiteral("msmith"));
+    QVERIFY(window.scoresSent);
+    QCOMPARE(boxes_->texts(), QStringList{QStringLiteral("The score has been submitted.")});
+}
+
+void ExamCommandsTest::refusedTeacherDataStopsAClose_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("unknown teacher") << 404 << QStringLiteral("Error: incorrect teacher data");
+    QTest::newRow("wrong password") << 403 << QStringLiteral("Error: incorrect teacher data");
+    QTest::newRow("server failure") << 500
+                                    << QStringLiteral("Connection error: please check your internet connection");
+}
+
+void ExamCommandsTest::refusedTeacherDataStopsAClose()
+{
+    QFETCH(int, status);
+    QFETCH(QString, message);
+    LocalHttpServer::Reply reply;
+    reply.status = status;
+    server_->Serve(QStringLiteral("/send_mail.php"), reply);
+    ApplicationWindow window;
+    window.NewExam();
+    window.workspaceKind = 3;
+    window.teacherToken = MakeTeacherToken(QStringLiteral("msmith"), QStringLiteral("pw"));
+    window.closing = true;
+    window.sendScore();
+    QCOMPARE(boxes_->texts(), QStringList{message});
+    QVERIFY(!window.scoresSent);
+    QVERIFY(!window.closing);
+}
+
+void ExamCommandsTest::resendingNeedsConsent()
+{
+    ApplicationWindow window;
+    window.NewExam();
+    window.workspaceKind = 3;
+    window.teacherToken = MakeTeacherToken(QStringLiteral("msmith"), QStringLiteral("pw"));
+    window.scoresSent = true;
+    boxes_->QueueAnswer(QMessageBox::No);
+    window.sendScore();
+    QCOMPARE(boxes_->texts(), QStringList{QStringLiteral("Already sent scores\nDo you want to resend?")});
+    QVERIFY(server_->received().isEmpty());
+}
+
+QTEST_MAIN(ExamCommandsTest)
+#include "tst_examcommands.moc"
