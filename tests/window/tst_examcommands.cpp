@@ -32,7 +32,7 @@ namespace {
 
 ProblemPaper *AddProblem(ApplicationWindow &window, int correct)
 {
-    auto *page = qobject_cast<ProblemPaper *>(window.Tabs()->AddProblemPage());
+    ProblemPaper *page = window.Tabs()->AddExamProblemPage(true, true, nullptr, 3);
     for (int i = page->answerTable->rowCount; i < 3; ++i)
         page->answerTable->AddAnswer();
     if (correct >= 0)
