@@ -12,6 +12,7 @@
 #include "simplify/ExplanationTargetGuard.h"
 #include "simplify/NodeValues.h"
 #include "simplify/StepContext.h"
+#include "solve/IsolateVariable.h"
 #include "solve/SolveScope.h"
 #include "solve/SolveStep.h"
 
@@ -56,6 +57,7 @@ void SolvePassFor(VariableScope &scope, Node_Object *&root, const QString &targe
     pass.explain = scope.context->explain;
     problem->SetSolveFor(target);
     ExplanationTargetGuard guard(scope.context);
+    KeepEvenRootsOfHorizontal(scope, root);
     Node_Object *result = problem->resultTree;
     root = root->parent ? pass.RunOnSubtree(root) : pass.Run(root);
     // The step state goes; a result the pass made goes with it.
@@ -69,6 +71,13 @@ void SolvePassFor(VariableScope &scope, Node_Object *&root, const QString &targe
 }
 
 } // namespace
+
+void KeepEvenRootsOfHorizontal(VariableScope &scope, Node_Object *relation)
+{
+    SolveScope solving(scope.context);
+    bool found = false;
+    KeepEvenRootOfEvenPower(solving, relation, scope.horizontal, found);
+}
 
 bool FindTrigOfHorizontal(VariableScope &scope, const Node_Object *node, bool &failed)
 {

@@ -18,6 +18,10 @@ bool FindLogOfHorizontal(VariableScope &scope, const Node_Object *node, bool &fa
 // either direction.
 bool IsDoubleInequalityStrip(Node_Object *relation, VariableScope &scope, int &kind);
 
+// Marks an even root of an even power of the horizontal variable to be
+// kept: solving must not take √(x²) for x, the graph has both branches.
+void KeepEvenRootsOfHorizontal(VariableScope &scope, Node_Object *relation);
+
 // One solver pass on the relation for its vertical variable (state 45); the
 // graph state survives the pass.
 void SolveForVerticalStep(VariableScope &scope, Node_Object *&root, bool &changed);

@@ -16,6 +16,7 @@
 #include "graph/GraphKind.h"
 #include "graph/GraphVariables.h"
 #include "graph/GraphingStates.h"
+#include "graph/RationalFunctionTidy.h"
 #include "graph/VariableScope.h"
 #include "simplify/ExplanationTargetGuard.h"
 #include "simplify/NodeValues.h"
@@ -86,11 +87,22 @@ void SolveFirstStep(VariableScope &scope, Node_Object *&root, bool &changed)
     context->graph = false;
     if (!IsStandardRationalFunction(root)) {
         ExplanationTargetGuard guard(context);
+        KeepEvenRootsOfHorizontal(scope, root);
         int kind = 0;
         if (!IsFunctionForm(scope, root, kind)) {
             StepContext pass(*context);
             root = root->parent ? pass.RunOnSubtree(root) : pass.Run(root);
             changed = pass.changed;
+        }
+        if (!changed) {
+            // Solved already: what is left is bringing a fraction's parts
+            // into polynomial form, as a graphing step.
+            const bool checking = problem->checkMode;
+            context->graph = true;
+            problem->checkMode = false;
+            changed = TidyRationalFunction(*context, root);
+            problem->checkMode = checking;
+            context->graph = false;
         }
     }
     problem->checkMode = false;
@@ -109,6 +121,7 @@ void SystemLineStep(VariableScope &scope, Node_Object *&line, int absolutes, boo
         context->graph = false;
         {
             ExplanationTargetGuard guard(context);
+            KeepEvenRootsOfHorizontal(scope, line);
             SolveScope solving(context);
             SolveStep(solving, line, changed);
             problem->checkMode = false;
