@@ -39,11 +39,13 @@ bool ExpandOrCombine(Node_Object *&slot, StepContext &context)
         return false;
     const bool through = inner != slot;
     bool changed = false;
-    if (IsPower(inner) && inner->childCount == 2 &&
-        IsPolynomial(Node_Object::UnwrapSingle(inner->firstChild))) {
+    const bool expands = (IsPower(inner) && inner->childCount == 2 &&
+                          IsPolynomial(Node_Object::UnwrapSingle(inner->firstChild))) ||
+                         (IsMultiply(inner) && ExpandsAsProduct(inner));
+    if (expands) {
         changed = RunManipulation(context, inner, kExpand);
-    } else if (IsMultiply(inner) && ExpandsAsProduct(inner)) {
-        changed = RunManipulation(context, inner, kExpand);
+        // The expansion leaves its parts as written (1², 2·x·1): simplified
+        // they give the polynomial the graph reads.
         if (changed && inner)
             ResimplifyChildren(&context, inner, 0);
     } else if (IsPlus(inner)) {
