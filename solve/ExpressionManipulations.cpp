@@ -18,6 +18,8 @@
 #include "simplify/LikeFactorRules.h"
 #include "simplify/NodeSimplifier.h"
 #include "simplify/NodeValues.h"
+#include "simplify/NegativeExponentRules.h"
+#include "simplify/PowerForms.h"
 #include "simplify/PowerRules.h"
 #include "simplify/ProductRules.h"
 #include "simplify/RewriteStep.h"
@@ -186,9 +188,10 @@ bool ManipulateDistributePower(StepContext &context, Node_Object *&target)
     }
     if (!IsMultiply(base) && !IsDive(base))
         return RefuseManipulation(context, kPowerNotDistributable);
-    // The distributing rule of the power family is not there yet: the
-    // power stays as it is.
-    return ReportUnchanged(context, false);
+    NodeSimplifier simplifier(&context);
+    bool changed = false;
+    PowerOfProductOrQuotient(simplifier, target, changed);
+    return ReportUnchanged(context, changed);
 }
 
 bool ManipulateFracAdd(StepContext &context, Node_Object *&target)
@@ -458,9 +461,13 @@ bool ManipulateNegativePowers(StepContext &context, Node_Object *&target)
 {
     if (!IsPower(target) && !IsMultiply(target))
         return RefuseManipulation(context, kNotPowerNorTerm);
-    // The negative-exponent rules of powers and products are not there
-    // yet: nothing is rewritten.
-    return ReportUnchanged(context, false);
+    NodeSimplifier simplifier(&context);
+    bool changed = false;
+    if (IsPower(target))
+        NegativeExponentRule(simplifier, target, changed);
+    else
+        MakeExponentsPositive(simplifier, target, changed);
+    return ReportUnchanged(context, changed);
 }
 
 bool ManipulateNegativeBaseSign(StepContext &context, Node_Object *&target)

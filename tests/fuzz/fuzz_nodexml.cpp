@@ -3,6 +3,7 @@
 #include "document/NodeXml.h"
 #include "document/ProblemXml.h"
 #include "expr/Data.h"
+#include "TreeLinks.h"
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
 
@@ -21,22 +22,6 @@ namespace {
 // never destroyed, so it outlives the Qt globals it needs.
 QApplication *application = nullptr;
 
-void CheckLinks(const Node_Object *node)
-{
-    if (!node)
-        return;
-    int count = 0;
-    const Node_Object *previous = nullptr;
-    for (const Node_Object *child = node->firstChild; child; child = child->next) {
-        if (child->parent != node || child->previous != previous)
-            std::abort();
-        previous = child;
-        ++count;
-        CheckLinks(child);
-    }
-    if (previous != node->lastChild || count != node->childCount)
-        std::abort();
-}
 
 } // namespace
 
@@ -61,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         Node_Object *tree = ReadNodeTreeXml(nullptr, &line, root, error);
         if (!tree && error.isEmpty())
             std::abort(); // a refusal always says why
-        CheckLinks(tree);
+        FuzzChecks::CheckLinks(tree);
         Node_Object::DeleteSubtree(tree);
         return 0;
     }
@@ -79,6 +64,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         ++position;
     }
     for (const auto &line : problem.lines)
-        CheckLinks(line->root);
+        FuzzChecks::CheckLinks(line->root);
     return 0;
 }

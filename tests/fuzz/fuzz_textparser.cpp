@@ -1,4 +1,5 @@
 // libFuzzer target: any bytes, read as text, go through the parser with and without the paste repairs.
+#include "TreeLinks.h"
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
 #include "expr/edit/TextParser.h"
@@ -30,25 +31,6 @@ int Depth(const Node_Object *node)
     return node ? deepest + 1 : 0;
 }
 
-// Every link of the tree agrees with the others; a fault aborts the run so
-// that libFuzzer keeps the input.
-void CheckLinks(const Node_Object *node)
-{
-    if (!node)
-        return;
-    int count = 0;
-    const Node_Object *previous = nullptr;
-    for (const Node_Object *child = node->firstChild; child; child = child->next) {
-        if (child->parent != node || child->previous != previous)
-            std::abort();
-        previous = child;
-        ++count;
-        CheckLinks(child);
-    }
-    if (previous != node->lastChild || count != node->childCount)
-        std::abort();
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
@@ -75,11 +57,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if ((mode & 2) && !parser.Normalize())
         return 0;
     parser.Parse();
-    CheckLinks(parser.root);
+    FuzzChecks::CheckLinks(parser.root);
     if (Depth(parser.root) > TextParser::kMaxDepth + 3)
         std::abort();
     Node_Object *tree = parser.Result();
-    CheckLinks(tree);
+    FuzzChecks::CheckLinks(tree);
     Node_Object::DeleteSubtree(tree);
     return 0;
 }

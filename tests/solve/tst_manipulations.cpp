@@ -120,6 +120,8 @@ void ManipulationsTest::eachCodeGivesItsLineOrItsRefusal_data()
     row("CombinePowers on a sum", Manipulation, kCombinePowers, "x+1", "-", "", "", kNotAPower);
     row("DistributePower on a power of a sum", Manipulation, kDistributePower, "(x+1)^2", "-", "", "", kPowerNotDistributable);
     row("DistributePower on a sum", Manipulation, kDistributePower, "x+1", "-", "", "", kNotAPower);
+    row("DistributePower over a product", Manipulation, kDistributePower, "(2x)^3", "-", "", "2^3*x^3", 0);
+    row("DistributePower over a quotient", Manipulation, kDistributePower, "(x/y)^2", "-", "", "x^2/y^2", 0);
     row("FracAdd", Manipulation, kFracAdd, "1/2+1/3", "-", "", "(3+2)/6", 0);
     row("FracAdd without fractions", Manipulation, kFracAdd, "x+1", "-", "", "", kNoFractionsToAdd);
     row("FracMultiply", Manipulation, kFracMultiply, "(1/2)*(3/5)", "-", "", "3/(2*5)", 0);
@@ -141,6 +143,8 @@ void ManipulationsTest::eachCodeGivesItsLineOrItsRefusal_data()
     row("RemoveSpecial on a literal", Manipulation, kRemoveSpecial, "x", "-", "", "", kSelectionNotValid);
     row("RemoveRadicals on a sum", Manipulation, kRemoveRadicals, "x+1", "-", "", "", kSelectionNotARadical);
     row("NegativePowers on a sum", Manipulation, kNegativePowers, "x+1", "-", "", "", kNotPowerNorTerm);
+    row("NegativePowers of a power", Manipulation, kNegativePowers, "x^(-2)", "-", "", "1/x^2", 0);
+    row("NegativePowers with nothing negative", Manipulation, kNegativePowers, "x^2", "-", "", "", kTransformationNoEffect);
     row("NegativeBaseSign", Manipulation, kNegativeBaseSign, "(-x)^2", "-", "", "x^2", 0);
     row("NegativeBaseSign on a sum", Manipulation, kNegativeBaseSign, "x+1", "-", "", "", kNotAPower);
     row("NegativeNumDenSign on a sum", Manipulation, kNegativeNumDenSign, "x+1", "-", "", "", kNoFractionSelected);
