@@ -24,11 +24,14 @@
 #include "simplify/StepContext.h"
 #include "simplify/TermRules.h"
 #include "simplify/TreeHelpers.h"
+#include "solve/CramersRule.h"
 #include "solve/EquationStages.h"
 #include "solve/Manipulations.h"
 #include "solve/MoveTerms.h"
 #include "solve/NodeTests.h"
 #include "solve/SolveScope.h"
+#include "solve/SolverRecord.h"
+#include "solve/SystemSteps.h"
 #include "solve/TreeSearch.h"
 
 #include <QStringList>
@@ -418,9 +421,16 @@ bool ManipulateCramersRule(StepContext &context, Node_Object *&target)
         if (row->type != NodeType::Equal)
             return RefuseManipulation(context, kOnlySystemOfEquations);
     }
-    // Cramer's rule for two and three equations comes with the system
-    // solver's shared steps; until then the system stays as it is.
-    return ReportUnchanged(context, false);
+    if (target->childCount != 2 && target->childCount != 3)
+        return ReportUnchanged(context, false);
+    SolveScope scope(&context);
+    SolverRecord record{&scope, &context, target->childCount == 3};
+    bool changed = false;
+    if (target->childCount == 3)
+        CramersRule3(record, target, changed, context.SolveFor());
+    else
+        CramersRule2(record, target, changed, context.SolveFor());
+    return ReportUnchanged(context, changed);
 }
 
 bool ManipulateSwitchSides(StepContext &context, Node_Object *&target)
@@ -454,9 +464,11 @@ bool ManipulateAddEquations(StepContext &context, Node_Object *&target)
 {
     if (!IsTwoEquationSystem(target))
         return RefuseManipulation(context, kOnlyTwoEquationSystem);
-    // Adding the equations is a step of the system solver that is not
-    // there yet.
-    return ReportUnchanged(context, false);
+    SolveScope scope(&context);
+    SolverRecord record{&scope, &context, false};
+    bool changed = false;
+    AddEquationsStep(record, target, changed, context.SolveFor());
+    return changed;
 }
 
 bool ManipulateSubstituteVariable(StepContext &context, Node_Object *&target)

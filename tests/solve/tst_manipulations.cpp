@@ -179,6 +179,8 @@ void ManipulationsTest::eachCodeGivesItsLineOrItsRefusal_data()
     row("QuadraticForm on an inequality", Manipulation, kQuadraticForm, "x+1<4", "-", "x", "", kOnlyOnEquation);
     row("QuadraticForm with a right side not zero", Manipulation, kQuadraticForm, "x^2+x=4", "-", "x", "", kRightSideNotZero);
     row("ZeroProductTheorem on an expression", Manipulation, kZeroProductTheorem, "x+1", "-", "", "", kOnlyOnRelations);
+    row("CramersRule on two equations", Manipulation, kCramersRule, "x+y=5, x-y=1", "-", "x,y", "x=(5*(-1)-1)/((-1)-1), y=(1-5)/((-1)-1)", 0);
+    row("AddEquations", Manipulation, kAddEquations, "x+y=5, x-y=1", "-", "x,y", "x+y=5, (x-y)+(x+y)=1+5", 0);
     row("CramersRule on one equation", Manipulation, kCramersRule, "x=1", "-", "x", "", kOnlySystemOfEquations);
     row("SwitchSides", Manipulation, kSwitchSides, "x<3", "-", "x", "3>x", 0);
     row("SwitchSides on an equation", Manipulation, kSwitchSides, "2x=3", "-", "x", "3=2x", 0);
