@@ -30,14 +30,6 @@
 namespace
 {
 
-// Puts a line's origin (left end of its baseline) at (x, y) and lays it out there.
-void PlaceLine(Tree_Object *line, int x, int y)
-{
-    line->originX = x;
-    line->originY = y;
-    line->Measure();
-}
-
 int LineTop(const Tree_Object *line)
 {
     return line->size.baseline - line->size.ascent;
@@ -153,6 +145,13 @@ void Paper::UpdateProblem(Tree_Object *line)
     }
     line->dirtyRect = line->rect;
     UpdateContents();
+}
+
+void Paper::PlaceLine(Tree_Object *line, int x, int y)
+{
+    line->originX = x;
+    line->originY = y;
+    line->Measure();
 }
 
 void Paper::PlaceBelow(Tree_Object *above, Tree_Object *newLine)

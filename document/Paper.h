@@ -77,6 +77,8 @@ public:
     static bool AskYesNo(QWidget *parent, int code);
     // Asks question code (Yes and No, nothing remembered); true for Yes.
     static bool AskQuestion(QWidget *parent, int code);
+    // Puts a line's origin (left end of its baseline) at (x, y) and lays it out there.
+    static void PlaceLine(Tree_Object *line, int x, int y);
     // Sets the origin of newLine one line gap below the line above.
     void PlaceBelow(Tree_Object *above, Tree_Object *newLine) override;
     void SetWorksheetName(const QString &name);

@@ -2,6 +2,7 @@
 #include "document/Paper.h"
 
 #include "app/MessageCodes.h"
+#include "app/WaitCursor.h"
 #include "document/PageWindow.h"
 #include "document/PrintSetup.h"
 #include "expr/Data.h"
@@ -11,7 +12,7 @@
 #include "graph/GraphData.h"
 #include "simplify/StepContext.h"
 
-#include <QApplication>
+#include <memory>
 
 // --- The graph commands --------------------------------------------------------
 
@@ -121,7 +122,7 @@ void Paper::GraphAll()
 
 // --- The host of the graph windows ------------------------------------------------
 
-#include <QApplication>
+#include <memory>
 
 void Paper::ShowGraph(Node_Object *tree)
 {
@@ -156,9 +157,11 @@ void Paper::GraphWindowClosed(GraphData *)
 
 bool Paper::PrintGraph(GraphData *window)
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    PrintSetup setup(mainWindow, window, window);
-    QApplication::restoreOverrideCursor();
-    setup.exec();
+    std::unique_ptr<PrintSetup> setup;
+    {
+        WaitCursor cursor;
+        setup = std::make_unique<PrintSetup>(mainWindow, window, window);
+    }
+    setup->exec();
     return true;
 }

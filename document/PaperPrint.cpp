@@ -2,13 +2,13 @@
 // explanation boxes of each step.
 #include "document/Paper.h"
 
+#include "app/WaitCursor.h"
 #include "document/PrintSetup.h"
 #include "explain/DrawLabelBox.h"
 #include "explain/RenderExplanationStep.h"
 #include "expr/Data.h"
 #include "expr/Tree_Object.h"
 
-#include <QApplication>
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
@@ -31,13 +31,6 @@ int LineBottom(const Tree_Object *line)
     return line->size.baseline + line->size.descent;
 }
 
-void PlaceLine(Tree_Object *line, int x, int y)
-{
-    line->originX = x;
-    line->originY = y;
-    line->Measure();
-}
-
 // "STEP n", centred on the painter's window, below the rule at y.
 void DrawStepLabel(QPainter &painter, int y, int step)
 {
@@ -52,16 +45,6 @@ void DrawStepLabel(QPainter &painter, int y, int step)
     painter.setFont(previous);
 }
 
-// Restores the arrow cursor however the printout ends.
-class WaitCursor
-{
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor &) = delete;
-    WaitCursor &operator=(const WaitCursor &) = delete;
-};
-
 } // namespace
 
 void Paper::RelayoutLines()
@@ -72,7 +55,7 @@ void Paper::RelayoutLines()
         if (!line->visible)
             continue;
         if (!previous) {
-            PlaceLine(line, leftMargin, topMargin);
+            Paper::PlaceLine(line, leftMargin, topMargin);
             UpdateProblem(line);
         } else {
             previous->ClearMarks();
@@ -91,7 +74,7 @@ void Paper::PrintLine(Tree_Object *line, int &pageCounter, QPainter &painter, QP
     if (LineBottom(line) + kLineFitMargin > painter.window().height()) {
         printer.newPage();
         ++pageCounter;
-        PlaceLine(line, leftMargin, topMargin);
+        Paper::PlaceLine(line, leftMargin, topMargin);
         Tree_Object *above = line;
         for (int i = data->IndexOfLine(line) + 1; i < static_cast<int>(data->lines.size()); ++i) {
             Tree_Object *next = data->lines[static_cast<size_t>(i)].get();
@@ -213,7 +196,7 @@ void Paper::PrintWithExplanations(QPainter &painter, QPrinter &printer, PrintSet
     const int ruleY = LineBottom(line) + 5;
     DrawPageRule(ruleY, painter);
     DrawStepLabel(painter, ruleY, ++step);
-    PlaceLine(line, leftMargin, ruleY + lineGap + 20);
+    Paper::PlaceLine(line, leftMargin, ruleY + lineGap + 20);
 
     const int count = static_cast<int>(data->lines.size());
     for (int guard = 0; guard <= count; ++guard) {
@@ -237,7 +220,7 @@ void Paper::PrintWithExplanations(QPainter &painter, QPrinter &printer, PrintSet
             MarkStepParts(stepLine, line, painter);
             PrintLines(stepLine, y, pageCounter, painter, printer, setup, rowHeight);
         }
-        PlaceLine(next, leftMargin, y + rowHeight + next->size.ascent + kResultGap);
+        Paper::PlaceLine(next, leftMargin, y + rowHeight + next->size.ascent + kResultGap);
         PrintLine(next, pageCounter, painter, printer);
         if (stepLine)
             MarkStepParts(stepLine, next, painter);
@@ -250,7 +233,7 @@ void Paper::PrintWithExplanations(QPainter &painter, QPrinter &printer, PrintSet
         }
         DrawPageRule(y, painter);
         DrawStepLabel(painter, y, ++step);
-        PlaceLine(next, leftMargin, y + next->size.ascent + kResultGap);
+        Paper::PlaceLine(next, leftMargin, y + next->size.ascent + kResultGap);
         line = next;
     }
     RelayoutLines();

@@ -17,7 +17,6 @@ void DrawLabelBox(int x, int y, const QString &text, QPainter *painter)
     const QRect box(x - w / 2, y - h + 2, w, h);
     painter->save();
     painter->setBrush(Qt::white);
-    painter->fillRect(box, Qt::white);
     painter->drawRect(box);
     painter->restore();
     painter->drawText(QPoint(x - 3, y - 1), text);

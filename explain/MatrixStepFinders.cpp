@@ -7,6 +7,7 @@
 #include "expr/NodeTypes.h"
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
+#include "expr/predicates/NodeKinds.h"
 
 #include <QRect>
 
@@ -23,11 +24,6 @@ QColor Colour(const Tree_Object *line, int entry)
 {
     static const ColorTable defaults;
     return line && line->style ? line->style->ColorEntry(entry) : defaults.Entry(entry);
-}
-
-bool IsMatrix(const Node_Object *node)
-{
-    return node && node->type == NodeType::Matrix;
 }
 
 // Highlights node on line and gives its highlight rectangle.
@@ -78,7 +74,7 @@ public:
         if (ownLine)
             return node ? node->GrandchildAt(row, column) : nullptr;
         for (Node_Object *child = node ? node->lastChild : nullptr; child; child = child->previous)
-            if (IsMatrix(child))
+            if (IsType(child, NodeType::Matrix))
                 Mark(child->GrandchildAt(row, column), line, false, step.highlightPlus);
         return nullptr;
     }
@@ -106,7 +102,7 @@ public:
         QRect scalars;
         Node_Object *matrix = nullptr;
         for (Node_Object *factor = product->firstChild; factor; factor = factor->next) {
-            if (IsMatrix(factor)) {
+            if (IsType(factor, NodeType::Matrix)) {
                 matrix = matrix ? matrix : factor;
                 continue;
             }
@@ -141,10 +137,10 @@ public:
         Node_Object *a = nullptr;
         for (Node_Object *factor = product ? product->firstChild : nullptr; factor && !a;
              factor = factor->next)
-            if (IsMatrix(factor))
+            if (IsType(factor, NodeType::Matrix))
                 a = factor;
         Node_Object *b = a ? a->next : nullptr;
-        if (!IsMatrix(b))
+        if (!IsType(b, NodeType::Matrix))
             return nullptr;
         QRect rowOfA;
         Node_Object *widest = nullptr; // the entry of B's column with the largest middle

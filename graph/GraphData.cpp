@@ -2,6 +2,8 @@
 // printing.
 #include "graph/GraphData.h"
 
+#include "app/WaitCursor.h"
+
 #include "app/EmbeddedImages.h"
 #include "app/IconImages.h"
 #include "app/PackageValues.h"
@@ -53,16 +55,6 @@ QString GraphText(const char *text, const char *comment = nullptr)
 {
     return QCoreApplication::translate("GraphWindow", text, comment);
 }
-
-// Slow work runs under the wait cursor, restored on every way out.
-class BusyCursor
-{
-public:
-    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
-    BusyCursor(const BusyCursor &) = delete;
-    BusyCursor &operator=(const BusyCursor &) = delete;
-};
 
 QIcon ActionIcon(const char *name)
 {
@@ -358,7 +350,7 @@ QColor GraphData::ColourAt(int index) const
 
 void GraphData::ChkBoxPressed(bool on)
 {
-    BusyCursor busy;
+    WaitCursor busy;
     plot->hide();
     plot->ClearNumberLine();
     plot->Clear();
@@ -443,7 +435,7 @@ void GraphData::RedrawOrAskWizard()
 
 void GraphData::zoomChanged(const QRectF &)
 {
-    BusyCursor busy;
+    WaitCursor busy;
     RedrawOrAskWizard();
     plot->replot();
     UpdateZoomActions();
@@ -451,7 +443,7 @@ void GraphData::zoomChanged(const QRectF &)
 
 void GraphData::LegendClicked(int id)
 {
-    BusyCursor busy;
+    WaitCursor busy;
     plot->ClearNumberLine();
     std::unique_ptr<Tree_Object> copy =
         InSolutionView()

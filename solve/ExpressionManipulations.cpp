@@ -177,17 +177,19 @@ bool ManipulateDistributePower(StepContext &context, Node_Object *&target)
     if (!IsPower(target))
         return RefuseManipulation(context, kNotAPower);
     Node_Object *base = target->firstChild;
-    if (IsParenthesis(base) && base->childCount == 1) {
+    const bool bracketed = IsParenthesis(base) && base->childCount == 1;
+    // A refused power is left exactly as it was, bracket included.
+    const Node_Object *held = bracketed ? base->firstChild : base;
+    if (!IsMultiply(held) && !IsDive(held))
+        return RefuseManipulation(context, kPowerNotDistributable);
+    if (bracketed) {
         // The bracket only groups the base; the rule wants what it holds.
         const char sign = base->sign;
         Node_Object *inside = Unlinked(base->firstChild);
         ReplaceSubtree(base, inside);
         if (sign == '-')
             FlipSign(inside);
-        base = inside;
     }
-    if (!IsMultiply(base) && !IsDive(base))
-        return RefuseManipulation(context, kPowerNotDistributable);
     NodeSimplifier simplifier(&context);
     bool changed = false;
     PowerOfProductOrQuotient(simplifier, target, changed);

@@ -41,7 +41,6 @@ namespace
 
 // Raised steps of the user's own choosing are always worth a line.
 constexpr int kManipulationLevel = 5;
-constexpr int kQuadraticFormula = 2;
 
 // The first name of the solve-for list.
 QString Variable(const StepContext &context)
@@ -380,15 +379,8 @@ bool ManipulateQuadraticForm(StepContext &context, Node_Object *&target)
         return RefuseManipulation(context, kLeftSideNotAnExpression);
     if (!IsValue(relation->lastChild) || !IsZero(relation->lastChild))
         return RefuseManipulation(context, kRightSideNotZero);
-    Data *problem = context.problem;
-    const int method = problem->quadraticMethod;
-    const bool numbering = problem->rootNumbering;
-    problem->quadraticMethod = kQuadraticFormula;
-    problem->rootNumbering = true;
     // The arranging and solving rules of quadratic trinomials are not there
     // yet: no trinomial is recognised.
-    problem->quadraticMethod = method;
-    problem->rootNumbering = numbering;
     return RefuseManipulation(context, kQuadraticFormulaNotApplicable);
 }
 

@@ -5,6 +5,7 @@
 #include "app/MessageBox.h"
 #include "app/PackageValues.h"
 #include "app/ProductIdentity.h"
+#include "app/WaitCursor.h"
 #include "document/Paper.h"
 #include "document/PrintSetup.h"
 #include "document/exam/PlainFtpConsent.h"
@@ -34,6 +35,8 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryFile>
+
+#include <memory>
 
 namespace
 {
@@ -715,8 +718,10 @@ void ApplicationWindow::Print()
 {
     if (!tabWidget)
         return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    PrintSetup setup(this, this);
-    QApplication::restoreOverrideCursor();
-    setup.exec();
+    std::unique_ptr<PrintSetup> setup;
+    {
+        WaitCursor cursor;
+        setup = std::make_unique<PrintSetup>(this, this);
+    }
+    setup->exec();
 }
