@@ -60,7 +60,6 @@ void Paper::RelayoutLines()
         } else {
             previous->ClearMarks();
             PlaceBelow(previous, line);
-            line->Measure();
             UpdateProblem(line);
         }
         previous = line;
@@ -76,12 +75,10 @@ void Paper::PrintLine(Tree_Object *line, int &pageCounter, QPainter &painter, QP
         ++pageCounter;
         Paper::PlaceLine(line, leftMargin, topMargin);
         Tree_Object *above = line;
-        for (int i = data->IndexOfLine(line) + 1; i < static_cast<int>(data->lines.size()); ++i) {
+        for (int i = data->NextVisibleIndex(data->IndexOfLine(line)); i >= 0;
+             i = data->NextVisibleIndex(i)) {
             Tree_Object *next = data->lines[static_cast<size_t>(i)].get();
-            if (!next->visible)
-                continue;
-            PlaceBelow(above, next);
-            next->Measure();
+            Paper::PlaceLine(next, leftMargin, LineBottom(above) + lineGap);
             above = next;
         }
     }
@@ -178,18 +175,11 @@ void Paper::PrintWithExplanations(QPainter &painter, QPrinter &printer, PrintSet
     int step = 0;
     painter.setFont(QFont(QStringLiteral("Arial"), 10));
 
-    Tree_Object *line = nullptr;
-    for (const auto &owned : data->lines)
-        if (owned->visible) {
-            line = owned.get();
-            break;
-        }
-    if (!line) {
-        setup.PrintTitle(painter);
-        return;
-    }
-
     setup.PrintTitle(painter);
+    int index = data->NextVisibleIndex(-1);
+    if (index < 0)
+        return;
+    Tree_Object *line = data->lines[static_cast<size_t>(index)].get();
     line->printing = true;
     line->Paint(&painter);
     line->printing = false;
@@ -201,20 +191,13 @@ void Paper::PrintWithExplanations(QPainter &painter, QPrinter &printer, PrintSet
     const int count = static_cast<int>(data->lines.size());
     for (int guard = 0; guard <= count; ++guard) {
         PrintLine(line, pageCounter, painter, printer);
-        const int extraHeight = 0;
-
-        int nextIndex = -1;
-        for (int i = data->IndexOfLine(line) + 1; i < count; ++i)
-            if (data->lines[static_cast<size_t>(i)]->visible) {
-                nextIndex = i;
-                break;
-            }
+        const int nextIndex = data->NextVisibleIndex(index);
         if (nextIndex < 0)
             break;
         Tree_Object *next = data->lines[static_cast<size_t>(nextIndex)].get();
 
         Tree_Object *stepLine = data->ExplanationLine(nextIndex);
-        int y = LineBottom(line) + extraHeight + kResultGap;
+        int y = LineBottom(line) + kResultGap;
         int rowHeight = 0;
         if (stepLine) {
             MarkStepParts(stepLine, line, painter);
@@ -235,6 +218,7 @@ void Paper::PrintWithExplanations(QPainter &painter, QPrinter &printer, PrintSet
         DrawStepLabel(painter, y, ++step);
         Paper::PlaceLine(next, leftMargin, y + next->size.ascent + kResultGap);
         line = next;
+        index = nextIndex;
     }
     RelayoutLines();
     viewport()->update();

@@ -143,6 +143,15 @@ int Data::PreviousVisibleIndex(int index) const
     return -1;
 }
 
+int Data::NextVisibleIndex(int index) const
+{
+    for (int i = std::max(index + 1, 0); i <= LastIndex(); ++i) {
+        if (lines[static_cast<size_t>(i)]->visible)
+            return i;
+    }
+    return -1;
+}
+
 Tree_Object *Data::ExplanationLine(int index) const
 {
     if (index < 0 || index > LastIndex())

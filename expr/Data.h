@@ -53,6 +53,8 @@ public:
     // The nearest visible line before index; index - 1 itself when that is
     // no line.
     int PreviousVisibleIndex(int index) const;
+    // The nearest visible line after index; -1 when there is none.
+    int NextVisibleIndex(int index) const;
     // The line whose explanation stands for the visible line at index: the
     // line itself after a visible one, else the hidden line of the highest
     // step level since the previous visible line (the earliest among equals).

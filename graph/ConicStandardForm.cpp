@@ -25,13 +25,6 @@ namespace {
 
 constexpr int kGraphingStepLevel = 4;
 
-Node_Object *NewOperator(int type, Tree_Object *line)
-{
-    Node_Object *node = NodeBuilder::Operator(type, line);
-    node->sign = '+';
-    return node;
-}
-
 // The square terms: the first and the last term of a sum of two or more.
 bool SquareTerms(Node_Object *left, Node_Object *&first, Node_Object *&last)
 {
@@ -59,7 +52,7 @@ Node_Object *WithoutCoefficient(const Node_Object *term)
 // m·term as a new product; the term keeps its own sign inside it.
 Node_Object *Times(Node_Object *multiplier, const Node_Object *term)
 {
-    Node_Object *product = NewOperator(NodeType::Multiply, multiplier->owner);
+    Node_Object *product = NodeBuilder::Operator(NodeType::Multiply, multiplier->owner);
     AppendChild(product, multiplier);
     AppendChild(product, DetachedCopy(term));
     return product;
@@ -171,7 +164,7 @@ void MultiplyByReciprocalStep(VariableScope &scope, Node_Object *&relation, bool
     const Node_Object *k = identical ? ThroughBracket(t1->firstChild) : right;
     const bool negative = Node_Object::NumericValue(k) < 0;
     Node_Object *multiplier = Reciprocal(k);
-    Node_Object *left = NewOperator(NodeType::Plus, line);
+    Node_Object *left = NodeBuilder::Operator(NodeType::Plus, line);
     if (identical) {
         AppendChild(left, WithoutCoefficient(t1));
         AppendChild(left, WithoutCoefficient(t2));
@@ -205,10 +198,10 @@ void GroupFactors(Node_Object *&product, const QString &pattern)
     while (product->firstChild)
         factors.push_back(Unlinked(product->firstChild));
     Tree_Object *line = product->owner;
-    Node_Object *grouped = NewOperator(NodeType::Multiply, line);
+    Node_Object *grouped = NodeBuilder::Operator(NodeType::Multiply, line);
     size_t next = 0;
     for (const QChar digit : pattern) {
-        Node_Object *inner = NewOperator(NodeType::Multiply, line);
+        Node_Object *inner = NodeBuilder::Operator(NodeType::Multiply, line);
         for (int k = 0; k < digit.digitValue() && next < factors.size(); ++k)
             AppendChild(inner, factors[next++]);
         Node_Object *content = inner;

@@ -47,11 +47,6 @@ std::vector<const Node_Object *> IntervalsOf(const Node_Object *set)
 
 } // namespace
 
-bool IsGreaterInequality(int type)
-{
-    return type == NodeType::GreaterThan || type == NodeType::GreaterThanOrEqual;
-}
-
 bool IsNonStrictInequality(int type)
 {
     return type == NodeType::LessThanOrEqual || type == NodeType::GreaterThanOrEqual;

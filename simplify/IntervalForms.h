@@ -11,8 +11,7 @@ class Tree_Object;
 // interval or a system of intervals (their union). An infinite bound is a
 // number holding positive infinity, '-' for the lower end.
 
-// > and >= are greater relations; <= and >= are non-strict.
-bool IsGreaterInequality(int type);
+// <= and >= are non-strict (the greater ones are IsGreaterType's).
 bool IsNonStrictInequality(int type);
 // >= for both flags, > for greater only, <= for or-equal only, < for neither.
 int RelationTypeFromFlags(bool greater, bool orEqual);

@@ -23,13 +23,6 @@
 
 namespace {
 
-Node_Object *Operator(int type, Tree_Object *line)
-{
-    Node_Object *node = NodeBuilder::Operator(type, line);
-    node->sign = '+';
-    return node;
-}
-
 Node_Object *Copy(const Node_Object *node, char sign)
 {
     Node_Object *copy = DetachedCopy(node);
@@ -140,7 +133,7 @@ Node_Object *BuildCompletedSquare(const Node_Object *sum, const Node_Object *bas
     double d = 1.0;
     LinearCoefficient(sum->firstChild->next, b, d);
 
-    Node_Object *middle = Operator(NodeType::Multiply, line);
+    Node_Object *middle = NodeBuilder::Operator(NodeType::Multiply, line);
     AppendChild(middle, new Value_Object(QStringLiteral("2"), line));
     Node_Object *half = nullptr;
     Node_Object *square = nullptr;
@@ -164,7 +157,7 @@ Node_Object *BuildCompletedSquare(const Node_Object *sum, const Node_Object *bas
     AppendChild(middle, half);
     AppendChild(middle, Copy(base, '+'));
 
-    Node_Object *group = Operator(NodeType::Plus, line);
+    Node_Object *group = NodeBuilder::Operator(NodeType::Plus, line);
     AppendChild(group, Square(Copy(base, '+'), line));
     AppendChild(group, middle);
     Node_Object *negated = Copy(square, '-');
@@ -256,17 +249,17 @@ void FoldPerfectSquare(NodeSimplifier &simplifier, Node_Object *&term)
         FlipSign(half);
     Node_Object *last = DetachedCopy(group->lastChild);
 
-    Node_Object *inner = Operator(NodeType::Plus, line);
+    Node_Object *inner = NodeBuilder::Operator(NodeType::Plus, line);
     AppendChild(inner, Copy(base, '+'));
     AppendChild(inner, half);
     Node_Object *square = Square(InBracket(inner), line);
 
-    Node_Object *replacement = Operator(NodeType::Plus, line);
+    Node_Object *replacement = NodeBuilder::Operator(NodeType::Plus, line);
     if (coefficient) {
-        Node_Object *left = Operator(NodeType::Multiply, line);
+        Node_Object *left = NodeBuilder::Operator(NodeType::Multiply, line);
         AppendChild(left, coefficient);
         AppendChild(left, square);
-        Node_Object *right = Operator(NodeType::Multiply, line);
+        Node_Object *right = NodeBuilder::Operator(NodeType::Multiply, line);
         AppendChild(right, DetachedCopy(coefficient));
         AppendChild(right, last);
         AppendChild(replacement, left);
@@ -319,13 +312,13 @@ void FactorLeadingCoefficient(Node_Object *&slot, bool &changed)
         auto *ratio = new Dive_Object(line);
         AppendChild(ratio, b);
         AppendChild(ratio, DetachedCopy(a));
-        Node_Object *term = Operator(NodeType::Multiply, line);
+        Node_Object *term = NodeBuilder::Operator(NodeType::Multiply, line);
         AppendChild(term, ratio);
         AppendChild(term, Copy(base, '+'));
-        Node_Object *inner = Operator(NodeType::Plus, line);
+        Node_Object *inner = NodeBuilder::Operator(NodeType::Plus, line);
         AppendChild(inner, Square(Copy(base, '+'), line));
         AppendChild(inner, term);
-        Node_Object *product = Operator(NodeType::Multiply, line);
+        Node_Object *product = NodeBuilder::Operator(NodeType::Multiply, line);
         AppendChild(product, a);
         AppendChild(product, InBracket(inner));
         const char sign = Combined(sum->sign, a->sign);

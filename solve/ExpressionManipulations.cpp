@@ -82,24 +82,6 @@ void Detached(Node_Object *&node, Rule rule)
         parent->lastChild = node;
 }
 
-// A value assignment of a list: a plain variable equal to a numeric value.
-bool IsValueAssignment(const Node_Object *item)
-{
-    if (!item || item->type != NodeType::Equal || !IsLiteral(item->firstChild) ||
-        item->firstChild->sign != '+' || item->firstChild == item->lastChild)
-        return false;
-    const Node_Object *value = item->lastChild;
-    if (IsValue(value))
-        return true;
-    if (IsLeaf(value) || !value->firstChild)
-        return false;
-    for (const Node_Object *child = value->firstChild; child; child = child->next) {
-        if (!IsNumericTree(child, true))
-            return false;
-    }
-    return true;
-}
-
 bool IsNumericExpression(const Node_Object *node)
 {
     if (!node || node->Category() == NodeCategory::Relation)
@@ -113,6 +95,15 @@ bool IsNumericExpression(const Node_Object *node)
             return false;
     }
     return true;
+}
+
+// A value assignment of a list: a plain variable equal to a numeric value.
+bool IsValueAssignment(const Node_Object *item)
+{
+    if (!item || item->type != NodeType::Equal || !IsLiteral(item->firstChild) ||
+        item->firstChild->sign != '+' || item->firstChild == item->lastChild)
+        return false;
+    return IsNumericExpression(item->lastChild);
 }
 
 // Passes until the numeric expression settles; true when it changed.

@@ -209,9 +209,7 @@ Node_Object *WithNumbersFolded(Node_Object *item)
         const double value = copy->EvaluateSigned(QString(), 0.0);
         Tree_Object *line = copy->owner;
         Node_Object::DeleteSubtree(copy);
-        auto *number = new Value_Object(std::fabs(value), line);
-        number->sign = value < 0 ? '-' : '+';
-        return number;
+        return NewSignedValue(line, value);
     }
     if (!IsMultiply(copy))
         return copy;
@@ -227,10 +225,7 @@ Node_Object *WithNumbersFolded(Node_Object *item)
         factor = following;
     }
     if (numbers > 0 && value != 1.0) {
-        auto *number = new Value_Object(std::fabs(value), copy->owner);
-        if (value < 0)
-            number->sign = '-';
-        Node_Object::InsertChildAfter(number, copy, nullptr);
+        Node_Object::InsertChildAfter(NewSignedValue(copy->owner, value), copy, nullptr);
     }
     if (copy->childCount == 1) {
         Node_Object *single = Unlinked(copy->firstChild);
@@ -358,8 +353,7 @@ bool ScaleEquation(Node_Object *&target, StepContext &context, int code, double 
     if (!relation || relation->Category() != NodeCategory::Relation)
         return false;
     Tree_Object *line = target->owner;
-    auto *number = new Value_Object(std::fabs(factor), line);
-    number->sign = factor < 0 ? '-' : '+';
+    Node_Object *number = NewSignedValue(line, factor);
     Node_Object *operation = code == kMultiplyEquationBy
                                  ? NodeBuilder::Operator(NodeType::Multiply, line)
                                  : static_cast<Node_Object *>(new Dive_Object(line));

@@ -59,17 +59,11 @@ bool WholeValue(const Node_Object *node, double &value)
     return std::isfinite(value) && value >= 0 && value == std::floor(value) && value < 9e15;
 }
 
-// The leaves of the tree are all numbers.
-bool OnlyNumbers(const Node_Object *node)
-{
-    return IsNumericTree(node, false);
-}
-
 } // namespace
 
 bool IsScientificProduct(const Node_Object *node)
 {
-    if (!IsMultiply(node) || node->childCount != 2 || !OnlyNumbers(node) ||
+    if (!IsMultiply(node) || node->childCount != 2 || !IsNumericTree(node, false) ||
         !IsValue(node->firstChild))
         return false;
     const Node_Object *second = node->lastChild;

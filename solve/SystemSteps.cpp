@@ -42,11 +42,6 @@ constexpr int kMethodCannotGoOn = 63;
 constexpr int kSolveEachState = 20;
 constexpr int kEachEquationStageLimit = 31;
 
-Node_Object *SecondEquation(Node_Object *system)
-{
-    return system->firstChild ? system->firstChild->next : nullptr;
-}
-
 // The equations the step works on: first, last, and the middle one of three.
 std::vector<Node_Object *> WorkedEquations(const SolverRecord &record, Node_Object *system)
 {
@@ -153,6 +148,19 @@ Node_Object *Difference(Node_Object *first, Node_Object *second, Tree_Object *li
 }
 
 } // namespace
+
+Node_Object *SecondEquation(Node_Object *system)
+{
+    return system->firstChild ? system->firstChild->next : nullptr;
+}
+
+void ClearCheckMode(Data *problem)
+{
+    if (problem->checkMode) {
+        problem->checkMode = false;
+        problem->SetResultTree(nullptr, true);
+    }
+}
 
 bool IsCramerMode(const SolverRecord &record)
 {

@@ -3,10 +3,16 @@
 
 #include <QString>
 
+class Data;
 class Node_Object;
 class StepContext;
 class Tree_Object;
 struct SolverRecord;
+
+// The equation after the first; null for a system of one.
+Node_Object *SecondEquation(Node_Object *system);
+// A system step changes a solved system: the solution is no longer final.
+void ClearCheckMode(Data *problem);
 
 // Every step takes the solver record, the system (a line list of equations;
 // a step that replaces it hands the new one back), the changed flag and the

@@ -45,14 +45,6 @@ Node_Object *Third(Node_Object *system)
     return system->lastChild;
 }
 
-void ClearCheckMode(Data *problem)
-{
-    if (problem->checkMode) {
-        problem->checkMode = false;
-        problem->SetResultTree(nullptr, true);
-    }
-}
-
 // The first listed name in the node, in tree order; empty when none.
 QString FirstListedName(const Node_Object *node, const QString &names)
 {

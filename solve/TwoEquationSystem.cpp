@@ -43,11 +43,6 @@ constexpr int kSystemLevel = 4;
 // More than every state of the machine taken once.
 constexpr int kMaxStatesPerPass = 64;
 
-Node_Object *SecondEquation(Node_Object *system)
-{
-    return system->firstChild ? system->firstChild->next : nullptr;
-}
-
 QString ChosenName(const SolveScope &scope, const QString &names)
 {
     return NameAt(names, scope.chosenVariable);
@@ -63,14 +58,6 @@ void RaiseLevel(const StepContext *context, Node_Object *node, int level)
     Tree_Object *line = node ? node->owner : nullptr;
     if (context->explain && line)
         line->stepLevel = std::max(line->stepLevel, level);
-}
-
-void ClearCheckMode(Data *problem)
-{
-    if (problem->checkMode) {
-        problem->checkMode = false;
-        problem->SetResultTree(nullptr, true);
-    }
 }
 
 bool IsConstantIdentity(const StepContext *context, const Node_Object *equation)
