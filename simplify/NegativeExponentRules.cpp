@@ -104,9 +104,7 @@ void NegativeExponentRule(NodeSimplifier &simplifier, Node_Object *&power, bool 
     }
     Node_Object *base = DetachedCopy(ThroughBracket(power->firstChild));
     WrapBase(base);
-    auto *denominator = new Pow_Object(line);
-    AppendChild(denominator, base);
-    AppendChild(denominator, denominatorExponent);
+    Node_Object *denominator = NewPower(base, denominatorExponent, line);
 
     const bool wholeExponentMoved = exponent->childCount == 0;
     if (exponent->childCount == 1)

@@ -36,14 +36,6 @@ void SetValue(Node_Object *number, double value)
     valueNode->UpdateText();
 }
 
-Node_Object *NewPower(Node_Object *base, Node_Object *exponent, Tree_Object *line)
-{
-    auto *power = new Pow_Object(line);
-    AppendChild(power, base);
-    AppendChild(power, exponent);
-    return power;
-}
-
 // A power's exponent divided by e: the power itself for e, else the
 // exponent changed in place.
 void RootOfPower(Node_Object *&power, int e)

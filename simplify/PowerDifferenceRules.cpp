@@ -30,9 +30,7 @@ Node_Object *Raised(const Node_Object *part, int exponent)
         return copy;
     if (!IsLiteral(copy) && !IsValue(copy))
         copy = InBracket(copy);
-    auto *power = new Pow_Object(copy->owner);
-    AppendChild(power, copy);
-    AppendChild(power, new Value_Object(static_cast<double>(exponent), copy->owner));
+    Node_Object *power = NewPower(copy, new Value_Object(static_cast<double>(exponent), copy->owner), copy->owner);
     return power;
 }
 

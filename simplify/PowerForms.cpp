@@ -214,9 +214,7 @@ void PowerOfProductOrQuotient(NodeSimplifier &simplifier, Node_Object *&node, bo
     auto raised = [line, exponent](Node_Object *part) {
         Node_Object *raisedBase = DetachedCopy(part);
         WrapBase(raisedBase);
-        auto *power = new Pow_Object(line);
-        AppendChild(power, raisedBase);
-        AppendChild(power, DetachedCopy(exponent));
+        Node_Object *power = NewPower(raisedBase, DetachedCopy(exponent), line);
         return power;
     };
     if (IsMultiply(base)) {
@@ -264,9 +262,7 @@ void PowerOfPower(NodeSimplifier &simplifier, Node_Object *&node, bool &changed)
         static_cast<Root_Object *>(radical)->indexVisible = true;
         Node_Object *radicand = Unlinked(radical->firstChild);
         WrapBase(radicand);
-        auto *power = new Pow_Object(line);
-        AppendChild(power, radicand);
-        AppendChild(power, DetachedCopy(node->lastChild));
+        Node_Object *power = NewPower(radicand, DetachedCopy(node->lastChild), line);
         Node_Object::InsertChildAfter(power, radical, nullptr);
         node = step.Replace(node, radical, [radical, power](Explanation &explanation) {
             ExplanationRoot::ExponentUnderRoot(explanation, power->firstChild, radical->lastChild,
@@ -361,9 +357,7 @@ void SplitEvenComplexPower(NodeSimplifier &simplifier, Node_Object *&node, bool 
     RewriteStep step(context, node, "EvenPowerOfComplexBinomial", kReshapeLevel);
     Node_Object *base = DetachedCopy(node->firstChild);
     base->sign = '+';
-    auto *square = new Pow_Object(line);
-    AppendChild(square, base);
-    AppendChild(square, new Value_Object(2.0, line));
+    Node_Object *square = NewPower(base, new Value_Object(2.0, line), line);
     auto *power = new Pow_Object(line);
     AppendChild(power, InBracket(square));
     auto *half = new Value_Object(value / 2.0, line);

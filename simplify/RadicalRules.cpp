@@ -102,9 +102,7 @@ bool SplitPowerBySumExponent(Node_Object *&power, const Node_Object *index)
     Tree_Object *line = power->owner;
     Node_Object *product = NodeBuilder::Operator(NodeType::Multiply, line);
     for (const Node_Object *term = exponent->firstChild; term; term = term->next) {
-        auto *part = new Pow_Object(line);
-        AppendChild(part, DetachedCopy(power->firstChild));
-        AppendChild(part, DetachedCopy(term));
+        Node_Object *part = NewPower(DetachedCopy(power->firstChild), DetachedCopy(term), line);
         AppendChild(product, part);
     }
     power = ReplaceSubtree(power, product);
@@ -135,9 +133,7 @@ bool SplitPowerForIndex(Node_Object *&factor, const Node_Object *index)
     Tree_Object *line = factor->owner;
     Node_Object *product = NodeBuilder::Operator(NodeType::Multiply, line);
     for (double part : {e - r, r}) {
-        auto *power = new Pow_Object(line);
-        AppendChild(power, DetachedCopy(factor->firstChild));
-        AppendChild(power, new Value_Object(std::fabs(part), line));
+        Node_Object *power = NewPower(DetachedCopy(factor->firstChild), new Value_Object(std::fabs(part), line), line);
         AppendChild(product, power);
     }
     product->firstChild->mark = kRemovableRadicandMark;

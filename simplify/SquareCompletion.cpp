@@ -32,9 +32,7 @@ Node_Object *Copy(const Node_Object *node, char sign)
 
 Node_Object *Square(Node_Object *base, Tree_Object *line)
 {
-    auto *power = new Pow_Object(line);
-    AppendChild(power, base);
-    AppendChild(power, new Value_Object(QStringLiteral("2"), line));
+    Node_Object *power = NewPower(base, new Value_Object(QStringLiteral("2"), line), line);
     return power;
 }
 

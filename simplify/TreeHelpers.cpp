@@ -5,6 +5,7 @@
 #include "expr/Data.h"
 #include "expr/NodeBuilder.h"
 #include "expr/Node_Object.h"
+#include "expr/nodes/Pow_Object.h"
 #include "expr/Tree_Object.h"
 #include "expr/nodes/Dive_Object.h"
 #include "expr/nodes/Par_Object.h"
@@ -203,6 +204,14 @@ Node_Object *InBracket(Node_Object *node)
 {
     auto *bracket = new Par_Object(0, node->owner, false);
     return AppendChild(bracket, node);
+}
+
+Node_Object *NewPower(Node_Object *base, Node_Object *exponent, Tree_Object *line)
+{
+    auto *power = new Pow_Object(line);
+    AppendChild(power, base);
+    AppendChild(power, exponent);
+    return power;
 }
 
 Node_Object *NewFraction(Node_Object *numerator, Node_Object *denominator, Tree_Object *line)

@@ -35,6 +35,8 @@ Node_Object *Unlinked(Node_Object *node);
 void MoveUnder(Node_Object *node, Node_Object *holder);
 // A new round bracket holding node (which belongs to no tree).
 Node_Object *InBracket(Node_Object *node);
+// A new power of the base and exponent (which belong to no tree).
+Node_Object *NewPower(Node_Object *base, Node_Object *exponent, Tree_Object *line);
 // A new fraction of the two parts (which belong to no tree).
 Node_Object *NewFraction(Node_Object *numerator, Node_Object *denominator, Tree_Object *line);
 // magnitude · part as a new product, the number first: a product part with
