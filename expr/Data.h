@@ -139,6 +139,9 @@ public:
     bool ChooseSolveFor(bool &cancelled, Tree_Object *line);
     // Shows why Simplify made no step (only with a host).
     void ReportNoFurtherStep();
+    // Brings a finished inequality solution into the notation the user chose;
+    // true when it appended an interval-notation line.
+    bool AdjustResultNotation();
     // The message for a finished system: consistent and independent,
     // dependent, or inconsistent.
     static int SystemResultMessage(Node_Object *root);

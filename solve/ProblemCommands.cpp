@@ -15,6 +15,9 @@
 #include "expr/nodes/Literal_Object.h"
 #include "expr/predicates/NodeKinds.h"
 #include "expr/predicates/SolvedForm.h"
+#include "explain/Explanation.h"
+#include "explain/texts/ExplanationInequality.h"
+#include "simplify/IntervalNotation.h"
 #include "simplify/StepContext.h"
 #include "solve/Manipulations.h"
 
@@ -131,7 +134,16 @@ void Data::Simplify()
     }
     // A finished solution: its graph when the user wants it, else the reason.
     if (!solveFor.isEmpty() && checkMode) {
-        if (pendingMessage <= 0 && graphAfterSolution)
+        if (pendingMessage > 0) {
+            ReportNoFurtherStep();
+            return;
+        }
+        if (UsesIntervalNotation() && AdjustResultNotation()) {
+            if (host)
+                host->UpdateProblem(LastLine());
+            return;
+        }
+        if (graphAfterSolution)
             MakeGraphStep();
         else
             ReportNoFurtherStep();
@@ -431,6 +443,49 @@ bool Data::SelectSolveFor(LineHost *page, bool &cancelled, Tree_Object *line)
 }
 
 // --- Reports -----------------------------------------------------------------
+
+bool Data::AdjustResultNotation()
+{
+    Tree_Object *last = LastLine();
+    if (!last || !last->root)
+        return false;
+    StepContext context(this, false, realArithmetic);
+    if (UsesIntervalNotation()) {
+        if (!IsInequalityProblem(context, last->root))
+            return false;
+        std::unique_ptr<Tree_Object> line(NewLine(LastIndex(), LastIndex()));
+        if (!line)
+            return false;
+        // The line gets one explanation of its own, not the rewrite's.
+        context.explain = false;
+        bool changed = false;
+        bool noVariable = false;
+        ToIntervalNotation(context, line->root, changed, &noVariable);
+        if (!changed || !line->root)
+            return false;
+        Node_Object::SetOwnerRecursive(line.get(), line->root);
+        line->PlaceCursorIn(line->root);
+        auto step = std::make_unique<Explanation>(line->root);
+        step->rule = "IntervalNotation";
+        ExplanationInequality::IntervalNotation(*step);
+        line->explanations.clear();
+        line->explanations.push_back(std::move(step));
+        Tree_Object *added = line.release();
+        AppendLine(added, true);
+        SetResultTree(added->root->CloneSubtree(), true);
+        checkMode = true;
+        return true;
+    }
+    if (lines.size() < 2 || !IsIntervalNotation(last->root))
+        return false;
+    // Back to the inequalities the interval line was made from.
+    RemoveLinesFrom(LastIndex());
+    Tree_Object *previous = LastLine();
+    SetCurrentLine(previous);
+    SetResultTree(previous->root->CloneSubtree(), true);
+    checkMode = true;
+    return false;
+}
 
 void Data::ReportNoFurtherStep()
 {

@@ -1,9 +1,11 @@
 // The Simplify and Simplify all commands of a problem on a stand-in page: shown lines, the variable to solve for, lists, reports and the busy flag.
 #include "app/MessageCatalogue.h"
+#include "app/PackageValues.h"
 #include "app/MessageCodes.h"
 #include "expr/Data.h"
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
+#include "simplify/IntervalNotation.h"
 #include "support/AnswerLines.h"
 #include "support/EqualityCheck.h"
 #include "support/FakePage.h"
@@ -77,6 +79,9 @@ private slots:
     void listAsksForLcmOrGcf();
     void commandsGiveBackTheBusyFlag_data();
     void commandsGiveBackTheBusyFlag();
+    void finishedInequalityTakesTheChosenNotation_data();
+    void finishedInequalityTakesTheChosenNotation();
+    void intervalLineIsTakenBackWhenTheNotationIsOff();
 };
 
 void ProblemCommandsTest::initTestCase()
@@ -350,4 +355,81 @@ void ProblemCommandsTest::commandsGiveBackTheBusyFlag()
 }
 
 QTEST_MAIN(ProblemCommandsTest)
+namespace
+{
+
+// A problem whose solution is final: its solve-for variable is chosen and the
+// next Simplify would only check or report.
+void MarkFinished(ProblemPage &page, const QString &variable)
+{
+    page.data->SetSolveFor(variable);
+    page.data->checkMode = true;
+    page.data->SetResultTree(page.data->LastLine()->root->CloneSubtree(), true);
+}
+
+} // namespace
+
+void ProblemCommandsTest::finishedInequalityTakesTheChosenNotation_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("intervalNotation");
+    QTest::addColumn<bool>("intervalLine");
+    QTest::newRow("inequality, interval notation on") << "x > 2" << true << true;
+    QTest::newRow("inequality, interval notation off") << "x > 2" << false << false;
+    QTest::newRow("equation, interval notation on") << "x = 3" << true << false;
+}
+
+void ProblemCommandsTest::finishedInequalityTakesTheChosenNotation()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, intervalNotation);
+    QFETCH(bool, intervalLine);
+    PackageValues()[QStringLiteral("settings/inequality")] = true;
+    TestSupport::MessageBoxRecorder boxes;
+    ProblemPage page(text);
+    page.data->intervalNotation = intervalNotation;
+    MarkFinished(page, QStringLiteral("x"));
+
+    page.data->Simplify();
+    QCOMPARE(page.data->LastIndex(), intervalLine ? 1 : 0);
+    QCOMPARE(page.busy, 0);
+    if (!intervalLine) {
+        QCOMPARE(boxes.texts(), QStringList{MessageText(45)});
+        return;
+    }
+    Tree_Object *last = page.data->LastLine();
+    QVERIFY(IsIntervalNotation(last->root));
+    QCOMPARE(page.data->CurrentLine(), last);
+    QCOMPARE(last->explanations.size(), size_t(1));
+    QVERIFY(page.data->checkMode);
+    QCOMPARE(TreeText::Write(page.data->resultTree), TreeText::Write(last->root));
+    QVERIFY(boxes.texts().isEmpty());
+    // The interval line is the answer: the next Simplify only reports.
+    page.data->Simplify();
+    QCOMPARE(page.data->LastIndex(), 1);
+    QCOMPARE(boxes.texts(), QStringList{MessageText(45)});
+}
+
+void ProblemCommandsTest::intervalLineIsTakenBackWhenTheNotationIsOff()
+{
+    PackageValues()[QStringLiteral("settings/inequality")] = true;
+    TestSupport::MessageBoxRecorder boxes;
+    ProblemPage page(QStringLiteral("x <= -1"));
+    page.data->intervalNotation = true;
+    MarkFinished(page, QStringLiteral("x"));
+    const QString inequality = TreeText::Write(page.data->LastLine()->root);
+    QVERIFY(page.data->AdjustResultNotation());
+    QCOMPARE(page.data->LastIndex(), 1);
+
+    page.data->intervalNotation = false;
+    QVERIFY(!page.data->AdjustResultNotation());
+    QCOMPARE(page.data->LastIndex(), 0);
+    QCOMPARE(page.data->CurrentLine(), page.data->LastLine());
+    QCOMPARE(TreeText::Write(page.data->resultTree), inequality);
+    QVERIFY(page.data->checkMode);
+    // Nothing further to take back.
+    QVERIFY(!page.data->AdjustResultNotation());
+    QCOMPARE(page.data->LastIndex(), 0);
+}
+
 #include "tst_problemcommands.moc"
