@@ -1,11 +1,13 @@
-// Sets of numbers written with relations: one-sided and double inequalities, their infinite bounds, and the intersection of two interval sets.
+// Sets of numbers written with relations: one-sided and double inequalities, their infinite bounds, the intersection of two interval sets and the removal of single points.
 #include "simplify/IntervalForms.h"
 
 #include "expr/NodeBuilder.h"
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
+#include "expr/edit/EqualTrees.h"
 #include "expr/nodes/Forest_Object.h"
 #include "expr/nodes/Literal_Object.h"
+#include "expr/nodes/Par_Object.h"
 #include "expr/nodes/Value_Object.h"
 #include "expr/predicates/NodeKinds.h"
 #include "simplify/RewriteStep.h"
@@ -196,4 +198,127 @@ bool IntersectIntervalSets(const Node_Object *first, const Node_Object *second,
         result = list;
     }
     return anyList || overlap;
+}
+
+namespace {
+
+// The relation takes its strict form of the same direction, keeping its
+// children; relation follows the new node.
+void MakeStrict(Node_Object *&relation)
+{
+    Node_Object *strict =
+        NodeBuilder::Relation(RelationTypeFromFlags(IsGreaterType(relation->type), false),
+                              relation->owner);
+    strict->sign = relation->sign;
+    while (relation->firstChild)
+        AppendChild(strict, Unlinked(relation->firstChild));
+    if (relation->parent || (relation->owner && relation->owner->root == relation)) {
+        ReplaceSubtree(relation, strict);
+    } else {
+        Node_Object::DeleteSubtree(relation);
+    }
+    relation = strict;
+}
+
+// The name of the interval's middle literal.
+QString IntervalVariable(const Node_Object *interval)
+{
+    const Node_Object *middle = interval->lastChild ? interval->lastChild->firstChild : nullptr;
+    return IsLiteral(middle) ? static_cast<const Literal_Object *>(middle)->Text() : QString();
+}
+
+} // namespace
+
+bool ExcludeBoundPoint(Node_Object *&interval, const Node_Object *point)
+{
+    const Node_Object *lower = nullptr;
+    const Node_Object *upper = nullptr;
+    bool lowerIncluded = false;
+    bool upperIncluded = false;
+    if (!point || !IntervalEnds(interval, lower, upper, lowerIncluded, upperIncluded))
+        return false;
+    if (EqualTrees(const_cast<Node_Object *>(lower), const_cast<Node_Object *>(point))) {
+        if (lowerIncluded)
+            MakeStrict(interval);
+        return true;
+    }
+    if (EqualTrees(const_cast<Node_Object *>(upper), const_cast<Node_Object *>(point))) {
+        if (upperIncluded) {
+            Node_Object *inner = interval->lastChild;
+            MakeStrict(inner);
+        }
+        return true;
+    }
+    return false;
+}
+
+void RemovePointFromIntervals(Node_Object *&set, const Node_Object *point)
+{
+    if (!set || !point)
+        return;
+    const bool list = IsType(set, NodeType::Forest);
+    std::vector<Node_Object *> intervals;
+    if (list) {
+        for (Node_Object *line = set->firstChild; line; line = line->next)
+            intervals.push_back(line);
+    } else {
+        intervals.push_back(set);
+    }
+    for (Node_Object *interval : intervals) {
+        Node_Object *held = interval;
+        if (ExcludeBoundPoint(held, point)) {
+            if (!list)
+                set = held;
+            return;
+        }
+        const Node_Object *lower = nullptr;
+        const Node_Object *upper = nullptr;
+        bool lowerIncluded = false;
+        bool upperIncluded = false;
+        if (!IntervalEnds(interval, lower, upper, lowerIncluded, upperIncluded) ||
+            !IsLessValue(lower, point) || !IsLessValue(point, upper))
+            continue;
+        const QString name = IntervalVariable(interval);
+        Node_Object *below = MakeIntervalSymbol(lower, name, lowerIncluded, false, point);
+        Node_Object *above = MakeIntervalSymbol(point, name, false, upperIncluded, upper);
+        if (list) {
+            ReplaceSubtree(interval, below);
+            Node_Object::InsertChildAfter(above, set, below);
+        } else {
+            auto *parts = new Forest_Object(interval->owner, false);
+            AppendChild(parts, below);
+            AppendChild(parts, above);
+            if (interval->parent || (interval->owner && interval->owner->root == interval))
+                ReplaceSubtree(interval, parts);
+            else
+                Node_Object::DeleteSubtree(interval);
+            set = parts;
+        }
+        return;
+    }
+}
+
+void IntervalListFromSet(const Node_Object *statement, Node_Object *&set)
+{
+    if (!statement)
+        return;
+    if (statement->type == NodeType::Equal) {
+        RemovePointFromIntervals(set, statement->lastChild);
+        return;
+    }
+    if (!IsType(statement, NodeType::Multiply) || !statement->lastChild)
+        return;
+    auto *braces = statement->lastChild;
+    if (!IsType(braces, NodeType::Parenthesis) ||
+        const_cast<Node_Object *>(braces)->Style() != 2 || !braces->firstChild)
+        return;
+    const Node_Object *content = braces->firstChild;
+    if (!IsType(content, NodeType::Multiply)) {
+        RemovePointFromIntervals(set, content);
+        return;
+    }
+    for (const Node_Object *element = content->firstChild; element; element = element->next) {
+        if (!IsComma(element))
+            RemovePointFromIntervals(set, element);
+    }
 }

@@ -1,4 +1,4 @@
-// Sets of numbers written with relations: one-sided and double inequalities, their infinite bounds, and the intersection of two interval sets.
+// Sets of numbers written with relations: one-sided and double inequalities, their infinite bounds, the intersection of two interval sets and the removal of single points.
 #pragma once
 
 #include <QString>
@@ -46,3 +46,15 @@ bool IntervalEnds(const Node_Object *interval, const Node_Object *&lower,
 // either set is a list, or when two single intervals overlap.
 bool IntersectIntervalSets(const Node_Object *first, const Node_Object *second,
                            Node_Object *&result, const QString &name);
+
+// When point is a bound of the interval, that end is opened (an end that
+// was already open stays so); true when either bound is the point.
+bool ExcludeBoundPoint(Node_Object *&interval, const Node_Object *point);
+// The point leaves the interval set: an end that is the point is opened,
+// an interval holding it inside is split in two at it (a single interval
+// becomes a system of the two), and a point outside every interval
+// changes nothing.
+void RemovePointFromIntervals(Node_Object *&set, const Node_Object *point);
+// Every point a statement names (x = p, or x belongs to {p1, p2, ...})
+// leaves the interval set; any other statement changes nothing.
+void IntervalListFromSet(const Node_Object *statement, Node_Object *&set);

@@ -1,4 +1,4 @@
-// Interval notation: inequalities written as x ∈ intervals and back, unions merged, infinite bounds, and the interval sets' intersection.
+// Interval notation: inequalities written as x ∈ intervals and back, unions merged, infinite bounds, the interval sets' intersection and points taken out of them.
 #include "app/MessageCodes.h"
 #include "expr/Data.h"
 #include "expr/Node_Object.h"
@@ -102,6 +102,8 @@ private slots:
     void addInfiniteBound();
     void intersectIntervalSets_data();
     void intersectIntervalSets();
+    void pointsLeaveIntervalSets_data();
+    void pointsLeaveIntervalSets();
 };
 
 void IntervalNotationTest::toIntervalNotation_data()
@@ -323,6 +325,53 @@ void IntervalNotationTest::intersectIntervalSets()
              success);
     QCOMPARE(TreeText::Write(intersection), result);
     Node_Object::DeleteSubtree(intersection);
+}
+
+void IntervalNotationTest::pointsLeaveIntervalSets_data()
+{
+    QTest::addColumn<QString>("set");
+    QTest::addColumn<QString>("statement");
+    QTest::addColumn<QString>("result");
+    const QString whole = "+LessThan(-Value ∞, +LessThan(+Literal x, +Value ∞))";
+    const QString split = "+Forest(+LessThan(-Value ∞, +LessThan(+Literal x, +Value 2)), "
+                          "+LessThan(+Value 2, +LessThan(+Literal x, +Value ∞)))";
+    const QString open = "+LessThan(+Value 0, +LessThan(+Literal x, +Value 5))";
+    QTest::newRow("inside point splits") << whole << "+Equal(+Literal x, +Value 2)" << split;
+    QTest::newRow("open end found again") << split << "+Equal(+Literal x, +Value 2)" << split;
+    QTest::newRow("closed lower end opens")
+        << "+LessThanOrEqual(+Value 0, +LessThan(+Literal x, +Value 5))"
+        << "+Equal(+Literal x, +Value 0)" << open;
+    QTest::newRow("closed upper end opens")
+        << "+LessThan(+Value 0, +LessThanOrEqual(+Literal x, +Value 5))"
+        << "+Equal(+Literal x, +Value 5)" << open;
+    QTest::newRow("point outside") << open << "+Equal(+Literal x, +Value 9)" << open;
+    QTest::newRow("every element of a set")
+        << open
+        << "+Multiply(+Literal x, +Literal belongsto, +Parenthesis/2(+Multiply(+Value 3, "
+           "+Literal comma, +Value 1)))"
+        << "+Forest(+LessThan(+Value 0, +LessThan(+Literal x, +Value 1)), "
+           "+LessThan(+Value 1, +LessThan(+Literal x, +Value 3)), "
+           "+LessThan(+Value 3, +LessThan(+Literal x, +Value 5)))";
+    QTest::newRow("a set in round brackets names no points")
+        << open
+        << "+Multiply(+Literal x, +Literal belongsto, +Parenthesis(+Multiply(+Value 3, "
+           "+Literal comma, +Value 1)))"
+        << open;
+    QTest::newRow("no statement of points") << open << "+LessThan(+Literal x, +Value 2)" << open;
+}
+
+void IntervalNotationTest::pointsLeaveIntervalSets()
+{
+    QFETCH(QString, set);
+    QFETCH(QString, statement);
+    QFETCH(QString, result);
+    const auto line = TreeText::Line(set);
+    const auto points = TreeText::Line(statement);
+    Node_Object *intervals = line->root;
+    IntervalListFromSet(points->root, intervals);
+    QCOMPARE(line->root, intervals);
+    QCOMPARE(TreeText::Write(intervals), result);
+    QCOMPARE(TreeText::LinkErrors(intervals), QString());
 }
 
 QTEST_MAIN(IntervalNotationTest)
