@@ -19,9 +19,11 @@
 
 #include "simplify/CompletingSquareRules.h"
 #include "simplify/FactoringTests.h"
+#include "simplify/GroupingRules.h"
 #include "simplify/LikeFactorRules.h"
 #include "simplify/NodeValues.h"
 #include "simplify/NodePosition.h"
+#include "simplify/QuietWork.h"
 #include "simplify/RewriteStep.h"
 #include "simplify/StepContext.h"
 #include "simplify/TreeHelpers.h"
@@ -89,8 +91,116 @@ bool SameUnsigned(const Node_Object *a, const Node_Object *b)
     return equal;
 }
 
+// A number, or a fraction of two numbers: its signed value.
+bool NumericValue(const Node_Object *node, double &value)
+{
+    if (IsType(node, NodeType::Value)) {
+        value = SignedValue(node);
+        return true;
+    }
+    if (IsType(node, NodeType::Dive) && node->childCount == 2 &&
+        IsType(node->firstChild, NodeType::Value) && IsType(node->lastChild, NodeType::Value) &&
+        ValueOf(node->lastChild) != 0.0) {
+        value = SignedValue(node->firstChild) / SignedValue(node->lastChild) *
+                (node->sign == '-' ? -1.0 : 1.0);
+        return true;
+    }
+    return false;
+}
+
+// The size an exponent term is compared by: a number or a fraction of two
+// numbers its value, any other fraction 0, a product its leading number,
+// anything else 1.
+double ExponentTermSize(const Node_Object *term)
+{
+    double value = 0.0;
+    if (NumericValue(term, value))
+        return value;
+    if (IsType(term, NodeType::Dive))
+        return 0.0;
+    if (IsType(term, NodeType::Multiply) && IsType(term->firstChild, NodeType::Value))
+        return SignedValue(term->firstChild);
+    return 1.0;
+}
+
+// The smaller of two matching exponent terms (the one kept in the common factor).
+const Node_Object *SmallerExponentTerm(const Node_Object *a, const Node_Object *b)
+{
+    double value = 0.0;
+    if (NumericValue(a, value))
+        return value < ExponentTermSize(b) ? a : b;
+    if (IsType(a, NodeType::Multiply)) {
+        if (!IsType(b, NodeType::Multiply))
+            return b;
+        if (!IsType(a->firstChild, NodeType::Value))
+            return a;
+        if (!IsType(b->firstChild, NodeType::Value))
+            return b;
+        return SignedValue(b->firstChild) < SignedValue(a->firstChild) ? b : a;
+    }
+    return a;
+}
+
+// An exponent that does not stand for a plain size: anything but a
+// number, a fraction of two numbers above 1, or a sum ending in a number.
+bool IsSymbolicExponent(const Node_Object *exponent)
+{
+    if (IsType(exponent, NodeType::Value))
+        return false;
+    if (IsType(exponent, NodeType::Dive) && exponent->childCount == 2 &&
+        IsType(exponent->firstChild, NodeType::Value) &&
+        IsType(exponent->lastChild, NodeType::Value))
+        return !(ValueOf(exponent->firstChild) > ValueOf(exponent->lastChild));
+    if (IsType(exponent, NodeType::Plus) && IsType(exponent->lastChild, NodeType::Value))
+        return false;
+    return true;
+}
+
+// The terms of an exponent: a sum's terms, else the exponent itself.
+std::vector<const Node_Object *> ExponentTerms(const Node_Object *exponent)
+{
+    std::vector<const Node_Object *> terms;
+    if (IsType(exponent, NodeType::Plus)) {
+        for (const Node_Object *t = exponent->firstChild; t; t = t->next)
+            terms.push_back(t);
+    } else if (exponent) {
+        terms.push_back(exponent);
+    }
+    return terms;
+}
+
+bool IsLeafOrBracket(const Node_Object *node)
+{
+    return node && (node->Category() == NodeCategory::Leaf || IsParenthesis(node));
+}
+
+// base^(sum of the terms) as a new node: the base alone for the single term 1.
+Node_Object *PowerOfTerms(const Node_Object *base, const std::vector<const Node_Object *> &terms,
+                          Tree_Object *owner)
+{
+    Node_Object *newBase = DetachedCopy(base);
+    newBase->sign = '+';
+    double value = 0.0;
+    if (terms.size() == 1 && NumericValue(terms.front(), value) && value == 1.0)
+        return newBase;
+    Node_Object *exponent = nullptr;
+    if (terms.size() == 1) {
+        exponent = DetachedCopy(terms.front());
+    } else {
+        exponent = NodeBuilder::Operator(NodeType::Plus, owner);
+        for (const Node_Object *t : terms)
+            AppendChild(exponent, DetachedCopy(t));
+    }
+    if (!IsLeafOrBracket(newBase))
+        newBase = InBracket(newBase);
+    return NewPower(newBase, exponent, owner);
+}
+
 // What the candidate c shares with the factor g, as a new node, or null.
-Node_Object *CommonWith(const Node_Object *c, const Node_Object *g, Tree_Object *owner)
+// Numbers share their greatest common divisor when both are whole; factors
+// of one base share the smaller of each pair of matching exponent terms.
+Node_Object *CommonWith(FactoringRules &rules, const Node_Object *c, const Node_Object *g,
+                        Tree_Object *owner)
 {
     if (IsType(c, NodeType::Value) && IsType(g, NodeType::Value)) {
         const double a = ValueOf(c);
@@ -101,27 +211,39 @@ Node_Object *CommonWith(const Node_Object *c, const Node_Object *g, Tree_Object 
         }
         return a == b ? new Value_Object(a, owner) : nullptr;
     }
-    double ce = 0.0;
-    double ge = 0.0;
-    if (NumericExponent(c, ce) && NumericExponent(g, ge) && ce > 0 && ge > 0 &&
-        SameUnsigned(PowerBase(c), PowerBase(g))) {
-        const Node_Object *smaller = ce <= ge ? c : g;
-        Node_Object *common = smaller->CloneSubtree();
-        if (common)
-            common->sign = '+';
+    const bool cPower = IsType(c, NodeType::Power) && c->childCount == 2;
+    const bool gPower = IsType(g, NodeType::Power) && g->childCount == 2;
+    if (!cPower && !gPower) {
+        if (!SameUnsigned(c, g))
+            return nullptr;
+        Node_Object *common = DetachedCopy(c);
+        common->sign = '+';
         return common;
     }
-    if (SameUnsigned(c, g)) {
-        Node_Object *common = c->CloneSubtree();
-        if (common)
-            common->sign = '+';
-        return common;
+    const Node_Object *base = PowerBase(c);
+    if (!SameUnsigned(base, PowerBase(g)))
+        return nullptr;
+    if (cPower != gPower && IsSymbolicExponent(cPower ? c->lastChild : g->lastChild))
+        return nullptr;
+    // A factor without an exponent stands for base^1.
+    Node_Object *one = new Value_Object(1.0, owner);
+    const Node_Object *cExponent = cPower ? c->lastChild : one;
+    const Node_Object *gExponent = gPower ? g->lastChild : one;
+    std::vector<const Node_Object *> common;
+    for (const Node_Object *a : ExponentTerms(cExponent)) {
+        for (const Node_Object *b : ExponentTerms(gExponent)) {
+            if (ExponentTermsMatch(rules, a, b))
+                common.push_back(SmallerExponentTerm(a, b));
+        }
     }
-    return nullptr;
+    Node_Object *result = common.empty() ? nullptr : PowerOfTerms(base, common, owner);
+    Node_Object::DeleteSubtree(one);
+    return result;
 }
 
 // The part of the candidate that every further term shares, or null.
-Node_Object *CommonPartOfFactor(const Node_Object *candidate, const Node_Object *sum)
+Node_Object *CommonPartOfFactor(FactoringRules &rules, const Node_Object *candidate,
+                                const Node_Object *sum)
 {
     if (IsType(candidate, NodeType::Value) && ValueOf(candidate) == 1.0)
         return nullptr;
@@ -132,7 +254,7 @@ Node_Object *CommonPartOfFactor(const Node_Object *candidate, const Node_Object 
     for (const Node_Object *term = sum->firstChild->next; term && common; term = term->next) {
         Node_Object *match = nullptr;
         for (const Node_Object *factor : FactorsOf(term)) {
-            if ((match = CommonWith(common, ThroughBracket(factor), candidate->owner)))
+            if ((match = CommonWith(rules, common, ThroughBracket(factor), candidate->owner)))
                 break;
         }
         Node_Object::DeleteSubtree(common);
@@ -275,7 +397,7 @@ bool HasWholeCoefficients(const Node_Object *sum)
 
 } // namespace
 
-Node_Object *FindCommonFactor(FactoringRules &, Node_Object *node, int, bool *found)
+Node_Object *FindCommonFactor(FactoringRules &rules, Node_Object *node, int, bool *found)
 {
     if (!node || (node->type != NodeType::Plus && node->type != NodeType::Forest) ||
         node->childCount < 2 || !node->firstChild || !node->firstChild->next)
@@ -304,7 +426,7 @@ Node_Object *FindCommonFactor(FactoringRules &, Node_Object *node, int, bool *fo
     for (const Node_Object *candidate : candidates) {
         if (whole && IsType(candidate, NodeType::Value))
             continue;
-        if (Node_Object *part = CommonPartOfFactor(candidate, node))
+        if (Node_Object *part = CommonPartOfFactor(rules, candidate, node))
             parts.push_back(part);
     }
     if (found)
@@ -356,11 +478,6 @@ Node_Object *PrimePowerProduct(const std::vector<double> &primes, Tree_Object *l
         return only;
     }
     return product;
-}
-
-bool IsLeafOrBracket(const Node_Object *node)
-{
-    return node && (node->Category() == NodeCategory::Leaf || IsParenthesis(node));
 }
 
 void FactorIntegersInProduct(FactoringRules &rules, Node_Object *product, bool &changed);
@@ -417,28 +534,6 @@ void FactorIntegersInTerm(FactoringRules &rules, Node_Object *&term, bool &chang
     }
 }
 
-// The steps of private work on copies are neither explained nor reported.
-class QuietWork
-{
-public:
-    explicit QuietWork(StepContext &context)
-        : context(context), explain(context.SuspendExplain()), changed(context.changed)
-    {
-    }
-    ~QuietWork()
-    {
-        context.ResumeExplain(explain);
-        context.changed = changed;
-    }
-    QuietWork(const QuietWork &) = delete;
-    QuietWork &operator=(const QuietWork &) = delete;
-
-private:
-    StepContext &context;
-    bool explain;
-    bool changed;
-};
-
 // State 1: the integers are prime-factored first when that lets a common
 // factor show. Tried on a copy; only the chosen step touches the sum.
 void ProbeIntegerFactoring(FactoringRules &rules, Node_Object *&sum, bool &changed)
@@ -468,8 +563,17 @@ void ProbeIntegerFactoring(FactoringRules &rules, Node_Object *&sum, bool &chang
     sum->mark = 2;
 }
 
-// Runs the method of the sum's state; a method that cannot apply moves the
-// state on.
+// The sums directly inside a product's factors (or their brackets).
+void FactorSumFactor(FactoringRules &rules, Node_Object *&sum, bool &local)
+{
+    sum->stage = 6;
+    RunFactoringMethods(rules, sum, local);
+    if (local && sum->stage == 5)
+        sum->stage = 6;
+}
+
+} // namespace
+
 void RunFactoringMethod(FactoringRules &rules, Node_Object *&sum, bool &changed)
 {
     switch (sum->mark) {
@@ -480,6 +584,38 @@ void RunFactoringMethod(FactoringRules &rules, Node_Object *&sum, bool &changed)
         FactorOutGCF(rules, sum, changed);
         if (IsPlus(sum))
             sum->mark = 3;
+        break;
+    case 11: // four terms put in an order that groups 2+2 or 3+1
+        RearrangeTwoTwo(rules, sum, changed);
+        break;
+    case 12: // (a·x + a·y) + (b·x + b·y) → a·(x + y) + b·(x + y)
+    case 13: // (A^2 + 2·A·B + B^2) − C^2 → (A + B)^2 − C^2
+        FactorGroupsOfFour(rules, sum, changed);
+        break;
+    case 14: // the groups are factored: the common factor comes next
+    case 22:
+        sum->mark = kFirstFactoringState;
+        break;
+    case 15: // five terms put in an order that groups 3+2
+        RearrangeThreeTwo(rules, sum, changed);
+        break;
+    case 16: // (A^2 + 2·A·B + B^2) + (c·A + c·B) → (A + B)^2 + c·(A + B)
+        FactorThreeTwo(rules, sum, changed);
+        break;
+    case 20: // six terms put in an order that groups 3+3
+        RearrangeThreeThree(rules, sum, changed);
+        break;
+    case 21: // (a·x + a·y + a·z) + (b·x + b·y + b·z) → a·(x + y + z) + b·(x + y + z)
+        FactorThreeThree(rules, sum, changed);
+        break;
+    case 23: // six terms put in an order that groups 3+2+1
+        RearrangeThreeTwoOne(rules, sum, changed);
+        break;
+    case 24: // (A^2 + 2·A·B + B^2) + (c·A + c·B) + d, the first two groups factored
+        FactorThreeTwoOne(rules, sum);
+        break;
+    case 31: // a·x^2 + b·x + c + d → a·x^2 + b·x + (c + d), a trinomial to factor
+        TryConstantGroup(rules, sum, changed);
         break;
     case 29: // (a·R^2 + b·R) + c: the coefficient out, then the square completed
         CompleteSquareInTrinomial(rules, sum, changed);
@@ -494,17 +630,6 @@ void RunFactoringMethod(FactoringRules &rules, Node_Object *&sum, bool &changed)
         break;
     }
 }
-
-// The sums directly inside a product's factors (or their brackets).
-void FactorSumFactor(FactoringRules &rules, Node_Object *&sum, bool &local)
-{
-    sum->stage = 6;
-    RunFactoringMethods(rules, sum, local);
-    if (local && sum->stage == 5)
-        sum->stage = 6;
-}
-
-} // namespace
 
 std::vector<double> PrimeFactors(double value)
 {
@@ -631,12 +756,16 @@ void BuildGCFProduct(Node_Object *&sum, Node_Object *common)
     sum->stage = 0;
     sum->mark = 1;
     Node_Object *product = NodeBuilder::Operator(NodeType::Multiply, line);
+    // A sum shared by the terms stands in brackets as a factor.
+    const auto appendFactor = [product](Node_Object *factor) {
+        AppendChild(product, IsPlus(factor) ? InBracket(factor) : factor);
+    };
     if (IsMultiply(common)) {
         while (common->firstChild)
-            AppendChild(product, Unlinked(common->firstChild));
+            appendFactor(Unlinked(common->firstChild));
         Node_Object::DeleteSubtree(common);
     } else {
-        AppendChild(product, common);
+        appendFactor(common);
     }
     // The sum moves into the bracket: it is taken out, not deleted.
     MoveUnder(sum, product);
@@ -819,7 +948,8 @@ bool DivideOutFactor(Node_Object *&part, const Node_Object *factor)
             }
             return true;
         }
-        if (SameUnsigned(f, factor)) {
+        // A bracketed factor is the same factor as its content.
+        if (SameUnsigned(ThroughBracket(f), ThroughBracket(factor))) {
             RemoveFactor(part, f);
             return true;
         }

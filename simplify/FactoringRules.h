@@ -38,6 +38,9 @@ void FactorPolynomial(FactoringRules &rules, Node_Object *&node, bool &changed);
 // is left. Bounded: a call runs at most a fixed number of methods, so a
 // chain that returns to its first method still ends.
 void RunFactoringMethods(FactoringRules &rules, Node_Object *&node, bool &changed);
+// Runs the method of the sum's state once; a method that cannot apply
+// moves the state on. sum follows the replacement.
+void RunFactoringMethod(FactoringRules &rules, Node_Object *&sum, bool &changed);
 
 // --- Prime factors ----------------------------------------------------------
 // The primes of value in ascending order, each as often as it divides it,

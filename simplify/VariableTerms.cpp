@@ -42,6 +42,19 @@ bool ContainsOtherVariable(const Node_Object *node, const QString &name)
     return false;
 }
 
+bool ContainsVariableNamed(const Node_Object *node, const QString &name)
+{
+    if (!node)
+        return false;
+    if (IsPlainVariable(node))
+        return static_cast<const Literal_Object *>(node)->Text() == name;
+    for (const Node_Object *child = node->firstChild; child; child = child->next) {
+        if (ContainsVariableNamed(child, name))
+            return true;
+    }
+    return false;
+}
+
 bool IsVariableLiteral(const QString &name, const Node_Object *node)
 {
     return IsLiteralNamed(name, node) && node->sign == '+';

@@ -16,6 +16,9 @@ bool HasOtherVariable(const QString &names, const Node_Object *node);
 // A plain variable of the subtree whose name is not name.
 bool ContainsOtherVariable(const Node_Object *node, const QString &name);
 
+// A plain variable of the subtree named name.
+bool ContainsVariableNamed(const Node_Object *node, const QString &name);
+
 // A literal with the text name and the sign '+'.
 bool IsVariableLiteral(const QString &name, const Node_Object *node);
 // A literal with the text name, either sign.

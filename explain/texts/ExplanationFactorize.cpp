@@ -1,4 +1,4 @@
-// Step texts of polynomial factoring: prime factors of an integer, the greatest common factor, the coefficient of a square.
+// Step texts of polynomial factoring: prime factors of an integer, the greatest common factor, the coefficient of a square, factoring by grouping.
 #include "explain/texts/ExplanationFactorize.h"
 
 #include "explain/Explanation.h"
@@ -272,4 +272,117 @@ void ExplanationFactorize::DifferenceOfPowers(Explanation &step, Node_Object *co
                                    QStringLiteral("B"), last->firstChild, QStringLiteral("N"),
                                    degree);
     Node_Object::DeleteSubtree(degree);
+}
+
+namespace {
+
+// The opening that the four rearrangement texts share, with its ending.
+QString RearrangeText(const QString &ending)
+{
+    return Centred(QCoreApplication::translate(
+                       "ExplanationFactorize",
+                       "<p>We need to <a href = \"#FACTOR_VERB\">factor</a> this <a href = "
+                       "\"#POLYNOMIAL\">polynomial</a> by grouping.</p><p>The first step in this "
+                       "process</p><p>consists of rearranging <a href = \"#TERM\">terms</a></p>") +
+                   ending);
+}
+
+// The square of the binomial of the first three terms: the sum inside the
+// bracketed base of the first term (of its last factor for a product).
+Node_Object *SquaredBinomial(Node_Object *sum)
+{
+    Node_Object *term = sum ? sum->firstChild : nullptr;
+    if (term && term->type == NodeType::Multiply)
+        term = term->lastChild;
+    Node_Object *base = term && term->type == NodeType::Power ? ContentOf(term->firstChild) : nullptr;
+    return base && base->type == NodeType::Plus ? base : nullptr;
+}
+
+// "In order to factor this polynomial, we need to rewrite it as a
+// difference of two squares." opening both difference-of-squares texts.
+QString DifferenceOfSquaresOpening()
+{
+    return QCoreApplication::translate(
+        "ExplanationFactorize",
+        "<p>In order to <a href = \"#FACTOR_VERB\">factor</a> this <a href = "
+        "\"#POLYNOMIAL\">polynomial</a>,</p><p>we need to rewrite it as a difference of two <a "
+        "href = \"#SQUARE\">squares</a>.</p>");
+}
+
+} // namespace
+
+void ExplanationFactorize::GroupingRearrangeTwoTwo(Explanation &step)
+{
+    step.html = RearrangeText(tr("<p>so that the first two and the last two terms</p><p>become "
+                                 "factorable <a href = \"#EXPRESSION\">expressions</a>.</p>"));
+}
+
+void ExplanationFactorize::GroupingRearrangePerfectSquare(Explanation &step)
+{
+    step.html = RearrangeText(tr("<p>so that the first three terms</p><p>can be rewritten as a "
+                                 "<a href = \"#PERFECT_SQUARE\">perfect square</a>.</p>"));
+}
+
+void ExplanationFactorize::GroupingRearrangeThreeTwo(Explanation &step)
+{
+    step.html = RearrangeText(tr("<p>so that the first three and the last two terms</p><p>become "
+                                 "factorable <a href = \"#EXPRESSION\">expressions</a>.</p>"));
+}
+
+void ExplanationFactorize::GroupingRearrangeThreeThree(Explanation &step)
+{
+    step.html = RearrangeText(tr("<p>so that the first three and the last three terms</p><p>"
+                                 "become factorable <a href = \"#EXPRESSION\">expressions</a>."
+                                 "</p>"));
+}
+
+void ExplanationFactorize::GroupingTwoAndTwo(Explanation &step)
+{
+    step.html += Centred(tr("<p>In order to <a href = \"#FACTOR_VERB\">factor</a> this <a href "
+                            "= \"#POLYNOMIAL\">polynomial</a>,</p><p>we need to independently "
+                            "factor</p><p>the first two and the last two <a href = "
+                            "\"#TERM\">terms</a>.</p><p>This creates two new terms</p><p>that "
+                            "contain a common <a href = \"#FACTOR_NOUN\">factor</a>.</p>"));
+}
+
+void ExplanationFactorize::GroupingThreeAndTwo(Explanation &step)
+{
+    step.html = Centred(tr("<p>In order to <a href = \"#FACTOR_VERB\">factor</a> this <a href "
+                           "= \"#POLYNOMIAL\">polynomial</a>,</p><p>we need to independently "
+                           "factor</p><p>the first three and the last two <a href = "
+                           "\"#TERM\">terms</a>.</p><p>This creates two new terms</p><p>that "
+                           "contain a common <a href = \"#FACTOR_NOUN\">factor</a>.</p>"));
+}
+
+void ExplanationFactorize::GroupingDifferenceOfSquares(Explanation &step)
+{
+    const QString formula = step.AddFormulaImage(QStringLiteral("A^2 + 2*A*B + B^2 = (A + B)^2"));
+    step.html += Centred(DifferenceOfSquaresOpening() +
+                         tr("<p>The first step in this procedure</p><p>consists of factoring "
+                            "</p><p>the first three <a href = \"#TERM\">terms</a> as a square of "
+                            "binomial:</p><p>%1.</p>",
+                            "NOTE: %1 is an expression.")
+                             .arg(formula));
+    if (Node_Object *binomial = SquaredBinomial(step.target)) {
+        ExplanationGeneral::InOurExample(&step);
+        ExplanationGeneral::IsEqualTo2(&step, QStringLiteral("A"), binomial->firstChild,
+                                       QStringLiteral("B"), binomial->lastChild);
+    }
+}
+
+void ExplanationFactorize::GroupingDifferenceOfSquaresGCF(Explanation &step)
+{
+    Node_Object *sum = step.target;
+    Node_Object *first = sum ? sum->firstChild : nullptr;
+    const QString gcf = first && first->firstChild ? step.AddNodeImage(first->firstChild) : QString();
+    const QString formula = step.AddFormulaImage(QStringLiteral("A^2 + 2*A*B + B^2 = (A + B)^2"));
+    step.html += Centred(DifferenceOfSquaresOpening() +
+                         tr("<p>The first step in this procedure</p><p>consists of factoring a <a "
+                            "href = \"#GCF\">GCF</a> out the first three <a href = "
+                            "\"#TERMS\">terms</a>.</p><p>Notice that the GCF %1</p><p>is itself a "
+                            "<a href = \"#PERFECT_SQUARE\">perfect square</a>,</p><p>and the "
+                            "second <a href = \"FACTOR_NOUN\">factor</a> can be converted into "
+                            "one,</p><p>by applying the following formula:</p><p>%2.</p>",
+                            "NOTE: %1 is the GCF term and %2 is an expression.")
+                             .arg(gcf, formula));
 }

@@ -1,4 +1,4 @@
-// Step texts of polynomial factoring: prime factors of an integer, the greatest common factor, the coefficient of a square.
+// Step texts of polynomial factoring: prime factors of an integer, the greatest common factor, the coefficient of a square, factoring by grouping.
 #pragma once
 
 #include <QCoreApplication>
@@ -37,4 +37,23 @@ public:
     // The target is the product a·(…) whose first factor a was factored out
     // of the terms of variable.
     static void CompleteSquareCoefficient(Explanation &step, const QString &variable);
+
+    // --- Factoring by grouping ----------------------------------------------
+    // The terms were rearranged so that the first two and the last two
+    // factor, that the first three make a perfect square, or that the first
+    // three and the last two (or three) factor.
+    static void GroupingRearrangeTwoTwo(Explanation &step);
+    static void GroupingRearrangePerfectSquare(Explanation &step);
+    static void GroupingRearrangeThreeTwo(Explanation &step);
+    static void GroupingRearrangeThreeThree(Explanation &step);
+    // The first two (three) and the last two terms were factored each on
+    // their own; appended to the step's text.
+    static void GroupingTwoAndTwo(Explanation &step);
+    static void GroupingThreeAndTwo(Explanation &step);
+    // The target is the sum whose first term is the bracketed square of the
+    // first three terms; appended.
+    static void GroupingDifferenceOfSquares(Explanation &step);
+    // The same when a GCF came out of the first three terms first: the
+    // first term is the product GCF·(square); appended.
+    static void GroupingDifferenceOfSquaresGCF(Explanation &step);
 };

@@ -215,6 +215,13 @@ void FactoringRulesTest::commonFactor_data()
     QTest::newRow("nothing common") << "3 + 5" << ParsedText("1");
     // 2 and 4 each shared a 2 with the other term's one 2, giving 4.
     QTest::newRow("each number counts once") << "2*4*x + 2" << ParsedText("2");
+    QTest::newRow("symbolic exponents share their smaller terms")
+        << "x^(n + 2) + x^(n + 1)" << QStringLiteral("+Power(+Literal x, +Plus(+Literal n, +Value 1))");
+    QTest::newRow("a symbolic exponent against a plain factor") << "x^n + x" << ParsedText("1");
+    QTest::newRow("a plain factor against an exponent ending in a number")
+        << "x^(n + 1) + x" << ParsedText("x");
+    QTest::newRow("a fraction exponent") << "x^2 + x^(1/2)"
+                                         << QStringLiteral("+Power(+Literal x, +Dive(+Value 1, +Value 2))");
 }
 
 void FactoringRulesTest::commonFactor()

@@ -1,0 +1,153 @@
+// Quiet factoring of one group of terms for factoring by grouping, through the dispatcher's own methods.
+#include "simplify/GroupFactoring.h"
+
+#include "expr/NodeTypes.h"
+#include "expr/Node_Object.h"
+#include "expr/predicates/NodeKinds.h"
+#include "simplify/FactoringRules.h"
+#include "simplify/RewriteStep.h"
+#include "simplify/StepContext.h"
+#include "simplify/TreeHelpers.h"
+
+namespace {
+
+// The dispatcher's states that these operations run one method of.
+constexpr int kPreparePowerDifference = 3;
+constexpr int kFactorPowerDifference = 4;
+constexpr int kArrangeSquareOrCube = 5;
+constexpr int kWriteTermsExplicitly = 6;
+constexpr int kFactorBinomialPower = 7;
+constexpr int kArrangeTrinomial = 8;
+constexpr int kMakeTrinomialSquareExplicit = 9;
+constexpr int kFactorTrinomial = 10;
+
+// Runs the method of one state on the sum.
+void RunState(FactoringRules &rules, Node_Object *&sum, int state, bool &changed)
+{
+    sum->mark = state;
+    RunFactoringMethod(rules, sum, changed);
+}
+
+// The bracket gives way to its content, which keeps its own sign.
+void LiftContent(Node_Object *bracket)
+{
+    Node_Object *content = Unlinked(bracket->firstChild);
+    const char sign = content->sign;
+    ReplaceSubtree(bracket, content);
+    content->sign = sign;
+}
+
+} // namespace
+
+void SimplifyQuietly(FactoringRules &rules, Node_Object *&node, int purpose)
+{
+    StepContext &context = *rules.context;
+    StepContext pass(context.problem, context.graph, context.numeric);
+    pass.explain = false;
+    pass.purpose = purpose;
+    ClearDoneFlags(node);
+    StepContext::RepeatPasses(
+        [&]() {
+            pass.changed = false;
+            node = pass.Run(node);
+            return pass.changed && node;
+        },
+        node);
+}
+
+bool TryPowerDifference(FactoringRules &rules, Node_Object *&group)
+{
+    if (!IsPlus(group))
+        return false;
+    StepContext &context = *rules.context;
+    const bool saved = context.SuspendExplain();
+    bool prepared = false;
+    RunState(rules, group, kPreparePowerDifference, prepared);
+    bool factored = false;
+    if (IsPlus(group))
+        RunState(rules, group, kFactorPowerDifference, factored);
+    context.ResumeExplain(saved);
+    return prepared || factored;
+}
+
+bool FactorGroupAsPowerDifference(FactoringRules &rules, Node_Object *&group)
+{
+    Node_Object *probe = DetachedCopy(group);
+    const bool common = QuietFactorOutGCF(rules, probe);
+    Node_Object::DeleteSubtree(probe);
+    if (!common) {
+        const bool factored = TryPowerDifference(rules, group);
+        group = TidyNode(group, false);
+        return factored;
+    }
+    QuietFactorOutGCF(rules, group);
+    Node_Object *bracket = IsMultiply(group) ? group->lastChild : nullptr;
+    if (!IsParenthesis(bracket) || !bracket->firstChild)
+        return true;
+    Node_Object *content = bracket->firstChild;
+    SimplifyQuietly(rules, content, 0);
+    if (!IsPlus(content))
+        return false;
+    if (TryPowerDifference(rules, content) && content->parent == bracket)
+        LiftContent(bracket);
+    return true;
+}
+
+void FactorGroupAsBinomialSquare(FactoringRules &rules, Node_Object *&group, bool &changed)
+{
+    changed = false;
+    StepContext &context = *rules.context;
+    const bool saved = context.SuspendExplain();
+    bool common = false;
+    FactorOutGCF(rules, group, common);
+    if (common) {
+        Node_Object *last = group->lastChild;
+        SimplifyQuietly(rules, last, 0);
+        if (IsParenthesis(last) && last->firstChild) {
+            Node_Object *content = last->firstChild;
+            bool squared = false;
+            FactorBinomialPowerNow(rules, content, squared);
+            if (squared) {
+                last = group->lastChild;
+                SimplifyQuietly(rules, last, 0);
+                if (IsParenthesis(last) && last->firstChild)
+                    LiftContent(last);
+                changed = true;
+            }
+        }
+    } else {
+        FactorBinomialPowerNow(rules, group, changed);
+        // Purpose 2: the simplification does not factor the group again.
+        SimplifyQuietly(rules, group, 2);
+    }
+    context.ResumeExplain(saved);
+}
+
+void FactorBinomialPowerNow(FactoringRules &rules, Node_Object *&sum, bool &changed)
+{
+    changed = false;
+    if (!IsPlus(sum))
+        return;
+    bool arranged = false;
+    RunState(rules, sum, kArrangeSquareOrCube, arranged);
+    if (IsPlus(sum) && sum->mark == kWriteTermsExplicitly)
+        RunState(rules, sum, kFactorBinomialPower, changed);
+}
+
+bool IsFactorableTrinomial(FactoringRules &rules, const Node_Object *sum)
+{
+    if (!IsPlus(sum) || sum->childCount != 3)
+        return false;
+    StepContext &context = *rules.context;
+    const bool saved = context.SuspendExplain();
+    Node_Object *copy = DetachedCopy(sum);
+    bool arranged = false;
+    RunState(rules, copy, kArrangeTrinomial, arranged);
+    // A trinomial whose sign was inverted stands in a negated bracket.
+    const Node_Object *arrangedSum = ThroughBracket(copy);
+    const bool found = IsPlus(arrangedSum) && (arrangedSum->mark == kMakeTrinomialSquareExplicit ||
+                                               arrangedSum->mark == kFactorTrinomial);
+    Node_Object::DeleteSubtree(copy);
+    context.ResumeExplain(saved);
+    return found;
+}

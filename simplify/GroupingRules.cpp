@@ -1,0 +1,538 @@
+// Factoring by grouping: sums of four, five and six terms rearranged and split into groups that factor, and constant terms bracketed.
+#include "simplify/GroupingRules.h"
+
+#include "explain/Explanation.h"
+#include "explain/texts/ExplanationFactorize.h"
+#include "expr/Data.h"
+#include "expr/NodeBuilder.h"
+#include "expr/NodeTypes.h"
+#include "expr/Node_Object.h"
+#include "expr/nodes/Par_Object.h"
+#include "expr/predicates/NodeKinds.h"
+#include "simplify/FactoringRules.h"
+#include "simplify/GroupFactoring.h"
+#include "simplify/NodeSimplifier.h"
+#include "simplify/ProductRules.h"
+#include "simplify/QuietWork.h"
+#include "simplify/RewriteStep.h"
+#include "simplify/StepContext.h"
+#include "simplify/TermOrders.h"
+#include "simplify/TreeHelpers.h"
+#include "simplify/VariableTerms.h"
+
+#include <functional>
+
+namespace {
+
+constexpr int kRearrangeLevel = 2;
+constexpr int kGroupingLevel = 4;
+
+// The states of the grouping methods and the ones they lead to.
+constexpr int kTwoTwo = 12;
+constexpr int kSquarePlusOne = 13;
+constexpr int kGrouped = 14;
+constexpr int kThreeTwoSearch = 15;
+constexpr int kThreeTwo = 16;
+constexpr int kTrinomialSquareSearch = 18;
+constexpr int kThreeThree = 21;
+constexpr int kThreeTwoOneSearch = 23;
+constexpr int kThreeTwoOne = 24;
+constexpr int kConstantGroup = 31;
+// The limits of the group loops: the states a group's own factoring may
+// run through before the loop lets it be.
+constexpr int kFirstGroupLimit = 8;
+constexpr int kSecondGroupLimit = 5;
+constexpr int kThreeThreeLimit = 11;
+// A group loop runs at most this many methods.
+constexpr int kMaxGroupMethods = 32;
+// The purpose of a pass that leaves sums unfactored.
+constexpr int kNoFactoringPurpose = 2;
+// The problem's quadratic methods.
+constexpr int kFactoringMethod = 0;
+constexpr int kFormulaMethod = 2;
+// Factoring does not start over on a sum in the middle of a pass.
+constexpr int kSumFactoringStage = 6;
+
+using OrderTest = std::function<bool(FactoringRules &, const Node_Object *, const QString &)>;
+
+// The identity order of n terms, "12..n".
+QString Identity(int n)
+{
+    QString order;
+    for (int i = 1; i <= n; ++i)
+        order += QString::number(i);
+    return order;
+}
+
+Node_Object *ChildAt(Node_Object *node, int index)
+{
+    Node_Object *child = node ? node->firstChild : nullptr;
+    for (int i = 0; child && i < index; ++i)
+        child = child->next;
+    return child;
+}
+
+// The group's bracket gives way to its content. combined: the content
+// takes '-' when its sign and the bracket's differ; else it keeps its own.
+Node_Object *UnwrapGroup(Node_Object *bracket, bool combined)
+{
+    if (!IsParenthesis(bracket) || !bracket->firstChild)
+        return bracket;
+    Node_Object *content = Unlinked(bracket->firstChild);
+    const char sign = combined ? (bracket->sign != content->sign ? '-' : '+') : content->sign;
+    ReplaceSubtree(bracket, content);
+    content->sign = sign;
+    return content;
+}
+
+// A group still holding a sum is done; a common factor taken out has its
+// quotient finished, so that the groups show the factor they share, and
+// leaves its bracket.
+void FinishGroup(FactoringRules &rules, Node_Object *bracket)
+{
+    Node_Object *content = bracket->firstChild;
+    if (IsPlus(content)) {
+        bracket->done = true;
+        return;
+    }
+    Node_Object *quotient = IsMultiply(content) ? content->lastChild : nullptr;
+    if (IsParenthesis(quotient) && quotient->firstChild) {
+        Node_Object *inner = quotient->firstChild;
+        SimplifyQuietly(rules, inner, kNoFactoringPurpose);
+    }
+    UnwrapGroup(bracket, false);
+}
+
+// The dispatcher on a group's content, one method a call once a method
+// has changed it, while the content is a sum whose state is within limit;
+// then the group is finished.
+void FactorGroupByDispatcher(FactoringRules &rules, Node_Object *bracket, int limit)
+{
+    if (!IsParenthesis(bracket) || !bracket->firstChild)
+        return;
+    Node_Object *content = bracket->firstChild;
+    const int mode = rules.mode;
+    rules.mode = limit;
+    bool local = false;
+    for (int runs = 0; runs < kMaxGroupMethods && IsPlus(content); ++runs) {
+        RunFactoringMethods(rules, content, local);
+        if (!local || !IsPlus(content) || content->mark > rules.mode)
+            break;
+    }
+    rules.mode = mode;
+    FinishGroup(rules, bracket);
+}
+
+// A product's brackets and nested products removed.
+void FlattenTerm(NodeSimplifier &simplifier, Node_Object *term)
+{
+    if (!IsMultiply(term))
+        return;
+    bool flattened = false;
+    RemoveProductParentheses(simplifier, term, flattened);
+}
+
+// --- The order tests, each on a grouped copy --------------------------------
+
+// 2+2: each pair factored (a common factor, or a difference or sum of
+// powers), then the pairs share a common factor.
+bool TestTwoTwoOrder(FactoringRules &rules, const Node_Object *sum, const QString &order)
+{
+    Node_Object *copy = MakeGroupedCopy(rules, sum, order, QStringLiteral("22"));
+    NodeSimplifier simplifier(rules.context);
+    for (int group = 0; group < 2; ++group) {
+        Node_Object *bracket = ChildAt(copy, group);
+        Node_Object *content = bracket->firstChild;
+        if (IsPlus(content) && FactorGroupAsPowerDifference(rules, content))
+            FlattenTerm(simplifier, UnwrapGroup(bracket, false));
+    }
+    const bool found = QuietFactorOutGCF(rules, copy) && IsMultiply(copy);
+    Node_Object::DeleteSubtree(copy);
+    return found;
+}
+
+// 3+1: the first three terms the square of a binomial, and the whole a
+// difference of two squares.
+bool TestSquarePlusOneOrder(FactoringRules &rules, const Node_Object *sum, const QString &order)
+{
+    Node_Object *copy = MakeGroupedCopy(rules, sum, order, QStringLiteral("31"));
+    Node_Object *content = copy->firstChild->firstChild;
+    bool found = false;
+    FactorGroupAsBinomialSquare(rules, content, found);
+    if (found) {
+        UnwrapGroup(copy->firstChild, true);
+        UnwrapGroup(copy->lastChild, true);
+        TryPowerDifference(rules, copy);
+        found = IsMultiply(copy);
+    }
+    Node_Object::DeleteSubtree(copy);
+    return found;
+}
+
+// 3+2: the square of a binomial, and a pair that factors to the same
+// common factor.
+bool TestThreeTwoOrder(FactoringRules &rules, const Node_Object *sum, const QString &order)
+{
+    Node_Object *copy = MakeGroupedCopy(rules, sum, order, QStringLiteral("32"));
+    Node_Object *content = copy->firstChild->firstChild;
+    bool found = false;
+    FactorGroupAsBinomialSquare(rules, content, found);
+    if (found) {
+        UnwrapGroup(copy->firstChild, false);
+        Node_Object *pair = copy->lastChild->firstChild;
+        found = false;
+        if (TryPowerDifference(rules, pair) || QuietFactorOutGCF(rules, pair)) {
+            UnwrapGroup(copy->lastChild, false);
+            found = QuietFactorOutGCF(rules, copy);
+        }
+    }
+    Node_Object::DeleteSubtree(copy);
+    return found;
+}
+
+// 3+3: a common factor out of each group, then one common to both.
+bool TestThreeThreeOrder(FactoringRules &rules, const Node_Object *sum, const QString &order)
+{
+    Node_Object *copy = MakeGroupedCopy(rules, sum, order, QStringLiteral("33"));
+    bool found = false;
+    Node_Object *first = copy->firstChild->firstChild;
+    if (QuietFactorOutGCF(rules, first)) {
+        SimplifyQuietly(rules, first, 0);
+        UnwrapGroup(copy->firstChild, false);
+        Node_Object *second = copy->lastChild->firstChild;
+        if (QuietFactorOutGCF(rules, second)) {
+            SimplifyQuietly(rules, second, 0);
+            UnwrapGroup(copy->lastChild, false);
+        }
+        found = QuietFactorOutGCF(rules, copy);
+    }
+    Node_Object::DeleteSubtree(copy);
+    return found;
+}
+
+// 3+2+1: the square of a binomial, a pair with a common factor, and the
+// three parts a quadratic trinomial.
+bool TestThreeTwoOneOrder(FactoringRules &rules, const Node_Object *sum, const QString &order)
+{
+    Node_Object *copy = MakeGroupedCopy(rules, sum, order, QStringLiteral("321"));
+    Node_Object *content = copy->firstChild->firstChild;
+    bool found = false;
+    FactorGroupAsBinomialSquare(rules, content, found);
+    if (found) {
+        Node_Object *pair = ChildAt(copy, 1)->firstChild;
+        if (QuietFactorOutGCF(rules, pair))
+            SimplifyQuietly(rules, pair, 0);
+        found = IsFactorableTrinomial(rules, copy);
+    }
+    Node_Object::DeleteSubtree(copy);
+    return found;
+}
+
+// The first order of the list that passes the test, tried quietly; empty
+// when none does.
+QString FirstPassingOrder(FactoringRules &rules, const Node_Object *sum, const QStringList &orders,
+                          const OrderTest &test)
+{
+    QuietWork quiet(*rules.context);
+    for (const QString &order : orders) {
+        if (test(rules, sum, order))
+            return order;
+    }
+    return QString();
+}
+
+// The order found is applied to the real sum; a step only when it moved a term.
+void ApplyFoundOrder(FactoringRules &rules, Node_Object *sum, const QString &order,
+                     const char *rule, const StepText &text, bool &changed)
+{
+    RewriteStep step(*rules.context, sum, rule, kRearrangeLevel);
+    bool moved = false;
+    ApplyTermOrder(sum, order, moved);
+    if (!moved)
+        return;
+    changed = true;
+    step.Record(sum, text);
+}
+
+QStringList OrdersOf(int terms)
+{
+    QStringList orders;
+    TermOrders(orders, Identity(terms));
+    return orders;
+}
+
+} // namespace
+
+Node_Object *MakeGroupedCopy(FactoringRules &rules, const Node_Object *sum, const QString &order,
+                             const QString &sizes)
+{
+    Node_Object *copy = DetachedCopy(sum);
+    bool moved = false;
+    ApplyTermOrder(copy, order, moved);
+    GroupTermsBySizes(rules, copy, sizes);
+    return copy;
+}
+
+void RearrangeTwoTwo(FactoringRules &rules, Node_Object *&sum, bool &changed)
+{
+    changed = false;
+    if (sum->childCount != 4) {
+        sum->mark = kThreeTwoSearch;
+        return;
+    }
+    int next = kConstantGroup;
+    const QString order = FirstPassingOrder(
+        rules, sum, OrdersOf(4),
+        [&next](FactoringRules &r, const Node_Object *s, const QString &o) {
+            if (TestTwoTwoOrder(r, s, o)) {
+                next = kTwoTwo;
+                return true;
+            }
+            if (TestSquarePlusOneOrder(r, s, o)) {
+                next = kSquarePlusOne;
+                return true;
+            }
+            return false;
+        });
+    if (!order.isEmpty()) {
+        if (next == kTwoTwo)
+            ApplyFoundOrder(rules, sum, order, "RearrangeTwoTwo",
+                            [](Explanation &e) { ExplanationFactorize::GroupingRearrangeTwoTwo(e); },
+                            changed);
+        else
+            ApplyFoundOrder(rules, sum, order, "RearrangeTwoTwo",
+                            [](Explanation &e) {
+                                ExplanationFactorize::GroupingRearrangePerfectSquare(e);
+                            },
+                            changed);
+    }
+    sum->mark = next;
+}
+
+void FactorGroupsOfFour(FactoringRules &rules, Node_Object *&sum, bool &changed)
+{
+    changed = false;
+    const bool twoTwo = sum->mark == kTwoTwo;
+    StepContext &context = *rules.context;
+    RewriteStep step(context, sum, "FactorGroupsOfFour", kGroupingLevel);
+    Node_Object *grouped =
+        MakeGroupedCopy(rules, sum, Identity(sum->childCount),
+                        twoTwo ? QStringLiteral("22") : QStringLiteral("31"));
+    {
+        const bool saved = context.SuspendExplain();
+        FactorGroupByDispatcher(rules, grouped->firstChild, kFirstGroupLimit);
+        if (twoTwo)
+            FactorGroupByDispatcher(rules, grouped->lastChild, kSecondGroupLimit);
+        else
+            UnwrapGroup(grouped->lastChild, false);
+        context.ResumeExplain(saved);
+    }
+    changed = true;
+    grouped->mark = kGrouped;
+    grouped->stage = kSumFactoringStage;
+    StepText text;
+    if (twoTwo)
+        text = [](Explanation &e) { ExplanationFactorize::GroupingTwoAndTwo(e); };
+    else if (IsMultiply(grouped->firstChild))
+        text = [](Explanation &e) { ExplanationFactorize::GroupingDifferenceOfSquaresGCF(e); };
+    else
+        text = [](Explanation &e) { ExplanationFactorize::GroupingDifferenceOfSquares(e); };
+    sum = step.Replace(sum, grouped, text);
+}
+
+void RearrangeThreeTwo(FactoringRules &rules, Node_Object *&sum, bool &changed)
+{
+    changed = false;
+    if (sum->childCount != 5) {
+        sum->mark = kTrinomialSquareSearch;
+        return;
+    }
+    const QString order = FirstPassingOrder(rules, sum, OrdersOf(5), TestThreeTwoOrder);
+    if (order.isEmpty()) {
+        sum->mark = kConstantGroup;
+        return;
+    }
+    ApplyFoundOrder(rules, sum, order, "RearrangeThreeTwo",
+                    [](Explanation &e) { ExplanationFactorize::GroupingRearrangeThreeTwo(e); },
+                    changed);
+    sum->mark = kThreeTwo;
+}
+
+void FactorThreeTwo(FactoringRules &rules, Node_Object *&sum, bool &changed)
+{
+    changed = false;
+    if (sum->mark != kThreeTwo || sum->childCount != 5)
+        return;
+    StepContext &context = *rules.context;
+    RewriteStep step(context, sum, "FactorThreeTwo", kGroupingLevel);
+    Node_Object *grouped = MakeGroupedCopy(rules, sum, Identity(5), QStringLiteral("32"));
+    bool squared = false;
+    {
+        const bool saved = context.SuspendExplain();
+        Node_Object *content = grouped->firstChild->firstChild;
+        FactorGroupAsBinomialSquare(rules, content, squared);
+        if (squared) {
+            UnwrapGroup(grouped->firstChild, false);
+            Node_Object *pair = grouped->lastChild->firstChild;
+            if (!QuietFactorOutGCF(rules, pair))
+                TryPowerDifference(rules, pair);
+            UnwrapGroup(grouped->lastChild, false);
+        }
+        context.ResumeExplain(saved);
+    }
+    // A first group that is no square leaves the sum as it was.
+    if (!squared) {
+        Node_Object::DeleteSubtree(grouped);
+        return;
+    }
+    changed = true;
+    sum = step.Replace(sum, grouped,
+                       [](Explanation &e) { ExplanationFactorize::GroupingThreeAndTwo(e); });
+}
+
+void RearrangeThreeThree(FactoringRules &rules, Node_Object *&sum, bool &changed)
+{
+    changed = false;
+    const QString order = sum->childCount == 6
+                              ? FirstPassingOrder(rules, sum, OrdersOf(6), TestThreeThreeOrder)
+                              : QString();
+    if (order.isEmpty()) {
+        sum->mark = kThreeTwoOneSearch;
+        return;
+    }
+    ApplyFoundOrder(rules, sum, order, "RearrangeThreeThree",
+                    [](Explanation &e) { ExplanationFactorize::GroupingRearrangeThreeThree(e); },
+                    changed);
+    sum->mark = kThreeThree;
+}
+
+void FactorThreeThree(FactoringRules &rules, Node_Object *&sum, bool &changed)
+{
+    changed = false;
+    if (sum->childCount != 6)
+        return;
+    StepContext &context = *rules.context;
+    RewriteStep step(context, sum, "FactorThreeThree", kGroupingLevel);
+    Node_Object *grouped = MakeGroupedCopy(rules, sum, Identity(6), QStringLiteral("33"));
+    {
+        const bool saved = context.SuspendExplain();
+        // One dispatcher call a group: the first method that changes it.
+        for (Node_Object *bracket = grouped->firstChild; bracket;) {
+            Node_Object *following = bracket->next;
+            Node_Object *content = bracket->firstChild;
+            const int mode = rules.mode;
+            rules.mode = kThreeThreeLimit;
+            bool local = false;
+            if (IsPlus(content))
+                RunFactoringMethods(rules, content, local);
+            rules.mode = mode;
+            if (IsMultiply(bracket->firstChild))
+                FinishGroup(rules, bracket);
+            bracket = following;
+        }
+        context.ResumeExplain(saved);
+    }
+    changed = true;
+    grouped->stage = kSumFactoringStage;
+    // The grouping is the rearrangement's second half: it has no text of its own.
+    sum = step.Replace(sum, grouped, nullptr);
+}
+
+void RearrangeThreeTwoOne(FactoringRules &rules, Node_Object *&sum, bool &changed)
+{
+    changed = false;
+    QStringList orders;
+    ThreeTwoOneOrders(orders);
+    const QString order = sum->childCount == 6
+                              ? FirstPassingOrder(rules, sum, orders, TestThreeTwoOneOrder)
+                              : QString();
+    if (order.isEmpty()) {
+        sum->mark = kNoFactoringLeft;
+        return;
+    }
+    ApplyFoundOrder(rules, sum, order, "RearrangeThreeTwoOne", nullptr, changed);
+    sum->mark = kThreeTwoOne;
+}
+
+void FactorThreeTwoOne(FactoringRules &rules, Node_Object *&sum)
+{
+    if (sum->childCount != 6)
+        return;
+    StepContext &context = *rules.context;
+    {
+        RewriteStep step(context, sum, "FactorThreeTwoOne", kGroupingLevel);
+        GroupTermsBySizes(rules, sum, QStringLiteral("321"));
+        step.Record(sum, nullptr);
+    }
+    // The square of the first group is shown with its own steps.
+    Node_Object *content = sum->firstChild->firstChild;
+    const int mode = rules.mode;
+    rules.mode = kFirstGroupLimit;
+    for (int runs = 0; runs < kMaxGroupMethods && IsPlus(content); ++runs) {
+        bool local = false;
+        RunFactoringMethods(rules, content, local);
+        if (!local)
+            break;
+    }
+    rules.mode = mode;
+    Node_Object *pair = ChildAt(sum, 1);
+    if (IsParenthesis(pair) && IsPlus(pair->firstChild)) {
+        RewriteStep step(context, sum, "FactorThreeTwoOne", kGroupingLevel);
+        Node_Object *pairContent = pair->firstChild;
+        if (QuietFactorOutGCF(rules, pairContent))
+            step.Record(sum, nullptr);
+    }
+    sum->mark = kGrouped;
+    sum->stage = kSumFactoringStage;
+}
+
+void TryConstantGroup(FactoringRules &rules, Node_Object *&sum, bool &changed)
+{
+    changed = false;
+    StepContext &context = *rules.context;
+    // A side of an equation solved by the formula; one whose quadratic
+    // method is still Factoring is tried as the formula would take it,
+    // and the problem keeps the user's choice.
+    const int method = context.problem->quadraticMethod;
+    const bool formula = IsType(sum->parent, NodeType::Equal) &&
+                         (method == kFactoringMethod || method == kFormulaMethod);
+    const QString name = context.SolveFor();
+    int withVariable = 0;
+    for (const Node_Object *term = sum->firstChild; term; term = term->next) {
+        if (ContainsVariableNamed(term, name))
+            ++withVariable;
+    }
+    if (!formula || withVariable != 2) {
+        sum->mark = kNoFactoringLeft;
+        return;
+    }
+    Node_Object *copy = DetachedCopy(sum);
+    GroupConstantTerms(copy, rules);
+    const bool found = IsFactorableTrinomial(rules, copy);
+    Node_Object::DeleteSubtree(copy);
+    if (!found) {
+        sum->mark = kNoFactoringLeft;
+        return;
+    }
+    // The dispatcher starts over on the regrouped sum in the same call.
+    RewriteStep step(context, sum, "TryConstantGroup", 0);
+    GroupConstantTerms(sum, rules);
+    step.Record(sum, nullptr);
+    sum->mark = kFirstFactoringState;
+}
+
+void GroupConstantTerms(Node_Object *&sum, FactoringRules &rules)
+{
+    const QString name = rules.context->SolveFor();
+    Tree_Object *line = sum->owner;
+    Node_Object *inner = NodeBuilder::Operator(NodeType::Plus, line);
+    for (Node_Object *term = sum->firstChild; term;) {
+        Node_Object *following = term->next;
+        if (!ContainsVariableNamed(term, name))
+            AppendChild(inner, Unlinked(term));
+        term = following;
+    }
+    auto *bracket = new Par_Object(0, line, false);
+    AppendChild(bracket, inner);
+    AppendChild(sum, bracket);
+}

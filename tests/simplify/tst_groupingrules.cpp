@@ -1,0 +1,177 @@
+// Factoring by grouping: rearranged terms, groups factored, the common factor of the groups, constant terms bracketed, stepped with every step an equality.
+#include "explain/Explanation.h"
+#include "expr/Data.h"
+#include "expr/Node_Object.h"
+#include "expr/Tree_Object.h"
+#include "simplify/FactoringRules.h"
+#include "simplify/GroupingRules.h"
+#include "simplify/StepContext.h"
+#include "support/StepHarness.h"
+#include "support/TreeText.h"
+
+#include <QtTest>
+
+class GroupingRulesTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void grouped_data();
+    void grouped();
+    void rearrangementText();
+    void noOrderFitsEndsTheChain_data();
+    void noOrderFitsEndsTheChain();
+    void constantTermsBracketed();
+    void constantGroupKeepsTheChosenQuadraticMethod();
+};
+
+namespace {
+
+// The Factor command's steps from a factoring state: the sum at the top
+// starts in state, then one factoring step a line until none applies.
+void FactorFrom(StepHarness &harness, int state)
+{
+    bool first = true;
+    const auto factor = [&first, state](StepContext &context, Node_Object *&root) {
+        if (first && root)
+            root->mark = state;
+        first = false;
+        FactoringRules rules(&context);
+        bool changed = false;
+        FactorPolynomial(rules, root, changed);
+        return changed;
+    };
+    for (int steps = 0; steps < 12 && harness.Transform(factor); ++steps) {
+    }
+}
+
+} // namespace
+
+// problem, the state its factoring starts in, the rule of each step in
+// order, and the factored line.
+void GroupingRulesTest::grouped_data()
+{
+    QTest::addColumn<QString>("problem");
+    QTest::addColumn<int>("state");
+    QTest::addColumn<QStringList>("rules");
+    QTest::addColumn<QString>("result");
+
+    // The pairs of the typed order share nothing; the rotation "2341" does.
+    QTest::newRow("ax + by + ay + bx") << "a*x + b*y + a*y + b*x" << 11
+                                       << QStringList{"RearrangeTwoTwo", "FactorGroupsOfFour",
+                                                      "FactorOutGCF"}
+                                       << ParsedText("(b + a)(y + x)");
+    // An order that already groups records no rearrangement.
+    QTest::newRow("pairs in order") << "a*x + a*y + b*x + b*y" << 11
+                                    << QStringList{"FactorGroupsOfFour", "FactorOutGCF"}
+                                    << ParsedText("(x + y)(a + b)");
+    QTest::newRow("3+3 in order") << "a*x + a*y + a*z + b*x + b*y + b*z" << 20
+                                  << QStringList{"FactorThreeThree", "FactorOutGCF"}
+                                  << ParsedText("(x + y + z)(a + b)");
+    QTest::newRow("3+3 rearranged") << "a*x + b*x + a*y + b*y + a*z + b*z" << 20
+                                    << QStringList{"RearrangeThreeThree", "FactorThreeThree",
+                                                   "FactorOutGCF"}
+                                    << ParsedText("(x + y + z)(a + b)");
+}
+
+void GroupingRulesTest::grouped()
+{
+    QFETCH(QString, problem);
+    QFETCH(int, state);
+    QFETCH(QStringList, rules);
+    QFETCH(QString, result);
+
+    StepHarness harness(problem);
+    FactorFrom(harness, state);
+    QCOMPARE(harness.FirstRules(), rules);
+    QCOMPARE(harness.Line(), result);
+    QVERIFY2(harness.check.failures.isEmpty(), qPrintable(harness.check.failures.join('\n')));
+    QVERIFY2(harness.Faults().isEmpty(), qPrintable(harness.Faults()));
+}
+
+void GroupingRulesTest::rearrangementText()
+{
+    StepHarness harness(QStringLiteral("a*x + b*y + a*y + b*x"));
+    FactorFrom(harness, 11);
+    QCOMPARE(harness.Line(1), ParsedText("b*y + a*y + b*x + a*x"));
+    const QStringList texts = harness.AllTexts();
+    QVERIFY(!texts.isEmpty());
+    QVERIFY(texts.first().startsWith(QStringLiteral(
+        "<center><p>We need to <a href = \"#FACTOR_VERB\">factor</a> this <a href = "
+        "\"#POLYNOMIAL\">polynomial</a> by grouping.</p>")));
+    QVERIFY(texts.first().contains(QStringLiteral("<p>so that the first two and the last two terms</p>")));
+    QCOMPARE(harness.problem.lines.at(1)->stepLevel, 2);
+    QVERIFY(texts.at(1).contains(QStringLiteral("<p>we need to independently factor</p><p>the first "
+                                                "two and the last two <a href = \"#TERM\">terms</a>")));
+    QCOMPARE(harness.problem.lines.at(2)->stepLevel, 4);
+}
+
+void GroupingRulesTest::noOrderFitsEndsTheChain_data()
+{
+    QTest::addColumn<QString>("problem");
+    QTest::addColumn<int>("state");
+
+    QTest::newRow("four terms") << "a*x + b*y + c*z + d*w" << 11;
+    QTest::newRow("five terms") << "a + b + c + d + e" << 15;
+    QTest::newRow("six terms") << "a + b + c + d + e + f" << 20;
+    QTest::newRow("seven terms") << "a + b + c + d + e + f + g" << 11;
+}
+
+// A sum that no order fits is left as it was: no line, no step, and the
+// next factoring starts from the first method again.
+void GroupingRulesTest::noOrderFitsEndsTheChain()
+{
+    QFETCH(QString, problem);
+    QFETCH(int, state);
+
+    StepHarness harness(problem);
+    Tree_Object *line = harness.problem.LastLine();
+    StepContext context(&harness.problem, false, false);
+    FactoringRules rules(&context);
+    Node_Object *sum = line->root;
+    sum->mark = state;
+    bool changed = false;
+    RunFactoringMethods(rules, sum, changed);
+    QVERIFY(!changed);
+    QCOMPARE(sum, line->root);
+    QCOMPARE(TreeText::Write(sum), ParsedText(problem));
+    QCOMPARE(sum->mark, kFirstFactoringState);
+    QVERIFY(line->explanations.empty());
+    QVERIFY2(harness.Faults().isEmpty(), qPrintable(harness.Faults()));
+}
+
+void GroupingRulesTest::constantTermsBracketed()
+{
+    StepHarness harness(QStringLiteral("x^2 + 3 + 2x + 4"));
+    harness.problem.solveFor = QStringLiteral("x");
+    Tree_Object *line = harness.problem.LastLine();
+    StepContext context(&harness.problem, false, false);
+    FactoringRules rules(&context);
+    Node_Object *sum = line->root;
+    GroupConstantTerms(sum, rules);
+    QCOMPARE(TreeText::Write(line->root),
+             QStringLiteral("+Plus(+Power(+Literal x, +Value 2), +Multiply(+Value 2, +Literal x), "
+                            "+Parenthesis(+Plus(+Value 3, +Value 4)))"));
+    QCOMPARE(TreeText::LinkErrors(line->root), QString());
+}
+
+// The constant-group test treats Factoring as the formula for its own
+// question only: the problem's quadratic method used to be switched to
+// the formula by every sum that reached it.
+void GroupingRulesTest::constantGroupKeepsTheChosenQuadraticMethod()
+{
+    StepHarness harness(QStringLiteral("x^2 + 3 + 2x + 4 = 0"));
+    harness.problem.solveFor = QStringLiteral("x");
+    harness.problem.quadraticMethod = 0;
+    Tree_Object *line = harness.problem.LastLine();
+    StepContext context(&harness.problem, false, false);
+    FactoringRules rules(&context);
+    Node_Object *sum = line->root->firstChild;
+    bool changed = false;
+    TryConstantGroup(rules, sum, changed);
+    QCOMPARE(harness.problem.quadraticMethod, 0);
+    QVERIFY(!changed);
+}
+
+QTEST_MAIN(GroupingRulesTest)
+#include "tst_groupingrules.moc"
