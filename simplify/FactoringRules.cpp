@@ -453,6 +453,9 @@ constexpr int kGcfLevel = 4;
 constexpr int kMaxMethodRuns = 64;
 // A node the rules leave unchanged.
 constexpr int kKeepMark = 101;
+// The states that prepare and factor a difference or sum of powers.
+constexpr int kPreparePowerDifferenceState = 3;
+constexpr int kFactorPowerDifferenceState = 4;
 
 // The prime powers of the list, ascending: p, or p^k for a run of k equal primes.
 Node_Object *PrimePowerProduct(const std::vector<double> &primes, Tree_Object *line)
@@ -539,6 +542,7 @@ void FactorIntegersInTerm(FactoringRules &rules, Node_Object *&term, bool &chang
 void ProbeIntegerFactoring(FactoringRules &rules, Node_Object *&sum, bool &changed)
 {
     bool helps = false;
+    bool powersHelp = false;
     {
         QuietWork quiet(*rules.context);
         Node_Object *copy = DetachedCopy(sum);
@@ -547,7 +551,8 @@ void ProbeIntegerFactoring(FactoringRules &rules, Node_Object *&sum, bool &chang
         Node_Object::DeleteSubtree(copy);
         copy = DetachedCopy(sum);
         // Numbers already share their greatest common divisor; prime factors
-        // are shown only where they make a common factor appear.
+        // are shown only where they make a common factor appear, or a
+        // difference or sum of powers (9 as 3^2 in x^2 − 9).
         bool factored = false;
         if (!plain)
             FactorIntegers(rules, copy, factored);
@@ -556,11 +561,20 @@ void ProbeIntegerFactoring(FactoringRules &rules, Node_Object *&sum, bool &chang
             FactorOutGCF(rules, copy, common);
             helps = common;
         }
+        if (factored && !helps && IsPlus(copy)) {
+            bool prepared = false;
+            copy->mark = kPreparePowerDifferenceState;
+            RunFactoringMethod(rules, copy, prepared);
+            if (IsPlus(copy) && copy->mark == kFactorPowerDifferenceState)
+                RunFactoringMethod(rules, copy, powersHelp);
+        }
         Node_Object::DeleteSubtree(copy);
     }
-    if (helps)
+    if (helps || powersHelp)
         FactorIntegers(rules, sum, changed);
-    sum->mark = 2;
+    // After the primes of a power difference the next call finds no
+    // integer left and goes on to the common factor.
+    sum->mark = powersHelp && changed ? kFirstFactoringState : 2;
 }
 
 // The sums directly inside a product's factors (or their brackets).
