@@ -26,6 +26,10 @@ namespace {
 // The last rule stage of a fraction (the stage after it finishes the machine).
 constexpr int kLastFractionStage = 11;
 constexpr int kLastDivideStage = 0;
+// A node the rules leave unchanged.
+constexpr int kKeepMark = 101;
+// The stage that evaluates the numbers of the parts.
+constexpr int kEvaluatePartsStage = 7;
 constexpr int kTrivialLevel = 1;
 constexpr int kSignsLevel = 2;
 constexpr int kComplexFractionLevel = 2;
@@ -128,6 +132,18 @@ Node_Object *SimplifyFraction(FractionRules &rules, Node_Object *node)
                                 // come with their own rules.
                                 default:
                                     break;
+                                }
+                                // Parts that were evaluated are evaluated again
+                                // in the next pass, until they are final.
+                                if (stage == kEvaluatePartsStage && changed && fraction)
+                                    fraction->stage = kEvaluatePartsStage - 1;
+                            },
+                            [](int, Node_Object *&fraction) {
+                                // A new run factors sum parts from their first method.
+                                for (Node_Object *part = fraction->firstChild; part;
+                                     part = part->next) {
+                                    if (IsPlus(part) && part->mark != kKeepMark)
+                                        part->mark = kFirstFactoringState;
                                 }
                             });
 }

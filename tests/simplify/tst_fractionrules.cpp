@@ -23,6 +23,7 @@ private slots:
     void complexFractionLines();
     void divisionByNegatedBracketKeepsItsMinus();
     void trivialFractionText();
+    void newRunFactorsSumPartsFromTheStart();
 };
 
 // problem (typed, or in tree text), the first line after it, the last
@@ -149,6 +150,23 @@ void FractionRulesTest::trivialFractionText()
     QVERIFY(texts.first().endsWith(
         QStringLiteral("</center><p>In our example, the numerator is equal to <img "
                        "source=\"IMAGE2\">.</p>")));
+}
+
+// A sum part left in the middle of its factoring by an earlier run starts
+// over with the fraction's first stage; a part the rules keep stays kept.
+void FractionRulesTest::newRunFactorsSumPartsFromTheStart()
+{
+    StepHarness harness(QStringLiteral("(x + 1)/(y + 2)"));
+    Tree_Object *line = harness.problem.LastLine();
+    Node_Object *fraction = line->root;
+    fraction->firstChild->mark = 20;
+    fraction->lastChild->mark = 101;
+    StepContext context(&harness.problem, false, false);
+    FractionRules rules(&context);
+    fraction = SimplifyFraction(rules, fraction);
+    QCOMPARE(fraction->firstChild->mark, 1);
+    QCOMPARE(fraction->lastChild->mark, 101);
+    QVERIFY2(harness.Faults().isEmpty(), qPrintable(harness.Faults()));
 }
 
 QTEST_MAIN(FractionRulesTest)
