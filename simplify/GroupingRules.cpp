@@ -502,7 +502,10 @@ void TryConstantGroup(FactoringRules &rules, Node_Object *&sum, bool &changed)
         if (ContainsVariableNamed(term, name))
             ++withVariable;
     }
-    if (!formula || withVariable != 2) {
+    // Constant terms already in one bracket are not bracketed again: the
+    // chain that starts over after the grouping would come back here.
+    const int constants = sum->childCount - withVariable;
+    if (!formula || withVariable != 2 || constants < 2) {
         sum->mark = kNoFactoringLeft;
         return;
     }

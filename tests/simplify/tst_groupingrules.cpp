@@ -23,6 +23,7 @@ private slots:
     void noOrderFitsEndsTheChain();
     void constantTermsBracketed();
     void constantGroupKeepsTheChosenQuadraticMethod();
+    void constantsAlreadyGroupedAreNotGroupedAgain();
 };
 
 namespace {
@@ -171,6 +172,26 @@ void GroupingRulesTest::constantGroupKeepsTheChosenQuadraticMethod()
     TryConstantGroup(rules, sum, changed);
     QCOMPARE(harness.problem.quadraticMethod, 0);
     QVERIFY(!changed);
+}
+
+// The constant group sends the chain back to its first method; a sum whose
+// constants are already bracketed must not be bracketed again each time
+// the chain comes round.
+void GroupingRulesTest::constantsAlreadyGroupedAreNotGroupedAgain()
+{
+    StepHarness harness(QStringLiteral("x^2 + 2x + (3 + 4) = 0"));
+    harness.problem.solveFor = QStringLiteral("x");
+    harness.problem.quadraticMethod = 2;
+    Tree_Object *line = harness.problem.LastLine();
+    const QString before = TreeText::Write(line->root);
+    StepContext context(&harness.problem, false, false);
+    FactoringRules rules(&context);
+    Node_Object *sum = line->root->firstChild;
+    bool changed = false;
+    TryConstantGroup(rules, sum, changed);
+    QVERIFY(!changed);
+    QCOMPARE(sum->mark, kNoFactoringLeft);
+    QCOMPARE(TreeText::Write(line->root), before);
 }
 
 QTEST_MAIN(GroupingRulesTest)
