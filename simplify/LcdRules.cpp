@@ -251,6 +251,16 @@ LcdRules::~LcdRules()
 
 void MultiplyByMissingFactor(LcdRules &rules, Node_Object *&lcd, const Node_Object *factor)
 {
+    // A factor of a base the denominator already has raises it to the
+    // larger power; denominators written in their primes meet here.
+    if (IsMultiply(lcd)) {
+        for (Node_Object *f = lcd->firstChild; f; f = f->next) {
+            if (RaiseToCommonBase(rules, f, factor))
+                return;
+        }
+    } else if (RaiseToCommonBase(rules, lcd, factor)) {
+        return;
+    }
     // Whole numbers join the one whole number of the denominator by their
     // least common multiple: 2 and 4 give 4, not 2·4.
     if (Node_Object *number = WholeNumberOf(lcd); number && IsWholeValue(factor)) {
@@ -263,14 +273,6 @@ void MultiplyByMissingFactor(LcdRules &rules, Node_Object *&lcd, const Node_Obje
             value->UpdateText();
             return;
         }
-    }
-    if (IsMultiply(lcd)) {
-        for (Node_Object *f = lcd->firstChild; f; f = f->next) {
-            if (RaiseToCommonBase(rules, f, factor))
-                return;
-        }
-    } else if (RaiseToCommonBase(rules, lcd, factor)) {
-        return;
     }
     Tree_Object *line = lcd->owner;
     Node_Object *product = NodeBuilder::Operator(NodeType::Multiply, line);

@@ -39,6 +39,12 @@ void LcdRulesTest::commonDenominator_data()
     QTest::newRow("a sum and a letter") << "1/(x + 1) + 1/x" << ParsedText("(x + 1)*x");
     QTest::newRow("equal denominators") << "a/b + c/b" << ParsedText("b");
     QTest::newRow("a product and a factor of it") << "1/(2x) + 1/x" << ParsedText("2x");
+    // Denominators in their primes: a prime joins its own power, not the
+    // whole number beside it (2^2·3 and 2 used to give 2^2·6).
+    QTest::newRow("primes: a prime and its power")
+        << "1/(2^2*3) + 1/2" << ParsedText("2^2*3");
+    QTest::newRow("primes: a power after its prime")
+        << "1/(2*3) + 1/2^2 + 1/3^2" << ParsedText("2^2*3^2");
 }
 
 void LcdRulesTest::commonDenominator()
