@@ -1,0 +1,48 @@
+// One problem template in memory: its texts, its expression and the ranges its variables are drawn from.
+#pragma once
+
+#include <QString>
+
+#include <vector>
+
+class Node_Object;
+
+// Both bounds are inclusive. A list read from text keeps the order in which
+// it was written, so low may exceed high until the list is normalised.
+struct ValueRange
+{
+    int low = 0;
+    int high = 0;
+
+    bool operator==(const ValueRange &other) const
+    {
+        return low == other.low && high == other.high;
+    }
+};
+
+// The settings of one variable: where its value is drawn from, and the
+// letters of the variables whose values it must not take.
+struct VariableRange
+{
+    QString variable;
+    std::vector<ValueRange> ranges;
+    QString exclude;
+};
+
+// The record owns its expression, which belongs to no line.
+class ProblemTemplate
+{
+public:
+    ProblemTemplate();
+    ProblemTemplate(const ProblemTemplate &) = delete;
+    ProblemTemplate &operator=(const ProblemTemplate &) = delete;
+    ~ProblemTemplate();
+
+    // Takes the tree over, deleting the one held before.
+    void SetExpression(Node_Object *tree);
+
+    QString description;
+    QString name;
+    Node_Object *expression = nullptr; // null in the empty record
+    std::vector<VariableRange> variables; // in the order of the page's rows
+};

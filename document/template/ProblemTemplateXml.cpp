@@ -1,0 +1,96 @@
+// The "ProblemTemplate" element of a template file: its reader and its writer.
+#include "document/template/ProblemTemplateXml.h"
+
+#include "document/NodeXml.h"
+#include "document/ProblemXml.h"
+#include "document/template/ProblemTemplate.h"
+#include "document/template/RangeText.h"
+#include "expr/Data.h"
+#include "expr/Node_Object.h"
+#include "expr/Tree_Object.h"
+
+#include <QDomDocument>
+#include <QDomElement>
+
+namespace ProblemTemplateXml
+{
+
+namespace
+{
+
+void AppendText(QDomDocument &document, QDomElement &parent, const QString &tag,
+                const QString &text)
+{
+    QDomElement child = document.createElement(tag);
+    child.appendChild(document.createTextNode(text));
+    parent.appendChild(child);
+}
+
+void ReadRanges(ProblemTemplate &record, const QDomElement &ranges)
+{
+    for (QDomElement range = ranges.firstChildElement(QStringLiteral("range")); !range.isNull();
+         range = range.nextSiblingElement(QStringLiteral("range"))) {
+        VariableRange variable;
+        variable.variable = range.attribute(QStringLiteral("var"));
+        // A damaged range text keeps what was read before the damage.
+        ParseRangeList(range.attribute(QStringLiteral("r")), variable.ranges);
+        variable.exclude = range.attribute(QStringLiteral("exclude"));
+        record.variables.push_back(std::move(variable));
+    }
+}
+
+} // namespace
+
+void WriteProblemTemplate(const ProblemTemplate &record, QDomDocument &document,
+                          QDomElement &parent)
+{
+    QDomElement element = document.createElement(QStringLiteral("ProblemTemplate"));
+    AppendText(document, element, QStringLiteral("name"), record.name);
+    AppendText(document, element, QStringLiteral("description"), record.description);
+    parent.appendChild(element);
+    if (record.expression) {
+        QDomElement node = NodeToXml(record.expression, document);
+        AppendNodeChildrenXml(record.expression, document, node);
+        element.appendChild(node);
+    }
+    QDomElement ranges = document.createElement(QStringLiteral("ranges"));
+    for (const VariableRange &variable : record.variables) {
+        QDomElement range = document.createElement(QStringLiteral("range"));
+        range.setAttribute(QStringLiteral("var"), variable.variable);
+        range.setAttribute(QStringLiteral("r"), RangeListText(variable.ranges));
+        range.setAttribute(QStringLiteral("exclude"), variable.exclude);
+        ranges.appendChild(range);
+    }
+    element.appendChild(ranges);
+}
+
+bool ReadProblemTemplate(ProblemTemplate &record, const QDomElement &element, QString &error)
+{
+    Data lines(nullptr);
+    int position = 0;
+    for (QDomElement child = element.firstChildElement(); !child.isNull();
+         child = child.nextSiblingElement()) {
+        const QString tag = child.tagName();
+        if (tag == QLatin1String("node")) {
+            // Later lines must read too, though only the first is the expression.
+            if (!ProblemXml::ReadLine(lines, child, position, error))
+                return false;
+            ++position;
+        } else if (tag == QLatin1String("description")) {
+            record.description = child.text();
+        } else if (tag == QLatin1String("name")) {
+            record.name = child.text();
+        } else if (tag == QLatin1String("ranges")) {
+            ReadRanges(record, child);
+        }
+    }
+    if (position > 0) {
+        Node_Object *copy = lines.FirstLine()->root->CloneSubtree();
+        copy->parent = copy->previous = copy->next = nullptr;
+        Node_Object::ClearOwnerRecursive(copy);
+        record.SetExpression(copy);
+    }
+    return true;
+}
+
+} // namespace ProblemTemplateXml
