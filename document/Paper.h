@@ -82,6 +82,9 @@ public:
     // Sets the origin of newLine one line gap below the line above.
     void PlaceBelow(Tree_Object *above, Tree_Object *newLine) override;
     void SetWorksheetName(const QString &name);
+    // The first line holds what the expression parser reads from text, with
+    // the caret in it.
+    void SetFirstLineText(const QString &text);
     QString WorksheetName() const;
 
     // --- Painting ------------------------------------------------------------

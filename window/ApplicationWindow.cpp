@@ -134,6 +134,9 @@ void ApplicationWindow::ConnectActions()
         {actions.newWorkspace, [this] { NewWorkspace(); }},
         {actions.newExam, [this] { NewExam(); }},
         {actions.newTemplate, [this] { NewTemplate(); }},
+        {actions.instantiateTemplate, [this] { InstantiateProblemTemplate(); }},
+        {actions.importProblems, [this] { importProblems(); }},
+        {actions.import, [this] { ImportWorksheet(); }},
         {actions.open, [this] { OpenWorkspace(); }},
         {actions.save, [this] { Save(); }},
         {actions.saveAs, [this] { SaveAs(true); }},
@@ -881,6 +884,10 @@ void ApplicationWindow::NewWorksheet()
         tabWidget->blockSignals(true);
         tabWidget->AddProblemPage();
         tabWidget->blockSignals(false);
+    } else if (workspaceKind == 1) {
+        tabWidget->blockSignals(true);
+        tabWidget->AddTemplatePage();
+        tabWidget->blockSignals(false);
     } else if (workspaceKind == 2) {
         tabWidget->blockSignals(true);
         tabWidget->AddExamProblemPage(true, true, nullptr, defaultAnswers);
@@ -893,16 +900,6 @@ void ApplicationWindow::OpenWorkspaceTabs(WizardFactory *factory)
     // Without a topic there is nothing to open.
     if (!factory)
         return;
-}
-
-void ApplicationWindow::InstantiateTemplateFile(const QString &file)
-{
-    Q_UNUSED(file);
-}
-
-void ApplicationWindow::ImportProblemFile(const QString &file)
-{
-    Q_UNUSED(file);
 }
 
 void ApplicationWindow::RemoveWorksheet()

@@ -189,6 +189,16 @@ public:
 
     // A new workspace of worksheets with its first page.
     void CreateWorkspaceTabs();
+    // A new problem set "Unnamed Exam" with its editable title page; the
+    // workspace kind is the caller's.
+    void CreateExamTabs();
+    // A new template workspace "Unnamed Template" with its first page; the
+    // workspace kind is the caller's.
+    void CreateTemplateTabs();
+    // Removes the problem pages that show nothing the teacher wrote.
+    void RemoveProblemPages();
+    // "<program> was unable to open <shortName>".
+    static void ShowUnableToOpen(const QString &shortName);
     // A new wizard worksheet of the factory's topic; no factory, no page.
     void OpenWorkspaceTabs(WizardFactory *factory);
 
@@ -256,6 +266,9 @@ public:
     std::function<QString(bool save, const QString &title, const QString &filter, const QString &start)>
         fileDialog;
     std::function<bool(const QString &program, const QStringList &arguments)> processStarter;
+    // Tests choose the text encoding of an old worksheet here (an empty
+    // choice cancels).
+    std::function<QByteArray(const QString &file, const QList<QByteArray> &choices)> encodingChooser;
     ExamLockFile *examLock = nullptr; // not owned; none: exams need no lock
     QStringList instanceOptions;
     // Translation context of file captions; empty for none.
@@ -422,8 +435,21 @@ public slots:
     void PreviewExam();
     void NewExam();
     void NewTemplate();
+    // Each template of the file becomes a problem page of the problem set
+    // (a new one without a workspace); another kind of workspace hands the
+    // file to a new instance.
+    void InstantiateProblemTemplate();
     void InstantiateTemplateFile(const QString &file);
+    // The same with the problems of a problem-set file (teachers only).
+    void importProblems();
     void ImportProblemFile(const QString &file);
+    // The problems of a worksheet of version 2.1 (".exp") become the pages
+    // of a new worksheet workspace, twenty at a time: a longer file first
+    // opens the dialog that picks the block.
+    void ImportWorksheet();
+    void ReadOldWorksheet(const QString &file);
+    void OpenImportOldProblemsDialog(int count, const QStringList &lines);
+    void ImportOldProblems(int block, const QStringList &lines);
     void OpenFile(const QString &file, const QString &caption, const QString &context, bool readOnly);
     void RemoveWorksheet() override;
 
@@ -483,6 +509,15 @@ private:
     bool AllowPlainFtp(const QString &host);
     // The actions of a workspace just read, by its kind.
     void SetLoadedActions();
+    // The file of a problem-set command read, and the problem set ready for
+    // its pages; false when the command ends here (another instance took
+    // it, or the file could not be read).
+    bool OpenProblemSetSource(const QString &file, const QString &command, QDomDocument &document,
+                              bool &showFirst);
+    void FinishProblemSetSource(bool showFirst);
+    // The encoding in which an old worksheet's bytes are read: asked only
+    // when they are neither plain ASCII nor UTF-8; empty when cancelled.
+    QByteArray ChooseTextEncoding(const QString &file, const QByteArray &bytes);
     // The full name of the file being read, for the reader.
     QString openingFileName;
 

@@ -12,6 +12,7 @@
 #include "document/exam/ProblemPaper.h"
 #include "document/exam/ProblemPaperZero.h"
 #include "document/exam/StudentIdDialog.h"
+#include "document/template/ProblemTemplatePaper.h"
 #include "document/files/AskOverwrite.h"
 #include "document/files/DocumentTransfer.h"
 #include "document/files/ExamFile.h"
@@ -51,15 +52,16 @@ QString DialogTitle(const char *text)
     return QCoreApplication::translate("ApplicationDialogTitle", text);
 }
 
-void ShowUnableToOpen(const QString &shortName)
-{
-    MessageBox::Critical(ProgramCaption,
-                         DialogMessage("%1 was unable to open %2").arg(ProgramName, shortName));
-}
-
 constexpr int kMaxRecentWorkspaces = 5;
 
 } // namespace
+
+void ApplicationWindow::ShowUnableToOpen(const QString &shortName)
+{
+    MessageBox::Critical(
+        ProgramCaption,
+        DialogMessage("%1 was unable to open %2").arg(ProgramName, shortName));
+}
 
 // --- The workspace document ------------------------------------------------
 
@@ -169,6 +171,8 @@ bool ApplicationWindow::LoadWorkspace(const QDomElement &root, const QString &sh
             page = tabWidget->AddExamProblemPage(workspaceKind == 2 && teacher,
                                                  !(teacher && workspaceKind == 4), nullptr,
                                                  defaultAnswers);
+        } else if (tag == QLatin1String("ProblemTemplate") && workspaceKind == 1) {
+            page = tabWidget->AddTemplatePage();
         } else if (tag == QLatin1String("wizard")) {
             // Wizard pages cannot be rebuilt from a file yet; the user hears
             // which worksheet stayed out.
@@ -523,6 +527,11 @@ void ApplicationWindow::NewExam()
         return;
     }
     workspaceKind = 2;
+    CreateExamTabs();
+}
+
+void ApplicationWindow::CreateExamTabs()
+{
     tabWidget = new TabWidget(this);
     connect(tabWidget, &QTabWidget::currentChanged, this,
             [this](int index) { TabChanged(tabWidget ? tabWidget->widget(index) : nullptr); });
@@ -542,8 +551,28 @@ void ApplicationWindow::NewExam()
 
 void ApplicationWindow::NewTemplate()
 {
-    if (tabWidget)
+    if (tabWidget) {
         StartNewInstance({QStringLiteral("npt")});
+        return;
+    }
+    workspaceKind = 1;
+    CreateTemplateTabs();
+}
+
+void ApplicationWindow::CreateTemplateTabs()
+{
+    tabWidget = new TabWidget(this);
+    connect(tabWidget, &QTabWidget::currentChanged, this,
+            [this](int index) { TabChanged(tabWidget ? tabWidget->widget(index) : nullptr); });
+    tabWidget->blockSignals(true);
+    workspaceFileName = tr("Unnamed Template");
+    unnamed = true;
+    setCaptionMain();
+    tabWidget->AddTemplatePage();
+    tabWidget->show();
+    tabWidget->blockSignals(false);
+    saved = false;
+    SetProblemSetActions();
 }
 
 void ApplicationWindow::OpenWorkspace()

@@ -5,6 +5,7 @@
 #include "document/exam/ExamProblem.h"
 #include "document/exam/ProblemPaper.h"
 #include "document/exam/ProblemPaperZero.h"
+#include "document/template/ProblemTemplatePaper.h"
 #include "expr/Data.h"
 #include "expr/Tree_Object.h"
 #include "window/ApplicationWindow.h"
@@ -60,6 +61,18 @@ ProblemPaper *TabWidget::AddExamProblemPage(bool editable, bool enabled,
     setCurrentWidget(page);
     page->viewport()->setFocus();
     page->show();
+    return page;
+}
+
+ProblemTemplatePaper *TabWidget::AddTemplatePage()
+{
+    auto *page = new ProblemTemplatePaper(this, window);
+    window->GiveSolutionParameters(page);
+    connect(page, &Paper::SetWorksheetNameSignal, this, &TabWidget::SetWorksheetName);
+    addTab(page, NextProblemTitle());
+    page->show();
+    page->viewport()->setFocus();
+    setCurrentWidget(page);
     return page;
 }
 

@@ -6,6 +6,7 @@
 class ApplicationWindow;
 class ExamProblem;
 class ProblemPaper;
+class ProblemTemplatePaper;
 class Paper;
 class TabBar;
 
@@ -29,6 +30,8 @@ public:
     // current. source may be null; answerCount -1 takes the package's.
     ProblemPaper *AddExamProblemPage(bool editable, bool enabled, const ExamProblem *source,
                                      int answerCount);
+    // A template page titled by the next problem number, made current.
+    ProblemTemplatePaper *AddTemplatePage();
     // tr("Problem") + " " + the next number; numbers are never reused.
     QString NextProblemTitle();
     int nextProblemNumber() const { return nextNumber; }

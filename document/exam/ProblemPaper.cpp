@@ -174,6 +174,14 @@ void ProblemPaper::FillRecord(ExamProblem &target) const
     }
 }
 
+bool ProblemPaper::IsEmptyProblem() const
+{
+    ExamProblem shown;
+    FillRecord(shown);
+    shown.name = WorksheetName();
+    return shown.IsEmpty();
+}
+
 void ProblemPaper::SaveXml(QDomDocument &document, QDomElement &parent)
 {
     ExamProblem written;

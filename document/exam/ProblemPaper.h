@@ -31,6 +31,9 @@ public:
     // The answers follow the problem's arithmetic, and those in the other
     // notation are named (editing mode).
     void ApplyNotation();
+    // Nothing the teacher wrote shows on the page (name, description,
+    // question, answers), whatever the record held when last painted.
+    bool IsEmptyProblem() const;
 
     void UpdateActions() override;
     void SetRealArithmetic(bool on) override;

@@ -1,0 +1,186 @@
+// The main window's commands that fill a problem set from files: template instantiation and the
+// import of problem sets.
+#include "window/ApplicationWindow.h"
+
+#include "app/MessageBox.h"
+#include "app/PackageValues.h"
+#include "app/ProductIdentity.h"
+#include "app/WaitCursor.h"
+#include "document/exam/ExamProblem.h"
+#include "document/exam/ProblemPaper.h"
+#include "document/files/FileFilters.h"
+#include "document/files/FileNames.h"
+#include "document/template/ProblemTemplate.h"
+#include "document/template/ProblemTemplateXml.h"
+#include "document/template/TemplateInstantiation.h"
+#include "expr/Data.h"
+#include "window/StartPage.h"
+#include "window/TabWidget.h"
+
+#include <QCoreApplication>
+#include <QDomDocument>
+#include <QFile>
+
+namespace
+{
+
+QString DialogMessage(const char *text, const char *comment = nullptr)
+{
+    return QCoreApplication::translate("ApplicationDialogMessage", text, comment);
+}
+
+QString SelectTitle(const char *text)
+{
+    return QCoreApplication::translate(
+        "ApplicationDialogTitle", text,
+        "NOTE: 'Select' is in imperative mood, and should be translated accordingly.");
+}
+
+// The document of a local file; a null document when the file cannot be
+// read or is not well-formed XML.
+QDomDocument ReadXmlFile(const QString &name)
+{
+    QFile file(name);
+    QDomDocument document;
+    if (!file.open(QIODevice::ReadOnly) || !document.setContent(&file))
+        return QDomDocument();
+    return document;
+}
+
+} // namespace
+
+void ApplicationWindow::InstantiateProblemTemplate()
+{
+    const QString name = AskOpenFileName(TemplateFileFilter(), SelectTitle("Select Problem Template"),
+                                         QString());
+    if (!name.isNull())
+        InstantiateTemplateFile(name);
+}
+
+void ApplicationWindow::importProblems()
+{
+    const QString name =
+        AskOpenFileName(ProblemSetFileFilter(), SelectTitle("Select Problem Set"), QString());
+    if (!name.isNull())
+        ImportProblemFile(name);
+}
+
+void ApplicationWindow::InstantiateTemplateFile(const QString &file)
+{
+    QDomDocument document;
+    bool showFirst = false;
+    if (!OpenProblemSetSource(file, QStringLiteral("ipt"), document, showFirst))
+        return;
+    {
+        WaitCursor wait;
+        const QDomElement root = document.documentElement();
+        for (QDomElement element = root.firstChildElement(QStringLiteral("ProblemTemplate"));
+             !element.isNull();
+             element = element.nextSiblingElement(QStringLiteral("ProblemTemplate"))) {
+            ProblemTemplate record;
+            QString error;
+            if (!ProblemTemplateXml::ReadProblemTemplate(record, element, error)) {
+                MessageBox::Critical(ProgramCaption, DialogMessage("Error loading problem template.") +
+                                                         QStringLiteral("\n\n") + error);
+                continue;
+            }
+            // A template whose exclusions cannot be met is left out without a word.
+            const std::unique_ptr<ExamProblem> problem = InstantiateTemplate(record);
+            if (!problem)
+                continue;
+            tabWidget->blockSignals(true);
+            tabWidget->AddExamProblemPage(true, true, problem.get(), defaultAnswers);
+            tabWidget->blockSignals(false);
+            saved = false;
+        }
+    }
+    FinishProblemSetSource(showFirst);
+}
+
+void ApplicationWindow::ImportProblemFile(const QString &file)
+{
+    QDomDocument document;
+    bool showFirst = false;
+    if (!OpenProblemSetSource(file, QStringLiteral("ipr"), document, showFirst))
+        return;
+    {
+        WaitCursor wait;
+        const QDomElement root = document.documentElement();
+        for (QDomElement element = root.firstChildElement(); !element.isNull();
+             element = element.nextSiblingElement()) {
+            if (!teacher || element.tagName() != QLatin1String("EProblem"))
+                continue;
+            tabWidget->blockSignals(true);
+            ProblemPaper *page = tabWidget->AddExamProblemPage(true, true, nullptr, defaultAnswers);
+            tabWidget->blockSignals(false);
+            page->SetBusy(true);
+            QString error;
+            const bool loaded = page->LoadXml(element, &error);
+            page->SetBusy(false);
+            if (loaded) {
+                saved = false;
+                continue;
+            }
+            MessageBox::Critical(ProgramCaption,
+                                 DialogMessage("Error loading problem '%1'",
+                                               "NOTE: %1 is the worksheet's name.")
+                                         .arg(PageTitle(page)) +
+                                     QStringLiteral("\n\n") + error);
+            tabWidget->removeTab(tabWidget->indexOf(page));
+            page->deleteLater();
+        }
+    }
+    FinishProblemSetSource(showFirst);
+}
+
+bool ApplicationWindow::OpenProblemSetSource(const QString &file, const QString &command,
+                                             QDomDocument &document, bool &showFirst)
+{
+    if (StartPage *page = startPage) {
+        // Gone at once, so the actions it gives back are set again below.
+        startPage = nullptr;
+        page->hide();
+        delete page;
+    }
+    if (tabWidget && workspaceKind != 2) {
+        StartNewInstance({command, file});
+        return false;
+    }
+    document = ReadXmlFile(file);
+    if (document.isNull()) {
+        ShowUnableToOpen(FileNameFromPath(file));
+        return false;
+    }
+    const bool hadWorkspace = tabWidget != nullptr;
+    if (!hadWorkspace) {
+        workspaceKind = 2;
+        saved = false;
+    }
+    RemoveProblemPages();
+    if (!hadWorkspace || tabWidget->count() == 0) {
+        CreateExamTabs();
+        showFirst = true;
+    }
+    return true;
+}
+
+void ApplicationWindow::FinishProblemSetSource(bool showFirst)
+{
+    SetProblemSetActions();
+    tabWidget->show();
+    if (showFirst)
+        tabWidget->setCurrentIndex(0);
+}
+
+void ApplicationWindow::RemoveProblemPages()
+{
+    if (!tabWidget)
+        return;
+    for (int index = tabWidget->count() - 1; index >= 0; --index) {
+        auto *page = qobject_cast<ProblemPaper *>(tabWidget->widget(index));
+        if (!page || !page->IsEmptyProblem())
+            continue;
+        tabWidget->removeTab(index);
+        page->deleteLater();
+    }
+}
