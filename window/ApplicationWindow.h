@@ -515,6 +515,9 @@ private:
     bool OpenProblemSetSource(const QString &file, const QString &command, QDomDocument &document,
                               bool &showFirst);
     void FinishProblemSetSource(bool showFirst);
+    // A new tab widget for a workspace named fileName (not saved yet), its
+    // signals blocked while the first pages come.
+    void StartTabs(const QString &fileName);
     // The encoding in which an old worksheet's bytes are read: asked only
     // when they are neither plain ASCII nor UTF-8; empty when cancelled.
     QByteArray ChooseTextEncoding(const QString &file, const QByteArray &bytes);

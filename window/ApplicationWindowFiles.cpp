@@ -530,14 +530,20 @@ void ApplicationWindow::NewExam()
     CreateExamTabs();
 }
 
-void ApplicationWindow::CreateExamTabs()
+void ApplicationWindow::StartTabs(const QString &fileName)
 {
     tabWidget = new TabWidget(this);
     connect(tabWidget, &QTabWidget::currentChanged, this,
             [this](int index) { TabChanged(tabWidget ? tabWidget->widget(index) : nullptr); });
     tabWidget->blockSignals(true);
-    workspaceFileName = tr("Unnamed Exam");
+    workspaceFileName = fileName;
     unnamed = true;
+    setCaptionMain();
+}
+
+void ApplicationWindow::CreateExamTabs()
+{
+    StartTabs(tr("Unnamed Exam"));
     examTitle.clear();
     examIntroduction.clear();
     defaultAnswers = PackageValues()[QStringLiteral("editor/advanced/answers")].toInt();
@@ -545,7 +551,6 @@ void ApplicationWindow::CreateExamTabs()
     tabWidget->show();
     tabWidget->blockSignals(false);
     saved = false;
-    setCaptionMain();
     SetProblemSetActions();
 }
 
@@ -561,13 +566,7 @@ void ApplicationWindow::NewTemplate()
 
 void ApplicationWindow::CreateTemplateTabs()
 {
-    tabWidget = new TabWidget(this);
-    connect(tabWidget, &QTabWidget::currentChanged, this,
-            [this](int index) { TabChanged(tabWidget ? tabWidget->widget(index) : nullptr); });
-    tabWidget->blockSignals(true);
-    workspaceFileName = tr("Unnamed Template");
-    unnamed = true;
-    setCaptionMain();
+    StartTabs(tr("Unnamed Template"));
     tabWidget->AddTemplatePage();
     tabWidget->show();
     tabWidget->blockSignals(false);

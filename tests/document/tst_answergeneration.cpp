@@ -16,6 +16,7 @@
 #include "support/AnswerText.h"
 #include "support/FakePage.h"
 #include "support/MessageBoxRecorder.h"
+#include "support/RandomDraws.h"
 #include "support/StepHarness.h"
 #include "support/TreeText.h"
 
@@ -28,14 +29,7 @@
 namespace
 {
 
-struct SeededDraws {
-    explicit SeededDraws(quint32 seed)
-    {
-        auto generator = std::make_shared<QRandomGenerator>(seed);
-        AnswerRandom::SetSource([generator]() { return int(generator->bounded(32768)); });
-    }
-    ~SeededDraws() { AnswerRandom::SetSource(nullptr); }
-};
+using TestSupport::SeededDraws;
 
 // A tree of its own, deleted with the holder; written as the parser or
 // TreeText reads it.

@@ -8,6 +8,7 @@
 #include "expr/Tree_Object.h"
 #include "support/AnswerLines.h"
 #include "support/AnswerText.h"
+#include "support/RandomDraws.h"
 #include "support/StepHarness.h"
 #include "support/TreeText.h"
 
@@ -19,30 +20,8 @@
 namespace
 {
 
-// The raw draws of the random source, in order; past the end it repeats the last.
-struct ScriptedDraws {
-    explicit ScriptedDraws(std::deque<int> draws)
-    {
-        auto shared = std::make_shared<std::deque<int>>(std::move(draws));
-        AnswerRandom::SetSource([shared]() {
-            const int value = shared->front();
-            if (shared->size() > 1)
-                shared->pop_front();
-            return value;
-        });
-    }
-    ~ScriptedDraws() { AnswerRandom::SetSource(nullptr); }
-};
-
-// A seeded source: the same draws on every run.
-struct SeededDraws {
-    explicit SeededDraws(quint32 seed)
-    {
-        auto generator = std::make_shared<QRandomGenerator>(seed);
-        AnswerRandom::SetSource([generator]() { return int(generator->bounded(32768)); });
-    }
-    ~SeededDraws() { AnswerRandom::SetSource(nullptr); }
-};
+using TestSupport::ScriptedDraws;
+using TestSupport::SeededDraws;
 
 // The raw draw that gives U = u exactly enough for the draws of a spread.
 int RawFor(double u)

@@ -76,6 +76,19 @@ QStringList SavedRanges(const QDomElement &element)
     return ranges;
 }
 
+// The element of a template of the typed expression with these variables.
+QDomElement TemplateElement(QDomDocument &document, const QString &expression,
+                            std::vector<VariableRange> variables)
+{
+    ProblemTemplate record;
+    record.SetExpression(AnswerLines::Parsed(expression));
+    record.variables = std::move(variables);
+    QDomElement root = document.createElement(QStringLiteral("workspace"));
+    document.appendChild(root);
+    ProblemTemplateXml::WriteProblemTemplate(record, document, root);
+    return root.firstChildElement();
+}
+
 // The number of clearly red pixels of a table cell as the table paints it.
 int RedPixels(RangeTable &table, int row, int column)
 {
@@ -329,18 +342,15 @@ void TemplatePageTest::elementRoundTripsThroughThePage()
 
 void TemplatePageTest::rowsSavedOutOfOrderReadBackToTheirVariables()
 {
-    ProblemTemplate record;
-    record.SetExpression(AnswerLines::Parsed(QStringLiteral("a*x+b")));
-    record.variables.push_back({QStringLiteral("x"), {{1, 2}}, QString()});
-    record.variables.push_back({QStringLiteral("a"), {{3, 3}}, QStringLiteral("b")});
-    record.variables.push_back({QStringLiteral("b"), {{4, 5}}, QString()});
     QDomDocument document;
-    QDomElement root = document.createElement(QStringLiteral("workspace"));
-    document.appendChild(root);
-    ProblemTemplateXml::WriteProblemTemplate(record, document, root);
+    const QDomElement element =
+        TemplateElement(document, QStringLiteral("a*x+b"),
+                        {{QStringLiteral("x"), {{1, 2}}, QString()},
+                         {QStringLiteral("a"), {{3, 3}}, QStringLiteral("b")},
+                         {QStringLiteral("b"), {{4, 5}}, QString()}});
     ShownPage shown;
     QString error;
-    QVERIFY(shown.page.LoadXml(root.firstChildElement(), &error));
+    QVERIFY(shown.page.LoadXml(element, &error));
     QCOMPARE(Rows(*shown.page.table), (QStringList{"a|3|b", "b|4:5|", "x|1:2|"}));
     // Saved again, nothing is lost.
     QDomDocument again;
@@ -349,19 +359,15 @@ void TemplatePageTest::rowsSavedOutOfOrderReadBackToTheirVariables()
 
 void TemplatePageTest::extraRecordsGetRowsOfTheirOwn()
 {
-    ProblemTemplate record;
-    record.SetExpression(AnswerLines::Parsed(QStringLiteral("y+x")));
-    record.variables.push_back({QStringLiteral("x"), {{1, 2}}, QString()});
-    record.variables.push_back({QStringLiteral("y"), {{3, 3}}, QString()});
-    record.variables.push_back({QStringLiteral("w"), {{7, 8}}, QStringLiteral("x")});
     QDomDocument document;
-    QDomElement root = document.createElement(QStringLiteral("workspace"));
-    document.appendChild(root);
-    ProblemTemplateXml::WriteProblemTemplate(record, document, root);
-
+    const QDomElement element =
+        TemplateElement(document, QStringLiteral("y+x"),
+                        {{QStringLiteral("x"), {{1, 2}}, QString()},
+                         {QStringLiteral("y"), {{3, 3}}, QString()},
+                         {QStringLiteral("w"), {{7, 8}}, QStringLiteral("x")}});
     ShownPage shown;
     QString error;
-    QVERIFY(shown.page.LoadXml(root.firstChildElement(), &error));
+    QVERIFY(shown.page.LoadXml(element, &error));
     RangeTable &table = *shown.page.table;
     QCOMPARE(table.rowCount(), 3);
     QCOMPARE(Rows(table).mid(0, 2), (QStringList{"x|1:2|", "y|3|"}));

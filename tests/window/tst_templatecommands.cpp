@@ -92,6 +92,15 @@ void WriteProblems(const QString &file, const QStringList &questions)
     WriteFile(file, document.toByteArray());
 }
 
+// The window starts no instance; the arguments of each are kept.
+void RecordStarts(ApplicationWindow &window, QList<QStringList> &started)
+{
+    window.processStarter = [&started](const QString &, const QStringList &arguments) {
+        started << arguments;
+        return true;
+    };
+}
+
 ProblemPaper *ProblemPage(ApplicationWindow &window, int index)
 {
     return qobject_cast<ProblemPaper *>(window.Tabs()->widget(index));
@@ -239,10 +248,7 @@ void TemplateCommandsTest::otherWorkspacesHandTheFileToANewInstance()
     ApplicationWindow window;
     window.teacher = true;
     QList<QStringList> started;
-    window.processStarter = [&started](const QString &, const QStringList &arguments) {
-        started << arguments;
-        return true;
-    };
+    RecordStarts(window, started);
     window.NewWorkspace();
     TabWidget *tabs = window.Tabs();
     if (import)
@@ -395,10 +401,7 @@ void TemplateCommandsTest::savedTemplateWorkspaceReopensAndInstantiates()
     ApplicationWindow window;
     window.teacher = true;
     QList<QStringList> started;
-    window.processStarter = [&started](const QString &, const QStringList &arguments) {
-        started << arguments;
-        return true;
-    };
+    RecordStarts(window, started);
     window.NewTemplate();
     QCOMPARE(window.workspaceKind, 1);
     QCOMPARE(window.workspaceFileName, QStringLiteral("Unnamed Template"));
