@@ -515,6 +515,9 @@ private:
     bool OpenProblemSetSource(const QString &file, const QString &command, QDomDocument &document,
                               bool &showFirst);
     void FinishProblemSetSource(bool showFirst);
+    // Template rows whose text cannot be saved are shown; true when there
+    // are none or the user saves without them.
+    bool ConfirmTemplateRows();
     // A new tab widget for a workspace named fileName (not saved yet), its
     // signals blocked while the first pages come.
     void StartTabs(const QString &fileName);

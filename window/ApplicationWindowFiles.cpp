@@ -358,14 +358,39 @@ void ApplicationWindow::WriteWorkspaceFile(const QString &name)
         if (allowSave)
             WriteDocument(name, ExamDocument());
         return;
-    case 0:
     case 1:
+        if (!ConfirmTemplateRows())
+            return;
+        WriteDocument(name, WorkspaceDocument(false));
+        return;
+    case 0:
     case 2:
         WriteDocument(name, WorkspaceDocument(false));
         return;
     default:
         return;
     }
+}
+
+bool ApplicationWindow::ConfirmTemplateRows()
+{
+    QStringList texts;
+    for (int index = 0; tabWidget && index < tabWidget->count(); ++index) {
+        if (auto *page = qobject_cast<ProblemTemplatePaper *>(tabWidget->widget(index))) {
+            const QString text = page->RefusedRowsText();
+            if (!text.isEmpty())
+                texts << text;
+        }
+    }
+    if (texts.isEmpty())
+        return true;
+    // Saving without the rows would lose what the user typed in them.
+    MessageBox box(ProgramCaption,
+                   texts.join(QStringLiteral("\n\n")) + QStringLiteral("\n\n") +
+                       DialogMessage("Save without these rows?"),
+                   QMessageBox::Warning, QMessageBox::Yes,
+                   QMessageBox::No | QMessageBox::Default | QMessageBox::Escape, 0, CurrentPage());
+    return box.Run() == QMessageBox::Yes;
 }
 
 bool ApplicationWindow::OpenDocumentBytes(const QString &name, bool readOk, const QByteArray &bytes,

@@ -2,8 +2,6 @@
 // variables.
 #include "document/template/ProblemTemplatePaper.h"
 
-#include "app/MessageBox.h"
-#include "app/ProductIdentity.h"
 #include "document/PageWindow.h"
 #include "document/exam/DefaultTextEdit.h"
 #include "document/template/ProblemTemplate.h"
@@ -300,22 +298,32 @@ void ProblemTemplatePaper::NewProblem()
 
 // --- The element ----------------------------------------------------------------------
 
+QStringList ProblemTemplatePaper::RefusedRows() const
+{
+    ProblemTemplate record;
+    QStringList refused;
+    FillTemplate(record, &refused);
+    return refused;
+}
+
+QString ProblemTemplatePaper::RefusedRowsText()
+{
+    const QStringList refused = RefusedRows();
+    if (refused.isEmpty())
+        return QString();
+    return tr("These rows of the range table of %1 hold invalid text and cannot be saved. "
+              "The first wrong character of each is underlined in red.",
+              "NOTE: %1 is the worksheet's name.")
+               .arg(mainWindow ? mainWindow->PageTitlePrefix(this) : WorksheetName()) +
+           QStringLiteral("\n\n") + refused.join(QLatin1Char('\n'));
+}
+
 void ProblemTemplatePaper::SaveXml(QDomDocument &document, QDomElement &parent)
 {
     table->EndEdit();
     ProblemTemplate record;
-    QStringList refused;
-    FillTemplate(record, &refused);
+    FillTemplate(record, nullptr);
     ProblemTemplateXml::WriteProblemTemplate(record, document, parent);
-    // The rows stay on the page as typed, so the user can mend them and save again.
-    if (!refused.isEmpty() && !busy)
-        MessageBox::Warning(
-            this, ProgramCaption,
-            tr("These rows of the range table of %1 hold invalid text and were not saved. "
-               "The first wrong character of each is underlined in red.",
-               "NOTE: %1 is the worksheet's name.")
-                    .arg(mainWindow ? mainWindow->PageTitlePrefix(this) : WorksheetName()) +
-                QStringLiteral("\n\n") + refused.join(QLatin1Char('\n')));
 }
 
 bool ProblemTemplatePaper::LoadXml(const QDomElement &element, QString *error)

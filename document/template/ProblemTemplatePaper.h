@@ -32,8 +32,12 @@ public:
     void Undo() override;
     void Redo() override;
     void EditCommand(int code) override;
-    // Appends the "ProblemTemplate" element. Rows with invalid texts stay
-    // on the page and the user is told that they were not saved.
+    // A line for each row whose text cannot be saved (an invalid range or
+    // exclusion, or text without a variable); such rows stay on the page.
+    QStringList RefusedRows() const;
+    // The text the user is shown about the refused rows, empty for none.
+    QString RefusedRowsText();
+    // Appends the "ProblemTemplate" element, without the refused rows.
     void SaveXml(QDomDocument &document, QDomElement &parent) override;
     bool LoadXml(const QDomElement &element, QString *error) override;
     void NewProblem() override;

@@ -218,7 +218,8 @@ void TemplatePageTest::rowsAreSavedByTheirRules()
         expected << saved;
     expected << QStringLiteral("b|-3:3|");
     QCOMPARE(SavedRanges(element), expected);
-    QCOMPARE(recorder_->texts().size(), told ? 1 : 0);
+    QCOMPARE(shown.page.RefusedRows().size(), told ? 1 : 0);
+    QCOMPARE(recorder_->texts(), QStringList());
 }
 
 void TemplatePageTest::invalidRowsAreKeptAndTheUserIsTold()
@@ -226,22 +227,16 @@ void TemplatePageTest::invalidRowsAreKeptAndTheUserIsTold()
     ShownPage shown;
     shown.Type(QStringLiteral("a+b"));
     shown.page.table->SetText(0, RangeTable::RangeColumn, QStringLiteral("1:5:"));
+    const QString text = shown.page.RefusedRowsText();
+    QVERIFY2(text.contains(QLatin1String("cannot be saved")), qPrintable(text));
+    QVERIFY2(text.endsWith(QLatin1String("\n\na: ranges \"1:5:\", excluded \"\"")), qPrintable(text));
     QDomDocument document;
-    Saved(shown.page, document);
-    const QStringList texts = recorder_->texts();
-    QCOMPARE(texts.size(), 1);
-    QVERIFY2(texts.at(0).contains(QLatin1String("were not saved")), qPrintable(texts.at(0)));
-    QVERIFY2(texts.at(0).contains(QLatin1String("a: ranges \"1:5:\"")), qPrintable(texts.at(0)));
-    // The text stays for the user to mend.
+    QCOMPARE(SavedRanges(Saved(shown.page, document)), QStringList());
+    // The text stays for the user to mend, and the page itself says nothing.
     QCOMPARE(Rows(*shown.page.table), (QStringList{"a|1:5:|", "b||"}));
-
-    // A busy page (being read or replayed) shows nothing.
-    recorder_->clear();
-    shown.page.busy = 1;
-    QDomDocument quiet;
-    Saved(shown.page, quiet);
-    shown.page.busy = 0;
     QCOMPARE(recorder_->texts(), QStringList());
+    shown.page.table->SetText(0, RangeTable::RangeColumn, QStringLiteral("1:5"));
+    QCOMPARE(shown.page.RefusedRowsText(), QString());
 }
 
 void TemplatePageTest::offendingCharactersAreUnderlinedInRed()

@@ -23,6 +23,7 @@
 #include "window/TabWidget.h"
 
 #include <QDomDocument>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -145,6 +146,7 @@ private slots:
     void importByAStudentAddsNothing();
     void menuCommandsAskForTheirFile();
     void savedTemplateWorkspaceReopensAndInstantiates();
+    void invalidTemplateRowsAreNotLostOnSave();
 
 private:
     QString Path(const QString &name) const { return folder_.filePath(name); }
@@ -442,6 +444,46 @@ void TemplateCommandsTest::savedTemplateWorkspaceReopensAndInstantiates()
     QCOMPARE(TabTexts(other), (QStringList{"Information", "Sum", "Problem 2"}));
     QCOMPARE(Question(other, 1), QStringLiteral("9"));
     QCOMPARE(recorder_->texts(), QStringList());
+}
+
+void TemplateCommandsTest::invalidTemplateRowsAreNotLostOnSave()
+{
+    PackageValues()[QStringLiteral("action/Save")] = true;
+    ApplicationWindow window;
+    window.teacher = true;
+    window.NewTemplate();
+    auto *page = qobject_cast<ProblemTemplatePaper *>(window.Tabs()->widget(0));
+    KeyScript::Type(page->data->FirstLine(), QStringLiteral("a+b"));
+    page->RefreshRangeTable();
+    page->table->SetText(0, RangeTable::RangeColumn, QStringLiteral("1:5:"));
+    page->table->SetText(1, RangeTable::RangeColumn, QStringLiteral("2"));
+    const QString file = Path(QStringLiteral("rows"));
+    window.fileDialog = [&file](bool, const QString &, const QString &, const QString &) { return file; };
+
+    // Closing asks to save; the question about the rows is answered No:
+    // nothing is written and the workspace stays open.
+    recorder_->QueueAnswer(QMessageBox::Yes);
+    recorder_->QueueAnswer(QMessageBox::No);
+    QVERIFY(!window.CloseWorkspace());
+    QVERIFY(window.Tabs());
+    QVERIFY(!QFileInfo::exists(file + QStringLiteral(".qpt")));
+    QCOMPARE(recorder_->shown().size(), 2);
+    const MessageBoxRecord &question = recorder_->shown().at(1);
+    QVERIFY2(question.text.contains(QLatin1String("a: ranges \"1:5:\"")), qPrintable(question.text));
+    QVERIFY(question.text.endsWith(QLatin1String("Save without these rows?")));
+    QCOMPARE(question.defaultButton, int(QMessageBox::No));
+
+    // Yes saves the other rows; the refused one stays on the page.
+    recorder_->clear();
+    recorder_->QueueAnswer(QMessageBox::Yes);
+    QVERIFY(window.Save());
+    QVERIFY(window.saved);
+    QFile written(file + QStringLiteral(".qpt"));
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    const QByteArray bytes = written.readAll();
+    QVERIFY(bytes.contains("var=\"b\""));
+    QVERIFY(!bytes.contains("var=\"a\""));
+    QCOMPARE(page->table->Text(0, RangeTable::RangeColumn), QStringLiteral("1:5:"));
 }
 
 QTEST_MAIN(TemplateCommandsTest)
