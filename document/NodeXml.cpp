@@ -188,6 +188,19 @@ private:
     int nodes = 0;
 };
 
+// The closing bracket of each bracket kind, by the kind's number.
+constexpr char kClosingBrackets[] = {')', ']', '}', '|'};
+
+// The kind number of a closing bracket, -1 for a character no kind closes with.
+int ClosingKind(char close)
+{
+    for (int kind = 0; kind < int(sizeof kClosingBrackets); ++kind) {
+        if (kClosingBrackets[kind] == close)
+            return kind;
+    }
+    return -1;
+}
+
 // A matrix side read from an attribute, or -1 when it is out of bounds.
 int MatrixSide(const QDomElement &element, const char *name)
 {
@@ -217,9 +230,16 @@ QDomElement NodeToXml(Node_Object *node, QDomDocument &document)
         element.setAttribute(QStringLiteral("showLastChild"), node->ShowLastChild() ? 1 : 0);
         break;
     case NodeType::Parenthesis:
-    case NodeType::Abs:
-        element.setAttribute(QStringLiteral("style"), node->Style());
+    case NodeType::Abs: {
+        const int style = node->Style();
+        element.setAttribute(QStringLiteral("style"), style);
+        // The kind names both brackets of a pair; a half-open interval such
+        // as (a, b] closes with another kind's bracket, which must be kept.
+        const int closing = ClosingKind(static_cast<Par_Object *>(node)->close);
+        if (closing >= 0 && closing != style)
+            element.setAttribute(QStringLiteral("closeStyle"), closing);
         break;
+    }
     case NodeType::Trig:
         element.setAttribute(QStringLiteral("string"), node->String());
         element.setAttribute(QStringLiteral("showLastChild"), node->ShowLastChild() ? 1 : 0);
@@ -331,9 +351,16 @@ Node_Object *NodeFromXml(Tree_Object *line, const QDomElement &element, QString 
         break;
     }
     case NodeType::Parenthesis:
-    case NodeType::Abs:
-        node = new Par_Object(IntAttribute(element, "style"), line, false);
+    case NodeType::Abs: {
+        auto *bracket = new Par_Object(IntAttribute(element, "style"), line, false);
+        // Bars stay a pair: only brackets close with another kind.
+        const int closing = IntAttribute(element, "closeStyle");
+        if (bracket->type == NodeType::Parenthesis && element.hasAttribute("closeStyle") &&
+            closing >= 0 && closing < 3)
+            bracket->close = kClosingBrackets[closing];
+        node = bracket;
         break;
+    }
     case NodeType::Power:
         node = new Pow_Object(line);
         break;

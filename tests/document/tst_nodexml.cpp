@@ -8,6 +8,7 @@
 #include "expr/Tree_Object.h"
 #include "expr/nodes/Literal_Object.h"
 #include "expr/nodes/Log_Object.h"
+#include "expr/nodes/Par_Object.h"
 #include "expr/nodes/Root_Object.h"
 #include "support/FakePage.h"
 #include "support/TreeText.h"
@@ -46,6 +47,8 @@ private slots:
     void treesComeBackAsWritten_data();
     void treesComeBackAsWritten();
     void hiddenRadicalIndexStaysHidden();
+    void intervalKeepsBothBrackets_data();
+    void intervalKeepsBothBrackets();
     void naturalLogarithmKeepsItsName();
     void decimalTypeCodeIsRead();
     void signAfterAChildNodeIsNotRead();
@@ -113,6 +116,37 @@ void NodeXmlTest::hiddenRadicalIndexStaysHidden()
         Written(QStringLiteral("+Root/hidden(+Value 2, +Literal x)"), page.CurrentLine()), error);
     QVERIFY(read);
     QVERIFY(!static_cast<Root_Object *>(read)->indexVisible);
+    Node_Object::DeleteSubtree(read);
+}
+
+void NodeXmlTest::intervalKeepsBothBrackets_data()
+{
+    QTest::addColumn<char>("open");
+    QTest::addColumn<char>("close");
+    QTest::newRow("(a, b)") << '(' << ')';
+    QTest::newRow("(a, b]") << '(' << ']';
+    QTest::newRow("[a, b)") << '[' << ')';
+    QTest::newRow("[a, b]") << '[' << ']';
+}
+
+void NodeXmlTest::intervalKeepsBothBrackets()
+{
+    QFETCH(char, open);
+    QFETCH(char, close);
+    const QString bounds = QStringLiteral("+Multiply(+Literal a, +Literal comma, +Literal b)");
+    auto *interval = new Par_Object(open, close, page.CurrentLine());
+    Node_Object::InsertChildAfter(TreeText::Read(bounds, page.CurrentLine()), interval, nullptr);
+    QDomDocument document(QStringLiteral("QuelvarProblem"));
+    document.appendChild(TreeToXml(interval, document));
+    Node_Object::DeleteSubtree(interval);
+
+    QString error;
+    Node_Object *read = Read(document.toString(1), error);
+    QVERIFY2(read, qPrintable(error));
+    QCOMPARE(read->type, int(NodeType::Parenthesis));
+    QCOMPARE(static_cast<Par_Object *>(read)->open, open);
+    QCOMPARE(static_cast<Par_Object *>(read)->close, close);
+    QCOMPARE(TreeText::Write(read->firstChild), bounds);
     Node_Object::DeleteSubtree(read);
 }
 
