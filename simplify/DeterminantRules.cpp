@@ -8,6 +8,7 @@
 #include "expr/NodeTypes.h"
 #include "expr/Node_Object.h"
 #include "expr/predicates/NodeKinds.h"
+#include "simplify/LeafRules.h"
 #include "simplify/MatrixRules.h"
 #include "simplify/MatrixShape.h"
 #include "simplify/NodeSimplifier.h"
@@ -28,6 +29,8 @@ Node_Object *EntryProduct(Node_Object *a, Node_Object *b, Tree_Object *line)
     Node_Object::Unlink(b, false);
     AppendNode(product, a);
     AppendNode(product, b);
+    // 1·4 − 2·3 shows every entry: the 1 goes in a later step of its own.
+    product->mark = kShowAsBuiltMark;
     return product;
 }
 
@@ -117,6 +120,7 @@ Node_Object *ExpandDeterminantByTopRow(const Node_Object *determinant)
         AppendNode(product, DetachedCopyOf(EntryAt(determinant, 0, c), line));
         AppendNode(product, CopyRows(determinant, 1, c, true, line));
         product->sign = c % 2 == 0 ? '+' : '-';
+        product->mark = kShowAsBuiltMark;
     }
     return sum;
 }

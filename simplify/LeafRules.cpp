@@ -39,6 +39,8 @@ constexpr int kConstantPiLevel = 1;
 constexpr int kMixedLevel = 4;
 // Marks that keep the silent clean-up off a node's children.
 constexpr int kKeepChildrenMarks[] = {4, 7, 10};
+// The mark every node has after construction.
+constexpr int kPlainMark = 1;
 // The last rule stage of the number machine.
 constexpr int kLastValueStage = 1;
 
@@ -351,7 +353,9 @@ void RemoveTrivialities(NodeSimplifier &simplifier, Node_Object *&root)
     if (parent && std::find(std::begin(kKeepChildrenMarks), std::end(kKeepChildrenMarks),
                             parent->mark) != std::end(kKeepChildrenMarks))
         return;
-    if (IsMultiply(root)) {
+    if (IsMultiply(root) && root->mark == kShowAsBuiltMark) {
+        root->mark = kPlainMark;
+    } else if (IsMultiply(root)) {
         bool changed = false;
         RemoveUnitFactors(simplifier, root, changed);
     }

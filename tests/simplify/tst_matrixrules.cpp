@@ -104,6 +104,8 @@ private slots:
 
     void oppositeExplainsEveryEntry();
     void determinantOfTwoNamesItsLetters();
+    void unitEntryOfADeterminantIsShown_data();
+    void unitEntryOfADeterminantIsShown();
     void determinantByTopRowAgreesWithCofactors();
     void zeroElementGetsShortTextBelowAll();
 
@@ -138,12 +140,12 @@ void MatrixRulesTest::oneStep_data()
         << QStringList{QStringLiteral("DeterminantOfOne")};
     QTest::newRow("determinant of two by two")
         << Det(QStringLiteral("1 2; 3 4"))
-        // 1·4 − 2·3, the unit factor dropped by the pass's clean-up
-        << QStringLiteral("+Plus(+Value 4, -Multiply(+Value 2, +Value 3))")
+        << QStringLiteral("+Plus(+Multiply(+Value 1, +Value 4), -Multiply(+Value 2, +Value 3))")
         << QStringList{QStringLiteral("DeterminantOfTwo")};
     QTest::newRow("determinant of three by three")
         << Det(QStringLiteral("1 2 3; 4 5 6; 7 8 10"))
-        << QStringLiteral("+Plus(%1, -Multiply(+Value 2, %2), +Multiply(+Value 3, %3))")
+        << QStringLiteral("+Plus(+Multiply(+Value 1, %1), -Multiply(+Value 2, %2), "
+                          "+Multiply(+Value 3, %3))")
                .arg(Det(QStringLiteral("5 6; 8 10")), Det(QStringLiteral("4 6; 7 10")),
                     Det(QStringLiteral("4 5; 7 8")))
         << Repeated(QStringLiteral("DeterminantByTopRow"), 3);
@@ -270,6 +272,41 @@ void MatrixRulesTest::determinantOfTwoNamesItsLetters()
     QCOMPARE(step->pictureCount, 6);
     harness->Run();
     QCOMPARE(harness->Line(), QStringLiteral("-Value 2"));
+    QCOMPARE(harness->Faults(), QString());
+}
+
+// Regression: the clean-up after the step dropped the 1 of 1·4, so the
+// step read 4 − 2·3. The 1 goes later, in a step of the product rules.
+void MatrixRulesTest::unitEntryOfADeterminantIsShown_data()
+{
+    QTest::addColumn<int>("visibility");
+    QTest::addColumn<QString>("problem");
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<QString>("end");
+    const QString numbers = Det(QStringLiteral("1 2; 3 4"));
+    const QString numbersStep =
+        QStringLiteral("+Plus(+Multiply(+Value 1, +Value 4), -Multiply(+Value 2, +Value 3))");
+    for (int visibility : {1, 2, 3, 4})
+        QTest::addRow("numbers at visibility %d", visibility)
+            << visibility << numbers << numbersStep << QStringLiteral("-Value 2");
+    QTest::newRow("variable entry")
+        << 2 << QStringLiteral("+MatrixDet(+MatrixRow(+Value 1, +Value 2), "
+                               "+MatrixRow(+Value 3, +Literal x))")
+        << QStringLiteral("+Plus(+Multiply(+Value 1, +Literal x), -Multiply(+Value 2, +Value 3))")
+        << QStringLiteral("+Plus(+Literal x, -Value 6)");
+}
+
+void MatrixRulesTest::unitEntryOfADeterminantIsShown()
+{
+    QFETCH(int, visibility);
+    QFETCH(QString, problem);
+    QFETCH(QString, step);
+    QFETCH(QString, end);
+    auto harness = Problem(problem, visibility);
+    QVERIFY(harness->Step());
+    QCOMPARE(harness->Line(), step);
+    harness->Run();
+    QCOMPARE(harness->Line(), end);
     QCOMPARE(harness->Faults(), QString());
 }
 
