@@ -170,6 +170,10 @@ private:
     // Private passes on a copy of the first line, check mode cleared
     // meanwhile; graph chooses graphing or solving passes.
     std::unique_ptr<Tree_Object> PrivateRun(bool graph);
+    // Before a solving run: a system is solved for all of its variables,
+    // whatever the graph variable assignment chose; a relation keeps its
+    // choice, and an empty one is chosen now.
+    void ChooseSolvingVariables(Tree_Object *first);
     // The zoom actions follow the zoomer.
     void UpdateZoomActions();
     // The wizard redraws when it drew the content; else the window does.

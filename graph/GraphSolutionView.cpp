@@ -51,6 +51,18 @@ std::unique_ptr<Tree_Object> GraphData::GraphableFirstLine()
     return PrivateRun(true);
 }
 
+void GraphData::ChooseSolvingVariables(Tree_Object *first)
+{
+    // Solved for its vertical variable alone, a system never reaches its
+    // common point.
+    if (first->root && first->root->type == NodeType::Forest)
+        problem->SetSolveFor(QString());
+    if (problem->SolveFor().isEmpty()) {
+        bool cancelled = false;
+        problem->ChooseSolveFor(cancelled, first);
+    }
+}
+
 bool GraphData::InSolutionView()
 {
     return problem->checkMode && HasSolutionPoint();
@@ -74,10 +86,7 @@ bool GraphData::HasSolutionPoint()
     }
     if (system && root->childCount == 2) {
         ProblemStateKeeper keeper(problem.get());
-        if (problem->SolveFor().isEmpty()) {
-            bool cancelled = false;
-            problem->ChooseSolveFor(cancelled, first);
-        }
+        ChooseSolvingVariables(first);
         problem->checkMode = false;
         std::unique_ptr<Tree_Object> solved = PrivateRun(false);
         Node_Object *result = solved ? solved->root : nullptr;
@@ -94,10 +103,7 @@ void GraphData::MarkSolutionPoint(bool measure)
     if (!first)
         return;
     AssignVariables(local, first->root);
-    if (problem->SolveFor().isEmpty()) {
-        bool cancelled = false;
-        problem->ChooseSolveFor(cancelled, first);
-    }
+    ChooseSolvingVariables(first);
     std::unique_ptr<Tree_Object> solved = PrivateRun(false);
     Node_Object *result = solved ? solved->root : nullptr;
     if (!result)

@@ -408,8 +408,6 @@ void TestGraphWindow::solvedSystemShowsBothLinesAndTheirPoint()
     auto window = Open(harness);
     Plot *plot = window->PlotWidget();
     QCOMPARE(window->LegendButtons().size(), 2);
-    if (plot->MarkedPoints().empty())
-        QSKIP("The window's solving run solves the system for its vertical variable alone.");
     QCOMPARE(plot->MarkedPoints().size(), size_t(1));
     QCOMPARE(plot->MarkedPoints().front(), QPointF(2, 1));
     Keep(window.get(), QStringLiteral("graph-solved-system"));
