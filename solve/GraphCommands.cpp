@@ -15,13 +15,12 @@
 #include "expr/predicates/SetAnswers.h"
 #include "expr/predicates/ShapeTests.h"
 #include "expr/predicates/SolvedForm.h"
+#include "simplify/IntervalNotation.h"
 #include "simplify/StepContext.h"
 #include "solve/GraphStepHook.h"
 #include "solve/NodeTests.h"
 #include "solve/SolutionStatements.h"
 #include "solve/SolveStep.h"
-
-#include <QStringList>
 
 #include <memory>
 
@@ -83,6 +82,18 @@ private:
     QString vertical;
     QString horizontal;
 };
+
+// x, the element-of literal and one interval.
+constexpr int kSingleIntervalStatement = 3;
+
+// An interval statement becomes its inequalities in its place.
+void ToInequalityIfInterval(StepContext &context, Node_Object *&tree)
+{
+    if (!IsIntervalNotation(tree))
+        return;
+    bool changed = false;
+    ToInequalityNotation(context, changed, tree);
+}
 
 } // namespace
 
@@ -249,16 +260,28 @@ bool Data::ApplySolutionNotation(Node_Object *&tree)
     context.explain = false;
     bool done = false;
     if (ContainsInequality(tree)) {
-        // An inequality solution without a variable has nothing to graph.
-        QStringList names;
-        Node_Object::CollectLiteralNames(tree, names);
-        if (!names.isEmpty()) {
+        // Through interval notation and back, the inequalities come out as
+        // one per interval, merged and with infinite ends dropped. An
+        // inequality solution without a variable has nothing to graph.
+        bool changed = false;
+        bool noVariable = false;
+        ToIntervalNotation(context, tree, changed, &noVariable);
+        if (!noVariable) {
+            ToInequalityIfInterval(context, tree);
             FinishWithGraphPasses(tree, false);
             done = true;
         }
     } else if (IsMembershipForm(tree, &context)) {
         // x ∈ {a, b} → x = a, x = b
         SetToEquations(tree, &context);
+        FinishWithGraphPasses(tree, true);
+        done = true;
+    } else if (IsIntervalNotation(tree) && !IsSetMembership(tree, &context) &&
+               tree->childCount == kSingleIntervalStatement) {
+        // x ∈ (a, b] → a < x <= b. A union stays as it is: as a list of
+        // inequalities the graph passes would take the numbers common to
+        // all of them, which a union does not mean.
+        ToInequalityIfInterval(context, tree);
         FinishWithGraphPasses(tree, true);
         done = true;
     }

@@ -18,7 +18,6 @@
 #include "simplify/StepContext.h"
 #include "simplify/TreeHelpers.h"
 #include "solve/AnswerRewrites.h"
-#include "solve/GraphStepHook.h"
 
 #include <memory>
 
@@ -292,25 +291,22 @@ void GraphForCorrectAnswer(LineHost *page, Data *work, Node_Object *&tree,
     failed = false;
     work->graphMode = true;
     work->openGraphWindow = false;
-    Node_Object *graphed = AnswerCopy(work->LastLine()->root);
-    RunGraphingProcess(work, graphed);
+    // The graph steps of the page's own Graph command, without its window:
+    // each adds the next shown line until the graphing process is over.
+    StepContext::RepeatPasses(
+        [&]() {
+            const size_t before = work->lines.size();
+            work->MakeGraphStep();
+            return work->lines.size() != before && !work->runFailed;
+        },
+        work->LastLine()->root);
     if (work->pendingMessage > 0 || work->runFailed) {
-        Node_Object::DeleteSubtree(graphed);
         failed = true;
         return;
     }
+    Node_Object *graphed = AnswerCopy(work->LastLine()->root);
     Node_Object::ClearOwnerRecursive(graphed);
     tree = graphed;
-}
-
-bool IsGraphableForm(Data *problem, Node_Object *tree)
-{
-    GraphStepHook *graphing = GraphStepHook::Installed();
-    if (!graphing)
-        return false;
-    StepContext context(problem, true, problem->realArithmetic);
-    int kind = 0;
-    return graphing->Classify(context, tree, kind);
 }
 
 void CollectVariationTargets(Node_Object *node, std::vector<Node_Object *> &targets, Data *work)
@@ -453,7 +449,7 @@ bool AcceptCandidate(Node_Object *&candidate, const std::vector<Node_Object *> &
     if (UnionIntervalsOverlap(candidate) || AnswerHasRepeatedElements(candidate) ||
         !IntervalBoundsOrdered(candidate))
         return false;
-    if (graphic && !IsGraphableForm(work, candidate))
+    if (graphic && !work->IsGraphableForm(candidate))
         return false;
     if (ContainsEqualAnswer(answers, candidate))
         return false;

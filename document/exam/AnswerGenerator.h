@@ -49,9 +49,6 @@ void GraphForCorrectAnswer(LineHost *page, Data *work, Node_Object *&tree,
 bool GenerateDistractors(Node_Object *correct, int correctSlot, std::vector<Node_Object *> &answers,
                          std::vector<bool> keep, bool realArithmetic, Data *work, bool graphic);
 
-// The tree stands in a form the graph window draws (false without graphing).
-bool IsGraphableForm(Data *problem, Node_Object *tree);
-
 // --- The steps, for the tests ----------------------------------------------
 // The parts of the answer that vary, in order; a part may lie inside an
 // earlier one.

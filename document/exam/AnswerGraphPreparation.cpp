@@ -131,9 +131,19 @@ void PrepareAnswerForGraph(Data *problem, LineHost *page, Node_Object *question,
             ReplaceByTwoLines(problem, answer);
         return;
     }
-    // Other answers are drawn as they stand once the problem has checked
-    // its solution.
+    // Any other answer is a finished solution: its notation is rewritten
+    // into a graphable form when that works on a copy first.
     problem->checkMode = true;
+    if (!answer)
+        return;
+    Tree_Object scratch(0, 0, nullptr, nullptr, DetachedCopy(answer));
+    Node_Object::SetOwnerRecursive(&scratch, scratch.root);
+    if (problem->ApplySolutionNotation(scratch.root) && scratch.root) {
+        Node_Object::DeleteSubtree(answer);
+        answer = scratch.root;
+        scratch.root = nullptr;
+        Node_Object::ClearOwnerRecursive(answer);
+    }
 }
 
 void ReplaceByTwoLines(Data *problem, Node_Object *&answer)

@@ -102,6 +102,32 @@ bool IsPointOrIntervalAnswer(Node_Object *tree)
            content->firstChild->EvaluateSigned(QString(), 0.0);
 }
 
+// Graph passes on the answer until the problem finds it in graphable form
+// or a pass changes nothing; tree follows the result. False when a pass
+// left graph mode: the answer has no graph then.
+bool GraphUntilGraphable(Data *problem, Node_Object *&tree)
+{
+    StepContext context(problem, true, problem->realArithmetic);
+    context.explain = false;
+    Tree_Object line(0, 0, nullptr, nullptr, tree);
+    Node_Object::SetOwnerRecursive(&line, tree);
+    context.changed = true;
+    StepContext::RepeatPasses(
+        [&]() {
+            if (!line.root || !context.changed || !context.graph ||
+                problem->IsGraphableForm(line.root))
+                return false;
+            line.root = context.Run(line.root);
+            return true;
+        },
+        line.root);
+    tree = line.root;
+    line.root = nullptr;
+    if (tree)
+        Node_Object::ClearOwnerRecursive(tree);
+    return tree && context.graph;
+}
+
 AnswerSettings SettingsOf(const Data *problem)
 {
     AnswerSettings settings;
@@ -470,17 +496,18 @@ bool TestAnswerTable::MakeGraphPicture(int i, Node_Object *tree, bool test)
         bool twoVariables = false;
         AnswerGraphPreparation::PrepareAnswerForGraph(problem, page, savedQuestion, copy,
                                                       twoVariables);
-        const bool graphable = twoVariables || AnswerGenerator::IsGraphableForm(problem, copy) ||
+        const bool graphable = twoVariables || problem->IsGraphableForm(copy) ||
                                IsPointOrIntervalAnswer(copy) ||
                                (copy->Category() == NodeCategory::Relation &&
                                 IsConsistentDoubleInequality(copy) && IsChainedInequality(copy));
-        if (!graphable) {
+        if (graphable)
+            graphBoxes[size_t(i)]->setEnabled(true);
+        if (!graphable || (Node_Object::IsComplete(copy) && !GraphUntilGraphable(problem, copy))) {
             refuse();
             Node_Object::DeleteSubtree(copy);
             graphing = false;
             return false;
         }
-        graphBoxes[size_t(i)]->setEnabled(true);
     }
     graphing = false;
     graphPictures[size_t(i)].reset();

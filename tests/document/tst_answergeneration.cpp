@@ -158,9 +158,13 @@ private slots:
     void unsolvableQuestionLeavesItsMessage();
     void graphableFormOfTheQuestion();
     void incompleteQuestionIsNotGraphed();
+    void matrixQuestionIsNotGraphed();
+    void graphicalDistractorsAreGraphable();
 
     void twoLinesThroughTheSystemsPoint();
     void twoVariableLinesStayUnchanged();
+    void solutionNotationOfOtherAnswers_data();
+    void solutionNotationOfOtherAnswers();
     void slopeVariations_data();
     void slopeVariations();
 
@@ -504,6 +508,45 @@ void AnswerGenerationTest::incompleteQuestionIsNotGraphed()
     Node_Object::DeleteSubtree(tree);
 }
 
+// The question runs through the graph steps of the page's Graph command,
+// which refuse matrices.
+void AnswerGenerationTest::matrixQuestionIsNotGraphed()
+{
+    std::unique_ptr<Data> work = Work(QString());
+    Node_Object *tree = TreeText::Read(
+        QStringLiteral("+Equal(+Literal y, +Matrix(+MatrixRow(+Value 1, +Value 2)))"), nullptr);
+    Node_Object::ClearOwnerRecursive(tree);
+    bool failed = false;
+    AnswerGenerator::GraphForCorrectAnswer(nullptr, work.get(), tree, AnswerSettings(), failed,
+                                           true);
+    QVERIFY(failed);
+    QVERIFY(work->runFailed);
+    QCOMPARE(tree, nullptr);
+}
+
+void AnswerGenerationTest::graphicalDistractorsAreGraphable()
+{
+    for (quint32 seed : {1u, 2u}) {
+        SeededDraws draws(seed);
+        std::unique_ptr<Data> work = Work(QString());
+        Tree question(QStringLiteral("y-1=2x"));
+        Node_Object *correct = question.node->CloneSubtree();
+        bool failed = true;
+        AnswerGenerator::GraphForCorrectAnswer(nullptr, work.get(), correct, AnswerSettings(),
+                                               failed, true);
+        QVERIFY(!failed);
+        AnswerSlots cells;
+        cells.answers = {correct->CloneSubtree(), nullptr, nullptr};
+        QVERIFY(AnswerGenerator::GenerateDistractors(
+            correct, 0, cells.answers, std::vector<bool>(3, false), false, work.get(), true));
+        Node_Object::DeleteSubtree(correct);
+        const QStringList written = cells.Written();
+        QCOMPARE(QSet<QString>(written.begin(), written.end()).size(), 3);
+        for (Node_Object *answer : cells.answers)
+            QVERIFY2(work->IsGraphableForm(answer), qPrintable(AnswerText::Write(answer)));
+    }
+}
+
 void AnswerGenerationTest::twoLinesThroughTheSystemsPoint()
 {
     for (quint32 seed : {1u, 2u, 3u, 4u, 5u}) {
@@ -559,6 +602,48 @@ void AnswerGenerationTest::twoVariableLinesStayUnchanged()
     QCOMPARE(answer, before);
     QCOMPARE(AnswerText::Write(answer), QStringLiteral("x = 3; y = 2"));
     Node_Object::DeleteSubtree(answer);
+}
+
+// An answer of a question that is no system of x and y is drawn in the form
+// the problem's solution notation gives it.
+void AnswerGenerationTest::solutionNotationOfOtherAnswers_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("prepared");
+    QTest::newRow("set of two numbers")
+        << Member(QStringLiteral("+Parenthesis/2(+Multiply(+Value 1, +Literal comma, +Value 2))"))
+        << "x = 1; x = 2";
+    QTest::newRow("interval to infinity") << Member(Interval("+Value 2", "+Value ∞")) << "x > 2";
+    QTest::newRow("bounded interval")
+        << Member(Interval("-Value 1", "+Value 4", 1)) << "-1 <= x <= 4";
+    // As inequalities a union would read as their common part.
+    QTest::newRow("union stays") << Union(Interval("-Value ∞", "-Value 1"),
+                                          Interval("+Value 3", "+Value ∞"))
+                                 << "x ∈ (-∞, -1) ∪ (3, ∞)";
+    QTest::newRow("line stays") << "+Equal(+Literal y, +Plus(+Multiply(+Value 2, +Literal x), "
+                                   "+Value 1))"
+                                << "y = 2x + 1";
+}
+
+void AnswerGenerationTest::solutionNotationOfOtherAnswers()
+{
+    QFETCH(QString, answer);
+    QFETCH(QString, prepared);
+    Data problem(nullptr);
+    problem.AppendLine(
+        new Tree_Object(0, 0, nullptr, nullptr, AnswerLines::Parsed(QStringLiteral("x^2-3x+2=0"))),
+        true);
+    problem.SetSolveFor(QStringLiteral("x"));
+    Tree given(answer);
+    Node_Object *copy = given.node->CloneSubtree();
+    bool twoVariables = true;
+    AnswerGraphPreparation::PrepareAnswerForGraph(&problem, nullptr, problem.FirstLine()->root,
+                                                  copy, twoVariables);
+    QVERIFY(!twoVariables);
+    QCOMPARE(AnswerText::Write(copy), prepared);
+    QCOMPARE(copy->owner, nullptr);
+    QCOMPARE(TreeText::LinkErrors(copy), QString());
+    Node_Object::DeleteSubtree(copy);
 }
 
 void AnswerGenerationTest::slopeVariations_data()

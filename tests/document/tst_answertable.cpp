@@ -78,6 +78,8 @@ private slots:
     void editingTheQuestionDropsTheCorrectMark();
     void answersInTheOtherNotationAreNamed();
     void graphicalAnswersArePictures();
+    void graphBoxFollowsTheAnswer_data();
+    void graphBoxFollowsTheAnswer();
 
 private:
     GraphStepRunner graphing;
@@ -292,6 +294,47 @@ void AnswerTableTest::graphicalAnswersArePictures()
         QVERIFY(!table.graphBoxes[size_t(i)]->isEnabled());
         QVERIFY(!table.selectButtons[size_t(i)]->isEnabled());
     }
+}
+
+void AnswerTableTest::graphBoxFollowsTheAnswer_data()
+{
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("graphed");
+    QTest::newRow("solution of an equation") << "x+2=5"
+                                             << "x=3" << true;
+    QTest::newRow("inequality solution") << "x+2<5"
+                                         << "x<3" << true;
+    QTest::newRow("line") << "y-1=2x"
+                          << "y=2x+1" << true;
+    // Whether there is a graph is asked of the answer as it stands.
+    QTest::newRow("line not yet in its form") << "y-1=2x"
+                                              << "2y=4x+2" << false;
+    // The point becomes two lines through it, which graph passes bring into form.
+    QTest::newRow("point of a system") << "2x=6,3y=6"
+                                       << "x=3,y=2" << true;
+    QTest::newRow("expression") << "2x+3x"
+                                << "5x" << false;
+}
+
+// The Graph box of an answer is offered only when the answer has a graph,
+// and its picture is made then.
+void AnswerTableTest::graphBoxFollowsTheAnswer()
+{
+    QFETCH(QString, question);
+    QFETCH(QString, answer);
+    QFETCH(bool, graphed);
+    TablePage fixture(question, 1, true);
+    TestAnswerTable &table = *fixture.table;
+    TestAnswerTable::ReplaceLineTree(fixture.page.data, 1, AnswerLines::Parsed(answer));
+    const QString written = AnswerText::Write(fixture.page.data->lines[1]->root);
+    TestSupport::MessageBoxRecorder recorder;
+    QCOMPARE(table.MakeGraphPicture(0, fixture.page.data->lines[1]->root, true), graphed);
+    QCOMPARE(table.graphBoxes[0]->isEnabled(), graphed);
+    QCOMPARE(table.HasGraphPicture(0), graphed);
+    // The answer itself is not changed by what its picture needed.
+    QCOMPARE(AnswerText::Write(fixture.page.data->lines[1]->root), written);
+    QCOMPARE(recorder.texts(), QStringList());
 }
 
 QTEST_MAIN(AnswerTableTest)
