@@ -10,4 +10,6 @@ public:
     // Whether an explanation panel of the wizard is open; the page's lines
     // are then painted in the explanation colour.
     virtual bool ExplanationShown() = 0;
+    // The inequality notation changed; the wizard writes its result anew.
+    virtual void NotationChanged() = 0;
 };

@@ -103,6 +103,9 @@ public:
 
     // --- Commands --------------------------------------------------------------
     virtual void UpdateActions();
+    // The notation setting changed: a finished solution is written again
+    // in the notation now chosen (a wizard re-expresses its own result).
+    virtual void ApplyNotation();
     // The problem's Real arithmetic setting.
     virtual void SetRealArithmetic(bool on);
     // The user chose another visibility level; stored is the window's

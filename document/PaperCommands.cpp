@@ -4,6 +4,7 @@
 
 #include "app/MessageCodes.h"
 #include "document/PageWindow.h"
+#include "document/PageWizard.h"
 #include "expr/Data.h"
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
@@ -38,6 +39,17 @@ void Paper::UpdateActions()
     } else {
         mainWindow->EnableSolveActions(false);
     }
+}
+
+void Paper::ApplyNotation()
+{
+    if (data->lines.size() < 2)
+        return;
+    if (wizard) {
+        wizard->NotationChanged();
+        return;
+    }
+    UpdateProblem(data->LastLine());
 }
 
 void Paper::SetRealArithmetic(bool on)

@@ -191,12 +191,23 @@ void ApplicationWindow::SimplifyAll()
 void ApplicationWindow::Graph()
 {
     RunWaiting(&Paper::Graph);
+    ReleaseGraphButton();
 }
 
 void ApplicationWindow::GraphAll()
 {
     if (Paper *page = CurrentPage())
         page->GraphAll();
+    ReleaseGraphButton();
+}
+
+void ApplicationWindow::ReleaseGraphButton()
+{
+    // A graph window or message opened while the button was held keeps it
+    // down; it must not stay pressed once the command is over.
+    auto *button = qobject_cast<QToolButton *>(actions.graphButton);
+    if (button && button->isDown())
+        button->setDown(false);
 }
 
 void ApplicationWindow::CheckSolution()
@@ -326,7 +337,7 @@ void ApplicationWindow::GiveSolutionParameters(Paper *page) const
 void ApplicationWindow::RefreshCurrentPage()
 {
     if (Paper *page = CurrentPage())
-        page->UpdateContents();
+        page->ApplyNotation();
 }
 
 void ApplicationWindow::Undo()

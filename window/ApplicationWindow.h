@@ -375,6 +375,8 @@ public slots:
     void Graph();
     // The page shows its own wait cursor.
     void GraphAll();
+    // The graph split button comes back up after either graph command.
+    void ReleaseGraphButton();
     void CheckSolution();
     // "Check your work" after the action toggled: on, the user gets an
     // editable copy of the current line; off, his step is compared with
@@ -419,6 +421,9 @@ public slots:
     void UpdateStatusBar(const QString &text);
 
     void NewWorksheet();
+    // A new problem page in an open problem set; without a workspace a new
+    // problem set, another kind in a new instance.
+    void addProblem();
     // A new worksheet whose first line is the determinant (taken over).
     void OpenWithDeterminant(Node_Object *determinant) override;
     void NewWorkspace();

@@ -22,6 +22,7 @@
 #include "document/files/XhtmlExport.h"
 #include "expr/Data.h"
 #include "platform/ExamLockFile.h"
+#include "window/StartPage.h"
 #include "window/TabWidget.h"
 #include "wizard/WizardCatalogue.h"
 
@@ -552,6 +553,30 @@ void ApplicationWindow::NewExam()
         return;
     }
     workspaceKind = 2;
+    CreateExamTabs();
+}
+
+void ApplicationWindow::addProblem()
+{
+    if (startPage) {
+        startPage->hide();
+        startPage->deleteLater();
+        startPage = nullptr;
+    }
+    if (tabWidget) {
+        if (workspaceKind == 2) {
+            tabWidget->blockSignals(true);
+            tabWidget->AddExamProblemPage(true, true, nullptr, defaultAnswers);
+            tabWidget->blockSignals(false);
+        } else {
+            StartNewInstance({QStringLiteral("npr")});
+        }
+        return;
+    }
+    workspaceKind = 2;
+    MessageBox::Information(
+        this, ProgramCaption,
+        DialogMessage("Before entering problems, you need to define test properties."));
     CreateExamTabs();
 }
 

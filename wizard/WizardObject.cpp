@@ -14,6 +14,8 @@ bool WizardObject::ExplanationShown()
     return page && page->explainPanel != nullptr;
 }
 
+void WizardObject::NotationChanged() {}
+
 QObject *WizardObject::GraphClientObject()
 {
     return this;

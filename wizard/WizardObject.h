@@ -17,6 +17,8 @@ public:
     ~WizardObject() override;
 
     bool ExplanationShown() override;
+    // The base wizard shows no result of its own to re-express.
+    void NotationChanged() override;
 
     // The graph window a wizard opens redraws through these; a wizard that
     // graphs calls its opener on the window again, the base draws nothing.

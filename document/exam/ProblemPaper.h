@@ -28,14 +28,14 @@ public:
     void Layout();
     // The Tab order through the boxes, the lines and the table's controls.
     void MoveFocus(bool forward);
+    void UpdateActions() override;
     // The answers follow the problem's arithmetic, and those in the other
     // notation are named (editing mode).
-    void ApplyNotation();
+    void ApplyNotation() override;
     // Nothing the teacher wrote shows on the page (name, description,
     // question, answers), whatever the record held when last painted.
     bool IsEmptyProblem() const;
 
-    void UpdateActions() override;
     void SetRealArithmetic(bool on) override;
     void SetVisibilityLevel(int level, int &stored) override;
     void ClipboardOp(int code) override;

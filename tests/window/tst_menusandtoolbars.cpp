@@ -3,6 +3,7 @@
 #include "document/Paper.h"
 #include "expr/TransformationCodes.h"
 #include "support/AnswerLines.h"
+#include "support/MessageBoxRecorder.h"
 #include "support/WindowWorksheet.h"
 #include "support/TestSupport.h"
 #include "window/ApplicationWindow.h"
@@ -159,6 +160,8 @@ private slots:
     void constantsFallBackToTheNextOfferedChoice();
     void oneOfferedFunctionHasNoMenu();
     void pickingGraphAllRunsItOnTheNextPress();
+    void graphCommandsReleaseTheGraphButton_data();
+    void graphCommandsReleaseTheGraphButton();
     void advancedToolBarSeparators_data();
     void advancedToolBarSeparators();
     void withoutAdvancedToolBarChoicesStay();
@@ -638,6 +641,34 @@ void TestMenusAndToolBars::pickingGraphAllRunsItOnTheNextPress()
     QCOMPARE(graphAll.count(), 1);
     QCOMPARE(graphStep.count(), 0);
     QCOMPARE(graph->toolTip(), window.Actions().graphAll->toolTip());
+}
+
+void TestMenusAndToolBars::graphCommandsReleaseTheGraphButton_data()
+{
+    QTest::addColumn<bool>("all");
+    QTest::newRow("Graph") << false;
+    QTest::newRow("Graph all") << true;
+}
+
+// A button held down while a graph window or message took over must not
+// stay down once the command is over.
+void TestMenusAndToolBars::graphCommandsReleaseTheGraphButton()
+{
+    QFETCH(bool, all);
+    SetPackage();
+    ApplicationWindow window;
+    window.NewWorksheet();
+    QToolButton *graph = window.SplitButtonOf(SplitButton::Graph);
+    QVERIFY(graph);
+    graph->setDown(true);
+    // The empty line is refused with a message, answered here.
+    TestSupport::MessageBoxRecorder recorder;
+    if (all)
+        window.GraphAll();
+    else
+        window.Graph();
+    QVERIFY(!graph->isDown());
+    QCOMPARE(recorder.shown().size(), 1);
 }
 
 void TestMenusAndToolBars::advancedToolBarSeparators_data()

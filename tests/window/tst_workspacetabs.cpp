@@ -79,6 +79,9 @@ private slots:
     void removingTheLastWorksheetClosesTheWorkspace();
     void examProblemPageIsNamedAfterItsSource();
     void newProblemOfAProblemSetHasTheDefaultAnswers();
+    void addProblemByWorkspace_data();
+    void addProblemByWorkspace();
+    void notationChangeChecksTheAnswers();
 };
 
 void TestWorkspaceTabs::numbersAreNeverReused()
@@ -399,6 +402,74 @@ void TestWorkspaceTabs::newProblemOfAProblemSetHasTheDefaultAnswers()
     QVERIFY(page);
     QVERIFY(page->editable);
     QCOMPARE(page->answerTable->rowCount, 3);
+}
+
+void TestWorkspaceTabs::addProblemByWorkspace_data()
+{
+    QTest::addColumn<int>("open"); // -1: no workspace, else its kind
+    QTest::addColumn<int>("pages");
+    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<QStringList>("started");
+    QTest::newRow("no workspace") << -1 << 1
+                                  << QStringList{"Before entering problems, you need to define "
+                                                 "test properties."}
+                                  << QStringList();
+    QTest::newRow("problem set") << 2 << 2 << QStringList() << QStringList();
+    QTest::newRow("worksheets") << 0 << 1 << QStringList() << QStringList{"--", "npr"};
+}
+
+void TestWorkspaceTabs::addProblemByWorkspace()
+{
+    QFETCH(int, open);
+    QFETCH(int, pages);
+    QFETCH(QStringList, messages);
+    QFETCH(QStringList, started);
+    ApplicationWindow window;
+    QStringList arguments;
+    window.processStarter = [&arguments](const QString &, const QStringList &given) {
+        arguments = given;
+        return true;
+    };
+    if (open == 0)
+        window.NewWorkspace();
+    else if (open == 2)
+        window.NewExam();
+    window.defaultAnswers = 2;
+    TestSupport::MessageBoxRecorder recorder;
+    window.addProblem();
+    QCOMPARE(recorder.texts(), messages);
+    QCOMPARE(arguments, started);
+    QVERIFY(window.Tabs());
+    QCOMPARE(window.Tabs()->count(), pages);
+    QCOMPARE(window.workspaceKind, open == 0 ? 0 : 2);
+    if (open == 2) {
+        auto *page = qobject_cast<ProblemPaper *>(window.Tabs()->widget(1));
+        QVERIFY(page);
+        QVERIFY(page->editable && page->enabled);
+        QCOMPARE(page->answerTable->rowCount, 2);
+    } else if (open < 0) {
+        QCOMPARE(window.workspaceFileName, QString("Unnamed Exam"));
+    }
+}
+
+// The window's notation refresh reaches a problem page, whose table names
+// the answers written the other way.
+void TestWorkspaceTabs::notationChangeChecksTheAnswers()
+{
+    ApplicationWindow window;
+    window.NewExam();
+    window.defaultAnswers = 2;
+    window.addProblem();
+    auto *page = qobject_cast<ProblemPaper *>(window.Tabs()->widget(1));
+    window.Tabs()->setCurrentWidget(page);
+    TestAnswerTable::ReplaceLineTree(page->data, 1, AnswerLines::Parsed(QStringLiteral("x=1")));
+    TestAnswerTable::ReplaceLineTree(page->data, 2, AnswerLines::Parsed(QStringLiteral("x<3")));
+    page->data->intervalNotation = true;
+    PackageValues()[QStringLiteral("settings/inequality")] = true;
+    TestSupport::MessageBoxRecorder recorder;
+    window.RefreshCurrentPage();
+    PackageValues()[QStringLiteral("settings/inequality")] = QVariant();
+    QCOMPARE(recorder.texts(), QStringList{"Answer b is not in interval notation."});
 }
 
 QTEST_MAIN(TestWorkspaceTabs)
