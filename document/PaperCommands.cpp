@@ -43,13 +43,15 @@ void Paper::UpdateActions()
 
 void Paper::ApplyNotation()
 {
-    if (data->lines.size() < 2)
-        return;
     if (wizard) {
-        wizard->NotationChanged();
+        if (data->lines.size() > 1)
+            wizard->NotationChanged();
         return;
     }
-    UpdateProblem(data->LastLine());
+    if (data->checkMode)
+        data->AdjustResultNotation();
+    if (Tree_Object *last = data->LastLine())
+        UpdateProblem(last);
 }
 
 void Paper::SetRealArithmetic(bool on)

@@ -250,6 +250,9 @@ bool SolveForCorrectAnswer(Data *work, LineHost *page, Node_Object *&tree,
         if (work->lines.size() == before || work->checkMode)
             break;
     }
+    // An inequality answer in the notation the problem asks for.
+    if (work->UsesIntervalNotation())
+        work->AdjustResultNotation();
     if (page) {
         page->SetBusy(savedBusy);
         page->SetSolveMode(savedSolveMode);

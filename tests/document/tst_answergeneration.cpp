@@ -1,6 +1,7 @@
 // Multiple-choice answers from a solution: the correct answer, the parts that vary, candidates and
 // their refusals, whole generations, answer graphs.
 #include "app/MessageCodes.h"
+#include "app/PackageValues.h"
 #include "document/exam/AnswerGenerator.h"
 #include "document/exam/AnswerGraphPreparation.h"
 #include "document/exam/AnswerRandom.h"
@@ -154,6 +155,8 @@ private slots:
 
     void correctAnswerIsTheSolution();
     void busyFlagIsRestoredAfterSolving();
+    void inequalityAnswerTakesTheChosenNotation_data();
+    void inequalityAnswerTakesTheChosenNotation();
     void cancelledVariableChoiceIsQuiet();
     void unsolvableQuestionLeavesItsMessage();
     void graphableFormOfTheQuestion();
@@ -423,6 +426,34 @@ void AnswerGenerationTest::correctAnswerIsTheSolution()
     QCOMPARE(work->solveFor, QStringLiteral("x"));
     QCOMPARE(AnswerText::Write(tree), QStringLiteral("x = 3"));
     QCOMPARE(tree->owner, nullptr);
+    Node_Object::DeleteSubtree(tree);
+}
+
+void AnswerGenerationTest::inequalityAnswerTakesTheChosenNotation_data()
+{
+    QTest::addColumn<bool>("interval");
+    QTest::addColumn<QString>("answer");
+    QTest::newRow("inequality notation") << false << "x < 3";
+    QTest::newRow("interval notation") << true << "x ∈ (-∞, 3)";
+}
+
+void AnswerGenerationTest::inequalityAnswerTakesTheChosenNotation()
+{
+    QFETCH(bool, interval);
+    QFETCH(QString, answer);
+    PackageValues()[QStringLiteral("settings/inequality")] = true;
+    std::unique_ptr<Data> work = Work(QString());
+    Tree question(QStringLiteral("x+2<5"));
+    Node_Object *tree = question.node->CloneSubtree();
+    AnswerSettings settings;
+    settings.intervalNotation = interval;
+    bool known = false;
+    bool failed = true;
+    const bool solved =
+        AnswerGenerator::SolveForCorrectAnswer(work.get(), nullptr, tree, settings, known, failed);
+    PackageValues()[QStringLiteral("settings/inequality")] = QVariant();
+    QVERIFY(solved);
+    QCOMPARE(AnswerText::Write(tree), answer);
     Node_Object::DeleteSubtree(tree);
 }
 

@@ -3,9 +3,12 @@
 // no undo or redo state outlives a run.
 #include "app/MessageCatalogue.h"
 #include "app/MessageCodes.h"
+#include "app/PackageValues.h"
 #include "document/Paper.h"
 #include "expr/Data.h"
+#include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
+#include "simplify/IntervalNotation.h"
 #include "support/AnswerLines.h"
 #include "support/CanvasPage.h"
 #include "support/TreeText.h"
@@ -55,6 +58,7 @@ private slots:
     void runClearsUndoAndRedo();
     void graphingStepsGoOnlyWhenAgreed_data();
     void graphingStepsGoOnlyWhenAgreed();
+    void notationChangeRewritesAFinishedSolution();
 };
 
 void PageSimplifyTest::initTestCase()
@@ -241,6 +245,38 @@ void PageSimplifyTest::graphingStepsGoOnlyWhenAgreed()
     QCOMPARE(sheet.Line(), data->lines[static_cast<size_t>(data->LastVisibleIndex())].get());
     if (all)
         QCOMPARE(sheet.Tree(), QStringLiteral("+Value 14"));
+}
+
+// A finished inequality follows the notation setting: its interval line is
+// added when the setting turns to intervals, and taken back when it turns back.
+void PageSimplifyTest::notationChangeRewritesAFinishedSolution()
+{
+    PackageValues()[QStringLiteral("settings/inequality")] = true;
+    CanvasPage sheet;
+    Data *data = sheet.page.data;
+    Tree_Object *solution = data->FirstLine();
+    Node_Object *parsed = AnswerLines::Parsed(QStringLiteral("x<3"));
+    Node_Object *empty = solution->root;
+    solution->ReplaceNode(empty, parsed, false);
+    solution->ReleaseSubtree(empty, parsed);
+    Node_Object::SetOwnerRecursive(solution, parsed);
+    data->SetSolveFor(QStringLiteral("x"));
+    data->checkMode = true;
+    data->SetResultTree(parsed->CloneSubtree(), true);
+
+    data->intervalNotation = true;
+    sheet.page.ApplyNotation();
+    QCOMPARE(data->LastIndex(), 1);
+    QVERIFY(IsIntervalNotation(data->LastLine()->root));
+    QCOMPARE(sheet.Line(), data->LastLine());
+    QVERIFY(HasInk(sheet.Painted(data->LastLine()->rect)));
+
+    data->intervalNotation = false;
+    sheet.page.ApplyNotation();
+    QCOMPARE(data->LastIndex(), 0);
+    QCOMPARE(data->LastLine(), solution);
+    QVERIFY(data->checkMode);
+    PackageValues()[QStringLiteral("settings/inequality")] = QVariant();
 }
 
 QTEST_MAIN(PageSimplifyTest)
