@@ -196,6 +196,25 @@ Node_Object *PowerOfTerms(const Node_Object *base, const std::vector<const Node_
     return NewPower(newBase, exponent, owner);
 }
 
+// Two sums of the same terms, in any order (x + y and y + x).
+bool SameSumInAnyOrder(const Node_Object *a, const Node_Object *b)
+{
+    if (!IsType(a, NodeType::Plus) || !IsType(b, NodeType::Plus) || a->childCount != b->childCount)
+        return false;
+    std::vector<const Node_Object *> rest;
+    for (const Node_Object *t = b->firstChild; t; t = t->next)
+        rest.push_back(t);
+    for (const Node_Object *t = a->firstChild; t; t = t->next) {
+        auto match = rest.begin();
+        while (match != rest.end() && !((*match)->sign == t->sign && SameUnsigned(*match, t)))
+            ++match;
+        if (match == rest.end())
+            return false;
+        rest.erase(match);
+    }
+    return true;
+}
+
 // What the candidate c shares with the factor g, as a new node, or null.
 // Numbers share their greatest common divisor when both are whole; factors
 // of one base share the smaller of each pair of matching exponent terms.
@@ -214,14 +233,14 @@ Node_Object *CommonWith(FactoringRules &rules, const Node_Object *c, const Node_
     const bool cPower = IsType(c, NodeType::Power) && c->childCount == 2;
     const bool gPower = IsType(g, NodeType::Power) && g->childCount == 2;
     if (!cPower && !gPower) {
-        if (!SameUnsigned(c, g))
+        if (!SameUnsigned(c, g) && !FactorBasesMatch(rules, c, g))
             return nullptr;
         Node_Object *common = DetachedCopy(c);
         common->sign = '+';
         return common;
     }
     const Node_Object *base = PowerBase(c);
-    if (!SameUnsigned(base, PowerBase(g)))
+    if (!SameUnsigned(base, PowerBase(g)) && !FactorBasesMatch(rules, c, g))
         return nullptr;
     if (cPower != gPower && IsSymbolicExponent(cPower ? c->lastChild : g->lastChild))
         return nullptr;
@@ -962,8 +981,11 @@ bool DivideOutFactor(Node_Object *&part, const Node_Object *factor)
             }
             return true;
         }
-        // A bracketed factor is the same factor as its content.
-        if (SameUnsigned(ThroughBracket(f), ThroughBracket(factor))) {
+        // A bracketed factor is the same factor as its content, a sum the
+        // same as its terms in another order.
+        const Node_Object *inner = ThroughBracket(f);
+        const Node_Object *common = ThroughBracket(factor);
+        if (SameUnsigned(inner, common) || SameSumInAnyOrder(inner, common)) {
             RemoveFactor(part, f);
             return true;
         }

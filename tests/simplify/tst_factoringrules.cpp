@@ -220,6 +220,7 @@ void FactoringRulesTest::commonFactor_data()
     QTest::newRow("a symbolic exponent against a plain factor") << "x^n + x" << ParsedText("1");
     QTest::newRow("a plain factor against an exponent ending in a number")
         << "x^(n + 1) + x" << ParsedText("x");
+    QTest::newRow("a sum written in two orders") << "a(x + y) + b(y + x)" << ParsedText("x + y");
     QTest::newRow("a fraction exponent") << "x^2 + x^(1/2)"
                                          << QStringLiteral("+Power(+Literal x, +Dive(+Value 1, +Value 2))");
 }

@@ -66,6 +66,10 @@ void GroupingRulesTest::grouped_data()
     QTest::newRow("pairs in order") << "a*x + a*y + b*x + b*y" << 11
                                     << QStringList{"FactorGroupsOfFour", "FactorOutGCF"}
                                     << ParsedText("(x + y)(a + b)");
+    // The pairs' factors come out as x + y and y + x: alike, one factor.
+    QTest::newRow("pairs sharing a sum written in two orders")
+        << "a*x + a*y + b*y + b*x" << 11 << QStringList{"FactorGroupsOfFour", "FactorOutGCF"}
+        << ParsedText("(x + y)(a + b)");
     QTest::newRow("3+3 in order") << "a*x + a*y + a*z + b*x + b*y + b*z" << 20
                                   << QStringList{"FactorThreeThree", "FactorOutGCF"}
                                   << ParsedText("(x + y + z)(a + b)");
