@@ -244,6 +244,8 @@ void Data::ResetState(bool full)
     // and put it back.
     resultTree = nullptr;
     if (full) {
+        intervalSolution = false;
+        alternatives = false;
         lcmMode = false;
         gcfMode = false;
         graphMode = false;
@@ -278,6 +280,8 @@ void Data::CopyStepState(const Data &other)
     variableName1 = other.variableName1;
     variableName2 = other.variableName2;
     simpleRelation = other.simpleRelation;
+    intervalSolution = other.intervalSolution;
+    alternatives = other.alternatives;
 }
 
 QString Data::SolveFor() const

@@ -213,6 +213,9 @@ public:
     // The solver went through test intervals; only then does the trial
     // pass keep the result tree.
     bool intervalSolution = false;
+    // The two inequalities an absolute-value inequality was split into are
+    // alternatives (their union), not joint conditions.
+    bool alternatives = false;
     bool messagesSuppressed = false; // set by message 103; PostMessage then shows nothing
     int visibilityLevel = 0;         // 0 None, 1 Low, 2 Medium, 3 High, 4 All
     // A message code recorded by a pass that stopped (10000 + a node type

@@ -17,7 +17,7 @@ Node_Object::Node_Object(const Node_Object &source, bool deep)
       stage(source.stage), mark(source.mark), done(source.done), grouped(source.grouped),
       sign(source.sign), factorFlag(source.factorFlag), factorMark(source.factorMark),
       restart(source.restart), explain(source.explain), resimplify(source.resimplify),
-      owner(source.owner)
+      scratchMark(source.scratchMark), owner(source.owner)
 {
     if (deep && source.firstChild) {
         firstChild = CopyChain(source.firstChild, this, childCount, lastChild);

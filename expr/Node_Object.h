@@ -169,6 +169,10 @@ public:
     bool restart = false;
     bool explain = false;
     bool resimplify = false;
+    // A temporary mark of the solver: on an equation of a system, that it
+    // stands for the zeros of an inequality's factor (a part of the
+    // inequality, not a solution of its own).
+    bool scratchMark = false;
     Tree_Object *owner = nullptr;
 
 private:

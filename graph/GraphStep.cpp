@@ -24,6 +24,7 @@
 #include "simplify/TreeContent.h"
 #include "simplify/TreeHelpers.h"
 #include "solve/CombinedAnswers.h"
+#include "solve/InequalitySteps.h"
 #include "solve/MoveTerms.h"
 #include "solve/NodeTests.h"
 #include "solve/SolveScope.h"
@@ -187,10 +188,12 @@ void SystemStep(VariableScope &scope, Node_Object *&root, int absolutes, bool &c
         line = next;
     }
     if (allInequalities && !changed && IsBoundPair(root)) {
-        // Two bounds of one variable: the interval between them. A pair
-        // still to be solved waits for the solver's interval method.
-        if (AllLinesSolved(root, problem->realArithmetic))
-            BuildIntervalAnswer(root->firstChild->firstChild->String(), root, changed);
+        // Two bounds of one variable: the interval between them, as the
+        // solver writes it; the graph itself is no solution to be checked.
+        const bool checking = problem->checkMode;
+        SolveScope solving(context);
+        SolveInequalityByIntervals(solving, root->firstChild->firstChild->String(), root, changed);
+        problem->checkMode = checking;
     } else if (!allInequalities && !changed && doubleInequalityMet) {
         problem->pendingMessage = kGraphMixedDoubleInequality;
     }

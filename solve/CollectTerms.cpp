@@ -91,15 +91,6 @@ Node_Object *FirstAbsoluteValue(Node_Object *node)
     return Node_Object::FindType(node, NodeType::Abs);
 }
 
-bool IsInsideLogOrTrig(const Node_Object *node)
-{
-    for (const Node_Object *above = node ? node->parent : nullptr; above; above = above->parent) {
-        if (IsLog(above) || IsType(above, NodeType::Trig))
-            return true;
-    }
-    return false;
-}
-
 // Some logarithm of the relation holds one of the names.
 bool LogHoldsName(StepContext *context, Node_Object *node, const QString &names)
 {
@@ -229,13 +220,11 @@ void CollectTermsOnLeft(SolveScope &scope, Node_Object *&relation, const QString
 
     TermMarks left;
     TermMarks right;
-    VariableLocation leftPlaces;
-    VariableLocation rightPlaces;
-    MarkTermsWithVariable(context, names, relation->firstChild, left, leftPlaces);
-    MarkTermsWithVariable(context, names, relation->lastChild, right, rightPlaces);
-    const bool exponent = leftPlaces.inExponent || rightPlaces.inExponent;
-    const bool underPower = leftPlaces.underPower || rightPlaces.underPower;
-    const bool underRadical = leftPlaces.underRadical || rightPlaces.underRadical;
+    VariableLocation places;
+    MarkRelationTerms(context, names, relation, left, right, places);
+    const bool exponent = places.inExponent;
+    const bool underPower = places.underPower;
+    const bool underRadical = places.underRadical;
     const bool nonLinear =
         HasCommonVariableForm(scope, relation, names) && underPower && !context->graph;
     const bool radicalsDiffer = RadicalsDiffer(scope, relation, names);
@@ -283,6 +272,15 @@ void CollectTermsOnLeft(SolveScope &scope, Node_Object *&relation, const QString
         return;
     context->RunUntilStableQuiet(leftSide, 3);
     SettleSide(scope, rightSide);
+}
+
+bool IsInsideLogOrTrig(const Node_Object *node)
+{
+    for (const Node_Object *above = node ? node->parent : nullptr; above; above = above->parent) {
+        if (IsLog(above) || IsType(above, NodeType::Trig))
+            return true;
+    }
+    return false;
 }
 
 void SettleSide(SolveScope &scope, Node_Object *&side)

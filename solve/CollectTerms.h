@@ -12,6 +12,8 @@ class SolveScope;
 // The side simplified quietly until stable in Integer arithmetic; a
 // number side next to a lone literal is worked once more to its value.
 void SettleSide(SolveScope &scope, Node_Object *&side);
+// Some ancestor of the node is a logarithm or a trigonometric function.
+bool IsInsideLogOrTrig(const Node_Object *node);
 // The outermost power or radical between the variable node and the
 // relation above it; null when there is none.
 Node_Object *OutermostPowerOrRadical(Node_Object *variable);

@@ -347,12 +347,8 @@ void ReverseDoubleInequality(Node_Object *&root)
                                      x, a, owner);
     Node_Object *newRoot = Relation(secondInclusive ? NodeType::LessThanOrEqual : NodeType::LessThan,
                                     b, newInner, owner);
-    Node_Object::ReplaceBy(root, newRoot, true);
-    root = newRoot;
     auto step = std::make_unique<Explanation>(newRoot);
     ExplanationInequality::OrderDoubleSided(*step, newRoot);
-    if (owner) {
-        owner->explanations.clear();
-        owner->explanations.push_back(std::move(step));
-    }
+    bool changed = false;
+    InstallAnswer(root, newRoot, std::move(step), true, changed);
 }

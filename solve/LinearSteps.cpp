@@ -85,8 +85,9 @@ bool PowerInInequality(SolveScope &scope, Node_Object *&relation)
         AppendChild(replacement, DetachedFrom(power->firstChild, line));
         AppendChild(replacement, DetachedFrom(right, line));
     } else if (relation->type == NodeType::GreaterThan) {
-        // x^2 > 0 → x > 0, x < 0
+        // x^2 > 0 → x > 0, x < 0: either will do
         replacement = new Forest_Object(line, false);
+        context->problem->alternatives = true;
         for (int type : {int(NodeType::GreaterThan), int(NodeType::LessThan)}) {
             Node_Object *half = NodeBuilder::Relation(type, line);
             AppendChild(half, DetachedFrom(power->firstChild, line));

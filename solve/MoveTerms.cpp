@@ -63,6 +63,8 @@ int CollectMarked(Node_Object *side, const TermMarks &marks, Node_Object *sum)
     return count;
 }
 
+} // namespace
+
 int OppositeType(int type)
 {
     switch (type) {
@@ -78,8 +80,6 @@ int OppositeType(int type)
         return type;
     }
 }
-
-} // namespace
 
 void MoveTermAcross(SolveScope &scope, Node_Object *operation, Node_Object *&relation,
                     Node_Object *operand)

@@ -37,6 +37,9 @@ void MoveTermsStep(SolveScope &scope, Node_Object *&relation, const QString &nam
                    bool &changed, TermMarks &left, TermMarks &right, int savedStage,
                    const MoveOptions &options);
 
+// The relation type of the other direction with the same strictness; any
+// other type itself.
+int OppositeType(int type);
 // <, >, <= and >= become >, <, >= and <= with the sides where they were;
 // anything else is left alone.
 void ReverseRelation(Node_Object *&relation);

@@ -263,6 +263,20 @@ void MarkTermsWithVariable(const StepContext *context, const QString &names, Nod
     marks.without = side->childCount - marks.with;
 }
 
+void MarkRelationTerms(const StepContext *context, const QString &names, Node_Object *relation,
+                       TermMarks &left, TermMarks &right, VariableLocation &places)
+{
+    VariableLocation leftPlaces;
+    VariableLocation rightPlaces;
+    MarkTermsWithVariable(context, names, relation->firstChild, left, leftPlaces);
+    MarkTermsWithVariable(context, names, relation->lastChild, right, rightPlaces);
+    places = VariableLocation();
+    places.underPower = leftPlaces.underPower || rightPlaces.underPower;
+    places.underRadical = leftPlaces.underRadical || rightPlaces.underRadical;
+    places.inExponent = leftPlaces.inExponent || rightPlaces.inExponent;
+    places.inDenominator = leftPlaces.inDenominator || rightPlaces.inDenominator;
+}
+
 int CountSideTerms(const Node_Object *side)
 {
     if (IsType(side, NodeType::Plus))

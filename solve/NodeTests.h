@@ -84,6 +84,10 @@ struct TermMarks
 // denominator; its found and node are not written).
 void MarkTermsWithVariable(const StepContext *context, const QString &names, Node_Object *side,
                            TermMarks &marks, VariableLocation &where);
+// Both sides of a relation marked; places tells where the names stand on
+// either side.
+void MarkRelationTerms(const StepContext *context, const QString &names, Node_Object *relation,
+                       TermMarks &left, TermMarks &right, VariableLocation &places);
 // The terms of a side as the solver counts them: a sum its terms, the
 // number 0 none, anything else one.
 int CountSideTerms(const Node_Object *side);

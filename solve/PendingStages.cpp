@@ -7,7 +7,6 @@
 
 void RemoveEqualTerms(SolveScope &, Node_Object *&, const QString &, bool &) {}
 void ClearDenominators(SolveScope &, Node_Object *&, const QString &, bool &) {}
-void SolveNonlinearInequality(SolveScope &, Node_Object *&, const QString &, bool &) {}
 void ExponentiateBothSides(SolveScope &, Node_Object *&, const QString &, bool &) {}
 void FactorBothSides(SolveScope &, Node_Object *&, const QString &, bool &) {}
 void DivideByCommonFactor(SolveScope &, Node_Object *&, const QString &, bool &) {}
@@ -16,13 +15,9 @@ void EquateExponents(SolveScope &, Node_Object *&, const QString &, bool &) {}
 void SubtractRightSide(SolveScope &, Node_Object *&, const QString &, bool &) {}
 void DivideByCoefficientStage(SolveScope &, Node_Object *&, const QString &, bool &) {}
 void MoveNumbersRightStep(SolveScope &, Node_Object *&, const QString &, bool &) {}
-void IsolateAbsoluteValue(SolveScope &, Node_Object *&, const QString &, bool &) {}
-void SwitchSidesStep(SolveScope &, Node_Object *&, const QString &, bool &) {}
-void SolveAbsoluteValue(SolveScope &, Node_Object *&, const QString &, bool &) {}
 void GatherLogTerms(SolveScope &, Node_Object *&, const QString &, bool &) {}
 void LogToExponentialForm(SolveScope &, Node_Object *&, const QString &, bool &) {}
 bool IsSingleAbsEquation(SolveScope &)
 {
     return false;
 }
-void SolveInequality(SolveScope &, Node_Object *&, const QString &, bool &) {}

@@ -127,7 +127,9 @@ void SolveStep(SolveScope &scope, Node_Object *&root, bool &changed)
     }
 
     const bool trigFree = NoVariableInsideTrig(context, root, names);
-    if (ContainsInequality(root)) {
+    // The zeros of an inequality's factors stay a part of it while the test
+    // intervals are made from them.
+    if (ContainsInequality(root) || (problem->intervalSolution && IsType(root, NodeType::Forest))) {
         if (!trigFree)
             problem->pendingMessage = kCannotSolveInequalityType;
         else

@@ -7,7 +7,7 @@ Equation::Equation(const QString &text, int type, Tree_Object *owner)
 }
 
 Equation::Equation(const Equation &source, bool deep)
-    : Symbol_Object(source, deep), reservedInt(source.reservedInt), graphMark(source.graphMark)
+    : Symbol_Object(source, deep), tagType(source.tagType), graphMark(source.graphMark)
 {
 }
 

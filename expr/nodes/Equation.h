@@ -10,7 +10,9 @@ public:
     Equation(const Equation &source, bool deep);
     ~Equation() override;
 
-    int reservedInt = 0;
+    // The relation type (<, >, <=, >=) that the zeros of an inequality's
+    // factor carry when this equation stands for them; 0 otherwise.
+    int tagType = 0;
     // Solving for the vertical variable makes the relation a function graph:
     // the graphing process graphs it by solving.
     bool graphMark = false;

@@ -188,12 +188,18 @@ bool ContainsInequality(const Node_Object *node)
 {
     if (!node)
         return false;
-    if (IsInequalityType(node->type))
+    // An equation that stands for the zeros of an inequality's factor is a
+    // part of that inequality.
+    const auto inequality = [](const Node_Object *line) {
+        return IsInequalityType(line->type) ||
+               (line->type == NodeType::Equal && line->scratchMark);
+    };
+    if (inequality(node))
         return true;
     if (node->type != NodeType::Forest)
         return false;
     for (const Node_Object *line = node->firstChild; line; line = line->next) {
-        if (IsInequalityType(line->type))
+        if (inequality(line))
             return true;
     }
     return false;

@@ -130,13 +130,13 @@ void OperatorsTest::copyKeepsTextLevelAndGraphMark()
     Equation relation(QStringLiteral("<="), NodeType::LessThanOrEqual, &line);
     relation.level = 2;
     relation.graphMark = true;
-    relation.reservedInt = 4;
+    relation.tagType = 4;
     Node_Object *copy = relation.CloneSubtree();
     auto *copied = static_cast<Equation *>(copy);
     QCOMPARE(copied->text, QStringLiteral("<="));
     QCOMPARE(copied->level, 2);
     QVERIFY(copied->graphMark);
-    QCOMPARE(copied->reservedInt, 4);
+    QCOMPARE(copied->tagType, 4);
     delete copy;
 }
 

@@ -1,0 +1,381 @@
+// Absolute values while solving: the absolute value isolated and put on the left, equations split into their two cases, inequalities answered or split.
+#include "solve/InequalitySteps.h"
+
+#include "app/MessageCodes.h"
+#include "explain/texts/ExplanationAbsoluteValue.h"
+#include "explain/texts/ExplanationEquation.h"
+#include "explain/texts/ExplanationInequality.h"
+#include "expr/Data.h"
+#include "expr/NodeBuilder.h"
+#include "expr/Node_Object.h"
+#include "expr/Tree_Object.h"
+#include "expr/edit/EqualTrees.h"
+#include "expr/nodes/Forest_Object.h"
+#include "expr/nodes/Literal_Object.h"
+#include "expr/predicates/NodeKinds.h"
+#include "simplify/IntervalForms.h"
+#include "simplify/NodeValues.h"
+#include "simplify/RewriteStep.h"
+#include "simplify/StepContext.h"
+#include "simplify/TreeHelpers.h"
+#include "solve/CollectTerms.h"
+#include "solve/EquationStages.h"
+#include "solve/MoveTerms.h"
+#include "solve/NodeTests.h"
+#include "solve/SolutionSet.h"
+#include "solve/SolveScope.h"
+#include "solve/TreeSearch.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kSwitchLevel = 2;
+constexpr int kCasesLevel = 3;
+constexpr int kShowAllLevel = 4;
+// The stage at which the equation machine ends a relation without a variable.
+constexpr int kNoVariableEnd = 31;
+
+const QString kPlaceholder = QStringLiteral("abs");
+
+bool IsAbs(const Node_Object *node)
+{
+    return IsType(node, NodeType::Abs);
+}
+
+bool HasAbsFactor(const Node_Object *node)
+{
+    if (!IsMultiply(node))
+        return false;
+    for (const Node_Object *factor = node->firstChild; factor; factor = factor->next) {
+        if (IsAbs(factor))
+            return true;
+    }
+    return false;
+}
+
+// What differs between the equation's and the inequality's isolation.
+struct IsolationRules
+{
+    int refusal;            // message for an arrangement that cannot be solved
+    bool denominatorRefused; // the placeholder in a denominator refuses too
+    bool equation;
+};
+
+// Brings the first absolute value alone onto one side by moving the other
+// terms across, the absolute value standing in as the placeholder "abs".
+void IsolateFirstAbsoluteValue(SolveScope &scope, Node_Object *&relation, const QString &names,
+                               bool &changed, const IsolationRules &rules)
+{
+    StepContext *context = scope.context;
+    Data *problem = context->problem;
+    int count = 0;
+    Node_Object *absolute = nullptr;
+    CountNodesOfType(relation, count, absolute, NodeType::Abs);
+    if (count == 0)
+        return;
+    if (count == 2) {
+        if (IsAbs(relation->firstChild) && IsAbs(relation->lastChild))
+            return;
+        const Node_Object *left = relation->firstChild;
+        const bool twoOnLeft = IsPlus(left) && left->childCount == 2 && IsAbs(left->firstChild) &&
+                               IsAbs(left->lastChild) && IsZero(relation->lastChild);
+        if (!twoOnLeft) {
+            problem->pendingMessage = rules.refusal;
+            return;
+        }
+    }
+    if (count > 2 || IsInsideLogOrTrig(absolute)) {
+        problem->pendingMessage = rules.refusal;
+        return;
+    }
+    if (rules.equation && !ContainsVariable(context, names, relation)) {
+        relation->stage = kNoVariableEnd;
+        return;
+    }
+
+    changed = false;
+    Tree_Object *line = relation->owner;
+    auto *placeholder = new Literal_Object(kPlaceholder, line, false);
+    Node_Object::ReplaceBy(absolute, placeholder, false);
+    absolute->parent = absolute->next = absolute->previous = nullptr;
+    const auto putBack = [&]() {
+        SubstituteVariable(relation, absolute, kPlaceholder);
+        Node_Object::DeleteSubtree(absolute);
+    };
+
+    const int remembered = relation->stage;
+    TermMarks left;
+    TermMarks right;
+    VariableLocation places;
+    MarkRelationTerms(context, kPlaceholder, relation, left, right, places);
+    if (places.underPower || (rules.denominatorRefused && places.inDenominator)) {
+        putBack();
+        problem->pendingMessage = kCannotSolveInequality;
+        return;
+    }
+
+    const bool moves = (right.with > 0 || left.without > 0) &&
+                       (left.with > 0 || (right.without > 0 && right.with > 0));
+    if (moves) {
+        const bool graph = context->graph;
+        context->graph = false;
+        changed = true;
+        MoveTermsStep(scope, relation, kPlaceholder, changed, left, right, remembered,
+                      MoveOptions());
+        context->graph = graph;
+    }
+    putBack();
+    if (changed && problem->visibilityLevel != kShowAllLevel) {
+        for (Node_Object *side : {relation->firstChild, relation->lastChild})
+            context->RunUntilStableQuiet(side, 0);
+    }
+    if (changed && context->explain && relation->owner)
+        relation->owner->stepLevel = std::max(relation->owner->stepLevel, kSwitchLevel);
+}
+
+// -B: each term of a sum changes sign, any other side its own sign; zero
+// keeps its sign.
+Node_Object *Negated(const Node_Object *side)
+{
+    Node_Object *copy = DetachedCopy(side);
+    if (IsPlus(copy))
+        FlipChildSigns(copy);
+    else if (!IsZero(copy))
+        FlipSign(copy);
+    return copy;
+}
+
+Node_Object *RelationOf(int type, Node_Object *left, Node_Object *right, Tree_Object *line)
+{
+    Node_Object *relation = NodeBuilder::Relation(type, line);
+    AppendChild(relation, left);
+    AppendChild(relation, right);
+    return relation;
+}
+
+// A negative number, the only right side that decides an absolute value
+// relation at once.
+bool IsNegativeNumber(const Node_Object *node)
+{
+    return IsValue(node) && node->sign == '-' && !IsZero(node);
+}
+
+} // namespace
+
+void SwitchSidesStep(SolveScope &scope, Node_Object *&relation, const QString &names,
+                     bool &changed)
+{
+    StepContext *context = scope.context;
+    changed = false;
+    if (!relation || relation->childCount != 2)
+        return;
+    const Node_Object *left = relation->firstChild;
+    const Node_Object *right = relation->lastChild;
+    bool doSwitch = false;
+    if (IsLiteral(left) && ContainsVariable(context, names, left) && HasAbsFactor(right)) {
+        doSwitch = true;
+    } else if (IsMultiply(left) && IsAbs(right)) {
+        doSwitch = !HasAbsFactor(left);
+    } else {
+        doSwitch = HasAbsFactor(right) && ContainsVariable(context, names, right);
+    }
+    if (!doSwitch)
+        return;
+    RewriteStep step(*context, relation, "SwitchSides", kSwitchLevel);
+    SwapSides(relation);
+    ReverseRelation(relation);
+    step.Record(relation, [](Explanation &text) { ExplanationEquation::SwitchSides(text); });
+    changed = true;
+}
+
+void SolveAbsoluteValue(SolveScope &scope, Node_Object *&relation, const QString &names,
+                        bool &changed)
+{
+    StepContext *context = scope.context;
+    Data *problem = context->problem;
+    if (!relation || relation->childCount != 2)
+        return;
+    Tree_Object *line = relation->owner;
+
+    // |A| = -5 or -|A| = 5: only a number decides it at once; -x may be
+    // positive.
+    Node_Object *left = relation->firstChild;
+    Node_Object *right = relation->lastChild;
+    const bool leftAbs = IsAbs(left);
+    const Node_Object *number = leftAbs ? right : left;
+    if ((IsAbs(left) || IsAbs(right)) && IsValue(number) && !IsZero(number) &&
+        left->sign != right->sign) {
+        Node_Object *statement = NewSetStatement(names, QStringLiteral("null"), line);
+        RewriteStep step(*context, relation, "AbsoluteValueNoSolution", 0);
+        relation = step.Replace(relation, statement, [](Explanation &text) {
+            ExplanationInequality::AbsoluteValueNoSolution(text);
+        });
+        changed = true;
+        return;
+    }
+
+    const int count = Node_Object::CountType(relation, NodeType::Abs);
+    const bool fourCases = count == 2;
+    if (fourCases && !(IsAbs(left) && IsAbs(right))) {
+        problem->pendingMessage = kCannotSolveEquationType;
+        return;
+    }
+    RewriteStep step(*context, relation, "AbsoluteValueCases", kCasesLevel);
+    if (fourCases) {
+        // |A| = |B| becomes |A| = B: the other bars are covered by the cases.
+        right = ReplaceSubtree(right, Unlinked(right->firstChild));
+    } else if (IsAbs(right)) {
+        if (EqualTrees(left, right->firstChild)) {
+            problem->pendingMessage = kCannotSolveEquationType;
+            return;
+        }
+        SwapSides(relation);
+        ReverseRelation(relation);
+    } else if (IsAbs(left) && EqualTrees(left->firstChild, right)) {
+        problem->pendingMessage = kCannotSolveEquationType;
+        return;
+    }
+    left = relation->firstChild;
+    right = relation->lastChild;
+    if (!IsAbs(left) || !left->firstChild)
+        return;
+    changed = true;
+    const Node_Object *a = left->firstChild;
+    if (IsZero(right)) {
+        // |A| = 0 holds where A = 0.
+        Node_Object *zero = NodeBuilder::Relation(relation->type, line);
+        AppendChild(zero, DetachedCopy(a));
+        AppendChild(zero, DetachedCopy(right));
+        relation = step.Replace(relation, zero, [](Explanation &text) {
+            ExplanationAbsoluteValue::TwoCases(text);
+        });
+        return;
+    }
+    Node_Object *system = new Forest_Object(line, false);
+    AppendChild(system, RelationOf(relation->type, DetachedCopy(a), DetachedCopy(right), line));
+    Node_Object *negative = InBracket(DetachedCopy(a));
+    negative->sign = '-';
+    AppendChild(system, RelationOf(relation->type, negative, DetachedCopy(right), line));
+    relation = step.Replace(relation, system, [fourCases](Explanation &text) {
+        if (fourCases)
+            ExplanationAbsoluteValue::FourCases(text);
+        else
+            ExplanationAbsoluteValue::TwoCases(text);
+    });
+}
+
+void IsolateAbsoluteValue(SolveScope &scope, Node_Object *&relation, const QString &names,
+                          bool &changed)
+{
+    IsolateFirstAbsoluteValue(scope, relation, names, changed,
+                              {kCannotSolveEquationType, false, true});
+}
+
+void IsolateAbsInInequality(SolveScope &scope, Node_Object *&relation, const QString &name,
+                            bool &changed)
+{
+    IsolateFirstAbsoluteValue(scope, relation, name, changed,
+                              {kCannotSolveInequalityType, true, false});
+}
+
+void AbsoluteValueInequality(SolveScope &scope, Node_Object *&relation, const QString &name,
+                             bool &changed)
+{
+    StepContext *context = scope.context;
+    Data *problem = context->problem;
+    changed = false;
+    SwitchSidesStep(scope, relation, name, changed);
+    if (!changed)
+        DivideByCoefficient(scope, relation, name, changed);
+    if (!changed)
+        SolveForVariable(scope, relation, name, changed);
+    if (changed || !relation || relation->childCount != 2)
+        return;
+
+    if (IsAbs(relation->lastChild)) {
+        if (!IsAbs(relation->firstChild)) {
+            RewriteStep step(*context, relation, "SwitchSides", kSwitchLevel);
+            SwapSides(relation);
+            ReverseRelation(relation);
+            step.Record(relation, [](Explanation &text) { ExplanationEquation::SwitchSides(text); });
+            changed = true;
+            return;
+        }
+        if (relation->lastChild->sign != '-') {
+            // |A| < |B| reads |A| < B: both cases of B give the same split.
+            RewriteStep step(*context, relation, "DropRightBars", kSwitchLevel);
+            Node_Object *bars = relation->lastChild;
+            Node_Object *content = Unlinked(bars->firstChild);
+            ReplaceSubtree(bars, content);
+            step.Record(relation, [](Explanation &text) { ExplanationAbsoluteValue::TwoCases(text); });
+            changed = true;
+            return;
+        }
+    }
+    Node_Object *left = relation->firstChild;
+    Node_Object *b = relation->lastChild;
+    if (!IsAbs(left) || !left->firstChild)
+        return;
+    Tree_Object *line = relation->owner;
+    const int type = relation->type;
+    const bool less = IsLessType(type);
+    const bool strict = !IsNonStrictInequality(type);
+
+    // A negative number or zero on the right decides most cases at once.
+    QString set;
+    if (IsNegativeNumber(b) || IsZero(b)) {
+        const bool zero = IsZero(b);
+        if (less && (!zero || strict)) {
+            set = QStringLiteral("null");
+        } else if (less) {
+            // |A| <= 0 holds where A = 0.
+            RewriteStep step(*context, relation, "AbsoluteValueZero", kCasesLevel);
+            Node_Object *equation = RelationOf(NodeType::Equal, DetachedCopy(left),
+                                               DetachedCopy(b), line);
+            relation = ReplaceSubtree(relation, equation);
+            bool solved = false;
+            const bool saved = context->SuspendExplain();
+            SolveAbsoluteValue(scope, relation, name, solved);
+            context->ResumeExplain(saved);
+            step.Record(relation, [](Explanation &text) { ExplanationAbsoluteValue::TwoCases(text); });
+            changed = true;
+            return;
+        } else if (!zero || !strict) {
+            set = QStringLiteral("real");
+        }
+    }
+    if (!set.isEmpty()) {
+        Node_Object *statement = NewSetStatement(name, set, line);
+        const bool none = set == QLatin1String("null");
+        RewriteStep step(*context, relation, none ? "AbsoluteValueNoSolution" : "AbsoluteValueAllReals",
+                         0);
+        relation = step.Replace(relation, statement, [none](Explanation &text) {
+            if (none)
+                ExplanationInequality::AbsoluteValueNoSolution(text);
+            else
+                ExplanationInequality::AbsoluteValueAllReals(text);
+        });
+        problem->SetResultTree(relation->CloneSubtree(), true);
+        problem->checkMode = true;
+        changed = true;
+        return;
+    }
+
+    // |A| R B: A R' -B and A R B, alternatives for the greater relations
+    // and joint conditions for the less ones.
+    const Node_Object *a = left->firstChild;
+    Node_Object *system = new Forest_Object(line, false);
+    AppendChild(system, RelationOf(OppositeType(type), DetachedCopy(a), Negated(b), line));
+    AppendChild(system, RelationOf(type, DetachedCopy(a), DetachedCopy(b), line));
+    problem->alternatives = !less;
+    Node_Object *shownA = DetachedCopy(a);
+    Node_Object *shownB = DetachedCopy(b);
+    RewriteStep step(*context, relation, "AbsoluteValueSplit", kCasesLevel);
+    relation = step.Replace(relation, system, [&](Explanation &text) {
+        ExplanationInequality::AbsoluteValueSplit(text, system, shownA, shownB, type);
+    });
+    Node_Object::DeleteSubtree(shownA);
+    Node_Object::DeleteSubtree(shownB);
+    changed = true;
+}

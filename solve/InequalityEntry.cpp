@@ -1,0 +1,498 @@
+// The inequality solver's entry and its stage machine: refusals, double inequalities, systems of inequalities, and the collection of terms.
+#include "solve/InequalitySteps.h"
+
+#include "app/MessageCodes.h"
+#include "app/PackageValues.h"
+#include "explain/texts/ExplanationInequality.h"
+#include "expr/Data.h"
+#include "expr/NodeBuilder.h"
+#include "expr/Node_Object.h"
+#include "expr/NodeTypes.h"
+#include "expr/Tree_Object.h"
+#include "expr/nodes/Forest_Object.h"
+#include "expr/nodes/Literal_Object.h"
+#include "expr/nodes/Value_Object.h"
+#include "expr/predicates/NodeKinds.h"
+#include "simplify/IntervalForms.h"
+#include "simplify/RewriteStep.h"
+#include "simplify/StepContext.h"
+#include "simplify/TreeContent.h"
+#include "simplify/TreeHelpers.h"
+#include "solve/CollectTerms.h"
+#include "solve/EquationStages.h"
+#include "solve/MoveTerms.h"
+#include "solve/NodeTests.h"
+#include "solve/SolutionCheck.h"
+#include "solve/SolveEquation.h"
+#include "solve/SolveScope.h"
+#include "solve/SolveStep.h"
+
+#include <QStringList>
+
+#include <bitset>
+#include <cmath>
+
+namespace {
+
+constexpr int kMachineEnd = 100;
+constexpr int kSplitLevel = 4;
+// Bounds closer than this are one number.
+constexpr double kSameBound = 0.000002;
+// Stages that the collection of terms writes.
+constexpr int kAbsoluteStage = 11;
+constexpr int kDenominatorMoved = 20;
+constexpr int kDenominatorStay = 19;
+constexpr int kZeroProductMoved = 40;
+constexpr int kZeroProductStay = 39;
+constexpr int kLogarithmStage = 46;
+// The stage after which a checked line needs no more collecting.
+constexpr int kCheckedSkipFrom = 7;
+constexpr int kCheckedSkipTo = 11;
+constexpr int kCollectRestart = 6;
+constexpr int kHighVisibility = 3;
+// Scope results of the refusals.
+constexpr int kExponentResult = 76;
+constexpr int kRadicalResult = 73;
+
+bool IsInequality(const Node_Object *node)
+{
+    return IsRelation(node) && node->type != NodeType::Equal;
+}
+
+// The side that is not zero, left first.
+Node_Object *NonZeroSide(Node_Object *relation)
+{
+    Node_Object *left = relation->firstChild;
+    return IsValue(left) && ValueOf(left) == 0.0 ? relation->lastChild : left;
+}
+
+// A product with at most one factor holding the name.
+bool IsProductOfOneVariableFactor(const StepContext *context, const Node_Object *side,
+                                  const QString &name)
+{
+    if (!IsMultiply(side))
+        return false;
+    int count = 0;
+    for (const Node_Object *factor = side->firstChild; factor; factor = factor->next) {
+        if (ContainsVariable(context, name, factor))
+            ++count;
+    }
+    return count <= 1;
+}
+
+bool LogHoldsVariable(const StepContext *context, const Node_Object *node, const QString &name)
+{
+    if (!node)
+        return false;
+    if (IsLog(node) && ContainsVariable(context, name, node))
+        return true;
+    for (const Node_Object *child = node->firstChild; child; child = child->next) {
+        if (LogHoldsVariable(context, child, name))
+            return true;
+    }
+    return false;
+}
+
+// The solver's check of a finished answer, on the tree itself when it is
+// its line's root, else on a copy.
+void CheckFinishedAnswer(SolveScope &scope, Node_Object *&tree, bool &changed)
+{
+    Data *problem = scope.context->problem;
+    problem->checkMode = true;
+    if (tree->owner && tree->owner->root == tree) {
+        CheckSolutionSet(scope, tree, changed);
+    } else {
+        Node_Object *copy = tree->CloneSubtree();
+        bool ignored = false;
+        CheckSolutionSet(scope, copy, ignored);
+        Node_Object::DeleteSubtree(copy);
+    }
+    problem->checkDone = true;
+    problem->checkMode = false;
+}
+
+// False when the inequality was refused with a pending message.
+bool SolveSingleInequality(SolveScope &scope, Node_Object *&tree, const QString &name,
+                           bool &changed)
+{
+    StepContext *context = scope.context;
+    Data *problem = context->problem;
+    if (ContainsMatrix(tree)) {
+        problem->pendingMessage = kMatrixInequality;
+        return false;
+    }
+    const bool isDouble = IsDoubleInequality(tree);
+    const int absolutes = Node_Object::CountType(tree, NodeType::Abs);
+    if (absolutes > 0 && !AbsoluteValueInequalitiesEnabled()) {
+        problem->pendingMessage = kAbsInequalityOff;
+        return false;
+    }
+    if ((absolutes == 1 || isDouble) && !VariableOccursPlainly(context, name, tree)) {
+        problem->pendingMessage = isDouble ? kNonLinearDoubleInequality : kNonLinearAbsInequality;
+        return false;
+    }
+    if (!isDouble && absolutes >= 2) {
+        problem->pendingMessage = kCannotSolveInequalityType;
+        return false;
+    }
+    if (isDouble)
+        SplitDoubleInequality(scope, tree, name, changed);
+    if (!changed)
+        InequalityStageMachine(scope, tree, name, changed);
+    return true;
+}
+
+// A line that the solving split into a system gives its first line, and a
+// copy of its last line after it.
+void OpenSplitLines(Node_Object *system)
+{
+    for (Node_Object *line = system->firstChild; line; line = line->next) {
+        if (!IsType(line, NodeType::Forest) || !line->firstChild)
+            continue;
+        Node_Object *last = DetachedCopy(line->lastChild);
+        Node_Object::InsertChildAfter(last, system, line);
+        Node_Object *first = Unlinked(line->firstChild);
+        line = ReplaceSubtree(line, first);
+        Node_Object::SetOwnerRecursive(system->owner, last);
+        line = last;
+    }
+}
+
+// False when the system was refused with a pending message.
+bool SolveSystemOfInequalities(SolveScope &scope, Node_Object *&tree, const QString &name,
+                               bool &changed)
+{
+    StepContext *context = scope.context;
+    Data *problem = context->problem;
+    bool hasDouble = false;
+    bool hasEqual = false;
+    for (Node_Object *line = tree->firstChild; line;) {
+        Node_Object *following = line->next;
+        hasDouble = hasDouble || IsDoubleInequality(line);
+        hasEqual = hasEqual || IsType(line, NodeType::Equal);
+        if (!line->done) {
+            if (IsInequality(line) && !VariableOccursPlainly(context, name, line)) {
+                if (IsRedundantCondition(line, tree, name)) {
+                    // The other lines already imply it.
+                    RewriteStep step(*context, tree, "RedundantCondition", 0);
+                    RemoveSubtree(line);
+                    step.Record(tree, nullptr);
+                    changed = true;
+                }
+            } else {
+                bool progress = false;
+                SolveEquation(scope, line, name, kMachineEnd, progress);
+                changed = changed || progress;
+            }
+        }
+        line = following;
+    }
+    if (!changed && hasDouble && hasEqual) {
+        problem->pendingMessage = kDoubleInequalityWithEquation;
+        return false;
+    }
+    if (changed)
+        OpenSplitLines(tree);
+    if (problem->intervalSolution && !changed) {
+        bool sorted = false;
+        SortSolutionsByValue(tree, sorted);
+    }
+    if (tree->childCount == 1) {
+        RewriteStep step(*context, tree, "SingleLine", 0);
+        tree = step.Replace(tree, Unlinked(tree->firstChild), nullptr);
+        changed = true;
+    }
+    return true;
+}
+
+} // namespace
+
+bool AbsoluteValueInequalitiesEnabled()
+{
+    return PackageValues().value(QStringLiteral("solve/abs-inequality")).toBool();
+}
+
+void SolveInequality(SolveScope &scope, Node_Object *&root, const QString &name, bool &changed)
+{
+    changed = false;
+    StepContext *context = scope.context;
+    Data *problem = context->problem;
+    if (!root)
+        return;
+    if (problem->resultTree && !problem->checkMode && !problem->checkDone) {
+        CheckFinishedAnswer(scope, root, changed);
+        return;
+    }
+    if (ContainsSymbolNamed(root, name)) {
+        problem->pendingMessage = kSymbolicCoefficients;
+        return;
+    }
+    bool solving = true;
+    if (IsInequality(root))
+        solving = SolveSingleInequality(scope, root, name, changed);
+    else if (root->Category() == NodeCategory::LineList)
+        solving = SolveSystemOfInequalities(scope, root, name, changed);
+    if (solving && !changed)
+        SolveInequalityByIntervals(scope, name, root, changed);
+}
+
+void InequalityStageMachine(SolveScope &scope, Node_Object *&relation, const QString &name,
+                            bool &changed)
+{
+    StepContext *context = scope.context;
+    changed = false;
+    if (IsNumericDoubleInequality(relation)) {
+        ReduceDoubleToEquality(scope, relation, name, changed);
+        return;
+    }
+    bool stop = false;
+    // A stage that sends the machine back without a change would run
+    // again in the same call: the second visit ends the call.
+    std::bitset<kMachineEnd> idle;
+    while (!changed && !stop && relation->stage >= 0 && relation->stage < kMachineEnd) {
+        const int stage = relation->stage;
+        if (idle.test(size_t(stage)))
+            break;
+        switch (stage) {
+        case 0: // equal terms on both sides removed
+        case 4:
+            RemoveEqualTerms(scope, relation, name, changed);
+            break;
+        case 1: // the sides simplified
+        case 3:
+        case 6:
+        case 9:
+        case 13:
+        case 15:
+        case 20:
+        case 40:
+        case 48:
+            SolveForVariable(scope, relation, name, changed);
+            break;
+        case 2: // denominators cleared
+            ClearDenominators(scope, relation, name, changed);
+            break;
+        case 5: // variable terms to the left, constants to the right
+            CollectInequalityTerms(scope, relation, name, changed);
+            break;
+        case 7: // the variable's side on the left
+            VariableToLeftSide(scope, relation, name, changed);
+            break;
+        case 8: // both sides divided by the coefficient (reversing for a negative one)
+        case 14:
+            DivideByCoefficient(scope, relation, name, changed);
+            break;
+        case 10: // collected again; after a move the sides are simplified anew
+            CollectInequalityTerms(scope, relation, name, changed);
+            if (changed)
+                relation->stage = kCollectRestart;
+            break;
+        case 11: // stops: linear, absolute-value, zero-product and logarithm paths
+        case 17:
+        case 22:
+        case 43:
+        case 50:
+            stop = true;
+            break;
+        case 12: // the absolute value alone on its side
+            IsolateAbsInInequality(scope, relation, name, changed);
+            break;
+        case 16: // the absolute value answered or split
+            AbsoluteValueInequality(scope, relation, name, changed);
+            break;
+        case 21: // the zero product theorem
+        case 42:
+            SolveNonlinearInequality(scope, relation, name, changed);
+            break;
+        case 41: // a negative sign dropped from the left side
+            DropNegativeSignLeft(scope, relation, name, changed);
+            break;
+        case 47: // logarithms gathered on one side
+            GatherLogTerms(scope, relation, name, changed);
+            break;
+        case 49: // the logarithm written as a power
+            LogToExponentialForm(scope, relation, name, changed);
+            break;
+        default: // nothing
+            break;
+        }
+        if (!relation)
+            return;
+        if (!changed && !stop) {
+            idle.set(size_t(stage));
+            ++relation->stage;
+            if (relation->stage == kCheckedSkipFrom && context->markerSeen)
+                relation->stage = kCheckedSkipTo;
+        }
+    }
+    relation->done = stop || relation->stage >= kMachineEnd;
+}
+
+void CollectInequalityTerms(SolveScope &scope, Node_Object *&relation, const QString &name,
+                            bool &changed)
+{
+    StepContext *context = scope.context;
+    Data *problem = context->problem;
+    changed = false;
+    const int absolutes = Node_Object::CountType(relation, NodeType::Abs);
+    TermMarks left;
+    TermMarks right;
+    VariableLocation places;
+    MarkRelationTerms(context, name, relation, left, right, places);
+    if (places.inExponent) {
+        problem->pendingMessage = kExponentialInequality;
+        scope.result = kExponentResult;
+        return;
+    }
+    if (places.underRadical) {
+        problem->pendingMessage = kRadicalInequality;
+        scope.result = kRadicalResult;
+        return;
+    }
+    if (absolutes > 0) {
+        relation->stage = kAbsoluteStage;
+        return;
+    }
+
+    const bool nonLinear = places.underPower;
+    const bool denominator = places.inDenominator;
+    if (nonLinear || denominator)
+        MarkAllCandidates(relation, left, right);
+    const int remembered = relation->stage;
+    const bool moves = (right.with > 0 || left.without > 0) &&
+                       (left.with > 0 || (right.without > 0 && right.with > 0));
+    if (moves) {
+        MoveOptions options;
+        options.nonLinear = nonLinear;
+        changed = true;
+        MoveTermsStep(scope, relation, name, changed, left, right, remembered, options);
+    }
+    if (changed) {
+        if (denominator) {
+            relation->stage = kDenominatorMoved;
+        } else if (nonLinear) {
+            if (IsProductOfOneVariableFactor(context, NonZeroSide(relation), name))
+                relation->stage += 1;
+            else
+                relation->stage = kZeroProductMoved;
+        }
+        if (problem->visibilityLevel < kHighVisibility) {
+            Node_Object *leftSide = TidyNode(relation->firstChild, false);
+            Node_Object *rightSide = TidyNode(relation->lastChild, false);
+            context->RunUntilStableQuiet(leftSide, 0);
+            context->RunUntilStableQuiet(rightSide, 0);
+        }
+    } else if (denominator) {
+        relation->stage = kDenominatorStay;
+    } else if (nonLinear && !IsProductOfOneVariableFactor(context, NonZeroSide(relation), name)) {
+        relation->stage = kZeroProductStay;
+    }
+    if (LogHoldsVariable(context, relation->firstChild, name) ||
+        LogHoldsVariable(context, relation->lastChild, name))
+        relation->stage = kLogarithmStage;
+}
+
+void SplitDoubleInequality(SolveScope &scope, Node_Object *&relation, const QString &name,
+                           bool &changed)
+{
+    StepContext *context = scope.context;
+    if (!IsDoubleInequality(relation) || IsNumericDoubleInequality(relation))
+        return;
+    Tree_Object *line = relation->owner;
+    Node_Object *inner = relation->lastChild;
+    Node_Object *first = NodeBuilder::Relation(relation->type, line);
+    AppendChild(first, DetachedCopy(relation->firstChild));
+    AppendChild(first, DetachedCopy(inner->firstChild));
+    Node_Object *system = new Forest_Object(line, false);
+    AppendChild(system, first);
+    AppendChild(system, DetachedCopy(inner));
+    RewriteStep step(*context, relation, "SplitDoubleInequality", kSplitLevel);
+    relation = step.Replace(relation, system, [&name](Explanation &text) {
+        ExplanationInequality::SplitSimultaneous(text, name);
+    });
+    changed = true;
+}
+
+void ReduceDoubleToEquality(SolveScope &scope, Node_Object *&relation, const QString &,
+                            bool &changed)
+{
+    StepContext *context = scope.context;
+    if (!IsNumericDoubleInequality(relation))
+        return;
+    Node_Object *inner = relation->lastChild;
+    const int type = relation->type;
+    const bool sameKind = type == inner->type && (type == NodeType::LessThanOrEqual ||
+                                                  type == NodeType::GreaterThanOrEqual);
+    if (!sameKind || !IsNodeTypeEnabled(type) || !IsNodeTypeEnabled(inner->type))
+        return;
+    const double a = relation->firstChild->EvaluateSigned(QString(), 0.0);
+    const double b = inner->lastChild->EvaluateSigned(QString(), 0.0);
+    if (!(std::fabs(a - b) < kSameBound))
+        return;
+    Tree_Object *line = relation->owner;
+    Node_Object *equation = NodeBuilder::Relation(NodeType::Equal, line);
+    AppendChild(equation, DetachedCopy(inner->firstChild));
+    AppendChild(equation, NewSignedValue(line, a));
+    Node_Object *given = DetachedCopy(relation);
+    RewriteStep step(*context, relation, "ReducedToEquality", 0);
+    relation = step.Replace(relation, equation, [given, equation](Explanation &text) {
+        ExplanationInequality::ReducedToEquality(text, given, equation);
+    });
+    Node_Object::DeleteSubtree(given);
+    changed = true;
+}
+
+bool IsNumericDoubleInequality(const Node_Object *relation)
+{
+    if (!IsDoubleInequality(relation))
+        return false;
+    const Node_Object *inner = relation->lastChild;
+    const Node_Object *middle = inner->firstChild;
+    // Constant bounds around the bare variable: a solved double inequality.
+    return IsLiteral(middle) && middle->sign == '+' &&
+           !ContainsNonConstant(relation->firstChild) && !ContainsNonConstant(inner->lastChild) &&
+           std::isfinite(const_cast<Node_Object *>(relation->firstChild)->EvaluateSigned(QString(), 0.0)) &&
+           std::isfinite(const_cast<Node_Object *>(inner->lastChild)->EvaluateSigned(QString(), 0.0));
+}
+
+bool IsEvenPowerOfName(const Node_Object *node, const QString &name)
+{
+    return IsPower(node) && IsLiteral(node->firstChild) &&
+           static_cast<const Literal_Object *>(node->firstChild)->Text() == name &&
+           IsValue(node->lastChild) && std::fmod(std::trunc(ValueOf(node->lastChild)), 2.0) == 0.0;
+}
+
+bool StartsWithEvenPower(const Node_Object *side, const QString &name)
+{
+    if (!IsPlus(side) || !side->firstChild)
+        return false;
+    for (const Node_Object *term = side->firstChild; term; term = term->next) {
+        if (term->sign != '+')
+            return false;
+    }
+    const Node_Object *first = side->firstChild;
+    return IsEvenPowerOfName(first, name) ||
+           (IsMultiply(first) && IsEvenPowerOfName(first->lastChild, name));
+}
+
+bool IsRedundantCondition(const Node_Object *line, const Node_Object *system, const QString &name)
+{
+    if (!system || system->childCount <= 1 || !line)
+        return false;
+    const Node_Object *left = line->firstChild;
+    const bool markedAtLeast = line->type == NodeType::GreaterThanOrEqual && line->scratchMark;
+    if ((IsPower(left) || IsType(left, NodeType::Root)) && !markedAtLeast)
+        return true;
+    return StartsWithEvenPower(left, name);
+}
+
+bool ContainsSymbolNamed(const Node_Object *tree, const QString &name)
+{
+    QStringList names;
+    Node_Object::CollectLiteralNames(tree, names);
+    for (const QString &found : names) {
+        if (found != name)
+            return true;
+    }
+    return false;
+}

@@ -1,0 +1,565 @@
+// Finishing inequalities: the candidate intervals between the zeros of the factors, the verdict of a test value, simultaneous inequalities intersected, answers in interval notation.
+#include "solve/InequalitySteps.h"
+
+#include "app/MessageCodes.h"
+#include "explain/Explanation.h"
+#include "explain/texts/ExplanationInequality.h"
+#include "expr/Data.h"
+#include "expr/NodeBuilder.h"
+#include "expr/Node_Object.h"
+#include "expr/Tree_Object.h"
+#include "expr/edit/EqualTrees.h"
+#include "expr/nodes/Equation.h"
+#include "expr/nodes/Forest_Object.h"
+#include "expr/nodes/Literal_Object.h"
+#include "expr/predicates/NodeKinds.h"
+#include "expr/predicates/NodeQueries.h"
+#include "expr/predicates/SetAnswers.h"
+#include "expr/predicates/SolvedForm.h"
+#include "simplify/IntervalForms.h"
+#include "simplify/IntervalNotation.h"
+#include "simplify/NodeValues.h"
+#include "simplify/RewriteStep.h"
+#include "simplify/StepContext.h"
+#include "simplify/TreeContent.h"
+#include "simplify/TreeHelpers.h"
+#include "solve/CombinedAnswers.h"
+#include "solve/NodeTests.h"
+#include "solve/SolutionSet.h"
+#include "solve/SolveScope.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int kResultLevel = 4;
+constexpr int kIntervalsLevel = 5;
+
+// The page is kept busy (no message boxes) while the guard lives, and its
+// own state is put back afterwards.
+class QuietPage
+{
+public:
+    explicit QuietPage(Data *problem) : problem(problem), wasBusy(problem->IsPaperBusy())
+    {
+        problem->SetPaperBusy(true);
+    }
+    ~QuietPage() { problem->SetPaperBusy(wasBusy); }
+    QuietPage(const QuietPage &) = delete;
+    QuietPage &operator=(const QuietPage &) = delete;
+
+private:
+    Data *problem;
+    bool wasBusy;
+};
+
+void RaiseLevel(Node_Object *node, int level)
+{
+    if (node && node->owner)
+        node->owner->stepLevel = std::max(node->owner->stepLevel, level);
+}
+
+// An explanation on a node that a step has already put in place.
+void Explain(StepContext *context, Node_Object *target, const char *rule, const StepText &text)
+{
+    RewriteStep step(*context, target, rule, 0);
+    step.Record(target, text);
+}
+
+// A bare variable between or against constant bounds: what the solver
+// writes as a finished inequality answer.
+bool IsAnswerLine(const StepContext *context, const Node_Object *line, const QString &name)
+{
+    if (IsDoubleInequality(line))
+        return IsNumericDoubleInequality(line);
+    return IsRelation(line) && IsPlusLiteralNamed(line->firstChild, name) &&
+           !ContainsVariable(context, name, line->lastChild);
+}
+
+bool IsAnswer(const StepContext *context, const Node_Object *tree, const QString &name)
+{
+    if (!IsType(tree, NodeType::Forest))
+        return IsAnswerLine(context, tree, name);
+    for (const Node_Object *line = tree->firstChild; line; line = line->next) {
+        if (!IsAnswerLine(context, line, name))
+            return false;
+    }
+    return tree->firstChild != nullptr;
+}
+
+// a > x > b (or with >=) with constant bounds, b below a.
+bool IsDescendingDouble(const Node_Object *tree)
+{
+    if (!IsChainedInequality(tree) || !IsNumericDoubleInequality(tree))
+        return false;
+    const Node_Object *inner = tree->lastChild;
+    if (!IsGreaterType(tree->type) || !IsGreaterType(inner->type))
+        return false;
+    return BoundValue(inner->lastChild) < BoundValue(tree->firstChild);
+}
+
+// x < r (x <= r with orEqual), or x > r.
+Node_Object *OneSided(bool greater, bool orEqual, const QString &name, const Node_Object *bound,
+                      Tree_Object *line)
+{
+    Node_Object *relation = MakeInequality(greater, orEqual, line);
+    AppendChild(relation, new Literal_Object(name, line, true));
+    AppendChild(relation, DetachedCopy(bound));
+    return relation;
+}
+
+bool IsNonStrictLine(const Node_Object *line)
+{
+    if (IsType(line, NodeType::Equal))
+        return IsNonStrictInequality(static_cast<const Equation *>(line)->tagType);
+    return IsNonStrictInequality(line->type);
+}
+
+// The number line cut at the solutions of the system's lines x = r, in
+// their order: x < r1, r1 < x < r2, ..., x > rk.
+Node_Object *CandidateIntervals(const Node_Object *system, const QString &name, Tree_Object *line)
+{
+    Node_Object *list = new Forest_Object(line, false);
+    const Node_Object *previous = nullptr;
+    bool previousNonStrict = false;
+    for (const Node_Object *row = system->firstChild; row; row = row->next) {
+        if (!IsRelation(row) || !IsPlusLiteralNamed(row->firstChild, name))
+            continue;
+        const Node_Object *bound = row->lastChild;
+        const bool nonStrict = IsNonStrictLine(row);
+        if (!previous) {
+            AppendChild(list, OneSided(false, nonStrict, name, bound, line));
+        } else {
+            Node_Object *interval =
+                MakeIntervalSymbol(previous, name, previousNonStrict, nonStrict, bound);
+            Node_Object::SetOwnerRecursive(line, interval);
+            AppendChild(list, interval);
+        }
+        if (row == system->lastChild)
+            AppendChild(list, OneSided(true, nonStrict, name, bound, line));
+        previous = bound;
+        previousNonStrict = nonStrict;
+    }
+    return list;
+}
+
+// The checked relation reduced to numbers (or fractions of numbers).
+bool NumericSide(const Node_Object *side, double &value)
+{
+    if (!Node_Object::IsConstant(side, false))
+        return false;
+    value = Node_Object::NumericValue(side);
+    return std::isfinite(value);
+}
+
+// Every line of the solved system is a zero x = r, or says that its factor
+// has none: the candidates then cover every sign change.
+bool AllZerosFound(const StepContext *context, const Node_Object *system, const QString &name)
+{
+    for (const Node_Object *row = system->firstChild; row; row = row->next) {
+        const bool zero = IsRelation(row) && IsPlusLiteralNamed(row->firstChild, name) &&
+                          !ContainsVariable(context, name, row->lastChild);
+        if (!zero && !IsEmptySetAnswer(row))
+            return false;
+    }
+    return true;
+}
+
+// An inequality of two numbers (or fractions of numbers): whether it holds;
+// false for anything else.
+bool NumericTruth(const StepContext *context, const QString &name, const Node_Object *relation,
+                  bool &holds)
+{
+    double left = 0.0;
+    double right = 0.0;
+    if (!IsRelation(relation) || relation->type == NodeType::Equal ||
+        IsDoubleInequality(relation) || ContainsVariable(context, name, relation) ||
+        !NumericSide(relation->firstChild, left) || !NumericSide(relation->lastChild, right))
+        return false;
+    switch (relation->type) {
+    case NodeType::LessThan:
+        holds = left < right;
+        return true;
+    case NodeType::LessThanOrEqual:
+        holds = left <= right;
+        return true;
+    case NodeType::GreaterThan:
+        holds = left > right;
+        return true;
+    case NodeType::GreaterThanOrEqual:
+        holds = left >= right;
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A line of a system whose variable cancelled decides the system (a true
+// alternative, a false joint condition) or adds nothing and goes.
+bool DecideNumericLine(SolveScope &scope, const QString &name, Node_Object *&tree)
+{
+    StepContext *context = scope.context;
+    Data *problem = context->problem;
+    if (!IsType(tree, NodeType::Forest) || tree->childCount < 2)
+        return false;
+    for (Node_Object *row = tree->firstChild; row; row = row->next) {
+        bool holds = false;
+        if (!NumericTruth(context, name, row, holds))
+            continue;
+        if (holds == problem->alternatives) {
+            Node_Object *statement = NewSetStatement(
+                name, holds ? QStringLiteral("real") : QStringLiteral("null"), tree->owner);
+            RewriteStep step(*context, tree, holds ? "EveryNumberSolves" : "NoNumberSolves", 0);
+            tree = step.Replace(tree, statement, [](Explanation &text) {
+                ExplanationInequality::InequalitySolutionSet(text);
+            });
+            problem->SetResultTree(tree->CloneSubtree(), true);
+            problem->checkMode = true;
+        } else {
+            RewriteStep step(*context, tree, "LineAddsNothing", 0);
+            RemoveSubtree(row);
+            step.Record(tree, nullptr);
+            tree = TidyNode(tree, false);
+        }
+        return true;
+    }
+    return false;
+}
+
+// A relation of two numbers left when the variable cancelled: every number
+// or none solves it.
+bool DecideWithoutVariable(SolveScope &scope, const QString &name, Node_Object *&tree)
+{
+    StepContext *context = scope.context;
+    bool holds = false;
+    if (!NumericTruth(context, name, tree, holds))
+        return false;
+    Node_Object *statement =
+        NewSetStatement(name, holds ? QStringLiteral("real") : QStringLiteral("null"), tree->owner);
+    RewriteStep step(*context, tree, holds ? "EveryNumberSolves" : "NoNumberSolves", 0);
+    tree = step.Replace(tree, statement, [](Explanation &text) {
+        ExplanationInequality::InequalitySolutionSet(text);
+    });
+    context->problem->SetResultTree(tree->CloneSubtree(), true);
+    context->problem->checkMode = true;
+    return true;
+}
+
+// A value of a solution's right side: a fraction as its quotient.
+float SolutionValue(const Node_Object *line)
+{
+    const Node_Object *value = line ? line->lastChild : nullptr;
+    if (!value)
+        return NAN;
+    if (IsDive(value))
+        return float(SignFactor(value) * SignedValue(value->firstChild) /
+                     SignedValue(value->lastChild));
+    if (IsValue(value))
+        return float(SignedValue(value));
+    return float(const_cast<Node_Object *>(value)->EvaluateSigned(QString(), 0.0));
+}
+
+
+// The further passes that finish an absolute-value problem's candidates
+// without showing them: the test value and its verdict.
+void FinishHidden(StepContext *context, Node_Object *&tree)
+{
+    Data *problem = context->problem;
+    Node_Object *kept = tree->CloneSubtree();
+    const bool interval = problem->intervalNotation;
+    const bool explain = context->SuspendExplain();
+    problem->intervalNotation = false;
+    {
+        QuietPage quiet(problem);
+        bool checkModeSet = false;
+        StepContext::RepeatPasses(
+            [&]() {
+                StepContext pass(problem, context->graph, context->numeric);
+                pass.explain = false;
+                tree = pass.Run(tree);
+                checkModeSet = problem->checkMode;
+                return pass.changed && !checkModeSet;
+            },
+            tree);
+        problem->intervalNotation = interval;
+        context->ResumeExplain(explain);
+        if (checkModeSet)
+            Explain(context, tree, "InequalitySolutionSet",
+                    [](Explanation &text) { ExplanationInequality::InequalitySolutionSet(text); });
+    }
+    if (!EqualTrees(tree, kept))
+        problem->SetResultTree(tree->CloneSubtree(), true);
+    Node_Object::DeleteSubtree(kept);
+}
+
+} // namespace
+
+void SortSolutionsByValue(Node_Object *system, bool &changed)
+{
+    changed = true;
+    if (!IsType(system, NodeType::Forest))
+        return;
+    std::vector<Node_Object *> rows;
+    std::vector<float> values;
+    for (Node_Object *row = system->firstChild; row; row = row->next) {
+        rows.push_back(row);
+        values.push_back(SolutionValue(row));
+    }
+    std::vector<size_t> index(rows.size());
+    for (size_t i = 0; i < index.size(); ++i)
+        index[i] = i;
+    // Selection sort: the first of equal values stays first.
+    for (size_t p = 0; p < values.size(); ++p) {
+        size_t smallest = p;
+        for (size_t q = p + 1; q < values.size(); ++q) {
+            if (values[q] < values[smallest])
+                smallest = q;
+        }
+        std::swap(values[p], values[smallest]);
+        std::swap(index[p], index[smallest]);
+    }
+    for (Node_Object *row : rows)
+        Unlinked(row);
+    system->firstChild = system->lastChild = nullptr;
+    system->childCount = 0;
+    for (size_t i : index)
+        AppendChild(system, rows[i]);
+}
+
+void KeepAlternateIntervals(SolveScope &scope, Node_Object *&relation, bool verdict,
+                            bool &changed)
+{
+    StepContext *context = scope.context;
+    Data *problem = context->problem;
+    const Node_Object *candidates = problem->resultTree;
+    if (!candidates) {
+        problem->pendingMessage = kSolutionSetMissing;
+        return;
+    }
+    Tree_Object *line = relation->owner;
+    Node_Object *list = new Forest_Object(line, false);
+    bool keep = verdict;
+    const bool several = IsType(candidates, NodeType::Forest);
+    for (const Node_Object *row = several ? candidates->firstChild : candidates; row;
+         row = several ? row->next : nullptr) {
+        if (keep)
+            AppendChild(list, DetachedCopy(row));
+        keep = !keep;
+    }
+    Node_Object::SetOwnerRecursive(line, list);
+    RewriteStep step(*context, relation, "AlternateIntervals", kIntervalsLevel);
+    relation = step.Replace(relation, list, [](Explanation &text) {
+        ExplanationInequality::InequalitySolutionSet(text);
+    });
+    relation = TidyNode(relation, false);
+    changed = true;
+}
+
+void TestIntervalVerdict(SolveScope &scope, Node_Object *&relation, bool &changed)
+{
+    StepContext *context = scope.context;
+    Data *problem = context->problem;
+    if (!IsRelation(relation) || relation->childCount != 2)
+        return;
+    double left = 0.0;
+    double right = 0.0;
+    if (!NumericSide(relation->firstChild, left) || !NumericSide(relation->lastChild, right))
+        return;
+    bool verdict = false;
+    switch (relation->type) {
+    case NodeType::GreaterThanOrEqual:
+        verdict = left >= right;
+        break;
+    case NodeType::GreaterThan:
+        verdict = left > right;
+        break;
+    case NodeType::LessThanOrEqual:
+        verdict = left <= right;
+        break;
+    case NodeType::LessThan:
+        verdict = left < right;
+        break;
+    default:
+        break;
+    }
+    problem->PostMessage(verdict ? kLeftmostIntervalValid : kLeftmostIntervalNotValid);
+    KeepAlternateIntervals(scope, relation, verdict, changed);
+    if (!changed)
+        return;
+    RaiseLevel(relation, kIntervalsLevel);
+    // In interval notation the next step writes the answer and ends there.
+    problem->checkMode = !problem->UsesIntervalNotation();
+}
+
+void WriteAnswerInIntervals(SolveScope &scope, Node_Object *&tree, bool &changed)
+{
+    StepContext *context = scope.context;
+    Data *problem = context->problem;
+    changed = false;
+    if (!tree || !ContainsInequality(tree))
+        return;
+    const bool wasResult = problem->resultTree &&
+                           (tree == problem->resultTree || EqualTrees(tree, problem->resultTree));
+    Node_Object *before = tree->CloneSubtree();
+    {
+        QuietPage quiet(problem);
+        bool noVariable = false;
+        RewriteStep step(*context, tree, "AnswerInIntervals", 0);
+        const bool explain = context->SuspendExplain();
+        ToIntervalNotation(*context, tree, changed, &noVariable);
+        context->ResumeExplain(explain);
+        if (changed) {
+            const bool empty = IsEmptySetAnswer(tree);
+            step.Record(tree, [empty, before](Explanation &text) {
+                if (empty)
+                    ExplanationInequality::DoubleSidedNoSolution(text, before);
+                else
+                    ExplanationInequality::IntervalNotation(text);
+            });
+        }
+    }
+    Node_Object::DeleteSubtree(before);
+    if (changed && wasResult)
+        problem->SetResultTree(tree->CloneSubtree(), true);
+}
+
+void CombineSimultaneousInequalities(SolveScope &scope, Node_Object *&system, const QString &name,
+                                     bool &changed)
+{
+    StepContext *context = scope.context;
+    Data *problem = context->problem;
+    if (!IsType(system, NodeType::Forest) || !system->firstChild)
+        return;
+    Node_Object *first = DetachedCopy(system->firstChild);
+    Node_Object *last = DetachedCopy(system->lastChild);
+    AddInfiniteBound(first);
+    AddInfiniteBound(last);
+    Node_Object *intersection = nullptr;
+    const bool met = IntersectIntervalSets(first, last, intersection, name);
+    Node_Object::DeleteSubtree(first);
+    Node_Object::DeleteSubtree(last);
+    if (met && intersection) {
+        Tree_Object *line = system->owner;
+        Node_Object::SetOwnerRecursive(line, intersection);
+        RewriteStep step(*context, system, "SimultaneousSolution", 0);
+        system = step.Replace(system, intersection, [&name](Explanation &text) {
+            ExplanationInequality::SimultaneousSolution(text, name);
+        });
+        changed = true;
+    } else if (intersection) {
+        Node_Object::DeleteSubtree(intersection);
+    }
+    problem->SetResultTree(system->CloneSubtree(), true);
+    problem->checkMode = true;
+    Node_Object::SetOwnerRecursive(system->owner, system);
+}
+
+void SolveInequalityByIntervals(SolveScope &scope, const QString &name, Node_Object *&tree,
+                                bool &changed)
+{
+    StepContext *context = scope.context;
+    Data *problem = context->problem;
+    if (!tree)
+        return;
+    const bool zeroProduct = problem->intervalSolution;
+    const bool intervals = problem->UsesIntervalNotation();
+    bool answerWritten = false;
+    bool tail = true;
+
+    if (!zeroProduct) {
+        if (HasNoComma(name) && LinesPassVariableTest(context, tree, name) &&
+            AllLinesSolved(tree, problem->realArithmetic) &&
+            IsSolvedForVariable(name, tree, context)) {
+            // Finished lines: one answer, their union or their intersection.
+            bool built = false;
+            if (problem->alternatives)
+                BuildSetAnswer(name, context, tree, built);
+            else
+                BuildIntervalAnswer(name, tree, built);
+            if (built) {
+                changed = true;
+                // In interval notation the next step writes the answer and
+                // keeps it as the result.
+                if (!intervals) {
+                    problem->SetResultTree(tree->CloneSubtree(), true);
+                    problem->checkMode = true;
+                }
+            }
+        } else if (IsDescendingDouble(tree)) {
+            ReverseDoubleInequality(tree);
+            RaiseLevel(tree, kIntervalsLevel);
+            changed = true;
+        }
+        if (changed) {
+            Node_Object::SetOwnerRecursive(tree->owner, tree);
+            return;
+        }
+    }
+
+    const Tree_Object *first = problem->FirstLine();
+    if (IsType(tree, NodeType::Forest) && first && IsDoubleInequality(first->root)) {
+        // Simultaneous inequalities: their intersection.
+        CombineSimultaneousInequalities(scope, tree, name, changed);
+        if (problem->checkMode && intervals && !changed) {
+            bool written = false;
+            WriteAnswerInIntervals(scope, tree, written);
+            changed = written;
+        }
+        tail = false;
+    } else if (context->markerSeen) {
+        // The test value's verdict on the leftmost interval.
+        TestIntervalVerdict(scope, tree, changed);
+    } else if (!zeroProduct || !IsType(tree, NodeType::Forest)) {
+        if (DecideWithoutVariable(scope, name, tree) || DecideNumericLine(scope, name, tree)) {
+            changed = true;
+            answerWritten = true;
+        } else if (!VariableOccursPlainly(context, name, tree)) {
+            SolveEvenOddPower(scope, name, tree, changed);
+            answerWritten = changed;
+        } else if (intervals && !changed && IsAnswer(context, tree, name)) {
+            problem->checkMode = true;
+            problem->SetResultTree(tree->CloneSubtree(), true);
+            bool written = false;
+            WriteAnswerInIntervals(scope, tree, written);
+            changed = written;
+            answerWritten = true;
+        }
+    } else if (!AllZerosFound(context, tree, name)) {
+        // A factor whose zeros were not found would leave a sign change out.
+        problem->pendingMessage = kCannotSolveInequality;
+    } else {
+        // The zeros of the factors cut the number line into candidates.
+        Tree_Object *line = tree->owner;
+        Node_Object *list = CandidateIntervals(tree, name, line);
+        const Node_Object *reference = context->referenceTree
+                                           ? context->referenceTree
+                                           : (first ? first->root : nullptr);
+        Node_Object *shownReference = reference ? DetachedCopy(reference) : nullptr;
+        RewriteStep step(*context, tree, "TestPoints", kIntervalsLevel);
+        tree = step.Replace(tree, list, [shownReference](Explanation &text) {
+            if (shownReference)
+                ExplanationInequality::TestPoints(text, shownReference);
+        });
+        Node_Object::DeleteSubtree(shownReference);
+        changed = true;
+        problem->SetResultTree(tree->CloneSubtree(), true);
+        RaiseLevel(tree, kIntervalsLevel);
+        if (first && Node_Object::ContainsType(first->root, NodeType::Abs))
+            FinishHidden(context, tree);
+    }
+
+    if (tail && problem->resultTree && !changed) {
+        RaiseLevel(tree, kResultLevel);
+        if (intervals && !answerWritten && ContainsInequality(tree) && IsAnswer(context, tree, name)) {
+            bool written = false;
+            WriteAnswerInIntervals(scope, tree, written);
+            problem->checkMode = true;
+            changed = written;
+        }
+    }
+    if (tree && tree->owner)
+        Node_Object::SetOwnerRecursive(tree->owner, tree);
+}

@@ -1,0 +1,409 @@
+// Solving inequalities: linear ones with the reversal of a negative coefficient, non-linear ones by test intervals, absolute values split into cases, and the answers in inequality and interval notation.
+#include "app/MessageCodes.h"
+#include "app/PackageValues.h"
+#include "expr/Data.h"
+#include "expr/Node_Object.h"
+#include "expr/Tree_Object.h"
+#include "expr/nodes/Equation.h"
+#include "simplify/StepContext.h"
+#include "solve/EquationStages.h"
+#include "solve/InequalitySteps.h"
+#include "solve/SolveScope.h"
+#include "support/AnswerLines.h"
+#include "support/AnswerText.h"
+#include "support/FakePage.h"
+#include "support/IntervalSamples.h"
+#include "support/StepHarness.h"
+#include "support/TreeText.h"
+
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+const QString kX = QStringLiteral("x");
+
+using SolverStep = std::function<void(SolveScope &, Node_Object *&, const QString &, bool &)>;
+
+// A page that only listens: the messages that the solver shows at once.
+class ListeningPage : public FakePage
+{
+public:
+    void ShowError(int code) override { shown << code; }
+    QList<int> shown;
+};
+
+// A problem solved for x, with the messages it shows.
+struct Problem
+{
+    explicit Problem(const QString &text, bool intervals = false)
+    {
+        // A tree text reads "+Type(...)"; typed text may start with a minus.
+        const bool tree = text.size() > 1 &&
+                          (text.startsWith(QLatin1Char('+')) || text.startsWith(QLatin1Char('-'))) &&
+                          text.at(1).isUpper();
+        harness = std::make_unique<StepHarness>(text, false, 2,
+                                                tree ? StepHarness::Tree : StepHarness::Typed);
+        harness->problem.SetSolveFor(kX);
+        harness->problem.intervalNotation = intervals;
+        harness->problem.host = &page;
+    }
+    ~Problem() { harness->problem.host = nullptr; }
+
+    Data &data() { return harness->problem; }
+    Node_Object *First() { return data().FirstLine()->root; }
+    Node_Object *Last() { return data().LastLine()->root; }
+    QString Answer() { return AnswerText::Write(Last()); }
+
+    ListeningPage page;
+    std::unique_ptr<StepHarness> harness;
+};
+
+// One solver step on the problem's last line, with a fresh context.
+QString RunStep(Problem &problem, const SolverStep &step, bool &changed, int stage = 0)
+{
+    StepContext context(&problem.data(), false, false);
+    SolveScope scope(&context);
+    Tree_Object *line = problem.data().LastLine();
+    Node_Object *relation = line->root;
+    relation->stage = stage;
+    changed = false;
+    step(scope, relation, kX, changed);
+    return AnswerText::Write(line->root);
+}
+
+} // namespace
+
+class InequalitiesTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void solvesToTheAnswer_data();
+    void solvesToTheAnswer();
+    void testValueDecidesTheLeftmostInterval_data();
+    void testValueDecidesTheLeftmostInterval();
+    void refusesWithItsReason_data();
+    void refusesWithItsReason();
+    void absoluteValuesOffAreRefused();
+
+    void absoluteValueInequality_data();
+    void absoluteValueInequality();
+    void splitDoubleInequality_data();
+    void splitDoubleInequality();
+    void reduceDoubleToEquality();
+    void evenOddPower_data();
+    void evenOddPower();
+    void zeroProductTagsTheFactors();
+    void sortSolutionsByValue_data();
+    void sortSolutionsByValue();
+    void noCandidatesWithoutAResult();
+    void oddPowerOfABracketIsSolvedFurther();
+    void negativeNonNumberOnTheRightIsSplit();
+};
+
+void InequalitiesTest::initTestCase()
+{
+    AnswerLines::EnableAllTypes();
+    PackageValues()[QStringLiteral("solve/abs-inequality")] = true;
+    PackageValues()[QStringLiteral("settings/inequality")] = true;
+}
+
+void InequalitiesTest::cleanupTestCase()
+{
+    PackageValues().remove(QStringLiteral("solve/abs-inequality"));
+    PackageValues().remove(QStringLiteral("settings/inequality"));
+}
+
+void InequalitiesTest::solvesToTheAnswer_data()
+{
+    QTest::addColumn<QString>("problem");
+    QTest::addColumn<bool>("intervals");
+    QTest::addColumn<QString>("answer");
+
+    QTest::newRow("2x-3<5") << "2x-3<5" << false << "x < 4";
+    QTest::newRow("-3x>=6 reverses") << "-3x>=6" << false << "x <= -2";
+    QTest::newRow("-2x+3<7 reverses") << "-2x+3<7" << false << "x > -2";
+    QTest::newRow("2x-3<5 in intervals") << "2x-3<5" << true << "x ∈ (-∞, 4)";
+    QTest::newRow("(x-1)(x-3)>0") << "(x-1)(x-3)>0" << false << "x < 1; x > 3";
+    QTest::newRow("(x-1)(x-3)>0 in intervals")
+        << "(x-1)(x-3)>0" << true << "x ∈ (-∞, 1) ∪ (3, ∞)";
+    QTest::newRow("(x-1)(x-3)<=0") << "(x-1)(x-3)<=0" << false << "1 <= x <= 3";
+    QTest::newRow("x(x+2)<0") << "x(x+2)<0" << false << "-2 < x < 0";
+    QTest::newRow("(x-1)/(x+2)<=0: -2 is left out")
+        << "(x-1)/(x+2)<=0" << false << "-2 < x <= 1";
+    QTest::newRow("(x-1)/(x+3)>=0") << "(x-1)/(x+3)>=0" << false << "x < -3; x >= 1";
+    QTest::newRow("|2x-1|<3") << "|2x-1|<3" << false << "-1 < x < 2";
+    QTest::newRow("|x-2|<3 in intervals") << "|x-2|<3" << true << "x ∈ (-1, 5)";
+    QTest::newRow("|x|>=2") << "|x|>=2" << false << "x <= -2; x >= 2";
+    QTest::newRow("|x|<-1: no solution") << "|x|<-1" << false << "x ∈ ∅";
+    QTest::newRow("|x|>-2: every number") << "|x|>-2" << false << "x ∈ R";
+    QTest::newRow("x^2<0: no solution") << "x^2<0" << false << "x ∈ ∅";
+    QTest::newRow("x^2>=0: every number") << "x^2>=0" << false << "x ∈ R";
+    QTest::newRow("2<3x-1<8") << "2<3x-1<8" << false << "1 < x < 3";
+    QTest::newRow("5>x>1 reordered") << "5>x>1" << false << "1 < x < 5";
+}
+
+// Every step an equality, and the answer holds exactly at the sample points
+// inside its intervals.
+void InequalitiesTest::solvesToTheAnswer()
+{
+    QFETCH(QString, problem);
+    QFETCH(bool, intervals);
+    QFETCH(QString, answer);
+    Problem solved(problem, intervals);
+    const QStringList lines = solved.harness->RunToAnswer();
+    QVERIFY2(!lines.isEmpty(), qPrintable(QStringLiteral("%1: message %2").arg(problem).arg(solved.data().pendingMessage)));
+    QVERIFY2(solved.Answer() == answer, qPrintable(lines.join(QStringLiteral(" | "))));
+    QCOMPARE(IntervalSamples::Failures(solved.First(), solved.Last(), kX).join(QLatin1Char('\n')), QString());
+    // The answer is final: it waits for its check, or a further step
+    // leaves it as it is.
+    QVERIFY(solved.data().checkMode || !solved.harness->Step());
+    QCOMPARE(solved.harness->Faults(), QString());
+}
+
+void InequalitiesTest::testValueDecidesTheLeftmostInterval_data()
+{
+    QTest::addColumn<QString>("problem");
+    QTest::addColumn<int>("verdict");
+    QTest::addColumn<QString>("candidates");
+    QTest::newRow("> 0: the leftmost holds")
+        << "(x-1)(x-3)>0" << int(kLeftmostIntervalValid) << "x < 1; 1 < x < 3; x > 3";
+    QTest::newRow("<= 0: the leftmost fails")
+        << "(x-1)(x-3)<=0" << int(kLeftmostIntervalNotValid) << "x <= 1; 1 <= x <= 3; x >= 3";
+    QTest::newRow("a denominator's zero stays open")
+        << "(x-1)/(x-3)>=0" << int(kLeftmostIntervalValid) << "x <= 1; 1 <= x < 3; x > 3";
+}
+
+// The candidates as the zeros cut the number line, then the test value's
+// message, shown at once.
+void InequalitiesTest::testValueDecidesTheLeftmostInterval()
+{
+    QFETCH(QString, problem);
+    QFETCH(int, verdict);
+    QFETCH(QString, candidates);
+    Problem solved(problem);
+    solved.harness->RunToAnswer();
+    QVERIFY(solved.data().resultTree);
+    QCOMPARE(AnswerText::Write(solved.data().resultTree), candidates);
+    QCOMPARE(solved.page.shown, QList<int>{verdict});
+    QVERIFY(solved.harness->AllRules().contains(QStringLiteral("TestPoints")));
+    QVERIFY(solved.harness->AllRules().contains(QStringLiteral("CheckTestValue")));
+    QCOMPARE(solved.harness->Faults(), QString());
+}
+
+void InequalitiesTest::refusesWithItsReason_data()
+{
+    QTest::addColumn<QString>("problem");
+    QTest::addColumn<int>("message");
+    QTest::newRow("2^x>8") << "2^x>8" << int(kExponentialInequality);
+    QTest::newRow("a symbolic coefficient") << "a*x>2" << int(kSymbolicCoefficients);
+    QTest::newRow("two absolute values") << "|x|+|x-1|<4" << int(kCannotSolveInequalityType);
+    QTest::newRow("an absolute value under a power")
+        << "|x|^2<4" << int(kNonLinearAbsInequality);
+    QTest::newRow("a non-linear double inequality")
+        << "1<x^2<4" << int(kNonLinearDoubleInequality);
+}
+
+// A refusal writes no line and leaves its message for the page.
+void InequalitiesTest::refusesWithItsReason()
+{
+    QFETCH(QString, problem);
+    QFETCH(int, message);
+    Problem solved(problem);
+    const QStringList lines = solved.harness->RunToAnswer();
+    QCOMPARE(solved.data().pendingMessage, message);
+    QVERIFY(!solved.data().checkMode);
+    QCOMPARE(solved.harness->Faults(), QString());
+    Q_UNUSED(lines);
+}
+
+void InequalitiesTest::absoluteValuesOffAreRefused()
+{
+    PackageValues()[QStringLiteral("solve/abs-inequality")] = false;
+    Problem solved(QStringLiteral("|x|>1"));
+    QVERIFY(solved.harness->RunToAnswer().isEmpty());
+    QCOMPARE(solved.data().pendingMessage, int(kAbsInequalityOff));
+    PackageValues()[QStringLiteral("solve/abs-inequality")] = true;
+}
+
+void InequalitiesTest::absoluteValueInequality_data()
+{
+    QTest::addColumn<QString>("relation");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<bool>("alternatives");
+    QTest::newRow("|x-2|<3: joint conditions")
+        << "|x-2|<3" << "x - 2 > -3; x - 2 < 3" << false;
+    QTest::newRow("|x-2|>=3: alternatives")
+        << "|x-2|>=3" << "x - 2 <= -3; x - 2 >= 3" << true;
+    QTest::newRow("|x|<-1") << "|x|<-1" << "x ∈ ∅" << false;
+    QTest::newRow("|x|<0") << "|x|<0" << "x ∈ ∅" << false;
+    QTest::newRow("|x|<=0") << "|x|<=0" << "x = 0" << false;
+    QTest::newRow("|x|>=0") << "|x|>=0" << "x ∈ R" << false;
+    QTest::newRow("|x|>-2") << "|x|>-2" << "x ∈ R" << false;
+    QTest::newRow("|x|>0 keeps the sign of 0") << "|x|>0" << "x < 0; x > 0" << true;
+    QTest::newRow("5>|x| is switched first") << "5>|x|" << "|x| < 5" << false;
+}
+
+void InequalitiesTest::absoluteValueInequality()
+{
+    QFETCH(QString, relation);
+    QFETCH(QString, result);
+    QFETCH(bool, alternatives);
+    Problem problem(relation);
+    bool changed = false;
+    QCOMPARE(RunStep(problem, AbsoluteValueInequality, changed, 16), result);
+    QVERIFY(changed);
+    QCOMPARE(problem.data().alternatives, alternatives);
+    QCOMPARE(problem.harness->Faults(), QString());
+}
+
+void InequalitiesTest::splitDoubleInequality_data()
+{
+    QTest::addColumn<QString>("relation");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<bool>("changed");
+    QTest::newRow("2<3x-1<8") << "2<3x-1<8" << "2 < 3x - 1; 3x - 1 < 8" << true;
+    QTest::newRow("1<x<5 is solved") << "1<x<5" << "1 < x < 5" << false;
+}
+
+void InequalitiesTest::splitDoubleInequality()
+{
+    QFETCH(QString, relation);
+    QFETCH(QString, result);
+    QFETCH(bool, changed);
+    Problem problem(relation);
+    bool split = false;
+    QCOMPARE(RunStep(problem, SplitDoubleInequality, split), result);
+    QCOMPARE(split, changed);
+    QCOMPARE(problem.harness->Faults(), QString());
+}
+
+void InequalitiesTest::reduceDoubleToEquality()
+{
+    Problem close(QStringLiteral("2<=x<=2.000001"));
+    bool changed = false;
+    QCOMPARE(RunStep(close, ReduceDoubleToEquality, changed), QStringLiteral("x = 2"));
+    QVERIFY(changed);
+    Problem apart(QStringLiteral("2<=x<=2.1"));
+    QCOMPARE(RunStep(apart, ReduceDoubleToEquality, changed), QStringLiteral("2 <= x <= 2.1"));
+    QVERIFY(!changed);
+}
+
+void InequalitiesTest::evenOddPower_data()
+{
+    QTest::addColumn<QString>("relation");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("x^2>=0") << "x^2>=0" << "x ∈ R";
+    QTest::newRow("x^2<0") << "x^2<0" << "x ∈ ∅";
+    QTest::newRow("x^2>0") << "x^2>0" << "x < 0; x > 0";
+    QTest::newRow("x^2<=0") << "x^2<=0" << "x = 0";
+    QTest::newRow("x^3>=0") << "x^3>=0" << "x >= 0";
+    // Regression: the parity came from the writing, so 2.0 was odd and
+    // x^2.0 < 0 gave x < 0.
+    QTest::newRow("x^2.0<0 is even") << "x^2.0<0" << "x ∈ ∅";
+    QTest::newRow("x^2.5>=0 is no even power") << "x^2.5>=0" << "x >= 0";
+}
+
+void InequalitiesTest::evenOddPower()
+{
+    QFETCH(QString, relation);
+    QFETCH(QString, result);
+    Problem problem(relation);
+    bool changed = false;
+    const auto step = [](SolveScope &scope, Node_Object *&node, const QString &name,
+                         bool &done) { SolveEvenOddPower(scope, name, node, done); };
+    QCOMPARE(RunStep(problem, step, changed), result);
+    QVERIFY(changed);
+    QVERIFY(problem.data().checkMode);
+    Problem given(relation);
+    QCOMPARE(IntervalSamples::Failures(given.First(), problem.Last(), kX).join(QLatin1Char('\n')),
+             QString());
+}
+
+// (x-1)/(x+3) >= 0: one equation per factor, each carrying the relation its
+// zero belongs to; the denominator's zero is never part of the answer.
+void InequalitiesTest::zeroProductTagsTheFactors()
+{
+    Problem problem(QStringLiteral("(x-1)/(x+3)>=0"));
+    bool changed = false;
+    QCOMPARE(RunStep(problem, SolveNonlinearInequality, changed),
+             QStringLiteral("x - 1 = 0; x + 3 = 0"));
+    QVERIFY(changed);
+    QVERIFY(problem.data().intervalSolution);
+    const Node_Object *system = problem.Last();
+    QCOMPARE(static_cast<const Equation *>(system->firstChild)->tagType,
+             int(NodeType::GreaterThanOrEqual));
+    QCOMPARE(static_cast<const Equation *>(system->lastChild)->tagType,
+             int(NodeType::GreaterThan));
+    QVERIFY(system->firstChild->scratchMark && system->lastChild->scratchMark);
+
+    Problem single(QStringLiteral("2(x-4)>0"));
+    // The bracket goes with the pass's tidying.
+    QCOMPARE(RunStep(single, SolveNonlinearInequality, changed), QStringLiteral("(x - 4) > 0"));
+    QCOMPARE(single.harness->Faults(), QString());
+}
+
+void InequalitiesTest::sortSolutionsByValue_data()
+{
+    QTest::addColumn<QString>("system");
+    QTest::addColumn<QString>("sorted");
+    QTest::newRow("3 before 1") << "x=3,x=1" << "x = 1; x = 3";
+    QTest::newRow("already in order") << "x=-2,x=1/2" << "x = -2; x = 1/2";
+    QTest::newRow("equal values keep their order") << "x=2,x=-1,x=2" << "x = -1; x = 2; x = 2";
+}
+
+void InequalitiesTest::sortSolutionsByValue()
+{
+    QFETCH(QString, system);
+    QFETCH(QString, sorted);
+    Problem problem(system);
+    bool changed = false;
+    SortSolutionsByValue(problem.Last(), changed);
+    QVERIFY(changed);
+    QCOMPARE(problem.Answer(), sorted);
+}
+
+// Regression-style guard: a verdict with no candidates kept stops with its
+// message instead of inventing an answer.
+void InequalitiesTest::noCandidatesWithoutAResult()
+{
+    Problem problem(QStringLiteral("3>0"));
+    bool changed = false;
+    RunStep(problem,
+            [](SolveScope &scope, Node_Object *&relation, const QString &, bool &done) {
+                TestIntervalVerdict(scope, relation, done);
+            },
+            changed);
+    QVERIFY(!changed);
+    QCOMPARE(problem.data().pendingMessage, int(kSolutionSetMissing));
+    QCOMPARE(problem.page.shown, QList<int>{int(kLeftmostIntervalValid)});
+}
+
+// (x - 1)^3 < 0 holds where x - 1 < 0, not where x < 0.
+void InequalitiesTest::oddPowerOfABracketIsSolvedFurther()
+{
+    Problem solved(QStringLiteral("(x-1)^3<0"));
+    solved.harness->RunToAnswer();
+    QCOMPARE(solved.Answer(), QStringLiteral("x < 1"));
+    QCOMPARE(IntervalSamples::Failures(solved.First(), solved.Last(), kX).join(QLatin1Char('\n')), QString());
+    QCOMPARE(solved.harness->Faults(), QString());
+}
+
+// |x| > -x has no number on the right: it is split, not answered at once
+// (x = 0 fails it).
+void InequalitiesTest::negativeNonNumberOnTheRightIsSplit()
+{
+    Problem solved(QStringLiteral("|x|>-x"));
+    solved.harness->RunToAnswer();
+    QVERIFY(solved.Answer() != QStringLiteral("x ∈ R"));
+    QCOMPARE(IntervalSamples::Failures(solved.First(), solved.Last(), kX).join(QLatin1Char('\n')), QString());
+}
+
+QTEST_MAIN(InequalitiesTest)
+#include "tst_inequalities.moc"
