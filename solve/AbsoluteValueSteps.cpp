@@ -27,6 +27,7 @@
 #include "solve/TreeSearch.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -263,6 +264,26 @@ void SolveAbsoluteValue(SolveScope &scope, Node_Object *&relation, const QString
         else
             ExplanationAbsoluteValue::TwoCases(text);
     });
+}
+
+bool IsSingleAbsEquation(SolveScope &scope)
+{
+    StepContext *context = scope.context;
+    const Tree_Object *first = context->problem->FirstLine();
+    if (!first || !first->root || IsInequalityType(first->root->type))
+        return false;
+    const QString names = context->problem->SolveFor();
+    std::unique_ptr<Node_Object, void (*)(Node_Object *)> copy(DetachedCopy(first->root),
+                                                              &Node_Object::DeleteSubtree);
+    Node_Object::ClearOwnerRecursive(copy.get());
+    Node_Object *absolute = nullptr;
+    int count = 0;
+    CountNodesOfType(copy.get(), count, absolute, NodeType::Abs);
+    if (count != 1 || !ContainsVariable(context, names, absolute) || absolute == copy.get())
+        return false;
+    // The variable outside the bars: a case may give a value that fails.
+    RemoveSubtree(absolute);
+    return ContainsVariable(context, names, copy.get());
 }
 
 void IsolateAbsoluteValue(SolveScope &scope, Node_Object *&relation, const QString &names,

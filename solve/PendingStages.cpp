@@ -17,7 +17,3 @@ void DivideByCoefficientStage(SolveScope &, Node_Object *&, const QString &, boo
 void MoveNumbersRightStep(SolveScope &, Node_Object *&, const QString &, bool &) {}
 void GatherLogTerms(SolveScope &, Node_Object *&, const QString &, bool &) {}
 void LogToExponentialForm(SolveScope &, Node_Object *&, const QString &, bool &) {}
-bool IsSingleAbsEquation(SolveScope &)
-{
-    return false;
-}
