@@ -12,8 +12,12 @@
 #include "expr/nodes/Par_Object.h"
 #include "expr/nodes/Value_Object.h"
 #include "expr/predicates/NodeKinds.h"
+#include "simplify/FractionPartRules.h"
 #include "simplify/NodePosition.h"
+#include "simplify/NodeSimplifier.h"
+#include "simplify/NumberLevels.h"
 #include "simplify/NodeValues.h"
+#include "simplify/RationalizeRules.h"
 #include "simplify/RewriteStep.h"
 #include "simplify/StagedMachine.h"
 #include "simplify/StepContext.h"
@@ -125,11 +129,33 @@ Node_Object *SimplifyFraction(FractionRules &rules, Node_Object *node)
                                 case 2: // (A/B)/C → (A/B) ÷ C
                                     ComplexFractionToDivision(rules, fraction, changed);
                                     break;
-                                case 4: // (g·a)/(g·b) → a/b, g the common whole divisor
+                                case 3: // the parts' numbers in their primes
+                                    FactorPartNumbers(rules, fraction, changed);
+                                    break;
+                                case 4: // (g·a)/(g·b) → a/b, g the common factor
+                                case 6:
                                     ReduceFraction(rules, fraction, changed);
                                     break;
-                                // The factoring, evaluation and rationalising stages
-                                // come with their own rules.
+                                case 5: // the parts factored, one step
+                                    FactorFractionParts(rules, fraction, changed);
+                                    break;
+                                case 7: // numbers of the parts evaluated where a value is due
+                                    EvaluateFractionParts(rules, fraction, changed);
+                                    break;
+                                case 8: { // numbers under a radical part evaluated one level
+                                    NodeSimplifier simplifier(rules.context);
+                                    EvaluateNumbersStage(simplifier, fraction, changed);
+                                    break;
+                                }
+                                case 9: // radicals and i out of the denominator
+                                    RationalizeDenominator(rules, fraction, changed);
+                                    break;
+                                case 10: // (a + b)·(a - b) below → a^2 - b^2
+                                    ConjugateProductToPowers(rules, fraction, changed);
+                                    break;
+                                case 11: // (A + B·i)/C → A/C + (B/C)·i
+                                    SplitComplexFraction(rules, fraction, changed);
+                                    break;
                                 default:
                                     break;
                                 }

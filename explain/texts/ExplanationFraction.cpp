@@ -137,3 +137,160 @@ void ExplanationFraction::ReduceToLowestTerms(Explanation &step, Node_Object *co
                     .arg(commonFactor ? step.AddNodeImage(commonFactor) : QString()) +
                 QStringLiteral("</center>");
 }
+
+namespace {
+
+// The radicals among a denominator's terms, a product term counting its
+// radical factors.
+int RadicalTermCount(const Node_Object *denominator)
+{
+    int count = 0;
+    for (const Node_Object *term = denominator ? denominator->firstChild : nullptr; term;
+         term = term->next) {
+        if (term->type == NodeType::Root)
+            ++count;
+        else if (term->type == NodeType::Multiply)
+            for (const Node_Object *f = term->firstChild; f; f = f->next)
+                if (f->type == NodeType::Root)
+                    ++count;
+    }
+    return count;
+}
+
+// A copy of the term with the sign '+', for "B is equal to".
+Node_Object *Unsigned(const Node_Object *term)
+{
+    if (!term)
+        return nullptr;
+    Node_Object *copy = term->CloneSubtree();
+    copy->sign = '+';
+    return copy;
+}
+
+} // namespace
+
+void ExplanationFraction::RealDenominator(Explanation &step, Node_Object *multiplier, int kind)
+{
+    const QString center = QStringLiteral("<center>");
+    const QString centerEnd = QStringLiteral("</center>");
+    const QString complexOpening =
+        tr("<p>We need to make the <a href = \"#DENOMINATOR\">denominator</a> of this <a href = "
+           "\"#FRACTION\">fraction</a> <a href = \"#REAL\">real</a>.</p>");
+    if (kind == 5) {
+        step.html = center + complexOpening +
+                    tr("<p>If both the <a href = \"#NUMERATOR\">numerator</a> and the "
+                       "denominator</p><p>are multiplied by the <a href = "
+                       "\"#IMAGINARY_UNIT\">imaginary unit</a> %1,</p><p>the resulting denominator "
+                       "will no longer be <a href = \"#COMPLEX_NUMBER\">complex</a>.</p>",
+                       "NOTE: %1 is 'i' (the imaginary symbol)")
+                        .arg(QStringLiteral("<i>i</i>")) +
+                    ExplanationGeneral::RuleApplied(
+                        step.AddFormulaImage(QStringLiteral("'img'^2 = -1"))) +
+                    centerEnd;
+        return;
+    }
+    Node_Object *denominator = step.target ? step.target->lastChild : nullptr;
+    if (kind == 6 || kind == 7) {
+        const bool lastPlus = multiplier && multiplier->lastChild &&
+                              multiplier->lastChild->sign == '+';
+        step.html = center + complexOpening +
+                    tr("<p>If both the numerator and the denominator are multiplied</p><p>by the "
+                       "<a href = \"#COMPLEX_CONJUGATE\">complex conjugate</a> of the "
+                       "denominator,</p><p>the resulting denominator will no longer be <a href = "
+                       "\"#COMPLEX_NUMBER\">complex</a>.</p>") +
+                    ExplanationGeneral::RuleApplied(step.AddFormulaImage(
+                        lastPlus ? QStringLiteral("A^2 + B^2 = (A + -B*'img')*(A + B*'img')")
+                                 : QStringLiteral("A^2 + B^2 = (A + B*'img')*(A + -B*'img')"))) +
+                    centerEnd;
+        Node_Object *last = multiplier ? multiplier->lastChild : nullptr;
+        Node_Object *coefficient = nullptr;
+        if (last && last->type == NodeType::Multiply)
+            coefficient = Unsigned(last->firstChild);
+        else
+            coefficient = step.ParseFormula(QStringLiteral("1"));
+        ExplanationGeneral::InOurExample(&step);
+        ExplanationGeneral::IsEqualTo2(&step, QStringLiteral("A"),
+                                       multiplier ? multiplier->firstChild : nullptr,
+                                       QStringLiteral("B"), coefficient);
+        Node_Object::DeleteSubtree(coefficient);
+        return;
+    }
+    QString text = center + tr("<p>We need to <a href = \"#RATIONALIZE\">rationalize</a> the <a "
+                               "href = \"#DENOMINATOR\">denominator</a></p><p>by removing <a href "
+                               "= \"#RADICAL\">radicals</a> from it.</p>");
+    const QString numeratorSentence =
+        center +
+        tr("<p>The <a href = \"#NUMERATOR\">numerator</a> has been multiplied</p><p>by the same "
+           "radical expression as the denominator.</p>") +
+        centerEnd;
+    if (kind == 0) {
+        text += tr("<p>In our example, the denominator contains one radical <a href = "
+                   "\"#FACTOR_NOUN\">factor</a>.</p><p>It needs to be multiplied by a "
+                   "'complementary' radical</p><p>that makes all the <a href = "
+                   "\"#EXPONENT\">exponents</a> in the base</p><p>divisible by the <a href = "
+                   "\"#RADICAL_INDEX\">radical index</a>.</p><p>The numerator has been multiplied "
+                   "by the same radical.</p><p>The following groups will create a <a href = "
+                   "\"#POWER\">power</a></p><p>that can be removed from the radical:</p>");
+        Node_Object *radicand = multiplier && multiplier->type == NodeType::Root
+                                    ? multiplier->firstChild
+                                    : multiplier;
+        text += QStringLiteral("<p> %1 </p>")
+                    .arg(radicand ? step.AddNodeImage(radicand) : QString()) +
+                centerEnd;
+        step.html = text;
+        return;
+    }
+    const int radicals = RadicalTermCount(denominator);
+    if (radicals > 0)
+        text += tr("<p>In our example, the denominator contains %n radical <a href = "
+                   "\"#TERM\">terms</a>.</p>",
+                   "NOTE: %n is the number of radical terms.", radicals);
+    Node_Object *a = nullptr;
+    Node_Object *b = nullptr;
+    if (kind == 2) {
+        const bool difference = denominator && denominator->lastChild &&
+                                denominator->lastChild->sign == '-';
+        text += tr("<p>It needs to be multiplied by an <a href = \"#EXPRESSION\">expression</a></p>"
+                   "<p>that completes the <a href = \"#PRODUCT\">product</a> on the left "
+                   "side</p><p>of the difference of two <a href = \"#CUBE\">cubes</a> "
+                   "rule:</p><p>%1.</p>")
+                    .arg(step.AddFormulaImage(
+                        difference ? QStringLiteral("A^3 + -B^3 = (A + -B)*(A^2 + A*B + B^2)")
+                                   : QStringLiteral("A^3 + B^3 = (A + B)*(A^2 + -A*B + B^2)"))) +
+                centerEnd;
+        a = denominator ? denominator->firstChild : nullptr;
+        b = Unsigned(denominator ? denominator->lastChild : nullptr);
+    } else {
+        text += tr("<p>It needs to be multiplied by an <a href = \"#EXPRESSION\">expression</a></p>"
+                   "<p>that completes the <a href = \"#PRODUCT\">product</a> on the left "
+                   "side</p><p>of the difference of two <a href = \"#SQUARE\">squares</a> "
+                   "rule:</p><p>%1.</p>",
+                   "NOTE: %1 is the expression: A^2 - B^2 = (A - B)*(A + B). 'It' refers to 'the "
+                   "denominator'.")
+                    .arg(step.AddFormulaImage(QStringLiteral("A^2 + -B^2 = (A + -B)*(A + B)"))) +
+                centerEnd;
+        a = multiplier ? multiplier->firstChild : nullptr;
+        b = Unsigned(multiplier ? multiplier->lastChild : nullptr);
+    }
+    step.html = text;
+    ExplanationGeneral::InOurExample(&step);
+    ExplanationGeneral::IsEqualTo2(&step, QStringLiteral("A"), a, QStringLiteral("B"), b);
+    Node_Object::DeleteSubtree(b);
+    step.html += numeratorSentence;
+}
+
+void ExplanationFraction::ComplexStandardForm(Explanation &step, Node_Object *realPart,
+                                              Node_Object *imaginaryPart)
+{
+    step.html = QStringLiteral("<center>") +
+                tr("<p>We need to rewrite this <a href = \"#FRACTION\">fraction</a></p><p>in "
+                   "standard <a href = \"#COMPLEX_NUMBER\">complex</a> number notation.</p>") +
+                ExplanationGeneral::RuleApplied(
+                    step.AddFormulaImage(QStringLiteral("(A + B*'img')/C = A/C + (B/C)*'img'"))) +
+                QStringLiteral("</center>");
+    ExplanationGeneral::InOurExample(&step);
+    ExplanationGeneral::IsEqualTo3(
+        &step, QStringLiteral("A"), realPart ? realPart->firstChild : nullptr, QStringLiteral("B"),
+        imaginaryPart ? imaginaryPart->firstChild : nullptr, QStringLiteral("C"),
+        imaginaryPart ? imaginaryPart->lastChild : nullptr);
+}

@@ -25,4 +25,12 @@ public:
     // The target is the product of the dividend and the reciprocal.
     static void DivideByReciprocal(Explanation &step);
     static void ReduceToLowestTerms(Explanation &step, Node_Object *commonFactor);
+    // The target is the fraction before numerator and denominator were
+    // multiplied by multiplier; kind is the denominator kind (0 a radical
+    // factor, 1 and 3 square-root sums, 2 cube-root sums, 5 the imaginary
+    // unit, 6 and 7 complex sums).
+    static void RealDenominator(Explanation &step, Node_Object *multiplier, int kind);
+    // (A + B*i)/C = A/C + (B/C)*i; the two new fractions.
+    static void ComplexStandardForm(Explanation &step, Node_Object *realPart,
+                                    Node_Object *imaginaryPart);
 };

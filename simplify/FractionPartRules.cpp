@@ -1,0 +1,200 @@
+// The parts of a fraction factored so that common factors show, and their numbers evaluated again where the fraction needs a finished value.
+#include "simplify/FractionPartRules.h"
+
+#include "expr/NodeTypes.h"
+#include "expr/Node_Object.h"
+#include "expr/predicates/NodeKinds.h"
+#include "simplify/FactoringRules.h"
+#include "simplify/FactoringTests.h"
+#include "simplify/FractionRules.h"
+#include "simplify/NodePosition.h"
+#include "simplify/NodeSimplifier.h"
+#include "simplify/NumberLevels.h"
+#include "simplify/TreeContent.h"
+#include "simplify/TreeHelpers.h"
+
+#include <vector>
+
+namespace {
+
+// The parent, or the grandparent through a bracket.
+const Node_Object *OuterParent(const Node_Object *node)
+{
+    const Node_Object *parent = node->parent;
+    return IsParenthesis(parent) ? parent->parent : parent;
+}
+
+bool IsFractionOfPowers(const Node_Object *node)
+{
+    return IsDive(node) && IsPower(node->firstChild) && IsPower(node->lastChild);
+}
+
+// The numbers of a part: the part itself, or a product's number factors.
+std::vector<const Node_Object *> NumbersOf(const Node_Object *part)
+{
+    std::vector<const Node_Object *> numbers;
+    if (IsValue(part))
+        numbers.push_back(part);
+    else if (IsMultiply(part))
+        for (const Node_Object *factor = part->firstChild; factor; factor = factor->next)
+            if (IsValue(factor))
+                numbers.push_back(factor);
+    return numbers;
+}
+
+} // namespace
+
+bool HasNumericCoefficient(const Node_Object *node)
+{
+    return IsValue(node) || (IsMultiply(node) && IsValue(node->firstChild));
+}
+
+bool HasNoSumFactor(const Node_Object *node)
+{
+    for (const Node_Object *child = node ? node->firstChild : nullptr; child; child = child->next)
+        if (IsPlus(ThroughBracket(const_cast<Node_Object *>(child))))
+            return false;
+    return true;
+}
+
+bool IsExponentialEquationSide(const Node_Object *fraction)
+{
+    if (!IsDive(fraction) || !IsRelation(fraction->parent))
+        return false;
+    if (IsPower(fraction->next) || IsPower(fraction->previous))
+        return true;
+    if (IsDive(fraction->next))
+        return IsFractionOfPowers(fraction->next);
+    return IsFractionOfPowers(fraction->previous);
+}
+
+bool MayFactorParts(FractionRules &rules, const Node_Object *fraction)
+{
+    const Node_Object *numerator = fraction->firstChild;
+    const Node_Object *denominator = fraction->lastChild;
+    const bool simple = (HasNumericCoefficient(numerator) && HasNoSumFactor(numerator)) ||
+                        (HasNumericCoefficient(denominator) && HasNoSumFactor(denominator));
+    if (!simple)
+        return !SumHasImaginaryPart(numerator) && !SumHasImaginaryPart(denominator);
+    if (!FractionIsReduced(fraction, rules.factoringRules))
+        return true;
+    if (IsBaseOfPowerOrRoot(fraction) || IsExponentialEquationSide(fraction))
+        return true;
+    // A term or factor keeps its parts factored for what its neighbours
+    // need (a common denominator), unless it lists values or is complex.
+    const Node_Object *parent = OuterParent(fraction);
+    if (!(IsPlus(parent) || IsMultiply(parent) || IsType(parent, NodeType::Divide)))
+        return false;
+    if (ContainsCommaSymbol(parent))
+        return false;
+    for (const Node_Object *child = parent->firstChild; child; child = child->next)
+        if (IsImaginaryOrComplex(child))
+            return false;
+    return true;
+}
+
+void FactorNumbersOfPart(FractionRules &rules, Node_Object *&part, bool &changed)
+{
+    bool factored = false;
+    if (IsValue(part)) {
+        FactorInteger(rules.factoringRules, part, factored);
+    } else if (IsMultiply(part)) {
+        for (Node_Object *factor = part->firstChild; factor;) {
+            Node_Object *next = factor->next;
+            if (IsValue(factor)) {
+                bool one = false;
+                FactorInteger(rules.factoringRules, factor, one);
+                factored = factored || one;
+            }
+            factor = next;
+        }
+    }
+    // A prime power stays as written; a product of primes is looked at again.
+    part->done = !factored || IsPower(part);
+    changed = changed || factored;
+}
+
+void FactorPartNumbers(FractionRules &rules, Node_Object *&fraction, bool &changed)
+{
+    changed = false;
+    if (!IsDive(fraction) || fraction->childCount != 2 || !MayFactorParts(rules, fraction))
+        return;
+    // Equal numbers facing each other are divided out as they stand.
+    for (const Node_Object *a : NumbersOf(fraction->firstChild))
+        for (const Node_Object *b : NumbersOf(fraction->lastChild))
+            if (ValueOf(a) == ValueOf(b))
+                return;
+    Node_Object *numerator = fraction->firstChild;
+    FactorNumbersOfPart(rules, numerator, changed);
+    Node_Object *denominator = fraction->lastChild;
+    FactorNumbersOfPart(rules, denominator, changed);
+}
+
+void FactorFractionParts(FractionRules &rules, Node_Object *&fraction, bool &changed)
+{
+    changed = false;
+    if (!IsDive(fraction) || fraction->childCount != 2 || !MayFactorParts(rules, fraction))
+        return;
+    bool numeratorChanged = false;
+    Node_Object *numerator = fraction->firstChild;
+    FactorPolynomial(rules.factoringRules, numerator, numeratorChanged);
+    if (numeratorChanged && IsPlus(numerator))
+        ++numerator->stage;
+    bool denominatorChanged = false;
+    // A radical denominator is left to the rationalising stage.
+    Node_Object *denominator = fraction->lastChild;
+    if (!numeratorChanged && !ContainsRoot(denominator)) {
+        FactorPolynomial(rules.factoringRules, denominator, denominatorChanged);
+        if (denominatorChanged && IsPlus(denominator))
+            ++denominator->stage;
+    }
+    changed = numeratorChanged || denominatorChanged;
+}
+
+bool ShouldEvaluateParts(FractionRules &rules, Node_Object *node)
+{
+    Q_UNUSED(rules);
+    if (!IsDive(node))
+        return true;
+    const Node_Object *parent = node->parent;
+    const Node_Object *outer = OuterParent(node);
+    const Node_Object *sibling = node->next ? node->next : node->previous;
+    const bool evaluate =
+        !parent || IsType(parent, NodeType::MatrixRow) || IsExponentOrIndex(node) ||
+        IsComplexFraction(node) || (IsRelation(parent) && IsLeaf(sibling)) || IsLog(outer) ||
+        IsType(outer, NodeType::Trig);
+    if (!evaluate) {
+        node->firstChild->done = true;
+        node->lastChild->done = true;
+    }
+    return evaluate;
+}
+
+void EvaluateFractionParts(FractionRules &rules, Node_Object *&node, bool &changed)
+{
+    changed = false;
+    if (!ShouldEvaluateParts(rules, node))
+        return;
+    node->restart = !IsDive(node);
+    if (!IsLeaf(node)) {
+        for (Node_Object *child = node->firstChild; child;) {
+            Node_Object *next = child->next;
+            bool below = false;
+            EvaluateFractionParts(rules, child, below);
+            changed = changed || below;
+            child = next;
+        }
+        if (!changed) {
+            // The deepest level with numbers left goes first.
+            const bool done = node->done;
+            node->done = false;
+            NodeSimplifier simplifier(rules.context);
+            EvaluateNumbersOneLevel(simplifier, node, changed);
+            node->done = done;
+        }
+    }
+    if (IsDive(node)) {
+        node->firstChild->done = true;
+        node->lastChild->done = true;
+    }
+}

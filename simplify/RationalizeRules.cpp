@@ -1,0 +1,419 @@
+// Rationalising denominators and the standard complex form of a fraction.
+#include "simplify/RationalizeRules.h"
+
+#include "explain/Explanation.h"
+#include "explain/texts/ExplanationExpand.h"
+#include "explain/texts/ExplanationFraction.h"
+#include "expr/Data.h"
+#include "expr/NodeBuilder.h"
+#include "expr/NodeTypes.h"
+#include "expr/edit/EqualTrees.h"
+#include "expr/Node_Object.h"
+#include "expr/nodes/Literal_Object.h"
+#include "expr/nodes/Pow_Object.h"
+#include "expr/nodes/Value_Object.h"
+#include "expr/predicates/NodeKinds.h"
+#include "simplify/FactoringRules.h"
+#include "simplify/FractionRules.h"
+#include "simplify/NodeSimplifier.h"
+#include "simplify/NodeValues.h"
+#include "simplify/PowerForms.h"
+#include "simplify/ProductRules.h"
+#include "simplify/RewriteStep.h"
+#include "simplify/StepContext.h"
+#include "simplify/TreeContent.h"
+#include "simplify/TreeHelpers.h"
+
+#include <cmath>
+
+namespace {
+constexpr int kRationalizeLevel = 4;
+constexpr int kLowVisibility = 1;
+constexpr int kHighVisibility = 3;
+
+// The radical factor of a denominator: the radical itself, or the first
+// radical factor of a product.
+Node_Object *RadicalOf(Node_Object *denominator)
+{
+    if (IsType(denominator, NodeType::Root))
+        return denominator;
+    for (Node_Object *factor = IsMultiply(denominator) ? denominator->firstChild : nullptr; factor;
+         factor = factor->next)
+        if (IsType(factor, NodeType::Root))
+            return factor;
+    return nullptr;
+}
+
+// b^(n - e) for a factor b^e (or b) of a radicand under index n, evaluated
+// when both are numbers.
+Node_Object *CompletingPower(const Node_Object *factor, double n, Tree_Object *line)
+{
+    const Node_Object *base = IsPower(factor) ? factor->firstChild : factor;
+    double e = 1.0;
+    if (IsPower(factor)) {
+        if (!IsValue(factor->lastChild) || factor->lastChild->sign != '+')
+            return nullptr;
+        e = ValueOf(factor->lastChild);
+    }
+    // A whole multiple of the index needs nothing more.
+    double missing = std::fmod(n - std::fmod(e, n), n);
+    if (missing == 0.0)
+        return nullptr;
+    Node_Object *copy = DetachedCopy(base);
+    copy->sign = '+';
+    if (missing == 1.0)
+        return copy;
+    WrapBase(copy);
+    auto *power = new Pow_Object(line);
+    AppendChild(power, copy);
+    AppendChild(power, new Value_Object(missing, line));
+    return power;
+}
+
+// The radical that makes the radicand a perfect power of the index: for
+// root[n](b^e·c) it is root[n](b^(n-e)·c^(n-1)); null when nothing is missing.
+Node_Object *CompletingRadical(FractionRules &rules, Node_Object *denominator)
+{
+    Node_Object *radical = RadicalOf(denominator);
+    if (!radical || !IsValue(radical->lastChild) || !IsWholeNumber(ValueOf(radical->lastChild)))
+        return nullptr;
+    const double n = ValueOf(radical->lastChild);
+    Tree_Object *line = radical->owner;
+    Node_Object *radicand = DetachedCopy(radical->firstChild);
+    radicand->sign = '+';
+    if (IsValue(radicand)) {
+        // Numbers are looked at in their primes.
+        StepContext *context = rules.context;
+        const bool explain = context ? context->SuspendExplain() : false;
+        const bool wasChanged = context ? context->changed : false;
+        bool factored = false;
+        FactorInteger(rules.factoringRules, radicand, factored);
+        if (context) {
+            context->changed = wasChanged;
+            context->ResumeExplain(explain);
+        }
+    }
+    Node_Object *completing = NodeBuilder::Operator(NodeType::Multiply, line);
+    Node_Object *inner = ThroughBracket(radicand);
+    if (IsMultiply(inner)) {
+        for (const Node_Object *factor = inner->firstChild; factor; factor = factor->next)
+            if (Node_Object *part = CompletingPower(factor, n, line))
+                AppendChild(completing, part);
+    } else if (Node_Object *part = CompletingPower(inner, n, line)) {
+        AppendChild(completing, part);
+    }
+    Node_Object::DeleteSubtree(radicand);
+    if (completing->childCount == 0) {
+        Node_Object::DeleteSubtree(completing);
+        return nullptr;
+    }
+    Node_Object *newRadicand = completing;
+    if (completing->childCount == 1) {
+        newRadicand = Unlinked(completing->firstChild);
+        Node_Object::DeleteSubtree(completing);
+    }
+    Node_Object *result = DetachedCopy(radical);
+    result->sign = '+';
+    ReplaceSubtree(result->firstChild, newRadicand)->sign = '+';
+    result->stage = 0;
+    ClearDoneFlags(result);
+    return result;
+}
+
+// A copy of the sum with its last term's sign turned.
+Node_Object *Conjugate(const Node_Object *sum)
+{
+    Node_Object *copy = DetachedCopy(sum);
+    copy->sign = '+';
+    FlipSign(copy->lastChild);
+    ClearDoneFlags(copy);
+    return copy;
+}
+
+// N/D → (N·M)/(D·M'), the part first and the multiplier second.
+void MultiplyNumeratorAndDenominator(Node_Object *fraction, Node_Object *multiplier)
+{
+    Tree_Object *line = fraction->owner;
+    for (Node_Object *part : {fraction->firstChild, fraction->lastChild}) {
+        Node_Object *product = NodeBuilder::Operator(NodeType::Multiply, line);
+        MoveUnder(part, product);
+        const char sign = product->sign;
+        product->sign = '+';
+        part->sign = sign;
+        if (IsPlus(part))
+            part = InBracket(part);
+        AppendChild(product, part);
+        Node_Object *factor = DetachedCopy(multiplier);
+        if (IsPlus(factor))
+            factor = InBracket(factor);
+        AppendChild(product, factor);
+        ClearDoneFlags(product);
+    }
+}
+
+// A fraction alone or as a side of a relation.
+bool StandsAlone(const Node_Object *fraction)
+{
+    return !fraction->parent || IsRelation(fraction->parent);
+}
+
+} // namespace
+
+double CommonRootIndex(const Node_Object *sum)
+{
+    double index = 0.0;
+    for (const Node_Object *term = sum ? sum->firstChild : nullptr; term; term = term->next) {
+        double termIndex = 0.0;
+        if (!RootIndexOf(term, termIndex))
+            continue;
+        if (index == 0.0)
+            index = termIndex;
+        else if (termIndex != index)
+            return 0.0;
+    }
+    return index;
+}
+
+DenominatorKind ClassifyDenominator(const Node_Object *denominator)
+{
+    if (IsType(denominator, NodeType::Root))
+        return DenominatorKind::RadicalFactor;
+    if (IsMultiply(denominator)) {
+        double index = 0.0;
+        if (ProductRootIndex(denominator, index))
+            return DenominatorKind::RadicalFactor;
+        bool found = false;
+        Node_Object *imaginary = FindImaginaryChild(const_cast<Node_Object *>(denominator), found);
+        if (!found)
+            return DenominatorKind::Other;
+        return IsPlus(ThroughBracket(imaginary)) ? DenominatorKind::ComplexFactor
+                                                 : DenominatorKind::ImaginaryUnit;
+    }
+    if (IsLiteral(denominator))
+        return IsImaginaryUnit(denominator) ? DenominatorKind::ImaginaryUnit : DenominatorKind::Other;
+    if (IsPlus(denominator)) {
+        const double index = CommonRootIndex(denominator);
+        if (index > 0.0) {
+            if (denominator->childCount == 2 && index == 2.0)
+                return DenominatorKind::SquareRootSum;
+            if (denominator->childCount == 2 && index == 3.0)
+                return DenominatorKind::CubeRootSum;
+            if (denominator->childCount == 3 && index == 2.0)
+                return DenominatorKind::ThreeTermSum;
+            return DenominatorKind::Other;
+        }
+        if (IsComplexSum(denominator))
+            return DenominatorKind::ComplexSum;
+    }
+    return DenominatorKind::Other;
+}
+
+void RationalizeDenominator(FractionRules &rules, Node_Object *&fraction, bool &changed)
+{
+    StepContext &context = *rules.context;
+    changed = false;
+    const int saved = fraction->stage;
+    if (!IsDive(fraction) || fraction->childCount != 2 || !StandsAlone(fraction)) {
+        fraction->stage = saved + 1;
+        return;
+    }
+    Node_Object *denominator = fraction->lastChild;
+    const DenominatorKind kind = ClassifyDenominator(denominator);
+    Node_Object *multiplier = nullptr;
+    switch (kind) {
+    case DenominatorKind::RadicalFactor:
+        multiplier = CompletingRadical(rules, denominator);
+        break;
+    case DenominatorKind::SquareRootSum:
+    case DenominatorKind::ComplexSum:
+        // -a + b is written b - a first, so that the conjugate is b + a.
+        if (kind == DenominatorKind::SquareRootSum && denominator->firstChild->sign == '-' &&
+            denominator->lastChild->sign == '+')
+            SwapSides(denominator);
+        multiplier = Conjugate(denominator);
+        break;
+    case DenominatorKind::ImaginaryUnit:
+        multiplier = new Literal_Object(QChar('i'), fraction->owner);
+        break;
+    case DenominatorKind::ComplexFactor: {
+        bool found = false;
+        Node_Object *factor = FindImaginaryChild(denominator, found);
+        multiplier = found ? Conjugate(ThroughBracket(factor)) : nullptr;
+        break;
+    }
+    default:
+        break;
+    }
+    fraction->restart = false;
+    if (!multiplier) {
+        fraction->stage = saved + 1;
+        return;
+    }
+    const int kindCode = static_cast<int>(kind);
+    {
+        // The text shows the fraction as it was.
+        RewriteStep step(context, fraction, "RationalizeDenominator", kRationalizeLevel);
+        Node_Object *before = DetachedCopy(fraction);
+        MultiplyNumeratorAndDenominator(fraction, multiplier);
+        step.Record(fraction, [before, multiplier, kindCode](Explanation &explanation) {
+            Node_Object *target = explanation.target;
+            explanation.target = before;
+            ExplanationFraction::RealDenominator(explanation, multiplier, kindCode);
+            explanation.target = target;
+        });
+        Node_Object::DeleteSubtree(before);
+    }
+    Node_Object::DeleteSubtree(multiplier);
+    fraction->stage = saved;
+    fraction->restart = true;
+    changed = true;
+    if (context.problem->visibilityLevel <= kLowVisibility) {
+        for (Node_Object *part = fraction->firstChild; part;) {
+            Node_Object *next = part->next;
+            Resimplify(&context, part, 0, true);
+            part = next;
+        }
+    }
+}
+
+void SplitComplexFraction(FractionRules &rules, Node_Object *&fraction, bool &changed)
+{
+    StepContext &context = *rules.context;
+    changed = false;
+    if (!IsDive(fraction) || fraction->childCount != 2 || !StandsAlone(fraction) ||
+        !IsPlus(fraction->firstChild))
+        return;
+    Node_Object *numerator = fraction->firstChild;
+    Node_Object *imaginary = nullptr;
+    int count = 0;
+    for (Node_Object *term = numerator->firstChild; term && count < 2; term = term->next) {
+        if (ContainsImaginaryUnit(term)) {
+            imaginary = term;
+            ++count;
+        }
+    }
+    if (count != 1 || numerator->childCount < 2)
+        return;
+    // (A + B·i)/C → A/C + (B/C)·i
+    RewriteStep step(context, fraction, "SplitComplexFraction", kRationalizeLevel);
+    Tree_Object *line = fraction->owner;
+    Node_Object *b = Unlinked(imaginary);
+    StripImaginaryUnit(b);
+    if (IsMultiply(b) && b->childCount == 1) {
+        Node_Object *only = Unlinked(b->firstChild);
+        only->sign = only->sign == b->sign ? '+' : '-';
+        Node_Object::DeleteSubtree(b);
+        b = only;
+    }
+    Node_Object *a = DetachedCopy(numerator);
+    if (a->childCount == 1) {
+        Node_Object *only = Unlinked(a->firstChild);
+        Node_Object::DeleteSubtree(a);
+        a = only;
+    }
+    Node_Object *realPart = NewFraction(a, DetachedCopy(fraction->lastChild), line);
+    Node_Object *imaginaryFraction = NewFraction(b, DetachedCopy(fraction->lastChild), line);
+    Node_Object *imaginaryPart = NodeBuilder::Operator(NodeType::Multiply, line);
+    AppendChild(imaginaryPart, imaginaryFraction);
+    AppendChild(imaginaryPart, new Literal_Object(QChar('i'), line));
+    Node_Object *sum = NodeBuilder::Operator(NodeType::Plus, line);
+    AppendChild(sum, realPart);
+    AppendChild(sum, imaginaryPart);
+    if (fraction->sign == '-') {
+        FlipSign(realPart);
+        FlipSign(imaginaryPart);
+    }
+    // The sum machine goes on past its common-denominator stage, which
+    // would join the two fractions again.
+    sum->stage = 9;
+    fraction = step.Replace(fraction, sum, [realPart, imaginaryFraction](Explanation &explanation) {
+        ExplanationFraction::ComplexStandardForm(explanation, realPart, imaginaryFraction);
+    });
+    fraction->sign = '+';
+    changed = true;
+    if (context.problem->visibilityLevel < kHighVisibility) {
+        const bool numeric = context.numeric;
+        context.numeric = false;
+        ResimplifyChildren(&context, fraction, 0);
+        context.numeric = numeric;
+    }
+}
+
+namespace {
+
+// (a + b) and (a - b): two-term sums whose first terms are equal and whose
+// last terms are equal up to their opposite signs.
+bool AreConjugates(Node_Object *first, Node_Object *second)
+{
+    if (!IsPlus(first) || !IsPlus(second) || first->childCount != 2 || second->childCount != 2)
+        return false;
+    if (first->firstChild->sign != second->firstChild->sign ||
+        !EqualTrees(first->firstChild, second->firstChild))
+        return false;
+    Node_Object *b = first->lastChild;
+    Node_Object *c = second->lastChild;
+    if (b->sign == c->sign)
+        return false;
+    const char saved = c->sign;
+    c->sign = b->sign;
+    const bool equal = EqualTrees(b, c);
+    c->sign = saved;
+    return equal;
+}
+
+// A part that is a product gets one run of the product machine.
+bool RunProductRules(FractionRules &rules, Node_Object *part)
+{
+    if (!IsMultiply(part))
+        return false;
+    NodeSimplifier simplifier(rules.context);
+    rules.context->changed = false;
+    MultiplyRules(simplifier, part);
+    const bool changed = rules.context->changed;
+    return changed;
+}
+
+} // namespace
+
+void ConjugateProductToPowers(FractionRules &rules, Node_Object *&fraction, bool &changed)
+{
+    StepContext &context = *rules.context;
+    changed = false;
+    if (!IsDive(fraction) || fraction->childCount != 2)
+        return;
+    const bool numeratorChanged = RunProductRules(rules, fraction->firstChild);
+    if (numeratorChanged) {
+        changed = true;
+        return;
+    }
+    Node_Object *denominator = fraction->lastChild;
+    if (!IsMultiply(denominator) || denominator->childCount != 2 ||
+        !AreConjugates(ThroughBracket(denominator->firstChild),
+                       ThroughBracket(denominator->lastChild)) ||
+        !IsParenthesis(denominator->firstChild) || !IsParenthesis(denominator->lastChild) ||
+        denominator->firstChild->sign != '+' || denominator->lastChild->sign != '+') {
+        changed = RunProductRules(rules, denominator);
+        return;
+    }
+    // (a + b)·(a - b) → a^2 - b^2
+    RewriteStep step(context, denominator, "ConjugateProductToPowers", 2);
+    Tree_Object *line = denominator->owner;
+    Node_Object *binomial = ThroughBracket(denominator->firstChild);
+    Node_Object *sum = NodeBuilder::Operator(NodeType::Plus, line);
+    int position = 0;
+    for (Node_Object *term = binomial->firstChild; term; term = term->next, ++position) {
+        Node_Object *base = DetachedCopy(term);
+        base->sign = '+';
+        WrapBase(base);
+        auto *square = new Pow_Object(line);
+        AppendChild(square, base);
+        AppendChild(square, new Value_Object(2.0, line));
+        square->sign = position == 0 ? '+' : '-';
+        AppendChild(sum, square);
+    }
+    Node_Object *result = step.Replace(denominator, sum, [sum](Explanation &explanation) {
+        ExplanationExpand::DifferenceOfSquaresProduct(explanation, sum);
+    });
+    result->sign = '+';
+    changed = true;
+}
