@@ -371,16 +371,28 @@ bool ExponentTermsMatch(FactoringRules &rules, const Node_Object *a, const Node_
 
 namespace {
 
-// The numbers among a term's factors multiplied (1 for none); false when
-// one of them is not a whole number a double holds exactly.
+// A whole number raised to a whole exponent, as a prime power of a
+// fraction's part is written (2^3).
+bool IsWholeNumberPower(const Node_Object *node)
+{
+    return IsPower(node) && IsType(node->firstChild, NodeType::Value) &&
+           IsType(node->lastChild, NodeType::Value) && node->lastChild->sign == '+' &&
+           IsIntegral(ValueOf(node->firstChild)) && IsIntegral(ValueOf(node->lastChild));
+}
+
+// The numbers among a term's factors multiplied (1 for none), a power of a
+// whole number by its value; false when one of them is not a whole number
+// a double holds exactly.
 bool WholeCoefficient(const Node_Object *term, double &coefficient)
 {
     coefficient = 1.0;
     for (const Node_Object *factor : FactorsOf(term)) {
         const Node_Object *f = ThroughBracket(factor);
-        if (!IsType(f, NodeType::Value))
+        const bool power = IsWholeNumberPower(f);
+        if (!IsType(f, NodeType::Value) && !power)
             continue;
-        const double value = ValueOf(f);
+        const double value = power ? std::pow(ValueOf(f->firstChild), ValueOf(f->lastChild))
+                                   : ValueOf(f);
         if (!IsIntegral(value) || value * coefficient > kExactWhole)
             return false;
         coefficient *= value;
@@ -388,19 +400,34 @@ bool WholeCoefficient(const Node_Object *term, double &coefficient)
     return true;
 }
 
+Node_Object *PrimePowerProduct(const std::vector<double> &primes, Tree_Object *line);
+
 // The greatest common divisor of the terms' whole-number coefficients, as
-// a new number; null when it is 1 or a coefficient is not whole.
+// a new number; null when it is 1 or a coefficient is not whole. Where the
+// terms show their numbers as prime powers or as several factors, the
+// divisor is written in its primes (2^2, or 2·3), so that it divides them
+// factor by factor.
 Node_Object *CommonNumber(const Node_Object *sum)
 {
     long long divisor = 0;
+    bool primePowers = false;
     for (const Node_Object *term = sum->firstChild; term; term = term->next) {
         double coefficient = 1.0;
         if (!WholeCoefficient(term, coefficient))
             return nullptr;
         divisor = std::gcd(divisor, static_cast<long long>(coefficient));
+        int numbers = 0;
+        for (const Node_Object *factor : FactorsOf(term)) {
+            const Node_Object *f = ThroughBracket(factor);
+            primePowers = primePowers || IsWholeNumberPower(f);
+            numbers += IsType(f, NodeType::Value) ? 1 : 0;
+        }
+        primePowers = primePowers || numbers > 1;
     }
     if (divisor <= 1)
         return nullptr;
+    if (primePowers)
+        return PrimePowerProduct(PrimeFactors(static_cast<double>(divisor)), sum->owner);
     return new Value_Object(static_cast<double>(divisor), sum->owner);
 }
 
@@ -432,8 +459,15 @@ Node_Object *FindCommonFactor(FactoringRules &rules, Node_Object *node, int, boo
     // each number of a term counts towards one common factor only.
     const bool whole = HasWholeCoefficients(node);
     if (whole) {
-        if (Node_Object *number = CommonNumber(node))
-            parts.push_back(number);
+        if (Node_Object *number = CommonNumber(node)) {
+            if (IsMultiply(number)) {
+                while (number->firstChild)
+                    parts.push_back(Unlinked(number->firstChild));
+                Node_Object::DeleteSubtree(number);
+            } else {
+                parts.push_back(number);
+            }
+        }
     }
     std::vector<const Node_Object *> candidates;
     if (IsType(first, NodeType::Multiply)) {
@@ -443,7 +477,7 @@ Node_Object *FindCommonFactor(FactoringRules &rules, Node_Object *node, int, boo
         candidates.push_back(first);
     }
     for (const Node_Object *candidate : candidates) {
-        if (whole && IsType(candidate, NodeType::Value))
+        if (whole && (IsType(candidate, NodeType::Value) || IsWholeNumberPower(candidate)))
             continue;
         if (Node_Object *part = CommonPartOfFactor(rules, candidate, node))
             parts.push_back(part);

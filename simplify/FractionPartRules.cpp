@@ -10,6 +10,7 @@
 #include "simplify/NodePosition.h"
 #include "simplify/NodeSimplifier.h"
 #include "simplify/NumberLevels.h"
+#include "simplify/PowerRules.h"
 #include "simplify/TreeContent.h"
 #include "simplify/TreeHelpers.h"
 
@@ -40,6 +41,36 @@ std::vector<const Node_Object *> NumbersOf(const Node_Object *part)
             if (IsValue(factor))
                 numbers.push_back(factor);
     return numbers;
+}
+
+// The numbers of one node evaluated: a power of numbers, the powers among
+// a product's factors and then its numbers, a sum's numbers.
+void EvaluatePartNumbers(NodeSimplifier &simplifier, Node_Object *&node, bool &changed)
+{
+    if (IsPower(node)) {
+        node = EvaluatePower(node, changed, simplifier);
+        return;
+    }
+    if (IsMultiply(node)) {
+        for (Node_Object *factor = node->firstChild; factor;) {
+            bool one = false;
+            factor = EvaluatePower(factor, one, simplifier)->next;
+            changed = changed || one;
+        }
+        if (changed)
+            return;
+    }
+    EvaluateNumbersOneLevel(simplifier, node, changed);
+}
+
+bool HasOtherFractionTerm(const Node_Object *sum, const Node_Object *fraction)
+{
+    for (const Node_Object *term = sum->firstChild; term; term = term->next) {
+        const Node_Object *inner = ThroughBracket(const_cast<Node_Object *>(term));
+        if (inner != fraction && term != fraction && IsDive(inner))
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -86,6 +117,10 @@ bool MayFactorParts(FractionRules &rules, const Node_Object *fraction)
     if (!(IsPlus(parent) || IsMultiply(parent) || IsType(parent, NodeType::Divide)))
         return false;
     if (ContainsCommaSymbol(parent))
+        return false;
+    // A term of a sum is factored for a common denominator only when
+    // another term is a fraction to be added with it.
+    if (IsPlus(parent) && !HasOtherFractionTerm(parent, fraction))
         return false;
     for (const Node_Object *child = parent->firstChild; child; child = child->next)
         if (IsImaginaryOrComplex(child))
@@ -189,7 +224,7 @@ void EvaluateFractionParts(FractionRules &rules, Node_Object *&node, bool &chang
             const bool done = node->done;
             node->done = false;
             NodeSimplifier simplifier(rules.context);
-            EvaluateNumbersOneLevel(simplifier, node, changed);
+            EvaluatePartNumbers(simplifier, node, changed);
             node->done = done;
         }
     }

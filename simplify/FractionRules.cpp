@@ -39,6 +39,8 @@ constexpr int kSignsLevel = 2;
 constexpr int kComplexFractionLevel = 2;
 constexpr int kReciprocalLevel = 3;
 constexpr int kReduceLevel = 2;
+// A whole number a double holds has fewer prime factors than this.
+constexpr int kMostPrimeFactors = 64;
 
 char CombinedSign(char a, char b)
 {
@@ -140,7 +142,10 @@ Node_Object *SimplifyFraction(FractionRules &rules, Node_Object *node)
                                     FactorFractionParts(rules, fraction, changed);
                                     break;
                                 case 7: // numbers of the parts evaluated where a value is due
+                                    // one level per pass, this stage again in the next
                                     EvaluateFractionParts(rules, fraction, changed);
+                                    if (changed && IsDive(fraction))
+                                        --fraction->stage;
                                     break;
                                 case 8: { // numbers under a radical part evaluated one level
                                     NodeSimplifier simplifier(rules.context);
@@ -356,8 +361,13 @@ void ReduceFraction(FractionRules &rules, Node_Object *&fraction, bool &changed)
             factors.push_back(common);
         }
         for (Node_Object *factor : factors) {
-            divided = divided && DivideOutFactor(numerator, factor) &&
-                      DivideOutFactor(denominator, factor);
+            // p^k goes out one p at a time: the parts may hold p^2·p.
+            const bool primePower = IsPower(factor) && IsValue(factor->firstChild) &&
+                                    IsValue(factor->lastChild) && factor->lastChild->sign == '+';
+            const int times = primePower ? static_cast<int>(ValueOf(factor->lastChild)) : 1;
+            const Node_Object *divisor = primePower ? factor->firstChild : factor;
+            for (int i = 0; i < times && i < kMostPrimeFactors && divided; ++i)
+                divided = DivideOutFactor(numerator, divisor) && DivideOutFactor(denominator, divisor);
         }
     }
     if (!divided) {

@@ -23,6 +23,15 @@ double Magnitude(const Node_Object *node)
     return ValueOf(node->firstChild) / ValueOf(node->lastChild);
 }
 
+// A part of a fraction, or a factor (bracketed or not) of one.
+bool IsInFractionPart(const Node_Object *node)
+{
+    const Node_Object *parent = node->parent;
+    while (IsParenthesis(parent) || IsMultiply(parent))
+        parent = parent->parent;
+    return IsDive(parent);
+}
+
 } // namespace
 
 double NumberOperation(char op, double a, double b)
@@ -53,8 +62,11 @@ void EvaluateNumbersStage(NodeSimplifier &simplifier, Node_Object *&node, bool &
         EvaluateNumbersOneLevel(simplifier, radicand, changed);
     } else {
         // The node's own numbers first; only when they are settled do the
-        // radicands below it get their turn.
-        EvaluateNumbersOneLevel(simplifier, node, changed);
+        // radicands below it get their turn. The parts of a fraction keep
+        // their numbers in primes: the fraction evaluates them itself where
+        // it needs a finished value.
+        if (!IsInFractionPart(node))
+            EvaluateNumbersOneLevel(simplifier, node, changed);
         for (Node_Object *child = node->firstChild; child && !changed; child = child->next) {
             if (!IsType(child, NodeType::Root))
                 continue;

@@ -134,11 +134,14 @@ void SilentChangeCheck::Canonicalize(Node_Object *&node)
     while (node->childCount == 1 &&
            (node->type == NodeType::Parenthesis || node->type == NodeType::Plus ||
             node->type == NodeType::Undefined)) {
-        Node_Object *child = node->firstChild;
-        const char sign = node->sign == child->sign ? '+' : '-';
+        // node may be the line's root, which the replacement renews: the
+        // old node is held apart before it is deleted.
+        Node_Object *old = node;
+        Node_Object *child = old->firstChild;
+        const char sign = old->sign == child->sign ? '+' : '-';
         Node_Object::Unlink(child, false);
-        Node_Object::ReplaceBy(node, child, false);
-        delete node;
+        Node_Object::ReplaceBy(old, child, false);
+        delete old;
         child->sign = sign;
         node = child;
     }

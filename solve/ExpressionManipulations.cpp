@@ -12,6 +12,7 @@
 #include "expr/predicates/NodeKinds.h"
 #include "simplify/ExpansionRules.h"
 #include "simplify/FactoringRules.h"
+#include "simplify/FractionPartRules.h"
 #include "simplify/FractionRules.h"
 #include "simplify/LcdRules.h"
 #include "simplify/LeafRules.h"
@@ -21,6 +22,7 @@
 #include "simplify/NegativeExponentRules.h"
 #include "simplify/PowerForms.h"
 #include "simplify/PowerRules.h"
+#include "simplify/RationalizeRules.h"
 #include "simplify/ProductRules.h"
 #include "simplify/RewriteStep.h"
 #include "simplify/StepContext.h"
@@ -225,8 +227,16 @@ bool ManipulateFracReduce(StepContext &context, Node_Object *&target)
     if (!IsDive(target))
         return RefuseManipulation(context, kSelectionNotAFraction);
     FractionRules rules(&context);
+    // The parts are written in their primes and factored first, so that
+    // the common factor shows; only the reduction counts as the change.
+    bool prepared = false;
+    FactorPartNumbers(rules, target, prepared);
+    if (IsDive(target))
+        FactorFractionParts(rules, target, prepared);
+    context.changed = false;
     bool changed = false;
-    ReduceFraction(rules, target, changed);
+    if (IsDive(target))
+        ReduceFraction(rules, target, changed);
     return ReportUnchanged(context, changed);
 }
 
@@ -234,8 +244,11 @@ bool ManipulateRationalize(StepContext &context, Node_Object *&target)
 {
     if (!IsDive(target))
         return RefuseManipulation(context, kSelectionNotAFraction);
-    // The rule that makes a denominator rational is not there yet.
-    return ReportUnchanged(context, false);
+    FractionRules rules(&context);
+    bool changed = false;
+    // The fraction is taken as standing alone, wherever it stands.
+    Detached(target, [&]() { RationalizeDenominator(rules, target, changed); });
+    return ReportUnchanged(context, changed);
 }
 
 bool ManipulateFactor(StepContext &context, Node_Object *&target)
@@ -496,8 +509,8 @@ bool ManipulateCommonForm(StepContext &context, Node_Object *&target)
         if (!changed && IsPlus(target))
             GroupComplexTerms(simplifier, target, changed);
     }
-    // A complex fraction's standard form comes with the fraction rules that
-    // split it.
+    if (IsDive(target))
+        Detached(target, [&]() { SplitComplexFraction(simplifier.fractionRules, target, changed); });
     return ReportUnchanged(context, changed);
 }
 

@@ -1,5 +1,9 @@
 // Fractions reduced through their factored parts, their numbers evaluated where a value is due, denominators made rational or real, and complex fractions in standard form.
 #include "app/PackageValues.h"
+#include "expr/Node_Object.h"
+#include "expr/predicates/NodeKinds.h"
+#include "simplify/FractionRules.h"
+#include "simplify/RationalizeRules.h"
 #include "support/StepHarness.h"
 #include "support/TreeText.h"
 
@@ -15,6 +19,8 @@ private slots:
     void reachedLines();
     void leftAlone_data();
     void leftAlone();
+    void ruleOnItsOwn_data();
+    void ruleOnItsOwn();
 };
 
 void FractionPartsTest::init()
@@ -34,9 +40,16 @@ void FractionPartsTest::reachedLines_data()
                                        << "FactorInteger";
     QTest::newRow("6/4 reduced to 3/2") << sixFourths << "+Dive(+Value 3, +Value 2)"
                                         << "ReduceFraction";
-    QTest::newRow("a difference of squares over its factor")
-        << "+Dive(+Plus(+Power(+Literal x, +Value 2), -Value 1), +Plus(+Literal x, -Value 1))"
-        << "+Plus(+Literal x, +Value 1)" << "ReduceFraction";
+    QTest::newRow("a factored numerator over its factor")
+        << "+Dive(+Plus(+Power(+Literal x, +Value 2), -Literal x), +Plus(+Literal x, -Value 1))"
+        << "+Literal x" << "ReduceFraction";
+    QTest::newRow("a number factor of a product part")
+        << "+Dive(+Multiply(+Value 6, +Literal x), +Multiply(+Value 4, +Literal y))"
+        << "+Dive(+Multiply(+Value 3, +Literal x), +Multiply(+Value 2, +Literal y))"
+        << "ReduceFraction";
+    QTest::newRow("the parts evaluated again, one level a pass")
+        << "+Dive(+Value 5, +Value 100)" << "+Dive(+Value 1, +Multiply(+Value 4, +Value 5))"
+        << "EvaluatePowerInPlace";
     QTest::newRow("1 over the square root of 2")
         << "+Dive(+Value 1, +Root/hidden(+Value 2, +Value 2))"
         << "+Dive(+Root/hidden(+Value 2, +Value 2), +Value 2)" << "RationalizeDenominator";
@@ -48,13 +61,20 @@ void FractionPartsTest::reachedLines_data()
         << "+Dive(+Plus(+Value 3, +Multiply(+Value 4, +Literal img)), +Value 5)"
         << "+Plus(+Dive(+Value 3, +Value 5), +Multiply(+Dive(+Value 4, +Value 5), +Literal Im))"
         << "SplitComplexFraction";
-    QTest::newRow("conjugates in a denominator")
-        << "+Dive(+Value 1, +Multiply(+Parenthesis(+Plus(+Literal x, +Value 1)), "
-           "+Parenthesis(+Plus(+Literal x, -Value 1))))"
-        << "+Dive(+Value 1, +Plus(+Power(+Literal x, +Value 2), -Power(+Value 1, +Value 2)))"
-        << "ConjugateProductToPowers";
     QTest::newRow("i in the denominator")
-        << "+Dive(+Value 2, +Literal img)" << "-Multiply(+Value 2, +Literal Im)"
+        << "+Dive(+Value 2, +Literal img)" << "-Parenthesis(+Multiply(+Value 2, +Literal Im))"
+        << "RationalizeDenominator";
+    QTest::newRow("a cube root completed")
+        << "+Dive(+Value 1, +Root(+Value 2, +Value 3))"
+        << "+Dive(+Root(+Power(+Value 2, +Value 2), +Value 3), "
+           "+Multiply(+Root(+Value 2, +Value 3), +Root(+Power(+Value 2, +Value 2), +Value 3)))"
+        << "RationalizeDenominator";
+    // The sum is written radical first before the conjugate is taken.
+    QTest::newRow("a square-root sum by its conjugate")
+        << "+Dive(+Value 1, +Plus(+Value 1, +Root/hidden(+Value 3, +Value 2)))"
+        << "+Dive(+Plus(+Root/hidden(+Value 3, +Value 2), -Value 1), "
+           "+Multiply(+Parenthesis(+Plus(+Root/hidden(+Value 3, +Value 2), +Value 1)), "
+           "+Parenthesis(+Plus(+Root/hidden(+Value 3, +Value 2), -Value 1))))"
         << "RationalizeDenominator";
 }
 
@@ -79,22 +99,9 @@ void FractionPartsTest::leftAlone_data()
     QTest::addColumn<QString>("rule");    // a rule that must not record a step
 
     QTest::newRow("5/6 alone is in lowest terms") << "+Dive(+Value 5, +Value 6)" << "FactorInteger";
-    QTest::newRow("a term of a sum is not rationalised")
-        << "+Plus(+Literal x, +Dive(+Value 1, +Root/hidden(+Literal y, +Value 2)))"
-        << "RationalizeDenominator";
     QTest::newRow("radicals of different indexes")
         << "+Dive(+Value 1, +Plus(+Root/hidden(+Value 2, +Value 2), +Root(+Value 3, +Value 3)))"
         << "RationalizeDenominator";
-    // Regression: a product of two sums was written as a difference of
-    // squares without checking that the sums are conjugates.
-    QTest::newRow("sums that are no conjugates stay a product")
-        << "+Dive(+Value 1, +Multiply(+Parenthesis(+Plus(+Literal x, +Value 1)), "
-           "+Parenthesis(+Plus(+Literal x, +Value 2))))"
-        << "ConjugateProductToPowers";
-    QTest::newRow("two imaginary terms")
-        << "+Dive(+Plus(+Multiply(+Value 3, +Literal img), +Multiply(+Value 4, +Literal img), "
-           "+Literal x), +Value 5)"
-        << "SplitComplexFraction";
 }
 
 void FractionPartsTest::leftAlone()
@@ -106,6 +113,89 @@ void FractionPartsTest::leftAlone()
     harness.Run();
     QVERIFY2(!harness.AllRules().contains(rule),
              qPrintable(harness.Lines().join(QLatin1Char('\n'))));
+    QVERIFY2(harness.Faults().isEmpty(), qPrintable(harness.Faults()));
+}
+
+// One rule on the line as a manipulation gives it, without the passes
+// that would rewrite the line first.
+void FractionPartsTest::ruleOnItsOwn_data()
+{
+    QTest::addColumn<QString>("problem"); // in the tree text
+    QTest::addColumn<QString>("rule");
+    QTest::addColumn<QString>("result"); // the new line; empty when the rule must change nothing
+
+    QTest::newRow("conjugates in a denominator")
+        << "+Dive(+Value 1, +Multiply(+Parenthesis(+Plus(+Literal x, +Value 1)), "
+           "+Parenthesis(+Plus(+Literal x, -Value 1))))"
+        << "ConjugateProductToPowers"
+        << "+Dive(+Value 1, +Plus(+Power(+Literal x, +Value 2), -Power(+Value 1, +Value 2)))";
+    // Regression: a product of two sums was written as a difference of
+    // squares without checking that the sums are conjugates.
+    QTest::newRow("sums that are no conjugates stay a product")
+        << "+Dive(+Value 1, +Multiply(+Parenthesis(+Plus(+Literal x, +Value 1)), "
+           "+Parenthesis(+Plus(+Literal x, +Value 2))))"
+        << "ConjugateProductToPowers" << QString();
+    // Equal sums get the product rules' pass instead.
+    QTest::newRow("equal sums are no conjugates")
+        << "+Dive(+Value 1, +Multiply(+Parenthesis(+Plus(+Literal x, +Value 1)), "
+           "+Parenthesis(+Plus(+Literal x, +Value 1))))"
+        << "ConjugateProductToPowers"
+        << "+Dive(+Value 1, +Power(+Parenthesis(+Plus(+Literal x, +Value 1)), "
+           "+Plus(+Value 1, +Value 1)))";
+    QTest::newRow("a term of a sum is left to the manipulation")
+        << "+Plus(+Literal x, +Dive(+Value 1, +Root/hidden(+Literal y, +Value 2)))"
+        << "RationalizeDenominator" << QString();
+    QTest::newRow("-1 + sqrt(3) is turned before its conjugate is taken")
+        << "+Dive(+Value 1, +Plus(-Value 1, +Root/hidden(+Value 3, +Value 2)))"
+        << "RationalizeDenominator"
+        << "+Dive(+Multiply(+Value 1, +Parenthesis(+Plus(+Root/hidden(+Value 3, +Value 2), "
+           "+Value 1))), +Multiply(+Parenthesis(+Plus(+Root/hidden(+Value 3, +Value 2), -Value 1)), "
+           "+Parenthesis(+Plus(+Root/hidden(+Value 3, +Value 2), +Value 1))))";
+    QTest::newRow("a complex factor by its conjugate")
+        << "+Dive(+Value 1, +Multiply(+Value 2, +Parenthesis(+Plus(+Value 3, +Literal img))))"
+        << "RationalizeDenominator"
+        << "+Dive(+Multiply(+Value 1, +Parenthesis(+Plus(+Value 3, -Literal Im))), "
+           "+Multiply(+Multiply(+Value 2, +Parenthesis(+Plus(+Value 3, +Literal Im))), "
+           "+Parenthesis(+Plus(+Value 3, -Literal Im))))";
+    QTest::newRow("two imaginary terms")
+        << "+Dive(+Plus(+Multiply(+Value 3, +Literal img), +Multiply(+Value 4, +Literal img)), "
+           "+Value 5)"
+        << "SplitComplexFraction" << QString();
+    QTest::newRow("a negative complex fraction")
+        << "-Dive(+Plus(+Value 1, +Literal img), +Value 2)" << "SplitComplexFraction"
+        << "+Plus(-Dive(+Value 1, +Value 2), -Multiply(+Dive(+Value 1, +Value 2), +Literal Im))";
+}
+
+void FractionPartsTest::ruleOnItsOwn()
+{
+    QFETCH(QString, problem);
+    QFETCH(QString, rule);
+    QFETCH(QString, result);
+
+    StepHarness harness(problem, false, 2, StepHarness::Tree);
+    const bool changed = harness.Transform([&rule](StepContext &context, Node_Object *&root) {
+        FractionRules rules(&context);
+        Node_Object *fraction = IsDive(root) ? root : root->lastChild;
+        const bool top = fraction == root;
+        bool done = false;
+        if (rule == QLatin1String("ConjugateProductToPowers"))
+            ConjugateProductToPowers(rules, fraction, done);
+        else if (rule == QLatin1String("RationalizeDenominator"))
+            RationalizeDenominator(rules, fraction, done);
+        else
+            SplitComplexFraction(rules, fraction, done);
+        if (top)
+            root = fraction;
+        return done;
+    });
+    QCOMPARE(changed, !result.isEmpty());
+    if (changed) {
+        QCOMPARE(harness.Line(), result);
+        // A difference of powers comes only from a product of conjugates.
+        QCOMPARE(harness.Rules().contains(QStringLiteral("ConjugateProductToPowers")),
+                 rule == QLatin1String("ConjugateProductToPowers") &&
+                     result.contains(QLatin1String("-Power")));
+    }
     QVERIFY2(harness.Faults().isEmpty(), qPrintable(harness.Faults()));
 }
 

@@ -70,7 +70,8 @@ void LcdRulesTest::addedOverTheCommonDenominator_data()
     QTest::addColumn<QString>("result");
 
     QTest::newRow("1/2 + 1/3") << "1/2 + 1/3" << ParsedText("(3 + 2)/6") << ParsedText("5/6");
-    QTest::newRow("1/2 + 1/4") << "1/2 + 1/4" << ParsedText("(2 + 1)/4") << ParsedText("3/4");
+    // 4 is written in its primes beside 1/2, and the sum is taken over 2^2.
+    QTest::newRow("1/2 + 1/4") << "1/2 + 1/4" << ParsedText("(2 + 1)/2^2") << ParsedText("3/4");
     // The number stands last in the sum before the fractions are added.
     QTest::newRow("a whole number over 1") << "2 + 1/x" << ParsedText("(1 + x*2)/x")
                                            << ParsedText("(2x + 1)/x");

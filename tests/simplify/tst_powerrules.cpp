@@ -78,9 +78,9 @@ void PowerRulesTest::simplifyLines_data()
     // base that is not evaluated is written in its prime factors.
     QTest::newRow("decimal exponent in Integer arithmetic")
         << "4^0.5" << false
-        << ParsedTexts({"4^(5/10)", "4^(1/2)", "(2^2)^(1/2)", "2^1", "2"})
-        << QStringList{"DecimalToFraction", "ReduceFraction", "FactorInteger", "PowerOfPower",
-                       "PowerExponentOne"};
+        << ParsedTexts({"4^(5/10)", "4^(5/(2*5))", "4^(1/2)", "(2^2)^(1/2)", "2^1", "2"})
+        << QStringList{"DecimalToFraction", "FactorInteger", "ReduceFraction", "FactorInteger",
+                       "PowerOfPower", "PowerExponentOne"};
     QTest::newRow("power as an exponent") << "x^(2^3)" << false << ParsedTexts({"x^8"})
                                           << QStringList{"EvaluatePowerInPlace"};
     QTest::newRow("even power of a negative number")

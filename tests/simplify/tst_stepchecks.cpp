@@ -80,6 +80,7 @@ private slots:
     void largeCancellingTerms();
     void silentChange_data();
     void silentChange();
+    void aBracketAtTheRootIsComparedWithoutBeingFreed();
     void substitution_data();
     void substitution();
     void randomProblemsRunToTheEnd();
@@ -219,6 +220,21 @@ void StepChecksTest::silentChange()
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("without recording a step"));
     check.Verify(line->root);
     QCOMPARE(StepChecks::SilentChanges() - before, reported ? 1 : 0);
+}
+
+// Regression: the comparison copy took a single-part bracket at the root
+// away and then deleted the part that had taken its place.
+void StepChecksTest::aBracketAtTheRootIsComparedWithoutBeingFreed()
+{
+    auto line = TreeText::Line(QStringLiteral("-Parenthesis(+Multiply(+Value 2, +Literal x))"));
+    Data problem(nullptr);
+    StepContext context(&problem, false, false);
+    const int before = StepChecks::SilentChanges();
+    StepChecks::SilentChangeCheck check(context, line->root);
+    context.changed = true;
+    check.Verify(line->root);
+    QCOMPARE(StepChecks::SilentChanges() - before, 0);
+    QCOMPARE(TreeText::Write(line->root), QStringLiteral("-Parenthesis(+Multiply(+Value 2, +Literal x))"));
 }
 
 void StepChecksTest::substitution_data()

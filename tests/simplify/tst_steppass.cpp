@@ -71,16 +71,24 @@ void StepPassTest::simplifyLines_data()
     QTest::addColumn<QStringList>("lines");
     QTest::addColumn<QStringList>("rules");
 
+    // The fraction is reduced through the primes of its parts, which are
+    // evaluated again once it stands reduced.
     QTest::newRow("a decimal becomes a fraction")
-        << "0.25" << QStringList{ParsedText("25/100"), ParsedText("1/4")}
+        << "0.25"
+        << QStringList{ParsedText("25/100"), ParsedText("5^2/(2^2*5^2)"), ParsedText("1/2^2"),
+                       ParsedText("1/4")}
         << QStringList{"DecimalToFraction"};
     QTest::newRow("leading zeros go")
-        << "0.05" << QStringList{ParsedText("5/100"), ParsedText("1/20")}
+        << "0.05"
+        << QStringList{ParsedText("5/100"), ParsedText("5/(2^2*5^2)"), ParsedText("1/(2^2*5)"),
+                       ParsedText("1/(4*5)"), ParsedText("1/20")}
         << QStringList{"DecimalToFraction"};
     QTest::newRow("every decimal of the line in one step")
         << "x+0.5-1.25"
-        << QStringList{ParsedText("x+5/10-125/100"), ParsedText("x+1/2-5/4"),
-                       ParsedText("(4x+2+(-5))/4"), ParsedText("(4x+2-5)/4"), ParsedText("(4x-3)/4")}
+        << QStringList{ParsedText("x+5/10-125/100"), ParsedText("x+5/(2*5)-5^3/(2^2*5^2)"),
+                       ParsedText("x+1/2-5/2^2"), ParsedText("((2^2)x+2+(-5))/2^2"),
+                       ParsedText("(2^2x+2-5)/2^2"), ParsedText("(2^2x-3)/2^2"),
+                       ParsedText("(4x-3)/4")}
         << QStringList{"DecimalToFraction", "DecimalToFraction"};
     QTest::newRow("nothing to do") << "x+2" << QStringList{} << QStringList{};
 }
@@ -156,9 +164,9 @@ void StepPassTest::runUntilStableReportsAnyChange()
     bool changed = false;
     context.RunUntilStable(line->root, changed, 0);
     QVERIFY(changed);
-    // 0.5 → 5/10 → 1/2, the sum over the denominator 2, and a pass that
-    // changes nothing.
-    QCOMPARE(StepChecks::PassesRun() - before, 4);
+    // 0.5 → 5/10 → 5/(2·5) → 1/2, the sum over the denominator 2, and a
+    // pass that changes nothing.
+    QCOMPARE(StepChecks::PassesRun() - before, 5);
     QCOMPARE(TreeText::Write(line->root), ParsedText(QStringLiteral("(2x + 1)/2")));
 }
 

@@ -127,9 +127,13 @@ void ManipulationsTest::eachCodeGivesItsLineOrItsRefusal_data()
     row("FracMultiply", Manipulation, kFracMultiply, "(1/2)*(3/5)", "-", "", "3/(2*5)", 0);
     row("FracMultiply without fractions", Manipulation, kFracMultiply, "2x", "-", "", "", kNoFractionsToMultiply);
     row("FracDivide on a sum", Manipulation, kFracDivide, "x+1", "-", "", "", kNoFractionsToDivide);
-    row("FracReduce", Manipulation, kFracReduce, "6/8", "-", "", "3/4", 0);
+    // The parts are written in their primes before they are reduced.
+    row("FracReduce", Manipulation, kFracReduce, "6/8", "-", "", "3/2^2", 0);
     row("FracReduce on a sum", Manipulation, kFracReduce, "x+1", "-", "", "", kSelectionNotAFraction);
     row("Rationalize on a sum", Manipulation, kRationalize, "x+1", "-", "", "", kSelectionNotAFraction);
+    row("FracReduce through the primes", Manipulation, kFracReduce, "6/4", "-", "", "3/2", 0);
+    row("FracReduce in lowest terms", Manipulation, kFracReduce, "5/6", "-", "", "", kTransformationNoEffect);
+    row("Rationalize a rational denominator", Manipulation, kRationalize, "1/x", "-", "", "", kTransformationNoEffect);
     row("Factor", Manipulation, kFactor, "2x+4", "-", "", "2(2x/2+4/2)", 0);
     row("Factor a number", Manipulation, kFactor, "12", "-", "", "2^2*3", 0);
     row("Factor a literal", Manipulation, kFactor, "x", "-", "", "", kTransformationNoEffect);
@@ -201,6 +205,16 @@ void ManipulationsTest::eachCodeGivesItsLineOrItsRefusal_data()
                             << solveFor << result << message;
     };
     row("Evaluate with a value missing", Manipulation, kEvaluate, "x+y, x=3", "-", "", "3+y", kOnlyNumericEvaluated);
+    treeRow("Rationalize a square root", Manipulation, kRationalize,
+            "+Dive(+Value 1, +Root/hidden(+Value 2, +Value 2))", "",
+            "+Dive(+Root/hidden(+Value 2, +Value 2), "
+            "+Multiply(+Root/hidden(+Value 2, +Value 2), +Root/hidden(+Value 2, +Value 2)))", 0);
+    treeRow("Rationalize a term of a sum", Manipulation, kRationalize,
+            "+Plus(+Literal x, +Dive(+Value 1, +Root/hidden(+Literal y, +Value 2)))", "",
+            "", kSelectionNotAFraction);
+    treeRow("CommonForm of a complex fraction", Manipulation, kCommonForm,
+            "+Dive(+Plus(+Value 3, +Multiply(+Value 4, +Literal img)), +Value 5)", "",
+            "+Plus(+Dive(+Value 3, +Value 5), +Multiply(+Dive(+Value 4, +Value 5), +Literal Im))", 0);
     row("RemoveExponentLeft with a fractional exponent", Manipulation, kRemoveExponentLeft, "x^(2/3)=4", "-", "x", "x=8", 0);
     treeRow("RemoveRadicalRight on a square root", Manipulation, kRemoveRadicalRight,
             "+Equal(+Literal x, +Root/hidden(+Literal y, +Value 2))", "x",
