@@ -142,10 +142,7 @@ Node_Object *SimplifyFraction(FractionRules &rules, Node_Object *node)
                                     FactorFractionParts(rules, fraction, changed);
                                     break;
                                 case 7: // numbers of the parts evaluated where a value is due
-                                    // one level per pass, this stage again in the next
                                     EvaluateFractionParts(rules, fraction, changed);
-                                    if (changed && IsDive(fraction))
-                                        --fraction->stage;
                                     break;
                                 case 8: { // numbers under a radical part evaluated one level
                                     NodeSimplifier simplifier(rules.context);
