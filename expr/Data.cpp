@@ -271,6 +271,7 @@ void Data::CopyStepState(const Data &other)
     noSumFactoring = other.noSumFactoring;
     noNumericEvaluation = other.noNumericEvaluation;
     rootNumbering = other.rootNumbering;
+    nonRealSolutions = other.nonRealSolutions;
     checkCounter = other.checkCounter;
     explanationAnchor = other.explanationAnchor;
     lcmMode = other.lcmMode;

@@ -236,6 +236,9 @@ public:
     // Repeated solutions of one name are numbered by subscripts (x1, x2);
     // set while a trinomial is factored through its roots.
     bool rootNumbering = false;
+    // The quadratic formula met a negative discriminant: the roots it wrote
+    // are not real numbers.
+    bool nonRealSolutions = false;
     Node_Object *resultTree = nullptr; // owned: the final solution line's tree
     // The index in the solve-for list of the variable the system solver
     // chose; -1 = none.

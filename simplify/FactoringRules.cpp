@@ -18,6 +18,8 @@
 #include "expr/predicates/NodeQueries.h"
 
 #include "simplify/CompletingSquareRules.h"
+#include "simplify/PowerDifferenceRules.h"
+#include "simplify/QuadraticTrinomialRules.h"
 #include "simplify/FactoringTests.h"
 #include "simplify/GroupingRules.h"
 #include "simplify/LikeFactorRules.h"
@@ -652,6 +654,25 @@ void RunFactoringMethod(FactoringRules &rules, Node_Object *&sum, bool &changed)
         if (IsPlus(sum))
             sum->mark = 3;
         break;
+    case 3: // A^n ± B^n: powers written out, the positive term first
+        PreparePowerDifference(rules, sum, changed);
+        break;
+    case 4: // A^n − B^n → (A − B)·(A^(n−1) + … + B^(n−1)), and sums of odd powers
+        FactorPowerDifference(rules, sum, changed);
+        break;
+    case 5: // squares and cubes of binomials: until they have their rules,
+            // a binomial has nothing left and a longer sum goes on to the trinomial
+        sum->mark = sum->childCount == 2 ? kNoFactoringLeft : 8;
+        break;
+    case 8: // three terms in the order A·R^2 + B·R + C, the leading term positive
+        ArrangeQuadraticTrinomial(rules, sum, changed);
+        break;
+    case 9: // A·(R)^2 + B·R + C with the square written out
+        MakeTrinomialSquareExplicit(rules, sum, changed);
+        break;
+    case 10: // B·R split into P·R + M·R, or the roots by the quadratic formula
+        FactorQuadraticTrinomial(rules, sum, changed);
+        break;
     case 11: // four terms put in an order that groups 2+2 or 3+1
         RearrangeTwoTwo(rules, sum, changed);
         break;
@@ -690,8 +711,8 @@ void RunFactoringMethod(FactoringRules &rules, Node_Object *&sum, bool &changed)
     case 30: // the completed square folded
         FoldCompletedSquare(rules, sum, changed);
         break;
-    // The methods of the other states (powers, binomials, trinomials,
-    // grouping) come with their own rules.
+    // The squares and cubes of binomials and the completing terms come
+    // with their own rules.
     default:
         sum->mark = kNoFactoringLeft;
         break;
@@ -928,7 +949,8 @@ void RunFactoringMethods(FactoringRules &rules, Node_Object *&node, bool &change
     }
     // The sum's machine runs its factoring stage again in the next pass.
     node->stage = stage - 1;
-    if (node->childCount > 2) {
+    // A trinomial about to be split keeps its terms open for the split.
+    if (node->childCount > 2 && !(node->mark == 10 && node->childCount == 3)) {
         for (Node_Object *term = node->firstChild; term; term = term->next)
             term->done = true;
     }

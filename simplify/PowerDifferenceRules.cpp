@@ -1,13 +1,19 @@
 // Differences of two n-th powers, and sums of two odd powers, factored into a binomial and the sum of the mixed powers.
 #include "simplify/PowerDifferenceRules.h"
 
+#include "explain/Explanation.h"
+#include "explain/texts/ExplanationFactorize.h"
 #include "expr/NodeBuilder.h"
 #include "expr/Node_Object.h"
 #include "expr/NodeTypes.h"
 #include "expr/nodes/Pow_Object.h"
 #include "expr/nodes/Value_Object.h"
 #include "expr/predicates/NodeKinds.h"
+#include "simplify/FactoringRules.h"
+#include "simplify/PerfectPowers.h"
 #include "simplify/RewriteStep.h"
+#include "simplify/StepContext.h"
+#include "simplify/TermOrders.h"
 #include "simplify/TreeHelpers.h"
 
 namespace {
@@ -80,4 +86,106 @@ void BuildPowerDifferenceProduct(Node_Object *&sum, int m, bool difference)
     ReplaceSubtree(sum, product);
     product->sign = sign;
     sum = product;
+}
+
+namespace {
+
+constexpr int kPrepareLevel = 3;
+constexpr int kFactorLevel = 4;
+constexpr int kFactorState = 4;
+constexpr int kSquareOrCubeState = 5;
+
+// A letter or a number standing alone, or a term all of whose parts carry a minus.
+bool AllTermsNegative(const Node_Object *node)
+{
+    if (IsLiteral(node) || IsValue(node))
+        return true;
+    for (const Node_Object *child = node->firstChild; child; child = child->next) {
+        if (child->sign != '-')
+            return false;
+    }
+    return node->firstChild != nullptr;
+}
+
+} // namespace
+
+void PreparePowerDifference(FactoringRules &rules, Node_Object *&sum, bool &changed)
+{
+    changed = false;
+    if (!IsPlus(sum) || sum->childCount != 2) {
+        sum->mark = kSquareOrCubeState;
+        return;
+    }
+    if (IsLiteral(sum->firstChild) || IsLiteral(sum->lastChild)) {
+        sum->mark = kNoFactoringLeft;
+        return;
+    }
+    const bool difference = sum->firstChild->sign != sum->lastChild->sign;
+    PerfectPowerTest first;
+    PerfectPowerTest second;
+    const int n = FindCommonPowerDegree(rules, sum, difference, first, second);
+    const bool applicable = n > 0 && first.ok && second.ok && (difference || n % 2 == 1);
+    const bool swap = difference && sum->firstChild->sign == '-';
+    const bool negate = AllTermsNegative(sum);
+    if (!applicable || !(first.rewrite || second.rewrite || swap || negate)) {
+        sum->mark = applicable ? kFactorState : kSquareOrCubeState;
+        return;
+    }
+    // −A^n − B^n: the minus goes outside and the sum inside keeps its
+    // state, so that a later pass factors it.
+    RewriteStep step(*rules.context, sum, "PreparePowerDifference", kPrepareLevel);
+    if (first.rewrite) {
+        Node_Object *term = sum->firstChild;
+        TakeRootOfTerm(rules, term, n, first);
+    }
+    if (second.rewrite) {
+        Node_Object *term = sum->lastChild;
+        TakeRootOfTerm(rules, term, n, second);
+    }
+    if (swap) {
+        bool moved = false;
+        ApplyTermOrder(sum, QStringLiteral("21"), moved);
+    }
+    if (negate)
+        NegateInside(sum);
+    if (sum->firstChild)
+        sum->firstChild->done = true;
+    if (sum->lastChild)
+        sum->lastChild->done = true;
+    sum->mark += 1;
+    changed = true;
+    Node_Object *place = sum;
+    const bool explicit1 = first.rewrite;
+    const bool explicit2 = second.rewrite;
+    step.Record(place, [=](Explanation &text) {
+        ExplanationFactorize::PrepareDifferenceOfPowers(text, place, explicit1, explicit2, swap,
+                                                        difference);
+    });
+}
+
+void FactorPowerDifference(FactoringRules &rules, Node_Object *&sum, bool &changed)
+{
+    changed = false;
+    if (!IsPlus(sum) || sum->childCount != 2) {
+        sum->mark = kSquareOrCubeState;
+        return;
+    }
+    const bool difference = sum->firstChild->sign != sum->lastChild->sign;
+    Node_Object *copy = DetachedCopy(sum);
+    PerfectPowerTest first;
+    PerfectPowerTest second;
+    const int n = FindCommonPowerDegree(rules, copy, difference, first, second);
+    // The bases are the n-th roots only once both powers are written out.
+    if (n < 2 || !first.ok || !second.ok || first.rewrite || second.rewrite) {
+        Node_Object::DeleteSubtree(copy);
+        sum->mark = kSquareOrCubeState;
+        return;
+    }
+    RewriteStep step(*rules.context, sum, "FactorPowerDifference", kFactorLevel);
+    BuildPowerDifferenceProduct(sum, n - 1, difference);
+    changed = true;
+    step.Record(sum, [copy](Explanation &text) {
+        ExplanationFactorize::DifferenceOfPowers(text, copy);
+    });
+    Node_Object::DeleteSubtree(copy);
 }

@@ -15,11 +15,14 @@
 #include "expr/nodes/Pow_Object.h"
 #include "expr/nodes/Value_Object.h"
 #include "expr/predicates/NodeKinds.h"
+#include "simplify/FactoringRules.h"
+#include "simplify/LeafRules.h"
 #include "simplify/LikeFactorRules.h"
 #include "simplify/NodePosition.h"
 #include "simplify/NodeSimplifier.h"
 #include "simplify/NodeValues.h"
 #include "simplify/ProductRules.h"
+#include "simplify/QuadraticTrinomialRules.h"
 #include "simplify/RewriteStep.h"
 #include "simplify/StepContext.h"
 #include "simplify/TermRules.h"
@@ -379,9 +382,39 @@ bool ManipulateQuadraticForm(StepContext &context, Node_Object *&target)
         return RefuseManipulation(context, kLeftSideNotAnExpression);
     if (!IsValue(relation->lastChild) || !IsZero(relation->lastChild))
         return RefuseManipulation(context, kRightSideNotZero);
-    // The arranging and solving rules of quadratic trinomials are not there
-    // yet: no trinomial is recognised.
-    return RefuseManipulation(context, kQuadraticFormulaNotApplicable);
+    // The formula is applied whatever method the user chose; the choice is
+    // put back afterwards.
+    Data &problem = *context.problem;
+    const int method = problem.quadraticMethod;
+    const bool numbering = problem.rootNumbering;
+    const bool requested = problem.quadraticFormulaRequested;
+    problem.quadraticMethod = 2;
+    problem.rootNumbering = true;
+    problem.quadraticFormulaRequested = true;
+    FactoringRules rules(&context);
+    Node_Object *left = relation->firstChild;
+    left->mark = 8;
+    bool changed = false;
+    ArrangeQuadraticTrinomial(rules, left, changed);
+    if (IsParenthesis(left)) {
+        NodeSimplifier simplifier(&context);
+        left = SimplifyParenthesis(simplifier, left);
+    }
+    const int mark = left ? left->mark : 0;
+    bool solved = false;
+    if (mark == 9) {
+        bool explicitSquare = false;
+        MakeTrinomialSquareExplicit(rules, left, explicitSquare);
+        changed = changed || explicitSquare;
+    }
+    if ((mark == 9 || mark == 10) && IsPlus(left))
+        FactorQuadraticTrinomial(rules, left, solved);
+    problem.quadraticMethod = method;
+    problem.rootNumbering = numbering;
+    problem.quadraticFormulaRequested = requested;
+    if (mark != 9 && mark != 10)
+        return RefuseManipulation(context, kQuadraticFormulaNotApplicable);
+    return ReportUnchanged(context, changed || solved);
 }
 
 bool ManipulateZeroProductTheorem(StepContext &context, Node_Object *&target)

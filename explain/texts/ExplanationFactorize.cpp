@@ -1,4 +1,4 @@
-// Step texts of polynomial factoring: prime factors of an integer, the greatest common factor, the coefficient of a square, factoring by grouping.
+// Step texts of polynomial factoring: prime factors, the greatest common factor, factoring by grouping, quadratic trinomials, powers and completing the square.
 #include "explain/texts/ExplanationFactorize.h"
 
 #include "explain/Explanation.h"
@@ -7,6 +7,7 @@
 #include "expr/NodeTypes.h"
 #include "expr/Tree_Object.h"
 #include "expr/predicates/NodeKinds.h"
+#include "expr/nodes/Root_Object.h"
 
 namespace {
 
@@ -385,4 +386,216 @@ void ExplanationFactorize::GroupingDifferenceOfSquaresGCF(Explanation &step)
                             "one,</p><p>by applying the following formula:</p><p>%2.</p>",
                             "NOTE: %1 is the GCF term and %2 is an expression.")
                              .arg(gcf, formula));
+}
+
+namespace {
+
+// x_i = (-B + root)/(2*A), the placeholder x of the skeleton standing for
+// the radical √(B^2 + -4*A*C), which takes its sign.
+Node_Object *FormulaWithRadical(Explanation &step, const QString &skeleton)
+{
+    Node_Object *formula = step.ParseFormula(skeleton);
+    if (!formula)
+        return nullptr;
+    Node_Object *numerator = formula->lastChild ? formula->lastChild->firstChild : nullptr;
+    if (numerator && numerator->type == NodeType::Parenthesis)
+        numerator = numerator->firstChild;
+    Node_Object *placeholder = numerator ? numerator->lastChild : nullptr;
+    Node_Object *radicand = step.ParseFormula(QStringLiteral("B^2 + -4*A*C"));
+    Node_Object *index = step.ParseFormula(QStringLiteral("2"));
+    if (!placeholder || !radicand || !index) {
+        Node_Object::DeleteSubtree(radicand);
+        Node_Object::DeleteSubtree(index);
+        return formula;
+    }
+    auto *radical = new Root_Object(formula->owner, false);
+    Node_Object::InsertChildAfter(radicand, radical, nullptr);
+    Node_Object::InsertChildAfter(index, radical, radicand);
+    radical->indexVisible = false;
+    Node_Object::ReplaceBy(placeholder, radical, true);
+    return formula;
+}
+
+// A value shown as it stands: a bracket's content, anything else with the sign '+'.
+Node_Object *ShownValue(const Node_Object *node)
+{
+    if (!node)
+        return nullptr;
+    const Node_Object *shown = node->type == NodeType::Parenthesis && node->firstChild
+                                   ? node->firstChild
+                                   : node;
+    Node_Object *copy = shown->CloneSubtree();
+    if (!copy)
+        return nullptr;
+    copy->parent = copy->next = copy->previous = nullptr;
+    if (shown == node)
+        copy->sign = '+';
+    return copy;
+}
+
+} // namespace
+
+void ExplanationFactorize::QuadraticFormula(Explanation &step, Node_Object *x, Node_Object *root)
+{
+    Node_Object *first = FormulaWithRadical(step, QStringLiteral("x_1 = (-B + x)/(2*A)"));
+    Node_Object *second = FormulaWithRadical(step, QStringLiteral("x_2 = (-B + -x)/(2*A)"));
+    const QString firstImage = first ? step.AddNodeImage(first) : QString();
+    const QString secondImage = second ? step.AddNodeImage(second) : QString();
+    Node_Object::DeleteSubtree(first);
+    Node_Object::DeleteSubtree(second);
+    // The value lines that follow stand inside the open centring element.
+    step.html = QStringLiteral("<center>") +
+                tr("<p>In order to <a href = \"#SOLVE\">solve</a> this <a href = "
+                   "\"#NON_LINEAR\">non-linear equation</a>,</p><p>we need to apply the "
+                   "following <a href = \"#QUADRATIC\">quadratic</a> formula:</p><p>%1,</p><p>%2."
+                   "</p>",
+                   "NOTE: %1 and %2 are quadratic expressions.")
+                    .arg(firstImage, secondImage);
+    ExplanationGeneral::InOurExample(&step);
+    ExplanationGeneral::IsEqualTo(&step, QStringLiteral("x"), x);
+    if (!root || root->type != NodeType::Dive || root->childCount != 2)
+        return;
+    const Node_Object *numerator = ContentOf(root->firstChild);
+    const Node_Object *denominator = ContentOf(root->lastChild);
+    const Node_Object *a = denominator ? denominator->lastChild : nullptr;
+    const Node_Object *minusB = numerator ? numerator->firstChild : nullptr;
+    const Node_Object *radical = numerator ? numerator->lastChild : nullptr;
+    const Node_Object *radicand = radical ? ContentOf(radical->firstChild) : nullptr;
+    const Node_Object *product = radicand ? radicand->lastChild : nullptr;
+    const Node_Object *c = product && product->type == NodeType::Multiply ? product->lastChild
+                                                                          : nullptr;
+    Node_Object *aValue = ShownValue(a);
+    Node_Object *bValue = ShownValue(minusB);
+    Node_Object *cValue = ShownValue(c);
+    ExplanationGeneral::InOurExample(&step);
+    ExplanationGeneral::IsEqualTo3(&step, QStringLiteral("A"), aValue, QStringLiteral("B"), bValue,
+                                   QStringLiteral("C"), cValue);
+    Node_Object::DeleteSubtree(aValue);
+    Node_Object::DeleteSubtree(bValue);
+    Node_Object::DeleteSubtree(cValue);
+}
+
+namespace {
+
+// The text of a term's exponent when it is a number, else "1".
+QString DegreeText(const Node_Object *term)
+{
+    const Node_Object *exponent = term && term->childCount == 2 ? term->lastChild : nullptr;
+    if (exponent && exponent->type == NodeType::Value)
+        return QString::number(static_cast<int>(ValueOf(exponent)));
+    return QStringLiteral("1");
+}
+
+// The base of a term seen through a bracket and a power inside it, and
+// that inner power's exponent (null when there is none).
+void TermBaseAndExponent(Node_Object *term, Node_Object *&base, Node_Object *&exponent)
+{
+    exponent = nullptr;
+    base = term;
+    if (!term)
+        return;
+    Node_Object *inner = term->type == NodeType::Power ? ContentOf(term->firstChild)
+                                                        : ContentOf(term);
+    if (inner && inner->type == NodeType::Power && inner->childCount == 2) {
+        base = inner->firstChild;
+        exponent = inner->lastChild;
+    } else {
+        base = inner;
+    }
+}
+
+} // namespace
+
+void ExplanationFactorize::PrepareDifferenceOfPowers(Explanation &step, Node_Object *node,
+                                                     bool explicit1, bool explicit2, bool swap,
+                                                     bool difference)
+{
+    step.highlightMinus = true;
+    if (!node || !node->firstChild)
+        return;
+    const QString d1 = DegreeText(node->firstChild);
+    const QString d2 = DegreeText(node->lastChild);
+    const QString two = QStringLiteral("2");
+    const QString three = QStringLiteral("3");
+    if (!explicit1 && !explicit2) {
+        if (d1 == two && d2 == two) {
+            step.html += Centred(tr("<p>Before <a href = \"#FACTOR_VERB\">factoring</a> this <a "
+                                    "href = \"#EXPRESSION\">expression</a></p><p>as a difference "
+                                    "of two <a href = \"#SQUARE\">squares</a>,</p><p>we need to "
+                                    "rearrange the expression,</p><p>so that the first <a href = "
+                                    "\"#TERM\">term</a> becomes positive.</p>"));
+        } else if (d1 == three && d2 == three) {
+            step.html += Centred(tr("<p>Before <a href = \"#FACTOR_VERB\">factoring</a> this <a "
+                                    "href = \"#EXPRESSION\">expression</a></p><p>as a difference "
+                                    "of two <a href = \"#CUBE\">cubes</a>,</p><p>we need to "
+                                    "rearrange the expression,</p><p>so that the first <a href = "
+                                    "\"#TERM\">term</a> becomes positive.</p>"));
+        } else if (d1 == d2 && d1.toInt() > 3) {
+            step.html += Centred(tr("<p>Before <a href = \"#FACTOR_VERB\">factoring</a> this <a "
+                                    "href = \"#EXPRESSION\">expression</a></p><p>as a difference "
+                                    "of two <a href = \"#POWER\">powers</a>,</p><p>we need to "
+                                    "rearrange the expression,</p><p>so that the first <a href = "
+                                    "\"#TERM\">term</a> becomes positive.</p>"));
+        } else if (swap) {
+            step.html += QStringLiteral("<center>") +
+                         tr("<p>In order to make the first <a href = \"#TERM\">term</a> "
+                            "positive,</p><p>we need to rearrange the expression.</p>");
+        }
+        return;
+    }
+    QString opening;
+    if (d1 == two && d2 == two && difference) {
+        opening = tr("<p>Before <a href = \"#FACTOR_VERB\">factoring</a> this <a href = "
+                     "\"#EXPRESSION\">expression</a></p><p>as a difference of two <a href = "
+                     "\"#SQUARE\">squares</a>,</p><p>we need to make squares <a href = "
+                     "\"#EXPLICIT_POWER\">explicit</a>.</p>");
+    } else if (d1 == three && d2 == three && difference) {
+        opening = tr("<p>Before <a href = \"#FACTOR_VERB\">factoring</a> this <a href = "
+                     "\"#EXPRESSION\">expression</a></p><p>as a difference of two <a href = "
+                     "\"#CUBE\">cubes</a>,</p><p>we need to make cubes <a href = "
+                     "\"#EXPLICIT_POWER\">explicit</a>.</p>");
+    } else if (d1 == three && d2 == three) {
+        opening = tr("<p>Before <a href = \"#FACTOR_VERB\">factoring</a> this <a href = "
+                     "\"#EXPRESSION\">expression</a></p><p>as a sum of two <a href = "
+                     "\"#CUBE\">cubes</a>,</p><p>we need to make cubes <a href = "
+                     "\"#EXPLICIT_POWER\">explicit</a>.</p>");
+    } else if (difference) {
+        opening = tr("<p>Before <a href = \"#FACTOR_VERB\">factoring</a> this <a href = "
+                     "\"#EXPRESSION\">expression</a></p><p>as a difference of two <a href = "
+                     "\"#POWER\">powers</a>,</p><p>we need to make powers <a href = "
+                     "\"#EXPLICIT_POWER\">explicit</a>.</p>");
+    }
+    if (!opening.isEmpty())
+        step.html = QStringLiteral("<center>") + opening;
+    const QString minus = difference ? QStringLiteral(" + -") : QStringLiteral(" + ");
+    QString formula;
+    if (explicit1 && explicit2) {
+        formula = QStringLiteral("A^(") + d1 + QStringLiteral("*N)") + minus + QStringLiteral("B^(") +
+                  d2 + QStringLiteral("*M) = (A^N)^") + d2 + minus + QStringLiteral("(B^M)^") + d2;
+    } else if (explicit1) {
+        formula = QStringLiteral("A^(") + d1 + QStringLiteral("*N)") + minus + QStringLiteral("B^") +
+                  d1 + QStringLiteral(" = (A^N)^") + d1 + minus + QStringLiteral("B^") + d1;
+    } else {
+        formula = QStringLiteral("A^") + d1 + minus + QStringLiteral("B^(") + d1 +
+                  QStringLiteral("*M) = A^") + d1 + minus + QStringLiteral("(B^M)^") + d1;
+    }
+    step.html += tr("<p>The following rule will be applied:</p><p>%1.</p>",
+                    "NOTE: %1 is an expression.")
+                     .arg(step.AddFormulaImage(formula)) +
+                 QStringLiteral("</center>");
+    Node_Object *a = nullptr;
+    Node_Object *n = nullptr;
+    Node_Object *b = nullptr;
+    Node_Object *m = nullptr;
+    TermBaseAndExponent(node->firstChild, a, n);
+    TermBaseAndExponent(node->lastChild, b, m);
+    Node_Object *one = step.ParseFormula(QStringLiteral("1"));
+    ExplanationGeneral::InOurExample(&step);
+    ExplanationGeneral::IsEqualTo(&step, QStringLiteral("A"), a);
+    ExplanationGeneral::IsEqualTo(&step, QStringLiteral("B"), b);
+    if (explicit1)
+        ExplanationGeneral::IsEqualTo(&step, QStringLiteral("N"), n ? n : one);
+    if (explicit2)
+        ExplanationGeneral::IsEqualTo(&step, QStringLiteral("M"), m ? m : one);
+    Node_Object::DeleteSubtree(one);
 }

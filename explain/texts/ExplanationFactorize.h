@@ -1,4 +1,4 @@
-// Step texts of polynomial factoring: prime factors of an integer, the greatest common factor, the coefficient of a square, factoring by grouping.
+// Step texts of polynomial factoring: prime factors, the greatest common factor, factoring by grouping, quadratic trinomials, powers and completing the square.
 #pragma once
 
 #include <QCoreApplication>
@@ -56,4 +56,12 @@ public:
     // The same when a GCF came out of the first three terms first: the
     // first term is the product GCF·(square); appended.
     static void GroupingDifferenceOfSquaresGCF(Explanation &step);
+    // The target is the equation whose trinomial side is solved for x by the
+    // quadratic formula; root is the first root (−B + √(B^2 − 4·A·C))/(2·A).
+    static void QuadraticFormula(Explanation &step, Node_Object *x, Node_Object *root);
+    // node stands where the binomial stood after its powers were made
+    // explicit (explicit1, explicit2), its terms swapped (swap) or a minus
+    // taken outside; difference tells a difference from a sum.
+    static void PrepareDifferenceOfPowers(Explanation &step, Node_Object *node, bool explicit1,
+                                          bool explicit2, bool swap, bool difference);
 };

@@ -3,6 +3,7 @@
 #include "expr/Tree_Object.h"
 #include "simplify/PowerDifferenceRules.h"
 #include "support/EqualityCheck.h"
+#include "support/FactoringSteps.h"
 #include "support/StepHarness.h"
 #include "support/TreeText.h"
 
@@ -35,6 +36,9 @@ private slots:
     void factored();
     void termSigns_data();
     void termSigns();
+    void steppedThroughTheDispatcher_data();
+    void steppedThroughTheDispatcher();
+    void thePreparationTextNamesTheParts();
 };
 
 void PowerDifferenceRulesTest::factored_data()
@@ -93,6 +97,55 @@ void PowerDifferenceRulesTest::termSigns()
         Node_Object::DeleteSubtree(term);
     }
     QCOMPARE(written, signs);
+}
+
+void PowerDifferenceRulesTest::steppedThroughTheDispatcher_data()
+{
+    QTest::addColumn<QString>("binomial");
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QStringList>("rules");
+    const QString prepare = QStringLiteral("PreparePowerDifference");
+    const QString factor = QStringLiteral("FactorPowerDifference");
+    QTest::newRow("squares made explicit") << "x^6-1" << QStringList{"(x^3)^2-1^2", "(x^3-1)(x^3+1)"}
+                                           << QStringList{prepare, factor};
+    QTest::newRow("a number written as a square")
+        << "x^2-9" << QStringList{"x^2-3^2", "(x-3)(x+3)"} << QStringList{prepare, factor};
+    QTest::newRow("the positive term first")
+        << "-2^2+x^2" << QStringList{"x^2-2^2", "(x-2)(x+2)"} << QStringList{prepare, factor};
+    QTest::newRow("a sum of fifth powers")
+        << "x^5+2^5" << QStringList{"(x+2)(x^4-x^3*2+x^2*2^2-x*2^3+2^4)"} << QStringList{factor};
+    QTest::newRow("both terms negative") << "-x^3-2^3" << QStringList{"-(x^3+2^3)"}
+                                         << QStringList{prepare};
+    QTest::newRow("a bare letter ends factoring") << "x-1" << QStringList{} << QStringList{};
+    QTest::newRow("a sum of even powers") << "x^4+2^4" << QStringList{} << QStringList{};
+}
+
+void PowerDifferenceRulesTest::steppedThroughTheDispatcher()
+{
+    QFETCH(QString, binomial);
+    QFETCH(QStringList, lines);
+    QFETCH(QStringList, rules);
+    StepHarness harness(binomial);
+    const QStringList written = FactoringSteps::Run(harness, 3);
+    QCOMPARE(written.mid(0, lines.size()), ParsedTexts(lines));
+    QCOMPARE(harness.FirstRules().mid(0, rules.size()), rules);
+    QVERIFY2(harness.Faults().isEmpty(), qPrintable(harness.Faults()));
+    QCOMPARE(harness.check.failures, QStringList());
+}
+
+void PowerDifferenceRulesTest::thePreparationTextNamesTheParts()
+{
+    StepHarness harness(QStringLiteral("x^2-9"));
+    QVERIFY(FactoringSteps::Step(harness, 3));
+    const QString text = harness.AllTexts().join(QString());
+    QVERIFY2(text.startsWith(QLatin1String("<center><p>Before <a href = \"#FACTOR_VERB\">factoring"
+                                           "</a> this <a href = \"#EXPRESSION\">expression</a></p>"
+                                           "<p>as a difference of two <a href = \"#SQUARE\">squares"
+                                           "</a>,</p><p>we need to make squares")),
+             qPrintable(text));
+    QVERIFY(text.contains(QLatin1String("The following rule will be applied:")));
+    // The rule picture, then A, B and M.
+    QCOMPARE(text.count(QLatin1String("IMAGE")), 4);
 }
 
 QTEST_MAIN(PowerDifferenceRulesTest)

@@ -1,5 +1,6 @@
 // The manipulations and conversions of the last line of a problem on a stand-in page: new transformed lines, refusals and what the steps keep equal.
 #include "app/MessageCodes.h"
+#include "app/PackageValues.h"
 #include "expr/Data.h"
 #include "expr/Node_Object.h"
 #include "expr/TransformationCodes.h"
@@ -86,11 +87,14 @@ private slots:
     void listStepsEndInTheResult();
     void simplifyFactorsAWholeNumber_data();
     void simplifyFactorsAWholeNumber();
+    void quadraticFormKeepsTheChosenMethod_data();
+    void quadraticFormKeepsTheChosenMethod();
 };
 
 void ManipulationsTest::initTestCase()
 {
     AnswerLines::EnableAllTypes();
+    PackageValues()[QStringLiteral("solve/quadratic")] = true;
 }
 
 void ManipulationsTest::eachCodeGivesItsLineOrItsRefusal_data()
@@ -181,6 +185,12 @@ void ManipulationsTest::eachCodeGivesItsLineOrItsRefusal_data()
     row("MakeBaseEqual without the variable in an exponent", Manipulation, kMakeBaseEqual, "x=4", "-", "x", "", kTransformationNoEffect);
     row("QuadraticForm on x^2=4", Manipulation, kQuadraticForm, "x^2=4", "-", "x", "", kLeftSideNotAnExpression);
     row("QuadraticForm on an inequality", Manipulation, kQuadraticForm, "x+1<4", "-", "x", "", kOnlyOnEquation);
+    row("QuadraticForm on x^2+x+1=0 with factoring chosen", Manipulation, kQuadraticForm, "x^2+x+1=0", "-", "x",
+        "+Forest(+Equal(+Literal x1, +Dive(+Plus(-Value 1, +Root/hidden(+Plus(+Power(+Value 1, +Value 2), "
+        "-Value 4), +Value 2)), +Value 2)), +Equal(+Literal x2, +Dive(+Plus(-Value 1, -Root/hidden(+Plus("
+        "+Power(+Value 1, +Value 2), -Value 4), +Value 2)), +Value 2)))",
+        0);
+    row("QuadraticForm on a sum of two terms", Manipulation, kQuadraticForm, "x^2+x=0", "-", "x", "", kQuadraticFormulaNotApplicable);
     row("QuadraticForm with a right side not zero", Manipulation, kQuadraticForm, "x^2+x=4", "-", "x", "", kRightSideNotZero);
     row("ZeroProductTheorem on an expression", Manipulation, kZeroProductTheorem, "x+1", "-", "", "", kOnlyOnRelations);
     row("CramersRule on two equations", Manipulation, kCramersRule, "x+y=5, x-y=1", "-", "x,y", "x=(5*(-1)-1)/((-1)-1), y=(1-5)/((-1)-1)", 0);
@@ -411,6 +421,34 @@ void ManipulationsTest::simplifyFactorsAWholeNumber()
     // The automatic factoring is a step of Simplify, not the user's choice.
     QVERIFY(!page.data->LastLine()->transformed);
     QCOMPARE(page.shown, QList<int>());
+    QCOMPARE(check.failures, QStringList());
+}
+
+void ManipulationsTest::quadraticFormKeepsTheChosenMethod_data()
+{
+    QTest::addColumn<int>("method");
+    QTest::newRow("factoring") << 0;
+    QTest::newRow("completing the square") << 1;
+    QTest::newRow("quadratic formula") << 2;
+}
+
+void ManipulationsTest::quadraticFormKeepsTheChosenMethod()
+{
+    QFETCH(int, method);
+    EqualityCheck check;
+    RecordingPage page(QStringLiteral("x^2-5x+6=0"), StepHarness::Typed, QStringLiteral("x"));
+    page.data->quadraticMethod = method;
+    QVERIFY(page.data->Manipulate(kQuadraticForm, false));
+    QCOMPARE(page.shown, QList<int>());
+    QCOMPARE(page.data->quadraticMethod, method);
+    QVERIFY(!page.data->rootNumbering);
+    // x_1,2 = (-(-5) ± sqrt((-5)^2 - 4*6))/2, whatever the method.
+    QCOMPARE(TreeText::Write(page.data->LastLine()->root),
+             QStringLiteral("+Forest(+Equal(+Literal x1, +Dive(+Plus(-Parenthesis(-Value 5), +Root/hidden("
+                            "+Plus(+Power(+Parenthesis(-Value 5), +Value 2), -Multiply(+Value 4, +Value 6)), "
+                            "+Value 2)), +Value 2)), +Equal(+Literal x2, +Dive(+Plus(-Parenthesis(-Value 5), "
+                            "-Root/hidden(+Plus(+Power(+Parenthesis(-Value 5), +Value 2), -Multiply(+Value 4, "
+                            "+Value 6)), +Value 2)), +Value 2)))"));
     QCOMPARE(check.failures, QStringList());
 }
 

@@ -1,0 +1,236 @@
+// Quadratic trinomials stepped through the factoring methods: arranged, the square made explicit, the middle term split, or the roots by the quadratic formula; every step an equality.
+#include "app/MessageCodes.h"
+#include "app/PackageValues.h"
+#include "explain/Explanation.h"
+#include "expr/Data.h"
+#include "expr/Node_Object.h"
+#include "expr/NodeTypes.h"
+#include "expr/Tree_Object.h"
+#include "simplify/FactoringRules.h"
+#include "simplify/QuadraticTrinomialRules.h"
+#include "simplify/StepContext.h"
+#include "support/FactoringSteps.h"
+#include "support/PictureText.h"
+#include "support/StepHarness.h"
+#include "support/TreeText.h"
+
+#include <QtTest>
+
+namespace {
+
+using FactoringSteps::Run;
+using FactoringSteps::Step;
+
+constexpr char kQuadratic[] = "solve/quadratic";
+
+} // namespace
+
+class QuadraticTrinomialRulesTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void factoredStepByStep_data();
+    void factoredStepByStep();
+    void theFormulaWritesBothRoots_data();
+    void theFormulaWritesBothRoots();
+    void theFormulaNeedsZeroOnTheOtherSide();
+    void aNegativeDiscriminantMarksNonRealSolutions();
+    void anUnfactorableTrinomialSwitchesFactoringToTheFormula();
+    void theUsersChosenMethodIsKept();
+    void quadraticSolvingSwitchedOffPostsItsMessage();
+    void theFormulaTextListsTheCoefficients();
+    void theArrangingTextTellsWhatChanged();
+    void completingTheSquareGroupsThenCompletes();
+    void theSquareTextShowsTheTrinomialForm();
+};
+
+void QuadraticTrinomialRulesTest::factoredStepByStep_data()
+{
+    QTest::addColumn<QString>("trinomial");
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QStringList>("rules");
+
+    QTest::newRow("reordered, then split")
+        << "6+5x+x^2" << QStringList{"x^2+5x+6", "x^2+2x+3x+6"}
+        << QStringList{"ArrangeQuadraticTrinomial", "FactorQuadraticTrinomial"};
+    QTest::newRow("a leading coefficient, split at once")
+        << "2x^2+5x+2" << QStringList{"2x^2+x+4x+2"} << QStringList{"FactorQuadraticTrinomial"};
+    QTest::newRow("a square of a square made explicit")
+        << "x^4+5x^2+4" << QStringList{"(x^2)^2+5x^2+4", "x^4+x^2+4x^2+4"}
+        << QStringList{"MakeTrinomialSquareExplicit", "FactorQuadraticTrinomial"};
+    QTest::newRow("a negative leading term inverted")
+        << "-x^2+x+6" << QStringList{"-(x^2-x-6)", "-(x^2-3x+2x-6)"}
+        << QStringList{"ArrangeQuadraticTrinomial", "FactorQuadraticTrinomial"};
+    QTest::newRow("a bracket as the root")
+        << "(1-x)^2+3(1-x)+2" << QStringList{"(-x+1)^2+(-x+1)+2(-x+1)+2"}
+        << QStringList{"FactorQuadraticTrinomial"};
+}
+
+void QuadraticTrinomialRulesTest::factoredStepByStep()
+{
+    QFETCH(QString, trinomial);
+    QFETCH(QStringList, lines);
+    QFETCH(QStringList, rules);
+    PackageFlagSetting package(kQuadratic, true);
+    StepHarness harness(trinomial);
+    QCOMPARE(Run(harness, 8), ParsedTexts(lines));
+    QCOMPARE(harness.FirstRules(), rules);
+    QVERIFY2(harness.Faults().isEmpty(), qPrintable(harness.Faults()));
+    QVERIFY(harness.check.stepsChecked > 0);
+    QCOMPARE(harness.check.failures, QStringList());
+}
+
+void QuadraticTrinomialRulesTest::theFormulaWritesBothRoots_data()
+{
+    QTest::addColumn<QString>("equation");
+    QTest::addColumn<QString>("roots");
+    // x_1 = (-5 + sqrt(5^2 - 4*1*6))/(2*1), x_2 = (-5 - sqrt(...))/(2*1), unsimplified.
+    QTest::newRow("x^2+5x+6=0")
+        << "x^2+5x+6=0"
+        << "+Equal(+Forest(+Equal(+Literal x1, +Dive(+Plus(-Value 5, +Root/hidden(+Plus(+Power("
+           "+Value 5, +Value 2), -Multiply(+Value 4, +Value 1, +Value 6)), +Value 2)), +Multiply("
+           "+Value 2, +Value 1))), +Equal(+Literal x2, +Dive(+Plus(-Value 5, -Root/hidden(+Plus("
+           "+Power(+Value 5, +Value 2), -Multiply(+Value 4, +Value 1, +Value 6)), +Value 2)), "
+           "+Multiply(+Value 2, +Value 1)))))";
+    QTest::newRow("terms out of order")
+        << "6+x^2+5x=0"
+        << "+Equal(+Forest(+Equal(+Literal x1, +Dive(+Plus(-Value 5, +Root/hidden(+Plus(+Power("
+           "+Value 5, +Value 2), -Multiply(+Value 4, +Value 1, +Value 6)), +Value 2)), +Multiply("
+           "+Value 2, +Value 1))), +Equal(+Literal x2, +Dive(+Plus(-Value 5, -Root/hidden(+Plus("
+           "+Power(+Value 5, +Value 2), -Multiply(+Value 4, +Value 1, +Value 6)), +Value 2)), "
+           "+Multiply(+Value 2, +Value 1)))))";
+}
+
+void QuadraticTrinomialRulesTest::theFormulaWritesBothRoots()
+{
+    QFETCH(QString, equation);
+    QFETCH(QString, roots);
+    PackageFlagSetting package(kQuadratic, true);
+    StepHarness harness(equation);
+    harness.problem.quadraticMethod = 2;
+    harness.problem.SetSolveFor(QStringLiteral("x"));
+    Run(harness, 8);
+    QCOMPARE(harness.Line(), roots);
+    QVERIFY(harness.AllRules().contains(QStringLiteral("QuadraticFormula")));
+    QVERIFY(!harness.problem.nonRealSolutions);
+    QVERIFY2(harness.Faults().isEmpty(), qPrintable(harness.Faults()));
+    QCOMPARE(harness.check.failures, QStringList());
+}
+
+void QuadraticTrinomialRulesTest::theFormulaNeedsZeroOnTheOtherSide()
+{
+    PackageFlagSetting package(kQuadratic, true);
+    StepHarness harness(QStringLiteral("x^2+5x+6=2"));
+    harness.problem.quadraticMethod = 2;
+    harness.problem.SetSolveFor(QStringLiteral("x"));
+    Run(harness, 8);
+    for (const QString &line : harness.Lines())
+        QVERIFY2(!line.contains(QLatin1String("Forest")), qPrintable(line));
+    QCOMPARE(harness.check.failures, QStringList());
+}
+
+void QuadraticTrinomialRulesTest::aNegativeDiscriminantMarksNonRealSolutions()
+{
+    PackageFlagSetting package(kQuadratic, true);
+    StepHarness harness(QStringLiteral("x^2+2x+5=0"));
+    harness.problem.quadraticMethod = 2;
+    harness.problem.SetSolveFor(QStringLiteral("x"));
+    Run(harness, 8);
+    QVERIFY(harness.problem.nonRealSolutions);
+    QVERIFY(harness.Line().contains(QLatin1String("Forest")));
+}
+
+void QuadraticTrinomialRulesTest::anUnfactorableTrinomialSwitchesFactoringToTheFormula()
+{
+    PackageFlagSetting package(kQuadratic, true);
+    StepHarness harness(QStringLiteral("x^2+x+1"));
+    QCOMPARE(Run(harness, 8), QStringList());
+    QCOMPARE(harness.problem.quadraticMethod, 2);
+}
+
+void QuadraticTrinomialRulesTest::theUsersChosenMethodIsKept()
+{
+    PackageFlagSetting package(kQuadratic, true);
+    StepHarness harness(QStringLiteral("x^2+x+1"));
+    harness.problem.quadraticMethod = 1;
+    QCOMPARE(Run(harness, 8), QStringList());
+    QCOMPARE(harness.problem.quadraticMethod, 1);
+}
+
+void QuadraticTrinomialRulesTest::quadraticSolvingSwitchedOffPostsItsMessage()
+{
+    PackageFlagSetting package(kQuadratic, false);
+    StepHarness harness(QStringLiteral("x^2+5x+6"));
+    QCOMPARE(Run(harness, 8), QStringList());
+    QCOMPARE(harness.problem.pendingMessage, int(kQuadraticSolvingOff));
+}
+
+void QuadraticTrinomialRulesTest::theFormulaTextListsTheCoefficients()
+{
+    PackageFlagSetting package(kQuadratic, true);
+    StepHarness harness(QStringLiteral("2x^2-3x-5=0"));
+    harness.problem.quadraticMethod = 2;
+    harness.problem.SetSolveFor(QStringLiteral("x"));
+    QVERIFY(Step(harness, 8));
+    const auto &steps = harness.problem.LastLine()->explanations;
+    QCOMPARE(steps.size(), size_t(1));
+    const auto &step = static_cast<const Explanation &>(*steps.front());
+    QVERIFY2(step.html.startsWith(QLatin1String("<center><p>In order to <a href = \"#SOLVE\">solve"
+                                                "</a> this <a href = \"#NON_LINEAR\">non-linear "
+                                                "equation</a>,</p>")),
+             qPrintable(step.html));
+    QVERIFY(!step.html.contains(QLatin1String("</center>")));
+    // The two formulas, then x, A, B and C.
+    QCOMPARE(PictureText::Picture(step, 3), QStringLiteral("+Literal x"));
+    QCOMPARE(PictureText::Picture(step, 4), QStringLiteral("+Value 2"));
+    QCOMPARE(PictureText::Picture(step, 5), QStringLiteral("-Value 3"));
+    QCOMPARE(PictureText::Picture(step, 6), QStringLiteral("-Value 5"));
+    QCOMPARE(PictureText::Picture(step, 7), QStringLiteral("missing"));
+}
+
+void QuadraticTrinomialRulesTest::theArrangingTextTellsWhatChanged()
+{
+    PackageFlagSetting package(kQuadratic, true);
+    StepHarness harness(QStringLiteral("-x^2+x+6"));
+    QVERIFY(Step(harness, 8));
+    const QString text = harness.AllTexts().join(QString());
+    QVERIFY2(text.contains(QLatin1String("by inverting the <a ref = \"#TRINOMIAL\">")),
+             qPrintable(text));
+    QVERIFY(!text.contains(QLatin1String("descending order")));
+}
+
+void QuadraticTrinomialRulesTest::completingTheSquareGroupsThenCompletes()
+{
+    PackageFlagSetting package(kQuadratic, true);
+    StepHarness harness(QStringLiteral("2x^2+8x+3=0"));
+    harness.problem.quadraticMethod = 1;
+    harness.problem.SetSolveFor(QStringLiteral("x"));
+    const QStringList lines = Run(harness, 8);
+    QVERIFY(!lines.isEmpty());
+    QCOMPARE(lines.first(), ParsedText(QStringLiteral("(2x^2+8x)+3=0")));
+    QCOMPARE(harness.FirstRules(),
+             (QStringList{"MakeTrinomialSquareExplicit", "CompleteSquareInTrinomial",
+                          "CompleteSquareInTrinomial", "FoldCompletedSquare"}));
+    QVERIFY2(harness.Faults().isEmpty(), qPrintable(harness.Faults()));
+    QCOMPARE(harness.check.failures, QStringList());
+}
+
+void QuadraticTrinomialRulesTest::theSquareTextShowsTheTrinomialForm()
+{
+    PackageFlagSetting package(kQuadratic, true);
+    StepHarness harness(QStringLiteral("x^4+5x^2+4"));
+    QVERIFY(Step(harness, 8));
+    const auto &steps = harness.problem.LastLine()->explanations;
+    QCOMPARE(steps.size(), size_t(1));
+    const auto &step = static_cast<const Explanation &>(*steps.front());
+    // The rule's picture is the trinomial itself, not an equation.
+    QCOMPARE(PictureText::Picture(step, 1),
+             QStringLiteral("+Plus +(+Multiply *(+Literal A, +Power(+Literal X, +Value 2)), "
+                            "+Multiply *(+Literal B, +Literal X), +Literal C)"));
+    // X is the root of the square.
+    QCOMPARE(PictureText::Picture(step, 2), QStringLiteral("+Power(+Literal x, +Value 2)"));
+}
+
+QTEST_MAIN(QuadraticTrinomialRulesTest)
+#include "tst_quadratictrinomialrules.moc"
