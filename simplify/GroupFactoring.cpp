@@ -1,6 +1,7 @@
 // Quiet factoring of one group of terms for factoring by grouping, through the dispatcher's own methods.
 #include "simplify/GroupFactoring.h"
 
+#include "expr/Data.h"
 #include "expr/NodeTypes.h"
 #include "expr/Node_Object.h"
 #include "expr/predicates/NodeKinds.h"
@@ -140,9 +141,16 @@ bool IsFactorableTrinomial(FactoringRules &rules, const Node_Object *sum)
         return false;
     StepContext &context = *rules.context;
     const bool saved = context.SuspendExplain();
+    // The arranging method may switch the problem to the formula or leave a
+    // message; a trial on a copy leaves the problem as it was.
+    Data &problem = *context.problem;
+    const int method = problem.quadraticMethod;
+    const int message = problem.pendingMessage;
     Node_Object *copy = DetachedCopy(sum);
     bool arranged = false;
     RunState(rules, copy, kArrangeTrinomial, arranged);
+    problem.quadraticMethod = method;
+    problem.pendingMessage = message;
     // A trinomial whose sign was inverted stands in a negated bracket.
     const Node_Object *arrangedSum = ThroughBracket(copy);
     const bool found = IsPlus(arrangedSum) && (arrangedSum->mark == kMakeTrinomialSquareExplicit ||

@@ -51,17 +51,25 @@ void QuadraticTrinomialRulesTest::factoredStepByStep_data()
     QTest::addColumn<QStringList>("lines");
     QTest::addColumn<QStringList>("rules");
 
-    QTest::newRow("reordered, then split")
-        << "6+5x+x^2" << QStringList{"x^2+5x+6", "x^2+2x+3x+6"}
-        << QStringList{"ArrangeQuadraticTrinomial", "FactorQuadraticTrinomial"};
+    const QString split = QStringLiteral("FactorQuadraticTrinomial");
+    const QString grouped = QStringLiteral("FactorGroupsOfFour");
+    const QString common = QStringLiteral("FactorOutGCF");
+    QTest::newRow("reordered, split, grouped, factored")
+        << "6+5x+x^2"
+        << QStringList{"x^2+5x+6", "x^2+2x+3x+6", "x(x+2)+3(x+2)", "(x+2)(x+3)"}
+        << QStringList{"ArrangeQuadraticTrinomial", split, grouped, common};
     QTest::newRow("a leading coefficient, split at once")
-        << "2x^2+5x+2" << QStringList{"2x^2+x+4x+2"} << QStringList{"FactorQuadraticTrinomial"};
+        << "2x^2+5x+2" << QStringList{"2x^2+x+4x+2", "x(2x+1)+2(2x+1)", "(2x+1)(x+2)"}
+        << QStringList{split, grouped, common};
     QTest::newRow("a square of a square made explicit")
-        << "x^4+5x^2+4" << QStringList{"(x^2)^2+5x^2+4", "x^4+x^2+4x^2+4"}
-        << QStringList{"MakeTrinomialSquareExplicit", "FactorQuadraticTrinomial"};
+        << "x^4+5x^2+4"
+        << QStringList{"(x^2)^2+5x^2+4", "x^4+x^2+4x^2+4", "x^2(x^2+1)+4(x^2+1)",
+                       "(x^2+1)(x^2+4)"}
+        << QStringList{"MakeTrinomialSquareExplicit", split, grouped, common};
     QTest::newRow("a negative leading term inverted")
-        << "-x^2+x+6" << QStringList{"-(x^2-x-6)", "-(x^2-3x+2x-6)"}
-        << QStringList{"ArrangeQuadraticTrinomial", "FactorQuadraticTrinomial"};
+        << "-x^2+x+6"
+        << QStringList{"-(x^2-x-6)", "-(x^2-3x+2x-6)", "-(x(x-3)+2(x-3))", "-((x-3)(x+2))"}
+        << QStringList{"ArrangeQuadraticTrinomial", split, grouped, common};
     QTest::newRow("a bracket as the root")
         << "(1-x)^2+3(1-x)+2" << QStringList{"(-x+1)^2+(-x+1)+2(-x+1)+2"}
         << QStringList{"FactorQuadraticTrinomial"};
