@@ -17,6 +17,7 @@
 #include "expr/nodes/Value_Object.h"
 #include "expr/predicates/NodeKinds.h"
 #include "simplify/FactoringRules.h"
+#include "simplify/GroupFactoring.h"
 #include "simplify/LikeFactorRules.h"
 #include "simplify/NodeValues.h"
 #include "simplify/PerfectPowers.h"
@@ -51,23 +52,6 @@ Node_Object *NthChild(Node_Object *node, int n)
     for (int i = 1; i < n && child; ++i)
         child = child->next;
     return child;
-}
-
-// Passes of a private context without explanations (and without factoring
-// in sums) until one changes nothing; node follows the result.
-void QuietSimplify(StepContext &context, Node_Object *&node)
-{
-    StepContext pass(context.problem, false, context.numeric);
-    pass.explain = false;
-    pass.purpose = kNoSumFactoringPurpose;
-    ClearDoneFlags(node);
-    StepContext::RepeatPasses(
-        [&]() {
-            pass.changed = false;
-            node = pass.Run(node);
-            return pass.changed && node;
-        },
-        node);
 }
 
 // A power whose exponent is the number 1 gives way to its base, which takes its sign.
@@ -232,9 +216,8 @@ Node_Object *BuildDiscriminant(const Node_Object *a, const Node_Object *b, const
 bool TakeDiscriminantRoot(FactoringRules &rules, const Node_Object *a, const Node_Object *b,
                           const Node_Object *c, Node_Object *&d)
 {
-    StepContext &context = *rules.context;
     d = BuildDiscriminant(a, b, c);
-    QuietSimplify(context, d);
+    SimplifyQuietly(rules, d, kNoSumFactoringPurpose);
     bool ok = d && d->sign == '+';
     if (ok && IsValue(d)) {
         const double value = ValueOf(d);
@@ -368,7 +351,7 @@ bool FormulaApplies(FactoringRules &rules, const Node_Object *sum)
 
 // −B ± √D over 2·A with the formula, (−B ± D)/2 without (D then being the
 // root of the discriminant), from the rebuilt trinomial's coefficients.
-Node_Object *BuildQuadraticRoot(StepContext &context, const Node_Object *sum, const Node_Object *d,
+Node_Object *BuildQuadraticRoot(FactoringRules &rules, const Node_Object *sum, const Node_Object *d,
                                 char sign, bool formula)
 {
     Tree_Object *line = sum->owner;
@@ -413,7 +396,7 @@ Node_Object *BuildQuadraticRoot(StepContext &context, const Node_Object *sum, co
     Node_Object *fraction = NewFraction(numerator, denominator, line);
     ClearDoneFlags(fraction);
     if (!formula)
-        QuietSimplify(context, fraction);
+        SimplifyQuietly(rules, fraction, kNoSumFactoringPurpose);
     return fraction;
 }
 
@@ -474,9 +457,10 @@ void WriteRoots(FactoringRules &rules, Node_Object *&sum, Node_Object *d, Node_O
     RewriteStep step(context, equation, "QuadraticFormula", kSplitLevel);
     Node_Object *value = DetachedCopy(d);
     {
-        StepContext quiet(context.problem, false, false);
-        quiet.explain = false;
-        QuietSimplify(quiet, value);
+        // The sign of the discriminant is read exactly, not from decimals.
+        StepContext exact(context.problem, false, false);
+        FactoringRules exactRules(&exact);
+        SimplifyQuietly(exactRules, value, kNoSumFactoringPurpose);
     }
     if (IsValue(value) && value->sign == '-')
         problem.nonRealSolutions = true;
@@ -558,8 +542,8 @@ void MatchQuadraticTrinomial(FactoringRules &rules, Node_Object *&sum, Node_Obje
                 if (factorable && inRelation) {
                     Node_Object *qa = DetachedCopy(a);
                     Node_Object *qb = DetachedCopy(b);
-                    QuietSimplify(*rules.context, qa);
-                    QuietSimplify(*rules.context, qb);
+                    SimplifyQuietly(rules, qa, kNoSumFactoringPurpose);
+                    SimplifyQuietly(rules, qb, kNoSumFactoringPurpose);
                     factorable = IsValue(qa) && IsValue(qb);
                     Node_Object::DeleteSubtree(qa);
                     Node_Object::DeleteSubtree(qb);
@@ -727,8 +711,8 @@ void FactorQuadraticTrinomial(FactoringRules &rules, Node_Object *&sum, bool &ch
             sum->mark = kGroupingState;
             return;
         }
-        Node_Object *p = BuildQuadraticRoot(context, sum, d, '+', true);
-        Node_Object *m = BuildQuadraticRoot(context, sum, d, '-', true);
+        Node_Object *p = BuildQuadraticRoot(rules, sum, d, '+', true);
+        Node_Object *m = BuildQuadraticRoot(rules, sum, d, '-', true);
         Node_Object *x = ExtractTrinomialVariable(sum);
         changed = true;
         WriteRoots(rules, sum, d, p, m, x);
@@ -741,8 +725,8 @@ void FactorQuadraticTrinomial(FactoringRules &rules, Node_Object *&sum, bool &ch
         sum->mark = kGroupingState;
         return;
     }
-    Node_Object *p = BuildQuadraticRoot(context, sum, d, '+', false);
-    Node_Object *m = BuildQuadraticRoot(context, sum, d, '-', false);
+    Node_Object *p = BuildQuadraticRoot(rules, sum, d, '+', false);
+    Node_Object *m = BuildQuadraticRoot(rules, sum, d, '-', false);
     Node_Object::DeleteSubtree(d);
     FlipSign(p);
     FlipSign(m);
