@@ -71,8 +71,9 @@ void QuadraticTrinomialRulesTest::factoredStepByStep_data()
         << QStringList{"-(x^2-x-6)", "-(x^2-3x+2x-6)", "-(x(x-3)+2(x-3))", "-((x-3)(x+2))"}
         << QStringList{"ArrangeQuadraticTrinomial", split, grouped, common};
     QTest::newRow("a bracket as the root")
-        << "(1-x)^2+3(1-x)+2" << QStringList{"(-x+1)^2+(-x+1)+2(-x+1)+2"}
-        << QStringList{"FactorQuadraticTrinomial"};
+        << "(1-x)^2+3(1-x)+2"
+        << QStringList{"(-x+1)^2+(-x+1)+2(-x+1)+2", "(-x+1)(-x+2)+2(-x+2)", "(-x+2)((-x+1)+2)"}
+        << QStringList{split, grouped, common};
 }
 
 void QuadraticTrinomialRulesTest::factoredStepByStep()
