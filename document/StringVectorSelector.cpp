@@ -1,19 +1,17 @@
 // A dialog that picks k different strings out of n with k drop-down boxes, no string chosen twice.
 #include "document/StringVectorSelector.h"
 
+#include "ui_StringVectorSelector.h"
+
 #include <QComboBox>
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include <algorithm>
 
 StringVectorSelector::StringVectorSelector(QWidget *parent, const QString &title, const QStringList &strings,
                                            int takeCount)
-    : QDialog(parent)
+    : QDialog(parent), ui(new Ui::StringVectorSelector)
 {
-    setModal(true);
     // A caller that asks for nothing, or for every string, has broken its contract.
     if (takeCount == 0)
         qFatal("StringListSelector::StringListSelector: takeCount is zero.");
@@ -21,18 +19,17 @@ StringVectorSelector::StringVectorSelector(QWidget *parent, const QString &title
         qFatal("StringListSelector::StringListSelector: takeCount (%d) is greater or equal than the number of "
                "possible strings (%ld).",
                takeCount, static_cast<long>(strings.size()));
+    ui->setupUi(this);
+    okButton = ui->okButton;
+    ui->group->setTitle(title);
 
-    auto *group = new QGroupBox(title, this);
-    auto *row = new QHBoxLayout(group);
-    row->setSpacing(10);
-    row->setContentsMargins(10, 10, 10, 10);
     QStringList sorted = strings;
     std::sort(sorted.begin(), sorted.end());
     for (int i = 0; i < takeCount; ++i) {
-        auto *box = new QComboBox(group);
+        auto *box = new QComboBox(ui->group);
         box->addItem(sorted.at(i));
         box->setCurrentIndex(0);
-        row->addWidget(box);
+        ui->boxRow->addWidget(box);
         boxes.append(box);
         chosen.append(sorted.at(i));
         connect(box, &QComboBox::textActivated, this,
@@ -42,25 +39,13 @@ StringVectorSelector::StringVectorSelector(QWidget *parent, const QString &title
         for (int i = takeCount; i < sorted.size(); ++i)
             InsertSorted(box, sorted.at(i));
 
-    auto *buttons = new QHBoxLayout;
-    buttons->setSpacing(10);
-    buttons->setContentsMargins(10, 10, 10, 10);
-    buttons->addStretch();
-    okButton = new QPushButton(tr("OK"), this);
-    auto *cancel = new QPushButton(tr("Cancel"), this);
-    connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    buttons->addWidget(okButton);
-    buttons->addWidget(cancel);
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(10, 10, 10, 10);
-    column->setSpacing(10);
-    column->addWidget(group);
-    column->addLayout(buttons);
-
-    setMinimumWidth(300);
     show();
     okButton->setFocus();
+}
+
+StringVectorSelector::~StringVectorSelector()
+{
+    delete ui;
 }
 
 void StringVectorSelector::InsertSorted(QComboBox *box, const QString &text)

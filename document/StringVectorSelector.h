@@ -9,6 +9,10 @@
 class QComboBox;
 class QPushButton;
 
+namespace Ui {
+class StringVectorSelector;
+}
+
 class StringVectorSelector : public QDialog
 {
     Q_OBJECT
@@ -17,6 +21,7 @@ public:
     // the caller runs it with exec(). takeCount must be at least 1 and
     // smaller than the number of strings.
     StringVectorSelector(QWidget *parent, const QString &title, const QStringList &strings, int takeCount);
+    ~StringVectorSelector() override;
 
     // Box i's string, in box order; read after the dialog was accepted.
     QVector<QString> chosen;
@@ -28,4 +33,7 @@ public:
 
 private slots:
     void selectedString(const QString &selected);
+
+private:
+    Ui::StringVectorSelector *ui;
 };

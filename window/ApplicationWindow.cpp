@@ -125,6 +125,9 @@ void ApplicationWindow::ConnectActions()
         {actions.checkSolution, &ApplicationWindow::CheckSolution},
         {actions.checkWork, &ApplicationWindow::Manipulate},
         {actions.explain, &ApplicationWindow::Explanation},
+        {actions.manual, &ApplicationWindow::Help},
+        {actions.liveHelp, &ApplicationWindow::Kestrix},
+        {actions.support, &ApplicationWindow::TechSupport},
     };
     for (const auto &command : commands)
         if (command.first)
@@ -665,6 +668,7 @@ ApplicationWindow::ApplicationWindow(const WindowStart &start)
 {
     examLock = start.examLock;
     instanceOptions = start.instanceOptions;
+    supportLinks = start.support;
     programFolder = QCoreApplication::applicationDirPath();
     languageCode = start.languageCode;
     setWindowIcon(qPixmapFromMimeSource(QStringLiteral("appIcon.png")));

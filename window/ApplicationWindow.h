@@ -36,6 +36,16 @@ class QToolButton;
 class TabWidget;
 class WizardFactory;
 
+// The help the program offers beyond its own windows, which only the
+// application object can give: the manual program, the support e-mail and
+// the live help page. A missing one does nothing.
+struct SupportLinks
+{
+    std::function<void()> manual;
+    std::function<void()> techSupport;
+    std::function<void()> liveHelp;
+};
+
 // What the program's start-up hands the window it builds: the splash
 // screen's progress line and its close, the "geometry" option, the
 // loaded translation's language and the program's instance marker.
@@ -50,6 +60,7 @@ struct WindowStart
     // The audience and language options ("-student", "-lang=de" ...) that a
     // further instance is started with.
     QStringList instanceOptions;
+    SupportLinks support;
 };
 
 class ApplicationWindow : public QMainWindow, public PageWindow, public DeterminantWorksheet
@@ -271,6 +282,7 @@ public:
     std::function<QByteArray(const QString &file, const QList<QByteArray> &choices)> encodingChooser;
     ExamLockFile *examLock = nullptr; // not owned; none: exams need no lock
     QStringList instanceOptions;
+    SupportLinks supportLinks;
     // Translation context of file captions; empty for none.
     QString fileContext;
     // The file opened after "removeTemporaryFile", removed when the window goes.
@@ -408,7 +420,10 @@ public slots:
     // Shows the start page over the window (one at a time) and lets it show
     // at the next start again.
     void ShowWelcomePage();
+    // The manual, the support e-mail and the live help page.
+    void Help();
     void TechSupport();
+    void Kestrix();
     // An example worksheet opened read-only, its caption translated in context.
     void ShowProblem(const QString &path, const QString &context);
     void ShowFormula(const QString &path, const QString &context);

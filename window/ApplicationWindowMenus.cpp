@@ -295,8 +295,20 @@ void ApplicationWindow::StartPageClosed()
     startPage = nullptr;
 }
 
+void ApplicationWindow::Help()
+{
+    if (supportLinks.manual)
+        supportLinks.manual();
+}
+
 void ApplicationWindow::TechSupport()
 {
-    if (actions.support)
-        actions.support->trigger();
+    if (supportLinks.techSupport)
+        supportLinks.techSupport();
+}
+
+void ApplicationWindow::Kestrix()
+{
+    if (supportLinks.liveHelp)
+        supportLinks.liveHelp();
 }

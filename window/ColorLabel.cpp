@@ -12,6 +12,10 @@ ColorLabel::ColorLabel(const QColor &value, QWidget *parent) : QFrame(parent)
     SetColor(value);
 }
 
+ColorLabel::ColorLabel(QWidget *parent) : ColorLabel(Qt::black, parent)
+{
+}
+
 void ColorLabel::SetColor(const QColor &value)
 {
     color = value;

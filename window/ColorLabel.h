@@ -9,6 +9,8 @@ class ColorLabel : public QFrame
     Q_OBJECT
 public:
     ColorLabel(const QColor &color, QWidget *parent);
+    // A black swatch, for the forms that set its colour afterwards.
+    explicit ColorLabel(QWidget *parent = nullptr);
 
     QColor Color() const { return color; }
     void SetColor(const QColor &value);

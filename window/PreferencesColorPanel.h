@@ -13,12 +13,17 @@ class ColorLabel;
 class PreferencesWindow;
 class QPushButton;
 
+namespace Ui {
+class PreferencesColorPanel;
+}
+
 class PreferencesColorPanel : public QWidget
 {
     Q_OBJECT
 public:
     // The swatches start with the window's colours, which stay untouched until OK.
     PreferencesColorPanel(QWidget *parent, PreferencesWindow *preferences, ApplicationWindow *window);
+    ~PreferencesColorPanel() override;
 
     ColorLabel *Swatch(int index) const { return swatches[static_cast<size_t>(index)]; }
     // The theme buttons in the order of ColorThemes::Theme.
@@ -36,6 +41,7 @@ public slots:
 private:
     void SetTheme(ColorThemes::Theme theme);
 
+    Ui::PreferencesColorPanel *ui;
     std::array<ColorLabel *, ColorTable::Count> swatches{};
     std::array<QPushButton *, 5> themeButtons{};
 };

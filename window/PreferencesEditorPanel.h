@@ -5,12 +5,17 @@
 
 class QButtonGroup;
 
+namespace Ui {
+class PreferencesEditorPanel;
+}
+
 class PreferencesEditorPanel : public PreferenceSheet
 {
     Q_OBJECT
 public:
     // Adds its toolbar button and its page to the window.
     explicit PreferencesEditorPanel(PreferencesWindow *window);
+    ~PreferencesEditorPanel() override;
 
     // 0 basic, 1 advanced.
     QButtonGroup *Choice() const { return choice; }
@@ -20,5 +25,6 @@ public slots:
     void OkPressed() override;
 
 private:
+    Ui::PreferencesEditorPanel *ui;
     QButtonGroup *choice;
 };

@@ -10,67 +10,68 @@
 #include "window/PreferencesColorPanel.h"
 #include "window/PreferencesEditorPanel.h"
 
+#include "ui_PreferencesWindow.h"
+
 #include <QAction>
 #include <QCoreApplication>
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
-#include <QStackedWidget>
-#include <QToolBar>
-#include <QVBoxLayout>
 
 PreferencesWindow::PreferencesWindow(ApplicationWindow *window)
-    : QMainWindow(window, Qt::Dialog), mainWindow(window)
+    : QMainWindow(window, Qt::Dialog), ui(new Ui::PreferencesWindow), mainWindow(window)
 {
-    setWindowModality(Qt::ApplicationModal);
+    ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(tr("%1 - Preferences", "NOTE: %1 is the program's name.").arg(ProgramName));
-    setFixedSize(700, 480);
-    setFont(QFont(QStringLiteral("Arial"), 10));
 
-    toolBar = addToolBar(QString());
-    toolBar->setIconSize(QSize(48, 64));
     const bool editorPage = PackageFlag("editor/advanced");
     if (editorPage) {
-        QAction *colors = toolBar->addAction(IconTriple(QStringLiteral("color")), QString());
+        QAction *colors = ui->toolBar->addAction(IconTriple(QStringLiteral("color")), QString());
         colors->setObjectName(QStringLiteral("ColorPreferences"));
         colors->setStatusTip(QCoreApplication::translate("PreferencesColorPanel", "Color Preferences"));
         connect(colors, &QAction::triggered, this, &PreferencesWindow::ShowColorPref);
     } else {
         // One page needs no choosing: the picture only says where the user is.
-        auto *picture = new QLabel(toolBar);
+        auto *picture = new QLabel(ui->toolBar);
         picture->setPixmap(qPixmapFromMimeSource(QStringLiteral("colorN.png")));
-        toolBar->addWidget(picture);
+        ui->toolBar->addWidget(picture);
     }
 
-    auto *frame = new QWidget(this);
-    auto *column = new QVBoxLayout(frame);
-    column->setContentsMargins(5, 5, 5, 5);
-    pages = new QStackedWidget(frame);
-    column->addWidget(pages);
-    auto *buttons = new QHBoxLayout;
-    buttons->setSpacing(5);
-    buttons->addStretch();
-    okButton = new QPushButton(tr("&OK"), frame);
-    cancelButton = new QPushButton(tr("&Cancel"), frame);
-    buttons->addWidget(okButton);
-    buttons->addWidget(cancelButton);
-    column->addLayout(buttons);
-    setCentralWidget(frame);
-    connect(okButton, &QPushButton::clicked, this, &PreferencesWindow::OkPressed);
-    connect(cancelButton, &QPushButton::clicked, this, &PreferencesWindow::CancelPressed);
-
-    colorPage = new PreferencesColorPanel(pages, this, window);
-    pages->addWidget(colorPage);
+    colorPage = new PreferencesColorPanel(ui->pages, this, window);
+    ui->pages->addWidget(colorPage);
     if (editorPage)
         new PreferencesEditorPanel(this);
     ShowColorPref();
     show();
 }
 
+PreferencesWindow::~PreferencesWindow()
+{
+    delete ui;
+}
+
+QStackedWidget *PreferencesWindow::Pages() const
+{
+    return ui->pages;
+}
+
+QToolBar *PreferencesWindow::ToolBar() const
+{
+    return ui->toolBar;
+}
+
+QPushButton *PreferencesWindow::OkButton() const
+{
+    return ui->okButton;
+}
+
+QPushButton *PreferencesWindow::CancelButton() const
+{
+    return ui->cancelButton;
+}
+
 void PreferencesWindow::ShowColorPref()
 {
-    pages->setCurrentWidget(colorPage);
+    ui->pages->setCurrentWidget(colorPage);
 }
 
 void PreferencesWindow::OkPressed()

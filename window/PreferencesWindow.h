@@ -9,6 +9,10 @@ class QPushButton;
 class QStackedWidget;
 class QToolBar;
 
+namespace Ui {
+class PreferencesWindow;
+}
+
 class PreferencesWindow : public QMainWindow
 {
     Q_OBJECT
@@ -16,12 +20,13 @@ public:
     // Builds and shows the window, modal over the whole program; it deletes
     // itself when closed.
     explicit PreferencesWindow(ApplicationWindow *window);
+    ~PreferencesWindow() override;
 
-    QStackedWidget *Pages() const { return pages; }
-    QToolBar *ToolBar() const { return toolBar; }
+    QStackedWidget *Pages() const;
+    QToolBar *ToolBar() const;
     PreferencesColorPanel *ColorPage() const { return colorPage; }
-    QPushButton *OkButton() const { return okButton; }
-    QPushButton *CancelButton() const { return cancelButton; }
+    QPushButton *OkButton() const;
+    QPushButton *CancelButton() const;
 
 signals:
     // Every page applies its settings.
@@ -34,10 +39,7 @@ public slots:
     void CancelPressed();
 
 private:
+    Ui::PreferencesWindow *ui;
     ApplicationWindow *mainWindow;
-    QToolBar *toolBar;
-    QStackedWidget *pages;
     PreferencesColorPanel *colorPage;
-    QPushButton *okButton;
-    QPushButton *cancelButton;
 };

@@ -5,16 +5,18 @@
 #include "window/ApplicationWindow.h"
 #include "window/StartPageTopics.h"
 
-#include <QAction>
+#include "ui_StartPage.h"
+
 #include <QBitmap>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 
-StartPage::StartPage(ApplicationWindow *window) : QWidget(window), mainWindow(window)
+StartPage::StartPage(ApplicationWindow *window) : QWidget(window), ui(new Ui::StartPage), mainWindow(window)
 {
     mainWindow->DisableAllActions();
+    ui->setupUi(this);
 
     QPixmap picture = qPixmapFromMimeSource(QStringLiteral("StartPage.png"));
     {
@@ -35,39 +37,19 @@ StartPage::StartPage(ApplicationWindow *window) : QWidget(window), mainWindow(wi
     if (picture.hasAlphaChannel())
         setMask(picture.mask());
 
+    // The form places the texts; the page's own style gives them their looks.
     const QColor red(199, 24, 24);
     const QColor grey(155, 155, 155);
-    AddLabel(this, tr("Getting started"), QRect(320, 80, 270, 30), red);
-    topics << AddTopic(tr("New worksheet"), this, QRect(360, 120, 230, 20), grey);
-    topics << AddTopic(tr("Open worksheet"), this, QRect(360, 145, 230, 20), grey);
-    AddLabel(this, tr("Support"), QRect(320, 180, 270, 30), red);
-    topics << AddTopic(tr("Manual"), this, QRect(360, 220, 230, 20), grey);
-    topics << AddTopic(tr("Ask us a question"), this, QRect(360, 245, 230, 20), grey);
-    connect(topics.at(0), &StartPageTopics::Clicked, this, &StartPage::Topic1Pressed);
-    connect(topics.at(1), &StartPageTopics::Clicked, this, &StartPage::Topic2Pressed);
-    connect(topics.at(2), &StartPageTopics::Clicked, this, &StartPage::Topic6Pressed);
-    connect(topics.at(3), &StartPageTopics::Clicked, this, &StartPage::Topic8Pressed);
-
-    tickBox = new QCheckBox(tr("Don't show this again", "NOTE: 'this' refers to the 'Welcome Page'. Take this into "
-                                                        "account when defining the gender in your own language."),
-                            this);
-    SetLabelStyle(tickBox, QRect(30, 406, 230, 20), 8, QColor(172, 172, 172));
-    connect(tickBox, &QCheckBox::pressed, this, &StartPage::TickBoxPressed);
-
-    closeButton = new QPushButton(tr("&Close"), this);
-    closeButton->setGeometry(530, 406, 91, 25);
-    QPalette button = closeButton->palette();
+    for (QLabel *title : {ui->gettingStartedLabel, ui->supportLabel})
+        SetLabelStyle(title, title->geometry(), 18, red);
+    topics = {ui->newWorksheetLink, ui->openWorksheetLink, ui->manualLink, ui->questionLink, ui->supportArea};
+    for (StartPageTopics *topic : topics)
+        SetLabelStyle(topic, topic->geometry(), 12, topic == ui->supportArea ? QColor() : grey);
+    SetLabelStyle(ui->tickBox, ui->tickBox->geometry(), 8, QColor(172, 172, 172));
+    QPalette button = ui->closeButton->palette();
     button.setColor(QPalette::Button, button.color(QPalette::Base));
-    closeButton->setPalette(button);
-    connect(closeButton, &QPushButton::clicked, this, &StartPage::ClosePressed);
-
-    // The painted support caption is a link of its own.
-    StartPageTopics *support = AddTopic(QString(), this, QRect(21, 437, 182, 45), QColor());
-    topics << support;
-    connect(support, &StartPageTopics::Clicked, this, [this] {
-        mainWindow->TechSupport();
-        ClosePressed();
-    });
+    ui->closeButton->setPalette(button);
+    connect(ui->supportArea, &StartPageTopics::Clicked, this, &StartPage::SupportAreaPressed);
 
     move((mainWindow->width() - width()) / 2, (mainWindow->height() - height()) / 2);
     show();
@@ -77,6 +59,17 @@ StartPage::StartPage(ApplicationWindow *window) : QWidget(window), mainWindow(wi
 StartPage::~StartPage()
 {
     mainWindow->RestoreActions();
+    delete ui;
+}
+
+QPushButton *StartPage::CloseButton() const
+{
+    return ui->closeButton;
+}
+
+QCheckBox *StartPage::TickBox() const
+{
+    return ui->tickBox;
 }
 
 void StartPage::SetLabelStyle(QWidget *widget, const QRect &geometry, int pointSize, const QColor &color)
@@ -90,20 +83,6 @@ void StartPage::SetLabelStyle(QWidget *widget, const QRect &geometry, int pointS
     widget->setFont(QFont(QStringLiteral("Verdana"), pointSize, QFont::Normal));
 }
 
-QLabel *StartPage::AddLabel(QWidget *parent, const QString &text, const QRect &geometry, const QColor &color)
-{
-    auto *label = new QLabel(text, parent);
-    SetLabelStyle(label, geometry, 18, color);
-    return label;
-}
-
-StartPageTopics *StartPage::AddTopic(const QString &text, QWidget *parent, const QRect &geometry, const QColor &color)
-{
-    auto *topic = new StartPageTopics(text, parent);
-    SetLabelStyle(topic, geometry, 12, color);
-    return topic;
-}
-
 void StartPage::ClosePressed()
 {
     hide();
@@ -114,7 +93,7 @@ void StartPage::ClosePressed()
 void StartPage::TickBoxPressed()
 {
     // The box has not toggled yet: ticking it turns the flag off.
-    mainWindow->showStartPage = tickBox->isChecked();
+    mainWindow->showStartPage = ui->tickBox->isChecked();
 }
 
 void StartPage::Topic1Pressed()
@@ -132,12 +111,17 @@ void StartPage::Topic2Pressed()
 void StartPage::Topic6Pressed()
 {
     ClosePressed();
-    mainWindow->Actions().manual->trigger();
+    mainWindow->Help();
 }
 
 void StartPage::Topic8Pressed()
 {
     ClosePressed();
-    if (QAction *support = mainWindow->Actions().support)
-        support->trigger();
+    mainWindow->TechSupport();
+}
+
+void StartPage::SupportAreaPressed()
+{
+    mainWindow->TechSupport();
+    ClosePressed();
 }

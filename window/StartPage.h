@@ -7,9 +7,12 @@
 
 class ApplicationWindow;
 class QCheckBox;
-class QLabel;
 class QPushButton;
 class StartPageTopics;
+
+namespace Ui {
+class StartPage;
+}
 
 class StartPage : public QWidget
 {
@@ -20,16 +23,15 @@ public:
     // The window's actions come back with the page's going.
     ~StartPage() override;
 
-    QPushButton *CloseButton() const { return closeButton; }
-    QCheckBox *TickBox() const { return tickBox; }
+    QPushButton *CloseButton() const;
+    QCheckBox *TickBox() const;
     // The links in their order: new worksheet, open worksheet, manual,
     // question, then the support area.
     QList<StartPageTopics *> Topics() const { return topics; }
 
+    // Places the widget and gives it the page's font ("Verdana", normal
+    // weight) at the size and, when valid, the text colour.
     static void SetLabelStyle(QWidget *widget, const QRect &geometry, int pointSize, const QColor &color);
-    static QLabel *AddLabel(QWidget *parent, const QString &text, const QRect &geometry, const QColor &color);
-    static StartPageTopics *AddTopic(const QString &text, QWidget *parent, const QRect &geometry,
-                                     const QColor &color);
 
 private slots:
     void ClosePressed();
@@ -40,8 +42,10 @@ private slots:
     void Topic8Pressed();
 
 private:
+    // The painted support caption is a link of its own.
+    void SupportAreaPressed();
+
+    Ui::StartPage *ui;
     ApplicationWindow *mainWindow;
-    QPushButton *closeButton;
-    QCheckBox *tickBox;
     QList<StartPageTopics *> topics;
 };

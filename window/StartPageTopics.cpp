@@ -8,6 +8,16 @@ StartPageTopics::StartPageTopics(const QString &value, QWidget *parent) : QWidge
 {
 }
 
+StartPageTopics::StartPageTopics(QWidget *parent) : QWidget(parent)
+{
+}
+
+void StartPageTopics::setText(const QString &value)
+{
+    text = value;
+    update();
+}
+
 void StartPageTopics::enterEvent(QEvent *event)
 {
     QWidget::enterEvent(event);

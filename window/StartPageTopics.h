@@ -7,10 +7,14 @@
 class StartPageTopics : public QWidget
 {
     Q_OBJECT
+    Q_PROPERTY(QString text READ Text WRITE setText)
 public:
     StartPageTopics(const QString &text, QWidget *parent);
+    // An empty line, for the forms that give it its text afterwards.
+    explicit StartPageTopics(QWidget *parent = nullptr);
 
     QString Text() const { return text; }
+    void setText(const QString &value);
 
 signals:
     // A press and release of the mouse inside the line.

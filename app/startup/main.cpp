@@ -189,6 +189,9 @@ int main(int argc, char *argv[])
         if (Quelvar::isOptionSet(QLatin1String(option)))
             start.instanceOptions << QStringLiteral("-%1=%2").arg(QLatin1String(option),
                                                                   Quelvar::optionValue(QLatin1String(option)));
+    start.support.manual = [&application] { application.openManual(); };
+    start.support.techSupport = [&application] { application.emailTechSupport(); };
+    start.support.liveHelp = [&application] { application.openKestrixURL(); };
     auto window = std::make_unique<ApplicationWindow>(start);
     application.setMainWidget(window.get(), [&window](const QString &file) {
         window->OpenFile(file, QString(), QString(), false);

@@ -124,12 +124,19 @@ void TestStartPage::linksCloseThePageFirst()
     QVERIFY(window.Actions().close->isEnabled());
     QVERIFY(window.menuBar()->isEnabled());
 
-    window.ShowWelcomePage();
-    page = window.CurrentStartPage();
-    QSignalSpy manual(window.Actions().manual, &QAction::triggered);
-    QTest::mouseClick(page->Topics().at(2), Qt::LeftButton);
-    QCOMPARE(manual.count(), 1);
-    QVERIFY(!window.CurrentStartPage());
+    // The manual and the support question go to the application's links,
+    // each after the page is gone.
+    QStringList opened;
+    window.supportLinks.manual = [&] { opened << (window.CurrentStartPage() ? "manual over page" : "manual"); };
+    window.supportLinks.techSupport = [&] { opened << (window.CurrentStartPage() ? "mail over page" : "mail"); };
+    for (int link : {2, 3}) {
+        window.ShowWelcomePage();
+        page = window.CurrentStartPage();
+        QTest::mouseClick(page->Topics().at(link), Qt::LeftButton);
+        QVERIFY(!window.CurrentStartPage());
+        Gone();
+    }
+    QCOMPARE(opened, QStringList({"manual", "mail"}));
 }
 
 void TestStartPage::releaseOutsideALinkDoesNothing()
@@ -168,11 +175,12 @@ void TestStartPage::supportAreaAsksForSupport()
     ApplicationWindow window;
     window.ShowWelcomePage();
     StartPage *page = window.CurrentStartPage();
-    QSignalSpy support(window.Actions().support, &QAction::triggered);
+    int mails = 0;
+    window.supportLinks.techSupport = [&] { ++mails; };
     StartPageTopics *area = page->Topics().last();
     QCOMPARE(area->geometry(), QRect(21, 437, 182, 45));
     QTest::mouseClick(area, Qt::LeftButton);
-    QCOMPARE(support.count(), 1);
+    QCOMPARE(mails, 1);
     QVERIFY(!window.CurrentStartPage());
 }
 

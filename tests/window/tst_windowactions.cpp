@@ -85,6 +85,7 @@ private slots:
     void editorSlotsSendTheirCodes();
     void toolBarTogglesIgnoreAbsentToolBars();
     void aboutBoxLeavesTheWindowUsable();
+    void helpActionsReachTheSupportLinks();
     void solveCommandsRunOnTheTypedLine_data();
     void solveCommandsRunOnTheTypedLine();
     void explainOpensThePanelOnTheCurrentLine();
@@ -562,6 +563,23 @@ void TestWindowActions::windowShowsTitleAndStatusBar()
         painter.end();
         QVERIFY(shot.save(QDir(folder).filePath("mainwindow.png")));
     }
+}
+
+void TestWindowActions::helpActionsReachTheSupportLinks()
+{
+    SetPackage(false);
+    ApplicationWindow window;
+    QStringList opened;
+    window.supportLinks = {[&] { opened << "manual"; }, [&] { opened << "mail"; }, [&] { opened << "live help"; }};
+    window.Actions().manual->trigger();
+    window.Actions().support->trigger();
+    window.Actions().liveHelp->trigger();
+    QCOMPARE(opened, QStringList({"manual", "mail", "live help"}));
+    // A window the start-up gave no links to opens nothing.
+    ApplicationWindow bare;
+    bare.Actions().manual->trigger();
+    bare.TechSupport();
+    QCOMPARE(opened.size(), 3);
 }
 
 QTEST_MAIN(TestWindowActions)
