@@ -111,6 +111,9 @@ enum MessageCode : int {
     kDeleteStepsBeforeGraphing = 272,
     kChangeSolveVariable = 273,
     kEditOriginalExpression = 274,
+    kStepCannotBeEdited = 200,
+    kDeleteLaterSteps = 275,
+    kCopyStepForOwnWork = 276,
     // The refusals of the manipulations and conversions.
     kScaleByZero = 13,
     kNotALogEquation = 52,

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "expr/LineStyle.h"
+#include "expr/SolutionParameters.h"
 
 #include <QString>
 
@@ -25,6 +26,11 @@ public:
     virtual void SetSolveActionsEnabled(bool on) { EnableSolveActions(on); }
     // Puts the check mark of "Check your work" on or off.
     virtual void SetManipulateChecked(bool on) { Q_UNUSED(on); }
+    // Whether "Check your work" is on: the user is writing his own step.
+    virtual bool ManipulateChecked() const { return false; }
+    virtual void SetManipulateEnabled(bool on) { Q_UNUSED(on); }
+    // The problem's solution settings become the window's (a tab change).
+    virtual void ShowSolutionParameters(const SolutionParameters &parameters) { Q_UNUSED(parameters); }
     virtual void SetUndoEnabled(bool on) = 0;
     virtual void SetRedoEnabled(bool on) = 0;
     // Starts the caret blink anew (a single shot of 500 ms), or stops it.

@@ -20,6 +20,7 @@ class QDomDocument;
 class QDomElement;
 class PageWizard;
 class PrintSetup;
+class StringVectorSelector;
 class QKeyEvent;
 class QPrinter;
 class QMouseEvent;
@@ -60,6 +61,13 @@ public:
     void ShowGraph(Node_Object *tree) override;
     // AskQuestion over this page.
     bool AskCatalogueQuestion(int code) override;
+    // The "Solve for" chooser over the page; on acceptance the chosen names,
+    // joined by ",", are the problem's solve-for variable and the command
+    // that needed them runs again.
+    bool ChooseSolveVariables(const QString &title, const QString &label, const QStringList &names,
+                              int count) override;
+    void SolveForChanged(const QString &text, bool asked) override;
+    void SolveForEnabled(bool enabled) override;
 
     // --- The host of the graph windows it opens ------------------------------
     QObject *GraphHostObject() override;
@@ -106,6 +114,10 @@ public:
     // The notation setting changed: a finished solution is written again
     // in the notation now chosen (a wizard re-expresses its own result).
     virtual void ApplyNotation();
+    // The problem's solution settings become the window's (a tab change).
+    void SyncSolutionSettings();
+    // Tells the window's solve-for menu the problem's variable.
+    void UpdateSolveFor();
     // The problem's Real arithmetic setting.
     virtual void SetRealArithmetic(bool on);
     // The user chose another visibility level; stored is the window's
@@ -202,6 +214,9 @@ public slots:
 
 signals:
     void SetWorksheetNameSignal(const QString &name);
+    // more: the problem has more variables than it is solved for.
+    void UpdateSolveForSignal(const QString &variable, bool more);
+    void SetEnabledSolveForSignal(bool enable);
 
 protected:
     bool event(QEvent *event) override;
@@ -237,6 +252,8 @@ public:
     bool solveMode = false;
     int leftMargin = 60;
     bool lastRunAll = false; // the last run command was Simplify all
+    int pendingManipulation = 0; // a manipulation waiting for the "Solve for" choice
+    StringVectorSelector *solveForSelector = nullptr; // the "Solve for" chooser while it is open
 
 private:
     // The workspace differs from its file.
@@ -269,6 +286,18 @@ private:
     // After an edit: when the expression differs from the snapshot, the
     // workspace is changed and the snapshot becomes an undo state.
     void PushIfChanged(Tree_Object *line);
+    // The problem's whole solving state goes, its result tree with it.
+    void ResetWholeState();
+    // The command that waited for the "Solve for" choice runs again.
+    void ResumeAfterSolveFor();
+    // Index of the line showing the finished solution; the line count when
+    // no line shows it.
+    int ResultLineIndex() const;
+    // After a double click the page agreed to: the chosen step, or the copy
+    // made of it, takes the user's typing.
+    void OpenStepForEditing(Tree_Object *line, int index, QPoint point);
+    // A double click on the only line that did not open it: the problem starts afresh.
+    void ReopenOnlyLine();
     // Keys while the page is not editable: they scroll.
     void ScrollByKey(int key);
     // The panel's rounded frame and shadow, and the arrows from the previous

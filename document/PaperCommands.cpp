@@ -3,11 +3,15 @@
 #include "document/Paper.h"
 
 #include "app/MessageCodes.h"
+#include "app/ProductIdentity.h"
 #include "document/PageWindow.h"
 #include "document/PageWizard.h"
+#include "document/StringVectorSelector.h"
 #include "expr/Data.h"
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
+
+#include <QApplication>
 
 namespace
 {
@@ -30,15 +34,19 @@ void Paper::UpdateActions()
         return;
     if (line) {
         line->UpdateSelectionActions();
+        // A line the user types himself is his own step under "Check your work".
         if (line->typed) {
             mainWindow->RestartBlinkTimer();
             mainWindow->EnableSolveActions(false);
         } else {
             mainWindow->EnableSolveActions(true);
         }
+        mainWindow->SetManipulateChecked(line->typed);
     } else {
         mainWindow->EnableSolveActions(false);
+        mainWindow->SetManipulateChecked(false);
     }
+    mainWindow->SetVisibilityLevel(data->visibilityLevel);
 }
 
 void Paper::ApplyNotation()
@@ -57,6 +65,80 @@ void Paper::ApplyNotation()
 void Paper::SetRealArithmetic(bool on)
 {
     data->realArithmetic = on;
+}
+
+void Paper::SyncSolutionSettings()
+{
+    if (!mainWindow)
+        return;
+    SolutionParameters parameters;
+    parameters.arithmetic = data->realArithmetic ? 1 : 0;
+    parameters.systemMethod = data->systemMethod;
+    parameters.quadraticMethod = data->quadraticMethod;
+    parameters.inequalityNotation = data->UsesIntervalNotation() ? 1 : 0;
+    parameters.angleUnit = data->angleUnit;
+    parameters.showGraph = data->graphAfterSolution;
+    mainWindow->ShowSolutionParameters(parameters);
+}
+
+void Paper::UpdateSolveFor()
+{
+    const QString variable = data->SolveFor();
+    if (variable.isEmpty()) {
+        emit SetEnabledSolveForSignal(false);
+        return;
+    }
+    // The graphing process's own marker is no variable to show.
+    if (variable == QLatin1String("yg"))
+        return;
+    emit SetEnabledSolveForSignal(true);
+    emit UpdateSolveForSignal(variable, data->solveForAsked);
+}
+
+void Paper::SolveForChanged(const QString &text, bool asked)
+{
+    emit UpdateSolveForSignal(text, asked);
+}
+
+void Paper::SolveForEnabled(bool enabled)
+{
+    emit SetEnabledSolveForSignal(enabled);
+}
+
+bool Paper::ChooseSolveVariables(const QString &title, const QString &label, const QStringList &names, int count)
+{
+    if (QApplication::overrideCursor())
+        QApplication::restoreOverrideCursor();
+    solveForSelector = new StringVectorSelector(this, label, names, count);
+    solveForSelector->setWindowTitle(ProgramName + QStringLiteral(" - ") + title);
+    const bool accepted = solveForSelector->exec() == QDialog::Accepted;
+    const QStringList chosen(solveForSelector->chosen.cbegin(), solveForSelector->chosen.cend());
+    delete solveForSelector;
+    solveForSelector = nullptr;
+    if (!accepted)
+        return false;
+    const QString variable = chosen.join(QLatin1Char(','));
+    data->SetSolveFor(variable);
+    emit UpdateSolveForSignal(variable, true);
+    ResumeAfterSolveFor();
+    return true;
+}
+
+void Paper::ResumeAfterSolveFor()
+{
+    if (mainWindow && mainWindow->ManipulateChecked()) {
+        data->AppendUserStep();
+    } else if (wizard) {
+        // The wizard runs its own solution.
+    } else if (lastRunAll) {
+        SimplifyAll();
+    } else if (pendingManipulation) {
+        const int code = pendingManipulation;
+        pendingManipulation = 0;
+        data->Manipulate(code, false);
+    } else if (!mainWindow || mainWindow->WorkspaceKind() != 2) {
+        data->Simplify();
+    }
 }
 
 void Paper::SetVisibilityLevel(int level, int &stored)
@@ -130,11 +212,19 @@ void Paper::EditCommand(int code)
     PushIfChanged(line);
 }
 
+void Paper::ResetWholeState()
+{
+    // The reset only lets go of the result tree, which its callers may
+    // still hold; here nothing holds it any more.
+    data->SetResultTree(nullptr, true);
+    data->ResetState(true);
+}
+
 void Paper::RestartProblem(bool repaint)
 {
     data->RemoveLinesFrom(1);
     data->SetCurrentIndex(0);
-    data->ResetState(true);
+    ResetWholeState();
     data->SetSolveFor(QString());
     if (mainWindow)
         data->visibilityLevel = mainWindow->VisibilityLevel();
@@ -193,7 +283,7 @@ bool Paper::DropGraphingSteps()
         return false;
     data->RemoveLinesFrom(1);
     data->SetCurrentIndex(0);
-    data->ResetState(true);
+    ResetWholeState();
     solveMode = false;
     return true;
 }

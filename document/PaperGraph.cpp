@@ -20,8 +20,7 @@ void Paper::StartGraphing()
 {
     solveMode = false;
     // Graphing starts afresh: a solution found before is no result of it.
-    data->SetResultTree(nullptr, true);
-    data->ResetState(true);
+    ResetWholeState();
     data->graphMode = true;
 }
 

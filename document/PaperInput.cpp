@@ -279,41 +279,118 @@ void Paper::contentsMouseReleaseEvent(QMouseEvent *event)
 
 void Paper::contentsMouseDoubleClickEvent(QMouseEvent *event)
 {
-    if (explainPanel)
+    // While the user writes his own step, the steps stay as they are.
+    if (explainPanel || (mainWindow && mainWindow->ManipulateChecked()))
         return;
     MarkChanged();
     const int width = std::max(ContentsWidth(), viewport()->width());
     const int count = static_cast<int>(data->lines.size());
     for (int i = 0; i < count; ++i) {
         Tree_Object *line = data->lines[static_cast<size_t>(i)].get();
+        if (line->selecting && event->button() != Qt::RightButton)
+            line->ClearMarks();
         if (!line->visible || !ClickBand(line, width).contains(event->pos()))
             continue;
         data->SetCurrentIndex(i);
-        if (EditStep(line, i)) {
-            data->SetCurrentIndex(i);
-            data->ClearUndo();
-            editable = true;
-            line->ClickAt(event->pos().x(), event->pos().y());
-            UpdateProblem(line);
-        }
-        if (mainWindow)
-            mainWindow->RestartBlinkTimer();
+        if (wizard)
+            return;
+        if (EditStep(line, i))
+            OpenStepForEditing(line, i, event->pos());
+        else if (data->lines.size() == 1)
+            ReopenOnlyLine();
         return;
     }
 }
 
+void Paper::OpenStepForEditing(Tree_Object *line, int index, QPoint point)
+{
+    const size_t next = static_cast<size_t>(index) + 1;
+    if (next < data->lines.size()) {
+        const QRect below = data->lines[next]->rect;
+        ResizeContents(below.right() + 15, below.bottom() + 17);
+    }
+    data->SetCurrentIndex(index);
+    data->ClearUndo();
+    editable = true;
+    if (data->lines.size() > 1 && mainWindow) {
+        mainWindow->SetSolveActionsEnabled(false);
+        mainWindow->SetManipulateEnabled(true);
+        mainWindow->SetManipulateChecked(true);
+    }
+    if (index != 0 && !line->typed && next < data->lines.size()) {
+        // The user writes into the copy below the step he chose.
+        data->SetCurrentIndex(static_cast<int>(next));
+        UpdateProblem(data->CurrentLine());
+    } else {
+        line->ClickAt(point.x(), point.y());
+        UpdateProblem(line);
+    }
+    if (mainWindow)
+        mainWindow->RestartBlinkTimer();
+}
+
+void Paper::ReopenOnlyLine()
+{
+    ResetWholeState();
+    if (mainWindow) {
+        mainWindow->SetSolveActionsEnabled(true);
+        mainWindow->SetManipulateEnabled(true);
+        mainWindow->SetManipulateChecked(false);
+        mainWindow->RestartBlinkTimer();
+    }
+}
+
+int Paper::ResultLineIndex() const
+{
+    const int count = static_cast<int>(data->lines.size());
+    if (!data->resultTree)
+        return count;
+    for (int i = 0; i < count; ++i) {
+        const Tree_Object *line = data->lines[static_cast<size_t>(i)].get();
+        if (line->root && EqualTrees(line->root, data->resultTree))
+            return i;
+    }
+    return count;
+}
+
 bool Paper::EditStep(Tree_Object *line, int index)
 {
-    Q_UNUSED(line);
-    if (wizard || index != 0)
+    if (wizard)
         return false;
-    if (data->lines.size() == 1) {
-        data->ResetState(true);
+    if (index == 0) {
+        if (data->lines.size() == 1) {
+            ResetWholeState();
+            return true;
+        }
+        if (AskYesNo(this, kEditOriginalExpression)) {
+            editable = true;
+            RestartProblem(true);
+        }
+        return false;
+    }
+    // A step the user is already writing stays open.
+    if (line == data->CurrentLine() && line->typed && mainWindow && mainWindow->ManipulateChecked())
         return true;
+    const bool solved = data->resultTree && solveMode;
+    if (index < 0 || (solved && index >= ResultLineIndex())) {
+        ShowError(kStepCannotBeEdited);
+        return false;
     }
-    if (AskYesNo(this, kEditOriginalExpression)) {
-        editable = true;
-        RestartProblem(true);
+    const bool followed = static_cast<size_t>(index) + 1 < data->lines.size();
+    if (!followed && solved) {
+        ShowError(kStepCannotBeEdited);
+        return false;
     }
-    return false;
+    if (!AskYesNo(this, followed ? kDeleteLaterSteps : kCopyStepForOwnWork)) {
+        setFocus();
+        return false;
+    }
+    if (followed)
+        data->RemoveLinesFrom(index + 1);
+    data->SetCurrentIndex(index);
+    if (!AddEditableStep())
+        return false;
+    caretOn = true;
+    UpdateContents();
+    return true;
 }

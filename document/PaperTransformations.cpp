@@ -18,7 +18,11 @@ void Paper::Manipulate(int code)
         mainWindow->SetManipulateChecked(false);
         mainWindow->SetSolveActionsEnabled(true);
     }
-    if (data->Manipulate(code, false))
+    // A "Solve for" question on the way runs the manipulation again once answered.
+    pendingManipulation = code;
+    const bool changed = data->Manipulate(code, false);
+    pendingManipulation = 0;
+    if (changed)
         ShowLastLine();
     // A message shown on the way already gave the cursor back.
     if (QApplication::overrideCursor())

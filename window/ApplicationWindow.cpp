@@ -337,6 +337,16 @@ void ApplicationWindow::GiveSolutionParameters(Paper *page) const
     problem->graphAfterSolution = solutionParameters.showGraph;
 }
 
+void ApplicationWindow::ShowSolutionParameters(const SolutionParameters &parameters)
+{
+    SetArithmetics(parameters.arithmetic);
+    SetSystemMethod(parameters.systemMethod);
+    SetQuadraticMethod(parameters.quadraticMethod);
+    SetInequalityNotation(parameters.inequalityNotation);
+    SetAngleUnits(parameters.angleUnit);
+    SetShowGraph(parameters.showGraph);
+}
+
 void ApplicationWindow::RefreshCurrentPage()
 {
     if (Paper *page = CurrentPage())
@@ -502,6 +512,8 @@ void ApplicationWindow::TabChanged(QWidget *widget)
     if (!page)
         return;
     page->UpdateActions();
+    page->SyncSolutionSettings();
+    page->UpdateSolveFor();
     page->data->UpdateUndoActions();
 }
 
@@ -640,6 +652,11 @@ void ApplicationWindow::SetManipulateChecked(bool on)
 {
     if (workspaceKind == 0)
         actions.checkWork->setChecked(on);
+}
+
+bool ApplicationWindow::ManipulateChecked() const
+{
+    return actions.checkWork && actions.checkWork->isChecked();
 }
 
 QColor ApplicationWindow::ColorEntry(int index) const

@@ -143,8 +143,9 @@ public:
     void EnableSolveActions(bool on) override;
     void EnableVisibilityControl(bool on);
     void SetSolveActionsEnabled(bool on) override;
-    void SetManipulateEnabled(bool on);
+    void SetManipulateEnabled(bool on) override;
     void SetManipulateChecked(bool on) override;
+    bool ManipulateChecked() const override;
 
     // --- What the pages ask of the window ----------------------------------
     int WorkspaceKind() const override;
@@ -195,6 +196,8 @@ public:
     void SetShowGraph(bool on);
     // A new page's problem is solved the window's way.
     void GiveSolutionParameters(Paper *page) const;
+    // The page shown now says how its problem is solved: every setter gets its choice.
+    void ShowSolutionParameters(const SolutionParameters &parameters) override;
     // The current page shows its problem again after the notation changed.
     void RefreshCurrentPage();
 

@@ -32,7 +32,7 @@ Paper *TabWidget::AddProblemPage()
 {
     auto *page = new Paper(this, window);
     window->GiveSolutionParameters(page);
-    connect(page, &Paper::SetWorksheetNameSignal, this, &TabWidget::SetWorksheetName);
+    ConnectPage(page);
     addTab(page, NextProblemTitle());
     setCurrentWidget(page);
     page->viewport()->setFocus();
@@ -52,7 +52,7 @@ ProblemPaper *TabWidget::AddExamProblemPage(bool editable, bool enabled,
 {
     auto *page = new ProblemPaper(this, window, editable, enabled, source, answerCount);
     window->GiveSolutionParameters(page);
-    connect(page, &Paper::SetWorksheetNameSignal, this, &TabWidget::SetWorksheetName);
+    ConnectPage(page);
     addTab(page, NextProblemTitle());
     if (source && !source->name.isEmpty())
         page->SetWorksheetName(source->name);
@@ -68,12 +68,20 @@ ProblemTemplatePaper *TabWidget::AddTemplatePage()
 {
     auto *page = new ProblemTemplatePaper(this, window);
     window->GiveSolutionParameters(page);
-    connect(page, &Paper::SetWorksheetNameSignal, this, &TabWidget::SetWorksheetName);
+    ConnectPage(page);
     addTab(page, NextProblemTitle());
     page->show();
     page->viewport()->setFocus();
     setCurrentWidget(page);
     return page;
+}
+
+void TabWidget::ConnectPage(Paper *page)
+{
+    connect(page, &Paper::SetWorksheetNameSignal, this, &TabWidget::SetWorksheetName);
+    connect(page, &Paper::UpdateSolveForSignal, window, &ApplicationWindow::UpdateSolveFor);
+    connect(page, &Paper::SetEnabledSolveForSignal, window, &ApplicationWindow::SetEnabledSolveFor);
+    page->UpdateSolveFor();
 }
 
 void TabWidget::moveTab(int fromIndex, int toIndex)

@@ -43,6 +43,10 @@ public slots:
     void SetWorksheetName(const QString &name);
 
 private:
+    // The page's name goes to its tab, its solve-for variable to the
+    // window's menu, which then shows the page's state.
+    void ConnectPage(Paper *page);
+
     ApplicationWindow *window;
     TabBar *tabBar_;
     int nextNumber = 1;

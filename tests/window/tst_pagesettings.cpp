@@ -1,0 +1,127 @@
+// What a worksheet page and the window tell each other: the "Solve for" choice and menu, and the
+// solution settings when another tab shows.
+#include "app/PackageValues.h"
+#include "document/Paper.h"
+#include "document/StringVectorSelector.h"
+#include "expr/Data.h"
+#include "support/AnswerLines.h"
+#include "support/ModalDriver.h"
+#include "support/WindowWorksheet.h"
+#include "window/ApplicationWindow.h"
+#include "window/TabWidget.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QMenu>
+#include <QPushButton>
+#include <QtTest>
+
+using TestSupport::ModalDriver;
+
+namespace
+{
+
+QStringList MenuTexts(const QMenu *menu)
+{
+    QStringList texts;
+    for (const QAction *action : menu->actions())
+        texts << action->text();
+    return texts;
+}
+
+} // namespace
+
+class TestPageSettings : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void chosenVariableSolvesAndShowsInTheMenu();
+    void cancelledChoiceAddsNoStep();
+    void tabChangeGivesTheWindowThePagesSettings();
+};
+
+void TestPageSettings::init()
+{
+    PackageValues().clear();
+    AnswerLines::EnableAllTypes();
+    PackageValues()[QStringLiteral("action/Solve")] = true;
+}
+
+void TestPageSettings::chosenVariableSolvesAndShowsInTheMenu()
+{
+    WindowWorksheet sheet(QStringLiteral("x+y=3"));
+    QString title;
+    QStringList offered;
+    ModalDriver user;
+    user.Then("StringVectorSelector", [&](QWidget *dialog) {
+        auto *selector = static_cast<StringVectorSelector *>(dialog);
+        title = selector->windowTitle();
+        QComboBox *box = selector->boxes.first();
+        for (int i = 0; i < box->count(); ++i)
+            offered << box->itemText(i);
+        box->setCurrentIndex(box->findText(QStringLiteral("y")));
+        emit box->textActivated(QStringLiteral("y"));
+        selector->okButton->click();
+        return true;
+    });
+    sheet.window.Simplify();
+    QVERIFY(user.Finished());
+    QVERIFY(title.endsWith(QStringLiteral(" - Solve")));
+    QCOMPARE(offered, QStringList({"x", "y"}));
+    QCOMPARE(sheet.page->data->SolveFor(), QStringLiteral("y"));
+    QVERIFY(!sheet.page->solveForSelector);
+    // The command that asked went on with the choice.
+    QVERIFY(sheet.LineCount() > 1);
+    QCOMPARE(MenuTexts(sheet.window.SolveForMenu()).first(), QStringLiteral("y"));
+    QVERIFY(MenuTexts(sheet.window.SolveForMenu()).contains(QStringLiteral("Others...")));
+    QVERIFY(sheet.window.SolveForMenu()->menuAction()->isEnabled());
+}
+
+void TestPageSettings::cancelledChoiceAddsNoStep()
+{
+    WindowWorksheet sheet(QStringLiteral("x+y=3"));
+    ModalDriver user;
+    user.Then("StringVectorSelector", [](QWidget *dialog) {
+        static_cast<QDialog *>(dialog)->reject();
+        return true;
+    });
+    sheet.window.Simplify();
+    QVERIFY(user.Finished());
+    QCOMPARE(sheet.LineCount(), 1);
+    QVERIFY(sheet.page->data->SolveFor().isEmpty());
+    QVERIFY(!sheet.window.SolveForMenu()->menuAction()->isEnabled());
+}
+
+void TestPageSettings::tabChangeGivesTheWindowThePagesSettings()
+{
+    WindowWorksheet sheet(QStringLiteral("x=1"));
+    ApplicationWindow &window = sheet.window;
+    window.NewWorksheet();
+    Paper *second = window.PageAt(1);
+    QVERIFY(second);
+    auto *tabs = window.findChild<TabWidget *>();
+    tabs->setCurrentWidget(sheet.page);
+    second->data->realArithmetic = true;
+    second->data->quadraticMethod = 2;
+    second->data->systemMethod = 1;
+    second->data->angleUnit = 1;
+    second->data->intervalNotation = false;
+    second->data->graphAfterSolution = true;
+    tabs->setCurrentWidget(second);
+    QCOMPARE(window.solutionParameters.arithmetic, 1);
+    QCOMPARE(window.solutionParameters.quadraticMethod, 2);
+    QCOMPARE(window.solutionParameters.systemMethod, 1);
+    QCOMPARE(window.solutionParameters.angleUnit, 1);
+    QCOMPARE(window.solutionParameters.inequalityNotation, 0);
+    QVERIFY(window.solutionParameters.showGraph);
+    // The first page's own settings come back with its tab.
+    tabs->setCurrentWidget(sheet.page);
+    QCOMPARE(window.solutionParameters.arithmetic, sheet.page->data->realArithmetic ? 1 : 0);
+    QCOMPARE(window.solutionParameters.quadraticMethod, sheet.page->data->quadraticMethod);
+    QCOMPARE(second->data->quadraticMethod, 2);
+}
+
+QTEST_MAIN(TestPageSettings)
+#include "tst_pagesettings.moc"
