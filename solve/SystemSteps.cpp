@@ -417,6 +417,28 @@ void EliminationStep(SolverRecord &record, Node_Object *&system, bool &changed,
     });
 }
 
+Node_Object *AddEquationInto(Node_Object *target, const Node_Object *added)
+{
+    Tree_Object *line = target->owner;
+    Node_Object *addedLeft = DetachedCopy(added->firstChild);
+    Node_Object *addedRight = DetachedCopy(added->lastChild);
+    Node_Object::SetOwnerRecursive(line, addedLeft);
+    Node_Object::SetOwnerRecursive(line, addedRight);
+    Node_Object *targetLeft = Unlinked(target->firstChild);
+    Node_Object *targetRight = Unlinked(target->firstChild);
+
+    Node_Object *left = NodeBuilder::Operator(NodeType::Plus, line);
+    AppendChild(left, targetLeft);
+    AppendChild(left, addedLeft);
+    Node_Object *right = NodeBuilder::Operator(NodeType::Plus, line);
+    AppendChild(right, targetRight);
+    AppendChild(right, addedRight);
+    Node_Object *sum = NodeBuilder::Relation(NodeType::Equal, line);
+    AppendChild(sum, left);
+    AppendChild(sum, right);
+    return ReplaceSubtree(target, sum);
+}
+
 void AddEquationsStep(SolverRecord &record, Node_Object *&system, bool &changed,
                       const QString &)
 {
@@ -424,23 +446,8 @@ void AddEquationsStep(SolverRecord &record, Node_Object *&system, bool &changed,
     Node_Object *last = system->lastChild;
     if (!first || first == last || first->childCount != 2 || last->childCount != 2)
         return;
-    Tree_Object *line = system->owner;
     RewriteStep step(*record.context, system, "AddEquations", kSystemLevel);
-    Node_Object *left1 = DetachedCopy(first->firstChild);
-    Node_Object *right1 = DetachedCopy(first->lastChild);
-    Node_Object *left2 = Unlinked(last->firstChild);
-    Node_Object *right2 = Unlinked(last->firstChild);
-
-    Node_Object *left = NodeBuilder::Operator(NodeType::Plus, line);
-    AppendChild(left, left2);
-    AppendChild(left, left1);
-    Node_Object *right = NodeBuilder::Operator(NodeType::Plus, line);
-    AppendChild(right, right2);
-    AppendChild(right, right1);
-    Node_Object *sum = NodeBuilder::Relation(NodeType::Equal, line);
-    AppendChild(sum, left);
-    AppendChild(sum, right);
-    ReplaceSubtree(last, sum);
+    AddEquationInto(last, first);
 
     changed = true;
     ++system->stage;

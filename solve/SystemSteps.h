@@ -38,6 +38,9 @@ void MatchTermOrderStep(SolverRecord &record, Node_Object *&system, bool &change
 // every product side ends in a variable.
 void EliminationStep(SolverRecord &record, Node_Object *&system, bool &changed,
                      const QString &names);
+// The target equation becomes L + L' = R + R' with the added equation's
+// sides (copies) after its own; returns the new equation in its place.
+Node_Object *AddEquationInto(Node_Object *target, const Node_Object *added);
 // The last equation becomes the sum of itself and the first one.
 void AddEquationsStep(SolverRecord &record, Node_Object *&system, bool &changed,
                       const QString &names);

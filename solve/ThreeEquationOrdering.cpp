@@ -406,25 +406,9 @@ void ScaleEquationPairStep(SolverRecord &record, Node_Object *&system, Node_Obje
 void AddEquationPairStep(SolverRecord &record, Node_Object *&system, Node_Object *&a,
                          Node_Object *&b, bool &changed, const QString &)
 {
-    Tree_Object *line = system->owner;
     RewriteStep step(*record.context, system, "AddEquations", kAddLevel);
-    Node_Object *leftB = DetachedCopy(b->firstChild);
-    Node_Object *rightB = DetachedCopy(b->lastChild);
-    Node_Object::SetOwnerRecursive(line, leftB);
-    Node_Object::SetOwnerRecursive(line, rightB);
-    Node_Object *leftA = Unlinked(a->firstChild);
-    Node_Object *rightA = Unlinked(a->firstChild);
-
-    Node_Object *left = NodeBuilder::Operator(NodeType::Plus, line);
-    AppendChild(left, leftA);
-    AppendChild(left, leftB);
-    Node_Object *right = NodeBuilder::Operator(NodeType::Plus, line);
-    AppendChild(right, rightA);
-    AppendChild(right, rightB);
-    Node_Object *sum = NodeBuilder::Relation(NodeType::Equal, line);
-    AppendChild(sum, left);
-    AppendChild(sum, right);
-    a = ReplaceSubtree(a, sum);
+    a = AddEquationInto(a, b);
+    Node_Object *sum = a;
 
     changed = true;
     ++system->stage;
