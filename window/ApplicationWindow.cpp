@@ -906,6 +906,7 @@ void ApplicationWindow::CreateWorkspaceTabs()
 
 void ApplicationWindow::NewWorksheet()
 {
+    CloseStartPage();
     if (!tabWidget) {
         workspaceKind = 0;
         CreateWorkspaceTabs();

@@ -124,6 +124,9 @@ public:
     // The start page while it is shown, else null.
     StartPage *CurrentStartPage() const;
     void StartPageClosed();
+    // Hides and deletes the start page at once when it is shown, so that no
+    // workspace opens underneath it.
+    void CloseStartPage();
     QMenu *FormulasMenu() const { return formulasMenu; }
     // The View menu's entry of toolbar 1 to 4; null when it has none.
     QAction *ToolBarEntry(int index) const { return toolBarEntries[static_cast<size_t>(index - 1)]; }

@@ -22,7 +22,6 @@
 #include "document/files/XhtmlExport.h"
 #include "expr/Data.h"
 #include "platform/ExamLockFile.h"
-#include "window/StartPage.h"
 #include "window/TabWidget.h"
 #include "wizard/WizardCatalogue.h"
 
@@ -422,6 +421,7 @@ bool ApplicationWindow::OpenDocumentBytes(const QString &name, bool readOk, cons
 void ApplicationWindow::OpenFile(const QString &file, const QString &caption,
                                  const QString &context, bool readOnly)
 {
+    CloseStartPage();
     if (tabWidget) {
         QStringList options;
         if (readOnly)
@@ -538,6 +538,7 @@ QString ApplicationWindow::AskSaveFileName(const QString &filter, const QString 
 
 void ApplicationWindow::NewWorkspace()
 {
+    CloseStartPage();
     if (tabWidget) {
         StartNewInstance({QStringLiteral("nws")});
         return;
@@ -548,6 +549,7 @@ void ApplicationWindow::NewWorkspace()
 
 void ApplicationWindow::NewExam()
 {
+    CloseStartPage();
     if (tabWidget) {
         StartNewInstance({QStringLiteral("npr")});
         return;
@@ -558,11 +560,7 @@ void ApplicationWindow::NewExam()
 
 void ApplicationWindow::addProblem()
 {
-    if (startPage) {
-        startPage->hide();
-        startPage->deleteLater();
-        startPage = nullptr;
-    }
+    CloseStartPage();
     if (tabWidget) {
         if (workspaceKind == 2) {
             tabWidget->blockSignals(true);
@@ -606,6 +604,7 @@ void ApplicationWindow::CreateExamTabs()
 
 void ApplicationWindow::NewTemplate()
 {
+    CloseStartPage();
     if (tabWidget) {
         StartNewInstance({QStringLiteral("npt")});
         return;

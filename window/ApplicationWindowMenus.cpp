@@ -295,6 +295,17 @@ void ApplicationWindow::StartPageClosed()
     startPage = nullptr;
 }
 
+void ApplicationWindow::CloseStartPage()
+{
+    // Deleted now rather than later: its destructor gives the actions back,
+    // and the command that closed it then sets the ones it needs.
+    if (StartPage *page = startPage) {
+        startPage = nullptr;
+        page->hide();
+        delete page;
+    }
+}
+
 void ApplicationWindow::Help()
 {
     if (supportLinks.manual)

@@ -14,7 +14,6 @@
 #include "document/template/ProblemTemplateXml.h"
 #include "document/template/TemplateInstantiation.h"
 #include "expr/Data.h"
-#include "window/StartPage.h"
 #include "window/TabWidget.h"
 
 #include <QCoreApplication>
@@ -136,12 +135,7 @@ void ApplicationWindow::ImportProblemFile(const QString &file)
 bool ApplicationWindow::OpenProblemSetSource(const QString &file, const QString &command,
                                              QDomDocument &document, bool &showFirst)
 {
-    if (StartPage *page = startPage) {
-        // Gone at once, so the actions it gives back are set again below.
-        startPage = nullptr;
-        page->hide();
-        delete page;
-    }
+    CloseStartPage();
     if (tabWidget && workspaceKind != 2) {
         StartNewInstance({command, file});
         return false;

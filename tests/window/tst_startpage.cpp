@@ -58,6 +58,8 @@ private slots:
     void tickBoxDecidesTheNextStart();
     void supportAreaAsksForSupport();
     void onePageAtATime();
+    void newWorkspaceCommandsCloseThePage_data();
+    void newWorkspaceCommandsCloseThePage();
 };
 
 void TestStartPage::init()
@@ -192,6 +194,44 @@ void TestStartPage::onePageAtATime()
     window.ShowWelcomePage();
     QCOMPARE(window.CurrentStartPage(), first);
     QCOMPARE(window.findChildren<StartPage *>().size(), 1);
+}
+
+using WindowCommand = void (ApplicationWindow::*)();
+Q_DECLARE_METATYPE(WindowCommand)
+
+void TestStartPage::newWorkspaceCommandsCloseThePage_data()
+{
+    QTest::addColumn<WindowCommand>("command");
+    // "nws" on the command line runs the first one right after the start
+    // page was put up.
+    QTest::newRow("new worksheet") << &ApplicationWindow::NewWorksheet;
+    QTest::newRow("new workspace") << &ApplicationWindow::NewWorkspace;
+    QTest::newRow("new template") << &ApplicationWindow::NewTemplate;
+}
+
+// The start page was left over the new workspace's tabs, which then stayed
+// disabled under it.
+void TestStartPage::newWorkspaceCommandsCloseThePage()
+{
+    QFETCH(WindowCommand, command);
+    ApplicationWindow window;
+    window.resize(900, 700);
+    window.show();
+    window.ShowWelcomePage();
+    QPointer<StartPage> page = window.CurrentStartPage();
+    QVERIFY(page);
+    (window.*command)();
+    QVERIFY(!page);
+    QVERIFY(!window.CurrentStartPage());
+    QVERIFY(window.findChildren<StartPage *>().isEmpty());
+    QVERIFY(window.menuBar()->isEnabled());
+    auto *tabs = window.findChild<TabWidget *>();
+    QVERIFY(tabs);
+    QVERIFY(tabs->isEnabled());
+    QCOMPARE(tabs->count(), 1);
+    QVERIFY(window.CurrentPage());
+    QVERIFY(window.CurrentPage()->isEnabled());
+    QVERIFY(window.Actions().close->isEnabled());
 }
 
 QTEST_MAIN(TestStartPage)
