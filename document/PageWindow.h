@@ -22,6 +22,8 @@ public:
     virtual void MarkChanged() = 0;
     // Switches the solving actions (only a worksheet workspace has them on).
     virtual void EnableSolveActions(bool on) = 0;
+    // Nearly every action of the window and its "Solve for" menu on or off.
+    virtual void EnableAllActions(bool on) { Q_UNUSED(on); }
     // The solving actions together with the visibility control.
     virtual void SetSolveActionsEnabled(bool on) { EnableSolveActions(on); }
     // Puts the check mark of "Check your work" on or off.

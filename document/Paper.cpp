@@ -49,6 +49,32 @@ const int kFocusedStepBackground = 4;
 Paper::Paper(QWidget *parent, PageWindow *window)
     : ScrollView(parent), mainWindow(window), style(window), data(nullptr)
 {
+    SetUp();
+    data->AppendLine(new Tree_Object(leftMargin, topMargin, style, this, nullptr), true);
+    UpdateProblem(data->CurrentLine());
+    if (mainWindow && mainWindow->WorkspaceKind() == 0)
+        mainWindow->EnableSolveActions(true);
+    setFocus();
+}
+
+Paper::Paper(QWidget *parent, PageWindow *window, const PageWizardMaker &makeWizard,
+             bool enableSolveActions)
+    : ScrollView(parent), mainWindow(window), style(window), data(nullptr)
+{
+    SetUp();
+    // A sheet 297 wide and 600 long in the page's own resolution, from
+    // millimetres at 25 to the inch as the forms were drawn.
+    setGeometry(0, 0, logicalDpiX() * 297 / 25, logicalDpiY() * 600 / 25);
+    // The window itself switches them on only for a worksheet workspace.
+    if (enableSolveActions && mainWindow)
+        mainWindow->EnableSolveActions(true);
+    if (makeWizard)
+        wizard = makeWizard(this, data);
+    show();
+}
+
+void Paper::SetUp()
+{
     // The page paints every exposed pixel itself.
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     viewport()->setAutoFillBackground(false);
@@ -60,17 +86,16 @@ Paper::Paper(QWidget *parent, PageWindow *window)
     }
     setFrameStyle(0);
     data = new Data(this);
-    data->AppendLine(new Tree_Object(leftMargin, topMargin, style, this, nullptr), true);
-    UpdateProblem(data->CurrentLine());
-    if (mainWindow && mainWindow->WorkspaceKind() == 0)
-        mainWindow->EnableSolveActions(true);
-    setFocus();
 }
 
 Paper::~Paper()
 {
     if (mainWindow)
         mainWindow->StopBlinkTimer();
+    // The wizard may still reach the page and its problem while it goes.
+    PageWizard *ownWizard = wizard;
+    wizard = nullptr;
+    delete ownWizard;
     // The panels report to the page while they go, so they go first.
     delete definitionView;
     definitionView = nullptr;
@@ -202,6 +227,11 @@ bool Paper::ExplanationPanelOpen() const
     return explainPanel != nullptr;
 }
 
+bool Paper::HasWizard() const
+{
+    return wizard != nullptr;
+}
+
 bool Paper::ExplanationShown() const
 {
     return wizard ? wizard->ExplanationShown() : explainPanel != nullptr;
@@ -264,6 +294,8 @@ void Paper::drawContents(QPainter *painter, int cx, int cy, int cw, int ch)
     const QRect exposed(cx, cy, cw, ch);
     painter->setRenderHint(QPainter::Antialiasing, false);
     painter->fillRect(exposed, Qt::white);
+    if (wizard)
+        wizard->PaintBackground(painter);
     const QRect band = CurrentLineBand();
     if (!band.isNull() && style)
         painter->fillRect(band, style->ColorEntry(kFocusedStepBackground));
@@ -280,6 +312,8 @@ void Paper::drawContents(QPainter *painter, int cx, int cy, int cw, int ch)
             line->Paint(painter);
     }
     DrawExplanationFrame(painter);
+    if (wizard)
+        wizard->PaintTexts(painter);
     painter->setRenderHint(QPainter::Antialiasing, false);
     DrawCaret(painter);
 }
@@ -400,6 +434,12 @@ void Paper::CloseExplanation()
     explainPanel = nullptr;
     delete panel;
     SetActionsForExplanation(false);
+    if (wizard) {
+        wizard->Refresh();
+        if (wizard->Topic() == PageWizardTopic::EvaluateLinearEquation ||
+            wizard->Topic() == PageWizardTopic::SyntheticDivision)
+            wizard->RestoreStepPositions();
+    }
     viewport()->update();
 }
 

@@ -2,6 +2,7 @@
 // clicks, and reports to the user.
 #pragma once
 
+#include "document/PageWizard.h"
 #include "document/ScrollView.h"
 #include "expr/LineHost.h"
 #include "graph/GraphHost.h"
@@ -18,7 +19,6 @@ class Node_Object;
 class PageWindow;
 class QDomDocument;
 class QDomElement;
-class PageWizard;
 class PrintSetup;
 class StringVectorSelector;
 class QKeyEvent;
@@ -35,6 +35,11 @@ public:
     // topMargin). window: the main window (may be null); its fonts and
     // colours are the lines' style.
     Paper(QWidget *parent, PageWindow *window);
+    // A wizard page: no line of its own, the size of a long sheet at the
+    // page's resolution, the wizard made by makeWizard and owned by the
+    // page. The solve actions go on when enableSolveActions is set.
+    Paper(QWidget *parent, PageWindow *window, const PageWizardMaker &makeWizard,
+          bool enableSolveActions);
     ~Paper() override;
 
     // --- The lines' host ---------------------------------------------------
@@ -68,6 +73,7 @@ public:
                               int count) override;
     void SolveForChanged(const QString &text, bool asked) override;
     void SolveForEnabled(bool enabled) override;
+    bool HasWizard() const override;
 
     // --- The host of the graph windows it opens ------------------------------
     QObject *GraphHostObject() override;
@@ -246,7 +252,7 @@ public:
     QRect selectionRect; // the rubber band while dragging
     bool buttonDown = false;
     bool dragging = false;        // the button is still held; keys wait meanwhile
-    PageWizard *wizard = nullptr; // not owned
+    PageWizard *wizard = nullptr; // owned; null on a plain worksheet
     QString worksheetName;
     bool digitExpected = false;
     bool solveMode = false;
@@ -256,6 +262,11 @@ public:
     StringVectorSelector *solveForSelector = nullptr; // the "Solve for" chooser while it is open
 
 private:
+    // What every page does first: the view, the focus, the problem.
+    void SetUp();
+    // One solving run of the wizard (Simplify, Graph, a replayed step):
+    // the page stops taking typing and the wizard's inputs are closed.
+    void RunWizardStep(bool replay);
     // The workspace differs from its file.
     void MarkChanged();
     // What every run command does first: no marks on the current line, no
@@ -296,6 +307,9 @@ private:
     // After a double click the page agreed to: the chosen step, or the copy
     // made of it, takes the user's typing.
     void OpenStepForEditing(Tree_Object *line, int index, QPoint point);
+    // After a double click the wizard agreed to: the step takes the user's
+    // typing and the solution no longer stands.
+    void OpenWizardStep(Tree_Object *line, QPoint point);
     // A double click on the only line that did not open it: the problem starts afresh.
     void ReopenOnlyLine();
     // Keys while the page is not editable: they scroll.
@@ -307,6 +321,9 @@ private:
     // Prints one line; when it runs off the paper a new printer page starts
     // and it and the shown lines after it move to the top.
     void PrintLine(Tree_Object *line, int &pageCounter, QPainter &painter, QPrinter &printer);
+    // The lines back in their places on the page, a wizard's steps where
+    // it keeps them, and the page repainted.
+    void RestoreAfterPrinting();
     // Boxes and numbers the parts of line that the steps of stepLine touch.
     void MarkStepParts(Tree_Object *stepLine, Tree_Object *line, QPainter &painter);
     // Switches the main window's actions off while a panel is open, and back.

@@ -6,6 +6,7 @@
 #include "app/MessageCatalogue.h"
 #include "app/ProductIdentity.h"
 #include "document/NodeXml.h"
+#include "document/PageWizard.h"
 #include "expr/Data.h"
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
@@ -47,6 +48,8 @@ void ShowPasteError(const QString &reason)
 void Paper::ClipboardOp(int code)
 {
     if (!editable && code != kCopy)
+        return;
+    if (code == kCopy && wizard && wizard->CopyToClipboard())
         return;
     MarkChanged();
     Tree_Object *line = data->CurrentLine();

@@ -30,6 +30,16 @@ void Paper::UpdateActions()
     if (!mainWindow)
         return;
     Tree_Object *line = data->CurrentLine();
+    if (wizard) {
+        // The wizard decides its own actions over the window's defaults.
+        mainWindow->EnableAllActions(!explainPanel);
+        mainWindow->SetManipulateChecked(false);
+        wizard->Refresh();
+        if (line)
+            line->UpdateSelectionActions();
+        mainWindow->SetVisibilityLevel(data->visibilityLevel);
+        return;
+    }
     if (explainPanel)
         return;
     if (line) {
@@ -129,7 +139,10 @@ void Paper::ResumeAfterSolveFor()
     if (mainWindow && mainWindow->ManipulateChecked()) {
         data->AppendUserStep();
     } else if (wizard) {
-        // The wizard runs its own solution.
+        if (lastRunAll)
+            wizard->SimplifyAll();
+        else
+            wizard->OkPressed();
     } else if (lastRunAll) {
         SimplifyAll();
     } else if (pendingManipulation) {
@@ -145,7 +158,26 @@ void Paper::SetVisibilityLevel(int level, int &stored)
 {
     if (Tree_Object *line = data->CurrentLine())
         line->ClearMarks();
-    if (data->lines.size() > 1) {
+    if (wizard && !data->lines.empty()) {
+        if (wizard->ChangeVisibility()) {
+            SetContentsPos(0, 0);
+            MarkChanged();
+            if (mainWindow)
+                mainWindow->SetVisibilityLevel(level);
+            stored = level;
+            RestartProblem(false);
+            wizard->VisibilityChanged();
+        } else {
+            if (mainWindow)
+                mainWindow->SetVisibilityLevel(stored);
+            setFocus();
+            UpdateContents();
+        }
+        if (wizard->Topic() == PageWizardTopic::EvaluateFunction && data->lines.size() > 1)
+            data->SetCurrentIndex(1);
+        return;
+    }
+    if (!wizard && data->lines.size() > 1) {
         if (!AskYesNo(this, kVisibilityResolve)) {
             if (mainWindow)
                 mainWindow->SetVisibilityLevel(stored);
@@ -169,6 +201,8 @@ void Paper::SetVisibilityLevel(int level, int &stored)
     stored = level;
     setFocus();
     UpdateContents();
+    if (wizard)
+        wizard->SetSolved(false);
 }
 
 void Paper::Undo()
@@ -243,6 +277,17 @@ void Paper::RestartProblem(bool repaint)
 
 bool Paper::ConfirmRestart()
 {
+    if (wizard) {
+        // An empty wizard page has nothing to lose.
+        if (data->lines.empty())
+            return true;
+        if (!wizard->AllowSolutionChange()) {
+            setFocus();
+            return false;
+        }
+        RestartProblem(true);
+        return true;
+    }
     if (data->lines.empty()) {
         setFocus();
         return false;
@@ -303,12 +348,22 @@ bool Paper::StartStepCommand()
     StartRun();
     if (wizard) {
         // The wizard's lines are its own solution: the page runs nothing on them.
-        editable = false;
-        lastRunAll = false;
-        viewport()->setFocus();
+        RunWizardStep(false);
         return false;
     }
     return LastLineComplete();
+}
+
+void Paper::RunWizardStep(bool solveStep)
+{
+    editable = false;
+    lastRunAll = false;
+    viewport()->setFocus();
+    wizard->SetInputsEditable(false);
+    if (solveStep)
+        wizard->SolveStep();
+    else
+        wizard->OkPressed();
 }
 
 void Paper::Simplify()
@@ -342,6 +397,10 @@ void Paper::SimplifyAll()
     if (wizard) {
         editable = false;
         setFocus();
+        wizard->SetInputsEditable(false);
+        wizard->SimplifyAll();
+        lastRunAll = true;
+        busy = wasBusy;
         return;
     }
     if (!LastLineComplete())
@@ -368,6 +427,11 @@ void Paper::NewProblem()
     MarkChanged();
     editable = true;
     CloseExplanation();
+    if (wizard) {
+        wizard->ClearWorksheet();
+        SetContentsPos(0, 0);
+        return;
+    }
     RestartProblem(true);
     QPoint origin(leftMargin, topMargin);
     if (!data->lines.empty())

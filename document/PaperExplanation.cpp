@@ -5,6 +5,7 @@
 #include "app/MessageCodes.h"
 #include "document/ExplainWidget.h"
 #include "document/PageWindow.h"
+#include "document/PageWizard.h"
 #include "expr/ColorTable.h"
 #include "expr/Data.h"
 #include "expr/Tree_Object.h"
@@ -57,6 +58,8 @@ void HorizontalHead(QPainter *painter, int y, int baseX, int tipX)
 
 void Paper::Explanation(bool fromLastStep)
 {
+    if (wizard && wizard->ShowOwnExplanation())
+        return;
     if (!data || data->lines.empty() || data->visibilityLevel == 0)
         return;
     Tree_Object *current = data->CurrentLine();
@@ -67,6 +70,20 @@ void Paper::Explanation(bool fromLastStep)
         current = data->CurrentLine();
     }
     const int index = data->IndexOfLine(current);
+    if (wizard && wizard->Topic() == PageWizardTopic::SyntheticDivision)
+        wizard->StoreStepPositions();
+    if (current && wizard && wizard->ExplanationNeeded()) {
+        // The wizard explains the line itself: no previous line, no arrows.
+        if (explainPanel)
+            return;
+        SetActionsForExplanation(true);
+        explainPanel = new ExplainWidget(this, nullptr, current, nullptr, viewport());
+        if (fromLastStep)
+            explainPanel->current = std::max(static_cast<int>(current->explanations.size()) - 1, 0);
+        explainPanel->ShowStep(QString());
+        viewport()->update();
+        return;
+    }
     if (!current || index <= 0)
         return;
     if (current->explanations.empty() || explainPanel) {
@@ -87,7 +104,7 @@ void Paper::Explanation(bool fromLastStep)
     explainPanel = new ExplainWidget(this, previous, current, stepLine, viewport());
     if (fromLastStep)
         explainPanel->current = static_cast<int>(current->explanations.size()) - 1;
-    explainPanel->ShowStep(QString());
+    explainPanel->ShowStep(wizard ? wizard->StepIntroText() : QString());
     viewport()->update();
 }
 
@@ -128,6 +145,10 @@ void Paper::DrawExplanationFrame(QPainter *painter)
                                    h + 2 * kFrameMargin),
                              kCornerRadius, kCornerRadius);
 
+    if (wizard && wizard->ExplanationNeeded()) {
+        painter->restore();
+        return;
+    }
     painter->setBrush(colour(kExplanationArrows));
     Tree_Object *previous = explainPanel->previousLine;
     Tree_Object *line = explainPanel->line;

@@ -4,6 +4,7 @@
 #include "app/MessageCodes.h"
 #include "app/WaitCursor.h"
 #include "document/PageWindow.h"
+#include "document/PageWizard.h"
 #include "document/PrintSetup.h"
 #include "expr/Data.h"
 #include "expr/Node_Object.h"
@@ -89,6 +90,7 @@ void Paper::GraphAll()
     if (wizard) {
         editable = false;
         setFocus();
+        wizard->SimplifyAll();
         restoreCursor();
         return;
     }
@@ -120,8 +122,6 @@ void Paper::GraphAll()
 }
 
 // --- The host of the graph windows ------------------------------------------------
-
-#include <memory>
 
 void Paper::ShowGraph(Node_Object *tree)
 {

@@ -4,6 +4,7 @@
 
 #include "app/MessageCodes.h"
 #include "document/PageWindow.h"
+#include "document/PageWizard.h"
 #include "expr/Data.h"
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
@@ -62,6 +63,8 @@ bool Paper::event(QEvent *event)
         // Tab and Backtab are the editor's (and a wizard's, between its
         // boxes); they never move the focus off the page.
         if (IsTab(key->key())) {
+            if (wizard)
+                wizard->KeyPressed(key);
             key->accept();
             return true;
         }
@@ -85,6 +88,8 @@ void Paper::focusInEvent(QFocusEvent *event)
 
 void Paper::keyPressEvent(QKeyEvent *event)
 {
+    if (wizard && !IsTab(event->key()) && wizard->KeyPressed(event))
+        return;
     if (dragging)
         return;
     const KeyInput key = KeyInput::FromKeyEvent(*event);
@@ -175,6 +180,8 @@ void Paper::PushIfChanged(Tree_Object *line)
 
 void Paper::contentsMousePressEvent(QMouseEvent *event)
 {
+    if (wizard && wizard->MousePressed(event))
+        return;
     ClickStep(event);
 }
 
@@ -292,8 +299,11 @@ void Paper::contentsMouseDoubleClickEvent(QMouseEvent *event)
         if (!line->visible || !ClickBand(line, width).contains(event->pos()))
             continue;
         data->SetCurrentIndex(i);
-        if (wizard)
+        if (wizard) {
+            if (wizard->StepChangeRequest(line, i))
+                OpenWizardStep(line, event->pos());
             return;
+        }
         if (EditStep(line, i))
             OpenStepForEditing(line, i, event->pos());
         else if (data->lines.size() == 1)
@@ -327,6 +337,19 @@ void Paper::OpenStepForEditing(Tree_Object *line, int index, QPoint point)
     }
     if (mainWindow)
         mainWindow->RestartBlinkTimer();
+}
+
+void Paper::OpenWizardStep(Tree_Object *line, QPoint point)
+{
+    data->SetCurrentLine(line);
+    data->ClearUndo();
+    ResetWholeState();
+    wizard->SetSolved(false);
+    editable = true;
+    if (mainWindow)
+        mainWindow->RestartBlinkTimer();
+    line->ClickAt(point.x(), point.y());
+    UpdateProblem(line);
 }
 
 void Paper::ReopenOnlyLine()

@@ -3,6 +3,7 @@
 #include "document/Paper.h"
 
 #include "app/WaitCursor.h"
+#include "document/PageWizard.h"
 #include "document/PrintSetup.h"
 #include "explain/DrawLabelBox.h"
 #include "explain/RenderExplanationStep.h"
@@ -54,7 +55,10 @@ void Paper::RelayoutLines()
         Tree_Object *line = owned.get();
         if (!line->visible)
             continue;
-        if (!previous) {
+        if (!previous && wizard) {
+            // The first step stands below the wizard's form.
+            wizard->PlaceFirstStep();
+        } else if (!previous) {
             Paper::PlaceLine(line, leftMargin, topMargin);
             UpdateProblem(line);
         } else {
@@ -90,13 +94,16 @@ void Paper::PrintLine(Tree_Object *line, int &pageCounter, QPainter &painter, QP
 void Paper::Print(QPainter &painter, QPrinter &printer, PrintSetup &setup)
 {
     WaitCursor cursor;
+    if (wizard) {
+        wizard->StoreStepPositions();
+        wizard->PrintWithoutExplanation(painter, printer, setup.pageWidth);
+    }
     setup.PrintTitle(painter);
     int pageCounter = 1;
     for (const auto &line : data->lines)
         if (line->visible)
             PrintLine(line.get(), pageCounter, painter, printer);
-    RelayoutLines();
-    viewport()->update();
+    RestoreAfterPrinting();
 }
 
 void Paper::MarkStepParts(Tree_Object *stepLine, Tree_Object *line, QPainter &painter)
@@ -171,14 +178,30 @@ void Paper::PrintLines(Tree_Object *stepLine, int &y, int &pageCounter, QPainter
 void Paper::PrintWithExplanations(QPainter &painter, QPrinter &printer, PrintSetup &setup)
 {
     WaitCursor cursor;
+    if (wizard) {
+        wizard->StoreStepPositions();
+        if (wizard->PrintsItself()) {
+            setup.PrintTitle(painter);
+            wizard->PrintSolution(painter, printer, setup.pageWidth);
+            RestoreAfterPrinting();
+            return;
+        }
+    }
     int pageCounter = 1;
     int step = 0;
     painter.setFont(QFont(QStringLiteral("Arial"), 10));
+    if (wizard) {
+        if (wizard->ShouldPrintInputs())
+            wizard->PrintWithoutExplanation(painter, printer, setup.pageWidth);
+        wizard->PrintFirstExplanation(pageCounter, painter, printer, setup);
+    }
 
     setup.PrintTitle(painter);
     int index = data->NextVisibleIndex(-1);
-    if (index < 0)
+    if (index < 0) {
+        RestoreAfterPrinting();
         return;
+    }
     Tree_Object *line = data->lines[static_cast<size_t>(index)].get();
     line->printing = true;
     line->Paint(&painter);
@@ -191,13 +214,16 @@ void Paper::PrintWithExplanations(QPainter &painter, QPrinter &printer, PrintSet
     const int count = static_cast<int>(data->lines.size());
     for (int guard = 0; guard <= count; ++guard) {
         PrintLine(line, pageCounter, painter, printer);
+        int extraHeight = 0;
+        if (wizard)
+            wizard->PrintStepExtra(index, LineBottom(line), extraHeight, painter, printer, setup);
         const int nextIndex = data->NextVisibleIndex(index);
         if (nextIndex < 0)
             break;
         Tree_Object *next = data->lines[static_cast<size_t>(nextIndex)].get();
 
         Tree_Object *stepLine = data->ExplanationLine(nextIndex);
-        int y = LineBottom(line) + kResultGap;
+        int y = LineBottom(line) + extraHeight + kResultGap;
         int rowHeight = 0;
         if (stepLine) {
             MarkStepParts(stepLine, line, painter);
@@ -220,6 +246,13 @@ void Paper::PrintWithExplanations(QPainter &painter, QPrinter &printer, PrintSet
         line = next;
         index = nextIndex;
     }
+    RestoreAfterPrinting();
+}
+
+void Paper::RestoreAfterPrinting()
+{
     RelayoutLines();
+    if (wizard)
+        wizard->RestoreStepPositions();
     viewport()->update();
 }

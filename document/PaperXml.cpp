@@ -3,6 +3,7 @@
 #include "document/Paper.h"
 
 #include "document/PageWindow.h"
+#include "document/PageWizard.h"
 #include "document/ProblemXml.h"
 #include "expr/Data.h"
 #include "expr/Tree_Object.h"
@@ -12,11 +13,19 @@
 
 void Paper::SaveXml(QDomDocument &document, QDomElement &parent)
 {
-    QDomElement page = document.createElement(QStringLiteral("Problem"));
+    QDomElement page = document.createElement(wizard ? QStringLiteral("wizard")
+                                                     : QStringLiteral("Problem"));
+    // The untranslated title, so that the worksheet opens in every language.
+    if (wizard)
+        page.setAttribute(QStringLiteral("type"), wizard->SavedTopicTitle());
     QDomElement name = document.createElement(QStringLiteral("name"));
     name.appendChild(document.createTextNode(worksheetName));
     page.appendChild(name);
     parent.appendChild(page);
+    if (wizard) {
+        wizard->WriteXml(document, page);
+        return;
+    }
     ProblemXml::WriteSolved(*data, solveMode, document, page);
     ProblemXml::WriteSolutionParameters(*data, document, page);
     ProblemXml::WriteLines(*data, document, page);
@@ -29,6 +38,10 @@ bool Paper::LoadXml(const QDomElement &element, QString *error)
     editable = false;
     QString ignored;
     QString &why = error ? *error : ignored;
+    if (wizard) {
+        wizard->ReadXml(element);
+        setFocus();
+    }
     // Mode, visibility and parameters come before the first "count", so the
     // replayed steps are made as they were when the page was saved.
     int position = 0;
@@ -41,8 +54,11 @@ bool Paper::LoadXml(const QDomElement &element, QString *error)
             Tree_Object *line = data->LastLine();
             if (child.attribute(QStringLiteral("transformed")) == QLatin1String("1"))
                 line->transformed = true;
-            else if (position > 0)
+            else if (position > 0) {
                 line->typed = true;
+                if (wizard)
+                    wizard->StepLoaded(line);
+            }
             ++position;
         } else if (tag == QLatin1String("count")) {
             bool number = false;
@@ -50,6 +66,15 @@ bool Paper::LoadXml(const QDomElement &element, QString *error)
             if (!number || steps <= 0)
                 continue;
             position += steps;
+            // Each saved step is one solving run of the wizard again.
+            for (int step = 0; step < steps && wizard; ++step) {
+                if (solveMode)
+                    RunWizardStep(true);
+                else
+                    Graph();
+            }
+            if (wizard)
+                continue;
             // Graph steps are not replayed here: a graphed page keeps its
             // saved lines.
             for (int step = 0; step < steps && solveMode; ++step)

@@ -1,20 +1,418 @@
-// The base class of every topic wizard.
+// The base class of every topic wizard: focus chain, clearing and editing the solution, and the
+// neutral answers to the page's calls.
 #include "wizard/WizardObject.h"
 
+#include "app/MessageCodes.h"
+#include "document/PageWindow.h"
 #include "document/Paper.h"
+#include "expr/ColorTable.h"
+#include "expr/Data.h"
+#include "expr/Tree_Object.h"
+#include "wizard/WizardFactory.h"
 
-WizardObject::WizardObject(Paper *page, Data *problem) : QObject(page), page(page), problem(problem)
+#include <QDomDocument>
+#include <QDomElement>
+#include <QKeyEvent>
+#include <QWidget>
+
+#include <algorithm>
+#include <initializer_list>
+
+namespace
 {
+
+// "All the steps will be deleted." (the catalogue adds its question).
+const int kDeleteAllSteps = 270;
+// Colour-table entries of the input boxes.
+const int kFocusedInputEntry = 4;
+const int kInputEntry = 5;
+// OkPressed is repeated at most this often by SimplifyAll; no topic's
+// solution comes near it, so only a topic that adds lines without end meets it.
+const int kMaxSolutionSteps = 10000;
+// Lines of LayoutSteps stand this far below the previous line's bottom.
+const int kStepSpacing = 100;
+
+bool IsOneOf(int topic, std::initializer_list<int> topics)
+{
+    for (const int each : topics)
+        if (topic == each)
+            return true;
+    return false;
 }
 
-WizardObject::~WizardObject() = default;
+// The topics whose first line the user types: the given line, parabola or graph.
+bool KeepsTypedFirstLine(int topic)
+{
+    return IsOneOf(topic, {13, 14, 15, 17, 18, 62});
+}
+
+// The topics whose steps are never opened for editing.
+bool StepsAreFixed(int topic)
+{
+    return (topic >= 1 && topic <= 5) || topic == 16 || (topic >= 35 && topic <= 38) ||
+           (topic >= 49 && topic <= 56);
+}
+
+} // namespace
+
+WizardObject::WizardObject(Paper *page, WizardType topic, Data *problem)
+    : QObject(page), page(page), problem(problem), topic(topic)
+{
+    if (!page)
+        return;
+    if (page->mainWindow)
+        page->mainWindow->RestartBlinkTimer();
+    page->caretOn = true;
+    page->UpdateContents();
+    page->editable = true;
+}
+
+WizardObject::~WizardObject()
+{
+    focusChain.clear();
+    stepPositions.clear();
+}
+
+// --- The focus chain -----------------------------------------------------------
+
+void WizardObject::AddToFocusChain(QWidget *widget)
+{
+    focusChain.append(widget);
+}
+
+void WizardObject::RemoveFromFocusChain(QWidget *widget)
+{
+    focusChain.removeAll(widget);
+}
+
+int WizardObject::FocusChainIndex(QWidget *widget) const
+{
+    for (int i = 0; i < focusChain.size(); ++i)
+        if (focusChain.at(i) == widget)
+            return i;
+    return -1;
+}
+
+int WizardObject::FocusInputAt(int index)
+{
+    if (focusChain.isEmpty()) {
+        focusIndex = 0;
+        return focusIndex;
+    }
+    const int count = focusChain.size();
+    focusIndex = index % count;
+    if (focusIndex < 0)
+        focusIndex += count;
+    if (QWidget *widget = focusChain.at(focusIndex))
+        widget->setFocus();
+    return focusIndex;
+}
+
+void WizardObject::FocusFirstInput()
+{
+    if (page) {
+        page->setFocus();
+        page->viewport()->setFocus();
+    }
+    FocusInputAt(focusIndex);
+}
+
+// --- The solution ----------------------------------------------------------------
+
+int WizardObject::SolutionIndex() const
+{
+    return KeepsTypedFirstLine(topic) ? 1 : 0;
+}
+
+bool WizardObject::HasSolution() const
+{
+    return problem && problem->LastIndex() >= SolutionIndex();
+}
+
+void WizardObject::FitContentsTo(const Tree_Object *line)
+{
+    if (page && line)
+        page->ResizeContents(line->rect.right() + 15, line->rect.bottom() + 17);
+}
+
+void WizardObject::ClearSolution()
+{
+    if (page)
+        page->CloseExplanation();
+    if (KeepsTypedFirstLine(topic))
+        problem->RemoveLinesFrom(1);
+    else if (topic == WizardProgressionTopic)
+        ConfirmClearSteps();
+    else
+        problem->RemoveLinesFrom(0);
+    if (!page)
+        return;
+    if (page->mainWindow)
+        page->mainWindow->MarkChanged();
+    const int last = problem->LastVisibleIndex();
+    if (last >= 0) {
+        FitContentsTo(problem->lines[static_cast<size_t>(last)].get());
+    } else {
+        page->ResizeContents(0, 0);
+        ResetWidgetPos();
+    }
+}
+
+void WizardObject::WriteCount(QDomDocument &document, QDomElement &element, int count)
+{
+    QDomElement child = document.createElement(QStringLiteral("count"));
+    child.appendChild(document.createTextNode(QString::number(count)));
+    element.appendChild(child);
+}
+
+void WizardObject::LayoutSteps(int x, int y)
+{
+    if (!page || problem->lines.empty())
+        return;
+    Tree_Object *line = nullptr;
+    for (const auto &owned : problem->lines) {
+        line = owned.get();
+        Paper::PlaceLine(line, x, y);
+        page->UpdateProblem(line);
+        y += line->size.descent + kStepSpacing;
+    }
+    if (line->size.baseline > page->ContentsHeight())
+        page->ResizeContents(page->ContentsWidth(), line->size.baseline + line->size.descent);
+    page->UpdateContents();
+}
+
+// --- What the page reads -------------------------------------------------------------
+
+int WizardObject::Topic() const
+{
+    return topic;
+}
+
+QString WizardObject::SavedTopicTitle() const
+{
+    return factory ? factory->getOriginalTopic() : getOriginalTopic(topic);
+}
+
+void WizardObject::SetInputsEditable(bool editable)
+{
+    inputsEditable = editable;
+}
+
+// --- The page's calls ---------------------------------------------------------------------
+
+void WizardObject::PaintTexts(QPainter *) {}
+
+void WizardObject::PaintBackground(QPainter *) {}
+
+void WizardObject::ResetWidgetPos() {}
+
+void WizardObject::Refresh()
+{
+    if (page && page->mainWindow)
+        page->mainWindow->EnableAllActions(false);
+}
 
 bool WizardObject::ExplanationShown()
 {
     return page && page->explainPanel != nullptr;
 }
 
+bool WizardObject::CopyToClipboard()
+{
+    return false;
+}
+
+void WizardObject::SolveStep()
+{
+    OkPressed();
+}
+
+void WizardObject::OkPressed() {}
+
+void WizardObject::SimplifyAll()
+{
+    for (int round = 0; round < kMaxSolutionSteps; ++round) {
+        const int before = problem->LastIndex();
+        OkPressed();
+        if (problem->LastIndex() == before)
+            return;
+    }
+}
+
+bool WizardObject::ConfirmClearSteps()
+{
+    if (problem->LastIndex() < 1)
+        return true;
+    if (!Paper::AskYesNo(page, kDeleteAllSteps))
+        return false;
+    problem->RemoveLinesFrom(1);
+    Refresh();
+    return true;
+}
+
+bool WizardObject::ShowOwnExplanation()
+{
+    return false;
+}
+
+bool WizardObject::MousePressed(QMouseEvent *)
+{
+    return false;
+}
+
+bool WizardObject::KeyPressed(QKeyEvent *event)
+{
+    int step = 0;
+    if (event->key() == Qt::Key_Backtab ||
+        (event->key() == Qt::Key_Tab && (event->modifiers() & Qt::ShiftModifier)))
+        step = -1;
+    else if (event->key() == Qt::Key_Tab)
+        step = 1;
+    if (step == 0 || !page)
+        return false;
+    QWidget *focused = page->focusWidget();
+    if (!focused)
+        return false;
+    // A widget outside the chain has index -1: Tab goes to the first input.
+    FocusInputAt(FocusChainIndex(focused) + step);
+    return true;
+}
+
+void WizardObject::SimplifyStep(Tree_Object *&, StepContext *) {}
+
+void WizardObject::Graph(StepContext *, int) {}
+
+void WizardObject::OptionSelected(int) {}
+
+void WizardObject::WriteXml(QDomDocument &, QDomElement &) {}
+
+void WizardObject::ReadXml(const QDomElement &) {}
+
+bool WizardObject::ExplanationNeeded()
+{
+    return false;
+}
+
+bool WizardObject::StepChangeRequest(Tree_Object *step, int index)
+{
+    if (StepsAreFixed(topic)) {
+        if (page)
+            page->ShowError(kStepCannotBeEdited);
+        return false;
+    }
+    if (!step)
+        return false;
+    if (index == 0) {
+        if (!ConfirmClearSteps())
+            return false;
+        FitContentsTo(problem->FirstLine());
+        return true;
+    }
+    if (step->typed && index < problem->LastIndex()) {
+        if (!Paper::AskYesNo(page, kDeleteAllSteps))
+            return false;
+        problem->RemoveLinesFrom(index + 1);
+        FitContentsTo(step);
+        return true;
+    }
+    return step->typed;
+}
+
+void WizardObject::PrintWithoutExplanation(QPainter &, QPrinter &, int) {}
+
+void WizardObject::PrintFirstExplanation(int &, QPainter &, QPrinter &, PrintSetup &) {}
+
+void WizardObject::PrintStepExtra(int, int, int &, QPainter &, QPrinter &, PrintSetup &) {}
+
+bool WizardObject::ShouldPrintInputs()
+{
+    return true;
+}
+
+bool WizardObject::PrintsItself()
+{
+    return false;
+}
+
+void WizardObject::PrintSolution(QPainter &, QPrinter &, int) {}
+
+void WizardObject::PlaceFirstStep() {}
+
+bool WizardObject::CanReuseData(WizardType)
+{
+    return false;
+}
+
+WizardData *WizardObject::CreateWizardData()
+{
+    return nullptr;
+}
+
+void WizardObject::SetSolved(bool) {}
+
+QString WizardObject::FunctionVariable()
+{
+    return QString();
+}
+
+void WizardObject::ClearWorksheet() {}
+
+bool WizardObject::ChangeVisibility()
+{
+    if (!Paper::AskYesNo(page, kVisibilityResolve))
+        return false;
+    ClearSolution();
+    SetSolved(false);
+    return true;
+}
+
+void WizardObject::VisibilityChanged() {}
+
+bool WizardObject::AllowSolutionChange()
+{
+    if (!Paper::AskYesNo(page, kLoseOldProblem))
+        return false;
+    ClearSolution();
+    SetSolved(false);
+    return true;
+}
+
 void WizardObject::NotationChanged() {}
+
+QColor WizardObject::FocusedInputColor()
+{
+    return page && page->style ? page->style->ColorEntry(kFocusedInputEntry)
+                               : ColorTable().Entry(kFocusedInputEntry);
+}
+
+QColor WizardObject::InputColor()
+{
+    return page && page->style ? page->style->ColorEntry(kInputEntry)
+                               : ColorTable().Entry(kInputEntry);
+}
+
+void WizardObject::StepLoaded(Tree_Object *) {}
+
+void WizardObject::StoreStepPositions()
+{
+    stepPositions.clear();
+    for (const auto &line : problem->lines)
+        stepPositions.append(QPoint(line->originX, line->originY));
+}
+
+void WizardObject::RestoreStepPositions()
+{
+    const int count = std::min(stepPositions.size(), static_cast<int>(problem->lines.size()));
+    for (int i = 0; i < count; ++i) {
+        Tree_Object *line = problem->lines[static_cast<size_t>(i)].get();
+        const QPoint at = stepPositions.at(i);
+        line->originX = at.x();
+        line->originY = at.y();
+        line->MoveTo(at.x(), at.y());
+    }
+}
+
+// --- The graph window's calls ---------------------------------------------------------
 
 QObject *WizardObject::GraphClientObject()
 {

@@ -38,7 +38,7 @@ void PageTest::wizardDecidesWhetherAnExplanationIsShown()
     LineHost *host = &page;
     Tree_Object *line = page.data->CurrentLine();
     QVERIFY(!host->ExplanationShown());
-    ExplainingWizard wizard(&page, page.data);
+    ExplainingWizard wizard(&page, WizardType(1), page.data);
     page.wizard = &wizard;
     QVERIFY(host->ExplanationShown());
     QCOMPARE(line->NodeTextColor(), window.ColorEntry(8));

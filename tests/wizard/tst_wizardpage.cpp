@@ -1,0 +1,676 @@
+// A worksheet page that holds a topic wizard: what the page hands to its wizard, and what the base
+// wizard does with the page's calls.
+#include "app/MessageCatalogue.h"
+#include "app/PackageValues.h"
+#include "document/NodeXml.h"
+#include "document/ExplainWidget.h"
+#include "document/Paper.h"
+#include "document/PrintSetup.h"
+#include "expr/Data.h"
+#include "expr/NodeTypes.h"
+#include "expr/Tree_Object.h"
+#include "graph/GraphData.h"
+#include "graph/Legend.h"
+#include "graph/Plot.h"
+#include "support/CountingPageWindow.h"
+#include "support/MessageBoxRecorder.h"
+#include "support/RecordingWizard.h"
+#include "support/StepHarness.h"
+#include "support/TreeText.h"
+#include "window/ApplicationWindow.h"
+#include "wizard/WizardCatalogue.h"
+#include "wizard/WizardFactoryFor.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDomDocument>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPointer>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace
+{
+
+// A wizard page of one topic in a window that counts the workspace changes;
+// message boxes are answered by the recorder.
+class WizardSheet
+{
+public:
+    explicit WizardSheet(int topic = 8) : factory(WizardType(topic))
+    {
+        window.kind = 0;
+        page = new Paper(
+            nullptr, &window,
+            [this](Paper *onPage, Data *problem) { return factory.create(onPage, problem); }, true);
+        page->resize(640, 480);
+        wizard = dynamic_cast<RecordingWizard *>(page->wizard);
+    }
+    ~WizardSheet() { delete page; }
+    WizardSheet(const WizardSheet &) = delete;
+    WizardSheet &operator=(const WizardSheet &) = delete;
+
+    // The wizard's solution gets count more lines, as its Simplify would make them.
+    void Solve(int count)
+    {
+        wizard->linesToAdd = count;
+        for (int i = 0; i < count; ++i)
+            wizard->OkPressed();
+        wizard->calls.clear();
+    }
+    int Lines() const { return static_cast<int>(page->data->lines.size()); }
+    Tree_Object *Line(int index) const { return page->data->lines[static_cast<size_t>(index)].get(); }
+    // A contents point inside the line at index.
+    QPoint On(int index) const
+    {
+        const Tree_Object *line = Line(index);
+        return QPoint(line->size.x + 2, line->size.baseline);
+    }
+    void Mouse(QEvent::Type type, QPoint contents)
+    {
+        const QPoint at = page->ContentsToViewport(contents);
+        QMouseEvent event(type, at, page->viewport()->mapToGlobal(at), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(page->viewport(), &event);
+    }
+
+    TestSupport::MessageBoxRecorder recorder;
+    CountingPageWindow window;
+    WizardFactoryFor<RecordingWizard> factory;
+    Paper *page = nullptr;
+    RecordingWizard *wizard = nullptr;
+};
+
+enum Command { Simplify, SimplifyAll, Graph, GraphAll, CheckSolution };
+
+} // namespace
+
+class TestWizardPage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void wizardPageHoldsItsWizard();
+    void runCommandsGoToTheWizard_data();
+    void runCommandsGoToTheWizard();
+    void simplifyAllStopsWhenNoLineIsAdded_data();
+    void simplifyAllStopsWhenNoLineIsAdded();
+    void paintingFramesTheLines();
+
+    void keysGoToTheWizardFirst();
+    void tabMovesAlongTheInputs();
+    void tabWithoutInputsFocusesNothing();
+    void mousePressGoesToTheWizardFirst();
+    void doubleClickAsksTheWizard();
+    void stepEditRules_data();
+    void stepEditRules();
+
+    void copyGoesToTheWizardFirst();
+    void explanationChoices();
+    void newProblemEmptiesTheInputs();
+    void visibilityChange();
+    void solutionSettingsAndNotation();
+    void clearSolutionByTopic();
+
+    void printing();
+    void printingWithExplanations();
+
+    void pageElementRoundTripsItsTopic();
+    void loadingReplaysSavedSteps_data();
+    void loadingReplaysSavedSteps();
+    void unknownWizardIsRefusedWithItsMessage();
+
+    void graphWindowOutlivesItsWizard();
+};
+
+void TestWizardPage::initTestCase()
+{
+    // Saved lines are read only in the node types the packages allow.
+    for (int code = 1; code < NodeType::Count; ++code)
+        PackageValues()[QStringLiteral("type/") + NodeTypeName(code)] = true;
+}
+
+void TestWizardPage::wizardPageHoldsItsWizard()
+{
+    auto sheet = std::make_unique<WizardSheet>();
+    QVERIFY(sheet->wizard);
+    QCOMPARE(sheet->wizard->parent(), sheet->page);
+    QCOMPARE(sheet->wizard->problem, sheet->page->data);
+    QCOMPARE(sheet->Lines(), 0);
+    QVERIFY(sheet->page->HasWizard());
+    QVERIFY(sheet->page->editable);
+    QPointer<RecordingWizard> wizard = sheet->wizard;
+    sheet.reset();
+    QVERIFY(wizard.isNull());
+
+    // A long sheet at the page's own resolution (1140 by 2304 at 96 dpi).
+    Paper page(nullptr, nullptr, PageWizardMaker(), false);
+    QCOMPARE(page.size(), QSize(page.logicalDpiX() * 297 / 25, page.logicalDpiY() * 600 / 25));
+}
+
+void TestWizardPage::runCommandsGoToTheWizard_data()
+{
+    QTest::addColumn<int>("command");
+    QTest::addColumn<QStringList>("calls");
+    QTest::newRow("Simplify") << int(Simplify) << QStringList{"OkPressed"};
+    QTest::newRow("Graph") << int(Graph) << QStringList{"OkPressed"};
+    QTest::newRow("Simplify all") << int(SimplifyAll) << QStringList{"SimplifyAll", "OkPressed"};
+    // Graph all leaves the inputs as they are.
+    QTest::newRow("Graph all") << int(GraphAll) << QStringList{"SimplifyAll", "OkPressed(editable)"};
+    QTest::newRow("Check solution") << int(CheckSolution) << QStringList{};
+}
+
+void TestWizardPage::runCommandsGoToTheWizard()
+{
+    QFETCH(int, command);
+    QFETCH(QStringList, calls);
+    WizardSheet sheet;
+    switch (command) {
+    case Simplify:
+        sheet.page->Simplify();
+        break;
+    case SimplifyAll:
+        sheet.page->SimplifyAll();
+        break;
+    case Graph:
+        sheet.page->Graph();
+        break;
+    case GraphAll:
+        sheet.page->GraphAll();
+        break;
+    default:
+        sheet.page->CheckSolution();
+        break;
+    }
+    QCOMPARE(sheet.wizard->calls, calls);
+    if (!calls.isEmpty())
+        QVERIFY(!sheet.page->editable);
+    QCOMPARE(sheet.page->lastRunAll, command == SimplifyAll);
+    QVERIFY(sheet.recorder.shown().isEmpty());
+}
+
+void TestWizardPage::simplifyAllStopsWhenNoLineIsAdded_data()
+{
+    QTest::addColumn<int>("lines");
+    QTest::newRow("nothing to add") << 0;
+    QTest::newRow("three steps") << 3;
+}
+
+void TestWizardPage::simplifyAllStopsWhenNoLineIsAdded()
+{
+    QFETCH(int, lines);
+    WizardSheet sheet;
+    sheet.wizard->linesToAdd = lines;
+    sheet.page->SimplifyAll();
+    QCOMPARE(sheet.wizard->Count(QStringLiteral("OkPressed")), lines + 1);
+    QCOMPARE(sheet.Lines(), lines);
+}
+
+void TestWizardPage::paintingFramesTheLines()
+{
+    WizardSheet sheet;
+    sheet.page->viewport()->grab();
+    const QStringList &calls = sheet.wizard->calls;
+    QVERIFY(calls.contains(QStringLiteral("PaintBackground")));
+    QVERIFY(calls.indexOf(QStringLiteral("PaintBackground")) <
+            calls.indexOf(QStringLiteral("PaintTexts")));
+}
+
+void TestWizardPage::keysGoToTheWizardFirst()
+{
+    WizardSheet sheet;
+    sheet.Solve(1);
+    sheet.page->editable = true;
+    Tree_Object *line = sheet.Line(0);
+    const QString before = TreeText::Write(line->root);
+
+    sheet.wizard->takeKeys = true;
+    QTest::keyClick(sheet.page->viewport(), 'x');
+    QCOMPARE(sheet.wizard->Count(QStringLiteral("KeyPressed")), 1);
+    QCOMPARE(TreeText::Write(line->root), before);
+
+    // A key the wizard refuses is typed into the current line.
+    sheet.wizard->takeKeys = false;
+    QTest::keyClick(sheet.page->viewport(), 'x');
+    QCOMPARE(sheet.wizard->Count(QStringLiteral("KeyPressed")), 2);
+    QVERIFY(TreeText::Write(line->root).contains(QStringLiteral("Literal x")));
+}
+
+void TestWizardPage::tabMovesAlongTheInputs()
+{
+    WizardSheet sheet;
+    QList<QLineEdit *> boxes;
+    for (int i = 0; i < 3; ++i) {
+        boxes << new QLineEdit(sheet.page->viewport());
+        boxes.last()->show();
+        sheet.wizard->AddToFocusChain(boxes.last());
+    }
+    boxes.at(2)->setFocus();
+    QKeyEvent tab(QEvent::ShortcutOverride, Qt::Key_Tab, Qt::NoModifier);
+    QVERIFY(QApplication::sendEvent(sheet.page, &tab));
+    QVERIFY(tab.isAccepted());
+    QCOMPARE(sheet.wizard->focusIndex, 0);
+    QCOMPARE(sheet.page->focusWidget(), boxes.at(0));
+
+    QKeyEvent backtab(QEvent::ShortcutOverride, Qt::Key_Backtab, Qt::ShiftModifier);
+    QVERIFY(QApplication::sendEvent(sheet.page, &backtab));
+    QCOMPARE(sheet.wizard->focusIndex, 2);
+    QCOMPARE(sheet.page->focusWidget(), boxes.at(2));
+
+    // From a widget outside the chain Tab goes to the first input.
+    sheet.page->viewport()->setFocus();
+    QKeyEvent again(QEvent::ShortcutOverride, Qt::Key_Tab, Qt::NoModifier);
+    QApplication::sendEvent(sheet.page, &again);
+    QCOMPARE(sheet.page->focusWidget(), boxes.at(0));
+
+    sheet.wizard->RemoveFromFocusChain(boxes.at(1));
+    QCOMPARE(sheet.wizard->FocusChainIndex(boxes.at(2)), 1);
+    QCOMPARE(sheet.wizard->FocusInputAt(-1), 1);
+    QCOMPARE(sheet.wizard->FocusInputAt(5), 1);
+}
+
+void TestWizardPage::tabWithoutInputsFocusesNothing()
+{
+    WizardSheet sheet;
+    sheet.wizard->focusIndex = 3;
+    sheet.page->viewport()->setFocus();
+    QWidget *focused = sheet.page->focusWidget();
+    QVERIFY(focused);
+    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+    QVERIFY(sheet.wizard->KeyPressed(&tab));
+    QCOMPARE(sheet.wizard->focusIndex, 0);
+    QCOMPARE(sheet.page->focusWidget(), focused);
+    QKeyEvent other(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+    QVERIFY(!sheet.wizard->KeyPressed(&other));
+}
+
+void TestWizardPage::mousePressGoesToTheWizardFirst()
+{
+    WizardSheet sheet;
+    sheet.Solve(1);
+    const int changes = sheet.window.changes;
+    sheet.wizard->takeMouse = true;
+    sheet.Mouse(QEvent::MouseButtonPress, sheet.On(0));
+    QCOMPARE(sheet.wizard->Count(QStringLiteral("MousePressed")), 1);
+    QCOMPARE(sheet.window.changes, changes);
+    sheet.Mouse(QEvent::MouseButtonRelease, sheet.On(0));
+
+    // A press the wizard leaves is the page's: it takes the workspace as changed.
+    sheet.wizard->takeMouse = false;
+    sheet.Mouse(QEvent::MouseButtonPress, sheet.On(0));
+    QCOMPARE(sheet.wizard->Count(QStringLiteral("MousePressed")), 2);
+    QVERIFY(sheet.window.changes > changes);
+}
+
+void TestWizardPage::doubleClickAsksTheWizard()
+{
+    WizardSheet sheet;
+    sheet.Solve(2);
+    sheet.page->editable = false;
+    sheet.wizard->stepChange = 0;
+    sheet.Mouse(QEvent::MouseButtonDblClick, sheet.On(1));
+    QCOMPARE(sheet.wizard->calls, QStringList{"StepChangeRequest 1"});
+    QVERIFY(!sheet.page->editable);
+
+    sheet.wizard->calls.clear();
+    sheet.wizard->stepChange = 1;
+    sheet.Mouse(QEvent::MouseButtonDblClick, sheet.On(0));
+    QCOMPARE(sheet.wizard->calls, QStringList({"StepChangeRequest 0", "SetSolved 0"}));
+    QVERIFY(sheet.page->editable);
+    QCOMPARE(sheet.page->data->CurrentLine(), sheet.Line(0));
+}
+
+void TestWizardPage::stepEditRules_data()
+{
+    QTest::addColumn<int>("topic");
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<bool>("typed");
+    QTest::addColumn<int>("answer"); // queued answer, 0 for none
+    QTest::addColumn<bool>("agreed");
+    QTest::addColumn<int>("linesAfter");
+    QTest::addColumn<QString>("message");
+    const int yes = QMessageBox::Yes;
+    const int no = QMessageBox::No;
+    QTest::newRow("fixed steps") << 3 << 1 << 0 << false << 0 << false << 1 << MessageText(200);
+    QTest::newRow("first step alone") << 6 << 1 << 0 << false << 0 << true << 1 << QString();
+    QTest::newRow("first step, No") << 6 << 3 << 0 << false << no << false << 3 << MessageText(270);
+    QTest::newRow("first step, Yes") << 6 << 3 << 0 << false << yes << true << 1 << MessageText(270);
+    QTest::newRow("edited step, No") << 8 << 4 << 2 << true << no << false << 4 << MessageText(270);
+    QTest::newRow("edited step, Yes") << 8 << 4 << 2 << true << yes << true << 3 << MessageText(270);
+    QTest::newRow("edited last step") << 8 << 3 << 2 << true << 0 << true << 3 << QString();
+    QTest::newRow("generated step") << 8 << 3 << 1 << false << 0 << false << 3 << QString();
+}
+
+void TestWizardPage::stepEditRules()
+{
+    QFETCH(int, topic);
+    QFETCH(int, lines);
+    QFETCH(int, index);
+    QFETCH(bool, typed);
+    QFETCH(int, answer);
+    QFETCH(bool, agreed);
+    QFETCH(int, linesAfter);
+    QFETCH(QString, message);
+    WizardSheet sheet(topic);
+    sheet.Solve(lines);
+    sheet.Line(index)->typed = typed;
+    if (answer)
+        sheet.recorder.QueueAnswer(answer);
+    QCOMPARE(sheet.wizard->StepChangeRequest(sheet.Line(index), index), agreed);
+    QCOMPARE(sheet.Lines(), linesAfter);
+    const QStringList shown = sheet.recorder.texts();
+    QCOMPARE(shown.isEmpty(), message.isEmpty());
+    if (!message.isEmpty())
+        QVERIFY2(shown.first().startsWith(message.section(QLatin1Char('\n'), 0, 0)),
+                 qPrintable(shown.first()));
+}
+
+void TestWizardPage::copyGoesToTheWizardFirst()
+{
+    WizardSheet sheet;
+    sheet.Solve(1);
+    QApplication::clipboard()->setText(QStringLiteral("before"));
+    sheet.wizard->copies = true;
+    sheet.page->ClipboardOp(28);
+    QCOMPARE(sheet.wizard->Count(QStringLiteral("CopyToClipboard")), 1);
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("before"));
+    // Cut is never the wizard's.
+    sheet.page->ClipboardOp(27);
+    QCOMPARE(sheet.wizard->Count(QStringLiteral("CopyToClipboard")), 1);
+}
+
+void TestWizardPage::explanationChoices()
+{
+    WizardSheet sheet;
+    sheet.Solve(2);
+    sheet.page->data->visibilityLevel = 4;
+    sheet.wizard->ownExplanation = true;
+    sheet.page->Explanation(false);
+    QVERIFY(!sheet.page->explainPanel);
+    QCOMPARE(sheet.wizard->calls, QStringList{"ShowOwnExplanation"});
+
+    // The wizard explains its line itself, the first line too.
+    sheet.wizard->ownExplanation = false;
+    sheet.wizard->explains = true;
+    sheet.page->data->SetCurrentIndex(0);
+    sheet.page->Explanation(false);
+    QVERIFY(sheet.page->explainPanel);
+    QVERIFY(!sheet.page->explainPanel->previousLine);
+    QVERIFY(sheet.wizard->ExplanationShown());
+    sheet.wizard->calls.clear();
+    sheet.page->CloseExplanation();
+    QVERIFY(!sheet.page->explainPanel);
+    QVERIFY(sheet.wizard->calls.contains(QStringLiteral("Refresh")));
+
+    // Otherwise a generated line without steps gets the page's message.
+    sheet.wizard->explains = false;
+    sheet.page->data->SetCurrentIndex(1);
+    sheet.page->Explanation(false);
+    QVERIFY(!sheet.page->explainPanel);
+    QCOMPARE(sheet.recorder.texts().size(), 1);
+}
+
+void TestWizardPage::newProblemEmptiesTheInputs()
+{
+    WizardSheet sheet;
+    sheet.Solve(2);
+    sheet.page->NewProblem();
+    QCOMPARE(sheet.wizard->calls, QStringList{"ClearWorksheet"});
+    QCOMPARE(sheet.Lines(), 2);
+    QVERIFY(sheet.page->editable);
+}
+
+void TestWizardPage::visibilityChange()
+{
+    WizardSheet sheet;
+    int stored = 2;
+    sheet.page->SetVisibilityLevel(3, stored);
+    QCOMPARE(sheet.wizard->calls, QStringList{"SetSolved 0"});
+    QCOMPARE(stored, 3);
+    QCOMPARE(sheet.page->data->visibilityLevel, 3);
+
+    sheet.Solve(2);
+    sheet.wizard->answer = 0;
+    sheet.page->SetVisibilityLevel(1, stored);
+    QCOMPARE(sheet.wizard->calls, QStringList{"ChangeVisibility"});
+    QCOMPARE(stored, 3);
+    QCOMPARE(sheet.Lines(), 2);
+
+    // The base wizard asks 269 and drops the solution on Yes.
+    sheet.wizard->calls.clear();
+    sheet.wizard->answer = -1;
+    sheet.recorder.QueueAnswer(QMessageBox::Yes);
+    sheet.page->SetVisibilityLevel(1, stored);
+    QCOMPARE(stored, 1);
+    QCOMPARE(sheet.Lines(), 0);
+    QVERIFY(sheet.wizard->calls.contains(QStringLiteral("VisibilityChanged")));
+    QVERIFY(sheet.recorder.texts().last().startsWith(
+        MessageText(269).section(QLatin1Char('\n'), 0, 0)));
+}
+
+void TestWizardPage::solutionSettingsAndNotation()
+{
+    WizardSheet sheet;
+    QVERIFY(sheet.page->ConfirmRestart());
+    QVERIFY(sheet.wizard->calls.isEmpty());
+
+    sheet.Solve(1);
+    sheet.page->ApplyNotation();
+    QVERIFY(!sheet.wizard->calls.contains(QStringLiteral("NotationChanged")));
+    sheet.Solve(1);
+    sheet.page->ApplyNotation();
+    QCOMPARE(sheet.wizard->calls, QStringList{"NotationChanged"});
+
+    sheet.wizard->calls.clear();
+    sheet.wizard->answer = 0;
+    QVERIFY(!sheet.page->ConfirmRestart());
+    QCOMPARE(sheet.wizard->calls, QStringList{"AllowSolutionChange"});
+    QCOMPARE(sheet.Lines(), 2);
+
+    sheet.wizard->calls.clear();
+    sheet.page->UpdateActions();
+    QCOMPARE(sheet.wizard->calls, QStringList{"Refresh"});
+}
+
+void TestWizardPage::clearSolutionByTopic()
+{
+    // A topic whose first line is typed keeps it.
+    WizardSheet typedFirst(15);
+    typedFirst.Solve(3);
+    QVERIFY(typedFirst.wizard->HasSolution());
+    typedFirst.wizard->ClearSolution();
+    QCOMPARE(typedFirst.Lines(), 1);
+    QVERIFY(!typedFirst.wizard->HasSolution());
+    const QRect first = typedFirst.Line(0)->rect;
+    QCOMPARE(typedFirst.page->ContentsWidth(), first.right() + 15);
+    QCOMPARE(typedFirst.page->ContentsHeight(), first.bottom() + 17);
+    QVERIFY(!typedFirst.wizard->calls.contains(QStringLiteral("ResetWidgetPos")));
+
+    WizardSheet other(1);
+    other.Solve(1);
+    QVERIFY(other.wizard->HasSolution());
+    other.wizard->ClearSolution();
+    QCOMPARE(other.Lines(), 0);
+    QCOMPARE(other.page->ContentsWidth(), 0);
+    QCOMPARE(other.page->ContentsHeight(), 0);
+    QCOMPARE(other.wizard->calls, QStringList{"ResetWidgetPos"});
+}
+
+void TestWizardPage::printing()
+{
+    WizardSheet sheet;
+    sheet.Solve(2);
+    const QPoint second(sheet.Line(1)->originX, sheet.Line(1)->originY);
+    QTemporaryDir dir;
+    PrintSetup setup(nullptr, nullptr);
+    setup.pageWidth = 700;
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath(QStringLiteral("form.pdf")));
+    QPainter painter(&printer);
+    sheet.page->Print(painter, printer, setup);
+    painter.end();
+    QCOMPARE(sheet.wizard->calls,
+             QStringList({"StoreStepPositions", "PrintWithoutExplanation 700", "PlaceFirstStep",
+                          "RestoreStepPositions"}));
+    QCOMPARE(QPoint(sheet.Line(1)->originX, sheet.Line(1)->originY), second);
+}
+
+void TestWizardPage::printingWithExplanations()
+{
+    WizardSheet sheet;
+    sheet.Solve(2);
+    QTemporaryDir dir;
+    PrintSetup setup(nullptr, nullptr);
+    setup.pageWidth = 700;
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath(QStringLiteral("steps.pdf")));
+    QPainter painter(&printer);
+    sheet.page->PrintWithExplanations(painter, printer, setup);
+    QCOMPARE(sheet.wizard->calls,
+             QStringList({"StoreStepPositions", "PrintsItself", "PrintWithoutExplanation 700",
+                          "PrintFirstExplanation 1", "PrintStepExtra 0", "PrintStepExtra 1",
+                          "PlaceFirstStep", "RestoreStepPositions"}));
+
+    sheet.wizard->calls.clear();
+    sheet.wizard->printsItself = true;
+    sheet.page->PrintWithExplanations(painter, printer, setup);
+    painter.end();
+    QCOMPARE(sheet.wizard->calls,
+             QStringList({"StoreStepPositions", "PrintsItself", "PrintSolution", "PlaceFirstStep",
+                          "RestoreStepPositions"}));
+}
+
+void TestWizardPage::pageElementRoundTripsItsTopic()
+{
+    QDomDocument document;
+    QDomElement root = document.createElement(QStringLiteral("workspace"));
+    document.appendChild(root);
+    {
+        WizardSheet sheet(3);
+        sheet.wizard->input = QStringLiteral("(1,2) (3,4)");
+        sheet.page->worksheetName = QStringLiteral("Sheet 4");
+        sheet.Solve(2);
+        sheet.page->SaveXml(document, root);
+        QCOMPARE(sheet.wizard->calls, QStringList{"WriteXml"});
+    }
+    const QDomElement element = root.firstChildElement();
+    QCOMPARE(element.tagName(), QStringLiteral("wizard"));
+    // The untranslated title, in its older wording.
+    QCOMPARE(element.attribute(QStringLiteral("type")),
+             QStringLiteral("Slope of a line joining two points"));
+    QCOMPARE(element.firstChildElement(QStringLiteral("name")).text(), QStringLiteral("Sheet 4"));
+    QCOMPARE(element.firstChildElement(QStringLiteral("count")).text(), QStringLiteral("2"));
+
+    // The saved title names the factory of the page read back.
+    WizardChapters chapters;
+    chapters.emplace_back();
+    chapters.back().factories.push_back(std::make_unique<WizardFactoryFor<RecordingWizard>>(WizardType(3)));
+    WizardFactory *factory = findWizardFactory(element.attribute(QStringLiteral("type")), chapters);
+    QVERIFY(factory);
+    RecordingWizard *wizard = nullptr;
+    CountingPageWindow window;
+    Paper page(nullptr, &window, [&](Paper *onPage, Data *problem) {
+        wizard = static_cast<RecordingWizard *>(factory->create(onPage, problem));
+        wizard->linesToAdd = 5;
+        return wizard;
+    }, true);
+    QVERIFY(page.LoadXml(element, nullptr));
+    QCOMPARE(wizard->calls, QStringList({"ReadXml", "OkPressed", "OkPressed"}));
+    QCOMPARE(wizard->input, QStringLiteral("(1,2) (3,4)"));
+    QCOMPARE(page.data->lines.size(), size_t(2));
+    QCOMPARE(page.WorksheetName(), QStringLiteral("Sheet 4"));
+    QVERIFY(!page.busy);
+}
+
+void TestWizardPage::loadingReplaysSavedSteps_data()
+{
+    QTest::addColumn<bool>("solving");
+    QTest::addColumn<QString>("count");
+    QTest::addColumn<QStringList>("calls");
+    QTest::newRow("graph replays") << false << "2"
+                                   << QStringList({"ReadXml", "StepLoaded 1", "OkPressed", "OkPressed"});
+    QTest::newRow("solving replays")
+        << true << "2"
+        << QStringList({"ReadXml", "StepLoaded 1", "SolveStep", "OkPressed", "SolveStep", "OkPressed"});
+    QTest::newRow("zero") << false << "0" << QStringList({"ReadXml", "StepLoaded 1"});
+    QTest::newRow("negative") << false << "-4" << QStringList({"ReadXml", "StepLoaded 1"});
+    QTest::newRow("not a number") << false << "two" << QStringList({"ReadXml", "StepLoaded 1"});
+}
+
+void TestWizardPage::loadingReplaysSavedSteps()
+{
+    QFETCH(bool, solving);
+    QFETCH(QString, count);
+    QFETCH(QStringList, calls);
+    QDomDocument document;
+    QDomElement element = document.createElement(QStringLiteral("wizard"));
+    document.appendChild(element);
+    auto given = TreeText::Line(QStringLiteral("+Literal x"));
+    element.appendChild(TreeToXml(given->root, document));
+    element.appendChild(TreeToXml(given->root, document));
+    QDomElement steps = document.createElement(QStringLiteral("count"));
+    steps.appendChild(document.createTextNode(count));
+    element.appendChild(steps);
+
+    WizardSheet sheet(13);
+    sheet.page->solveMode = solving;
+    QString error;
+    QVERIFY2(sheet.page->LoadXml(element, &error), qPrintable(error));
+    QCOMPARE(sheet.wizard->calls, calls);
+    QCOMPARE(sheet.Lines(), 2);
+    QVERIFY(!sheet.Line(0)->typed);
+    QVERIFY(sheet.Line(1)->typed);
+    QVERIFY(sheet.recorder.shown().isEmpty());
+}
+
+void TestWizardPage::unknownWizardIsRefusedWithItsMessage()
+{
+    TestSupport::MessageBoxRecorder recorder;
+    ApplicationWindow window;
+    QDomDocument document;
+    QVERIFY(document.setContent(QStringLiteral(
+        "<workspace><wizard type=\"No such topic\"><name>Sheet 2</name></wizard>"
+        "<Problem><name>Sheet 3</name></Problem></workspace>")));
+    window.LoadWorkspace(document.documentElement(), QStringLiteral("test.qvw"));
+    const QStringList texts = recorder.texts();
+    QCOMPARE(texts.size(), 1);
+    QVERIFY2(texts.first().contains(QStringLiteral("Error loading worksheet 'Sheet 2'.")),
+             qPrintable(texts.first()));
+    QVERIFY2(texts.first().contains(QStringLiteral("Unknown wizard: 'No such topic'.")),
+             qPrintable(texts.first()));
+    // The pages after it still load.
+    QCOMPARE(window.PageCount(), 1);
+}
+
+void TestWizardPage::graphWindowOutlivesItsWizard()
+{
+    StepHarness harness(QStringLiteral("y=2x+1"));
+    auto sheet = std::make_unique<WizardSheet>(4);
+    RecordingWizard *wizard = sheet->wizard;
+    QPointer<GraphData> window = new GraphData(sheet->page, wizard, QStringLiteral("Line"),
+                                               &harness.problem, harness.problem.LastLine()->root);
+    window->ShowWithPoint(1, 3);
+    window->resize(700, 600);
+    window->PlotWidget()->zoomIn();
+    QVERIFY(wizard->Count(QStringLiteral("UpdateGraph")) > 0);
+
+    // The page goes, and its wizard with it; the window works on alone.
+    sheet.reset();
+    window->PlotWidget()->zoomIn();
+    window->resize(600, 700);
+    window->LegendButtons().at(0)->click();
+    window->PlotWidget()->replot();
+    QCOMPARE(window->PlotWidget()->MarkedPoints().size(), size_t(1));
+    window->close();
+    delete window;
+    QVERIFY(window.isNull());
+}
+
+QTEST_MAIN(TestWizardPage)
+#include "tst_wizardpage.moc"

@@ -1,0 +1,17 @@
+// The factories of the wizard classes this program has, for the catalogue.
+#include "wizard/WizardCatalogue.h"
+
+#include "wizard/WizardFactoryFor.h"
+
+// Each wizard class adds one case here, returning a WizardFactoryFor of
+// itself for the topic; the catalogue then lists it where its chapter
+// places it. A class not listed yet gives no factory, so its entries stay
+// out of the catalogue.
+std::unique_ptr<WizardFactory> MakeCatalogueFactory(WizardClass wizardClass, WizardType topic)
+{
+    Q_UNUSED(topic);
+    switch (wizardClass) {
+    default:
+        return nullptr;
+    }
+}
