@@ -158,39 +158,29 @@ void Paper::SetVisibilityLevel(int level, int &stored)
 {
     if (Tree_Object *line = data->CurrentLine())
         line->ClearMarks();
-    if (wizard && !data->lines.empty()) {
-        if (wizard->ChangeVisibility()) {
+    // Lines made for the old level go only when the user agrees: a wizard
+    // asks and drops its solution itself.
+    const bool steps = wizard ? !data->lines.empty() : data->lines.size() > 1;
+    if (steps) {
+        const bool agreed = wizard ? wizard->ChangeVisibility() : AskYesNo(this, kVisibilityResolve);
+        if (agreed) {
             SetContentsPos(0, 0);
             MarkChanged();
             if (mainWindow)
                 mainWindow->SetVisibilityLevel(level);
             stored = level;
-            RestartProblem(false);
-            wizard->VisibilityChanged();
+            RestartProblem(!wizard);
+            if (wizard)
+                wizard->VisibilityChanged();
         } else {
             if (mainWindow)
                 mainWindow->SetVisibilityLevel(stored);
             setFocus();
             UpdateContents();
         }
-        if (wizard->Topic() == PageWizardTopic::EvaluateFunction && data->lines.size() > 1)
+        if (wizard && wizard->Topic() == PageWizardTopic::EvaluateFunction &&
+            data->lines.size() > 1)
             data->SetCurrentIndex(1);
-        return;
-    }
-    if (!wizard && data->lines.size() > 1) {
-        if (!AskYesNo(this, kVisibilityResolve)) {
-            if (mainWindow)
-                mainWindow->SetVisibilityLevel(stored);
-            setFocus();
-            UpdateContents();
-            return;
-        }
-        SetContentsPos(0, 0);
-        MarkChanged();
-        if (mainWindow)
-            mainWindow->SetVisibilityLevel(level);
-        stored = level;
-        RestartProblem(true);
         return;
     }
     // Nothing to lose: the problem takes the level at once.

@@ -4,6 +4,7 @@
 
 #include "app/PackageValues.h"
 #include "wizard/WizardFactory.h"
+#include "wizard/WizardObject.h"
 
 #include <QCoreApplication>
 
@@ -187,4 +188,10 @@ WizardFactory *findWizardFactoryByNumber(const QString &text, const WizardChapte
             if (factory->topic() == topic)
                 return factory.get();
     return nullptr;
+}
+
+QString wizardNameForMessage(const QString &type)
+{
+    const WizardType topic = wizardTypeFromNumber(type);
+    return topic == WizardNoTopic ? type : WizardObject::getTranslatedTopic(topic);
 }

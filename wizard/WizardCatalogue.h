@@ -73,3 +73,7 @@ WizardFactory *findWizardFactory(const QString &text, const WizardChapters &chap
 // The first factory of the topic a legacy number names; null for no topic
 // (0 included) or a topic without a factory.
 WizardFactory *findWizardFactoryByNumber(const QString &text, const WizardChapters &chapters);
+
+// How a message names the wizard of a page element's "type": the topic's
+// shown title when the text is a legacy number of a topic, else the text.
+QString wizardNameForMessage(const QString &type);

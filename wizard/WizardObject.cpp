@@ -359,18 +359,19 @@ void WizardObject::ClearWorksheet() {}
 
 bool WizardObject::ChangeVisibility()
 {
-    if (!Paper::AskYesNo(page, kVisibilityResolve))
-        return false;
-    ClearSolution();
-    SetSolved(false);
-    return true;
+    return DropSolutionIfAgreed(kVisibilityResolve);
 }
 
 void WizardObject::VisibilityChanged() {}
 
 bool WizardObject::AllowSolutionChange()
 {
-    if (!Paper::AskYesNo(page, kLoseOldProblem))
+    return DropSolutionIfAgreed(kLoseOldProblem);
+}
+
+bool WizardObject::DropSolutionIfAgreed(int question)
+{
+    if (!Paper::AskYesNo(page, question))
         return false;
     ClearSolution();
     SetSolved(false);

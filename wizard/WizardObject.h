@@ -146,6 +146,9 @@ public:
     int focusIndex = 0;
 
 private:
+    // Asks catalogue question code; on Yes the solution goes and the
+    // inputs may be edited again.
+    bool DropSolutionIfAgreed(int question);
     // Resizes the page's contents to end 15 right of and 17 below line.
     void FitContentsTo(const Tree_Object *line);
 };

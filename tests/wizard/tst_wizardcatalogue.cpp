@@ -75,6 +75,7 @@ private slots:
 
     void legacyNumbers_data();
     void legacyNumbers();
+    void messageNamesLegacyNumbersByTitle();
     void titles_data();
     void titles();
 
@@ -138,6 +139,13 @@ void TestWizardCatalogue::legacyNumbers()
     QFETCH(QString, text);
     QFETCH(int, topic);
     QCOMPARE(int(wizardTypeFromNumber(text)), topic);
+}
+
+void TestWizardCatalogue::messageNamesLegacyNumbersByTitle()
+{
+    QCOMPARE(wizardNameForMessage(QStringLiteral("20")), QStringLiteral("x-intercept(s) of a parabola"));
+    QCOMPARE(wizardNameForMessage(QStringLiteral("15")), QStringLiteral("15"));
+    QCOMPARE(wizardNameForMessage(QStringLiteral("No such topic")), QStringLiteral("No such topic"));
 }
 
 void TestWizardCatalogue::titles_data()

@@ -19,7 +19,9 @@
 #include "support/TreeText.h"
 #include "window/ApplicationWindow.h"
 #include "wizard/WizardCatalogue.h"
+#include "wizard/WizardData.h"
 #include "wizard/WizardFactoryFor.h"
+#include "wizard/WizardPage.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -42,9 +44,7 @@ public:
     explicit WizardSheet(int topic = 8) : factory(WizardType(topic))
     {
         window.kind = 0;
-        page = new Paper(
-            nullptr, &window,
-            [this](Paper *onPage, Data *problem) { return factory.create(onPage, problem); }, true);
+        page = PaperForWizard(&factory, nullptr, &window);
         page->resize(640, 480);
         wizard = dynamic_cast<RecordingWizard *>(page->wizard);
     }
@@ -83,6 +83,25 @@ public:
     RecordingWizard *wizard = nullptr;
 };
 
+// A PDF printer in a folder of its own, a painter on it, and the print
+// setup the page prints against, 700 pixels wide.
+class PdfPrintout
+{
+public:
+    PdfPrintout() : setup(nullptr, nullptr)
+    {
+        setup.pageWidth = 700;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir.filePath(QStringLiteral("page.pdf")));
+        painter.begin(&printer);
+    }
+
+    QTemporaryDir dir;
+    PrintSetup setup;
+    QPrinter printer;
+    QPainter painter;
+};
+
 enum Command { Simplify, SimplifyAll, Graph, GraphAll, CheckSolution };
 
 } // namespace
@@ -94,6 +113,7 @@ class TestWizardPage : public QObject
 private slots:
     void initTestCase();
     void wizardPageHoldsItsWizard();
+    void preFilledWizardTakesItsData();
     void runCommandsGoToTheWizard_data();
     void runCommandsGoToTheWizard();
     void simplifyAllStopsWhenNoLineIsAdded_data();
@@ -149,6 +169,20 @@ void TestWizardPage::wizardPageHoldsItsWizard()
     // A long sheet at the page's own resolution (1140 by 2304 at 96 dpi).
     Paper page(nullptr, nullptr, PageWizardMaker(), false);
     QCOMPARE(page.size(), QSize(page.logicalDpiX() * 297 / 25, page.logicalDpiY() * 600 / 25));
+}
+
+void TestWizardPage::preFilledWizardTakesItsData()
+{
+    CountingPageWindow window;
+    WizardFactoryFor<RecordingWizard> factory(WizardType(14));
+    auto *data = new WizardData(WizardType(13));
+    WizardData::AddValue(data, QStringLiteral("y=3x-1"));
+    std::unique_ptr<Paper> page(PaperForWizardData(&factory, data, nullptr, &window));
+    auto *wizard = dynamic_cast<RecordingWizard *>(page->wizard);
+    QVERIFY(wizard);
+    QCOMPARE(wizard->factory, &factory);
+    QCOMPARE(int(wizard->topic), 14);
+    QCOMPARE(wizard->input, QStringLiteral("y=3x-1"));
 }
 
 void TestWizardPage::runCommandsGoToTheWizard_data()
@@ -505,15 +539,8 @@ void TestWizardPage::printing()
     WizardSheet sheet;
     sheet.Solve(2);
     const QPoint second(sheet.Line(1)->originX, sheet.Line(1)->originY);
-    QTemporaryDir dir;
-    PrintSetup setup(nullptr, nullptr);
-    setup.pageWidth = 700;
-    QPrinter printer;
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(dir.filePath(QStringLiteral("form.pdf")));
-    QPainter painter(&printer);
-    sheet.page->Print(painter, printer, setup);
-    painter.end();
+    PdfPrintout out;
+    sheet.page->Print(out.painter, out.printer, out.setup);
     QCOMPARE(sheet.wizard->calls,
              QStringList({"StoreStepPositions", "PrintWithoutExplanation 700", "PlaceFirstStep",
                           "RestoreStepPositions"}));
@@ -524,14 +551,8 @@ void TestWizardPage::printingWithExplanations()
 {
     WizardSheet sheet;
     sheet.Solve(2);
-    QTemporaryDir dir;
-    PrintSetup setup(nullptr, nullptr);
-    setup.pageWidth = 700;
-    QPrinter printer;
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(dir.filePath(QStringLiteral("steps.pdf")));
-    QPainter painter(&printer);
-    sheet.page->PrintWithExplanations(painter, printer, setup);
+    PdfPrintout out;
+    sheet.page->PrintWithExplanations(out.painter, out.printer, out.setup);
     QCOMPARE(sheet.wizard->calls,
              QStringList({"StoreStepPositions", "PrintsItself", "PrintWithoutExplanation 700",
                           "PrintFirstExplanation 1", "PrintStepExtra 0", "PrintStepExtra 1",
@@ -539,8 +560,7 @@ void TestWizardPage::printingWithExplanations()
 
     sheet.wizard->calls.clear();
     sheet.wizard->printsItself = true;
-    sheet.page->PrintWithExplanations(painter, printer, setup);
-    painter.end();
+    sheet.page->PrintWithExplanations(out.painter, out.printer, out.setup);
     QCOMPARE(sheet.wizard->calls,
              QStringList({"StoreStepPositions", "PrintsItself", "PrintSolution", "PlaceFirstStep",
                           "RestoreStepPositions"}));
