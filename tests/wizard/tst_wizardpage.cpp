@@ -134,6 +134,9 @@ private slots:
     void visibilityChange();
     void solutionSettingsAndNotation();
     void clearSolutionByTopic();
+    void defaultStepLayout();
+    void stepIntroductions_data();
+    void stepIntroductions();
 
     void printing();
     void printingWithExplanations();
@@ -532,6 +535,61 @@ void TestWizardPage::clearSolutionByTopic()
     QCOMPARE(other.page->ContentsWidth(), 0);
     QCOMPARE(other.page->ContentsHeight(), 0);
     QCOMPARE(other.wizard->calls, QStringList{"ResetWidgetPos"});
+}
+
+void TestWizardPage::defaultStepLayout()
+{
+    WizardSheet sheet;
+    sheet.Solve(2);
+    sheet.page->ResizeContents(100, 100);
+    sheet.wizard->LayoutSteps(60, 300);
+    const Tree_Object *first = sheet.Line(0);
+    const Tree_Object *second = sheet.Line(1);
+    QCOMPARE(first->originX, 60);
+    QCOMPARE(first->originY, 300);
+    QCOMPARE(second->originY, 300 + first->size.descent + 100);
+    // The contents reach down to the last line's bottom.
+    QVERIFY(sheet.page->ContentsHeight() >= second->size.baseline + second->size.descent);
+}
+
+void TestWizardPage::stepIntroductions_data()
+{
+    QTest::addColumn<int>("topic");
+    QTest::addColumn<QString>("second"); // the second line's tree
+    QTest::addColumn<int>("current");
+    QTest::addColumn<QString>("words"); // empty: no introduction
+    const QString sum = QStringLiteral("+Plus(+Literal x, +Value 1)");
+    const QString equation = QStringLiteral("+Equal(+Literal y, +Plus(+Literal x, +Value 1))");
+    QTest::newRow("degree") << 57 << sum << 1 << "degree";
+    QTest::newRow("degree of an equation") << 57 << equation << 1 << "";
+    QTest::newRow("degree on the first line") << 57 << sum << 0 << "";
+    QTest::newRow("leading coefficient") << 58 << sum << 1 << "leading coefficient";
+    QTest::newRow("type") << 59 << equation << 1 << "type of the given";
+    QTest::newRow("inverse") << 47 << sum << 2 << "inverse function";
+    QTest::newRow("inverse too early") << 47 << sum << 1 << "";
+    QTest::newRow("other topic") << 8 << sum << 1 << "";
+}
+
+void TestWizardPage::stepIntroductions()
+{
+    QFETCH(int, topic);
+    QFETCH(QString, second);
+    QFETCH(int, current);
+    QFETCH(QString, words);
+    WizardSheet sheet(topic);
+    sheet.Solve(3);
+    std::unique_ptr<Tree_Object> line = TreeText::Line(second, sheet.page);
+    Tree_Object *replaced = sheet.Line(1);
+    std::swap(replaced->root, line->root);
+    sheet.page->data->SetCurrentIndex(current);
+    const QString text = sheet.wizard->StepIntroText();
+    if (words.isEmpty()) {
+        QVERIFY2(text.isEmpty(), qPrintable(text));
+    } else {
+        QVERIFY2(text.startsWith(QStringLiteral("<center>")) && text.contains(words),
+                 qPrintable(text));
+    }
+    std::swap(replaced->root, line->root);
 }
 
 void TestWizardPage::printing()
