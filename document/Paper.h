@@ -265,8 +265,9 @@ private:
     // What every page does first: the view, the focus, the problem.
     void SetUp();
     // One solving run of the wizard (Simplify, Graph, a replayed step):
-    // the page stops taking typing and the wizard's inputs are closed.
-    void RunWizardStep(bool replay);
+    // the page stops taking typing, the wizard's inputs are closed, and the
+    // wizard replays one saved step (solveStep) or solves on.
+    void RunWizardStep(bool solveStep);
     // The workspace differs from its file.
     void MarkChanged();
     // What every run command does first: no marks on the current line, no
