@@ -737,6 +737,10 @@ void TestWizardPage::graphWindowOutlivesItsWizard()
     window->resize(700, 600);
     window->PlotWidget()->zoomIn();
     QVERIFY(wizard->Count(QStringLiteral("UpdateGraph")) > 0);
+    // A window that goes first tells its wizard.
+    delete new GraphData(sheet->page, wizard, QStringLiteral("Line"), &harness.problem,
+                         harness.problem.LastLine()->root);
+    QCOMPARE(wizard->Count(QStringLiteral("GraphClosed")), 1);
 
     // The page goes, and its wizard with it; the window works on alone.
     sheet.reset();
