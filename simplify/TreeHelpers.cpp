@@ -259,6 +259,11 @@ Node_Object *DetachedCopy(const Node_Object *node)
     return copy;
 }
 
+OwnedNode Owned(Node_Object *node)
+{
+    return OwnedNode(node, &Node_Object::DeleteSubtree);
+}
+
 Node_Object *ThroughBracket(Node_Object *node)
 {
     return IsParenthesis(node) && node->firstChild ? node->firstChild : node;

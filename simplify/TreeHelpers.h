@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include <memory>
+
 class Node_Object;
 class StepContext;
 class Tree_Object;
@@ -45,6 +47,9 @@ Node_Object *NewFraction(Node_Object *numerator, Node_Object *denominator, Tree_
 Node_Object *NumberTimes(double magnitude, Node_Object *part);
 
 // --- Copies ----------------------------------------------------------------
+// A subtree that belongs to no tree, deleted with its holder.
+using OwnedNode = std::unique_ptr<Node_Object, void (*)(Node_Object *)>;
+OwnedNode Owned(Node_Object *node);
 // For a deep Clone: with deleteSiblings the copies of the following
 // siblings are deleted; the parent, sibling and group links are cleared.
 void DetachClone(Node_Object *node, bool deleteSiblings);

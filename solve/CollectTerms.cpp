@@ -10,6 +10,7 @@
 #include "simplify/StepContext.h"
 #include "simplify/TreeContent.h"
 #include "simplify/TreeHelpers.h"
+#include "solve/AbsLogStages.h"
 #include "solve/EquationStages.h"
 #include "solve/MoveTerms.h"
 #include "solve/NodeTests.h"

@@ -33,23 +33,16 @@ namespace {
 constexpr int kCheckLevel = 4;
 constexpr int kHiddenVisibility = 0;
 
-using NodeHolder = std::unique_ptr<Node_Object, void (*)(Node_Object *)>;
-
-NodeHolder Held(Node_Object *node)
-{
-    return NodeHolder(node, &Node_Object::DeleteSubtree);
-}
-
 bool HoldsLiteral(Node_Object *tree, const char *name)
 {
-    const NodeHolder pattern = Held(new Literal_Object(QLatin1String(name), nullptr, true));
+    const OwnedNode pattern = Owned(new Literal_Object(QLatin1String(name), nullptr, true));
     return FindSubtree(tree, pattern.get());
 }
 
 int CountEqualRelations(const Node_Object *tree)
 {
     int count = 0;
-    const NodeHolder pattern = Held(NodeBuilder::Relation(NodeType::Equal, nullptr));
+    const OwnedNode pattern = Owned(NodeBuilder::Relation(NodeType::Equal, nullptr));
     CountSubtrees(tree, pattern.get(), count);
     return count;
 }
@@ -57,7 +50,7 @@ int CountEqualRelations(const Node_Object *tree)
 int CountCommas(const Node_Object *tree)
 {
     int count = 0;
-    const NodeHolder pattern = Held(new Literal_Object(QStringLiteral("comma"), nullptr, true));
+    const OwnedNode pattern = Owned(new Literal_Object(QStringLiteral("comma"), nullptr, true));
     CountSubtrees(tree, pattern.get(), count);
     return count;
 }
@@ -219,7 +212,7 @@ bool CheckInequalitySolution(SolveScope &scope, Node_Object *&root)
     }
     if (!copy)
         return false;
-    const NodeHolder value = Held(LeftIntervalTestValue(context->problem->resultTree, root->owner));
+    const OwnedNode value = Owned(LeftIntervalTestValue(context->problem->resultTree, root->owner));
     if (!value) {
         Node_Object::DeleteSubtree(copy);
         return false;

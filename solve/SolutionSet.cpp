@@ -189,6 +189,15 @@ void BuildSolutionSet(SolveScope &scope, const QString &names, Node_Object *&rel
         problem->checkMode = false;
 }
 
+void EndSolvingWith(SolveScope &scope, Node_Object *statement)
+{
+    if (!statement || statement->parent)
+        return;
+    Data *problem = scope.context->problem;
+    problem->SetResultTree(statement->CloneSubtree(), true);
+    problem->checkMode = true;
+}
+
 Node_Object *NewSetStatement(const QString &name, const QString &set, Tree_Object *line)
 {
     Node_Object *product = NodeBuilder::Operator(NodeType::Multiply, line);

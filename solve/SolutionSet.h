@@ -22,3 +22,7 @@ bool NeedsSolutionCheck(SolveScope &scope, Node_Object *statement);
 // A new statement x ∈ set for line, set naming the set symbol ("real" for
 // every real number, "null" for none); the caller owns it.
 Node_Object *NewSetStatement(const QString &name, const QString &set, Tree_Object *line);
+// A statement that a solving step wrote in the relation's place ends the
+// problem's solving when it stands alone in its line: it becomes the
+// result tree and check mode is set. A line of a system waits for the rest.
+void EndSolvingWith(SolveScope &scope, Node_Object *statement);

@@ -193,7 +193,13 @@ void SolveNonlinearInequality(SolveScope &scope, Node_Object *&relation, const Q
     Node_Object *system = new Forest_Object(line, false);
     system->restart = true;
     for (size_t i = 0; i < kept.size(); ++i) {
-        Node_Object *factor = DetachedCopy(kept[i]);
+        // The factor's bracket only grouped it inside the product:
+        // (x − 1)(x + 2) = 0 splits into x − 1 = 0 and x + 2 = 0.
+        const Node_Object *source = kept[i];
+        if (IsParenthesis(source) && source->sign == '+' && source->childCount == 1 &&
+            source->firstChild->sign == '+')
+            source = source->firstChild;
+        Node_Object *factor = DetachedCopy(source);
         if (i == 0 && productSign == '-') {
             // The product's minus goes with its first factor.
             factor = InBracket(factor);

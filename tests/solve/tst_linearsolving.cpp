@@ -10,6 +10,7 @@
 #include "solve/SolveScope.h"
 #include "support/AnswerLines.h"
 #include "support/EqualityCheck.h"
+#include "support/SolverSteps.h"
 #include "support/StepHarness.h"
 #include "support/TreeText.h"
 
@@ -22,45 +23,12 @@ namespace {
 
 const QString kX = QStringLiteral("x");
 
-using SolverStep = std::function<void(SolveScope &, Node_Object *&, const QString &, bool &)>;
-
-// A harness whose problem is text: parser input, or a tree text when it
-// starts with a sign.
+// A harness solving for x.
 std::unique_ptr<StepHarness> HarnessOn(const QString &text, int visibility = 2)
 {
-    const bool tree = text.startsWith(QLatin1Char('+')) || text.startsWith(QLatin1Char('-'));
-    auto harness = std::make_unique<StepHarness>(text, false, visibility,
-                                                 tree ? StepHarness::Tree : StepHarness::Typed);
-    harness->problem.SetSolveFor(kX);
-    return harness;
+    return SolverHarness(text, kX, visibility);
 }
 
-// What one solver step did to the relation of a harness.
-struct StepOutcome
-{
-    QString relation;
-    bool changed = false;
-    int stage = 0;
-    QStringList rules;
-};
-
-StepOutcome RunStep(StepHarness &harness, const SolverStep &step, int stage = 0)
-{
-    StepContext context(&harness.problem, false, false);
-    SolveScope scope(&context);
-    Tree_Object *line = harness.problem.LastLine();
-    Node_Object *relation = line->root;
-    relation->stage = stage;
-    StepOutcome outcome;
-    step(scope, relation, kX, outcome.changed);
-    outcome.relation = TreeText::Write(line->root);
-    outcome.stage = relation->stage;
-    for (const auto &recorded : line->explanations) {
-        const auto *explanation = dynamic_cast<const Explanation *>(recorded.get());
-        outcome.rules << QLatin1String(explanation && explanation->rule ? explanation->rule : "?");
-    }
-    return outcome;
-}
 
 QString Written(const QString &text)
 {
@@ -205,7 +173,7 @@ void LinearSolvingTest::solveForVariable()
     QFETCH(int, stageAfter);
     QFETCH(QStringList, rules);
     auto owned = HarnessOn(relation);
-    const StepOutcome outcome = RunStep(*owned, SolveForVariable, stage);
+    const StepOutcome outcome = RunSolverStep(*owned, SolveForVariable, kX, stage);
     QCOMPARE(outcome.relation, result);
     QCOMPARE(outcome.changed, changed);
     QCOMPARE(outcome.stage, stageAfter);
@@ -247,7 +215,7 @@ void LinearSolvingTest::isNotIntegerPowerOfEndsForSmallBases()
         QVERIFY2(IsNotIntegerPowerOf(b->root, c->root), base);
     }
     auto owned = HarnessOn("0.5^x=3");
-    const StepOutcome outcome = RunStep(*owned, SolveForVariable, 1);
+    const StepOutcome outcome = RunSolverStep(*owned, SolveForVariable, kX, 1);
     QCOMPARE(outcome.relation, "+Equal(+Literal x, +Log log(+Value 3, +Value 0.5))");
 }
 
@@ -281,7 +249,7 @@ void LinearSolvingTest::collectTermsOnLeft()
     QFETCH(bool, changed);
     QFETCH(int, stageAfter);
     auto owned = HarnessOn(relation, 4);
-    const StepOutcome outcome = RunStep(*owned, CollectTermsOnLeft, 5);
+    const StepOutcome outcome = RunSolverStep(*owned, CollectTermsOnLeft, kX, 5);
     QCOMPARE(outcome.relation, result);
     QCOMPARE(outcome.changed, changed);
     QCOMPARE(outcome.stage, stageAfter);
@@ -304,7 +272,7 @@ void LinearSolvingTest::variableToLeftSide()
     QFETCH(QString, result);
     QFETCH(QStringList, rules);
     auto owned = HarnessOn(relation);
-    const StepOutcome outcome = RunStep(*owned, VariableToLeftSide, 7);
+    const StepOutcome outcome = RunSolverStep(*owned, VariableToLeftSide, kX, 7);
     QCOMPARE(outcome.relation, result);
     QCOMPARE(outcome.rules, rules);
     QCOMPARE(owned->Faults(), QString());
@@ -314,7 +282,7 @@ void LinearSolvingTest::variableToLeftSide()
 void LinearSolvingTest::factorLinearLeftSide()
 {
     auto owned = HarnessOn("a*x+b*x=5");
-    const StepOutcome outcome = RunStep(*owned, FactorLinearLeftSide, 8);
+    const StepOutcome outcome = RunSolverStep(*owned, FactorLinearLeftSide, kX, 8);
     QVERIFY(outcome.changed);
     QCOMPARE(outcome.relation, ParsedText("x*(a+b)=5"));
     QCOMPARE(outcome.rules, QStringList{"FactorLeftSide"});
@@ -344,7 +312,7 @@ void LinearSolvingTest::dropNegativeSignLeft()
     QFETCH(QString, result);
     QFETCH(bool, changed);
     auto owned = HarnessOn(relation);
-    const StepOutcome outcome = RunStep(*owned, DropNegativeSignLeft, 9);
+    const StepOutcome outcome = RunSolverStep(*owned, DropNegativeSignLeft, kX, 9);
     QCOMPARE(outcome.relation, result);
     QCOMPARE(outcome.changed, changed);
     QCOMPARE(owned->Faults(), QString());
@@ -356,7 +324,7 @@ void LinearSolvingTest::powerAgainstNonZeroIsNotRewritten()
 {
     for (const char *text : {"x^2>3", "x^3>=5", "x^2<=4"}) {
         auto owned = HarnessOn(text);
-        const StepOutcome outcome = RunStep(*owned, DropNegativeSignLeft, 9);
+        const StepOutcome outcome = RunSolverStep(*owned, DropNegativeSignLeft, kX, 9);
         QCOMPARE(outcome.relation, ParsedText(text));
         QVERIFY2(!outcome.changed, text);
     }
@@ -384,7 +352,7 @@ void LinearSolvingTest::divideByCoefficient()
     QFETCH(QString, result);
     QFETCH(QStringList, rules);
     auto owned = HarnessOn(relation, 4);
-    const StepOutcome outcome = RunStep(*owned, DivideByCoefficient, 10);
+    const StepOutcome outcome = RunSolverStep(*owned, DivideByCoefficient, kX, 10);
     QCOMPARE(outcome.relation, result);
     QCOMPARE(outcome.rules, rules);
     QCOMPARE(outcome.stage, 10);

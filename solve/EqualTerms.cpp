@@ -1,0 +1,292 @@
+// Terms that stand on both sides removed, and a relation's fractions cleared by multiplying both sides by their least common denominator.
+#include "explain/Explanation.h"
+#include "explain/texts/ExplanationEquation.h"
+#include "expr/Data.h"
+#include "expr/NodeBuilder.h"
+#include "expr/Node_Object.h"
+#include "expr/Tree_Object.h"
+#include "expr/edit/EqualTrees.h"
+#include "expr/nodes/Value_Object.h"
+#include "expr/predicates/NodeKinds.h"
+#include "simplify/FactoringRules.h"
+#include "simplify/LcdRules.h"
+#include "simplify/NodeValues.h"
+#include "simplify/RewriteStep.h"
+#include "simplify/StepContext.h"
+#include "simplify/TreeHelpers.h"
+#include "solve/EquationStages.h"
+#include "solve/ExponentRewrites.h"
+#include "solve/IsolateVariable.h"
+#include "solve/MoveTerms.h"
+#include "solve/NodeTests.h"
+#include "solve/ScratchRelation.h"
+#include "solve/SolutionOrder.h"
+#include "solve/SolveScope.h"
+#include "solve/TreeSearch.h"
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int kEqualTermsLevel = 2;
+constexpr int kClearLevel = 2;
+constexpr int kTrigCheckStage = 4;
+constexpr int kLowLevel = 1;
+// The stages of the exponential path that a regrouped equation goes on at.
+constexpr int kRefactorStage = 22;
+constexpr int kBasesStage = 23;
+
+// A matched term leaves its side: a side that is the term, or a sum of the
+// term alone, becomes the number 0.
+void RemoveTerm(Node_Object *term)
+{
+    Node_Object *parent = term->parent;
+    if (IsRelation(parent) || (IsPlus(parent) && parent->childCount == 1)) {
+        Node_Object *zero = ReplaceSubtree(term, new Value_Object(QStringLiteral("0"), term->owner));
+        zero->sign = '+';
+        return;
+    }
+    RemoveSubtree(term);
+}
+
+// A sum side led by the number 0 shows it without a sign.
+void PlusOnLeadingZero(Node_Object *side)
+{
+    if (IsPlus(side) && IsZero(side->firstChild))
+        side->firstChild->sign = '+';
+}
+
+// The pairs of structurally equal terms (signs included) of the two sides:
+// each left term meets the first right term equal to it that is not yet
+// taken; a side that is no sum is one term.
+std::vector<std::pair<Node_Object *, Node_Object *>> MatchingTerms(Node_Object *left,
+                                                                   Node_Object *right)
+{
+    std::vector<std::pair<Node_Object *, Node_Object *>> pairs;
+    const std::vector<Node_Object *> leftTerms = IsPlus(left) ? SideTerms(left)
+                                                              : std::vector<Node_Object *>{left};
+    std::vector<Node_Object *> rightTerms = IsPlus(right) ? SideTerms(right)
+                                                          : std::vector<Node_Object *>{right};
+    for (Node_Object *term : leftTerms) {
+        for (Node_Object *&candidate : rightTerms) {
+            if (candidate && EqualTrees(term, candidate)) {
+                pairs.emplace_back(term, candidate);
+                candidate = nullptr;
+                break;
+            }
+        }
+        // A single side matches once.
+        if (!IsPlus(left) && !pairs.empty())
+            break;
+    }
+    return pairs;
+}
+
+// A fraction side to clear: one of numbers that cannot be reduced is a
+// constant (3/4 = 1/2 is left as it stands).
+Node_Object *NonConstantFraction(Node_Object *side)
+{
+    return IsDive(side) && !Node_Object::IsConstant(side, false) ? side : nullptr;
+}
+
+// Visibility None and Low show the clearing and its simplification as one step.
+struct ExplainScope
+{
+    ExplainScope(StepContext *context, bool suspend)
+        : context(context), saved(suspend ? context->SuspendExplain() : false), active(suspend)
+    {
+    }
+    ~ExplainScope() { Resume(); }
+    ExplainScope(const ExplainScope &) = delete;
+    ExplainScope &operator=(const ExplainScope &) = delete;
+    void Resume()
+    {
+        if (active)
+            context->ResumeExplain(saved);
+        active = false;
+    }
+    StepContext *context;
+    bool saved;
+    bool active;
+};
+
+// The least common denominator of the two sides as a new node, null when
+// it is 1 (nothing to clear) or cannot be built.
+Node_Object *CommonDenominator(StepContext *context, Node_Object *relation)
+{
+    Tree_Object *line = relation->owner;
+    OwnedNode sum = Owned(NodeBuilder::Operator(NodeType::Plus, line));
+    AppendChild(sum.get(), DetachedCopy(relation->firstChild));
+    AppendChild(sum.get(), DetachedCopy(relation->lastChild));
+    LcdRules rules(context);
+    Node_Object *lcd = nullptr;
+    BuildLCDCandidate(sum.get(), lcd, rules, true);
+    // A decimal denominator (Real arithmetic) is divided out, not cleared:
+    // multiplying by it only moves the decimal into the numerator.
+    const bool decimal = IsValue(lcd) && !IsWholeNumber(ValueOf(lcd));
+    if (lcd && (IsOne(lcd) || IsZero(lcd) || lcd->sign == '-' || decimal)) {
+        Node_Object::DeleteSubtree(lcd);
+        return nullptr;
+    }
+    if (lcd)
+        Node_Object::SetOwnerRecursive(line, lcd);
+    return lcd;
+}
+
+// Both sides multiplied by lcd (taken over) as one move across the
+// relation; the step that records it wraps this.
+void MultiplyBothSides(SolveScope &scope, Node_Object *&relation, Node_Object *lcd)
+{
+    MoveTermAcross(scope, NodeBuilder::Operator(NodeType::Multiply, relation->owner), relation,
+                   lcd);
+}
+
+// The sides simplified quietly after the clearing.
+void SimplifySidesQuietly(StepContext *context, Node_Object *relation)
+{
+    const bool saved = context->SuspendExplain();
+    Node_Object *left = relation->firstChild;
+    context->RunUntilStableQuiet(left, 0);
+    Node_Object *right = relation->lastChild;
+    context->RunUntilStableQuiet(right, 0);
+    context->ResumeExplain(saved);
+}
+
+int FractionCount(Node_Object *relation)
+{
+    int count = 0;
+    Node_Object *first = nullptr;
+    CountNodesOfType(relation, count, first, NodeType::Dive);
+    return count;
+}
+
+// Tried on a scratch copy: multiplying by lcd leaves fewer fractions. A
+// denominator that the simplifier cannot cancel against the multiplier,
+// x(a − 1)/(a − 1), would otherwise be multiplied again on every pass.
+bool ClearingRemovesFractions(SolveScope &scope, Node_Object *relation, const QString &names,
+                              const Node_Object *lcd)
+{
+    ScratchRelation trial(scope, relation, names);
+    Node_Object *&copy = trial.Relation();
+    const int before = FractionCount(copy);
+    Node_Object *multiplier = DetachedCopy(lcd);
+    Node_Object::SetOwnerRecursive(copy->owner, multiplier);
+    MultiplyBothSides(trial.Scope(), copy, multiplier);
+    SimplifySidesQuietly(trial.Scope().context, copy);
+    return FractionCount(copy) < before;
+}
+
+} // namespace
+
+void RemoveEqualTerms(SolveScope &scope, Node_Object *&relation, const QString &names,
+                      bool &changed)
+{
+    changed = false;
+    if (relation->stage == kTrigCheckStage && StopOnTrigVariable(relation, names))
+        return;
+    Node_Object *left = relation->firstChild;
+    Node_Object *right = relation->lastChild;
+    if (!left || !right)
+        return;
+    const auto pairs = MatchingTerms(left, right);
+    if (pairs.empty())
+        return;
+
+    // x + 3 = x + 5 → 3 = 5
+    std::vector<OwnedNode> removed;
+    RewriteStep step(*scope.context, relation, "RemoveEqualTerms", kEqualTermsLevel);
+    for (const auto &pair : pairs) {
+        removed.push_back(Owned(DetachedCopy(pair.first)));
+        RemoveTerm(pair.first);
+        RemoveTerm(pair.second);
+    }
+    for (Node_Object *side : {relation->firstChild, relation->lastChild}) {
+        PlusOnLeadingZero(side);
+        if (IsPlus(side) && side->childCount == 1)
+            TidyNode(side, false);
+    }
+    changed = true;
+    step.Record(relation, [&removed](Explanation &text) {
+        ExplanationEquation::RemoveEqualTerms(text, static_cast<int>(removed.size()));
+        for (const auto &term : removed)
+            ExplanationEquation::TermPicture(text, term.get());
+    });
+}
+
+void ClearDenominators(SolveScope &scope, Node_Object *&relation, const QString &names,
+                       bool &changed)
+{
+    StepContext *context = scope.context;
+    Data *problem = context->problem;
+    changed = false;
+    if (!VariableOccursPlainly(context, names, relation)) {
+        for (Node_Object *side : {relation->firstChild, relation->lastChild}) {
+            Node_Object *other = side == relation->firstChild ? relation->lastChild
+                                                              : relation->firstChild;
+            if (IsPower(side) && ContainsVariable(context, names, side->firstChild) &&
+                !ContainsVariable(context, names, side->lastChild) &&
+                !ContainsVariable(context, names, other)) {
+                ExponentiateBothSides(scope, relation, names, changed);
+                if (changed)
+                    return;
+                break;
+            }
+        }
+    }
+    if (IsIsolatedForm(relation, context, names))
+        return;
+    if (!IsReciprocalEquation(relation)) {
+        bool regrouped = false;
+        const bool exponential = RegroupExponentialFactors(scope, relation, names, regrouped);
+        changed = regrouped;
+        if (exponential || !MayDropDenominator(relation, scope, names)) {
+            if (!IsInequalityType(relation->type))
+                relation->stage = changed ? kBasesStage : kRefactorStage;
+            return;
+        }
+    }
+
+    Node_Object *fraction = NonConstantFraction(relation->firstChild);
+    if (!fraction)
+        fraction = NonConstantFraction(relation->lastChild);
+    if (!fraction)
+        return;
+    const bool coarse = problem->visibilityLevel <= kLowLevel;
+    ExplainScope quiet(context, coarse);
+
+    // The numbers of the fraction sides are written as their prime factors
+    // first, where the view shows that as a step of its own.
+    bool factored = false;
+    FactoringRules factoring(context);
+    for (Node_Object *side : {relation->firstChild, relation->lastChild}) {
+        if (!IsDive(side))
+            continue;
+        bool sideFactored = false;
+        FactorIntegers(factoring, side, sideFactored);
+        factored = factored || sideFactored;
+    }
+    if (factored && !coarse) {
+        changed = true;
+        return;
+    }
+    quiet.Resume();
+
+    Node_Object *lcd = CommonDenominator(context, relation);
+    if (!lcd)
+        return;
+    if (!ClearingRemovesFractions(scope, relation, names, lcd)) {
+        Node_Object::DeleteSubtree(lcd);
+        return;
+    }
+    // (x + 1)/3 = x/2 → (x + 1)/3 · 6 = x/2 · 6, the fractions then cancelled
+    Node_Object *shown = DetachedCopy(lcd);
+    RewriteStep step(*context, relation, "ClearDenominators", kClearLevel);
+    MultiplyBothSides(scope, relation, lcd);
+    changed = true;
+    step.Record(relation, [shown](Explanation &text) {
+        ExplanationEquation::ClearDenominators(text, shown);
+    });
+    Node_Object::DeleteSubtree(shown);
+    SimplifySidesQuietly(context, relation);
+}

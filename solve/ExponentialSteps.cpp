@@ -1,0 +1,366 @@
+// Radical and exponential equations: both sides raised to remove a root or power, both sides as powers of one base, the exponents equated, and a relation without the variable brought to zero.
+#include "explain/Explanation.h"
+#include "explain/texts/ExplanationEquation.h"
+#include "explain/texts/ExplanationRoot.h"
+#include "expr/Data.h"
+#include "expr/Gcd.h"
+#include "expr/NodeBuilder.h"
+#include "expr/Node_Object.h"
+#include "expr/Tree_Object.h"
+#include "expr/nodes/Dive_Object.h"
+#include "expr/nodes/Forest_Object.h"
+#include "expr/nodes/Pow_Object.h"
+#include "expr/nodes/Value_Object.h"
+#include "expr/predicates/NodeKinds.h"
+#include "simplify/NodeSimplifier.h"
+#include "simplify/NodeValues.h"
+#include "simplify/ProductRules.h"
+#include "simplify/RewriteStep.h"
+#include "simplify/StepContext.h"
+#include "simplify/TreeHelpers.h"
+#include "solve/CollectTerms.h"
+#include "solve/EquationStages.h"
+#include "solve/ExponentRewrites.h"
+#include "solve/MoveTerms.h"
+#include "solve/NodeTests.h"
+#include "solve/SolveScope.h"
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+constexpr int kStepLevel = 4;
+constexpr int kKeepMark = 101;
+constexpr int kIndexUsedMark = 1;
+constexpr int kHighLevel = 3;
+constexpr int kZeroProductStage = 14;
+constexpr int kExponentsStage = 24;
+
+// The exponent that undoes the power or radical: q for p/q, the index of a
+// radical, 1/e for any other exponent e.
+Node_Object *UndoingExponent(Node_Object *outer, bool &radical)
+{
+    Tree_Object *line = outer->owner;
+    Node_Object *exponent = outer->lastChild;
+    radical = IsType(outer, NodeType::Root);
+    if (radical)
+        return DetachedCopy(exponent);
+    if (IsDive(exponent))
+        return DetachedCopy(exponent->lastChild);
+    return NewFraction(new Value_Object(1, line), DetachedCopy(exponent), line);
+}
+
+// The relation's second case: a copy with the right side's sign changed.
+Node_Object *OppositeCase(const Node_Object *relation)
+{
+    Node_Object *copy = DetachedCopy(relation);
+    FlipSign(copy->lastChild);
+    copy->stage = 0;
+    return copy;
+}
+
+// Both sides simplified quietly until stable, the right one settled.
+void QuietSides(SolveScope &scope, Node_Object *relation)
+{
+    Node_Object *left = relation->firstChild;
+    scope.context->RunUntilStableQuiet(left, 0);
+    Node_Object *right = relation->lastChild;
+    SettleSide(scope, right);
+}
+
+bool HasExponentWithName(SolveScope &scope, Node_Object *relation, const QString &names)
+{
+    for (Node_Object *side : {relation->firstChild, relation->lastChild}) {
+        if (IsPower(side) && ContainsVariable(scope.context, names, side->lastChild))
+            return true;
+    }
+    return false;
+}
+
+// Both bases are positive numbers: then a^f = b^f with a ≠ b needs f = 0.
+bool IsPositiveBase(const Node_Object *a, const Node_Object *b)
+{
+    return IsNumber(a) && IsNumber(b) && Node_Object::NumericValue(a) > 0 &&
+           Node_Object::NumericValue(b) > 0;
+}
+
+// A copy of the node simplified until stable on its own, for comparing.
+OwnedNode Settled(SolveScope &scope, const Node_Object *node)
+{
+    OwnedNode copy = Owned(DetachedCopy(node));
+    Node_Object *work = copy.release();
+    StepContext quiet(*scope.context);
+    quiet.explain = false;
+    quiet.RunUntilStableQuiet(work, 0);
+    return Owned(work);
+}
+
+} // namespace
+
+void ExponentiateBothSides(SolveScope &scope, Node_Object *&relation, const QString &names,
+                           bool &changed)
+{
+    StepContext *context = scope.context;
+    Data *problem = context->problem;
+    changed = false;
+    VariableLocation leftPlaces;
+    LocateVariable(context, names, relation->firstChild, leftPlaces);
+    const bool useLeft = (leftPlaces.found && leftPlaces.underRadical) ||
+                         !ContainsVariable(context, names, relation->lastChild);
+    Node_Object *side = useLeft ? relation->firstChild : relation->lastChild;
+    Node_Object *variable = LocateVariableNode(context, side, names);
+    Node_Object *outer = variable ? OutermostPowerOrRadical(variable) : nullptr;
+    if (outer) {
+        bool radical = false;
+        Node_Object *multiplier = UndoingExponent(outer, radical);
+        Node_Object::SetOwnerRecursive(relation->owner, multiplier);
+        if (radical) {
+            outer->mark = kIndexUsedMark;
+            outer->done = false;
+            relation->mark = kKeepMark;
+        }
+        const bool evenRoot = IsDive(multiplier) && IsEvenPositiveNumber(multiplier->lastChild);
+        const bool twoSolutions = evenRoot && !IsZero(relation->lastChild);
+        if (relation->lastChild->sign == '-')
+            problem->noNumericEvaluation = true;
+
+        // √(x + 3) = x − 3 → (√(x + 3))^2 = (x − 3)^2
+        const OwnedNode shown = Owned(DetachedCopy(multiplier));
+        RewriteStep step(*context, relation, "ExponentiateBothSides", kStepLevel);
+        const int stage = relation->stage;
+        const int mark = relation->mark;
+        MoveTermAcross(scope, new Pow_Object(relation->owner), relation, multiplier);
+        relation->stage = stage;
+        relation->mark = mark;
+        Node_Object *target = relation;
+        if (twoSolutions) {
+            // x^2 = 9 → x = 9^(1/2) or x = −9^(1/2)
+            Node_Object *second = OppositeCase(relation);
+            if (!relation->parent) {
+                auto *system = new Forest_Object(relation->owner, false);
+                Node_Object *first = DetachedCopy(relation);
+                AppendChild(system, first);
+                AppendChild(system, second);
+                Node_Object::SetOwnerRecursive(relation->owner, system);
+                relation = ReplaceSubtree(relation, system);
+                target = system;
+            } else {
+                Node_Object::SetOwnerRecursive(relation->owner, second);
+                Node_Object::InsertChildAfter(second, relation->parent, relation);
+            }
+        }
+        changed = true;
+        step.Record(target, [&](Explanation &text) {
+            if (radical)
+                ExplanationRoot::ExponentiateByIndex(text, shown.get());
+            else
+                ExplanationEquation::ExponentiateByReciprocal(text, shown.get(), twoSolutions,
+                                                              evenRoot);
+        });
+        if (problem->visibilityLevel < kHighLevel) {
+            if (IsType(relation, NodeType::Forest)) {
+                for (Node_Object *line = relation->firstChild; line; line = line->next)
+                    QuietSides(scope, line);
+            } else {
+                QuietSides(scope, relation);
+            }
+        }
+    }
+    relation->stage = 1;
+    relation->restart = true;
+}
+
+void FactorBothSides(SolveScope &scope, Node_Object *&relation, const QString &names,
+                     bool &changed)
+{
+    changed = false;
+    SolveForVariable(scope, relation, names, changed);
+    if (changed)
+        return;
+    bool leftFactored = false;
+    bool rightFactored = false;
+    relation->firstChild->done = false;
+    relation->lastChild->done = false;
+    Node_Object *left = relation->firstChild;
+    FactorSideIntoPrimes(scope, left, leftFactored);
+    Node_Object *right = relation->lastChild;
+    FactorSideIntoPrimes(scope, right, rightFactored);
+    changed = leftFactored || rightFactored;
+    if (changed) {
+        // The sides' own rules would multiply the primes out again at this
+        // stage: the next pass goes on with the following one.
+        ++relation->stage;
+        return;
+    }
+    if (IsZero(relation->lastChild)) {
+        const bool productOrPower = IsMultiply(relation->firstChild) || IsPower(relation->firstChild);
+        relation->stage = productOrPower ? kZeroProductStage : kExponentsStage;
+    }
+}
+
+void DivideByCommonFactor(SolveScope &scope, Node_Object *&relation, const QString &,
+                          bool &changed)
+{
+    StepContext *context = scope.context;
+    changed = false;
+    Node_Object *left = relation->firstChild;
+    Node_Object *right = relation->lastChild;
+    if (IsZero(left) || IsZero(right)) {
+        relation->stage += 2;
+        return;
+    }
+    // Only a common factor free of the variable is divided out: a factor
+    // holding it may be zero, and x² = 3x would lose its root 0.
+    const auto leadingWhole = [](const Node_Object *side) {
+        const Node_Object *number = IsMultiply(side) ? side->firstChild : side;
+        if (!IsValue(number) || !IsWholeNumber(ValueOf(number)) || ValueOf(number) > 1e9)
+            return 0;
+        return static_cast<int>(ValueOf(number));
+    };
+    const int a = leadingWhole(left);
+    const int b = leadingWhole(right);
+    const int common = a > 0 && b > 0 ? Gcd(a, b) : 1;
+    if (common > 1 && (IsMultiply(left) || IsMultiply(right))) {
+        // 2x² = 4x → 2x²/2 = 4x/2 → x² = 2x
+        Tree_Object *line = relation->owner;
+        const int stage = relation->stage;
+        const OwnedNode shown = Owned(new Value_Object(common, line));
+        RewriteStep step(*context, relation, "DivideByCommonFactor", kStepLevel);
+        MoveTermAcross(scope, new Dive_Object(line), relation, new Value_Object(common, line));
+        relation->stage = stage + 1;
+        changed = true;
+        step.Record(relation, [&shown](Explanation &text) {
+            ExplanationEquation::DivideByCoefficient(text, shown.get());
+        });
+        QuietSides(scope, relation);
+        return;
+    }
+    for (Node_Object *side : {relation->firstChild, relation->lastChild}) {
+        if (!IsMultiply(side))
+            continue;
+        NodeSimplifier simplifier(context);
+        bool removed = false;
+        Node_Object *product = side;
+        RemoveUnitFactors(simplifier, product, removed);
+        changed = changed || removed;
+    }
+}
+
+void MakeBasesEqual(SolveScope &scope, Node_Object *&relation, const QString &names,
+                    bool &changed)
+{
+    changed = false;
+    Node_Object *left = relation->firstChild;
+    Node_Object *right = relation->lastChild;
+    if (left->sign != right->sign)
+        return;
+    if (SameValueFactors(left->firstChild, right->firstChild) && left->firstChild &&
+        left->firstChild->sign == right->firstChild->sign) {
+        return;
+    }
+    // The rewrites are tried on copies; the relation changes only when they
+    // bring an exponent with the variable into view.
+    Tree_Object *line = relation->owner;
+    OwnedNode newLeft = Owned(DetachedCopy(left));
+    OwnedNode newRight = Owned(DetachedCopy(right));
+    Node_Object *l = newLeft.release();
+    Node_Object *r = newRight.release();
+    bool leftChanged = false;
+    bool rightChanged = false;
+    ExtractExponentGcf(scope, l, leftChanged);
+    ExtractExponentGcf(scope, r, rightChanged);
+    bool oneLeft = false;
+    bool oneRight = false;
+    OneAsPowerOfBase(l, r, oneLeft);
+    OneAsPowerOfBase(r, l, oneRight);
+    newLeft.reset(l);
+    newRight.reset(r);
+    const bool nameInExponent =
+        (IsPower(l) && ContainsVariable(scope.context, names, l->lastChild)) ||
+        (IsPower(r) && ContainsVariable(scope.context, names, r->lastChild));
+    const bool rewritten = leftChanged || rightChanged || oneLeft || oneRight;
+    if (rewritten && nameInExponent) {
+        // 2^x = 1 → 2^x = 2^0
+        RewriteStep step(*scope.context, relation, "MakeBasesEqual", kStepLevel);
+        Node_Object::SetOwnerRecursive(line, l);
+        Node_Object::SetOwnerRecursive(line, r);
+        ReplaceSubtree(left, newLeft.release());
+        ReplaceSubtree(right, newRight.release());
+        relation->firstChild->sign = '+';
+        relation->lastChild->sign = '+';
+        changed = true;
+        step.Record(relation, StepText());
+    }
+    if (changed || !HasExponentWithName(scope, relation, names))
+        ++relation->stage;
+}
+
+void EquateExponents(SolveScope &scope, Node_Object *&relation, const QString &names,
+                     bool &changed)
+{
+    changed = false;
+    Node_Object *left = relation->firstChild;
+    Node_Object *right = relation->lastChild;
+    if (!IsPower(left) || !IsPower(right) || left->sign != right->sign)
+        return;
+    const OwnedNode leftBase = Settled(scope, left->firstChild);
+    const OwnedNode rightBase = Settled(scope, right->firstChild);
+    const bool basesEqual = SameValueFactors(leftBase.get(), rightBase.get());
+    const bool exponentsEqual = SameValueFactors(left->lastChild, right->lastChild) &&
+                                ContainsVariable(scope.context, names, left->lastChild);
+    if (!basesEqual && !exponentsEqual)
+        return;
+    if (!basesEqual && !IsPositiveBase(leftBase.get(), rightBase.get()))
+        return;
+    // 2^x = 2^3 → x = 3; 2^x = 3^x → x = 0
+    RewriteStep step(*scope.context, relation, "EquateExponents", kStepLevel);
+    Tree_Object *line = relation->owner;
+    Node_Object *newLeft = Unlinked(left->lastChild);
+    Node_Object *newRight = nullptr;
+    if (exponentsEqual && !basesEqual)
+        newRight = new Value_Object(0, line);
+    else
+        newRight = Unlinked(right->lastChild);
+    // The exponents keep their own signs in their new places.
+    const char leftSign = newLeft->sign;
+    const char rightSign = newRight->sign;
+    ReplaceSubtree(relation->firstChild, newLeft)->sign = leftSign;
+    ReplaceSubtree(relation->lastChild, newRight)->sign = rightSign;
+    relation->stage = 0;
+    changed = true;
+    step.Record(relation, [](Explanation &text) { ExplanationEquation::EquateExponents(text); });
+}
+
+void SubtractRightSide(SolveScope &scope, Node_Object *&relation, const QString &,
+                       bool &changed)
+{
+    changed = false;
+    Node_Object *left = relation->firstChild;
+    Node_Object *right = relation->lastChild;
+    Tree_Object *line = relation->owner;
+    if (SameValueFactors(left, right) && left->sign == right->sign) {
+        // a = a → 0 = 0
+        RewriteStep step(*scope.context, relation, "SubtractRightSide", kStepLevel);
+        ReplaceSubtree(left, new Value_Object(0, line))->sign = '+';
+        ReplaceSubtree(right, new Value_Object(0, line))->sign = '+';
+        changed = true;
+        step.Record(relation, StepText());
+        return;
+    }
+    if (IsZero(left) || IsZero(right))
+        return;
+    // a = 2b → a + (−2b) = 0
+    RewriteStep step(*scope.context, relation, "SubtractRightSide", kStepLevel);
+    Node_Object *sum = NodeBuilder::Operator(NodeType::Plus, line);
+    Node_Object *opposite = DetachedCopy(right);
+    FlipSign(opposite);
+    AppendChild(sum, DetachedCopy(left));
+    AppendChild(sum, opposite);
+    ReplaceSubtree(left, sum);
+    sum->sign = '+';
+    ReplaceSubtree(relation->lastChild, new Value_Object(0, line))->sign = '+';
+    relation->stage = 29;
+    changed = true;
+    step.Record(relation, StepText());
+}

@@ -1,0 +1,499 @@
+// Non-linear equations solved step by step: equal terms removed, denominators cleared, zero products split, radicals and powers removed, exponential equations, absolute values and logarithms.
+#include "app/MessageCodes.h"
+#include "explain/Explanation.h"
+#include "expr/Data.h"
+#include "expr/Node_Object.h"
+#include "expr/Tree_Object.h"
+#include "simplify/StepContext.h"
+#include "solve/AbsLogStages.h"
+#include "solve/EquationStages.h"
+#include "solve/SolutionStatements.h"
+#include "solve/SolveScope.h"
+#include "support/AnswerLines.h"
+#include "support/EqualityCheck.h"
+#include "support/SolverSteps.h"
+#include "support/StepHarness.h"
+#include "support/TreeText.h"
+
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+const QString kX = QStringLiteral("x");
+
+// A harness solving for x.
+std::unique_ptr<StepHarness> HarnessOn(const QString &text, int visibility = 2)
+{
+    return SolverHarness(text, kX, visibility);
+}
+
+
+QString Text(const QString &text)
+{
+    const bool tree = text.startsWith(QLatin1Char('+')) || text.startsWith(QLatin1Char('-'));
+    return tree ? TreeText::Write(TreeText::Line(text)->root) : ParsedText(text);
+}
+
+const QString kEmpty = QStringLiteral("+Multiply(+Literal x, +Literal belongsto, +Literal ") +
+                       QChar(198) + QLatin1Char(')');
+
+// The answer as equations x = v, for the substitution check. An answer of
+// no solution is checked the other way: the problem holds at none of a
+// spread of values.
+QStringList AnswerFailures(StepHarness &harness)
+{
+    std::unique_ptr<Tree_Object> answer(harness.problem.NewLine(harness.problem.LastIndex(),
+                                                                harness.problem.LastIndex()));
+    StepContext context(&harness.problem, false, false);
+    Node_Object *root = answer->root;
+    const Node_Object *problem = harness.problem.FirstLine()->root;
+    if (TreeText::Write(root) == kEmpty) {
+        QStringList failures;
+        for (double x = -10.0; x <= 10.0; x += 0.25) {
+            if (EqualityCheck::HoldsAt(problem, {{kX, x}}) == 1)
+                failures << QStringLiteral("x = %1 solves the problem").arg(x);
+        }
+        return failures;
+    }
+    if (IsSetMembership(root, &context))
+        SetToEquations(root, &context);
+    answer->root = root;
+    return SubstitutionFailures(problem, root);
+}
+
+
+} // namespace
+
+class NonlinearSolvingTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void solvesToTheAnswer_data();
+    void solvesToTheAnswer();
+    void extraneousRootIsRemovedByTheCheck();
+
+    void removeEqualTerms_data();
+    void removeEqualTerms();
+    void clearDenominators_data();
+    void clearDenominators();
+    void symbolicDenominatorEndsTheSolving();
+    void zeroProduct_data();
+    void zeroProduct();
+    void exponentiateBothSides_data();
+    void exponentiateBothSides();
+    void divideByCommonFactor_data();
+    void divideByCommonFactor();
+    void equateExponents_data();
+    void equateExponents();
+    void absoluteValue_data();
+    void absoluteValue();
+    void isolateAbsoluteValue_data();
+    void isolateAbsoluteValue();
+    void logToExponentialForm_data();
+    void logToExponentialForm();
+    void isSingleAbsEquation_data();
+    void isSingleAbsEquation();
+};
+
+void NonlinearSolvingTest::initTestCase()
+{
+    AnswerLines::EnableAllTypes();
+}
+
+void NonlinearSolvingTest::solvesToTheAnswer_data()
+{
+    QTest::addColumn<QString>("problem");
+    QTest::addColumn<QString>("rule");
+    QTest::addColumn<QString>("answer");
+    QTest::newRow("|x| = 5") << "+Equal(+Abs(+Literal x), +Value 5)" << "AbsoluteValueCases"
+                             << "";
+    QTest::newRow("|x-1| = -3") << "+Equal(+Abs(+Plus(+Literal x, -Value 1)), -Value 3)"
+                                << "AbsoluteValueNoSolution" << kEmpty;
+    QTest::newRow("x + 3 = x + 5") << "x+3=x+5" << "RemoveEqualTerms" << kEmpty;
+    QTest::newRow("(x+1)/3 = x/2") << "(x+1)/3=x/2" << "ClearDenominators" << Text("x=2");
+    QTest::newRow("(x-1)(x+2) = 0") << "(x-1)(x+2)=0" << "ZeroProductTheorem" << "";
+    QTest::newRow("2^x = 3^x") << "2^x=3^x" << "EquateExponents" << Text("x=0");
+    QTest::newRow("regression: |x-1| = -2x is split and checked")
+        << "+Equal(+Abs(+Plus(+Literal x, -Value 1)), +Multiply(-Value 2, +Literal x))"
+        << "AbsoluteValueCases" << Text("x=-1");
+}
+
+// The step that the problem needs is among the lines' steps; every step is
+// an equality, and the answer, final once the solver's own check has run
+// where it needs one, solves the problem.
+void NonlinearSolvingTest::solvesToTheAnswer()
+{
+    QFETCH(QString, problem);
+    QFETCH(QString, rule);
+    QFETCH(QString, answer);
+    auto owned = HarnessOn(problem);
+    StepHarness &harness = *owned;
+    const QStringList lines = harness.RunToAnswer();
+    QVERIFY2(harness.AllRules().contains(rule), qPrintable(lines.join('\n')));
+    if (!answer.isEmpty())
+        QCOMPARE(harness.Line(), answer);
+    QCOMPARE(AnswerFailures(harness), QStringList());
+    QVERIFY(harness.problem.checkMode);
+    QCOMPARE(harness.Faults(), QString());
+}
+
+// √(x + 3) = x − 3 is squared into a quadratic that both 6 and 1 solve.
+// Its roots stand in as root lines, as trinomial factoring would leave
+// them; the solver's own check then removes the extraneous 1.
+void NonlinearSolvingTest::extraneousRootIsRemovedByTheCheck()
+{
+    auto owned = HarnessOn(QStringLiteral(
+        "+Equal(+Root/hidden(+Plus(+Literal x, +Value 3), +Value 2), +Plus(+Literal x, -Value 3))"));
+    StepHarness &harness = *owned;
+    const QStringList lines = harness.RunToAnswer();
+    QVERIFY2(harness.AllRules().contains(QStringLiteral("ExponentiateBothSides")),
+             qPrintable(lines.join('\n')));
+    const Node_Object *squared = harness.problem.LastLine()->root;
+    QVERIFY2(!Node_Object::ContainsType(squared, NodeType::Root), qPrintable(harness.Line()));
+    QCOMPARE(EqualityCheck::HoldsAt(squared, {{kX, 6.0}}), 1);
+    QCOMPARE(EqualityCheck::HoldsAt(squared, {{kX, 1.0}}), 1);
+
+    harness.AppendLine(QStringLiteral("x=6,x=1"));
+    harness.RunToAnswer();
+    QCOMPARE(harness.Line(), Text("x=6"));
+    QVERIFY(harness.AllRules().contains(QStringLiteral("CheckedSolutionSet")));
+    QVERIFY(harness.problem.checkMode);
+    QCOMPARE(AnswerFailures(harness), QStringList());
+    QCOMPARE(harness.Faults(), QString());
+}
+
+void NonlinearSolvingTest::removeEqualTerms_data()
+{
+    QTest::addColumn<QString>("relation");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<bool>("changed");
+    QTest::newRow("x+3=x+5") << "x+3=x+5" << Text("3=5") << true;
+    QTest::newRow("x+3=x+3") << "x+3=x+3" << Text("0=0") << true;
+    QTest::newRow("2x=2x") << "2x=2x" << Text("0=0") << true;
+    QTest::newRow("x-3=-3") << "x-3=-3" << Text("x=0") << true;
+    QTest::newRow("x+3=-x+3 keeps the opposite terms")
+        << "x+3=5-x" << Text("x+3=5-x") << false;
+}
+
+void NonlinearSolvingTest::removeEqualTerms()
+{
+    QFETCH(QString, relation);
+    QFETCH(QString, result);
+    QFETCH(bool, changed);
+    auto harness = HarnessOn(relation);
+    const StepOutcome outcome = RunSolverStep(*harness, RemoveEqualTerms, kX);
+    QCOMPARE(outcome.relation, result);
+    QCOMPARE(outcome.changed, changed);
+    QCOMPARE(harness->Faults(), QString());
+}
+
+void NonlinearSolvingTest::clearDenominators_data()
+{
+    QTest::addColumn<QString>("relation");
+    QTest::addColumn<bool>("changed");
+    QTest::addColumn<QString>("denominator");
+    QTest::newRow("(x+1)/3 = x/2") << "(x+1)/3=x/2" << true << "6";
+    QTest::newRow("3/4 = x/2") << "3/4=x/2" << true << "4";
+    QTest::newRow("3/4 = 1/2 is left") << "3/4=1/2" << false << "";
+    QTest::newRow("x/(x-1) < 2 is left") << "x/(x-1)<2" << false << "";
+    QTest::newRow("a symbolic denominator cancels against the multiplier")
+        << "+Equal(+Dive(+Multiply(+Literal x, +Parenthesis(+Plus(+Literal a, -Value 1))), "
+           "+Plus(+Literal a, -Value 1)), +Dive(+Multiply(+Value 3, +Parenthesis(+Plus(-Literal a, "
+           "-Value 1))), +Plus(+Literal a, -Value 1)))"
+        << true << "a";
+    QTest::newRow("regression: a decimal denominator is not multiplied into the numerator")
+        << "+Equal(+Dive(+Multiply(+Value 0.5, +Literal x), +Value 0.5), "
+           "-Dive(+Value 1, +Value 0.5))"
+        << false << "";
+}
+
+// Regression: each pass multiplied both sides by a − 1 again, raising its
+// power without end.
+void NonlinearSolvingTest::symbolicDenominatorEndsTheSolving()
+{
+    auto owned = HarnessOn(QStringLiteral("a(x+3)=x-3"));
+    StepHarness &harness = *owned;
+    const QStringList lines = harness.RunToAnswer();
+    QVERIFY2(lines.size() < 10, qPrintable(lines.join('\n')));
+    QVERIFY(!harness.AllRules().contains(QStringLiteral("ClearDenominators")));
+    QCOMPARE(harness.Faults(), QString());
+}
+
+void NonlinearSolvingTest::clearDenominators()
+{
+    QFETCH(QString, relation);
+    QFETCH(bool, changed);
+    QFETCH(QString, denominator);
+    auto harness = HarnessOn(relation, 3);
+    const StepOutcome outcome = RunSolverStep(*harness, ClearDenominators, kX, 2);
+    QCOMPARE(outcome.changed, changed);
+    if (changed) {
+        QVERIFY2(outcome.rules.contains(QStringLiteral("ClearDenominators")),
+                 qPrintable(outcome.rules.join(',')));
+        QVERIFY(!outcome.relation.contains(QStringLiteral("Dive")));
+        QVERIFY(harness->AllTexts().join(' ').contains(denominator) ||
+                !harness->problem.LastLine()->explanations.empty());
+    } else {
+        QCOMPARE(outcome.relation, Text(relation));
+    }
+    QCOMPARE(harness->Faults(), QString());
+}
+
+void NonlinearSolvingTest::zeroProduct_data()
+{
+    QTest::addColumn<QString>("relation");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<bool>("changed");
+    QTest::addColumn<int>("message");
+    QTest::newRow("(x-1)(x+2) = 0")
+        << "(x-1)(x+2)=0" << "+Forest(" + Text("x-1=0") + ", " + Text("x+2=0") + ")" << true
+        << -1;
+    QTest::newRow("3(x-1)(x+2) = 0 drops the 3")
+        << "3(x-1)(x+2)=0" << "+Forest(" + Text("x-1=0") + ", " + Text("x+2=0") + ")" << true
+        << -1;
+    QTest::newRow("2(x-4) > 0") << "2(x-4)>0" << Text("x-4>0") << true << -1;
+    QTest::newRow("regression: -2(x-4) > 0 turns around")
+        << "+GreaterThan(+Multiply(-Value 2, +Parenthesis(+Plus(+Literal x, -Value 4))), +Value 0)"
+        << Text("x-4<0") << true << -1;
+    QTest::newRow("regression: 3(x-1)^2 <= 0 has x = 1")
+        << "3(x-1)^2<=0" << Text("x-1=0") << true << -1;
+    QTest::newRow("regression: -3(x-1)^2 <= 0 holds everywhere")
+        << "+LessThanOrEqual(+Multiply(-Value 3, +Power(+Parenthesis(+Plus(+Literal x, -Value 1)), "
+           "+Value 2)), +Value 0)"
+        << "+Multiply(+Literal x, +Literal belongsto, +Literal R)" << true << -1;
+    QTest::newRow("regression: (x-1)^2(x+2) <= 0 is refused without an answer")
+        << "(x-1)^2(x+2)<=0" << Text("(x-1)^2(x+2)<=0") << false
+        << int(kCannotSolveEquationType);
+    QTest::newRow("regression: a denominator's zero solves no equation")
+        << "+Equal(+Dive(+Parenthesis(+Plus(+Literal x, -Value 1)), "
+           "+Parenthesis(+Plus(+Literal x, +Value 3))), +Value 0)"
+        << Text("x-1=0") << true << -1;
+}
+
+void NonlinearSolvingTest::zeroProduct()
+{
+    QFETCH(QString, relation);
+    QFETCH(QString, result);
+    QFETCH(bool, changed);
+    QFETCH(int, message);
+    auto harness = HarnessOn(relation);
+    const StepOutcome outcome = RunSolverStep(*harness, SolveNonlinearInequality, kX, 15);
+    QCOMPARE(outcome.relation, result);
+    QCOMPARE(outcome.changed, changed);
+    QCOMPARE(harness->problem.pendingMessage, message);
+    QCOMPARE(harness->Faults(), QString());
+}
+
+void NonlinearSolvingTest::exponentiateBothSides_data()
+{
+    QTest::addColumn<QString>("relation");
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<bool>("noNumeric");
+    QTest::newRow("x^2 = 9 has two cases") << "x^2=9" << 2 << false;
+    QTest::newRow("x^2 = 0 has one") << "x^2=0" << 1 << false;
+    QTest::newRow("x^(2/3) = 4") << "x^(2/3)=4" << 1 << false;
+    QTest::newRow("sqrt(x) = -2")
+        << "+Equal(+Root/hidden(+Literal x, +Value 2), -Value 2)" << 1 << true;
+}
+
+void NonlinearSolvingTest::exponentiateBothSides()
+{
+    QFETCH(QString, relation);
+    QFETCH(int, lines);
+    QFETCH(bool, noNumeric);
+    auto harness = HarnessOn(relation, 3);
+    const StepOutcome outcome = RunSolverStep(*harness, ExponentiateBothSides, kX, 17);
+    QVERIFY(outcome.changed);
+    QCOMPARE(outcome.rules, QStringList{QStringLiteral("ExponentiateBothSides")});
+    Node_Object *root = harness->problem.LastLine()->root;
+    QCOMPARE(root->type == NodeType::Forest ? root->childCount : 1, lines);
+    QCOMPARE(harness->problem.noNumericEvaluation, noNumeric);
+    QCOMPARE(harness->Faults(), QString());
+}
+
+void NonlinearSolvingTest::divideByCommonFactor_data()
+{
+    QTest::addColumn<QString>("relation");
+    QTest::addColumn<bool>("changed");
+    QTest::newRow("regression: x^2 = 3x keeps its root 0") << "x^2=3x" << false;
+    QTest::newRow("2x^2 = 4x loses the 2") << "2x^2=4x" << true;
+}
+
+void NonlinearSolvingTest::divideByCommonFactor()
+{
+    QFETCH(QString, relation);
+    QFETCH(bool, changed);
+    auto harness = HarnessOn(relation);
+    const StepOutcome outcome = RunSolverStep(*harness, DivideByCommonFactor, kX, 21);
+    QCOMPARE(outcome.changed, changed);
+    QVERIFY(outcome.relation.contains(QStringLiteral("Literal x")));
+    if (!changed)
+        QCOMPARE(outcome.relation, Text(relation));
+    QCOMPARE(harness->Faults(), QString());
+}
+
+void NonlinearSolvingTest::equateExponents_data()
+{
+    QTest::addColumn<QString>("relation");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("2^x = 3^x") << "2^x=3^x" << Text("x=0");
+    QTest::newRow("2^x = 2^3") << "2^x=2^3" << Text("x=3");
+    QTest::newRow("2^(-x) = 2^3 keeps the exponent's sign")
+        << "+Equal(+Power(+Value 2, -Literal x), +Power(+Value 2, +Value 3))"
+        << "+Equal(-Literal x, +Value 3)";
+}
+
+void NonlinearSolvingTest::equateExponents()
+{
+    QFETCH(QString, relation);
+    QFETCH(QString, result);
+    auto harness = HarnessOn(relation);
+    const StepOutcome outcome = RunSolverStep(*harness, EquateExponents, kX, 24);
+    QVERIFY(outcome.changed);
+    QCOMPARE(outcome.relation, result);
+    QCOMPARE(harness->Faults(), QString());
+}
+
+void NonlinearSolvingTest::absoluteValue_data()
+{
+    QTest::addColumn<QString>("relation");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<int>("message");
+    QTest::newRow("|x| = 5")
+        << "+Equal(+Abs(+Literal x), +Value 5)"
+        << "+Forest(+Equal(+Literal x, +Value 5), +Equal(-Parenthesis(+Literal x), +Value 5))"
+        << -1;
+    QTest::newRow("5 = |x| is switched first")
+        << "+Equal(+Value 5, +Abs(+Literal x))"
+        << "+Forest(+Equal(+Literal x, +Value 5), +Equal(-Parenthesis(+Literal x), +Value 5))"
+        << -1;
+    QTest::newRow("|2x+1| = 0")
+        << "+Equal(+Abs(+Plus(+Multiply(+Value 2, +Literal x), +Value 1)), +Value 0)"
+        << "+Equal(+Plus(+Multiply(+Value 2, +Literal x), +Value 1), +Value 0)" << -1;
+    QTest::newRow("-|x| = 5 has no solution")
+        << "+Equal(-Abs(+Literal x), +Value 5)" << kEmpty << -1;
+    QTest::newRow("-|x| = -5 is |x| = 5")
+        << "+Equal(-Abs(+Literal x), -Value 5)"
+        << "+Forest(+Equal(+Literal x, +Value 5), +Equal(-Parenthesis(+Literal x), +Value 5))"
+        << -1;
+    QTest::newRow("regression: |x| = -x is x <= 0")
+        << "+Equal(+Abs(+Literal x), -Literal x)" << "+LessThanOrEqual(+Literal x, +Value 0)"
+        << -1;
+    QTest::newRow("regression: |x-1| = -2x is split")
+        << "+Equal(+Abs(+Plus(+Literal x, -Value 1)), +Multiply(-Value 2, +Literal x))"
+        << "+Forest(+Equal(+Plus(+Literal x, -Value 1), +Multiply(-Value 2, +Literal x)), "
+           "+Equal(-Parenthesis(+Plus(+Literal x, -Value 1)), +Multiply(-Value 2, +Literal x)))"
+        << -1;
+    QTest::newRow("|x| = |x-2|")
+        << "+Equal(+Abs(+Literal x), +Abs(+Plus(+Literal x, -Value 2)))"
+        << "+Forest(+Equal(+Literal x, +Plus(+Literal x, -Value 2)), "
+           "+Equal(-Parenthesis(+Literal x), +Plus(+Literal x, -Value 2)))"
+        << -1;
+    QTest::newRow("|x| = x is refused")
+        << "+Equal(+Abs(+Literal x), +Literal x)" << "+Equal(+Abs(+Literal x), +Literal x)"
+        << int(kCannotSolveEquationType);
+}
+
+void NonlinearSolvingTest::absoluteValue()
+{
+    QFETCH(QString, relation);
+    QFETCH(QString, result);
+    QFETCH(int, message);
+    auto harness = HarnessOn(relation);
+    const StepOutcome outcome = RunSolverStep(*harness, SolveAbsoluteValue, kX, 45);
+    QCOMPARE(outcome.relation, result);
+    QCOMPARE(outcome.changed, message < 0);
+    QCOMPARE(harness->problem.pendingMessage, message);
+    QCOMPARE(harness->Faults(), QString());
+}
+
+void NonlinearSolvingTest::isolateAbsoluteValue_data()
+{
+    QTest::addColumn<QString>("relation");
+    QTest::addColumn<bool>("changed");
+    QTest::addColumn<int>("message");
+    QTest::newRow("|x| + 2 = 7")
+        << "+Equal(+Plus(+Abs(+Literal x), +Value 2), +Value 7)" << true << -1;
+    QTest::newRow("|x|^2 = 4")
+        << "+Equal(+Power(+Abs(+Literal x), +Value 2), +Value 4)" << false
+        << int(kCannotSolveInequality);
+    QTest::newRow("three absolute values")
+        << "+Equal(+Plus(+Abs(+Literal x), +Abs(+Literal x), +Abs(+Literal x)), +Value 4)"
+        << false << int(kCannotSolveEquationType);
+}
+
+void NonlinearSolvingTest::isolateAbsoluteValue()
+{
+    QFETCH(QString, relation);
+    QFETCH(bool, changed);
+    QFETCH(int, message);
+    auto harness = HarnessOn(relation, 3);
+    const StepOutcome outcome = RunSolverStep(*harness, IsolateAbsoluteValue, kX, 40);
+    QCOMPARE(outcome.changed, changed);
+    QCOMPARE(harness->problem.pendingMessage, message);
+    QVERIFY(outcome.relation.contains(QStringLiteral("Abs(")));
+    QVERIFY(!outcome.relation.contains(QStringLiteral("Literal abs")));
+    if (!changed)
+        QCOMPARE(outcome.relation, Text(relation));
+    QCOMPARE(harness->Faults(), QString());
+}
+
+void NonlinearSolvingTest::logToExponentialForm_data()
+{
+    QTest::addColumn<QString>("relation");
+    QTest::addColumn<QString>("result");
+    const QString logX = QStringLiteral("+Log log(+Parenthesis(+Literal x), %1)");
+    QTest::newRow("log_2(x) = 3")
+        << "+Equal(" + logX.arg("+Value 2") + ", +Value 3)"
+        << "+Equal(+Power(+Value 2, +Value 3), +Parenthesis(+Literal x))";
+    QTest::newRow("log_2(x) >= 3")
+        << "+GreaterThanOrEqual(" + logX.arg("+Value 2") + ", +Value 3)"
+        << "+LessThanOrEqual(+Power(+Value 2, +Value 3), +Parenthesis(+Literal x))";
+    QTest::newRow("regression: a base below 1 keeps the direction")
+        << "+LessThan(" + logX.arg("+Value 0.5") + ", +Value 3)"
+        << "+LessThan(+Power(+Value 0.5, +Value 3), +Parenthesis(+Literal x))";
+    QTest::newRow("a base above 1 turns it")
+        << "+LessThan(" + logX.arg("+Value 2") + ", +Value 3)"
+        << "+GreaterThan(+Power(+Value 2, +Value 3), +Parenthesis(+Literal x))";
+}
+
+void NonlinearSolvingTest::logToExponentialForm()
+{
+    QFETCH(QString, relation);
+    QFETCH(QString, result);
+    auto harness = HarnessOn(relation);
+    const StepOutcome outcome = RunSolverStep(*harness, LogToExponentialForm, kX, 49);
+    QVERIFY(outcome.changed);
+    QCOMPARE(outcome.relation, result);
+    QCOMPARE(harness->Faults(), QString());
+}
+
+void NonlinearSolvingTest::isSingleAbsEquation_data()
+{
+    QTest::addColumn<QString>("relation");
+    QTest::addColumn<bool>("single");
+    QTest::newRow("|x| = 5") << "+Equal(+Abs(+Literal x), +Value 5)" << false;
+    QTest::newRow("|x-1| = -2x")
+        << "+Equal(+Abs(+Plus(+Literal x, -Value 1)), +Multiply(-Value 2, +Literal x))" << true;
+    QTest::newRow("an inequality")
+        << "+LessThan(+Abs(+Literal x), +Literal x)" << false;
+}
+
+void NonlinearSolvingTest::isSingleAbsEquation()
+{
+    QFETCH(QString, relation);
+    QFETCH(bool, single);
+    auto harness = HarnessOn(relation);
+    StepContext context(&harness->problem, false, false);
+    SolveScope scope(&context);
+    QCOMPARE(IsSingleAbsEquation(scope), single);
+}
+
+QTEST_MAIN(NonlinearSolvingTest)
+#include "tst_nonlinearsolving.moc"
