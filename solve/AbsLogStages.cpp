@@ -1,4 +1,4 @@
-// Logarithmic equations and the single absolute-value test: logarithms gathered and written in exponential form.
+// Logarithmic equations: logarithms gathered and written in exponential form, numbers moved right, and the variable-name test of exam answers.
 #include "solve/AbsLogStages.h"
 
 #include "app/MessageCodes.h"
@@ -39,20 +39,8 @@
 
 namespace {
 
-constexpr int kSwitchLevel = 2;
-constexpr int kCasesLevel = 3;
 constexpr int kStepLevel = 4;
 constexpr int kAllLevel = 4;
-constexpr int kNoVariableEnd = 31;
-const QString kPlaceholder = QStringLiteral("abs");
-
-int CountAbs(Node_Object *relation, Node_Object *&first)
-{
-    int count = 0;
-    first = nullptr;
-    CountNodesOfType(relation, count, first, NodeType::Abs);
-    return count;
-}
 
 void RaiseLevel(StepContext *context, Node_Object *node, int level)
 {
@@ -214,23 +202,4 @@ void DivideByCoefficientStage(SolveScope &scope, Node_Object *&relation, const Q
                               bool &changed)
 {
     DivideByCoefficient(scope, relation, names, changed);
-}
-
-bool IsSingleAbsEquation(SolveScope &scope)
-{
-    Data *problem = scope.context->problem;
-    const Tree_Object *first = problem->FirstLine();
-    if (!first || !first->root || IsInequalityType(first->root->type))
-        return false;
-    const QString names = problem->SolveFor();
-    OwnedNode copy = Owned(first->root->CloneSubtree());
-    Node_Object *absolute = nullptr;
-    const int count = CountAbs(copy.get(), absolute);
-    if (count != 1 || !ContainsVariable(scope.context, names, absolute))
-        return false;
-    if (absolute == copy.get())
-        return false;
-    Node_Object::Unlink(absolute, false);
-    Node_Object::DeleteSubtree(absolute);
-    return ContainsVariable(scope.context, names, copy.get());
 }

@@ -1,4 +1,4 @@
-// Logarithmic equations and the single absolute-value test: logarithms gathered and written in exponential form.
+// Logarithmic equations: logarithms gathered and written in exponential form, numbers moved right, and the variable-name test of exam answers.
 #pragma once
 
 #include <QString>

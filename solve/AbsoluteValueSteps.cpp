@@ -12,6 +12,7 @@
 #include "expr/edit/EqualTrees.h"
 #include "expr/nodes/Forest_Object.h"
 #include "expr/nodes/Literal_Object.h"
+#include "expr/nodes/Value_Object.h"
 #include "expr/predicates/NodeKinds.h"
 #include "simplify/IntervalForms.h"
 #include "simplify/NodeValues.h"
@@ -162,6 +163,23 @@ bool IsNegativeNumber(const Node_Object *node)
     return IsValue(node) && node->sign == '-' && !IsZero(node);
 }
 
+// The side facing the absolute value is a number of the wrong sign:
+// negative against |A|, positive against -|A|.
+bool AbsAgainstWrongSignNumber(const Node_Object *absSide, const Node_Object *other)
+{
+    if (!IsAbs(absSide) || !IsNumber(other) || IsZero(other))
+        return false;
+    return (Node_Object::NumericValue(other) < 0) == (absSide->sign == '+');
+}
+
+// b is -a: the negated copy of a is b, written alike or as like factors.
+bool IsOppositeOf(const Node_Object *b, const Node_Object *a)
+{
+    const OwnedNode opposite = Owned(Negated(a));
+    return EqualTrees(opposite.get(), const_cast<Node_Object *>(b)) ||
+           SameValueFactors(opposite.get(), b);
+}
+
 } // namespace
 
 void SwitchSidesStep(SolveScope &scope, Node_Object *&relation, const QString &names,
@@ -195,69 +213,84 @@ void SolveAbsoluteValue(SolveScope &scope, Node_Object *&relation, const QString
 {
     StepContext *context = scope.context;
     Data *problem = context->problem;
+    changed = false;
     if (!relation || relation->childCount != 2)
         return;
     Tree_Object *line = relation->owner;
-
-    // |A| = -5 or -|A| = 5: only a number decides it at once; -x may be
-    // positive.
     Node_Object *left = relation->firstChild;
     Node_Object *right = relation->lastChild;
-    const bool leftAbs = IsAbs(left);
-    const Node_Object *number = leftAbs ? right : left;
-    if ((IsAbs(left) || IsAbs(right)) && IsValue(number) && !IsZero(number) &&
-        left->sign != right->sign) {
+
+    // |A| = -5 or -|A| = 5 → no solution. Only a number decides it at once:
+    // -x may be positive, so |x - 1| = -2x is split and its cases checked.
+    if (AbsAgainstWrongSignNumber(left, right) || AbsAgainstWrongSignNumber(right, left)) {
         Node_Object *statement = NewSetStatement(names, QStringLiteral("null"), line);
         RewriteStep step(*context, relation, "AbsoluteValueNoSolution", 0);
         relation = step.Replace(relation, statement, [](Explanation &text) {
             ExplanationInequality::AbsoluteValueNoSolution(text);
         });
+        EndSolvingWith(scope, relation);
         changed = true;
         return;
     }
 
     const int count = Node_Object::CountType(relation, NodeType::Abs);
     const bool fourCases = count == 2;
-    if (fourCases && !(IsAbs(left) && IsAbs(right))) {
+    if (fourCases && !(IsAbs(left) && IsAbs(right) && left->sign == right->sign)) {
+        // |A| = -|B| holds only where both are zero: no cases give that.
         problem->pendingMessage = kCannotSolveEquationType;
         return;
     }
-    RewriteStep step(*context, relation, "AbsoluteValueCases", kCasesLevel);
-    if (fourCases) {
-        // |A| = |B| becomes |A| = B: the other bars are covered by the cases.
-        right = ReplaceSubtree(right, Unlinked(right->firstChild));
-    } else if (IsAbs(right)) {
-        if (EqualTrees(left, right->firstChild)) {
-            problem->pendingMessage = kCannotSolveEquationType;
-            return;
-        }
-        SwapSides(relation);
-        ReverseRelation(relation);
-    } else if (IsAbs(left) && EqualTrees(left->firstChild, right)) {
+    if (!IsAbs(left) && !IsAbs(right))
+        return;
+    if ((IsAbs(right) && !IsAbs(left) && EqualTrees(left, right->firstChild)) ||
+        (IsAbs(left) && EqualTrees(left->firstChild, right))) {
+        // |A| = A
         problem->pendingMessage = kCannotSolveEquationType;
         return;
+    }
+
+    RewriteStep step(*context, relation, "AbsoluteValueCases", kCasesLevel);
+    if (fourCases) {
+        // |A| = |B| → |A| = B, -|A| = -|B| → |A| = B: the cases cover the other bars.
+        ReplaceSubtree(right, Unlinked(right->firstChild))->sign = left->sign;
+    } else if (IsAbs(right)) {
+        // 5 = |x| → |x| = 5
+        SwapSides(relation);
+        ReverseRelation(relation);
     }
     left = relation->firstChild;
     right = relation->lastChild;
-    if (!IsAbs(left) || !left->firstChild)
+    if (!left->firstChild)
         return;
     changed = true;
-    const Node_Object *a = left->firstChild;
-    if (IsZero(right)) {
-        // |A| = 0 holds where A = 0.
-        Node_Object *zero = NodeBuilder::Relation(relation->type, line);
-        AppendChild(zero, DetachedCopy(a));
-        AppendChild(zero, DetachedCopy(right));
+    // -|A| = B is |A| = -B.
+    Node_Object *b = left->sign == '-' ? Negated(right) : DetachedCopy(right);
+    Node_Object *a = DetachedCopy(left->firstChild);
+
+    if (IsOppositeOf(b, a)) {
+        // |A| = -A → A <= 0
+        Node_Object::DeleteSubtree(b);
+        Node_Object *condition = RelationOf(NodeType::LessThanOrEqual, a,
+                                            new Value_Object(QStringLiteral("0"), line), line);
+        relation = step.Replace(relation, condition, [](Explanation &text) {
+            ExplanationAbsoluteValue::Definition(text);
+        });
+        return;
+    }
+    if (IsZero(b)) {
+        // |A| = 0 → A = 0
+        Node_Object *zero = RelationOf(relation->type, a, b, line);
         relation = step.Replace(relation, zero, [](Explanation &text) {
             ExplanationAbsoluteValue::TwoCases(text);
         });
         return;
     }
+    // |A| = B → A = B, -(A) = B
     Node_Object *system = new Forest_Object(line, false);
-    AppendChild(system, RelationOf(relation->type, DetachedCopy(a), DetachedCopy(right), line));
     Node_Object *negative = InBracket(DetachedCopy(a));
     negative->sign = '-';
-    AppendChild(system, RelationOf(relation->type, negative, DetachedCopy(right), line));
+    AppendChild(system, RelationOf(relation->type, a, b, line));
+    AppendChild(system, RelationOf(relation->type, negative, DetachedCopy(b), line));
     relation = step.Replace(relation, system, [fourCases](Explanation &text) {
         if (fourCases)
             ExplanationAbsoluteValue::FourCases(text);

@@ -3,6 +3,7 @@
 
 #include "app/MessageCodes.h"
 #include "explain/texts/ExplanationEquation.h"
+#include "explain/texts/ExplanationInequality.h"
 #include "expr/Data.h"
 #include "expr/NodeBuilder.h"
 #include "expr/Node_Object.h"
@@ -16,7 +17,9 @@
 #include "simplify/StepContext.h"
 #include "simplify/TreeHelpers.h"
 #include "solve/EquationStages.h"
+#include "solve/MoveTerms.h"
 #include "solve/NodeTests.h"
+#include "solve/SolutionSet.h"
 #include "solve/SolveScope.h"
 
 #include <cmath>
@@ -89,6 +92,93 @@ void SteerEquation(SolveScope &scope, Node_Object *relation, const QString &name
     relation->stage = moves ? kCollectAgainStage : kPathEndStage;
 }
 
+// A factor's copy for its own equation: a bracket only grouped it inside
+// the product, (x − 1)(x + 2) = 0 → x − 1 = 0.
+Node_Object *FactorCopy(const Node_Object *factor)
+{
+    const Node_Object *source = factor;
+    if (IsParenthesis(factor) && factor->sign == '+' && factor->childCount == 1 &&
+        factor->firstChild->sign == '+')
+        source = factor->firstChild;
+    return DetachedCopy(source);
+}
+
+// The value of the constant factors multiplied; NaN when one has no value
+// (a letter other than the variable), 1 for none.
+double ConstantProduct(const std::vector<const Node_Object *> &constants)
+{
+    double product = 1.0;
+    for (const Node_Object *factor : constants)
+        product *= const_cast<Node_Object *>(factor)->EvaluateSigned(QString(), 0.0);
+    return product;
+}
+
+// P ≤ 0 for a product P of numbers and even powers of variable bases
+// (whole even exponents): P never changes sign, so it is 0 where a base is
+// when the numbers make it positive, and holds everywhere when they make it
+// negative. 3(x − 1)² ≤ 0 → x − 1 = 0; −3(x − 1)² ≤ 0 → x ∈ R. False, with
+// nothing changed, for any other relation.
+bool AnswerEvenPowersAtMostZero(SolveScope &scope, Node_Object *&relation, const QString &names)
+{
+    StepContext *context = scope.context;
+    Node_Object *left = relation->firstChild;
+    if (!IsMultiply(left) || !IsZero(relation->lastChild))
+        return false;
+    std::vector<Node_Object *> factors;
+    CollectFactors(left, factors);
+    std::vector<const Node_Object *> constants;
+    std::vector<const Node_Object *> bases;
+    double sign = left->sign == '-' ? -1.0 : 1.0;
+    for (const Node_Object *factor : factors) {
+        if (!ContainsVariable(context, names, factor)) {
+            constants.push_back(factor);
+            continue;
+        }
+        if (!IsEvenVariablePower(scope, factor, names) ||
+            std::trunc(ValueOf(factor->lastChild)) != ValueOf(factor->lastChild))
+            return false;
+        if (factor->sign == '-')
+            sign = -sign;
+        bases.push_back(factor->firstChild);
+    }
+    sign *= ConstantProduct(constants);
+    if (bases.empty() || !(sign != 0.0))
+        return false;
+
+    Tree_Object *line = relation->owner;
+    const bool everywhere = sign < 0;
+    Node_Object *answer = nullptr;
+    if (everywhere) {
+        answer = NewSetStatement(names, QStringLiteral("real"), line);
+    } else {
+        Node_Object *system = new Forest_Object(line, false);
+        for (const Node_Object *base : bases) {
+            Node_Object *equation = NodeBuilder::Relation(NodeType::Equal, line);
+            Node_Object *copy = FactorCopy(base);
+            copy->sign = '+';
+            AppendChild(equation, copy);
+            AppendChild(equation, DetachedCopy(relation->lastChild));
+            AppendChild(system, equation);
+        }
+        answer = system;
+        if (system->childCount == 1) {
+            answer = Unlinked(system->firstChild);
+            Node_Object::DeleteSubtree(system);
+        }
+    }
+    Node_Object::SetOwnerRecursive(line, answer);
+    RewriteStep step(*context, relation, "EvenPowersAtMostZero", kZeroProductLevel);
+    relation = step.Replace(relation, answer, [everywhere](Explanation &text) {
+        if (everywhere)
+            ExplanationInequality::EvenPowerAllReals(text);
+        else
+            ExplanationInequality::EvenPowerSolution(text);
+    });
+    if (everywhere)
+        EndSolvingWith(scope, relation);
+    return true;
+}
+
 } // namespace
 
 bool HasNoEvenVariablePower(SolveScope &scope, const Node_Object *node, const QString &names)
@@ -144,15 +234,19 @@ void SolveNonlinearInequality(SolveScope &scope, Node_Object *&relation, const Q
         return;
     Node_Object *left = relation->firstChild;
 
-    // A product with an even power against "<= 0" has zeros that the test
-    // intervals cannot tell apart: refused, with no answer written.
+    // An even power does not change sign at its zero, so the test intervals
+    // cannot tell where such a product is at most 0: only a product of even
+    // powers and numbers is answered, anything else refused unchanged.
     if (relation->type == NodeType::LessThanOrEqual) {
         const bool passes =
             IsDive(left) ? HasNoEvenVariablePower(scope, left->firstChild, names) &&
                                HasNoEvenVariablePower(scope, left->lastChild, names)
                          : (!IsMultiply(left) || HasNoEvenVariablePower(scope, left, names));
         if (!passes) {
-            problem->PostMessage(kCannotSolveEquationType);
+            if (!AnswerEvenPowersAtMostZero(scope, relation, names))
+                problem->pendingMessage = kCannotSolveEquationType;
+            else
+                changed = true;
             return;
         }
     }
@@ -173,11 +267,18 @@ void SolveNonlinearInequality(SolveScope &scope, Node_Object *&relation, const Q
     }
 
     std::vector<Node_Object *> kept;
+    std::vector<const Node_Object *> constants;
+    const int numeratorCount = numerators;
     for (size_t i = 0; i < factors.size(); ++i) {
-        if (ContainsVariable(context, names, factors[i]))
+        const bool fromDenominator = numeratorCount >= 0 && int(i) >= numeratorCount;
+        if (!ContainsVariable(context, names, factors[i])) {
+            constants.push_back(factors[i]);
+            if (numeratorCount >= 0 && !fromDenominator)
+                --numerators;
+        } else if (!(fromDenominator && !inequality)) {
+            // A zero of a denominator never solves an equation.
             kept.push_back(factors[i]);
-        else if (numerators >= 0 && int(i) < numerators)
-            --numerators;
+        }
     }
     if (kept.empty()) {
         if (!inequality)
@@ -185,21 +286,19 @@ void SolveNonlinearInequality(SolveScope &scope, Node_Object *&relation, const Q
         return;
     }
 
+    // Dividing both sides by a negative number turns the relation around:
+    // -2(x − 4) > 0 → x − 4 < 0.
+    const int type = inequality && ConstantProduct(constants) < 0 ? OppositeType(relation->type)
+                                                                 : relation->type;
     FactorFlags flags;
     if (inequality)
-        MarkFactorRelations(kept, relation->type, flags, numerators);
+        MarkFactorRelations(kept, type, flags, numerators);
 
     Tree_Object *line = relation->owner;
     Node_Object *system = new Forest_Object(line, false);
     system->restart = true;
     for (size_t i = 0; i < kept.size(); ++i) {
-        // The factor's bracket only grouped it inside the product:
-        // (x − 1)(x + 2) = 0 splits into x − 1 = 0 and x + 2 = 0.
-        const Node_Object *source = kept[i];
-        if (IsParenthesis(source) && source->sign == '+' && source->childCount == 1 &&
-            source->firstChild->sign == '+')
-            source = source->firstChild;
-        Node_Object *factor = DetachedCopy(source);
+        Node_Object *factor = FactorCopy(kept[i]);
         if (i == 0 && productSign == '-') {
             // The product's minus goes with its first factor.
             factor = InBracket(factor);

@@ -344,8 +344,7 @@ void InequalitiesTest::zeroProductTagsTheFactors()
     QVERIFY(system->firstChild->scratchMark && system->lastChild->scratchMark);
 
     Problem single(QStringLiteral("2(x-4)>0"));
-    // The bracket goes with the pass's tidying.
-    QCOMPARE(RunStep(single, SolveNonlinearInequality, changed), QStringLiteral("(x - 4) > 0"));
+    QCOMPARE(RunStep(single, SolveNonlinearInequality, changed), QStringLiteral("x - 4 > 0"));
     QCOMPARE(single.harness->Faults(), QString());
 }
 
