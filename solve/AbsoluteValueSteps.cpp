@@ -251,8 +251,13 @@ void SolveAbsoluteValue(SolveScope &scope, Node_Object *&relation, const QString
 
     RewriteStep step(*context, relation, "AbsoluteValueCases", kCasesLevel);
     if (fourCases) {
-        // |A| = |B| → |A| = B, -|A| = -|B| → |A| = B: the cases cover the other bars.
-        ReplaceSubtree(right, Unlinked(right->firstChild))->sign = left->sign;
+        // |A| = |B| → |A| = B, and -|A| = -|B| as well: the cases cover the
+        // other bars.
+        Node_Object *inner = right->firstChild;
+        const char innerSign = inner->sign;
+        ReplaceSubtree(right, Unlinked(inner));
+        inner->sign = innerSign;
+        left->sign = '+';
     } else if (IsAbs(right)) {
         // 5 = |x| → |x| = 5
         SwapSides(relation);

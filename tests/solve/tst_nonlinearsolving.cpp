@@ -1,4 +1,5 @@
 // Non-linear equations solved step by step: equal terms removed, denominators cleared, zero products split, radicals and powers removed, exponential equations, absolute values and logarithms.
+#include "app/MessageCatalogue.h"
 #include "app/MessageCodes.h"
 #include "explain/Explanation.h"
 #include "expr/Data.h"
@@ -11,6 +12,10 @@
 #include "solve/SolveScope.h"
 #include "support/AnswerLines.h"
 #include "support/EqualityCheck.h"
+#include "support/FakePage.h"
+#include "support/IntervalSamples.h"
+#include "support/MessageBoxRecorder.h"
+#include "support/PictureText.h"
 #include "support/SolverSteps.h"
 #include "support/StepHarness.h"
 #include "support/TreeText.h"
@@ -39,6 +44,14 @@ QString Text(const QString &text)
 
 const QString kEmpty = QStringLiteral("+Multiply(+Literal x, +Literal belongsto, +Literal ") +
                        QChar(198) + QLatin1Char(')');
+
+// x ∈ {a, b}, the values in tree text.
+QString SetOf(const QString &a, const QString &b)
+{
+    return QStringLiteral("+Multiply(+Literal x, +Literal belongsto, "
+                          "+Parenthesis/2(+Multiply(%1, +Literal comma, %2)))")
+        .arg(a, b);
+}
 
 // The answer as equations x = v, for the substitution check. An answer of
 // no solution is checked the other way: the problem holds at none of a
@@ -76,6 +89,8 @@ private slots:
 
     void solvesToTheAnswer_data();
     void solvesToTheAnswer();
+    void solvesToAnInequality_data();
+    void solvesToAnInequality();
     void extraneousRootIsRemovedByTheCheck();
 
     void removeEqualTerms_data();
@@ -110,42 +125,97 @@ void NonlinearSolvingTest::solvesToTheAnswer_data()
 {
     QTest::addColumn<QString>("problem");
     QTest::addColumn<QString>("rule");
+    QTest::addColumn<QString>("through");
     QTest::addColumn<QString>("answer");
     QTest::newRow("|x| = 5") << "+Equal(+Abs(+Literal x), +Value 5)" << "AbsoluteValueCases"
-                             << "";
+                             << "+Forest(+Equal(+Literal x, +Value 5), +Equal(-Literal x, +Value 5))"
+                             << SetOf("+Value 5", "-Value 5");
+    QTest::newRow("-|x| = -5") << "+Equal(-Abs(+Literal x), -Value 5)" << "AbsoluteValueCases"
+                               << "" << SetOf("+Value 5", "-Value 5");
     QTest::newRow("|x-1| = -3") << "+Equal(+Abs(+Plus(+Literal x, -Value 1)), -Value 3)"
-                                << "AbsoluteValueNoSolution" << kEmpty;
-    QTest::newRow("x + 3 = x + 5") << "x+3=x+5" << "RemoveEqualTerms" << kEmpty;
-    QTest::newRow("(x+1)/3 = x/2") << "(x+1)/3=x/2" << "ClearDenominators" << Text("x=2");
-    QTest::newRow("(x-1)(x+2) = 0") << "(x-1)(x+2)=0" << "ZeroProductTheorem" << "";
-    QTest::newRow("2^x = 3^x") << "2^x=3^x" << "EquateExponents" << Text("x=0");
+                                << "AbsoluteValueNoSolution" << "" << kEmpty;
+    QTest::newRow("x + 3 = x + 5") << "x+3=x+5" << "RemoveEqualTerms" << Text("3=5") << kEmpty;
+    QTest::newRow("(x+1)/3 = x/2") << "(x+1)/3=x/2" << "ClearDenominators" << "" << Text("x=2");
+    QTest::newRow("(x-1)(x+2) = 0") << "(x-1)(x+2)=0" << "ZeroProductTheorem" << ""
+                                    << SetOf("+Value 1", "-Value 2");
+    QTest::newRow("regression: x^2 = 3x keeps its root 0")
+        << "x^2=3x" << "ZeroProductTheorem" << "" << SetOf("+Value 0", "+Value 3");
+    QTest::newRow("2^x = 3^x") << "2^x=3^x" << "EquateExponents" << "" << Text("x=0");
     QTest::newRow("regression: |x-1| = -2x is split and checked")
         << "+Equal(+Abs(+Plus(+Literal x, -Value 1)), +Multiply(-Value 2, +Literal x))"
-        << "AbsoluteValueCases" << Text("x=-1");
+        << "AbsoluteValueCases" << "" << Text("x=-1");
 }
 
-// The step that the problem needs is among the lines' steps; every step is
-// an equality, and the answer, final once the solver's own check has run
-// where it needs one, solves the problem.
+// The step that the problem needs is among the lines' steps, through the
+// line named when there is one; every step is an equality, and the answer,
+// final once the solver's own check has run where it needs one, solves the
+// problem.
 void NonlinearSolvingTest::solvesToTheAnswer()
 {
     QFETCH(QString, problem);
     QFETCH(QString, rule);
+    QFETCH(QString, through);
     QFETCH(QString, answer);
     auto owned = HarnessOn(problem);
     StepHarness &harness = *owned;
     const QStringList lines = harness.RunToAnswer();
     QVERIFY2(harness.AllRules().contains(rule), qPrintable(lines.join('\n')));
-    if (!answer.isEmpty())
-        QCOMPARE(harness.Line(), answer);
+    if (!through.isEmpty())
+        QVERIFY2(lines.contains(through), qPrintable(lines.join('\n')));
+    QCOMPARE(harness.Line(), answer);
     QCOMPARE(AnswerFailures(harness), QStringList());
     QVERIFY(harness.problem.checkMode);
     QCOMPARE(harness.Faults(), QString());
 }
 
+// Answers that stay relations: they hold exactly where the problem does. A
+// refused problem gets no line and its message.
+void NonlinearSolvingTest::solvesToAnInequality_data()
+{
+    QTest::addColumn<QString>("problem");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<int>("message");
+    QTest::newRow("regression: |x| = -x holds for x <= 0")
+        << "+Equal(+Abs(+Literal x), -Literal x)" << "+LessThanOrEqual(+Literal x, +Value 0)"
+        << -1;
+    QTest::newRow("regression: |x-1| = 1-x holds for x <= 1")
+        << "+Equal(+Abs(+Plus(+Literal x, -Value 1)), +Plus(-Literal x, +Value 1))"
+        << "+LessThanOrEqual(+Literal x, +Value 1)" << -1;
+    QTest::newRow("-2(x-4) > 0")
+        << "+GreaterThan(+Multiply(-Value 2, +Parenthesis(+Plus(+Literal x, -Value 4))), +Value 0)"
+        << Text("x<4") << -1;
+    QTest::newRow("regression: 3(x-1)^2 <= 0 has x = 1") << "3(x-1)^2<=0" << Text("x=1") << -1;
+    QTest::newRow("regression: (x-1)^2(x+2) <= 0 is refused without an answer")
+        << "(x-1)^2(x+2)<=0" << "" << int(kCannotSolveEquationType);
+}
+
+void NonlinearSolvingTest::solvesToAnInequality()
+{
+    QFETCH(QString, problem);
+    QFETCH(QString, answer);
+    QFETCH(int, message);
+    auto owned = HarnessOn(problem);
+    StepHarness &harness = *owned;
+    const QStringList lines = harness.RunToAnswer();
+    QCOMPARE(harness.problem.pendingMessage, message);
+    // The answer is final: it waits for its check, or a further step leaves it.
+    QVERIFY(harness.problem.checkMode || message >= 0 || !harness.Step());
+    if (answer.isEmpty()) {
+        QCOMPARE(lines, QStringList());
+    } else {
+        QCOMPARE(harness.Line(), answer);
+        QCOMPARE(IntervalSamples::Failures(harness.problem.FirstLine()->root,
+                                           harness.problem.LastLine()->root, kX)
+                     .join('\n'),
+                 QString());
+    }
+    QCOMPARE(harness.Faults(), QString());
+}
+
 // √(x + 3) = x − 3 is squared into a quadratic that both 6 and 1 solve.
 // Its roots stand in as root lines, as trinomial factoring would leave
-// them; the solver's own check then removes the extraneous 1.
+// them; the solver's own check then removes the extraneous 1 and says that
+// the solution set changed.
 void NonlinearSolvingTest::extraneousRootIsRemovedByTheCheck()
 {
     auto owned = HarnessOn(QStringLiteral(
@@ -160,7 +230,14 @@ void NonlinearSolvingTest::extraneousRootIsRemovedByTheCheck()
     QCOMPARE(EqualityCheck::HoldsAt(squared, {{kX, 1.0}}), 1);
 
     harness.AppendLine(QStringLiteral("x=6,x=1"));
+    // The user hears that the solution set changed.
+    TestSupport::MessageBoxRecorder boxes;
+    FakePage page;
+    harness.problem.host = &page;
     harness.RunToAnswer();
+    harness.problem.host = nullptr;
+    QVERIFY2(boxes.texts().contains(MessageText(kSolutionSetUpdated)),
+             qPrintable(boxes.texts().join('|')));
     QCOMPARE(harness.Line(), Text("x=6"));
     QVERIFY(harness.AllRules().contains(QStringLiteral("CheckedSolutionSet")));
     QVERIFY(harness.problem.checkMode);
@@ -198,15 +275,15 @@ void NonlinearSolvingTest::clearDenominators_data()
     QTest::addColumn<QString>("relation");
     QTest::addColumn<bool>("changed");
     QTest::addColumn<QString>("denominator");
-    QTest::newRow("(x+1)/3 = x/2") << "(x+1)/3=x/2" << true << "6";
-    QTest::newRow("3/4 = x/2") << "3/4=x/2" << true << "4";
+    QTest::newRow("(x+1)/3 = x/2") << "(x+1)/3=x/2" << true << "+Value 6";
+    QTest::newRow("3/4 = x/2") << "3/4=x/2" << true << "+Value 4";
     QTest::newRow("3/4 = 1/2 is left") << "3/4=1/2" << false << "";
     QTest::newRow("x/(x-1) < 2 is left") << "x/(x-1)<2" << false << "";
     QTest::newRow("a symbolic denominator cancels against the multiplier")
         << "+Equal(+Dive(+Multiply(+Literal x, +Parenthesis(+Plus(+Literal a, -Value 1))), "
            "+Plus(+Literal a, -Value 1)), +Dive(+Multiply(+Value 3, +Parenthesis(+Plus(-Literal a, "
            "-Value 1))), +Plus(+Literal a, -Value 1)))"
-        << true << "a";
+        << true << "+Plus +(+Literal a, -Value 1)";
     QTest::newRow("regression: a decimal denominator is not multiplied into the numerator")
         << "+Equal(+Dive(+Multiply(+Value 0.5, +Literal x), +Value 0.5), "
            "-Dive(+Value 1, +Value 0.5))"
@@ -237,8 +314,12 @@ void NonlinearSolvingTest::clearDenominators()
         QVERIFY2(outcome.rules.contains(QStringLiteral("ClearDenominators")),
                  qPrintable(outcome.rules.join(',')));
         QVERIFY(!outcome.relation.contains(QStringLiteral("Dive")));
-        QVERIFY(harness->AllTexts().join(' ').contains(denominator) ||
-                !harness->problem.LastLine()->explanations.empty());
+        // The clearing text names the common denominator as its picture.
+        const Tree_Object *line = harness->problem.LastLine();
+        const int index = int(outcome.rules.indexOf(QStringLiteral("ClearDenominators")));
+        const Explanation *step = Explanation::Of(line, size_t(index));
+        QVERIFY(step);
+        QCOMPARE(PictureText::Picture(*step, 1), denominator);
     } else {
         QCOMPARE(outcome.relation, Text(relation));
     }
@@ -258,6 +339,10 @@ void NonlinearSolvingTest::zeroProduct_data()
         << "3(x-1)(x+2)=0" << "+Forest(" + Text("x-1=0") + ", " + Text("x+2=0") + ")" << true
         << -1;
     QTest::newRow("2(x-4) > 0") << "2(x-4)>0" << Text("x-4>0") << true << -1;
+    QTest::newRow("regression: -3(x-1)(x+2) > 0 splits without the number")
+        << "+GreaterThan(+Multiply(-Value 3, +Parenthesis(+Plus(+Literal x, -Value 1)), "
+           "+Parenthesis(+Plus(+Literal x, +Value 2))), +Value 0)"
+        << "+Forest(" + Text("x-1=0") + ", " + Text("x+2=0") + ")" << true << -1;
     QTest::newRow("regression: -2(x-4) > 0 turns around")
         << "+GreaterThan(+Multiply(-Value 2, +Parenthesis(+Plus(+Literal x, -Value 4))), +Value 0)"
         << Text("x-4<0") << true << -1;
@@ -395,6 +480,15 @@ void NonlinearSolvingTest::absoluteValue_data()
         << "+Forest(+Equal(+Literal x, +Plus(+Literal x, -Value 2)), "
            "+Equal(-Parenthesis(+Literal x), +Plus(+Literal x, -Value 2)))"
         << -1;
+    QTest::newRow("-|x| = -|x-2| is |x| = |x-2|")
+        << "+Equal(-Abs(+Literal x), -Abs(+Plus(+Literal x, -Value 2)))"
+        << "+Forest(+Equal(+Literal x, +Plus(+Literal x, -Value 2)), "
+           "+Equal(-Parenthesis(+Literal x), +Plus(+Literal x, -Value 2)))"
+        << -1;
+    QTest::newRow("regression: |x| = -|x-2| is refused, not split")
+        << "+Equal(+Abs(+Literal x), -Abs(+Plus(+Literal x, -Value 2)))"
+        << "+Equal(+Abs(+Literal x), -Abs(+Plus(+Literal x, -Value 2)))"
+        << int(kCannotSolveEquationType);
     QTest::newRow("|x| = x is refused")
         << "+Equal(+Abs(+Literal x), +Literal x)" << "+Equal(+Abs(+Literal x), +Literal x)"
         << int(kCannotSolveEquationType);
