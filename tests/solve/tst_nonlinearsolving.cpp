@@ -104,14 +104,12 @@ private slots:
     void exponentiateBothSides();
     void divideByCommonFactor_data();
     void divideByCommonFactor();
-    void equateExponents_data();
-    void equateExponents();
+    void stageRewrites_data();
+    void stageRewrites();
     void absoluteValue_data();
     void absoluteValue();
     void isolateAbsoluteValue_data();
     void isolateAbsoluteValue();
-    void logToExponentialForm_data();
-    void logToExponentialForm();
     void isSingleAbsEquation_data();
     void isSingleAbsEquation();
 };
@@ -141,6 +139,8 @@ void NonlinearSolvingTest::solvesToTheAnswer_data()
     QTest::newRow("regression: x^2 = 3x keeps its root 0")
         << "x^2=3x" << "ZeroProductTheorem" << "" << SetOf("+Value 0", "+Value 3");
     QTest::newRow("2^x = 3^x") << "2^x=3^x" << "EquateExponents" << "" << Text("x=0");
+    QTest::newRow("4^x = 2^(x+1) in prime powers")
+        << "4^x=2^(x+1)" << "EquateExponents" << "" << Text("x=1");
     QTest::newRow("regression: |x-1| = -2x is split and checked")
         << "+Equal(+Abs(+Plus(+Literal x, -Value 1)), +Multiply(-Value 2, +Literal x))"
         << "AbsoluteValueCases" << "" << Text("x=-1");
@@ -423,25 +423,77 @@ void NonlinearSolvingTest::divideByCommonFactor()
     QCOMPARE(harness->Faults(), QString());
 }
 
-void NonlinearSolvingTest::equateExponents_data()
+// The stages that rewrite a relation into one other relation, by stage.
+SolverStep StageStep(int stage)
 {
-    QTest::addColumn<QString>("relation");
-    QTest::addColumn<QString>("result");
-    QTest::newRow("2^x = 3^x") << "2^x=3^x" << Text("x=0");
-    QTest::newRow("2^x = 2^3") << "2^x=2^3" << Text("x=3");
-    QTest::newRow("2^(-x) = 2^3 keeps the exponent's sign")
-        << "+Equal(+Power(+Value 2, -Literal x), +Power(+Value 2, +Value 3))"
-        << "+Equal(-Literal x, +Value 3)";
+    switch (stage) {
+    case 24:
+        return EquateExponents;
+    case 30:
+        return SubtractRightSide;
+    case 42:
+        return SwitchSidesStep;
+    case 47:
+        return GatherLogTerms;
+    case 49:
+        return LogToExponentialForm;
+    default:
+        return nullptr;
+    }
 }
 
-void NonlinearSolvingTest::equateExponents()
+void NonlinearSolvingTest::stageRewrites_data()
 {
+    QTest::addColumn<int>("stage");
+    QTest::addColumn<QString>("relation");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<int>("stageAfter");
+    QTest::newRow("2^x = 3^x") << 24 << "2^x=3^x" << Text("x=0") << 0;
+    QTest::newRow("2^x = 2^3") << 24 << "2^x=2^3" << Text("x=3") << 0;
+    QTest::newRow("2^(-x) = 2^3 keeps the exponent's sign")
+        << 24 << "+Equal(+Power(+Value 2, -Literal x), +Power(+Value 2, +Value 3))"
+        << "+Equal(-Literal x, +Value 3)" << 0;
+    QTest::newRow("a = 2b without x") << 30 << "a=2b"
+        << "+Equal(+Plus(+Literal a, -Multiply(+Value 2, +Literal b)), +Value 0)" << 29;
+    QTest::newRow("a = a without x") << 30 << "a=a" << Text("0=0") << 30;
+    QTest::newRow("x = 2|x-1| is switched")
+        << 42 << "+Equal(+Literal x, +Multiply(+Value 2, +Abs(+Plus(+Literal x, -Value 1))))"
+        << "+Equal(+Multiply(+Value 2, +Abs(+Plus(+Literal x, -Value 1))), +Literal x)" << 42;
+    QTest::newRow("log(x) = 1 + log(x-1) gathers the logarithms")
+        << 47
+        << "+Equal(+Log log(+Parenthesis(+Literal x), +Value 10), +Plus(+Value 1, +Log "
+           "log(+Parenthesis(+Plus(+Literal x, -Value 1)), +Value 10)))"
+        << "+Equal(+Log log(+Parenthesis(+Dive(+Literal x, +Plus(+Literal x, -Value 1))), "
+           "+Value 10), +Value 1)"
+        << 48;
+    const QString logX = QStringLiteral("+Log log(+Parenthesis(+Literal x), %1)");
+    QTest::newRow("log_2(x) = 3")
+        << 49 << "+Equal(" + logX.arg("+Value 2") + ", +Value 3)"
+        << "+Equal(+Power(+Value 2, +Value 3), +Parenthesis(+Literal x))" << 0;
+    QTest::newRow("log_2(x) >= 3")
+        << 49 << "+GreaterThanOrEqual(" + logX.arg("+Value 2") + ", +Value 3)"
+        << "+LessThanOrEqual(+Power(+Value 2, +Value 3), +Parenthesis(+Literal x))" << 0;
+    QTest::newRow("regression: a base below 1 keeps the direction")
+        << 49 << "+LessThan(" + logX.arg("+Value 0.5") + ", +Value 3)"
+        << "+LessThan(+Power(+Value 0.5, +Value 3), +Parenthesis(+Literal x))" << 0;
+    QTest::newRow("a base above 1 turns it")
+        << 49 << "+LessThan(" + logX.arg("+Value 2") + ", +Value 3)"
+        << "+GreaterThan(+Power(+Value 2, +Value 3), +Parenthesis(+Literal x))" << 0;
+}
+
+// Each stage rewrites its relation into the one expected, and leaves the
+// stage counter where the machine goes on.
+void NonlinearSolvingTest::stageRewrites()
+{
+    QFETCH(int, stage);
     QFETCH(QString, relation);
     QFETCH(QString, result);
+    QFETCH(int, stageAfter);
     auto harness = HarnessOn(relation);
-    const StepOutcome outcome = RunSolverStep(*harness, EquateExponents, kX, 24);
+    const StepOutcome outcome = RunSolverStep(*harness, StageStep(stage), kX, stage);
     QVERIFY(outcome.changed);
     QCOMPARE(outcome.relation, result);
+    QCOMPARE(outcome.stage, stageAfter);
     QCOMPARE(harness->Faults(), QString());
 }
 
@@ -535,36 +587,6 @@ void NonlinearSolvingTest::isolateAbsoluteValue()
     QVERIFY(!outcome.relation.contains(QStringLiteral("Literal abs")));
     if (!changed)
         QCOMPARE(outcome.relation, Text(relation));
-    QCOMPARE(harness->Faults(), QString());
-}
-
-void NonlinearSolvingTest::logToExponentialForm_data()
-{
-    QTest::addColumn<QString>("relation");
-    QTest::addColumn<QString>("result");
-    const QString logX = QStringLiteral("+Log log(+Parenthesis(+Literal x), %1)");
-    QTest::newRow("log_2(x) = 3")
-        << "+Equal(" + logX.arg("+Value 2") + ", +Value 3)"
-        << "+Equal(+Power(+Value 2, +Value 3), +Parenthesis(+Literal x))";
-    QTest::newRow("log_2(x) >= 3")
-        << "+GreaterThanOrEqual(" + logX.arg("+Value 2") + ", +Value 3)"
-        << "+LessThanOrEqual(+Power(+Value 2, +Value 3), +Parenthesis(+Literal x))";
-    QTest::newRow("regression: a base below 1 keeps the direction")
-        << "+LessThan(" + logX.arg("+Value 0.5") + ", +Value 3)"
-        << "+LessThan(+Power(+Value 0.5, +Value 3), +Parenthesis(+Literal x))";
-    QTest::newRow("a base above 1 turns it")
-        << "+LessThan(" + logX.arg("+Value 2") + ", +Value 3)"
-        << "+GreaterThan(+Power(+Value 2, +Value 3), +Parenthesis(+Literal x))";
-}
-
-void NonlinearSolvingTest::logToExponentialForm()
-{
-    QFETCH(QString, relation);
-    QFETCH(QString, result);
-    auto harness = HarnessOn(relation);
-    const StepOutcome outcome = RunSolverStep(*harness, LogToExponentialForm, kX, 49);
-    QVERIFY(outcome.changed);
-    QCOMPARE(outcome.relation, result);
     QCOMPARE(harness->Faults(), QString());
 }
 
