@@ -105,11 +105,11 @@ Node_Object *FactorCopy(const Node_Object *factor)
 
 // The value of the constant factors multiplied; NaN when one has no value
 // (a letter other than the variable), 1 for none.
-double ConstantProduct(const std::vector<const Node_Object *> &constants)
+double ConstantProduct(const std::vector<Node_Object *> &constants)
 {
     double product = 1.0;
-    for (const Node_Object *factor : constants)
-        product *= const_cast<Node_Object *>(factor)->EvaluateSigned(QString(), 0.0);
+    for (Node_Object *factor : constants)
+        product *= factor->EvaluateSigned(QString(), 0.0);
     return product;
 }
 
@@ -126,10 +126,10 @@ bool AnswerEvenPowersAtMostZero(SolveScope &scope, Node_Object *&relation, const
         return false;
     std::vector<Node_Object *> factors;
     CollectFactors(left, factors);
-    std::vector<const Node_Object *> constants;
+    std::vector<Node_Object *> constants;
     std::vector<const Node_Object *> bases;
     double sign = left->sign == '-' ? -1.0 : 1.0;
-    for (const Node_Object *factor : factors) {
+    for (Node_Object *factor : factors) {
         if (!ContainsVariable(context, names, factor)) {
             constants.push_back(factor);
             continue;
@@ -142,7 +142,8 @@ bool AnswerEvenPowersAtMostZero(SolveScope &scope, Node_Object *&relation, const
         bases.push_back(factor->firstChild);
     }
     sign *= ConstantProduct(constants);
-    if (bases.empty() || !(sign != 0.0))
+    // A letter among the numbers leaves the sign unknown (NaN).
+    if (bases.empty() || !(sign > 0.0 || sign < 0.0))
         return false;
 
     Tree_Object *line = relation->owner;
@@ -267,7 +268,7 @@ void SolveNonlinearInequality(SolveScope &scope, Node_Object *&relation, const Q
     }
 
     std::vector<Node_Object *> kept;
-    std::vector<const Node_Object *> constants;
+    std::vector<Node_Object *> constants;
     const int numeratorCount = numerators;
     for (size_t i = 0; i < factors.size(); ++i) {
         const bool fromDenominator = numeratorCount >= 0 && int(i) >= numeratorCount;

@@ -355,6 +355,11 @@ void NonlinearSolvingTest::zeroProduct_data()
     QTest::newRow("regression: (x-1)^2(x+2) <= 0 is refused without an answer")
         << "(x-1)^2(x+2)<=0" << Text("(x-1)^2(x+2)<=0") << false
         << int(kCannotSolveEquationType);
+    QTest::newRow("a(x-1)^2 <= 0 with a sign unknown is refused")
+        << "a(x-1)^2<=0" << Text("a(x-1)^2<=0") << false << int(kCannotSolveEquationType);
+    QTest::newRow("x^2(x-1)^2 <= 0 has both zeros")
+        << "x^2(x-1)^2<=0" << "+Forest(" + Text("x=0") + ", " + Text("x-1=0") + ")" << true
+        << -1;
     QTest::newRow("regression: a denominator's zero solves no equation")
         << "+Equal(+Dive(+Parenthesis(+Plus(+Literal x, -Value 1)), "
            "+Parenthesis(+Plus(+Literal x, +Value 3))), +Value 0)"
