@@ -1,23 +1,15 @@
 // Logarithmic equations: logarithms gathered and written in exponential form, numbers moved right, and the variable-name test of exam answers.
 #include "solve/AbsLogStages.h"
 
-#include "app/MessageCodes.h"
 #include "explain/Explanation.h"
-#include "explain/texts/ExplanationAbsoluteValue.h"
-#include "explain/texts/ExplanationEquation.h"
 #include "explain/texts/ExplanationGraph.h"
-#include "explain/texts/ExplanationInequality.h"
 #include "explain/texts/ExplanationLog.h"
 #include "expr/Data.h"
 #include "expr/NodeBuilder.h"
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
-#include "expr/edit/EqualTrees.h"
-#include "expr/nodes/Forest_Object.h"
 #include "expr/nodes/Literal_Object.h"
-#include "expr/nodes/Par_Object.h"
 #include "expr/nodes/Pow_Object.h"
-#include "expr/nodes/Value_Object.h"
 #include "expr/predicates/NodeKinds.h"
 #include "simplify/IntervalForms.h"
 #include "simplify/NodeValues.h"
@@ -30,12 +22,9 @@
 #include "solve/MoveNumbersRight.h"
 #include "solve/MoveTerms.h"
 #include "solve/NodeTests.h"
-#include "solve/SolutionSet.h"
 #include "solve/SolveScope.h"
-#include "solve/TreeSearch.h"
 
 #include <cmath>
-#include <memory>
 
 namespace {
 
