@@ -467,9 +467,10 @@ bool RegroupExponentialFactors(SolveScope &scope, Node_Object *&relation, const 
     bool crossed = false;
     BasesPairUp(parts, paired, crossed);
     // Sides of opposite signs do not pair: −A·B = C·D is no quotient of
-    // the parts.
+    // the parts. An inequality is not turned into an equation.
     const bool sameSign = left->sign == right->sign;
-    if (!paired || !sameSign || (fractions && !crossed && !exponentChanged)) {
+    const bool isEquation = relation->type == NodeType::Equal;
+    if (!paired || !sameSign || !isEquation || (fractions && !crossed && !exponentChanged)) {
         release();
         return SidesAgreeOnVariable(context, relation, names);
     }

@@ -334,6 +334,14 @@ void ExponentRewritesTest::regroupExponentialFactors_data()
            "+Dive(+Power(+Value 2, -Value 2), +Power(+Value 3, -Parenthesis(+Plus(+Literal x, "
            "+Value 1)))))"
         << true << true;
+    QTest::newRow("regression: an inequality stays an inequality")
+        << "2^x*3^(x+1)<3^2*2^5" << Text("2^x*3^(x+1)<3^2*2^5") << false << false;
+    QTest::newRow("regression: -A/B = C/D keeps its sign")
+        << "+Equal(-Dive(+Power(+Value 2, +Literal x), +Power(+Value 3, +Literal x)), "
+           "+Dive(+Power(+Value 3, +Value 2), +Power(+Value 2, +Value 2)))"
+        << "+Equal(-Dive(+Power(+Value 2, +Literal x), +Power(+Value 3, +Literal x)), "
+           "+Dive(+Power(+Value 3, +Value 2), +Power(+Value 2, +Value 2)))"
+        << false << false;
     QTest::newRow("fractions straight, exponents as they were")
         << "2^x/3^x=2^2/3^2" << Text("2^x/3^x=2^2/3^2") << false << false;
     QTest::newRow("bases that do not pair, x on both sides")
