@@ -19,7 +19,7 @@ void OneAsPowerOfBase(Node_Object *&first, Node_Object *&second, bool &done);
 void OpenTrailingParenthesis(SolveScope &scope, Node_Object *&product);
 // A sum, product, fraction, leaf or equation rewritten as one power whose
 // exponent g is the greatest common factor of its powers' exponents:
-// x^4·y^6 → (x^2·y^3)^2, a^(2x)·b^(4y) → (a·b^(2y))^2, x^(-2)·y^(-4) →
+// x^4·y^6 → (x^2·y^3)^2, a^(2x)·b^(4y) → (a^x·b^(2y))^2, x^(-2)·y^(-4) →
 // (x·y^2)^(-2), and an equation of two powers → (left)^g = (right)^g with
 // its stage counter kept. Without a common factor g is 1 (8 → 8^1). Any
 // other node (a lone power, an inequality) is left alone; changed is set
