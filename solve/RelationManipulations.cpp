@@ -433,6 +433,10 @@ bool ManipulateZeroProductTheorem(StepContext &context, Node_Object *&target)
             SolveNonlinearInequality(scope, relation, context.SolveFor().section(QLatin1Char(','), 0, 0),
                                      changed);
             Follow(target, before, relation);
+            // The factors' equations of a list's first line take its place
+            // as lines of the list, as the solver lays out its split lines.
+            if (changed && target != relation)
+                FlattenNestedSystems(target);
         }
     }
     return ReportUnchanged(context, changed);

@@ -4,7 +4,6 @@
 #include "expr/Data.h"
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
-#include "expr/predicates/SolvedForm.h"
 #include "simplify/StepContext.h"
 #include "solve/SolveScope.h"
 #include "solve/SolverRecord.h"
@@ -157,8 +156,6 @@ void LinearSystemsTest::everyMethodSolves()
     QFETCH(int, method);
     QFETCH(QString, answer);
     auto harness = Solved(system, method);
-    if (!IsFinalAnswer(harness->problem.LastLine()->root, false))
-        QSKIP("The equation solver does not clear denominators yet.");
     QCOMPARE(harness->Line(), ParsedText(answer));
     QVERIFY(harness->problem.checkMode);
     QCOMPARE(harness->Faults(), QString());

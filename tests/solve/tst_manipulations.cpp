@@ -79,6 +79,7 @@ private slots:
     void eachCodeGivesItsLineOrItsRefusal_data();
     void eachCodeGivesItsLineOrItsRefusal();
     void aSolvedProblemRefusesFurtherManipulations();
+    void zeroProductWithARightSideNotZeroSaysBoth();
     void scalingAsksForTheFactor_data();
     void scalingAsksForTheFactor();
     void aSelectionNarrowsTheTarget();
@@ -107,13 +108,16 @@ void ManipulationsTest::eachCodeGivesItsLineOrItsRefusal_data()
     QTest::addColumn<QString>("solveFor");
     QTest::addColumn<QString>("result"); // typed text of the new line; "" for none
     QTest::addColumn<int>("message");    // the message shown; 0 for none
+    // A fault of a step the manipulation calls that still gives another
+    // line than result; empty when the line must be result.
+    QTest::addColumn<QString>("fault");
 
     const int typed = StepHarness::Typed;
     auto row = [&](const char *name, Kind kind, int code, const QString &text,
                    const QString &selection, const QString &solveFor, const QString &result,
                    int message) {
         QTest::newRow(name) << int(kind) << code << text << typed << selection << solveFor
-                            << result << message;
+                            << result << message << QString();
     };
 
     row("CombineTerms", Manipulation, kCombineTerms, "2x+3y+4x", "-", "", "6x+3y", 0);
@@ -212,7 +216,12 @@ void ManipulationsTest::eachCodeGivesItsLineOrItsRefusal_data()
     auto treeRow = [&](const char *name, Kind kind, int code, const QString &text,
                        const QString &solveFor, const QString &result, int message) {
         QTest::newRow(name) << int(kind) << code << text << tree << QStringLiteral("-")
-                            << solveFor << result << message;
+                            << solveFor << result << message << QString();
+    };
+    auto faultRow = [&](const char *name, int code, const QString &text, const QString &result,
+                        const QString &fault) {
+        QTest::newRow(name) << int(Manipulation) << code << text << typed << QStringLiteral("-")
+                            << QStringLiteral("x") << result << 0 << fault;
     };
     row("Evaluate with a value missing", Manipulation, kEvaluate, "x+y, x=3", "-", "", "3+y", kOnlyNumericEvaluated);
     treeRow("Rationalize a square root", Manipulation, kRationalize,
@@ -249,6 +258,65 @@ void ManipulationsTest::eachCodeGivesItsLineOrItsRefusal_data()
             "", kNegativeExponentToRadical);
     row("ToLog on 2^x=8", Conversion, kToLog, "2^x=8", "-", "x", "+Equal(+Literal x, +Log log(+Parenthesis(+Value 8), +Value 2))", 0);
     row("ToLog on x=5", Conversion, kToLog, "x=5", "-", "x", "+Equal(+Value 1, +Log log(+Parenthesis(+Literal x), +Value 5))", 0);
+
+    // The solver's own steps, taken by hand.
+    row("SubtractCommon", Manipulation, kSubtractCommon, "x+3=2x+3", "-", "x", "x=2x", 0);
+    row("SubtractCommon leaves a number alone", Manipulation, kSubtractCommon, "x+3=x+5", "-", "x", "3=5", 0);
+    row("SubtractCommon of a negative term", Manipulation, kSubtractCommon, "x-3=-3", "-", "x", "x=0", 0);
+    row("SubtractCommon on a system works on its first line", Manipulation, kSubtractCommon,
+        "x+3=2x+3, x+3=x+1", "-", "x", "x=2x, x+3=x+1", 0);
+    row("SubtractCommon without equal terms", Manipulation, kSubtractCommon, "x=2", "-", "x", "", kTransformationNoEffect);
+    row("MultiplyBDenom", Manipulation, kMultiplyBDenom, "(x+1)/3=x/2", "-", "x", "2(x+1)=3x", 0);
+    row("MultiplyBDenom with a number on the left", Manipulation, kMultiplyBDenom, "3/4=x/2", "-", "x", "3=2x", 0);
+    row("MultiplyBDenom without fractions", Manipulation, kMultiplyBDenom, "x=2", "-", "x", "", kTransformationNoEffect);
+    faultRow("MultiplyBDenom with a whole side", kMultiplyBDenom, "x/2=3", "x=6",
+             "The common denominator takes a side without a fraction in whole: x/2 = 3 is "
+             "multiplied by 6");
+    row("DivideCommon", Manipulation, kDivideCommon, "2x=4", "-", "x", "x=2", 0);
+    row("DivideCommon of two terms", Manipulation, kDivideCommon, "6x=4y", "-", "x", "3x=2y", 0);
+    row("DivideCommon puts the product in order first", Manipulation, kDivideCommon, "x*2=4", "-", "x", "x=2", 0);
+    row("DivideCommon on a system", Manipulation, kDivideCommon, "2x=4, x+y=3", "-", "x,y", "x=2, x+y=3", 0);
+    row("MakeBaseEqual", Manipulation, kMakeBaseEqual, "2^x=8", "-", "x", "x=3", 0);
+    row("MakeBaseEqual on a sum in the exponent", Manipulation, kMakeBaseEqual, "2^(x+1)=8", "-", "x", "x+1=3", 0);
+    row("MakeBaseEqual with different bases", Manipulation, kMakeBaseEqual, "2^x=3^x", "-", "x", "x=0", 0);
+    row("MakeBaseEqual factors the bases", Manipulation, kMakeBaseEqual, "4^x=2^3", "-", "x", "2x=3", 0);
+    // 8 is no whole power of 4: the isolation writes a logarithm, and no
+    // exponents are left to equate.
+    row("MakeBaseEqual without a common base", Manipulation, kMakeBaseEqual, "4^x=8", "-", "x", "", kTransformationNoEffect);
+    row("MakeBaseEqual on a system", Manipulation, kMakeBaseEqual, "2^x=8, y=1", "-", "x,y", "", kOnlyOnEquation);
+    row("ZeroProductTheorem", Manipulation, kZeroProductTheorem, "(x-1)(x+2)=0", "-", "x", "x-1=0, x+2=0", 0);
+    row("ZeroProductTheorem drops a number", Manipulation, kZeroProductTheorem, "3(x-1)(x+2)=0", "-", "x", "x-1=0, x+2=0", 0);
+    row("ZeroProductTheorem keeps the minus with the first factor", Manipulation, kZeroProductTheorem,
+        "-(x-1)(x+2)>0", "-", "x",
+        "+Forest(+Equal(-Parenthesis(+Plus(+Literal x, -Value 1)), +Value 0), "
+        "+Equal(+Plus(+Literal x, +Value 2), +Value 0))",
+        0);
+    row("ZeroProductTheorem on a system keeps one list", Manipulation, kZeroProductTheorem,
+        "(x-1)(x+2)=0, y=1", "-", "x,y", "x-1=0, x+2=0, y=1", 0);
+    row("ZeroProductTheorem on a sum", Manipulation, kZeroProductTheorem, "x+1=0", "-", "x", "", kTransformationNoEffect);
+    faultRow("ZeroProductTheorem on a quotient", kZeroProductTheorem, "(x-1)/(x+3)=0", "x-1=0",
+             "The zero of a denominator is split off as an equation of its own");
+    row("SubstituteVariable into an equation without the variable", Manipulation, kSubstituteVariable,
+        "y=2x, x=3", "-", "x,y", "", kTransformationNoEffect);
+    row("SwitchSides on a system", Manipulation, kSwitchSides, "x<3, y=2", "-", "x,y", "3>x, y=2", 0);
+    row("MoveConstantLeft", Manipulation, kMoveConstantLeft, "2x=x+3", "-", "x", "2x-3=x", 0);
+    treeRow("FracMultiply without a change", Manipulation, kFracMultiply,
+            "+Multiply(+Dive(+Value 1, +Value 2), +Log log(+Literal x, +Value 10))", "", "", kTermNotChanged);
+    row("FracDivide a complex fraction", Manipulation, kFracDivide, "(1/2)/(3/4)", "-", "", "(1/2)*(4/3)", 0);
+    row("NegativeNumDenSign", Manipulation, kNegativeNumDenSign, "(-x-1)/y", "-", "",
+        "-Dive(+Plus(+Literal x, +Value 1), +Literal y)", 0);
+    treeRow("RemoveRadicals", Manipulation, kRemoveRadicals, "+Root/hidden(+Value 8, +Value 2)", "",
+            "+Multiply(+Value 2, +Root/hidden(+Value 2, +Value 2))", 0);
+    treeRow("RemoveRadicals of a literal", Manipulation, kRemoveRadicals, "+Root/hidden(+Literal x, +Value 2)", "",
+            "", kTransformationNoEffect);
+    treeRow("ToExponential", Conversion, kToExponential, "+Equal(+Log log(+Literal x, +Value 2), +Value 3)", "x",
+            "+Equal(+Power(+Value 2, +Value 3), +Literal x)", 0);
+    treeRow("ToExponential with the logarithm on the right", Conversion, kToExponential,
+            "+Equal(+Value 3, +Log log(+Literal x, +Value 2))", "x", "+Equal(+Power(+Value 2, +Value 3), +Literal x)", 0);
+    treeRow("ToExponential of an inequality", Conversion, kToExponential,
+            "+LessThan(+Log log(+Literal x, +Value 2), +Value 3)", "x", "+GreaterThan(+Power(+Value 2, +Value 3), +Literal x)", 0);
+    treeRow("ToExponential with logarithms on both sides", Conversion, kToExponential,
+            "+Equal(+Log log(+Literal x, +Value 2), +Log log(+Literal y, +Value 2))", "x", "", kNotALogEquation);
 
     row("DeciToFrac", Conversion, kDeciToFrac, "0.25", "-", "", "25/100", 0);
     row("DeciToFrac on a whole number", Conversion, kDeciToFrac, "7", "-", "", "", kNotADecimalNumber);
@@ -292,6 +360,7 @@ void ManipulationsTest::eachCodeGivesItsLineOrItsRefusal()
     QFETCH(QString, solveFor);
     QFETCH(QString, result);
     QFETCH(int, message);
+    QFETCH(QString, fault);
     EqualityCheck check;
     RecordingPage page(text, StepHarness::Form(form), solveFor);
     if (selection != QLatin1String("-"))
@@ -304,6 +373,8 @@ void ManipulationsTest::eachCodeGivesItsLineOrItsRefusal()
     if (added) {
         const Tree_Object *line = page.data->LastLine();
         const bool treeForm = result.startsWith(QLatin1Char('+')) || result.startsWith(QLatin1Char('-'));
+        if (!fault.isEmpty())
+            QEXPECT_FAIL("", qPrintable(fault), Abort);
         QCOMPARE(TreeText::Write(line->root), treeForm ? result : ParsedText(result));
         QVERIFY(line->transformed);
         QCOMPARE(TreeText::LinkErrors(line->root), QString());
@@ -321,6 +392,15 @@ void ManipulationsTest::aSolvedProblemRefusesFurtherManipulations()
     QVERIFY(!page.data->Manipulate(kSwitchSides, false));
     QCOMPARE(page.shown, QList<int>{kProblemAlreadySolved});
     QCOMPARE(page.data->LastIndex(), 1);
+}
+
+// The right side is named first, then that nothing changed.
+void ManipulationsTest::zeroProductWithARightSideNotZeroSaysBoth()
+{
+    RecordingPage page(QStringLiteral("(x-1)(x+2)=5"), StepHarness::Typed, QStringLiteral("x"));
+    QVERIFY(!page.data->Manipulate(kZeroProductTheorem, false));
+    QCOMPARE(page.shown, (QList<int>{kZeroProductRightSideNotZero, kTransformationNoEffect}));
+    QCOMPARE(page.data->LastIndex(), 0);
 }
 
 void ManipulationsTest::scalingAsksForTheFactor_data()
