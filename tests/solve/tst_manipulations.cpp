@@ -168,6 +168,24 @@ void ManipulationsTest::eachCodeGivesItsLineOrItsRefusal_data()
     row("GCF", Manipulation, kGcf, "12, 18", "-", "", "6", 0);
     row("LCM of a list with an equation", Manipulation, kLcm, "12, x=1", "-", "x", "", kOnlyOnSetOfTerms);
     row("SubtractCommon on an expression", Manipulation, kSubtractCommon, "x+1", "-", "", "", kOnlyOnRelations);
+    // Every step of the solver that the relation menu offers wants a
+    // relation or a list that starts with one.
+    const QList<QPair<int, const char *>> relationSteps{
+        {kDivideByCoeff, "DivideByCoeff"},
+        {kRemoveRadicalLeft, "RemoveRadicalLeft"},
+        {kRemoveRadicalRight, "RemoveRadicalRight"},
+        {kRemoveExponentLeft, "RemoveExponentLeft"},
+        {kRemoveExponentRight, "RemoveExponentRight"},
+        {kMoveVariableRight, "MoveVariableRight"},
+        {kMoveVariableLeft, "MoveVariableLeft"},
+        {kMoveConstantRight, "MoveConstantRight"},
+        {kMoveConstantLeft, "MoveConstantLeft"},
+        {kQuadraticForm, "QuadraticForm"}};
+    for (const auto &step : relationSteps) {
+        const QByteArray name = QByteArray(step.second) + " on an expression";
+        row(name.constData(), Manipulation, step.first, "x+1", "-", "", "", kOnlyOnRelations);
+    }
+    row("GCF of a list with an equation", Manipulation, kGcf, "12, x=1", "-", "x", "", kOnlyOnSetOfTerms);
     row("MultiplyBDenom on an expression", Manipulation, kMultiplyBDenom, "x+1", "-", "", "", kOnlyOnRelations);
     row("DivideCommon on an expression", Manipulation, kDivideCommon, "x+1", "-", "", "", kOnlyOnRelations);
     row("DivideByCoeff", Manipulation, kDivideByCoeff, "2x=6", "-", "x", "x=3", 0);
@@ -309,6 +327,8 @@ void ManipulationsTest::eachCodeGivesItsLineOrItsRefusal_data()
             "+Multiply(+Value 2, +Root/hidden(+Value 2, +Value 2))", 0);
     treeRow("RemoveRadicals of a literal", Manipulation, kRemoveRadicals, "+Root/hidden(+Literal x, +Value 2)", "",
             "", kTransformationNoEffect);
+    treeRow("RemoveRadicalLeft on a cube root", Manipulation, kRemoveRadicalLeft,
+            "+Equal(+Root(+Literal x, +Value 3), +Value 2)", "x", "+Equal(+Literal x, +Value 8)", 0);
     treeRow("ToExponential", Conversion, kToExponential, "+Equal(+Log log(+Literal x, +Value 2), +Value 3)", "x",
             "+Equal(+Power(+Value 2, +Value 3), +Literal x)", 0);
     treeRow("ToExponential with the logarithm on the right", Conversion, kToExponential,
@@ -347,6 +367,10 @@ void ManipulationsTest::eachCodeGivesItsLineOrItsRefusal_data()
         "+Multiply(+Literal x, +Literal belongsto, +Parenthesis(+Multiply(-Value \u221e, "
         "+Literal comma, +Value 1)))",
         0);
+    treeRow("ToInequality", Conversion, kToInequality,
+            "+Multiply(+Literal x, +Literal belongsto, +Parenthesis(+Multiply(-Value \u221e, "
+            "+Literal comma, +Value 1)))",
+            "x", "x<1", 0);
     row("ToInequality on an inequality", Conversion, kToInequality, "x<1", "-", "x", "", kNotIntervalNotation);
 }
 
