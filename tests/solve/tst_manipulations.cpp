@@ -345,6 +345,7 @@ void ManipulationsTest::eachCodeGivesItsLineOrItsRefusal_data()
     row("ImproperToMixed on 2/7", Conversion, kImproperToMixed, "2/7", "-", "", "", kNotAnImproperFraction);
     row("ImproperToMixed on 3/3", Conversion, kImproperToMixed, "3/3", "-", "", "", kNotAnImproperFraction);
     row("ImproperToMixed on 7.5/2", Conversion, kImproperToMixed, "7.5/2", "-", "", "", kNotAnImproperFraction);
+    row("ImproperToMixed on 7/2.5", Conversion, kImproperToMixed, "7/2.5", "-", "", "", kNotAnImproperFraction);
     row("MixedToImproper on a number", Conversion, kMixedToImproper, "7", "-", "", "", kNotAMixedNumber);
     row("ToScientific", Conversion, kToScientific, "12345", "-", "", "1.2345*10^4", 0);
     row("ToScientific on 0.00450", Conversion, kToScientific, "0.00450", "-", "", "4.5*10^(-3)", 0);
