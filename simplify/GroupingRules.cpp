@@ -8,10 +8,12 @@
 #include "expr/NodeTypes.h"
 #include "expr/Node_Object.h"
 #include "expr/nodes/Par_Object.h"
+#include "expr/edit/EqualTrees.h"
 #include "expr/predicates/NodeKinds.h"
 #include "simplify/FactoringRules.h"
 #include "simplify/GroupFactoring.h"
 #include "simplify/NodeSimplifier.h"
+#include "simplify/NodeValues.h"
 #include "simplify/ProductRules.h"
 #include "simplify/QuietWork.h"
 #include "simplify/RewriteStep.h"
@@ -123,6 +125,49 @@ void FactorGroupByDispatcher(FactoringRules &rules, Node_Object *bracket, int li
     FinishGroup(rules, bracket);
 }
 
+// The bracketed sum a group's common factor left behind: the last factor
+// of a product term; null for any other term.
+Node_Object *GroupQuotient(Node_Object *term)
+{
+    if (!IsMultiply(term) || !IsParenthesis(term->lastChild) || !IsPlus(term->lastChild->firstChild))
+        return nullptr;
+    return term->lastChild->firstChild;
+}
+
+// Each sum is the other with every term's sign toggled.
+bool AreNegatedSums(const Node_Object *a, const Node_Object *b)
+{
+    if (a->childCount != b->childCount)
+        return false;
+    Node_Object *negated = DetachedCopy(b);
+    FlipChildSigns(negated);
+    Node_Object *copy = DetachedCopy(a);
+    negated->sign = copy->sign = '+';
+    const bool equal = EqualTrees(copy, negated);
+    Node_Object::DeleteSubtree(copy);
+    Node_Object::DeleteSubtree(negated);
+    return equal;
+}
+
+// g·(−a + b) → −g·(a − b) when a − b is what the first group left: the
+// common factor of a group with a leading minus comes out with it, so that
+// the groups show the sum they share (x·(x − 3) − 2·(x − 3), not
+// x·(x − 3) + 2·(−x + 3), whose quotient 2·(−x + 3)/(x − 3) the later
+// passes add into one fraction with x instead of reducing it).
+void MatchGroupSigns(Node_Object *grouped)
+{
+    const Node_Object *shared = GroupQuotient(grouped->firstChild);
+    if (!shared)
+        return;
+    for (Node_Object *term = grouped->firstChild->next; term; term = term->next) {
+        Node_Object *quotient = GroupQuotient(term);
+        if (!quotient || !AreNegatedSums(shared, quotient))
+            continue;
+        FlipChildSigns(quotient);
+        FlipSign(term);
+    }
+}
+
 // A product's brackets and nested products removed.
 void FlattenTerm(NodeSimplifier &simplifier, Node_Object *term)
 {
@@ -228,11 +273,32 @@ bool TestThreeTwoOneOrder(FactoringRules &rules, const Node_Object *sum, const Q
     return found;
 }
 
+// How many order searches are under way. A trial simplifies its copy's
+// quotients quietly, and a fraction's parts are factored even where sums
+// are not: (x·(x − 2) − 3·(x − 2))/(x − 2) brings the four terms back, and
+// a search started there would try the same orders on a copy of the copy
+// without end. Rules run on the GUI thread only.
+int searchDepth = 0;
+
+// Marks one order search for its lifetime.
+class OrderSearch
+{
+public:
+    OrderSearch() { ++searchDepth; }
+    ~OrderSearch() { --searchDepth; }
+    OrderSearch(const OrderSearch &) = delete;
+    OrderSearch &operator=(const OrderSearch &) = delete;
+};
+
 // The first order of the list that passes the test, tried quietly; empty
-// when none does.
+// when none does, and inside another search's trial, where the sum is a
+// copy being tried already.
 QString FirstPassingOrder(FactoringRules &rules, const Node_Object *sum, const QStringList &orders,
                           const OrderTest &test)
 {
+    if (searchDepth > 0)
+        return QString();
+    OrderSearch search;
     QuietWork quiet(*rules.context);
     for (const QString &order : orders) {
         if (test(rules, sum, order))
@@ -321,10 +387,12 @@ void FactorGroupsOfFour(FactoringRules &rules, Node_Object *&sum, bool &changed)
     {
         const bool saved = context.SuspendExplain();
         FactorGroupByDispatcher(rules, grouped->firstChild, kFirstGroupLimit);
-        if (twoTwo)
+        if (twoTwo) {
             FactorGroupByDispatcher(rules, grouped->lastChild, kSecondGroupLimit);
-        else
+            MatchGroupSigns(grouped);
+        } else {
             UnwrapGroup(grouped->lastChild, false);
+        }
         context.ResumeExplain(saved);
     }
     changed = true;
@@ -430,6 +498,7 @@ void FactorThreeThree(FactoringRules &rules, Node_Object *&sum, bool &changed)
                 FinishGroup(rules, bracket);
             bracket = following;
         }
+        MatchGroupSigns(grouped);
         context.ResumeExplain(saved);
     }
     changed = true;

@@ -8,6 +8,7 @@
 #include "expr/Tree_Object.h"
 #include "support/AnswerLines.h"
 #include "support/CanvasPage.h"
+#include "support/TreeText.h"
 #include "window/ApplicationWindow.h"
 #include "window/TabWidget.h"
 
@@ -48,6 +49,7 @@ private slots:
     void editCommandOnlyOnAnEditablePage();
     void newProblemLeavesOneEmptyLineAndNoStaleUndo();
     void restartKeepsOnlyTheProblemAsTyped();
+    void restartForgetsTheTestIntervals();
     void caretShowsAtTheEndOfTheTypedLine();
     void pressOnAGeneratedStepSelectsItOnlyWhenNotEditable();
 };
@@ -326,6 +328,37 @@ void WorksheetCanvasTest::restartKeepsOnlyTheProblemAsTyped()
     QCOMPARE(sheet.Line(), first);
     QVERIFY(sheet.page.data->SolveFor().isEmpty());
     QCOMPARE(sheet.page.data->visibilityLevel, sheet.window.visibilityLevel);
+}
+
+// An inequality solved by test intervals leaves the solver's interval mode
+// on; a restart that kept it would send the typed problem's first step to
+// the intervals instead of factoring it again.
+void WorksheetCanvasTest::restartForgetsTheTestIntervals()
+{
+    CanvasPage sheet;
+    const int greaterThanCommand = 20;
+    sheet.Type(QStringLiteral("(x-1)(x-3)"));
+    sheet.page.EditCommand(greaterThanCommand);
+    sheet.Type(QStringLiteral("0"));
+    Data &problem = *sheet.page.data;
+    const auto solveToTheIntervals = [&problem]() {
+        problem.SetSolveFor(QStringLiteral("x"));
+        for (int steps = 0; steps < 10 && !problem.intervalSolution; ++steps)
+            problem.Simplify();
+    };
+    solveToTheIntervals();
+    QVERIFY(problem.intervalSolution);
+    QVERIFY(problem.lines.size() > 1);
+    const QString firstStep = TreeText::Write(problem.lines.at(1)->root);
+    sheet.page.RestartProblem(true);
+    QCOMPARE(problem.lines.size(), size_t(1));
+    QVERIFY(!problem.intervalSolution);
+    QVERIFY(!problem.alternatives);
+    QVERIFY(!problem.resultTree);
+    // Solved again, the problem takes the same first step.
+    solveToTheIntervals();
+    QVERIFY(problem.lines.size() > 1);
+    QCOMPARE(TreeText::Write(problem.lines.at(1)->root), firstStep);
 }
 
 void WorksheetCanvasTest::caretShowsAtTheEndOfTheTypedLine()

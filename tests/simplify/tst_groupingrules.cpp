@@ -6,6 +6,7 @@
 #include "simplify/FactoringRules.h"
 #include "simplify/GroupingRules.h"
 #include "simplify/StepContext.h"
+#include "support/FactoringSteps.h"
 #include "support/StepHarness.h"
 #include "support/TreeText.h"
 
@@ -24,6 +25,7 @@ private slots:
     void constantTermsBracketed();
     void constantGroupKeepsTheChosenQuadraticMethod();
     void constantsAlreadyGroupedAreNotGroupedAgain();
+    void groupingTrialOnASplitTrinomialDoesNotRecurse();
 };
 
 namespace {
@@ -196,6 +198,22 @@ void GroupingRulesTest::constantsAlreadyGroupedAreNotGroupedAgain()
     QVERIFY(!changed);
     QCOMPARE(sum->mark, kNoFactoringLeft);
     QCOMPARE(TreeText::Write(line->root), before);
+}
+
+// The split trinomial's 2+2 trial takes the common factor out of a copy and
+// simplifies the quotient quietly; with quadratic trinomials on, the quotient
+// came back together as one fraction over a sum of the same four terms,
+// whose factoring started the same search on a copy of the copy, until the
+// stack ran out.
+void GroupingRulesTest::groupingTrialOnASplitTrinomialDoesNotRecurse()
+{
+    PackageFlagSetting quadratic(QStringLiteral("solve/quadratic"), true);
+    StepHarness harness(QStringLiteral("x^2 - 2x - 3x + 6"));
+    FactorFrom(harness, 11);
+    QCOMPARE(harness.FirstRules(), (QStringList{"FactorGroupsOfFour", "FactorOutGCF"}));
+    QCOMPARE(harness.Line(), ParsedText("(x - 2)(x - 3)"));
+    QVERIFY2(harness.check.failures.isEmpty(), qPrintable(harness.check.failures.join('\n')));
+    QVERIFY2(harness.Faults().isEmpty(), qPrintable(harness.Faults()));
 }
 
 QTEST_MAIN(GroupingRulesTest)

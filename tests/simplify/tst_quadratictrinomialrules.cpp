@@ -70,6 +70,9 @@ void QuadraticTrinomialRulesTest::factoredStepByStep_data()
         << "-x^2+x+6"
         << QStringList{"-(x^2-x-6)", "-(x^2-3x+2x-6)", "-(x(x-3)+2(x-3))", "-((x-3)(x+2))"}
         << QStringList{"ArrangeQuadraticTrinomial", split, grouped, common};
+    QTest::newRow("a negative middle term: the second pair keeps its minus")
+        << "x^2-5x+6" << QStringList{"x^2-3x-2x+6", "x(x-3)-2(x-3)", "(x-3)(x-2)"}
+        << QStringList{split, grouped, common};
     QTest::newRow("a bracket as the root")
         << "(1-x)^2+3(1-x)+2"
         << QStringList{"(-x+1)^2+(-x+1)+2(-x+1)+2", "(-x+1)(-x+2)+2(-x+2)", "(-x+2)((-x+1)+2)"}

@@ -112,12 +112,14 @@ void InequalitiesTest::initTestCase()
     AnswerLines::EnableAllTypes();
     PackageValues()[QStringLiteral("solve/abs-inequality")] = true;
     PackageValues()[QStringLiteral("settings/inequality")] = true;
+    PackageValues()[QStringLiteral("solve/quadratic")] = true;
 }
 
 void InequalitiesTest::cleanupTestCase()
 {
     PackageValues().remove(QStringLiteral("solve/abs-inequality"));
     PackageValues().remove(QStringLiteral("settings/inequality"));
+    PackageValues().remove(QStringLiteral("solve/quadratic"));
 }
 
 void InequalitiesTest::solvesToTheAnswer_data()
@@ -147,6 +149,7 @@ void InequalitiesTest::solvesToTheAnswer_data()
     QTest::newRow("x^2>=0: every number") << "x^2>=0" << false << "x ∈ R";
     QTest::newRow("2<3x-1<8") << "2<3x-1<8" << false << "1 < x < 3";
     QTest::newRow("5>x>1 reordered") << "5>x>1" << false << "1 < x < 5";
+    QTest::newRow("x^2-5x+6>0") << "x^2-5x+6>0" << false << "x < 2; x > 3";
 }
 
 // Every step an equality, and the answer holds exactly at the sample points
