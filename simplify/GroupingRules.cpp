@@ -273,32 +273,33 @@ bool TestThreeTwoOneOrder(FactoringRules &rules, const Node_Object *sum, const Q
     return found;
 }
 
-// How many order searches are under way. A trial simplifies its copy's
-// quotients quietly, and a fraction's parts are factored even where sums
-// are not: (x·(x − 2) − 3·(x − 2))/(x − 2) brings the four terms back, and
-// a search started there would try the same orders on a copy of the copy
-// without end. Rules run on the GUI thread only.
-int searchDepth = 0;
+// How many quiet groupings are under way: order searches on copies, and
+// the groups of a grouping factored with explanations suspended. Their
+// quotients are simplified quietly, and a fraction's parts are factored
+// even where sums are not: (x·(x − 2) − 3·(x − 2))/(x − 2) brings the four
+// terms back, and a search started there would try the same orders on a
+// copy of the copy without end. Rules run on the GUI thread only.
+int quietGroupings = 0;
 
-// Marks one order search for its lifetime.
-class OrderSearch
+// Marks one quiet grouping for its lifetime.
+class QuietGrouping
 {
 public:
-    OrderSearch() { ++searchDepth; }
-    ~OrderSearch() { --searchDepth; }
-    OrderSearch(const OrderSearch &) = delete;
-    OrderSearch &operator=(const OrderSearch &) = delete;
+    QuietGrouping() { ++quietGroupings; }
+    ~QuietGrouping() { --quietGroupings; }
+    QuietGrouping(const QuietGrouping &) = delete;
+    QuietGrouping &operator=(const QuietGrouping &) = delete;
 };
 
 // The first order of the list that passes the test, tried quietly; empty
-// when none does, and inside another search's trial, where the sum is a
-// copy being tried already.
+// when none does, and inside another quiet grouping, whose simplification
+// may have brought back the sum being grouped.
 QString FirstPassingOrder(FactoringRules &rules, const Node_Object *sum, const QStringList &orders,
                           const OrderTest &test)
 {
-    if (searchDepth > 0)
+    if (quietGroupings > 0)
         return QString();
-    OrderSearch search;
+    QuietGrouping search;
     QuietWork quiet(*rules.context);
     for (const QString &order : orders) {
         if (test(rules, sum, order))
@@ -385,6 +386,7 @@ void FactorGroupsOfFour(FactoringRules &rules, Node_Object *&sum, bool &changed)
         MakeGroupedCopy(rules, sum, Identity(sum->childCount),
                         twoTwo ? QStringLiteral("22") : QStringLiteral("31"));
     {
+        QuietGrouping quiet;
         const bool saved = context.SuspendExplain();
         FactorGroupByDispatcher(rules, grouped->firstChild, kFirstGroupLimit);
         if (twoTwo) {
@@ -436,6 +438,7 @@ void FactorThreeTwo(FactoringRules &rules, Node_Object *&sum, bool &changed)
     Node_Object *grouped = MakeGroupedCopy(rules, sum, Identity(5), QStringLiteral("32"));
     bool squared = false;
     {
+        QuietGrouping quiet;
         const bool saved = context.SuspendExplain();
         Node_Object *content = grouped->firstChild->firstChild;
         FactorGroupAsBinomialSquare(rules, content, squared);
@@ -483,6 +486,7 @@ void FactorThreeThree(FactoringRules &rules, Node_Object *&sum, bool &changed)
     RewriteStep step(context, sum, "FactorThreeThree", kGroupingLevel);
     Node_Object *grouped = MakeGroupedCopy(rules, sum, Identity(6), QStringLiteral("33"));
     {
+        QuietGrouping quiet;
         const bool saved = context.SuspendExplain();
         // One dispatcher call a group: the first method that changes it.
         for (Node_Object *bracket = grouped->firstChild; bracket;) {
