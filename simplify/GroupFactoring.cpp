@@ -1,7 +1,6 @@
 // Quiet factoring of one group of terms for factoring by grouping, through the dispatcher's own methods.
 #include "simplify/GroupFactoring.h"
 
-#include "expr/Data.h"
 #include "expr/NodeTypes.h"
 #include "expr/Node_Object.h"
 #include "expr/predicates/NodeKinds.h"
@@ -18,9 +17,6 @@ constexpr int kFactorPowerDifference = 4;
 constexpr int kArrangeSquareOrCube = 5;
 constexpr int kWriteTermsExplicitly = 6;
 constexpr int kFactorBinomialPower = 7;
-constexpr int kArrangeTrinomial = 8;
-constexpr int kMakeTrinomialSquareExplicit = 9;
-constexpr int kFactorTrinomial = 10;
 
 // Runs the method of one state on the sum.
 void RunState(FactoringRules &rules, Node_Object *&sum, int state, bool &changed)
@@ -133,29 +129,4 @@ void FactorBinomialPowerNow(FactoringRules &rules, Node_Object *&sum, bool &chan
     RunState(rules, sum, kArrangeSquareOrCube, arranged);
     if (IsPlus(sum) && sum->mark == kWriteTermsExplicitly)
         RunState(rules, sum, kFactorBinomialPower, changed);
-}
-
-bool IsFactorableTrinomial(FactoringRules &rules, const Node_Object *sum)
-{
-    if (!IsPlus(sum) || sum->childCount != 3)
-        return false;
-    StepContext &context = *rules.context;
-    const bool saved = context.SuspendExplain();
-    // The arranging method may switch the problem to the formula or leave a
-    // message; a trial on a copy leaves the problem as it was.
-    Data &problem = *context.problem;
-    const int method = problem.quadraticMethod;
-    const int message = problem.pendingMessage;
-    Node_Object *copy = DetachedCopy(sum);
-    bool arranged = false;
-    RunState(rules, copy, kArrangeTrinomial, arranged);
-    problem.quadraticMethod = method;
-    problem.pendingMessage = message;
-    // A trinomial whose sign was inverted stands in a negated bracket.
-    const Node_Object *arrangedSum = ThroughBracket(copy);
-    const bool found = IsPlus(arrangedSum) && (arrangedSum->mark == kMakeTrinomialSquareExplicit ||
-                                               arrangedSum->mark == kFactorTrinomial);
-    Node_Object::DeleteSubtree(copy);
-    context.ResumeExplain(saved);
-    return found;
 }

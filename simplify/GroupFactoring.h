@@ -22,9 +22,6 @@ void FactorGroupAsBinomialSquare(FactoringRules &rules, Node_Object *&group, boo
 // once, without the step that makes its terms explicit; changed tells
 // whether it was factored.
 void FactorBinomialPowerNow(FactoringRules &rules, Node_Object *&sum, bool &changed);
-// A three-term sum that the quadratic-trinomial method takes, in some
-// order of its terms; tried on a copy.
-bool IsFactorableTrinomial(FactoringRules &rules, const Node_Object *sum);
 // Passes of a private context without explanations, until one changes
 // nothing; node follows the result.
 void SimplifyQuietly(FactoringRules &rules, Node_Object *&node, int purpose);

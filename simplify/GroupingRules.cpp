@@ -7,14 +7,15 @@
 #include "expr/NodeBuilder.h"
 #include "expr/NodeTypes.h"
 #include "expr/Node_Object.h"
-#include "expr/nodes/Par_Object.h"
 #include "expr/edit/EqualTrees.h"
+#include "expr/nodes/Par_Object.h"
 #include "expr/predicates/NodeKinds.h"
 #include "simplify/FactoringRules.h"
 #include "simplify/GroupFactoring.h"
 #include "simplify/NodeSimplifier.h"
 #include "simplify/NodeValues.h"
 #include "simplify/ProductRules.h"
+#include "simplify/QuadraticTrinomialRules.h"
 #include "simplify/QuietWork.h"
 #include "simplify/RewriteStep.h"
 #include "simplify/StepContext.h"
@@ -168,6 +169,44 @@ void MatchGroupSigns(Node_Object *grouped)
     }
 }
 
+// The three-term sum is a quadratic trinomial, whose discriminant is a
+// perfect square, in one of the orders; tried on a copy.
+bool IsFactorableTrinomial(FactoringRules &rules, const Node_Object *sum,
+                           const QStringList &orders)
+{
+    if (!IsPlus(sum) || sum->childCount != 3)
+        return false;
+    Node_Object *copy = DetachedCopy(sum);
+    // A copy below the rebuilding states is only tested, never rebuilt.
+    copy->mark = kFirstFactoringState;
+    bool found = false;
+    for (int i = 0; i < orders.size() && !found; ++i) {
+        Node_Object *discriminant = nullptr;
+        bool needsExplicit = false;
+        MatchQuadraticTrinomial(rules, copy, discriminant, orders.at(i), true, found,
+                                needsExplicit, i);
+        Node_Object::DeleteSubtree(discriminant);
+    }
+    Node_Object::DeleteSubtree(copy);
+    return found;
+}
+
+// The groups of the sum that no longer hold a sum give way to their
+// content; true when one did.
+bool UnwrapFactoredGroups(Node_Object *sum)
+{
+    bool unwrapped = false;
+    for (Node_Object *term = sum->firstChild; term;) {
+        Node_Object *following = term->next;
+        if (IsParenthesis(term) && term->firstChild && !IsPlus(term->firstChild)) {
+            UnwrapGroup(term, true);
+            unwrapped = true;
+        }
+        term = following;
+    }
+    return unwrapped;
+}
+
 // A product's brackets and nested products removed.
 void FlattenTerm(NodeSimplifier &simplifier, Node_Object *term)
 {
@@ -267,7 +306,8 @@ bool TestThreeTwoOneOrder(FactoringRules &rules, const Node_Object *sum, const Q
         Node_Object *pair = ChildAt(copy, 1)->firstChild;
         if (QuietFactorOutGCF(rules, pair))
             SimplifyQuietly(rules, pair, 0);
-        found = IsFactorableTrinomial(rules, copy);
+        UnwrapFactoredGroups(copy);
+        found = IsFactorableTrinomial(rules, copy, {QStringLiteral("123")});
     }
     Node_Object::DeleteSubtree(copy);
     return found;
@@ -548,11 +588,17 @@ void FactorThreeTwoOne(FactoringRules &rules, Node_Object *&sum)
             break;
     }
     rules.mode = mode;
-    Node_Object *pair = ChildAt(sum, 1);
-    if (IsParenthesis(pair) && IsPlus(pair->firstChild)) {
+    {
         RewriteStep step(context, sum, "FactorThreeTwoOne", kGroupingLevel);
-        Node_Object *pairContent = pair->firstChild;
-        if (QuietFactorOutGCF(rules, pairContent))
+        bool factored = false;
+        Node_Object *pair = ChildAt(sum, 1);
+        if (IsParenthesis(pair) && IsPlus(pair->firstChild)) {
+            Node_Object *pairContent = pair->firstChild;
+            factored = QuietFactorOutGCF(rules, pairContent);
+        }
+        // The factored groups leave their brackets, so that the three parts
+        // read as a trinomial: (x + 1)^2 + 3·(x + 1) + 2.
+        if (UnwrapFactoredGroups(sum) || factored)
             step.Record(sum, nullptr);
     }
     sum->mark = kGrouped;
@@ -564,11 +610,14 @@ void TryConstantGroup(FactoringRules &rules, Node_Object *&sum, bool &changed)
     changed = false;
     StepContext &context = *rules.context;
     // A side of an equation solved by the formula; one whose quadratic
-    // method is still Factoring is tried as the formula would take it,
-    // and the problem keeps the user's choice.
-    const int method = context.problem->quadraticMethod;
-    const bool formula = IsType(sum->parent, NodeType::Equal) &&
-                         (method == kFactoringMethod || method == kFormulaMethod);
+    // method is still Factoring is asked as the formula would take it, and
+    // the problem keeps the user's choice.
+    Data &problem = *context.problem;
+    const int method = problem.quadraticMethod;
+    if (method == kFactoringMethod)
+        problem.quadraticMethod = kFormulaMethod;
+    const bool formula = UsesQuadraticFormula(rules, sum);
+    problem.quadraticMethod = method;
     const QString name = context.SolveFor();
     int withVariable = 0;
     for (const Node_Object *term = sum->firstChild; term; term = term->next) {
@@ -584,7 +633,9 @@ void TryConstantGroup(FactoringRules &rules, Node_Object *&sum, bool &changed)
     }
     Node_Object *copy = DetachedCopy(sum);
     GroupConstantTerms(copy, rules);
-    const bool found = IsFactorableTrinomial(rules, copy);
+    QStringList orders;
+    TermOrders(orders, QStringLiteral("123"));
+    const bool found = IsFactorableTrinomial(rules, copy, orders);
     Node_Object::DeleteSubtree(copy);
     if (!found) {
         sum->mark = kNoFactoringLeft;

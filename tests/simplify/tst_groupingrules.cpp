@@ -3,6 +3,7 @@
 #include "expr/Data.h"
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
+#include "expr/predicates/NodeKinds.h"
 #include "simplify/FactoringRules.h"
 #include "simplify/GroupingRules.h"
 #include "simplify/StepContext.h"
@@ -23,6 +24,8 @@ private slots:
     void noOrderFitsEndsTheChain_data();
     void noOrderFitsEndsTheChain();
     void constantTermsBracketed();
+    void constantGroupLeavesAFactorableTrinomial_data();
+    void constantGroupLeavesAFactorableTrinomial();
     void constantGroupKeepsTheChosenQuadraticMethod();
     void constantsAlreadyGroupedAreNotGroupedAgain();
     void groupingTrialOnASplitTrinomialDoesNotRecurse();
@@ -159,6 +162,53 @@ void GroupingRulesTest::constantTermsBracketed()
     QCOMPARE(TreeText::Write(line->root),
              QStringLiteral("+Plus(+Power(+Literal x, +Value 2), +Multiply(+Value 2, +Literal x), "
                             "+Parenthesis(+Plus(+Value 3, +Value 4)))"));
+    QCOMPARE(TreeText::LinkErrors(line->root), QString());
+}
+
+void GroupingRulesTest::constantGroupLeavesAFactorableTrinomial_data()
+{
+    QTest::addColumn<QString>("problem");
+    QTest::addColumn<int>("method");
+    QTest::addColumn<QString>("side"); // the left side afterwards
+    QTest::addColumn<int>("state");
+
+    const QString grouped = ParsedText("x^2 + 2x + (3 - 6)");
+    QTest::newRow("factoring, x^2 + 2x - 3 factors")
+        << "x^2 + 3 + 2x - 6 = 0" << 0 << grouped << kFirstFactoringState;
+    QTest::newRow("the formula") << "x^2 + 3 + 2x - 6 = 0" << 2 << grouped << kFirstFactoringState;
+    QTest::newRow("completing the square is left to its own rules")
+        << "x^2 + 3 + 2x - 6 = 0" << 1 << ParsedText("x^2 + 3 + 2x - 6") << kNoFactoringLeft;
+    QTest::newRow("x^2 + 2x + 7 has no factors")
+        << "x^2 + 3 + 2x + 4 = 0" << 0 << ParsedText("x^2 + 3 + 2x + 4") << kNoFactoringLeft;
+    QTest::newRow("an expression is no side to solve")
+        << "x^2 + 3 + 2x - 6" << 0 << ParsedText("x^2 + 3 + 2x - 6") << kNoFactoringLeft;
+}
+
+// The terms without x go into one bracket only where that leaves a
+// trinomial in x with whole factors, on a side solved by factoring or the
+// formula; the problem keeps its quadratic method.
+void GroupingRulesTest::constantGroupLeavesAFactorableTrinomial()
+{
+    QFETCH(QString, problem);
+    QFETCH(int, method);
+    QFETCH(QString, side);
+    QFETCH(int, state);
+
+    StepHarness harness(problem);
+    harness.problem.solveFor = QStringLiteral("x");
+    harness.problem.quadraticMethod = method;
+    Tree_Object *line = harness.problem.LastLine();
+    StepContext context(&harness.problem, false, false);
+    FactoringRules rules(&context);
+    Node_Object *sum = line->root;
+    if (!IsPlus(sum))
+        sum = sum->firstChild;
+    bool changed = false;
+    TryConstantGroup(rules, sum, changed);
+    QVERIFY(!changed);
+    QCOMPARE(TreeText::Write(sum), side);
+    QCOMPARE(sum->mark, state);
+    QCOMPARE(harness.problem.quadraticMethod, method);
     QCOMPARE(TreeText::LinkErrors(line->root), QString());
 }
 
