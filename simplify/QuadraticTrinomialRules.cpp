@@ -10,6 +10,7 @@
 #include "expr/NodeBuilder.h"
 #include "expr/NodeTypes.h"
 #include "expr/Node_Object.h"
+#include "expr/edit/EqualTrees.h"
 #include "expr/nodes/Forest_Object.h"
 #include "expr/nodes/Literal_Object.h"
 #include "expr/nodes/Par_Object.h"
@@ -21,6 +22,7 @@
 #include "simplify/LikeFactorRules.h"
 #include "simplify/NodeValues.h"
 #include "simplify/PerfectPowers.h"
+#include "simplify/QuietWork.h"
 #include "simplify/RewriteStep.h"
 #include "simplify/StepContext.h"
 #include "simplify/TermOrders.h"
@@ -29,6 +31,7 @@
 #include <QStringList>
 
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -493,6 +496,33 @@ void WriteRoots(FactoringRules &rules, Node_Object *&sum, Node_Object *d, Node_O
 
 } // namespace
 
+bool NormalizeTrinomialTerm(FactoringRules &rules, Node_Object *&term)
+{
+    if (!rules.context || (!IsPower(term) && !IsMultiply(term)))
+        return false;
+    // The caller's step shows the result; nothing here is explained.
+    QuietWork quiet(*rules.context);
+    bool changed = false;
+    if (IsPower(term)) {
+        SplitNumericExponent(rules, term, changed);
+        return changed;
+    }
+    for (Node_Object *factor = term->firstChild; factor;) {
+        Node_Object *following = factor->next;
+        bool split = false;
+        if (IsPower(factor))
+            SplitNumericExponent(rules, factor, split);
+        changed = changed || split;
+        factor = following;
+    }
+    if (!changed)
+        return false;
+    // 3·(2·2^(2x)) reads 6·2^(2x): one product, one leading number.
+    FlattenProduct(term, rules.context);
+    FoldNumericFactors(term);
+    return true;
+}
+
 bool UsesQuadraticFormula(FactoringRules &rules, const Node_Object *node)
 {
     return node && IsType(node->parent, NodeType::Equal) &&
@@ -522,6 +552,10 @@ void MatchQuadraticTrinomial(FactoringRules &rules, Node_Object *&sum, Node_Obje
     const int p1 = order.at(0).digitValue();
     const int p2 = order.at(1).digitValue();
     const int p3 = order.at(2).digitValue();
+    Node_Object *squareTerm = NthChild(sum, p1);
+    NormalizeTrinomialTerm(rules, squareTerm);
+    Node_Object *middleTerm = NthChild(sum, p2);
+    NormalizeTrinomialTerm(rules, middleTerm);
     const Node_Object *square = NthChild(sum, p1);
     const Node_Object *middle = NthChild(sum, p2);
     const Node_Object *constant = NthChild(sum, p3);
@@ -595,6 +629,11 @@ void ArrangeQuadraticTrinomial(FactoringRules &rules, Node_Object *&sum, bool &c
     TermOrders(orders, QStringLiteral("123"));
     int position = -1;
     bool needsExplicit = false;
+    // The tests normalize the terms they try in place; a trinomial that
+    // stays as it was gets its terms back.
+    Node_Object *original = DetachedCopy(sum);
+    auto step = std::make_unique<RewriteStep>(context, sum, "ArrangeQuadraticTrinomial",
+                                              kArrangeLevel);
     {
         const bool explain = context.SuspendExplain();
         for (int i = 0; i < orders.size() && position < 0; ++i) {
@@ -606,6 +645,24 @@ void ArrangeQuadraticTrinomial(FactoringRules &rules, Node_Object *&sum, bool &c
                 position = i;
         }
         context.ResumeExplain(explain);
+    }
+    const bool normalized = !EqualTrees(original, sum);
+    // The package may leave quadratic equations out: a trinomial that is
+    // quadratic ends factoring with the message that says so.
+    const bool switchedOff = position >= 0 && !PackageFlag("solve/quadratic");
+    if (position < 0 || switchedOff) {
+        step.reset();
+        if (normalized)
+            sum = ReplaceSubtree(sum, original);
+        else
+            Node_Object::DeleteSubtree(original);
+    } else {
+        Node_Object::DeleteSubtree(original);
+    }
+    if (switchedOff) {
+        problem.pendingMessage = kQuadraticSolvingOff;
+        sum->mark = kNoFactoringLeft;
+        return;
     }
     if (position < 0) {
         // A trinomial that does not factor is solved by the formula where
@@ -623,14 +680,6 @@ void ArrangeQuadraticTrinomial(FactoringRules &rules, Node_Object *&sum, bool &c
         sum->mark = kCompletingTermState;
         return;
     }
-    // The package may leave quadratic equations out: a trinomial that is
-    // quadratic ends factoring with the message that says so.
-    if (!PackageFlag("solve/quadratic")) {
-        problem.pendingMessage = kQuadraticSolvingOff;
-        sum->mark = kNoFactoringLeft;
-        return;
-    }
-    RewriteStep step(context, sum, "ArrangeQuadraticTrinomial", kArrangeLevel);
     bool reordered = false;
     if (position > 0) {
         ApplyTermOrder(sum, orders.at(position), reordered);
@@ -643,11 +692,14 @@ void ArrangeQuadraticTrinomial(FactoringRules &rules, Node_Object *&sum, bool &c
         NegateInside(sum);
         inverted = true;
     }
-    if (!reordered && !inverted)
+    if (!reordered && !inverted && !normalized)
         return;
     changed = true;
-    step.Record(sum, [reordered, inverted](Explanation &text) {
-        ExplanationFactorize::ArrangeTrinomial(text, reordered, inverted);
+    // A term whose exponent was split is arranged too: 2^(2x+1) shows
+    // its square as 2·2^(2x).
+    const bool arranged = reordered || normalized;
+    step->Record(sum, [arranged, inverted](Explanation &text) {
+        ExplanationFactorize::ArrangeTrinomial(text, arranged, inverted);
     });
 }
 

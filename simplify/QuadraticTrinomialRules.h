@@ -26,7 +26,9 @@ void MakeTrinomialSquareExplicit(FactoringRules &rules, Node_Object *&sum, bool 
 void FactorQuadraticTrinomial(FactoringRules &rules, Node_Object *&sum, bool &changed);
 
 // Tests the three-term sum in order (digits: positions of the square,
-// middle and constant terms). found: the terms form A·R^2 + B·R + C (with
+// middle and constant terms), after the square and middle terms of that
+// order are normalized in place (NormalizeTrinomialTerm; the rewrite stays
+// whether or not the order matches). found: the terms form A·R^2 + B·R + C (with
 // requireFactorable, one whose discriminant is a perfect square, and in an
 // equation with numbers A and B). discriminant receives a new node (the
 // root of the discriminant when factorable, else B^2 − 4·A·C) or null.
@@ -35,6 +37,12 @@ void FactorQuadraticTrinomial(FactoringRules &rules, Node_Object *&sum, bool &ch
 void MatchQuadraticTrinomial(FactoringRules &rules, Node_Object *&sum, Node_Object *&discriminant,
                              const QString &order, bool requireFactorable, bool &found,
                              bool &needsExplicit, int index);
+// A term of a trinomial with its numeric exponent parts split off, so that
+// a square or a middle term shows: a power A^(n + x) becomes A^n·A^x (A^n
+// evaluated); a product has each factor split so, is flattened, and its
+// numbers multiplied into one leading number. term follows the
+// replacement; true when it rewrote.
+bool NormalizeTrinomialTerm(FactoringRules &rules, Node_Object *&term);
 // The node is a side of an equation solved by the quadratic formula.
 bool UsesQuadraticFormula(FactoringRules &rules, const Node_Object *node);
 // The node is a side of an equation solved by completing the square.

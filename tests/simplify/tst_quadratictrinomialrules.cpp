@@ -42,6 +42,10 @@ private slots:
     void theFormulaTextListsTheCoefficients();
     void theArrangingTextTellsWhatChanged();
     void completingTheSquareGroupsThenCompletes();
+    void anExponentSumIsSplitToShowTheTerm_data();
+    void anExponentSumIsSplitToShowTheTerm();
+    void exponentSumsShowTheTrinomial();
+    void aTrinomialNoOrderFitsKeepsItsExponents();
     void theSquareTextShowsTheTrinomialForm();
 };
 
@@ -242,6 +246,69 @@ void QuadraticTrinomialRulesTest::theSquareTextShowsTheTrinomialForm()
                             "+Multiply *(+Literal B, +Literal X), +Literal C)"));
     // X is the root of the square.
     QCOMPARE(PictureText::Picture(step, 2), QStringLiteral("+Power(+Literal x, +Value 2)"));
+}
+
+void QuadraticTrinomialRulesTest::anExponentSumIsSplitToShowTheTerm_data()
+{
+    QTest::addColumn<QString>("term");
+    QTest::addColumn<QString>("normalized");
+    QTest::addColumn<bool>("changed");
+    QTest::newRow("a power") << "2^(2x+1)" << ParsedText("2*2^(2x)") << true;
+    QTest::newRow("a power with a letter base") << "x^(n+2)" << ParsedText("x^2*x^n") << true;
+    QTest::newRow("a product's numbers folded") << "5*2^(2x+1)" << ParsedText("10*2^(2x)") << true;
+    QTest::newRow("nothing to split") << "3x^2" << ParsedText("3x^2") << false;
+}
+
+void QuadraticTrinomialRulesTest::anExponentSumIsSplitToShowTheTerm()
+{
+    QFETCH(QString, term);
+    QFETCH(QString, normalized);
+    QFETCH(bool, changed);
+    StepHarness harness(term);
+    Tree_Object *line = harness.problem.LastLine();
+    StepContext context(&harness.problem, false, false);
+    FactoringRules rules(&context);
+    Node_Object *node = line->root;
+    QCOMPARE(NormalizeTrinomialTerm(rules, node), changed);
+    QCOMPARE(TreeText::Write(line->root), normalized);
+    QCOMPARE(TreeText::LinkErrors(line->root), QString());
+    QVERIFY(line->explanations.empty());
+}
+
+// 2^(2x+1) − 3·2^x + 1 is 2·(2^x)^2 − 3·2^x + 1: the arranging step shows
+// the square, and the middle term of the trinomial in 2^x is split.
+void QuadraticTrinomialRulesTest::exponentSumsShowTheTrinomial()
+{
+    PackageFlagSetting package(kQuadratic, true);
+    StepHarness harness(QStringLiteral("2^(2x+1)-3*2^x+1"));
+    const QStringList lines = Run(harness, 8);
+    QVERIFY(!lines.isEmpty());
+    QCOMPARE(lines.first(), ParsedText("2*2^(2x)-3*2^x+1"));
+    QCOMPARE(harness.FirstRules().first(), QStringLiteral("ArrangeQuadraticTrinomial"));
+    QVERIFY(harness.FirstRules().contains(QStringLiteral("FactorQuadraticTrinomial")));
+    QVERIFY2(harness.Faults().isEmpty(), qPrintable(harness.Faults()));
+    QCOMPARE(harness.check.failures, QStringList());
+}
+
+// The tests split exponent sums in place; with no order found nothing may
+// change without a step.
+void QuadraticTrinomialRulesTest::aTrinomialNoOrderFitsKeepsItsExponents()
+{
+    PackageFlagSetting package(kQuadratic, true);
+    StepHarness harness(QStringLiteral("2^(2x+1)+2^x+5"));
+    harness.problem.quadraticMethod = 1;
+    Tree_Object *line = harness.problem.LastLine();
+    const QString before = TreeText::Write(line->root);
+    StepContext context(&harness.problem, false, false);
+    FactoringRules rules(&context);
+    Node_Object *sum = line->root;
+    sum->mark = 8;
+    bool changed = false;
+    ArrangeQuadraticTrinomial(rules, sum, changed);
+    QVERIFY(!changed);
+    QCOMPARE(TreeText::Write(line->root), before);
+    QCOMPARE(TreeText::LinkErrors(line->root), QString());
+    QCOMPARE(harness.problem.quadraticMethod, 1);
 }
 
 QTEST_MAIN(QuadraticTrinomialRulesTest)
