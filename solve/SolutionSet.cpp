@@ -103,6 +103,18 @@ bool HoldsOtherLetter(const Node_Object *node, const QString &name)
     return false;
 }
 
+// The variable on the left of a root line, numbered or not: the formula
+// writes its two roots as x1 and x2.
+bool IsRootOfName(const Node_Object *node, const QString &name)
+{
+    if (IsPlusLiteralNamed(node, name))
+        return true;
+    if (!IsType(node, NodeType::Literal) || node->sign != '+')
+        return false;
+    const auto *literal = static_cast<const Literal_Object *>(node);
+    return !literal->subscript.isEmpty() && literal->head == name;
+}
+
 } // namespace
 
 void BuildSolutionSet(SolveScope &scope, const QString &names, Node_Object *&relation,
@@ -122,7 +134,7 @@ void BuildSolutionSet(SolveScope &scope, const QString &names, Node_Object *&rel
         std::vector<Node_Object *> values;
         for (Node_Object *root = relation->firstChild; root; root = root->next) {
             if (root->Category() != NodeCategory::Relation ||
-                !IsPlusLiteralNamed(root->firstChild, names) || !root->lastChild)
+                !IsRootOfName(root->firstChild, names) || !root->lastChild)
                 continue;
             const bool known = std::any_of(values.begin(), values.end(), [root](Node_Object *v) {
                 return EqualTrees(v, root->lastChild);

@@ -9,12 +9,17 @@
 #include "simplify/FactoringRules.h"
 #include "simplify/QuadraticTrinomialRules.h"
 #include "simplify/StepContext.h"
+#include "support/AnswerText.h"
 #include "support/FactoringSteps.h"
+#include "support/IntervalSamples.h"
 #include "support/PictureText.h"
 #include "support/StepHarness.h"
 #include "support/TreeText.h"
 
 #include <QtTest>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -46,6 +51,8 @@ private slots:
     void anExponentSumIsSplitToShowTheTerm();
     void exponentSumsShowTheTrinomial();
     void aTrinomialNoOrderFitsKeepsItsExponents();
+    void theFormulaSolvesToBothRoots();
+    void complexRootsAreTheAnswer();
     void theSquareTextShowsTheTrinomialForm();
 };
 
@@ -309,6 +316,46 @@ void QuadraticTrinomialRulesTest::aTrinomialNoOrderFitsKeepsItsExponents()
     QCOMPARE(TreeText::Write(line->root), before);
     QCOMPARE(TreeText::LinkErrors(line->root), QString());
     QCOMPARE(harness.problem.quadraticMethod, 1);
+}
+
+// Solved to the end, the formula's numbered roots x1 and x2 are the
+// solutions of x: they used to be skipped, leaving the answer x ∈ {}.
+void QuadraticTrinomialRulesTest::theFormulaSolvesToBothRoots()
+{
+    PackageFlagSetting package(kQuadratic, true);
+    StepHarness harness(QStringLiteral("x^2+5x+6=0"), false, 2, StepHarness::Typed);
+    harness.problem.SetSolveFor(QStringLiteral("x"));
+    harness.problem.quadraticMethod = 2;
+    const QStringList lines = harness.RunToAnswer();
+    QVERIFY(harness.AllRules().contains(QStringLiteral("QuadraticFormula")));
+    const Node_Object *answer = harness.problem.LastLine()->root;
+    std::vector<double> roots = IntervalSamples::Bounds(answer);
+    std::sort(roots.begin(), roots.end());
+    QCOMPARE(roots, (std::vector<double>{-3.0, -2.0}));
+    QCOMPARE(IntervalSamples::Failures(harness.problem.FirstLine()->root, answer,
+                                       QStringLiteral("x"))
+                 .join(QLatin1Char('\n')),
+             QString());
+    QCOMPARE(harness.problem.quadraticMethod, 2);
+    QVERIFY2(harness.Faults().isEmpty(), qPrintable(harness.Faults()));
+    QCOMPARE(harness.check.failures, QStringList());
+}
+
+// A negative discriminant with complex numbers on: the two conjugate roots
+// are the answer.
+void QuadraticTrinomialRulesTest::complexRootsAreTheAnswer()
+{
+    PackageFlagSetting package(kQuadratic, true);
+    PackageFlagSetting imaginary(QStringLiteral("type/Literal/Im"), true);
+    StepHarness harness(QStringLiteral("x^2+2x+5=0"), false, 2, StepHarness::Typed);
+    harness.problem.SetSolveFor(QStringLiteral("x"));
+    harness.problem.quadraticMethod = 2;
+    harness.RunToAnswer();
+    QVERIFY(harness.problem.nonRealSolutions);
+    QCOMPARE(AnswerText::Write(harness.problem.LastLine()->root),
+             QStringLiteral("x ∈ {(-1 + 2i), (-1 - 2i)}"));
+    QVERIFY2(harness.Faults().isEmpty(), qPrintable(harness.Faults()));
+    QCOMPARE(harness.check.failures, QStringList());
 }
 
 QTEST_MAIN(QuadraticTrinomialRulesTest)
