@@ -23,6 +23,7 @@ constexpr int kFoldState = 30;
 
 void CompleteSquareInTrinomial(FactoringRules &rules, Node_Object *&sum, bool &changed)
 {
+    changed = false;
     StepContext &context = *rules.context;
     const QString variable = context.SolveFor();
     Node_Object *first = sum->firstChild;
@@ -61,6 +62,7 @@ void CompleteSquareInTrinomial(FactoringRules &rules, Node_Object *&sum, bool &c
 
 void FoldCompletedSquare(FactoringRules &rules, Node_Object *&sum, bool &changed)
 {
+    changed = false;
     StepContext &context = *rules.context;
     NodeSimplifier simplifier(&context);
     RewriteStep step(context, sum, "FoldCompletedSquare", kSquareLevel);
