@@ -117,8 +117,13 @@ Node_Object *CommonDenominator(StepContext *context, Node_Object *relation)
 {
     Tree_Object *line = relation->owner;
     OwnedNode sum = Owned(NodeBuilder::Operator(NodeType::Plus, line));
-    AppendChild(sum.get(), DetachedCopy(relation->firstChild));
-    AppendChild(sum.get(), DetachedCopy(relation->lastChild));
+    // Only fraction sides bring a denominator: a whole side such as x + 1
+    // in x/2 = x + 1 would otherwise count as one and give a false root.
+    for (const Node_Object *side : {relation->firstChild, relation->lastChild})
+        if (IsDive(side))
+            AppendChild(sum.get(), DetachedCopy(side));
+    if (!sum->firstChild)
+        return nullptr;
     LcdRules rules(context);
     Node_Object *lcd = nullptr;
     BuildLCDCandidate(sum.get(), lcd, rules, true);

@@ -108,16 +108,13 @@ void ManipulationsTest::eachCodeGivesItsLineOrItsRefusal_data()
     QTest::addColumn<QString>("solveFor");
     QTest::addColumn<QString>("result"); // typed text of the new line; "" for none
     QTest::addColumn<int>("message");    // the message shown; 0 for none
-    // A fault of a step the manipulation calls that still gives another
-    // line than result; empty when the line must be result.
-    QTest::addColumn<QString>("fault");
 
     const int typed = StepHarness::Typed;
     auto row = [&](const char *name, Kind kind, int code, const QString &text,
                    const QString &selection, const QString &solveFor, const QString &result,
                    int message) {
         QTest::newRow(name) << int(kind) << code << text << typed << selection << solveFor
-                            << result << message << QString();
+                            << result << message;
     };
 
     row("CombineTerms", Manipulation, kCombineTerms, "2x+3y+4x", "-", "", "6x+3y", 0);
@@ -234,12 +231,7 @@ void ManipulationsTest::eachCodeGivesItsLineOrItsRefusal_data()
     auto treeRow = [&](const char *name, Kind kind, int code, const QString &text,
                        const QString &solveFor, const QString &result, int message) {
         QTest::newRow(name) << int(kind) << code << text << tree << QStringLiteral("-")
-                            << solveFor << result << message << QString();
-    };
-    auto faultRow = [&](const char *name, int code, const QString &text, const QString &result,
-                        const QString &fault) {
-        QTest::newRow(name) << int(Manipulation) << code << text << typed << QStringLiteral("-")
-                            << QStringLiteral("x") << result << 0 << fault;
+                            << solveFor << result << message;
     };
     row("Evaluate with a value missing", Manipulation, kEvaluate, "x+y, x=3", "-", "", "3+y", kOnlyNumericEvaluated);
     treeRow("Rationalize a square root", Manipulation, kRationalize,
@@ -287,9 +279,7 @@ void ManipulationsTest::eachCodeGivesItsLineOrItsRefusal_data()
     row("MultiplyBDenom", Manipulation, kMultiplyBDenom, "(x+1)/3=x/2", "-", "x", "2(x+1)=3x", 0);
     row("MultiplyBDenom with a number on the left", Manipulation, kMultiplyBDenom, "3/4=x/2", "-", "x", "3=2x", 0);
     row("MultiplyBDenom without fractions", Manipulation, kMultiplyBDenom, "x=2", "-", "x", "", kTransformationNoEffect);
-    faultRow("MultiplyBDenom with a whole side", kMultiplyBDenom, "x/2=3", "x=6",
-             "The common denominator takes a side without a fraction in whole: x/2 = 3 is "
-             "multiplied by 6");
+    row("MultiplyBDenom with a whole side", Manipulation, kMultiplyBDenom, "x/2=3", "-", "x", "x=6", 0);
     row("DivideCommon", Manipulation, kDivideCommon, "2x=4", "-", "x", "x=2", 0);
     row("DivideCommon of two terms", Manipulation, kDivideCommon, "6x=4y", "-", "x", "3x=2y", 0);
     row("DivideCommon puts the product in order first", Manipulation, kDivideCommon, "x*2=4", "-", "x", "x=2", 0);
@@ -312,8 +302,8 @@ void ManipulationsTest::eachCodeGivesItsLineOrItsRefusal_data()
     row("ZeroProductTheorem on a system keeps one list", Manipulation, kZeroProductTheorem,
         "(x-1)(x+2)=0, y=1", "-", "x,y", "x-1=0, x+2=0, y=1", 0);
     row("ZeroProductTheorem on a sum", Manipulation, kZeroProductTheorem, "x+1=0", "-", "x", "", kTransformationNoEffect);
-    faultRow("ZeroProductTheorem on a quotient", kZeroProductTheorem, "(x-1)/(x+3)=0", "x-1=0",
-             "The zero of a denominator is split off as an equation of its own");
+    row("ZeroProductTheorem on a quotient leaves the denominator out", Manipulation, kZeroProductTheorem,
+        "(x-1)/(x+3)=0", "-", "x", "x-1=0", 0);
     row("SubstituteVariable into an equation without the variable", Manipulation, kSubstituteVariable,
         "y=2x, x=3", "-", "x,y", "", kTransformationNoEffect);
     row("SwitchSides on a system", Manipulation, kSwitchSides, "x<3, y=2", "-", "x,y", "3>x, y=2", 0);
@@ -385,7 +375,6 @@ void ManipulationsTest::eachCodeGivesItsLineOrItsRefusal()
     QFETCH(QString, solveFor);
     QFETCH(QString, result);
     QFETCH(int, message);
-    QFETCH(QString, fault);
     EqualityCheck check;
     RecordingPage page(text, StepHarness::Form(form), solveFor);
     if (selection != QLatin1String("-"))
@@ -398,8 +387,6 @@ void ManipulationsTest::eachCodeGivesItsLineOrItsRefusal()
     if (added) {
         const Tree_Object *line = page.data->LastLine();
         const bool treeForm = result.startsWith(QLatin1Char('+')) || result.startsWith(QLatin1Char('-'));
-        if (!fault.isEmpty())
-            QEXPECT_FAIL("", qPrintable(fault), Abort);
         QCOMPARE(TreeText::Write(line->root), treeForm ? result : ParsedText(result));
         QVERIFY(line->transformed);
         QCOMPARE(TreeText::LinkErrors(line->root), QString());

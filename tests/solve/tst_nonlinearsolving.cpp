@@ -134,6 +134,10 @@ void NonlinearSolvingTest::solvesToTheAnswer_data()
                                 << "AbsoluteValueNoSolution" << "" << kEmpty;
     QTest::newRow("x + 3 = x + 5") << "x+3=x+5" << "RemoveEqualTerms" << Text("3=5") << kEmpty;
     QTest::newRow("(x+1)/3 = x/2") << "(x+1)/3=x/2" << "ClearDenominators" << "" << Text("x=2");
+    // The whole side went into the common denominator, which brought the
+    // false root -1.
+    QTest::newRow("regression: x/2 = x + 1 is cleared by 2 alone")
+        << "x/2=x+1" << "ClearDenominators" << Text("x=2(x+1)") << Text("x=-2");
     QTest::newRow("(x-1)(x+2) = 0") << "(x-1)(x+2)=0" << "ZeroProductTheorem" << ""
                                     << SetOf("+Value 1", "-Value 2");
     QTest::newRow("regression: x^2 = 3x keeps its root 0")
