@@ -9,6 +9,7 @@
 #include "simplify/NodePosition.h"
 #include "simplify/NodeValues.h"
 #include "simplify/StepContext.h"
+#include "simplify/TreeContent.h"
 #include "solve/EquationStages.h"
 #include "solve/NodeTests.h"
 #include "solve/SolveScope.h"
@@ -16,6 +17,31 @@
 #include <bitset>
 
 namespace {
+
+// Numbers and the imaginary unit only, in sums, products, brackets and
+// fractions.
+bool HoldsOnlyNumbersAndI(const Node_Object *node)
+{
+    if (IsType(node, NodeType::Value))
+        return true;
+    if (IsType(node, NodeType::Literal))
+        return IsImaginaryUnit(node);
+    if (!IsType(node, NodeType::Plus) && !IsType(node, NodeType::Multiply) &&
+        !IsType(node, NodeType::Parenthesis) && !IsType(node, NodeType::Dive))
+        return false;
+    for (const Node_Object *child = node->firstChild; child; child = child->next)
+        if (!HoldsOnlyNumbersAndI(child))
+            return false;
+    return node->firstChild != nullptr;
+}
+
+// A complex number a + bi: a root line x1 = -1 + 2i is as finished as
+// x1 = 3, and the stages for lines without the variable must not take it
+// apart.
+bool IsComplexValue(const Node_Object *node)
+{
+    return IsImaginaryOrComplex(node) && HoldsOnlyNumbersAndI(node);
+}
 
 constexpr int kLastStage = 50;
 constexpr int kCompletingTheSquare = 1;
@@ -215,7 +241,8 @@ void SolveEquation(SolveScope &scope, Node_Object *&relation, const QString &nam
     if (!relation)
         return;
     if ((Node_Object::IsBareLiteral(relation->firstChild) &&
-         Node_Object::IsConstant(relation->lastChild, context->numeric)) ||
+         (Node_Object::IsConstant(relation->lastChild, context->numeric) ||
+          IsComplexValue(relation->lastChild))) ||
         IsChainedInequality(relation))
         return;
 
