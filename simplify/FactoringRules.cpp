@@ -17,6 +17,7 @@
 #include "expr/predicates/NodeKinds.h"
 #include "expr/predicates/NodeQueries.h"
 
+#include "simplify/BinomialPowerRules.h"
 #include "simplify/CompletingSquareRules.h"
 #include "simplify/PowerDifferenceRules.h"
 #include "simplify/QuadraticTrinomialRules.h"
@@ -660,9 +661,14 @@ void RunFactoringMethod(FactoringRules &rules, Node_Object *&sum, bool &changed)
     case 4: // A^n − B^n → (A − B)·(A^(n−1) + … + B^(n−1)), and sums of odd powers
         FactorPowerDifference(rules, sum, changed);
         break;
-    case 5: // squares and cubes of binomials: until they have their rules,
-            // a binomial has nothing left and a longer sum goes on to the trinomial
-        sum->mark = sum->childCount == 2 ? kNoFactoringLeft : 8;
+    case 5: // the square or cube of a binomial written in expansion order
+        ArrangeForSquareOrCube(rules, sum, false, changed);
+        break;
+    case 6: // A^2 + 2·A·B + B^2 with A and B explicit
+        WriteSquareTermsExplicitly(rules, sum, changed);
+        break;
+    case 7: // A^2 + 2·A·B + B^2 → (A + B)^2, and the cube
+        FactorBinomialPower(rules, sum, changed);
         break;
     case 8: // three terms in the order A·R^2 + B·R + C, the leading term positive
         ArrangeQuadraticTrinomial(rules, sum, changed);
@@ -690,6 +696,12 @@ void RunFactoringMethod(FactoringRules &rules, Node_Object *&sum, bool &changed)
     case 16: // (A^2 + 2·A·B + B^2) + (c·A + c·B) → (A + B)^2 + c·(A + B)
         FactorThreeTwo(rules, sum, changed);
         break;
+    case 18: // six terms tried as the square of a trinomial
+        TryTrinomialSquare(rules, sum, changed);
+        break;
+    case 19: // A^2 + B^2 + C^2 + 2·A·B + 2·B·C + 2·A·C → (A + B + C)^2
+        FactorTrinomialSquare(rules, sum, changed);
+        break;
     case 20: // six terms put in an order that groups 3+3
         RearrangeThreeThree(rules, sum, changed);
         break;
@@ -711,8 +723,18 @@ void RunFactoringMethod(FactoringRules &rules, Node_Object *&sum, bool &changed)
     case 30: // the completed square folded
         FoldCompletedSquare(rules, sum, changed);
         break;
-    // The squares and cubes of binomials and the completing terms come
-    // with their own rules.
+    case 25: // A^2 + B^2 → A^2 + 2·A·B + B^2 − 2·A·B, 2·A·B a perfect square
+        CompleteSumOfSquares(rules, sum, changed);
+        break;
+    case 26: // A^2 + A·B + B^2 → A^2 + A·B + B^2 + A·B − A·B, A·B a perfect square
+        CompleteTrinomialSquare(rules, sum, changed);
+        break;
+    case 27: // P + R + Q + T − T → P + R + T + Q − T
+        MovePositiveLikeTerm(rules, sum, changed);
+        break;
+    case 28: // P + R + T + Q − T → P + 2·T + Q − T
+        CombineCompletingTerms(rules, sum, changed);
+        break;
     default:
         sum->mark = kNoFactoringLeft;
         break;

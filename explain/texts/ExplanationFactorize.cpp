@@ -8,6 +8,7 @@
 #include "expr/Tree_Object.h"
 #include "expr/predicates/NodeKinds.h"
 #include "expr/nodes/Root_Object.h"
+#include "expr/nodes/Value_Object.h"
 
 namespace {
 
@@ -598,4 +599,227 @@ void ExplanationFactorize::PrepareDifferenceOfPowers(Explanation &step, Node_Obj
     if (explicit2)
         ExplanationGeneral::IsEqualTo(&step, QStringLiteral("M"), m ? m : one);
     Node_Object::DeleteSubtree(one);
+}
+
+namespace {
+
+const char kSquareExpansion[] = "A^2 + 2*A*B + B^2";
+const char kCubeExpansion[] = "A^3 + 3*A^2*B + 3*A*B^2 + B^3";
+const char kTrinomialExpansion[] = "A^2 + B^2 + C^2 + 2*A*B + 2*B*C + 2*A*C";
+
+// The terms of the sum that the target is, or that a bracketed target holds.
+int TermCount(Node_Object *target)
+{
+    Node_Object *sum = ContentOf(target);
+    return sum && sum->type == NodeType::Plus ? sum->childCount : 0;
+}
+
+// The node raised in a power term (a product's last factor looked at),
+// through its bracket.
+Node_Object *TermBase(Node_Object *term)
+{
+    if (term && term->type == NodeType::Multiply)
+        term = term->lastChild;
+    if (term && term->type == NodeType::Power)
+        return ContentOf(term->firstChild);
+    return term;
+}
+
+} // namespace
+
+void ExplanationFactorize::ArrangeBinomialPower(Explanation &step)
+{
+    const int terms = TermCount(step.target);
+    if (terms == 6) {
+        ArrangeTrinomialSquare(step);
+        return;
+    }
+    if (terms == 3) {
+        const QString formula = step.AddFormulaImage(QLatin1String(kSquareExpansion));
+        step.html = Centred(
+            tr("<p>In order to <a href = \"#FACTOR_VERB\">factor</a> this <a href = "
+               "\"#EXPRESSION\">expression</a></p><p>as a <a href = \"#SQUARE\">square</a> of <a "
+               "href = \"#BINOMIAL\">binomial</a>,</p><p>we first need to arrange its <a href = "
+               "\"#TERM\">terms</a></p><p>in the standard expansion order:</p><p>%1.</p>",
+               "NOTE: %1 is an expression")
+                .arg(formula));
+    } else if (terms == 4) {
+        const QString formula = step.AddFormulaImage(QLatin1String(kCubeExpansion));
+        step.html = Centred(
+            tr("<p>In order to <a href = \"#FACTOR_VERB\">factor</a> this <a href = "
+               "\"#EXPRESSION\">expression</a></p><p>as a <a href = \"#CUBE\">cube</a> of <a "
+               "href = \"#BINOMIAL\">binomial</a>,</p><p>we first need to arrange its <a href = "
+               "\"#TERM\">terms</a></p><p>in the standard expansion order:</p><p>%1.</p>",
+               "NOTE: %1 is an expression")
+                .arg(formula));
+    }
+}
+
+void ExplanationFactorize::ArrangeTrinomialSquare(Explanation &step)
+{
+    const QString formula = step.AddFormulaImage(QLatin1String(kTrinomialExpansion));
+    step.html = Centred(
+        tr("<p>In order to <a href = \"#FACTOR_VERB\">factor</a> this <a href = "
+           "\"#EXPRESSION\">expression</a></p><p>as a <a href = \"#SQUARE\">square</a> of <a "
+           "href = \"#TRINOMIAL\">trinomial</a>,</p><p>we first need to arrange its <a href = "
+           "\"#TERM\">terms</a></p><p>in the standard expansion order:</p><p>%1.</p>",
+           "NOTE: %1 is an expression.")
+            .arg(formula));
+}
+
+void ExplanationFactorize::MakeBinomialTermsExplicit(Explanation &step)
+{
+    Node_Object *sum = ContentOf(step.target);
+    const int terms = TermCount(step.target);
+    if (terms == 3) {
+        const QString formula = step.AddFormulaImage(QLatin1String(kSquareExpansion));
+        step.html = Centred(
+            tr("<p>Before <a href = \"#FACTOR_VERB\">factoring</a> this <a href = "
+               "\"#EXPRESSION\">expression</a></p><p>as a <a href = \"#SQUARE\">square</a> of <a "
+               "href = \"#BINOMIAL\">binomial</a>,</p><p>we first need to make %1 and %2</p><p>in "
+               "the following expression <a href = \"#EXPLICIT_VARIABLE\">explicit</a>:</p>"
+               "<p>%3.</p>",
+               "NOTE: %1 is 'A', %2 is 'B' and %3 is an expression")
+                .arg(QStringLiteral("A"), QStringLiteral("B"), formula));
+    } else if (terms == 4) {
+        const QString formula = step.AddFormulaImage(QLatin1String(kCubeExpansion));
+        step.html = Centred(
+            tr("<p>Before <a href = \"#FACTOR_VERB\">factoring</a> this <a href = "
+               "\"#EXPRESSION\">expression</a></p><p>as a <a href = \"#CUBE\">cube</a> of <a "
+               "href = \"#BINOMIAL\">binomial</a>,</p><p>we first need to make %1 and %2 in the "
+               "following expression <a href = \"#EXPLICIT_VARIABLE\">explicit</a>:</p>"
+               "<p>%3.</p>",
+               "NOTE: %1 is 'A', %2 is 'B' and %3 is an expression")
+                .arg(QStringLiteral("A"), QStringLiteral("B"), formula));
+    } else {
+        return;
+    }
+    ExplanationGeneral::InOurExample(&step);
+    ExplanationGeneral::IsEqualTo2(&step, QStringLiteral("A"), TermBase(sum->firstChild),
+                                   QStringLiteral("B"), TermBase(sum->lastChild));
+}
+
+void ExplanationFactorize::BinomialPower(Explanation &step)
+{
+    Node_Object *power = step.target;
+    if (!power || power->type != NodeType::Power || !power->lastChild ||
+        power->lastChild->type != NodeType::Value)
+        return;
+    const double n = static_cast<const Value_Object *>(power->lastChild)->value;
+    if (n == 2.0) {
+        const QString formula = step.AddFormulaImage(QStringLiteral("A^2 + 2*A*B + B^2 = (A + B)^2"));
+        step.html = Centred(tr("<p>We need to <a href = \"#FACTOR_VERB\">factor</a> this <a href = "
+                               "\"#EXPRESSION\">expression</a></p><p>as a <a href = "
+                               "\"#SQUARE\">square</a> of <a href = \"#BINOMIAL\">binomial</a>,"
+                               "</p><p>by applying the following rule:</p><p>%1.</p>",
+                               "NOTE: %1 is an expression.")
+                                .arg(formula));
+    } else if (n == 3.0) {
+        const QString formula =
+            step.AddFormulaImage(QStringLiteral("(A + B)^3 = A^3 + 3*A^2*B + 3*A*B^2 + B^3"));
+        step.html = Centred(tr("<p>We need to <a href = \"#FACTOR_VERB\">factor</a> this <a href = "
+                               "\"#EXPRESSION\">expression</a></p><p>as a <a href = "
+                               "\"#CUBE\">cube</a> of <a href = \"#BINOMIAL\">binomial</a>,"
+                               "</p><p>by applying the following rule:</p><p>%1.</p>",
+                               "NOTE: %1 is an expression.")
+                                .arg(formula));
+    }
+    Node_Object *base = ContentOf(power->firstChild);
+    if (!base || base->type != NodeType::Plus)
+        return;
+    ExplanationGeneral::InOurExample(&step);
+    ExplanationGeneral::IsEqualTo2(&step, QStringLiteral("A"), base->firstChild,
+                                   QStringLiteral("B"), base->lastChild);
+}
+
+void ExplanationFactorize::TrinomialSquare(Explanation &step)
+{
+    const QString formula = step.AddFormulaImage(QLatin1String(kTrinomialExpansion));
+    step.html = Centred(tr("<p>We need to <a href = \"#FACTOR_VERB\">factor</a> this <a href = "
+                           "\"#EXPRESSION\">expression</a></p><p>as a <a href = "
+                           "\"#SQUARE\">square</a> of <a href = \"#TRINOMIAL\">trinomial</a>"
+                           "</p><p>by applying the following rule:</p><p>%1.</p>",
+                           "NOTE: %1 is an expression.")
+                            .arg(formula));
+    Node_Object *power = step.target;
+    Node_Object *base = power && power->type == NodeType::Power ? ContentOf(power->firstChild)
+                                                                : nullptr;
+    if (!base || base->type != NodeType::Plus || base->childCount != 3)
+        return;
+    ExplanationGeneral::InOurExample(&step);
+    ExplanationGeneral::IsEqualTo3(&step, QStringLiteral("A"), base->firstChild,
+                                   QStringLiteral("B"), base->firstChild->next,
+                                   QStringLiteral("C"), base->lastChild);
+}
+
+void ExplanationFactorize::AddSubtractSquareCompletingTerm(Explanation &step)
+{
+    Node_Object *sum = step.target;
+    const QString form = step.AddFormulaImage(QStringLiteral("A^2 + B^2"));
+    const QString term = step.AddFormulaImage(QStringLiteral("2*A*B"));
+    const QString value = sum && sum->firstChild && sum->firstChild->next
+                              ? step.AddNodeImage(sum->firstChild->next)
+                              : QString();
+    step.html = Centred(
+        tr("<p>A sum of two <a href = \"#SQUARE\">squares</a> of the form %1</p><p>can be "
+           "<a href = \"#FACTOR_VERB\">factored</a></p><p>when the <a href = \"#TERM\">term</a> "
+           "%2 that would complete the square of a <a href = \"#BINOMIAL\">binomial</a></p><p>is "
+           "a perfect square itself.</p><p>We need to add and subtract that term,</p><p>so that "
+           "the whole <a href = \"#EXPRESSION\">expression</a> becomes a difference of two "
+           "squares.</p><p>In our example, term %2 is equal to %3.</p>",
+           "NOTE: %1 and %2 are expressions and %3 is the value of %2.")
+            .arg(form, term, value));
+}
+
+void ExplanationFactorize::AddSubtractCompletingTerm(Explanation &step)
+{
+    Node_Object *sum = step.target;
+    const QString form = step.AddFormulaImage(QStringLiteral("A^2 + A*B + B^2"));
+    const QString value = sum && sum->firstChild && sum->firstChild->next
+                              ? step.AddNodeImage(sum->firstChild->next)
+                              : QString();
+    step.html += Centred(
+        tr("<p>A <a href = \"#TRINOMIAL\">trinomial</a> of the form %1</p><p>can further be <a "
+           "href = \"FACTOR_VERB\">factored</a></p><p>when the <a href = \"#TERM\">term</a> that "
+           "would complete the <a href = \"#SQUARE\">square</a> of the trinomial %2</p><p>is a "
+           "perfect square itself.</p><p>We need to add and subtract that term</p><p>from the "
+           "original trinomial.</p><p>This will later allow us to factor the whole <a "
+           "href=\"#EXPRESSION\">expression</a></p><p>as a difference of two squares.</p><p>In "
+           "our example, term %3 is equal to %4.</p>",
+           "NOTE: %1 is an expression, %2 is '(A*B)', %3 is 'A*B' and %4 is the value of A*B.")
+            .arg(form, QStringLiteral("(AB)"), QStringLiteral("AB"), value));
+}
+
+void ExplanationFactorize::GroupPositiveLikeTerms(Explanation &step)
+{
+    Node_Object *sum = step.target;
+    Node_Object *second = sum && sum->firstChild ? sum->firstChild->next : nullptr;
+    const QString first = second ? step.AddNodeImage(second) : QString();
+    const QString other = second ? step.AddNodeImage(second) : QString();
+    step.html = Centred(tr("<p>We need to group positive <a href = \"#LIKE_TERMS\">like "
+                           "terms</a></p><p>in this <a href = \"#POLYNOMIAL\">polynomial</a> "
+                           "together,</p><p>so that they can be combined more easily in the "
+                           "next step.</p><p>Notice that the last negative <a href = "
+                           "\"#TERM\">term</a> is left alone.</p><p>In our example, the "
+                           "following two terms</p><p>have been grouped together:</p>"
+                           "<p>%1, %2.</p>",
+                           "NOTE: %1 and %2 are two expressions.")
+                            .arg(first, other));
+}
+
+void ExplanationFactorize::CombineGroupedLikeTerms(Explanation &step)
+{
+    Node_Object *sum = step.target;
+    Node_Object *last = sum ? sum->lastChild : nullptr;
+    const QString first = last ? step.AddNodeImage(last) : QString();
+    const QString other = last ? step.AddNodeImage(last) : QString();
+    step.html = Centred(tr("<p>We need to combine <a href = \"#LIKE_TERMS\">like terms</a> that "
+                           "are grouped together.</p><p>That will enable us to rewrite the first "
+                           "three <a href = \"TERM\">terms</a></p><p>as a <a href = "
+                           "\"#SQUARE\">square</a> of <a href = \"#BINOMIAL\">binomial</a>,</p>"
+                           "<p>and the whole <a href = \"#EXPRESSION\">expression</a> as a "
+                           "difference of two squares.</p><p>In our example, the following two "
+                           "terms</p><p>have been combined:</p><p>%1, %2.</p>",
+                           "NOTE: %1 and %2 are two expressions.")
+                            .arg(first, other));
 }

@@ -64,4 +64,28 @@ public:
     // taken outside; difference tells a difference from a sum.
     static void PrepareDifferenceOfPowers(Explanation &step, Node_Object *node, bool explicit1,
                                           bool explicit2, bool swap, bool difference);
+
+    // --- Squares and cubes of binomials, the square of a trinomial ----------
+    // The target (a bracket looked through) holds the sum in expansion
+    // order: three terms a square, four a cube, six the square of a
+    // trinomial; any other count gets no text.
+    static void ArrangeBinomialPower(Explanation &step);
+    static void ArrangeTrinomialSquare(Explanation &step);
+    // The target is the sum whose terms were written as A^2 + 2·A·B + B^2
+    // (three terms) or the four terms of a cube, A and B the bases of its
+    // first and last terms.
+    static void MakeBinomialTermsExplicit(Explanation &step);
+    // The target is (A + B)^n: n 2 or 3 names the rule; the example lines
+    // follow for any n.
+    static void BinomialPower(Explanation &step);
+    // The target is (A + B + C)^2.
+    static void TrinomialSquare(Explanation &step);
+    // The target is the sum A^2 + 2·A·B + B^2 − 2·A·B made from A^2 + B^2.
+    static void AddSubtractSquareCompletingTerm(Explanation &step);
+    // The target is P + R + Q + T − T, R and T equal to A·B; appended.
+    static void AddSubtractCompletingTerm(Explanation &step);
+    // The target is P + R + T + Q − T.
+    static void GroupPositiveLikeTerms(Explanation &step);
+    // The target is P + 2·T + Q − T.
+    static void CombineGroupedLikeTerms(Explanation &step);
 };
