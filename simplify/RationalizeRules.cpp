@@ -15,6 +15,8 @@
 #include "expr/predicates/NodeKinds.h"
 #include "simplify/FactoringRules.h"
 #include "simplify/FractionRules.h"
+#include "simplify/GroupFactoring.h"
+#include "simplify/LikeFactorRules.h"
 #include "simplify/NodeSimplifier.h"
 #include "simplify/NodeValues.h"
 #include "simplify/PowerForms.h"
@@ -30,6 +32,8 @@ namespace {
 constexpr int kRationalizeLevel = 4;
 constexpr int kLowVisibility = 1;
 constexpr int kHighVisibility = 3;
+// Private passes that must not factor the sums they simplify.
+constexpr int kNoSumFactoringPurpose = 2;
 
 // The radical factor of a denominator: the radical itself, or the first
 // radical factor of a product.
@@ -118,6 +122,32 @@ Node_Object *CompletingRadical(FractionRules &rules, Node_Object *denominator)
     result->stage = 0;
     ClearDoneFlags(result);
     return result;
+}
+
+// a^2 − a·b + b^2 for a + b (and a^2 + a·b + b^2 for a − b), simplified
+// quietly: the factor that completes a sum or difference of cubes.
+Node_Object *CubeRootMultiplier(FractionRules &rules, const Node_Object *binomial)
+{
+    Tree_Object *line = binomial->owner;
+    const Node_Object *a = binomial->firstChild;
+    const Node_Object *b = binomial->lastChild;
+    Node_Object *sum = NodeBuilder::Operator(NodeType::Plus, line);
+    for (const Node_Object *term : {a, b}) {
+        Node_Object *base = DetachedCopy(term);
+        base->sign = '+';
+        WrapBase(base);
+        if (term == b) {
+            Node_Object *product = NodeBuilder::Operator(NodeType::Multiply, line);
+            AppendChild(product, DetachedCopy(a));
+            AppendChild(product, DetachedCopy(b));
+            product->firstChild->sign = product->lastChild->sign = '+';
+            product->sign = a->sign == b->sign ? '-' : '+';
+            AppendChild(sum, product);
+        }
+        AppendChild(sum, NewPower(base, new Value_Object(2.0, line), line));
+    }
+    SimplifyQuietly(rules.factoringRules, sum, kNoSumFactoringPurpose);
+    return sum;
 }
 
 // A copy of the sum with its last term's sign turned.
@@ -231,6 +261,9 @@ void RationalizeDenominator(FractionRules &rules, Node_Object *&fraction, bool &
             denominator->lastChild->sign == '+')
             SwapSides(denominator);
         multiplier = Conjugate(denominator);
+        break;
+    case DenominatorKind::CubeRootSum:
+        multiplier = CubeRootMultiplier(rules, denominator);
         break;
     case DenominatorKind::ImaginaryUnit:
         multiplier = new Literal_Object(QChar('i'), fraction->owner);
@@ -361,6 +394,33 @@ bool AreConjugates(Node_Object *first, Node_Object *second)
     return equal;
 }
 
+// The power k that a denominator (a + b)·(c) turns into: 2 when c is the
+// conjugate a − b, 3 when c is a^2 − a·b + b^2 (a^2 + a·b + b^2 for
+// a − b); 0 for any other denominator.
+int ConjugatePower(FractionRules &rules, Node_Object *denominator)
+{
+    if (!IsMultiply(denominator) || denominator->childCount != 2 ||
+        !IsParenthesis(denominator->firstChild) || !IsParenthesis(denominator->lastChild) ||
+        denominator->firstChild->sign != '+' || denominator->lastChild->sign != '+')
+        return 0;
+    Node_Object *binomial = ThroughBracket(denominator->firstChild);
+    Node_Object *other = ThroughBracket(denominator->lastChild);
+    if (AreConjugates(binomial, other))
+        return 2;
+    if (!IsPlus(binomial) || binomial->childCount != 2 || !IsPlus(other) || other->childCount != 3)
+        return 0;
+    Node_Object *completion = CubeRootMultiplier(rules, binomial);
+    Node_Object *written = DetachedCopy(other);
+    SimplifyQuietly(rules.factoringRules, written, kNoSumFactoringPurpose);
+    bool equal = false;
+    bool rewrite = false;
+    MatchFactors(written, completion, 0, equal, rewrite);
+    const bool completes = equal && completion->factorFlag;
+    Node_Object::DeleteSubtree(completion);
+    Node_Object::DeleteSubtree(written);
+    return completes ? 3 : 0;
+}
+
 // A part that is a product gets one run of the product machine.
 bool RunProductRules(FractionRules &rules, Node_Object *part)
 {
@@ -387,15 +447,12 @@ void ConjugateProductToPowers(FractionRules &rules, Node_Object *&fraction, bool
         return;
     }
     Node_Object *denominator = fraction->lastChild;
-    if (!IsMultiply(denominator) || denominator->childCount != 2 ||
-        !AreConjugates(ThroughBracket(denominator->firstChild),
-                       ThroughBracket(denominator->lastChild)) ||
-        !IsParenthesis(denominator->firstChild) || !IsParenthesis(denominator->lastChild) ||
-        denominator->firstChild->sign != '+' || denominator->lastChild->sign != '+') {
+    const int k = ConjugatePower(rules, denominator);
+    if (k == 0) {
         changed = RunProductRules(rules, denominator);
         return;
     }
-    // (a + b)·(a - b) → a^2 - b^2
+    // (a + b)·(a - b) → a^2 - b^2; (a + b)·(a^2 - a·b + b^2) → a^3 + b^3
     RewriteStep step(context, denominator, "ConjugateProductToPowers", 2);
     Tree_Object *line = denominator->owner;
     Node_Object *binomial = ThroughBracket(denominator->firstChild);
@@ -405,11 +462,14 @@ void ConjugateProductToPowers(FractionRules &rules, Node_Object *&fraction, bool
         Node_Object *base = DetachedCopy(term);
         base->sign = '+';
         WrapBase(base);
-        auto *square = new Pow_Object(line);
-        AppendChild(square, base);
-        AppendChild(square, new Value_Object(2.0, line));
-        square->sign = position == 0 ? '+' : '-';
-        AppendChild(sum, square);
+        auto *power = new Pow_Object(line);
+        AppendChild(power, base);
+        AppendChild(power, new Value_Object(static_cast<double>(k), line));
+        if (k == 2)
+            power->sign = position == 0 ? '+' : '-';
+        else
+            power->sign = term->sign;
+        AppendChild(sum, power);
     }
     Node_Object *result = step.Replace(denominator, sum, [sum](Explanation &explanation) {
         ExplanationExpand::DifferenceOfSquaresProduct(explanation, sum);

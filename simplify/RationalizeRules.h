@@ -25,8 +25,10 @@ double CommonRootIndex(const Node_Object *sum);
 // rational or real, as a step. Unchanged, the fraction's counter moves past
 // the next stage.
 void RationalizeDenominator(FractionRules &rules, Node_Object *&fraction, bool &changed);
-// Stage 10: a denominator (a + b)·(a - b) → a^2 - b^2, as a step, only
-// when the two bracketed sums are conjugates; other denominator products
+// Stage 10: a denominator (a + b)·(a - b) → a^2 - b^2, or
+// (a + b)·(a^2 - a·b + b^2) → a^3 + b^3 (and (a - b)·(a^2 + a·b + b^2)
+// → a^3 - b^3), as a step, only when the second bracketed sum is the
+// conjugate or the completion of the first; other denominator products
 // (and a numerator product) get one pass of the product rules instead.
 void ConjugateProductToPowers(FractionRules &rules, Node_Object *&fraction, bool &changed);
 // Stage 11: (A + B·i)/C → A/C + (B/C)·i for a fraction that stands alone
