@@ -242,8 +242,10 @@ Node_Object *CommonWith(FactoringRules &rules, const Node_Object *c, const Node_
         common->sign = '+';
         return common;
     }
+    // (x + 1) and (x + 1)^2 share their base, bracketed or not.
     const Node_Object *base = PowerBase(c);
-    if (!SameUnsigned(base, PowerBase(g)) && !FactorBasesMatch(rules, c, g))
+    if (!SameUnsigned(ThroughBracket(base), ThroughBracket(PowerBase(g))) &&
+        !FactorBasesMatch(rules, c, g))
         return nullptr;
     if (cPower != gPower && IsSymbolicExponent(cPower ? c->lastChild : g->lastChild))
         return nullptr;
@@ -1037,7 +1039,8 @@ bool DivideOutFactor(Node_Object *&part, const Node_Object *factor)
         double fe = 0.0;
         double pe = 0.0;
         if ((IsPower(f) || IsPower(factor)) && NumericExponent(f, pe) &&
-            NumericExponent(factor, fe) && pe >= fe && SameUnsigned(PowerBase(f), PowerBase(factor))) {
+            NumericExponent(factor, fe) && pe >= fe &&
+            SameUnsigned(ThroughBracket(PowerBase(f)), ThroughBracket(PowerBase(factor)))) {
             const double rest = pe - fe;
             if (rest == 0.0) {
                 RemoveFactor(part, f);

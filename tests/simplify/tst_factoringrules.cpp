@@ -221,6 +221,9 @@ void FactoringRulesTest::commonFactor_data()
     QTest::newRow("a plain factor against an exponent ending in a number")
         << "x^(n + 1) + x" << ParsedText("x");
     QTest::newRow("a sum written in two orders") << "a(x + y) + b(y + x)" << ParsedText("x + y");
+    // The bracket of the lone factor used to hide it from its power's base.
+    QTest::newRow("a bracketed sum and its square")
+        << "2(x + 1) + (x + 1)^2" << ParsedText("x + 1");
     QTest::newRow("a fraction exponent") << "x^2 + x^(1/2)"
                                          << QStringLiteral("+Power(+Literal x, +Dive(+Value 1, +Value 2))");
 }

@@ -69,6 +69,13 @@ void FractionPartsTest::reachedLines_data()
         << "+Dive(+Root(+Power(+Value 2, +Value 2), +Value 3), "
            "+Multiply(+Root(+Value 2, +Value 3), +Root(+Power(+Value 2, +Value 2), +Value 3)))"
         << "RationalizeDenominator";
+    QTest::newRow("a difference of squares over its factor")
+        << "+Dive(+Plus(+Power(+Literal x, +Value 2), -Value 1), +Plus(+Literal x, -Value 1))"
+        << "+Plus(+Literal x, +Value 1)" << "ReduceFraction";
+    QTest::newRow("a sum over its square")
+        << "+Dive(+Multiply(+Value 2, +Parenthesis(+Plus(+Literal x, +Value 1))), "
+           "+Power(+Parenthesis(+Plus(+Literal x, +Value 1)), +Value 2))"
+        << "+Dive(+Value 2, +Plus(+Literal x, +Value 1))" << "ReduceFraction";
     // The sum is written radical first before the conjugate is taken.
     QTest::newRow("a square-root sum by its conjugate")
         << "+Dive(+Value 1, +Plus(+Value 1, +Root/hidden(+Value 3, +Value 2)))"
@@ -99,6 +106,12 @@ void FractionPartsTest::leftAlone_data()
     QTest::addColumn<QString>("rule");    // a rule that must not record a step
 
     QTest::newRow("5/6 alone is in lowest terms") << "+Dive(+Value 5, +Value 6)" << "FactorInteger";
+    // Two different sums in a denominator are multiplied out, never
+    // written as a difference of squares.
+    QTest::newRow("(x + 1)(x + 2) is no conjugate pair")
+        << "+Dive(+Value 1, +Multiply(+Parenthesis(+Plus(+Literal x, +Value 1)), "
+           "+Parenthesis(+Plus(+Literal x, +Value 2))))"
+        << "ConjugateProductToPowers";
     QTest::newRow("radicals of different indexes")
         << "+Dive(+Value 1, +Plus(+Root/hidden(+Value 2, +Value 2), +Root(+Value 3, +Value 3)))"
         << "RationalizeDenominator";
@@ -142,6 +155,21 @@ void FractionPartsTest::ruleOnItsOwn_data()
         << "ConjugateProductToPowers"
         << "+Dive(+Value 1, +Power(+Parenthesis(+Plus(+Literal x, +Value 1)), "
            "+Plus(+Value 1, +Value 1)))";
+    QTest::newRow("a cube completion in a denominator")
+        << "+Dive(+Value 1, +Multiply(+Parenthesis(+Plus(+Literal x, -Value 1)), "
+           "+Parenthesis(+Plus(+Power(+Literal x, +Value 2), +Literal x, +Value 1))))"
+        << "ConjugateProductToPowers"
+        << "+Dive(+Value 1, +Plus(+Power(+Literal x, +Value 3), -Power(+Value 1, +Value 3)))";
+    QTest::newRow("a trinomial that does not complete the cube")
+        << "+Dive(+Value 1, +Multiply(+Parenthesis(+Plus(+Literal x, -Value 1)), "
+           "+Parenthesis(+Plus(+Power(+Literal x, +Value 2), -Literal x, +Value 1))))"
+        << "ConjugateProductToPowers" << QString();
+    QTest::newRow("a cube-root sum by its completion")
+        << "+Dive(+Value 1, +Plus(+Root(+Value 2, +Value 3), +Value 1))" << "RationalizeDenominator"
+        << "+Dive(+Multiply(+Value 1, +Parenthesis(+Plus(+Power(+Value 2, +Dive(+Value 2, +Value 3)), "
+           "-Root(+Value 2, +Value 3), +Value 1))), +Multiply(+Parenthesis(+Plus(+Root(+Value 2, "
+           "+Value 3), +Value 1)), +Parenthesis(+Plus(+Power(+Value 2, +Dive(+Value 2, +Value 3)), "
+           "-Root(+Value 2, +Value 3), +Value 1))))";
     QTest::newRow("a term of a sum is left to the manipulation")
         << "+Plus(+Literal x, +Dive(+Value 1, +Root/hidden(+Literal y, +Value 2)))"
         << "RationalizeDenominator" << QString();
