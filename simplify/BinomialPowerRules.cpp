@@ -372,6 +372,16 @@ void MoveAfter(Node_Object *node, Node_Object *after)
     Node_Object::InsertChildAfter(node, parent, after);
 }
 
+// (A + B + ...)^n takes the sum's place as a step; sum follows it.
+void ReplaceByPower(FactoringRules &rules, Node_Object *&sum, const PowerRoots &found, int n,
+                    const char *rule, int level, const StepText &text)
+{
+    RewriteStep step(*rules.context, sum, rule, level);
+    Node_Object *power = BuildSumPower(found.roots, n);
+    step.Replace(sum, power, text);
+    sum = power;
+}
+
 } // namespace
 
 void ArrangeForSquareOrCube(FactoringRules &rules, Node_Object *&sum, bool trinomialMode,
@@ -469,12 +479,9 @@ void FactorBinomialPower(FactoringRules &rules, Node_Object *&sum, bool &changed
         return;
     }
     // A^2 + 2·A·B + B^2 → (A + B)^2; A^3 + 3·A^2·B + 3·A·B^2 + B^3 → (A + B)^3
-    RewriteStep step(*rules.context, sum, "FactorBinomialPower", kBinomialPowerLevel);
-    Node_Object *power = BuildSumPower(found.roots, sum->childCount - 1);
-    step.Replace(sum, power,
-                 [](Explanation &text) { ExplanationFactorize::BinomialPower(text); });
-    power->sign = '+';
-    sum = power;
+    ReplaceByPower(rules, sum, found, sum->childCount - 1, "FactorBinomialPower",
+                   kBinomialPowerLevel,
+                   [](Explanation &text) { ExplanationFactorize::BinomialPower(text); });
     changed = true;
 }
 
@@ -507,12 +514,8 @@ void FactorTrinomialSquare(FactoringRules &rules, Node_Object *&sum, bool &chang
     }
     Node_Object::DeleteSubtree(expansion);
     // A^2 + B^2 + C^2 + 2·A·B + 2·B·C + 2·A·C → (A + B + C)^2
-    RewriteStep step(*rules.context, sum, "FactorTrinomialSquare", kTrinomialSquareLevel);
-    Node_Object *power = BuildSumPower(found.roots, 2);
-    step.Replace(sum, power,
-                 [](Explanation &text) { ExplanationFactorize::TrinomialSquare(text); });
-    power->sign = '+';
-    sum = power;
+    ReplaceByPower(rules, sum, found, 2, "FactorTrinomialSquare", kTrinomialSquareLevel,
+                   [](Explanation &text) { ExplanationFactorize::TrinomialSquare(text); });
     changed = true;
 }
 

@@ -10,6 +10,8 @@
 #include "expr/nodes/Root_Object.h"
 #include "expr/nodes/Value_Object.h"
 
+#include <QStringList>
+
 namespace {
 
 QString Whole(double value)
@@ -625,6 +627,16 @@ Node_Object *TermBase(Node_Object *term)
     return term;
 }
 
+// Two pictures of the node, as the texts name a pair of like terms; empty
+// texts without a node.
+QStringList TwoPictures(Explanation &step, Node_Object *node)
+{
+    if (!node)
+        return {QString(), QString()};
+    const QString first = step.AddNodeImage(node);
+    return {first, step.AddNodeImage(node)};
+}
+
 } // namespace
 
 void ExplanationFactorize::ArrangeBinomialPower(Explanation &step)
@@ -793,9 +805,8 @@ void ExplanationFactorize::AddSubtractCompletingTerm(Explanation &step)
 void ExplanationFactorize::GroupPositiveLikeTerms(Explanation &step)
 {
     Node_Object *sum = step.target;
-    Node_Object *second = sum && sum->firstChild ? sum->firstChild->next : nullptr;
-    const QString first = second ? step.AddNodeImage(second) : QString();
-    const QString other = second ? step.AddNodeImage(second) : QString();
+    const QStringList pictures =
+        TwoPictures(step, sum && sum->firstChild ? sum->firstChild->next : nullptr);
     step.html = Centred(tr("<p>We need to group positive <a href = \"#LIKE_TERMS\">like "
                            "terms</a></p><p>in this <a href = \"#POLYNOMIAL\">polynomial</a> "
                            "together,</p><p>so that they can be combined more easily in the "
@@ -804,15 +815,13 @@ void ExplanationFactorize::GroupPositiveLikeTerms(Explanation &step)
                            "following two terms</p><p>have been grouped together:</p>"
                            "<p>%1, %2.</p>",
                            "NOTE: %1 and %2 are two expressions.")
-                            .arg(first, other));
+                            .arg(pictures.at(0), pictures.at(1)));
 }
 
 void ExplanationFactorize::CombineGroupedLikeTerms(Explanation &step)
 {
     Node_Object *sum = step.target;
-    Node_Object *last = sum ? sum->lastChild : nullptr;
-    const QString first = last ? step.AddNodeImage(last) : QString();
-    const QString other = last ? step.AddNodeImage(last) : QString();
+    const QStringList pictures = TwoPictures(step, sum ? sum->lastChild : nullptr);
     step.html = Centred(tr("<p>We need to combine <a href = \"#LIKE_TERMS\">like terms</a> that "
                            "are grouped together.</p><p>That will enable us to rewrite the first "
                            "three <a href = \"TERM\">terms</a></p><p>as a <a href = "
@@ -821,5 +830,5 @@ void ExplanationFactorize::CombineGroupedLikeTerms(Explanation &step)
                            "difference of two squares.</p><p>In our example, the following two "
                            "terms</p><p>have been combined:</p><p>%1, %2.</p>",
                            "NOTE: %1 and %2 are two expressions.")
-                            .arg(first, other));
+                            .arg(pictures.at(0), pictures.at(1)));
 }

@@ -17,6 +17,7 @@ private slots:
     void notFactored_data();
     void notFactored();
     void stepLevelsAndTexts();
+    void completingTermTexts();
 };
 
 // The Factor command's steps from a starting state: the lines written (a
@@ -124,6 +125,26 @@ void BinomialPowerRulesTest::stepLevelsAndTexts()
     QCOMPARE(texts.at(2).count(QLatin1String("IMAGE")), 3);
     QVERIFY2(harness.Faults().isEmpty(), qPrintable(harness.Faults()));
     QCOMPARE(harness.check.failures, QStringList());
+}
+
+// Each completing step names the term it added, moved or combined.
+void BinomialPowerRulesTest::completingTermTexts()
+{
+    StepHarness harness(QStringLiteral("x^4+x^2+1"));
+    FactoringSteps::Run(harness, 26);
+    const QStringList texts = harness.AllTexts();
+    QVERIFY(texts.size() >= 3);
+    QVERIFY(texts.at(0).contains(QLatin1String("<p>In our example, term AB is equal to <img "
+                                               "source=\"IMAGE2\">.</p>")));
+    QVERIFY(texts.at(1).contains(QLatin1String("have been grouped together:</p><p><img "
+                                               "source=\"IMAGE1\">, <img source=\"IMAGE2\">.</p>")));
+    QVERIFY(texts.at(2).contains(QLatin1String("have been combined:")));
+    StepHarness squares(QStringLiteral("x^4+4"));
+    QVERIFY(FactoringSteps::Step(squares, 1));
+    QCOMPARE(squares.problem.LastLine()->stepLevel, 2);
+    QVERIFY(squares.AllTexts().join(QString()).contains(QLatin1String("add and subtract")));
+    QVERIFY2(harness.Faults().isEmpty(), qPrintable(harness.Faults()));
+    QVERIFY2(squares.Faults().isEmpty(), qPrintable(squares.Faults()));
 }
 
 QTEST_MAIN(BinomialPowerRulesTest)

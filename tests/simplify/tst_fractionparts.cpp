@@ -72,6 +72,10 @@ void FractionPartsTest::reachedLines_data()
     QTest::newRow("a difference of squares over its factor")
         << "+Dive(+Plus(+Power(+Literal x, +Value 2), -Value 1), +Plus(+Literal x, -Value 1))"
         << "+Plus(+Literal x, +Value 1)" << "ReduceFraction";
+    QTest::newRow("the square of a binomial over its base")
+        << "+Dive(+Plus(+Power(+Literal x, +Value 2), +Multiply(+Value 2, +Literal x), +Value 1), "
+           "+Plus(+Literal x, +Value 1))"
+        << "+Plus(+Literal x, +Value 1)" << "FactorBinomialPower";
     QTest::newRow("a sum over its square")
         << "+Dive(+Multiply(+Value 2, +Parenthesis(+Plus(+Literal x, +Value 1))), "
            "+Power(+Parenthesis(+Plus(+Literal x, +Value 1)), +Value 2))"
