@@ -226,9 +226,14 @@ void PowerOfProductOrQuotient(NodeSimplifier &simplifier, Node_Object *&node, bo
         node = step.Replace(node, product, [baseCopy, exponentCopy](Explanation &explanation) {
             ExplanationPower::DistributeOverProduct(explanation, baseCopy, exponentCopy);
         });
-        // The raised factors join a product around the power.
-        if (IsMultiply(node->parent) && node->sign == '+')
-            FlattenProduct(node->parent, &context);
+        // The raised factors join a product around the power. Flattening
+        // deletes the new product, so the product around it takes its
+        // place in the caller's hands.
+        if (IsMultiply(node->parent) && node->sign == '+') {
+            Node_Object *around = node->parent;
+            FlattenProduct(around, &context);
+            node = around;
+        }
     } else {
         // (A/B)^C → A^C/B^C
         RewriteStep step(context, node, "DistributePowerOverFraction", 0);

@@ -18,6 +18,7 @@ private slots:
     void notFactored();
     void stepLevelsAndTexts();
     void completingTermTexts();
+    void powerOfAProductInAProductKeepsItsPlace();
 };
 
 // The Factor command's steps from a starting state: the lines written (a
@@ -53,6 +54,11 @@ void BinomialPowerRulesTest::factored_data()
     QTest::newRow("a square of a trinomial")
         << "x^2+y^2+z^2+2x*y+2y*z+2x*z" << 18 << QStringList{"(x+y+z)^2"}
         << QStringList{"FactorTrinomialSquare"};
+    QTest::newRow("a square of a trinomial with negative terms")
+        << "x^2+y^2+z^2+2x*y-2y*z-2x*z" << 18 << QStringList{"(x+y-z)^2"}
+        << QStringList{"FactorTrinomialSquare"};
+    QTest::newRow("a cube with a coefficient") << "8x^3+12x^2+6x+1" << 5
+                                               << QStringList{"(2x+1)^3"} << QStringList{power};
     QTest::newRow("the completing term of a sum of squares")
         << "x^4+4" << 1 << QStringList{"x^4+4x^2+4-4x^2", "(x^2+2)^2-4x^2"}
         << QStringList{"CompleteSumOfSquares", "FactorGroupsOfFour"};
@@ -145,6 +151,20 @@ void BinomialPowerRulesTest::completingTermTexts()
     QVERIFY(squares.AllTexts().join(QString()).contains(QLatin1String("add and subtract")));
     QVERIFY2(harness.Faults().isEmpty(), qPrintable(harness.Faults()));
     QVERIFY2(squares.Faults().isEmpty(), qPrintable(squares.Faults()));
+}
+
+// (2x)^2 as a factor of a product: distributing the exponent joins the
+// new factors to the product around it, which used to be read through the
+// deleted power afterwards.
+void BinomialPowerRulesTest::powerOfAProductInAProductKeepsItsPlace()
+{
+    StepHarness harness(QStringLiteral("3(2x)^2*y"));
+    const QStringList lines = harness.Run();
+    QVERIFY(!lines.isEmpty());
+    QCOMPARE(lines.last(), ParsedText(QStringLiteral("12x^2*y")));
+    QVERIFY(harness.AllRules().contains(QStringLiteral("DistributePowerOverProduct")));
+    QVERIFY2(harness.Faults().isEmpty(), qPrintable(harness.Faults()));
+    QCOMPARE(harness.check.failures, QStringList());
 }
 
 QTEST_MAIN(BinomialPowerRulesTest)
