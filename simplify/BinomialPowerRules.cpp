@@ -363,6 +363,20 @@ Node_Object *BuildCompletingTerm(FactoringRules &rules, const Node_Object *p, co
     return nullptr;
 }
 
+// Some term of the sum reads as the given term, up to the order of its
+// factors: 2·A·B shows that A and B are written out already.
+bool HasTerm(const Node_Object *sum, Node_Object *wanted)
+{
+    for (const Node_Object *term = sum->firstChild; term; term = term->next) {
+        bool equal = false;
+        bool rewrite = false;
+        MatchFactors(term, wanted, 0, equal, rewrite);
+        if (equal && wanted->factorFlag && term->sign == wanted->sign)
+            return true;
+    }
+    return false;
+}
+
 // The node moves to stand right after after (first when null).
 void MoveAfter(Node_Object *node, Node_Object *after)
 {
@@ -405,7 +419,12 @@ void ArrangeForSquareOrCube(FactoringRules &rules, Node_Object *&sum, bool trino
         arranged = MatchBinomialPowerExpansion(rules, sum, rewrite);
     }
     if (!arranged) {
-        sum->mark = kQuadraticTrinomialState;
+        // A square whose terms are already written out in part
+        // ((2·x)^2 + 2·(2·x)·3 + 9) matches only by value.
+        PowerRoots found;
+        const bool written = !trinomialMode && FindPowerTerms(rules, sum, 2, found) &&
+                             IsBinomialPower(rules, sum, found);
+        sum->mark = written ? kWriteExplicitState : kQuadraticTrinomialState;
         return;
     }
     if (!rewrite) {
@@ -449,7 +468,7 @@ void WriteSquareTermsExplicitly(FactoringRules &rules, Node_Object *&sum, bool &
     bool equal = false;
     bool rewrite = false;
     MatchFactors(sum, explicitSquare, 0, equal, rewrite);
-    if (equal && explicitSquare->factorFlag) {
+    if ((equal && explicitSquare->factorFlag) || HasTerm(sum, explicitSquare->firstChild->next)) {
         Node_Object::DeleteSubtree(explicitSquare);
         sum->mark = kFactorPowerState;
         return;

@@ -57,6 +57,10 @@ void BinomialPowerRulesTest::factored_data()
     QTest::newRow("a square of a trinomial with negative terms")
         << "x^2+y^2+z^2+2x*y-2y*z-2x*z" << 18 << QStringList{"(x+y-z)^2"}
         << QStringList{"FactorTrinomialSquare"};
+    // Written out in part, as a pass leaves the explicit square when it
+    // evaluates 3^2: the square is still found.
+    QTest::newRow("a square written out in part") << "(2x)^2+2(2x)*3+9" << 1
+                                                  << QStringList{"(2x+3)^2"} << QStringList{power};
     QTest::newRow("a cube with a coefficient") << "8x^3+12x^2+6x+1" << 5
                                                << QStringList{"(2x+1)^3"} << QStringList{power};
     QTest::newRow("the completing term of a sum of squares")

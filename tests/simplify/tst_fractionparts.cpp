@@ -76,6 +76,15 @@ void FractionPartsTest::reachedLines_data()
         << "+Dive(+Plus(+Power(+Literal x, +Value 2), +Multiply(+Value 2, +Literal x), +Value 1), "
            "+Plus(+Literal x, +Value 1))"
         << "+Plus(+Literal x, +Value 1)" << "FactorBinomialPower";
+    QTest::newRow("a cube over its base")
+        << "+Dive(+Plus(+Power(+Literal x, +Value 3), +Multiply(+Value 3, +Power(+Literal x, "
+           "+Value 2)), +Multiply(+Value 3, +Literal x), +Value 1), +Plus(+Literal x, +Value 1))"
+        << "+Power(+Parenthesis(+Plus(+Literal x, +Value 1)), +Value 2)" << "FactorBinomialPower";
+    QTest::newRow("x^4 + 4 over one of its factors")
+        << "+Dive(+Plus(+Power(+Literal x, +Value 4), +Value 4), +Plus(+Power(+Literal x, +Value 2), "
+           "+Multiply(+Value 2, +Literal x), +Value 2))"
+        << "+Plus(+Power(+Literal x, +Value 2), -Multiply(+Value 2, +Literal x), +Value 2)"
+        << "CompleteSumOfSquares";
     QTest::newRow("a sum over its square")
         << "+Dive(+Multiply(+Value 2, +Parenthesis(+Plus(+Literal x, +Value 1))), "
            "+Power(+Parenthesis(+Plus(+Literal x, +Value 1)), +Value 2))"
