@@ -194,8 +194,10 @@ Node_Object *DoubleProduct(const Node_Object *a, const Node_Object *b)
 }
 
 // The node simplified by private passes that neither explain nor factor.
+// Copies of a sum in the middle of its stages start them afresh.
 void SimplifyPrivately(FactoringRules &rules, Node_Object *&node)
 {
+    Node_Object::ClearFlagsRecursive(node);
     QuietWork quiet(*rules.context);
     SimplifyQuietly(rules, node, kNoSumFactoringPurpose);
 }
@@ -204,6 +206,8 @@ void SimplifyPrivately(FactoringRules &rules, Node_Object *&node)
 Node_Object *BinomialExpansion(FactoringRules &rules, const PowerRoots &found, int n)
 {
     Node_Object *expansion = BuildSumPower(found.roots, n);
+    // The roots are copies of terms a pass may have marked done.
+    Node_Object::ClearFlagsRecursive(expansion);
     {
         QuietWork quiet(*rules.context);
         ExpansionRules expanding(rules.context);

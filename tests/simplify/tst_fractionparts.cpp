@@ -76,6 +76,13 @@ void FractionPartsTest::reachedLines_data()
         << "+Dive(+Plus(+Power(+Literal x, +Value 2), +Multiply(+Value 2, +Literal x), +Value 1), "
            "+Plus(+Literal x, +Value 1))"
         << "+Plus(+Literal x, +Value 1)" << "FactorBinomialPower";
+    // The private passes that compare the square with its expansion used
+    // to resume the copies' stages where the line had left them, so a
+    // square written out in an earlier pass no longer matched.
+    QTest::newRow("a square with coefficients over its base")
+        << "+Dive(+Plus(+Multiply(+Value 4, +Power(+Literal x, +Value 2)), +Multiply(+Value 12, "
+           "+Literal x), +Value 9), +Plus(+Multiply(+Value 2, +Literal x), +Value 3))"
+        << "+Plus(+Multiply(+Value 2, +Literal x), +Value 3)" << "MakeBinomialTermsExplicit";
     QTest::newRow("a cube over its base")
         << "+Dive(+Plus(+Power(+Literal x, +Value 3), +Multiply(+Value 3, +Power(+Literal x, "
            "+Value 2)), +Multiply(+Value 3, +Literal x), +Value 1), +Plus(+Literal x, +Value 1))"
