@@ -54,6 +54,10 @@ void BinomialPowerRulesTest::factored_data()
     QTest::newRow("a square of a trinomial")
         << "x^2+y^2+z^2+2x*y+2y*z+2x*z" << 18 << QStringList{"(x+y+z)^2"}
         << QStringList{"FactorTrinomialSquare"};
+    QTest::newRow("a square of a trinomial arranged first")
+        << "2x*y+z^2+x^2+2y*z+y^2+2x*z" << 18
+        << QStringList{"z^2+x^2+y^2+2z*x+2x*y+2z*y", "(z+x+y)^2"}
+        << QStringList{"ArrangeTrinomialSquare", "FactorTrinomialSquare"};
     QTest::newRow("a square of a trinomial with negative terms")
         << "x^2+y^2+z^2+2x*y-2y*z-2x*z" << 18 << QStringList{"(x+y-z)^2"}
         << QStringList{"FactorTrinomialSquare"};
