@@ -329,6 +329,22 @@ void SortSolutionsByValue(Node_Object *system, bool &changed)
         AppendChild(system, rows[i]);
 }
 
+namespace {
+
+// a < x < a: the turn an even power's repeated zero takes in the
+// alternation; it holds no number.
+bool IsEmptyOpenInterval(const Node_Object *row)
+{
+    if (!IsType(row, NodeType::LessThan) || !IsType(row->lastChild, NodeType::LessThan))
+        return false;
+    double low = 0.0;
+    double high = 0.0;
+    return NumericSide(row->firstChild, low) && NumericSide(row->lastChild->lastChild, high) &&
+           low == high;
+}
+
+} // namespace
+
 void KeepAlternateIntervals(SolveScope &scope, Node_Object *&relation, bool verdict,
                             bool &changed)
 {
@@ -341,13 +357,21 @@ void KeepAlternateIntervals(SolveScope &scope, Node_Object *&relation, bool verd
     }
     Tree_Object *line = relation->owner;
     Node_Object *list = new Forest_Object(line, false);
+    QString variable; // of a dropped empty interval
     bool keep = verdict;
     const bool several = IsType(candidates, NodeType::Forest);
     for (const Node_Object *row = several ? candidates->firstChild : candidates; row;
          row = several ? row->next : nullptr) {
-        if (keep)
+        if (keep && !IsEmptyOpenInterval(row))
             AppendChild(list, DetachedCopy(row));
+        else if (keep && variable.isEmpty())
+            variable = row->lastChild->firstChild->String();
         keep = !keep;
+    }
+    if (!list->firstChild && !variable.isEmpty()) {
+        // Only empty intervals were kept: no number is a solution.
+        Node_Object::DeleteSubtree(list);
+        list = NewSetStatement(variable, QStringLiteral("null"), line);
     }
     Node_Object::SetOwnerRecursive(line, list);
     RewriteStep step(*context, relation, "AlternateIntervals", kIntervalsLevel);

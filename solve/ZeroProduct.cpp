@@ -287,6 +287,23 @@ void SolveNonlinearInequality(SolveScope &scope, Node_Object *&relation, const Q
         return;
     }
 
+    // An even power keeps its sign through its zero. Entered twice, that
+    // zero bounds an empty interval which takes its turn when the intervals
+    // alternate, so (x - 1)^2(x + 2) > 0 keeps x > 1.
+    if (inequality && kept.size() > 1) {
+        std::vector<Node_Object *> doubled;
+        const int keptNumerators = numerators;
+        for (size_t i = 0; i < kept.size(); ++i) {
+            doubled.push_back(kept[i]);
+            if (IsEvenVariablePower(scope, kept[i], names)) {
+                doubled.push_back(kept[i]);
+                if (keptNumerators >= 0 && int(i) < keptNumerators)
+                    ++numerators;
+            }
+        }
+        kept.swap(doubled);
+    }
+
     // Dividing both sides by a negative number turns the relation around:
     // -2(x − 4) > 0 → x − 4 < 0.
     const int type = inequality && ConstantProduct(constants) < 0 ? OppositeType(relation->type)

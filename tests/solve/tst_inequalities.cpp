@@ -137,6 +137,13 @@ void InequalitiesTest::solvesToTheAnswer_data()
         << "(x-1)(x-3)>0" << true << "x ∈ (-∞, 1) ∪ (3, ∞)";
     QTest::newRow("(x-1)(x-3)<=0") << "(x-1)(x-3)<=0" << false << "1 <= x <= 3";
     QTest::newRow("x(x+2)<0") << "x(x+2)<0" << false << "-2 < x < 0";
+    QTest::newRow("(x-1)^2(x+2)>0: no sign change at 1")
+        << "(x-1)^2(x+2)>0" << false << "-2 < x < 1; x > 1";
+    QTest::newRow("(x-1)^2(x+2)>=0") << "(x-1)^2(x+2)>=0" << false << "-2 <= x <= 1; x >= 1";
+    QTest::newRow("(x-1)^2(x+2)<0") << "(x-1)^2(x+2)<0" << false << "x < -2";
+    QTest::newRow("(x-1)^2(x-2)^2<0: only empty intervals")
+        << "(x-1)^2(x-2)^2<0" << false << "x ∈ ∅";
+    QTest::newRow("(x+2)/(x-1)^2>0") << "(x+2)/(x-1)^2>0" << false << "-2 < x < 1; x > 1";
     QTest::newRow("(x-1)/(x+2)<=0: -2 is left out")
         << "(x-1)/(x+2)<=0" << false << "-2 < x <= 1";
     QTest::newRow("(x-1)/(x+3)>=0") << "(x-1)/(x+3)>=0" << false << "x < -3; x >= 1";
