@@ -26,6 +26,17 @@ public:
     virtual void EnableAllActions(bool on) { Q_UNUSED(on); }
     // The solving actions together with the visibility control.
     virtual void SetSolveActionsEnabled(bool on) { EnableSolveActions(on); }
+    // A topic wizard with complete inputs occupies the page (on): the
+    // worksheet and solving actions, but no graphing, solution check or
+    // "Check your work"; off: no solving actions.
+    virtual void SetWizardMode(bool on) { SetSolveActionsEnabled(on); }
+    // The menu bar and the toolbars.
+    virtual void SetMenusEnabled(bool on) { Q_UNUSED(on); }
+    // Every entry of every menu.
+    virtual void EnableAllMenus(bool on) { Q_UNUSED(on); }
+    // A wizard's explanation closed: the window takes up the actions of its
+    // worksheet again and the current page sets its own.
+    virtual void WizardExplanationClosed() {}
     // Puts the check mark of "Check your work" on or off.
     virtual void SetManipulateChecked(bool on) { Q_UNUSED(on); }
     // Whether "Check your work" is on: the user is writing his own step.

@@ -232,6 +232,14 @@ bool Paper::HasWizard() const
     return wizard != nullptr;
 }
 
+bool Paper::WizardTrialStep(Tree_Object *&step, StepContext *context)
+{
+    if (!wizard)
+        return false;
+    wizard->SimplifyStep(step, context);
+    return true;
+}
+
 bool Paper::ExplanationShown() const
 {
     return wizard ? wizard->ExplanationShown() : explainPanel != nullptr;
@@ -433,12 +441,15 @@ void Paper::CloseExplanation()
     ExplainWidget *panel = explainPanel;
     explainPanel = nullptr;
     delete panel;
-    SetActionsForExplanation(false);
     if (wizard) {
+        if (mainWindow)
+            mainWindow->WizardExplanationClosed();
         wizard->Refresh();
         if (wizard->Topic() == PageWizardTopic::EvaluateLinearEquation ||
             wizard->Topic() == PageWizardTopic::SyntheticDivision)
             wizard->RestoreStepPositions();
+    } else {
+        SetActionsForExplanation(false);
     }
     viewport()->update();
 }

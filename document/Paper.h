@@ -20,6 +20,7 @@ class PageWindow;
 class QDomDocument;
 class QDomElement;
 class PrintSetup;
+class StepContext;
 class StringVectorSelector;
 class QKeyEvent;
 class QPrinter;
@@ -74,6 +75,7 @@ public:
     void SolveForChanged(const QString &text, bool asked) override;
     void SolveForEnabled(bool enabled) override;
     bool HasWizard() const override;
+    bool WizardTrialStep(Tree_Object *&step, StepContext *context) override;
 
     // --- The host of the graph windows it opens ------------------------------
     QObject *GraphHostObject() override;

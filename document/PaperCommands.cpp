@@ -31,7 +31,9 @@ void Paper::UpdateActions()
         return;
     Tree_Object *line = data->CurrentLine();
     if (wizard) {
-        // The wizard decides its own actions over the window's defaults.
+        // The wizard decides its own actions over the window's defaults;
+        // an open explanation leaves the window nothing to offer.
+        mainWindow->SetMenusEnabled(!explainPanel);
         mainWindow->EnableAllActions(!explainPanel);
         mainWindow->SetManipulateChecked(false);
         wizard->Refresh();
@@ -246,23 +248,32 @@ void Paper::ResetWholeState()
 
 void Paper::RestartProblem(bool repaint)
 {
-    data->RemoveLinesFrom(1);
-    data->SetCurrentIndex(0);
+    // "Evaluate a function" keeps its table of values and starts again at its first value.
+    const bool keepLines = wizard && wizard->Topic() == PageWizardTopic::EvaluateFunction;
+    if (!keepLines)
+        data->RemoveLinesFrom(1);
+    data->SetCurrentIndex(keepLines && data->lines.size() > 1 ? 1 : 0);
     ResetWholeState();
     data->SetSolveFor(QString());
     if (mainWindow)
         data->visibilityLevel = mainWindow->VisibilityLevel();
     setFocus();
-    Tree_Object *first = data->CurrentLine();
-    if (!first)
-        return;
-    Node_Object::ClearFlagsRecursive(first->root);
-    if (repaint) {
-        UpdateProblem(first);
-        UpdateContents();
+    if (Tree_Object *first = data->FirstLine()) {
+        Node_Object::ClearFlagsRecursive(first->root);
+        if (repaint) {
+            UpdateProblem(first);
+            UpdateContents();
+        }
     }
-    if (first->visible)
-        ResizeContents(first->rect.right() + 15, first->rect.bottom() + 17);
+    const int lastShown = data->LastVisibleIndex();
+    if (lastShown >= 0) {
+        const Tree_Object *last = data->lines[static_cast<size_t>(lastShown)].get();
+        ResizeContents(last->rect.right() + 15, last->rect.bottom() + 17);
+    } else if (wizard) {
+        // Nothing left to show: the wizard's inputs stand alone on the page.
+        ResizeContents(0, 0);
+        wizard->ResetWidgetPos();
+    }
 }
 
 bool Paper::ConfirmRestart()

@@ -76,7 +76,13 @@ void Paper::Explanation(bool fromLastStep)
         // The wizard explains the line itself: no previous line, no arrows.
         if (explainPanel)
             return;
-        SetActionsForExplanation(true);
+        // Nothing of the window is offered until the wizard's explanation closes.
+        if (mainWindow) {
+            mainWindow->SetMenusEnabled(false);
+            mainWindow->EnableAllActions(false);
+            mainWindow->EnableAllMenus(false);
+            mainWindow->SetSolveActionsEnabled(false);
+        }
         explainPanel = new ExplainWidget(this, nullptr, current, nullptr, viewport());
         if (fromLastStep)
             explainPanel->current = std::max(static_cast<int>(current->explanations.size()) - 1, 0);

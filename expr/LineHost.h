@@ -7,6 +7,7 @@ class Data;
 class Node_Object;
 class QString;
 class QStringList;
+class StepContext;
 class Tree_Object;
 
 // Declared here and implemented by the page, so that the expression model
@@ -67,6 +68,16 @@ public:
     // The page holds a wizard: its lines are the wizard's, and the graphing
     // process never decides to graph them by solving.
     virtual bool HasWizard() const { return false; }
+    // A trial pass on a wizard page: the wizard's own step runs on step (a
+    // scratch line) in context and true comes back; a host without a
+    // wizard answers false and the caller runs the step engine instead. A
+    // line the wizard hands back in place of step is the caller's.
+    virtual bool WizardTrialStep(Tree_Object *&step, StepContext *context)
+    {
+        Q_UNUSED(step);
+        Q_UNUSED(context);
+        return false;
+    }
     // An empty step was removed on leaving it: the user's own step is over,
     // the solve commands are on again.
     virtual void EmptyStepRemoved() {}

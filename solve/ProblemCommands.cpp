@@ -79,9 +79,14 @@ bool Data::IsFinalLine(Tree_Object *line)
     if (!line || !line->root)
         return true;
     const bool solvingPage = host && host->SolveMode();
-    StepContext context(this, (host && !host->SolveMode()) || graphMode, realArithmetic);
+    // A wizard makes its own steps; whether they graph is the page's mode alone.
+    const bool wizardPage = host && host->HasWizard();
+    StepContext context(this, (host && !host->SolveMode()) || (graphMode && !wizardPage),
+                        realArithmetic);
     Tree_Object scratch(0, 0, line->style, host, line->root->CloneSubtree());
     scratch.root->sign = line->root->sign;
+    Tree_Object *trial = &scratch;
+    std::unique_ptr<Tree_Object> handedBack; // a line a wizard made in place of the scratch one
 
     const int savedAnchor = explanationAnchor;
     const int savedCounter = checkCounter;
@@ -94,8 +99,12 @@ bool Data::IsFinalLine(Tree_Object *line)
     context.SuspendExplain();
     {
         BusyGuard busy(*this, true);
-        scratch.root = context.Run(scratch.root);
+        if (!wizardPage || !host->WizardTrialStep(trial, &context))
+            scratch.root = context.Run(scratch.root);
     }
+    if (trial != &scratch)
+        handedBack.reset(trial);
+    Tree_Object &result = handedBack ? *handedBack : scratch;
     // A result the trial pass made is no result of the problem.
     if (resultTree != savedResult)
         Node_Object::DeleteSubtree(resultTree);
@@ -104,14 +113,15 @@ bool Data::IsFinalLine(Tree_Object *line)
     checkDone = savedCheckDone;
     expansionStarted = savedExpansion;
     checkCounter = savedCounter;
-    if (scratch.root)
-        scratch.PlaceCursorIn(scratch.root);
+    if (result.root)
+        result.PlaceCursorIn(result.root);
 
-    if (!EqualTrees(scratch.root, line->root)) {
+    if (!EqualTrees(result.root, line->root)) {
         checkMode = savedCheckMode;
         return false;
     }
-    if (!solveFor.isEmpty() && solvingPage && pendingMessage != kUncheckedAnswer) {
+    // A wizard's line is never the problem's answer to check.
+    if (!solveFor.isEmpty() && solvingPage && !wizardPage && pendingMessage != kUncheckedAnswer) {
         SetResultTree(line->root->CloneSubtree(), true);
         // The solution is final; its check by substitution is the next pass.
         checkMode = true;

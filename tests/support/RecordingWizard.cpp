@@ -3,8 +3,10 @@
 
 #include "document/Paper.h"
 #include "expr/Data.h"
+#include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
 #include "graph/GraphData.h"
+#include "simplify/StepContext.h"
 #include "support/TreeText.h"
 #include "wizard/WizardData.h"
 
@@ -96,6 +98,31 @@ bool RecordingWizard::KeyPressed(QKeyEvent *event)
 {
     calls << QStringLiteral("KeyPressed");
     return takeKeys || WizardObject::KeyPressed(event);
+}
+
+void RecordingWizard::SimplifyStep(Tree_Object *&step, StepContext *context)
+{
+    calls << QStringLiteral("SimplifyStep graph %1 explain %2")
+                 .arg(context && context->graph)
+                 .arg(context && context->explain);
+    if (stepChanges && step) {
+        Node_Object::DeleteSubtree(step->root);
+        step->root = TreeText::Read(QStringLiteral("+Value 0"), step);
+    }
+}
+
+bool RecordingWizard::CanReuseData(WizardType)
+{
+    return reusable;
+}
+
+WizardData *RecordingWizard::CreateWizardData()
+{
+    if (!givesData)
+        return nullptr;
+    auto *data = new WizardData(topic);
+    WizardData::AddValue(data, input);
+    return data;
 }
 
 void RecordingWizard::WriteXml(QDomDocument &document, QDomElement &element)

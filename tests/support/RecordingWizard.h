@@ -33,6 +33,9 @@ public:
     bool ShowOwnExplanation() override;
     bool MousePressed(QMouseEvent *event) override;
     bool KeyPressed(QKeyEvent *event) override;
+    // Records the context's graph and explain flags; with stepChanges the
+    // step's root becomes the number 0.
+    void SimplifyStep(Tree_Object *&step, StepContext *context) override;
     // Writes "values" with the input text, then the count of lines.
     void WriteXml(QDomDocument &document, QDomElement &element) override;
     void ReadXml(const QDomElement &element) override;
@@ -55,6 +58,10 @@ public:
     void StepLoaded(Tree_Object *step) override;
     void RestoreStepPositions() override;
     void StoreStepPositions() override;
+    // With reusable the inputs seed a wizard of any topic; the data holds
+    // the input text unless givesData is cleared.
+    bool CanReuseData(WizardType topic) override;
+    WizardData *CreateWizardData() override;
     void UpdateGraph(GraphData *window) override;
     void GraphClosed(GraphData *window) override;
 
@@ -70,4 +77,7 @@ public:
     bool printsItself = false;
     int answer = -1;          // ChangeVisibility, AllowSolutionChange: -1 base, else 0 or 1
     GraphData *graphWindow = nullptr; // the window UpdateGraph draws
+    bool stepChanges = false; // SimplifyStep rewrites the step
+    bool reusable = false;    // CanReuseData answers true
+    bool givesData = true;    // CreateWizardData makes a record
 };

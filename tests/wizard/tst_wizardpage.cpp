@@ -137,6 +137,10 @@ private slots:
     void defaultStepLayout();
     void stepIntroductions_data();
     void stepIntroductions();
+    void trialPassRunsTheWizardsStep_data();
+    void trialPassRunsTheWizardsStep();
+    void restartByTopic_data();
+    void restartByTopic();
 
     void printing();
     void printingWithExplanations();
@@ -724,6 +728,79 @@ void TestWizardPage::unknownWizardIsRefusedWithItsMessage()
              qPrintable(texts.first()));
     // The pages after it still load.
     QCOMPARE(window.PageCount(), 1);
+}
+
+void TestWizardPage::trialPassRunsTheWizardsStep_data()
+{
+    QTest::addColumn<bool>("solving");
+    QTest::addColumn<bool>("stepChanges");
+    QTest::addColumn<bool>("final");
+    QTest::newRow("solving, unchanged") << true << false << true;
+    QTest::newRow("graphing, unchanged") << false << false << true;
+    QTest::newRow("solving, changed") << true << true << false;
+}
+
+void TestWizardPage::trialPassRunsTheWizardsStep()
+{
+    QFETCH(bool, solving);
+    QFETCH(bool, stepChanges);
+    QFETCH(bool, final);
+    WizardSheet sheet;
+    sheet.Solve(1);
+    Data *problem = sheet.page->data;
+    sheet.page->solveMode = solving;
+    problem->SetSolveFor(QStringLiteral("x"));
+    sheet.wizard->stepChanges = stepChanges;
+    Tree_Object *line = sheet.Line(0);
+    const QString before = TreeText::Write(line->root);
+
+    QCOMPARE(problem->IsFinalLine(line), final);
+    QCOMPARE(sheet.wizard->calls,
+             QStringList{QStringLiteral("SimplifyStep graph %1 explain 0").arg(!solving)});
+    // The trial line is thrown away, and a wizard's line is no answer to check.
+    QCOMPARE(TreeText::Write(line->root), before);
+    QVERIFY(!problem->checkMode);
+    QVERIFY(!problem->resultTree);
+    QVERIFY(!sheet.page->IsBusy());
+}
+
+void TestWizardPage::restartByTopic_data()
+{
+    QTest::addColumn<int>("topic");
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<int>("linesAfter");
+    QTest::addColumn<int>("current");
+    QTest::addColumn<bool>("inputsPlaced");
+    QTest::newRow("steps go") << 8 << 3 << 1 << 0 << false;
+    QTest::newRow("evaluate a function keeps its values") << 39 << 3 << 3 << 1 << false;
+    QTest::newRow("nothing left to show") << 8 << 0 << 0 << 0 << true;
+}
+
+void TestWizardPage::restartByTopic()
+{
+    QFETCH(int, topic);
+    QFETCH(int, lines);
+    QFETCH(int, linesAfter);
+    QFETCH(int, current);
+    QFETCH(bool, inputsPlaced);
+    WizardSheet sheet(topic);
+    sheet.Solve(lines);
+    sheet.page->ResizeContents(2000, 3000);
+    sheet.page->data->SetSolveFor(QStringLiteral("x"));
+
+    sheet.page->RestartProblem(true);
+    QCOMPARE(sheet.Lines(), linesAfter);
+    QCOMPARE(sheet.page->data->currentIndex, current);
+    QVERIFY(sheet.page->data->SolveFor().isEmpty());
+    QCOMPARE(sheet.wizard->Count(QStringLiteral("ResetWidgetPos")), inputsPlaced ? 1 : 0);
+    if (inputsPlaced) {
+        QCOMPARE(sheet.page->ContentsWidth(), 0);
+        QCOMPARE(sheet.page->ContentsHeight(), 0);
+    } else {
+        // The contents end just after the last line shown.
+        const Tree_Object *last = sheet.Line(sheet.page->data->LastVisibleIndex());
+        QCOMPARE(sheet.page->ContentsHeight(), last->rect.bottom() + 17);
+    }
 }
 
 void TestWizardPage::graphWindowOutlivesItsWizard()
