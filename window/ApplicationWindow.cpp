@@ -21,6 +21,7 @@
 #include "window/UpdateChecker.h"
 #include "window/UpdateCheckerDialog.h"
 #include "window/UpdateNotifier.h"
+#include "wizard/WizardFactory.h"
 
 #include <QAction>
 #include <QApplication>
@@ -490,12 +491,26 @@ void ApplicationWindow::DisableAllActions()
     EnableAllActions(false);
     if (tabWidget)
         tabWidget->setEnabled(false);
-    actions.EnableAllMenus(false);
+    EnableAllMenus(false);
+}
+
+void ApplicationWindow::EnableAllMenus(bool on)
+{
+    actions.EnableAllMenus(on);
+}
+
+void ApplicationWindow::WizardExplanationClosed()
+{
+    SetNoWorkspaceState();
+    actions.EnableFileActions(true);
+    actions.EnableEditActions(true);
+    WindowActions::EnableMenuActions(actions.transformationMenu, true);
+    RestoreActions();
 }
 
 void ApplicationWindow::RestoreActions()
 {
-    actions.EnableAllMenus(true);
+    EnableAllMenus(true);
     if (tabWidget)
         tabWidget->setEnabled(true);
     if (Paper *page = CurrentPage()) {
@@ -933,6 +948,30 @@ void ApplicationWindow::OpenWorkspaceTabs(WizardFactory *factory)
     // Without a topic there is nothing to open.
     if (!factory)
         return;
+    CloseStartPage();
+    if (tabWidget) {
+        // Wizards are worksheets; a problem set, template or exam keeps
+        // its kind and the wizard opens in a program of its own.
+        if (workspaceKind == 0) {
+            tabWidget->blockSignals(true);
+            tabWidget->AddWizardPage(factory);
+            tabWidget->blockSignals(false);
+        } else {
+            StartNewInstance({QStringLiteral("wzd"), factory->getOriginalTopic()});
+        }
+        return;
+    }
+    workspaceKind = 0;
+    StartTabs(tr("Unnamed Workspace"));
+    saved = false;
+    EnableAllActions(false);
+    actions.EnableFileActions(true);
+    actions.EnableEditActions(true);
+    actions.EnableHelpActions();
+    WindowActions::EnableMenuActions(actions.transformationMenu, true);
+    tabWidget->AddWizardPage(factory);
+    tabWidget->show();
+    tabWidget->blockSignals(false);
 }
 
 void ApplicationWindow::RemoveWorksheet()

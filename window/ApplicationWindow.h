@@ -12,6 +12,7 @@
 #include "window/TransformationMenu.h"
 #include "window/UpdateChecker.h"
 #include "window/WindowActions.h"
+#include "wizard/WizardCatalogue.h"
 
 #include <QMainWindow>
 #include <QDomDocument>
@@ -135,13 +136,17 @@ public:
     bool showStartPage = true;
 
     // A topic wizard occupies the page (on) or has left it (off).
-    void SetWizardMode(bool on);
+    void SetWizardMode(bool on) override;
     // While the start page is shown, and back when it goes.
     void DisableAllActions();
     void RestoreActions();
-    void EnableAllActions(bool on);
+    void EnableAllActions(bool on) override;
     // The menu bar and toolbars; the formula toolbars only with a workspace.
-    void SetMenusEnabled(bool on);
+    void SetMenusEnabled(bool on) override;
+    void EnableAllMenus(bool on) override;
+    // From the no-workspace state to the file, edit and transformation
+    // actions, then the current page's own.
+    void WizardExplanationClosed() override;
     // Only worksheets (kind 0) ever turn the solution commands on.
     void EnableSolveActions(bool on) override;
     void EnableVisibilityControl(bool on);
@@ -283,6 +288,9 @@ public:
     std::function<QString(bool save, const QString &title, const QString &filter, const QString &start)>
         fileDialog;
     std::function<bool(const QString &program, const QStringList &arguments)> processStarter;
+    // The catalogue in which saved wizard pages find their wizards; null
+    // for the program's own (tests put one of their own here).
+    const WizardChapters *wizardCatalogue = nullptr;
     // Tests choose the text encoding of an old worksheet here (an empty
     // choice cancels).
     std::function<QByteArray(const QString &file, const QList<QByteArray> &choices)> encodingChooser;

@@ -174,17 +174,24 @@ bool ApplicationWindow::LoadWorkspace(const QDomElement &root, const QString &sh
         } else if (tag == QLatin1String("ProblemTemplate") && workspaceKind == 1) {
             page = tabWidget->AddTemplatePage();
         } else if (tag == QLatin1String("wizard")) {
-            // Wizard pages cannot be rebuilt from a file yet; the user hears
-            // which worksheet stayed out.
             const QString wizardType = element.attribute(QStringLiteral("type"));
-            const QString name = TranslateFileCaption(
-                element.firstChildElement(QStringLiteral("name")).text(), QString(), true);
-            MessageBox::Critical(ProgramCaption,
-                                 DialogMessage("Error loading worksheet '%1'.").arg(name) +
-                                     QStringLiteral("\n\n") +
-                                     DialogMessage("Unknown wizard: '%1'.").arg(wizardType));
-            pageFailed = true;
-            continue;
+            WizardFactory *factory = findWizardFactory(
+                wizardType, wizardCatalogue ? *wizardCatalogue : wizardChapters());
+            if (!factory) {
+                // A topic this program lacks: the user hears which worksheet
+                // stayed out, and the other pages still open.
+                const QString name = TranslateFileCaption(
+                    element.elementsByTagName(QStringLiteral("name")).item(0).toElement().text(),
+                    QString(), true);
+                MessageBox::Critical(
+                    ProgramCaption,
+                    DialogMessage("Error loading worksheet '%1'.").arg(name) +
+                        QStringLiteral("\n\n") +
+                        DialogMessage("Unknown wizard: '%1'.").arg(wizardNameForMessage(wizardType)));
+                pageFailed = true;
+                continue;
+            }
+            page = tabWidget->AddWorksheetPage(factory);
         } else {
             continue;
         }

@@ -10,6 +10,10 @@
 #include "expr/Tree_Object.h"
 #include "window/ApplicationWindow.h"
 #include "window/TabBar.h"
+#include "window/WizardSelectionWidget.h"
+#include "wizard/WizardFactory.h"
+#include "wizard/WizardObject.h"
+#include "wizard/WizardPage.h"
 
 TabWidget::TabWidget(ApplicationWindow *window)
     : QTabWidget(window)
@@ -74,6 +78,83 @@ ProblemTemplatePaper *TabWidget::AddTemplatePage()
     page->viewport()->setFocus();
     setCurrentWidget(page);
     return page;
+}
+
+Paper *TabWidget::AddWizardPage(WizardFactory *factory)
+{
+    if (!factory)
+        return nullptr;
+    if (!CollectRelatedWorksheets(factory->topic()))
+        return AddWorksheetPage(factory);
+    QPointer<WizardSelectionWidget> dialog = new WizardSelectionWidget(this, relatedNames, factory);
+    const bool accepted = dialog->exec() == QDialog::Accepted;
+    // The window may have gone while the dialog was open.
+    if (!dialog)
+        return nullptr;
+    const int chosen = dialog->ChosenIndex();
+    delete dialog;
+    // Declining the data still asks for a new worksheet: an empty one.
+    Paper *page = accepted ? AddWizardDataPage(factory, chosen - 1) : AddWorksheetPage(factory);
+    relatedWizards.clear();
+    relatedNames.clear();
+    return page;
+}
+
+bool TabWidget::CollectRelatedWorksheets(WizardType topic)
+{
+    relatedWizards.clear();
+    relatedNames.clear();
+    for (int index = 0; index < count(); ++index) {
+        auto *page = qobject_cast<Paper *>(widget(index));
+        auto *wizard = page ? dynamic_cast<WizardObject *>(page->wizard) : nullptr;
+        if (wizard && wizard->CanReuseData(topic)) {
+            relatedWizards << wizard;
+            relatedNames << page->WorksheetName();
+        }
+    }
+    return !relatedWizards.isEmpty();
+}
+
+Paper *TabWidget::AddWorksheetPage(WizardFactory *factory)
+{
+    return AddWizardSheet(PaperForWizard(factory, this, window));
+}
+
+Paper *TabWidget::AddWizardDataPage(WizardFactory *factory, int index)
+{
+    WizardObject *source =
+        index >= 0 && index < relatedWizards.size() ? relatedWizards.at(index).data() : nullptr;
+    Paper *page = nullptr;
+    if (source) {
+        if (WizardData *data = source->CreateWizardData())
+            page = AddWizardSheet(PaperForWizardData(factory, data, this, window));
+        else
+            page = AddWorksheetPage(factory);
+    }
+    relatedWizards.clear();
+    relatedNames.clear();
+    return page;
+}
+
+Paper *TabWidget::AddWizardSheet(Paper *page)
+{
+    const QString title = NextProblemTitle();
+    window->GiveSolutionParameters(page);
+    ConnectPage(page);
+    addTab(page, title);
+    page->SetWorksheetName(title);
+    setCurrentWidget(page);
+    page->show();
+    if (auto *wizard = dynamic_cast<WizardObject *>(page->wizard))
+        wizard->FocusFirstInput();
+    return page;
+}
+
+void TabWidget::ResetWidgetPos()
+{
+    auto *page = qobject_cast<Paper *>(currentWidget());
+    if (page && page->wizard)
+        page->wizard->ResetWidgetPos();
 }
 
 void TabWidget::ConnectPage(Paper *page)
