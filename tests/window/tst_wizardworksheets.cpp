@@ -171,6 +171,8 @@ void TestWizardWorksheets::openWizardWorksheet()
     QCOMPARE(window.Tabs()->tabText(window.Tabs()->currentIndex()), title);
     QCOMPARE(page->WorksheetName(), title);
     QCOMPARE(window.focusWidget(), wizard->box);
+    window.Tabs()->ResetWidgetPos();
+    QCOMPARE(wizard->Count(QStringLiteral("ResetWidgetPos")), 1);
     if (workspace < 0) {
         QCOMPARE(window.workspaceFileName, QStringLiteral("Unnamed Workspace"));
         QVERIFY(window.unnamed);
