@@ -41,12 +41,22 @@ while a test is being taken.</translation>
         <translation>Cannot open the lock file %1:
 %2</translation>
     </message>
+    <message>
+        <source>%1 already exists.
+Do you want to overwrite it?</source>
+        <translation>%1 already exists.
+Do you want to overwrite it?</translation>
+    </message>
 </context>
 <context>
     <name>ApplicationDialogTitle</name>
     <message>
         <source>Error</source>
         <translation>Error</translation>
+    </message>
+    <message>
+        <source>Import Workspace</source>
+        <translation>Import Workspace</translation>
     </message>
 </context>
 <context>
@@ -71,6 +81,10 @@ while a test is being taken.</translation>
         <source>Loading settings...</source>
         <translation>Loading settings...</translation>
     </message>
+    <message>
+        <source>Looking for updates...</source>
+        <translation>Looking for updates...</translation>
+    </message>
 </context>
 <context>
     <name>ApplicationWindow</name>
@@ -81,6 +95,55 @@ while a test is being taken.</translation>
     <message>
         <source>Unnamed Workspace</source>
         <translation>Unnamed Workspace</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>%1 Workspace</source>
+        <translation>%1 Workspace</translation>
+    </message>
+    <message>
+        <source>%1 Exam</source>
+        <translation>%1 Exam</translation>
+    </message>
+    <message>
+        <source>%1 Problem Set</source>
+        <translation>%1 Problem Set</translation>
+    </message>
+    <message>
+        <source>%1 Problem Template</source>
+        <translation>%1 Problem Template</translation>
+    </message>
+    <message>
+        <source>MathML Presentation</source>
+        <translation>MathML Presentation</translation>
+    </message>
+    <message>
+        <source>All %1 Files</source>
+        <translation>All %1 Files</translation>
+    </message>
+    <message>
+        <source>All Files</source>
+        <translation>All Files</translation>
+    </message>
+    <message>
+        <source>%1 Features</source>
+        <comment>NOTE: %1 represents the program&apos;s name.</comment>
+        <translation>%1 Features</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>Unnamed Exam</source>
+        <translation>Unnamed Exam</translation>
+    </message>
+    <message>
+        <source>Unnamed Template</source>
+        <translation>Unnamed Template</translation>
     </message>
 </context>
 <context>
@@ -612,6 +675,100 @@ while a test is being taken.</translation>
     </message>
 </context>
 <context>
+    <name>DocumentTransfer</name>
+    <message>
+        <source>The address is not complete.</source>
+        <translation>The address is not complete.</translation>
+    </message>
+</context>
+<context>
+    <name>EnabledFeaturesDialog</name>
+    <message>
+        <source>Enabled Features</source>
+        <translation>Enabled Features</translation>
+    </message>
+    <message>
+        <source>Usage levels</source>
+        <translation>Usage levels</translation>
+    </message>
+    <message>
+        <source>All features</source>
+        <translation>All features</translation>
+    </message>
+    <message>
+        <source>Neither show steps nor explanations</source>
+        <translation>Neither show steps nor explanations</translation>
+    </message>
+    <message>
+        <source>Do not show final solution</source>
+        <translation>Do not show final solution</translation>
+    </message>
+    <message>
+        <source>Disable &apos;Transformation&apos; menu</source>
+        <extracomment>NOTE: Make sure that &apos;Transformation&apos; is translated the same way as it was in the MENU Context</extracomment>
+        <translation>Disable &apos;Transformation&apos; menu</translation>
+    </message>
+    <message>
+        <source>Other options</source>
+        <extracomment>NOTE: Title for the &quot;other options&quot; group of options.</extracomment>
+        <translation>Other options</translation>
+    </message>
+    <message>
+        <source>Enable saving files</source>
+        <translation>Enable saving files</translation>
+    </message>
+    <message>
+        <source>Enable printing</source>
+        <translation>Enable printing</translation>
+    </message>
+    <message>
+        <source>Enable saving settings</source>
+        <translation>Enable saving settings</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+</context>
+<context>
+    <name>ExamGradeReportEmail</name>
+    <message>
+        <source>Teacher:</source>
+        <translation>Teacher:</translation>
+    </message>
+    <message>
+        <source>Exam:</source>
+        <translation>Exam:</translation>
+    </message>
+    <message>
+        <source>File name:</source>
+        <translation>File name:</translation>
+    </message>
+    <message>
+        <source>Student:</source>
+        <translation>Student:</translation>
+    </message>
+    <message>
+        <source>Student score:</source>
+        <translation>Student score:</translation>
+    </message>
+    <message>
+        <source>Date of submission:</source>
+        <translation>Date of submission:</translation>
+    </message>
+</context>
+<context>
+    <name>ExamPublisher</name>
+    <message>
+        <source>%1 FTP password for %2@%3</source>
+        <translation>%1 FTP password for %2@%3</translation>
+    </message>
+</context>
+<context>
     <name>ExplainWidget</name>
     <message>
         <source>&amp;Previous</source>
@@ -655,6 +812,72 @@ while a test is being taken.</translation>
     </message>
 </context>
 <context>
+    <name>ExplanationAuxiliary</name>
+    <message>
+        <source>&lt;p&gt;In this &lt;a href = &quot;#TERM&quot;&gt;term&lt;/a&gt; we need to transform&lt;/p&gt;&lt;p&gt;some unlike &lt;a href = &quot;#FACTOR_NOUN&quot;&gt;factors&lt;/a&gt; into &lt;a href = &quot;#LIKE_FACTORS&quot;&gt;like factors&lt;/a&gt;&lt;/p&gt;&lt;p&gt;by applying one or more of the following transformations:&lt;/p&gt;&lt;p&gt;%1,&lt;/p&gt;&lt;p&gt;%2,&lt;/p&gt;&lt;p&gt;%3,&lt;/p&gt;&lt;p&gt;or by rearranging factors within some of the terms.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;In this &lt;a href = &quot;#TERM&quot;&gt;term&lt;/a&gt; we need to transform&lt;/p&gt;&lt;p&gt;some unlike &lt;a href = &quot;#FACTOR_NOUN&quot;&gt;factors&lt;/a&gt; into &lt;a href = &quot;#LIKE_FACTORS&quot;&gt;like factors&lt;/a&gt;&lt;/p&gt;&lt;p&gt;by applying one or more of the following transformations:&lt;/p&gt;&lt;p&gt;%1,&lt;/p&gt;&lt;p&gt;%2,&lt;/p&gt;&lt;p&gt;%3,&lt;/p&gt;&lt;p&gt;or by rearranging factors within some of the terms.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The following are such factors:&lt;/p&gt;</source>
+        <translation>&lt;p&gt;The following are such factors:&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In this &lt;a href = &quot;#EXPRESSION&quot;&gt;expression&lt;/a&gt; we need to transform&lt;/p&gt;&lt;p&gt;some unlike &lt;a href = &quot;#TERM&quot;&gt;terms&lt;/a&gt; into &lt;a href = &quot;#LIKE_TERMS&quot;&gt;like terms&lt;/a&gt;&lt;/p&gt;&lt;p&gt;by applying one or more of the following transformations:&lt;/p&gt;&lt;p&gt;%1,&lt;/p&gt;&lt;p&gt;%2,&lt;/p&gt;&lt;p&gt;%3,&lt;/p&gt;&lt;p&gt;or by rearranging factors within some of the terms.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;In this &lt;a href = &quot;#EXPRESSION&quot;&gt;expression&lt;/a&gt; we need to transform&lt;/p&gt;&lt;p&gt;some unlike &lt;a href = &quot;#TERM&quot;&gt;terms&lt;/a&gt; into &lt;a href = &quot;#LIKE_TERMS&quot;&gt;like terms&lt;/a&gt;&lt;/p&gt;&lt;p&gt;by applying one or more of the following transformations:&lt;/p&gt;&lt;p&gt;%1,&lt;/p&gt;&lt;p&gt;%2,&lt;/p&gt;&lt;p&gt;%3,&lt;/p&gt;&lt;p&gt;or by rearranging factors within some of the terms.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The following are such terms:&lt;/p&gt;</source>
+        <translation>&lt;p&gt;The following are such terms:&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;We need to get rid of &lt;a href = &quot;#EXPRESSION&quot;&gt;expression&lt;/a&gt; parentheses.&lt;/p&gt;&lt;p&gt;If there is a negative sign in front of it,&lt;/p&gt;&lt;p&gt;each &lt;a href = &quot;#TERM&quot;&gt;term&lt;/a&gt; within the expression changes sign.&lt;/p&gt;&lt;p&gt;Otherwise, the expression remains unchanged.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;We need to get rid of &lt;a href = &quot;#EXPRESSION&quot;&gt;expression&lt;/a&gt; parentheses.&lt;/p&gt;&lt;p&gt;If there is a negative sign in front of it,&lt;/p&gt;&lt;p&gt;each &lt;a href = &quot;#TERM&quot;&gt;term&lt;/a&gt; within the expression changes sign.&lt;/p&gt;&lt;p&gt;Otherwise, the expression remains unchanged.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In our example, there are no negative expressions.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;In our example, there are no negative expressions.&lt;/p&gt;</translation>
+    </message>
+    <message numerus="yes">
+        <source>&lt;p&gt;In our example, the following %n terms will change sign:&lt;/p&gt;</source>
+        <translation>
+            <numerusform>&lt;p&gt;In our example, the following %n terms will change sign:&lt;/p&gt;</numerusform>
+            <numerusform>&lt;p&gt;In our example, the following %n terms will change sign:&lt;/p&gt;</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ExplanationCheckSolution</name>
+    <message>
+        <source>&lt;p&gt;In order to &lt;a href = &quot;#CHECK&quot;&gt;check&lt;/a&gt; the solution,&lt;/p&gt;&lt;p&gt;we first need to substitute it into the original &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;In our example, %1 will be replaced by %2.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is the name of the variable and %2 the value of the variable.</comment>
+        <translation>&lt;p&gt;In order to &lt;a href = &quot;#CHECK&quot;&gt;check&lt;/a&gt; the solution,&lt;/p&gt;&lt;p&gt;we first need to substitute it into the original &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;In our example, %1 will be replaced by %2.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In order to &lt;a href = &quot;#CHECK&quot;&gt;check&lt;/a&gt; the solution,&lt;/p&gt;&lt;p&gt;we first need to substitute it into the original system.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;In order to &lt;a href = &quot;#CHECK&quot;&gt;check&lt;/a&gt; the solution,&lt;/p&gt;&lt;p&gt;we first need to substitute it into the original system.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In our example, &lt;a href = &quot;#VARIABLE&quot;&gt;variable&lt;/a&gt; %1 will be replace by %2&lt;/p&gt;&lt;p&gt;and variable %3 will be replace by %4.&lt;/p&gt;</source>
+        <comment>NOTE: %1 and %3 are the name of variables and %2 and %4 the value of those variables.</comment>
+        <translation>&lt;p&gt;In our example, &lt;a href = &quot;#VARIABLE&quot;&gt;variable&lt;/a&gt; %1 will be replace by %2&lt;/p&gt;&lt;p&gt;and variable %3 will be replace by %4.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In our example, &lt;a href = &quot;#VARIABLE&quot;&gt;variable&lt;/a&gt; %1 will be replace by %2,&lt;/p&gt;&lt;p&gt;variable %3 will be replaced by %4 and&lt;/p&gt;&lt;p&gt;variable %5 will be replaced by %6.&lt;/p&gt;</source>
+        <comment>NOTE: %1, %3 and %5 are the name of variables and %2, %4 and %6 the value of those variables.</comment>
+        <translation>&lt;p&gt;In our example, &lt;a href = &quot;#VARIABLE&quot;&gt;variable&lt;/a&gt; %1 will be replace by %2,&lt;/p&gt;&lt;p&gt;variable %3 will be replaced by %4 and&lt;/p&gt;&lt;p&gt;variable %5 will be replaced by %6.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Multiple solutions need to be &lt;a href = &quot;#CHECK&quot;&gt;checked&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;In order to check %1,&lt;/p&gt;&lt;p&gt;we first need to substitute it into the original &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;In our example, &lt;a href = &quot;#VARIABLE&quot;&gt;variable&lt;/a&gt; %2 will be replaced by %3.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is a phrase like &apos;the first solution&apos;, translated in context &apos;ExplanationGeneral&apos;. %2 is the name of the variable and %3 is the value of the variable.</comment>
+        <translation>&lt;p&gt;Multiple solutions need to be &lt;a href = &quot;#CHECK&quot;&gt;checked&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;In order to check %1,&lt;/p&gt;&lt;p&gt;we first need to substitute it into the original &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;In our example, &lt;a href = &quot;#VARIABLE&quot;&gt;variable&lt;/a&gt; %2 will be replaced by %3.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In order to &lt;a href = &quot;#CHECK&quot;&gt;check&lt;/a&gt; which solution intervals are valid,&lt;/p&gt;&lt;p&gt;we first need to choose a value from the leftmost interval&lt;/p&gt;&lt;p&gt;and substitute it in the original &lt;a href = &quot;#INEQUALITY&quot;&gt;inequality&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;In our example, &lt;a href = &quot;#VARIABLE&quot;&gt;variable&lt;/a&gt; %1 will be replaced by %2.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is the name of the variable and %2 is the value of the variable.</comment>
+        <translation>&lt;p&gt;In order to &lt;a href = &quot;#CHECK&quot;&gt;check&lt;/a&gt; which solution intervals are valid,&lt;/p&gt;&lt;p&gt;we first need to choose a value from the leftmost interval&lt;/p&gt;&lt;p&gt;and substitute it in the original &lt;a href = &quot;#INEQUALITY&quot;&gt;inequality&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;In our example, &lt;a href = &quot;#VARIABLE&quot;&gt;variable&lt;/a&gt; %1 will be replaced by %2.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
     <name>ExplanationConvert</name>
     <message>
         <source>&lt;p&gt;%1 is an irrational number.&lt;/p&gt;&lt;p&gt;Therefore, it has infinitely many decimal places.&lt;/p&gt;&lt;p&gt;Since we can not write all of them,&lt;/p&gt;&lt;p&gt;we approximate its real value&lt;/p&gt;&lt;p&gt;using 8 decimal places.&lt;/p&gt;&lt;p&gt;That is why we substitute %2 for %3.&lt;/p&gt;</source>
@@ -682,6 +905,595 @@ while a test is being taken.</translation>
     <message>
         <source>&lt;p&gt;Since the right side of this &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt; is equal to zero,&lt;/p&gt;&lt;p&gt;we can get rid of the &lt;a href = &quot;#DENOMINATOR&quot;&gt;denominator&lt;a/&gt;&lt;/p&gt;&lt;p&gt;on the left side.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Since the right side of this &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt; is equal to zero,&lt;/p&gt;&lt;p&gt;we can get rid of the &lt;a href = &quot;#DENOMINATOR&quot;&gt;denominator&lt;a/&gt;&lt;/p&gt;&lt;p&gt;on the left side.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In order to &lt;a href = &quot;#SOLVE&quot;&gt;solve&lt;/a&gt; this &lt;a href = &quot;#RADICAL_EQUATION&quot;&gt;radical equation&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we need to isolate the most &lt;a href = &quot;#COMPLEX_NUMBER&quot;&gt;complex&lt;/a&gt; &lt;a href = &quot;#RADICAL&quot;&gt;radical&lt;/a&gt;.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;In order to &lt;a href = &quot;#SOLVE&quot;&gt;solve&lt;/a&gt; this &lt;a href = &quot;#RADICAL_EQUATION&quot;&gt;radical equation&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we need to isolate the most &lt;a href = &quot;#COMPLEX_NUMBER&quot;&gt;complex&lt;/a&gt; &lt;a href = &quot;#RADICAL&quot;&gt;radical&lt;/a&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In order to &lt;a href = &quot;#SOLVE&quot;&gt;solve&lt;/a&gt; this &lt;a href = &quot;#NON_LINEAR&quot;&gt;non-linear equation&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we need to move all the &lt;a href = &quot;#TERM&quot;&gt;terms&lt;/a&gt; to the left side.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;In order to &lt;a href = &quot;#SOLVE&quot;&gt;solve&lt;/a&gt; this &lt;a href = &quot;#NON_LINEAR&quot;&gt;non-linear equation&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we need to move all the &lt;a href = &quot;#TERM&quot;&gt;terms&lt;/a&gt; to the left side.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In order to &lt;a href = &quot;#SOLVE&quot;&gt;solve&lt;/a&gt; a system of &lt;a href = &quot;#EQUATION&quot;&gt;equations&lt;/a&gt;&lt;/p&gt;&lt;p&gt;by using the elimination method,&lt;/p&gt;&lt;p&gt;we need to group all the &lt;a href = &quot;#VARIABLE&quot;&gt;variable&lt;/a&gt; &lt;a href = &quot;#TERM&quot;&gt;terms&lt;/a&gt; on one side,&lt;/p&gt;&lt;p&gt;and all the &lt;a href = &quot;#CONSTANT&quot;&gt;constant&lt;/a&gt; terms&lt;/p&gt;&lt;p&gt;on the other side of the equation.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;In order to &lt;a href = &quot;#SOLVE&quot;&gt;solve&lt;/a&gt; a system of &lt;a href = &quot;#EQUATION&quot;&gt;equations&lt;/a&gt;&lt;/p&gt;&lt;p&gt;by using the elimination method,&lt;/p&gt;&lt;p&gt;we need to group all the &lt;a href = &quot;#VARIABLE&quot;&gt;variable&lt;/a&gt; &lt;a href = &quot;#TERM&quot;&gt;terms&lt;/a&gt; on one side,&lt;/p&gt;&lt;p&gt;and all the &lt;a href = &quot;#CONSTANT&quot;&gt;constant&lt;/a&gt; terms&lt;/p&gt;&lt;p&gt;on the other side of the equation.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In order to bring this &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt; to &lt;a href = &quot;#GRAPHABLE_FORM&quot;&gt;graphable form&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we need to move all the &lt;a href = &quot;#TERM&quot;&gt;terms&lt;/a&gt; to the left side.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;In order to bring this &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt; to &lt;a href = &quot;#GRAPHABLE_FORM&quot;&gt;graphable form&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we need to move all the &lt;a href = &quot;#TERM&quot;&gt;terms&lt;/a&gt; to the left side.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In order to bring this &lt;a href = &quot;#INEQUALITY&quot;&gt;inequality&lt;/a&gt; to &lt;a href = &quot;#GRAPHABLE_FORM&quot;&gt;graphable form&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we need to move all the &lt;a href = &quot;#TERM&quot;&gt;terms&lt;/a&gt; to the left side.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;In order to bring this &lt;a href = &quot;#INEQUALITY&quot;&gt;inequality&lt;/a&gt; to &lt;a href = &quot;#GRAPHABLE_FORM&quot;&gt;graphable form&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we need to move all the &lt;a href = &quot;#TERM&quot;&gt;terms&lt;/a&gt; to the left side.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In order to &lt;a href = &quot;#SOLVE&quot;&gt;solve&lt;/a&gt; this &lt;a href = &quot;#LINEAR&quot;&gt;linear equation&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we need to group all the &lt;a href = &quot;#VARIABLE&quot;&gt;variable&lt;/a&gt; &lt;a href = &quot;#TERM&quot;&gt;terms&lt;/a&gt; on one side,&lt;/p&gt;&lt;p&gt;and all the &lt;a href = &quot;#CONSTANT&quot;&gt;constant&lt;/a&gt; terms on the other side&lt;/p&gt;&lt;p&gt;of the equation.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;In order to &lt;a href = &quot;#SOLVE&quot;&gt;solve&lt;/a&gt; this &lt;a href = &quot;#LINEAR&quot;&gt;linear equation&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we need to group all the &lt;a href = &quot;#VARIABLE&quot;&gt;variable&lt;/a&gt; &lt;a href = &quot;#TERM&quot;&gt;terms&lt;/a&gt; on one side,&lt;/p&gt;&lt;p&gt;and all the &lt;a href = &quot;#CONSTANT&quot;&gt;constant&lt;/a&gt; terms on the other side&lt;/p&gt;&lt;p&gt;of the equation.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In order to &lt;a href = &quot;#SOLVE&quot;&gt;solve&lt;/a&gt; this &lt;a href = &quot;#LINEAR&quot;&gt;linear&lt;/a&gt; &lt;a href = &quot;#INEQUALITY&quot;&gt;inequality&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we need to group all the &lt;a href = &quot;#VARIABLE&quot;&gt;variable&lt;/a&gt; &lt;a href = &quot;#TERM&quot;&gt;terms&lt;/a&gt; on one side,&lt;/p&gt;&lt;p&gt;and all the &lt;a href = &quot;#CONSTANT&quot;&gt;constant&lt;/a&gt; terms on the other side&lt;/p&gt;&lt;p&gt;of the inequality.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;In order to &lt;a href = &quot;#SOLVE&quot;&gt;solve&lt;/a&gt; this &lt;a href = &quot;#LINEAR&quot;&gt;linear&lt;/a&gt; &lt;a href = &quot;#INEQUALITY&quot;&gt;inequality&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we need to group all the &lt;a href = &quot;#VARIABLE&quot;&gt;variable&lt;/a&gt; &lt;a href = &quot;#TERM&quot;&gt;terms&lt;/a&gt; on one side,&lt;/p&gt;&lt;p&gt;and all the &lt;a href = &quot;#CONSTANT&quot;&gt;constant&lt;/a&gt; terms on the other side&lt;/p&gt;&lt;p&gt;of the inequality.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt; - %n terms %2 will be moved to the right side.&lt;/p&gt;</source>
+        <translation>&lt;p&gt; - %n terms %2 will be moved to the right side.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt; - %n terms %2 will be moved to the left side.&lt;/p&gt;</source>
+        <translation>&lt;p&gt; - %n terms %2 will be moved to the left side.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Notice that a term changes sign when it &apos;moves&apos;&lt;/p&gt;&lt;p&gt;from one side of the equation to the other.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Notice that a term changes sign when it &apos;moves&apos;&lt;/p&gt;&lt;p&gt;from one side of the equation to the other.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Notice that a term changes sign when it &apos;moves&apos;&lt;/p&gt;&lt;p&gt;from one side of the inequality to the other.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Notice that a term changes sign when it &apos;moves&apos;&lt;/p&gt;&lt;p&gt;from one side of the inequality to the other.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;We need to remove equivalent &lt;a href = &quot;#TERM&quot;&gt;terms&lt;/a&gt;&lt;/p&gt;&lt;p&gt;that are found on both sides of this &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt;.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;We need to remove equivalent &lt;a href = &quot;#TERM&quot;&gt;terms&lt;/a&gt;&lt;/p&gt;&lt;p&gt;that are found on both sides of this &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;We need to remove equivalent &lt;a href = &quot;#TERM&quot;&gt;terms&lt;/a&gt;&lt;/p&gt;&lt;p&gt;that are found on both sides of this &lt;a href = &quot;#INEQUALITY&quot;&gt;inequality&lt;/a&gt;.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;We need to remove equivalent &lt;a href = &quot;#TERM&quot;&gt;terms&lt;/a&gt;&lt;/p&gt;&lt;p&gt;that are found on both sides of this &lt;a href = &quot;#INEQUALITY&quot;&gt;inequality&lt;/a&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message numerus="yes">
+        <source>&lt;p&gt;In our example, there are %n such terms:&lt;/p&gt;</source>
+        <comment>NOTE: %n is the number of terms.</comment>
+        <translation>
+            <numerusform>&lt;p&gt;In our example, there are %n such terms:&lt;/p&gt;</numerusform>
+            <numerusform>&lt;p&gt;In our example, there are %n such terms:&lt;/p&gt;</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;We need to get rid of all the &lt;a href = &quot;#DENOMINATOR&quot;&gt;denominators&lt;/a&gt;&lt;/p&gt;&lt;p&gt;in this &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt;.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;We need to get rid of all the &lt;a href = &quot;#DENOMINATOR&quot;&gt;denominators&lt;/a&gt;&lt;/p&gt;&lt;p&gt;in this &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In an &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt;, the &lt;a href = &quot;#VARIABLE&quot;&gt;variable&lt;/a&gt; &lt;a href = &quot;#TERM&quot;&gt;term&lt;/a&gt;&lt;/p&gt;&lt;p&gt;is commonly written on the left side.&lt;/p&gt;&lt;p&gt;This can be done by switching the sides of the equation.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;In an &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt;, the &lt;a href = &quot;#VARIABLE&quot;&gt;variable&lt;/a&gt; &lt;a href = &quot;#TERM&quot;&gt;term&lt;/a&gt;&lt;/p&gt;&lt;p&gt;is commonly written on the left side.&lt;/p&gt;&lt;p&gt;This can be done by switching the sides of the equation.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In an &lt;a href = &quot;#INEQUALITY&quot;&gt;inequality&lt;/a&gt;, the &lt;a href = &quot;#VARIABLE&quot;&gt;variable&lt;/a&gt; &lt;a href = &quot;#TERM&quot;&gt;term&lt;/a&gt;&lt;/p&gt;&lt;p&gt;is commonly written on the left side.&lt;/p&gt;&lt;p&gt;This can be done by switching the sides of the inequality.&lt;/p&gt;&lt;p&gt;Notice that the inequality sign has changed.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;In an &lt;a href = &quot;#INEQUALITY&quot;&gt;inequality&lt;/a&gt;, the &lt;a href = &quot;#VARIABLE&quot;&gt;variable&lt;/a&gt; &lt;a href = &quot;#TERM&quot;&gt;term&lt;/a&gt;&lt;/p&gt;&lt;p&gt;is commonly written on the left side.&lt;/p&gt;&lt;p&gt;This can be done by switching the sides of the inequality.&lt;/p&gt;&lt;p&gt;Notice that the inequality sign has changed.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In this &lt;a href = &quot;#LINEAR&quot;&gt;linear equation&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we need to isolate the &lt;a href = &quot;#VARIABLE&quot;&gt;variable&lt;/a&gt; on the left side.&lt;/p&gt;&lt;p&gt;The first step in this procedure&lt;/p&gt;&lt;p&gt;consists of &lt;a href = &quot;#FACTOR_VERB&quot;&gt;factoring&lt;/a&gt;&lt;/p&gt;&lt;p&gt;the left side of the equation.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;In this &lt;a href = &quot;#LINEAR&quot;&gt;linear equation&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we need to isolate the &lt;a href = &quot;#VARIABLE&quot;&gt;variable&lt;/a&gt; on the left side.&lt;/p&gt;&lt;p&gt;The first step in this procedure&lt;/p&gt;&lt;p&gt;consists of &lt;a href = &quot;#FACTOR_VERB&quot;&gt;factoring&lt;/a&gt;&lt;/p&gt;&lt;p&gt;the left side of the equation.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In this &lt;a href = &quot;#LINEAR_INEQUALITY&quot;&gt;linear inequality&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we need to isolate the &lt;a href = &quot;#VARIABLE&quot;&gt;variable&lt;/a&gt; on the left side.&lt;/p&gt;&lt;p&gt;The first step in this procedure&lt;/p&gt;&lt;p&gt;consists of &lt;a href = &quot;#FACTOR_VERB&quot;&gt;factoring&lt;/a&gt;&lt;/p&gt;&lt;p&gt;the left side of the inequality.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;In this &lt;a href = &quot;#LINEAR_INEQUALITY&quot;&gt;linear inequality&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we need to isolate the &lt;a href = &quot;#VARIABLE&quot;&gt;variable&lt;/a&gt; on the left side.&lt;/p&gt;&lt;p&gt;The first step in this procedure&lt;/p&gt;&lt;p&gt;consists of &lt;a href = &quot;#FACTOR_VERB&quot;&gt;factoring&lt;/a&gt;&lt;/p&gt;&lt;p&gt;the left side of the inequality.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In order to isolate the &lt;a href = &quot;#VARIABLE&quot;&gt;variable&lt;/a&gt;&lt;/p&gt;&lt;p&gt;in this &lt;a href = &quot;#LINEAR&quot;&gt;linear&lt;/a&gt; &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we need to get rid of the &lt;a href = &quot;#COEFFICIENT&quot;&gt;coefficient&lt;/a&gt; that multiplies it.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;In order to isolate the &lt;a href = &quot;#VARIABLE&quot;&gt;variable&lt;/a&gt;&lt;/p&gt;&lt;p&gt;in this &lt;a href = &quot;#LINEAR&quot;&gt;linear&lt;/a&gt; &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we need to get rid of the &lt;a href = &quot;#COEFFICIENT&quot;&gt;coefficient&lt;/a&gt; that multiplies it.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In order to isolate the &lt;a href = &quot;#VARIABLE&quot;&gt;variable&lt;/a&gt;&lt;/p&gt;&lt;p&gt;in this &lt;a href = &quot;#LINEAR&quot;&gt;linear&lt;/a&gt; &lt;a href = &quot;#INEQUALITY&quot;&gt;inequality&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we need to get rid of the &lt;a href = &quot;#COEFFICIENT&quot;&gt;coefficient&lt;/a&gt; that multiplies it.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;In order to isolate the &lt;a href = &quot;#VARIABLE&quot;&gt;variable&lt;/a&gt;&lt;/p&gt;&lt;p&gt;in this &lt;a href = &quot;#LINEAR&quot;&gt;linear&lt;/a&gt; &lt;a href = &quot;#INEQUALITY&quot;&gt;inequality&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we need to get rid of the &lt;a href = &quot;#COEFFICIENT&quot;&gt;coefficient&lt;/a&gt; that multiplies it.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;This can be accomplished&lt;/p&gt;&lt;p&gt;if both sides are divided by %1.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is an expression.</comment>
+        <translation>&lt;p&gt;This can be accomplished&lt;/p&gt;&lt;p&gt;if both sides are divided by %1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Notice that the inequality sign has changed.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Notice that the inequality sign has changed.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In order to make the &lt;a href = &quot;#VARIABLE&quot;&gt;variable&lt;/a&gt; positive,&lt;/p&gt;&lt;p&gt;we need to change the signs&lt;/p&gt;&lt;p&gt;of both sides of the &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt;.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;In order to make the &lt;a href = &quot;#VARIABLE&quot;&gt;variable&lt;/a&gt; positive,&lt;/p&gt;&lt;p&gt;we need to change the signs&lt;/p&gt;&lt;p&gt;of both sides of the &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In order to make the &lt;a href = &quot;#VARIABLE&quot;&gt;variable&lt;/a&gt; positive,&lt;/p&gt;&lt;p&gt;we need to change the signs&lt;/p&gt;&lt;p&gt;of both sides of the &lt;a href = &quot;#INEQUALITY&quot;&gt;inequality&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;Notice that the inequality sign has changed.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;In order to make the &lt;a href = &quot;#VARIABLE&quot;&gt;variable&lt;/a&gt; positive,&lt;/p&gt;&lt;p&gt;we need to change the signs&lt;/p&gt;&lt;p&gt;of both sides of the &lt;a href = &quot;#INEQUALITY&quot;&gt;inequality&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;Notice that the inequality sign has changed.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;These %n points determine %2 intervals on the number &lt;a href = &quot;#LINE&quot;&gt;line&lt;/a&gt;.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;These %n points determine %2 intervals on the number &lt;a href = &quot;#LINE&quot;&gt;line&lt;/a&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In order to solve this &lt;a href = &quot;#NONLINEAR_INEQUALITY&quot;&gt;non-linear inequality&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we will apply the zero product theorem.&lt;/p&gt;&lt;p&gt;That means that each &lt;a href = &quot;#VARIABLE&quot;&gt;variable&lt;/a&gt; &lt;a href = &quot;#FACTOR_NOUN&quot;&gt;factor&lt;/a&gt;&lt;/p&gt;&lt;p&gt;in the original inequality&lt;/p&gt;&lt;p&gt;needs to be set to zero.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;In order to solve this &lt;a href = &quot;#NONLINEAR_INEQUALITY&quot;&gt;non-linear inequality&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we will apply the zero product theorem.&lt;/p&gt;&lt;p&gt;That means that each &lt;a href = &quot;#VARIABLE&quot;&gt;variable&lt;/a&gt; &lt;a href = &quot;#FACTOR_NOUN&quot;&gt;factor&lt;/a&gt;&lt;/p&gt;&lt;p&gt;in the original inequality&lt;/p&gt;&lt;p&gt;needs to be set to zero.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;After these equations are solved,&lt;/p&gt;&lt;p&gt;we can determine the solution intervals&lt;/p&gt;&lt;p&gt;of the original inequality.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;After these equations are solved,&lt;/p&gt;&lt;p&gt;we can determine the solution intervals&lt;/p&gt;&lt;p&gt;of the original inequality.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In our example, that will produce&lt;/p&gt;&lt;p&gt;one new equation that can be solved.&lt;/p&gt;&lt;p&gt;After this equation is solved,&lt;/p&gt;&lt;p&gt;we can determine the solution intervals&lt;/p&gt;&lt;p&gt;of the original inequality.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;In our example, that will produce&lt;/p&gt;&lt;p&gt;one new equation that can be solved.&lt;/p&gt;&lt;p&gt;After this equation is solved,&lt;/p&gt;&lt;p&gt;we can determine the solution intervals&lt;/p&gt;&lt;p&gt;of the original inequality.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In order to solve this &lt;a href = &quot;#NON_LINEAR&quot;&gt;non-linear&lt;/a&gt; &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we will apply the zero product theorem.&lt;/p&gt;&lt;p&gt;That means that each &lt;a href = &quot;#VARIABLE&quot;&gt;variable&lt;/a&gt; &lt;a href = &quot;#FACTOR_NOUN&quot;&gt;factor&lt;/a&gt;&lt;/p&gt;&lt;p&gt;in the original equation&lt;/p&gt;&lt;p&gt;needs to be set to zero.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;In order to solve this &lt;a href = &quot;#NON_LINEAR&quot;&gt;non-linear&lt;/a&gt; &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we will apply the zero product theorem.&lt;/p&gt;&lt;p&gt;That means that each &lt;a href = &quot;#VARIABLE&quot;&gt;variable&lt;/a&gt; &lt;a href = &quot;#FACTOR_NOUN&quot;&gt;factor&lt;/a&gt;&lt;/p&gt;&lt;p&gt;in the original equation&lt;/p&gt;&lt;p&gt;needs to be set to zero.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In this &lt;a href = &quot;#NON_LINEAR&quot;&gt;non-linear&lt;/a&gt; &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;the &lt;a href = &quot;#VARIABLE&quot;&gt;variable&lt;/a&gt; needs to be isolated.&lt;/p&gt;&lt;p&gt;This is accomplished&lt;/p&gt;&lt;p&gt;when both sides are &lt;a href = &quot;#EXPONENTIATE&quot;&gt;exponentiated&lt;/a&gt;&lt;/p&gt;&lt;p&gt;by the &lt;a href = &quot;#RECIPROCAL&quot;&gt;reciprocal&lt;/a&gt; of the variable&apos;s &lt;a href = &quot;#EXPONENT&quot;&gt;exponent&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;which in our example, is equal to %1.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is an expression.</comment>
+        <translation>&lt;p&gt;In this &lt;a href = &quot;#NON_LINEAR&quot;&gt;non-linear&lt;/a&gt; &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;the &lt;a href = &quot;#VARIABLE&quot;&gt;variable&lt;/a&gt; needs to be isolated.&lt;/p&gt;&lt;p&gt;This is accomplished&lt;/p&gt;&lt;p&gt;when both sides are &lt;a href = &quot;#EXPONENTIATE&quot;&gt;exponentiated&lt;/a&gt;&lt;/p&gt;&lt;p&gt;by the &lt;a href = &quot;#RECIPROCAL&quot;&gt;reciprocal&lt;/a&gt; of the variable&apos;s &lt;a href = &quot;#EXPONENT&quot;&gt;exponent&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;which in our example, is equal to %1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Notice that since we exponentiated a simplified &lt;a href = &quot;#FRACTION&quot;&gt;fraction&lt;/a&gt;&lt;/p&gt;&lt;p&gt;with an even &lt;a href = &quot;#DENOMINATOR&quot;&gt;denominator&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;two distinct solutions have been created.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Notice that since we exponentiated a simplified &lt;a href = &quot;#FRACTION&quot;&gt;fraction&lt;/a&gt;&lt;/p&gt;&lt;p&gt;with an even &lt;a href = &quot;#DENOMINATOR&quot;&gt;denominator&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;two distinct solutions have been created.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Notice that since we exponentiated a simplified &lt;a href = &quot;#FRACTION&quot;&gt;fraction&lt;/a&gt;&lt;/p&gt;&lt;p&gt;with an even &lt;a href = &quot;#DENOMINATOR&quot;&gt;denominator&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;two solutions should have been created.&lt;/p&gt;&lt;p&gt;However, since we are exponentiating number %1,&lt;/p&gt;&lt;p&gt;only one solution is created.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is &apos;0&apos;.</comment>
+        <translation>&lt;p&gt;Notice that since we exponentiated a simplified &lt;a href = &quot;#FRACTION&quot;&gt;fraction&lt;/a&gt;&lt;/p&gt;&lt;p&gt;with an even &lt;a href = &quot;#DENOMINATOR&quot;&gt;denominator&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;two solutions should have been created.&lt;/p&gt;&lt;p&gt;However, since we are exponentiating number %1,&lt;/p&gt;&lt;p&gt;only one solution is created.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Notice that since we exponentiated a simplified &lt;a href = &quot;#FRACTION&quot;&gt;fraction&lt;/a&gt;&lt;/p&gt;&lt;p&gt;with an odd &lt;a href = &quot;#DENOMINATOR&quot;&gt;denominator&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;only one solution has been created.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Notice that since we exponentiated a simplified &lt;a href = &quot;#FRACTION&quot;&gt;fraction&lt;/a&gt;&lt;/p&gt;&lt;p&gt;with an odd &lt;a href = &quot;#DENOMINATOR&quot;&gt;denominator&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;only one solution has been created.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;This &lt;a href = &quot;#EXPONENTIAL_EQUATION&quot;&gt;exponential equation&lt;/a&gt;&lt;/p&gt;&lt;p&gt;can be rewritten as a non exponential one&lt;/p&gt;&lt;p&gt;because the &lt;a href = &quot;#BASE&quot;&gt;bases&lt;/a&gt; on both sides are equal.&lt;/p&gt;&lt;p&gt;That means &lt;a href = &quot;#EXPONENT&quot;&gt;exponents&lt;/a&gt;&lt;/p&gt;&lt;p&gt;%1 and %2 can now be equated.&lt;/p&gt;</source>
+        <comment>NOTE: %1 and %2 represent the exponents, variable names or numbers.</comment>
+        <translation>&lt;p&gt;This &lt;a href = &quot;#EXPONENTIAL_EQUATION&quot;&gt;exponential equation&lt;/a&gt;&lt;/p&gt;&lt;p&gt;can be rewritten as a non exponential one&lt;/p&gt;&lt;p&gt;because the &lt;a href = &quot;#BASE&quot;&gt;bases&lt;/a&gt; on both sides are equal.&lt;/p&gt;&lt;p&gt;That means &lt;a href = &quot;#EXPONENT&quot;&gt;exponents&lt;/a&gt;&lt;/p&gt;&lt;p&gt;%1 and %2 can now be equated.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;We can get rid of the negative sign on the left side,&lt;/p&gt;&lt;p&gt;since the right side is equal to zero.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;We can get rid of the negative sign on the left side,&lt;/p&gt;&lt;p&gt;since the right side is equal to zero.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>ExplanationEvaluate</name>
+    <message>
+        <source>&lt;p&gt;In this &lt;a href = &quot;#FRACTION&quot;&gt;fraction&lt;/a&gt;, the &lt;a href = &quot;#NUMERATOR&quot;&gt;numerator&lt;/a&gt; %1&lt;/p&gt;&lt;p&gt;has been divided by the &lt;a href = &quot;#DENOMINATOR&quot;&gt;denominator&lt;/a&gt; %2.&lt;/p&gt;</source>
+        <comment>NOTE:%1 represents &apos;a&apos; and %2 &apos;b&apos; in the following equation &apos;a/b&apos;</comment>
+        <translation>&lt;p&gt;In this &lt;a href = &quot;#FRACTION&quot;&gt;fraction&lt;/a&gt;, the &lt;a href = &quot;#NUMERATOR&quot;&gt;numerator&lt;/a&gt; %1&lt;/p&gt;&lt;p&gt;has been divided by the &lt;a href = &quot;#DENOMINATOR&quot;&gt;denominator&lt;/a&gt; %2.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The base %1 has been &lt;a href = &quot;#EXPONENTIATE&quot;&gt;exponentiated&lt;/a&gt;&lt;/p&gt;&lt;p&gt;by the &lt;a href = &quot;#EXPONENT&quot;&gt;exponent&lt;/a&gt; %2.&lt;/p&gt;</source>
+        <comment>NOTE:%1 represents &apos;a&apos; and %2 &apos;b&apos; in the following equation &apos;a^b&apos;</comment>
+        <translation>&lt;p&gt;The base %1 has been &lt;a href = &quot;#EXPONENTIATE&quot;&gt;exponentiated&lt;/a&gt;&lt;/p&gt;&lt;p&gt;by the &lt;a href = &quot;#EXPONENT&quot;&gt;exponent&lt;/a&gt; %2.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>ExplanationExpand</name>
+    <message>
+        <source>&lt;p&gt;We need to arrange this &lt;a href = &quot;#TERM&quot;&gt;term&lt;/a&gt; for expansion.&lt;/p&gt;&lt;p&gt;Commonly, the non-expandable &lt;a href = &quot;#FACTOR_NOUN&quot;&gt;factor&lt;/a&gt; is written first.&lt;/p&gt;&lt;p&gt;In our example, the factor is %1.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;We need to arrange this &lt;a href = &quot;#TERM&quot;&gt;term&lt;/a&gt; for expansion.&lt;/p&gt;&lt;p&gt;Commonly, the non-expandable &lt;a href = &quot;#FACTOR_NOUN&quot;&gt;factor&lt;/a&gt; is written first.&lt;/p&gt;&lt;p&gt;In our example, the factor is %1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;We need to start &lt;a href = &quot;#EXPAND&quot;&gt;expanding&lt;/a&gt; this &lt;a href = &quot;#TERM&quot;&gt;term&lt;/a&gt;&lt;/p&gt;&lt;p&gt;by multiplying its first two &lt;a href = &quot;#FACTOR_NOUN&quot;&gt;factors&lt;/a&gt; (two &lt;a href = &quot;#EXPRESSION&quot;&gt;expressions&lt;/a&gt;).&lt;/p&gt;</source>
+        <translation>&lt;p&gt;We need to start &lt;a href = &quot;#EXPAND&quot;&gt;expanding&lt;/a&gt; this &lt;a href = &quot;#TERM&quot;&gt;term&lt;/a&gt;&lt;/p&gt;&lt;p&gt;by multiplying its first two &lt;a href = &quot;#FACTOR_NOUN&quot;&gt;factors&lt;/a&gt; (two &lt;a href = &quot;#EXPRESSION&quot;&gt;expressions&lt;/a&gt;).&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;We need to &lt;a href = &quot;#EXPAND&quot;&gt;expand&lt;/a&gt; this &lt;a href = &quot;#TERM&quot;&gt;term&lt;/a&gt;&lt;/p&gt;&lt;p&gt;by multiplying two &lt;a href = &quot;#EXPRESSION&quot;&gt;expressions&lt;/a&gt;.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;We need to &lt;a href = &quot;#EXPAND&quot;&gt;expand&lt;/a&gt; this &lt;a href = &quot;#TERM&quot;&gt;term&lt;/a&gt;&lt;/p&gt;&lt;p&gt;by multiplying two &lt;a href = &quot;#EXPRESSION&quot;&gt;expressions&lt;/a&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;We need to start &lt;a href= &quot;#EXPAND&quot;&gt;expanding&lt;/a&gt; this &lt;a href = &quot;#TERM&quot;&gt;term&lt;/a&gt;&lt;/p&gt;&lt;p&gt;by multiplying its first two &lt;a href = &quot;#FACTOR_NOUN&quot;&gt;factors&lt;/a&gt;&lt;/p&gt;&lt;p&gt;(a term and an &lt;a href = &quot;#EXPRESSION&quot;&gt;expression&lt;/a&gt;).&lt;/p&gt;</source>
+        <translation>&lt;p&gt;We need to start &lt;a href= &quot;#EXPAND&quot;&gt;expanding&lt;/a&gt; this &lt;a href = &quot;#TERM&quot;&gt;term&lt;/a&gt;&lt;/p&gt;&lt;p&gt;by multiplying its first two &lt;a href = &quot;#FACTOR_NOUN&quot;&gt;factors&lt;/a&gt;&lt;/p&gt;&lt;p&gt;(a term and an &lt;a href = &quot;#EXPRESSION&quot;&gt;expression&lt;/a&gt;).&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;We need to &lt;a href = &quot;#EXPAND&quot;&gt;expand&lt;/a&gt; this &lt;a href = &quot;#TERM&quot;&gt;term&lt;/a&gt;&lt;/p&gt;&lt;p&gt;by multiplying a term and an &lt;a href = &quot;#EXPRESSION&quot;&gt;expression&lt;/a&gt;.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;We need to &lt;a href = &quot;#EXPAND&quot;&gt;expand&lt;/a&gt; this &lt;a href = &quot;#TERM&quot;&gt;term&lt;/a&gt;&lt;/p&gt;&lt;p&gt;by multiplying a term and an &lt;a href = &quot;#EXPRESSION&quot;&gt;expression&lt;/a&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The following &lt;a href = &quot;#PRODUCT&quot;&gt;product&lt;/a&gt; distributive property will be used:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is an expression.</comment>
+        <translation>&lt;p&gt;The following &lt;a href = &quot;#PRODUCT&quot;&gt;product&lt;/a&gt; distributive property will be used:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In our example, the resulting expression&lt;/p&gt;&lt;p&gt;will consist of %1 terms:&lt;/p&gt;</source>
+        <translation>&lt;p&gt;In our example, the resulting expression&lt;/p&gt;&lt;p&gt;will consist of %1 terms:&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;%1 is a product of %2 and %3.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is a phrase like &apos;the first term&apos;, that is translated in context &apos;ExplanationGeneral&apos;. %2 and %3 are expression containing the factors to be multiplied.</comment>
+        <translation>&lt;p&gt;%1 is a product of %2 and %3.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;We need to &lt;a href = &quot;#SQUARE&quot;&gt;square&lt;/a&gt; a &lt;a href = &quot;#BINOMIAL&quot;&gt;binomial&lt;/a&gt;.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;We need to &lt;a href = &quot;#SQUARE&quot;&gt;square&lt;/a&gt; a &lt;a href = &quot;#BINOMIAL&quot;&gt;binomial&lt;/a&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;We need to &lt;a href = &quot;#CUBE&quot;&gt;cube&lt;/a&gt; a &lt;a href = &quot;#BINOMIAL&quot;&gt;binomial&lt;/a&gt;.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;We need to &lt;a href = &quot;#CUBE&quot;&gt;cube&lt;/a&gt; a &lt;a href = &quot;#BINOMIAL&quot;&gt;binomial&lt;/a&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;We need to &lt;a href = &quot;#EXPONENT&quot;&gt;exponentiate&lt;/a&gt; the &lt;a href = &quot;#BINOMIAL&quot;&gt;binomial&lt;/a&gt;.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;We need to &lt;a href = &quot;#EXPONENT&quot;&gt;exponentiate&lt;/a&gt; the &lt;a href = &quot;#BINOMIAL&quot;&gt;binomial&lt;/a&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In our example,&lt;/p&gt;&lt;p&gt;%1 base %2 will be repeated as a factor once.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;In our example,&lt;/p&gt;&lt;p&gt;%1 base %2 will be repeated as a factor once.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In our example,&lt;/p&gt;&lt;p&gt;%1 base %2 will be repeated as a factor twice.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;In our example,&lt;/p&gt;&lt;p&gt;%1 base %2 will be repeated as a factor twice.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In our example,&lt;/p&gt;&lt;p&gt;%1 base %2 will be repeated as a factor three times.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;In our example,&lt;/p&gt;&lt;p&gt;%1 base %2 will be repeated as a factor three times.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In our example,&lt;/p&gt;&lt;p&gt;%1 base %2 will be repeated as a factor four times.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;In our example,&lt;/p&gt;&lt;p&gt;%1 base %2 will be repeated as a factor four times.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In our example,&lt;/p&gt;&lt;p&gt;%1 base %2 will be repeated as a factor five times.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;In our example,&lt;/p&gt;&lt;p&gt;%1 base %2 will be repeated as a factor five times.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In our example,&lt;/p&gt;&lt;p&gt;%1 base %2 will be repeated as a factor six times.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;In our example,&lt;/p&gt;&lt;p&gt;%1 base %2 will be repeated as a factor six times.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In our example,&lt;/p&gt;&lt;p&gt;%1 base %2 will be repeated as a factor seven times.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;In our example,&lt;/p&gt;&lt;p&gt;%1 base %2 will be repeated as a factor seven times.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In our example,&lt;/p&gt;&lt;p&gt;%1 base %2 will be repeated as a factor eight times.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;In our example,&lt;/p&gt;&lt;p&gt;%1 base %2 will be repeated as a factor eight times.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In our example,&lt;/p&gt;&lt;p&gt;%1 base %2 will be repeated as a factor nine times.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;In our example,&lt;/p&gt;&lt;p&gt;%1 base %2 will be repeated as a factor nine times.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In our example,&lt;/p&gt;&lt;p&gt;%1 base %2 will be repeated as a factor %3 times.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;In our example,&lt;/p&gt;&lt;p&gt;%1 base %2 will be repeated as a factor %3 times.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;We need to &lt;a href = &quot;#EXPAND&quot;&gt;expand&lt;/a&gt; a &lt;a href = &quot;#FACTOR_NOUN&quot;&gt;factor&lt;/a&gt;&lt;/p&gt;&lt;p&gt;in which the &lt;a href = &quot;#BASE&quot;&gt;base&lt;/a&gt; is an &lt;a href = &quot;#EXPRESSION&quot;&gt;expression&lt;/a&gt;&lt;/p&gt;&lt;p&gt;with more than two &lt;a href = &quot;#TERM&quot;&gt;terms&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;First, we write the base as a factor&lt;/p&gt;&lt;p&gt;as many times as its &lt;a href = &quot;#EXPONENT&quot;&gt;exponents&lt;/a&gt;.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;We need to &lt;a href = &quot;#EXPAND&quot;&gt;expand&lt;/a&gt; a &lt;a href = &quot;#FACTOR_NOUN&quot;&gt;factor&lt;/a&gt;&lt;/p&gt;&lt;p&gt;in which the &lt;a href = &quot;#BASE&quot;&gt;base&lt;/a&gt; is an &lt;a href = &quot;#EXPRESSION&quot;&gt;expression&lt;/a&gt;&lt;/p&gt;&lt;p&gt;with more than two &lt;a href = &quot;#TERM&quot;&gt;terms&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;First, we write the base as a factor&lt;/p&gt;&lt;p&gt;as many times as its &lt;a href = &quot;#EXPONENT&quot;&gt;exponents&lt;/a&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In order to multiply these &lt;a href = &quot;#POLYNOMIAL&quot;&gt;polynomials&lt;/a&gt; faster,&lt;/p&gt;&lt;p&gt;we can apply the difference of two &lt;a href = &quot;#SQUARE&quot;&gt;squares&lt;/a&gt; rule:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</source>
+        <comment>NOTE: %1 represents the following identity &apos;A^2 - B^2 = (A - B)*(A + B)&apos;</comment>
+        <translation>&lt;p&gt;In order to multiply these &lt;a href = &quot;#POLYNOMIAL&quot;&gt;polynomials&lt;/a&gt; faster,&lt;/p&gt;&lt;p&gt;we can apply the difference of two &lt;a href = &quot;#SQUARE&quot;&gt;squares&lt;/a&gt; rule:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>ExplanationFactorize</name>
+    <message>
+        <source>&lt;p&gt;%1 Prime number %2 goes into %3 %4 times.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is just an empty space, please do not remove it. %2 and %3 are number expressions and %4 is a number counting the times that %2 goes into %3.</comment>
+        <translation>&lt;p&gt;%1 Prime number %2 goes into %3 %4 times.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In order to &lt;a href = &quot;#FACTOR_VERB&quot;&gt;factor&lt;/a&gt; an &lt;a href = &quot;#INTEGER&quot;&gt;integer&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we divide it repeatedly&lt;/p&gt;&lt;p&gt;by the ascending sequence of &lt;a href = &quot;#PRIME&quot;&gt;prime&lt;/a&gt; numbers %1&lt;/p&gt;&lt;p&gt;for as long as it remains the &lt;a href = &quot;#DIVIDEND&quot;&gt;dividend&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;The number of times each prime goes into the integer&lt;/p&gt;&lt;p&gt;becomes the &lt;a href = &quot;#EXPONENT&quot;&gt;exponent&lt;/a&gt; of that prime.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is a sequence of numbers like &apos;(1, 3, 5, ...)&apos;</comment>
+        <translation>&lt;p&gt;In order to &lt;a href = &quot;#FACTOR_VERB&quot;&gt;factor&lt;/a&gt; an &lt;a href = &quot;#INTEGER&quot;&gt;integer&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we divide it repeatedly&lt;/p&gt;&lt;p&gt;by the ascending sequence of &lt;a href = &quot;#PRIME&quot;&gt;prime&lt;/a&gt; numbers %1&lt;/p&gt;&lt;p&gt;for as long as it remains the &lt;a href = &quot;#DIVIDEND&quot;&gt;dividend&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;The number of times each prime goes into the integer&lt;/p&gt;&lt;p&gt;becomes the &lt;a href = &quot;#EXPONENT&quot;&gt;exponent&lt;/a&gt; of that prime.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;We need to &lt;a href = &quot;#FACTOR_VERB&quot;&gt;factor&lt;/a&gt; the &lt;a href = &quot;#GREATEST_COMMON_FACTOR&quot;&gt;GCF&lt;/a&gt; (Greatest Common Factor).&lt;/p&gt;&lt;p&gt;The resulting &lt;a href = &quot;#TERM&quot;&gt;term&lt;/a&gt; is a &lt;a href = &quot;#PRODUCT&quot;&gt;product&lt;/a&gt; of the GCF&lt;/p&gt;&lt;p&gt;and the &lt;a href = &quot;#EXPRESSION&quot;&gt;expression&lt;/a&gt; divided by the GCF.&lt;/p&gt;&lt;p&gt;In our example, the GCF is equal to %1.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;We need to &lt;a href = &quot;#FACTOR_VERB&quot;&gt;factor&lt;/a&gt; the &lt;a href = &quot;#GREATEST_COMMON_FACTOR&quot;&gt;GCF&lt;/a&gt; (Greatest Common Factor).&lt;/p&gt;&lt;p&gt;The resulting &lt;a href = &quot;#TERM&quot;&gt;term&lt;/a&gt; is a &lt;a href = &quot;#PRODUCT&quot;&gt;product&lt;/a&gt; of the GCF&lt;/p&gt;&lt;p&gt;and the &lt;a href = &quot;#EXPRESSION&quot;&gt;expression&lt;/a&gt; divided by the GCF.&lt;/p&gt;&lt;p&gt;In our example, the GCF is equal to %1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In order to rewrite this &lt;a href = &quot;#EXPRESSION&quot;&gt;expression&lt;/a&gt; as a complete square,&lt;/p&gt;&lt;p&gt;we need to make the &lt;a href = &quot;#COEFFICIENT&quot;&gt;coefficient&lt;/a&gt; of %1&lt;/p&gt;&lt;p&gt;be equal to %2, by &lt;a href = &quot;#FACTOR_VERB&quot;&gt;factoring&lt;/a&gt; out the actual coefficient.&lt;/p&gt;&lt;p&gt;In our example, coefficient %3 was factored from the expression&lt;/p&gt;&lt;p&gt;containing %4 &lt;a href = &quot;#TERM&quot;&gt;terms&lt;/a&gt;.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is an expression, %2 is &apos;1&apos;, %3 is a sub-expression of %1, and %4 is another expression.</comment>
+        <translation>&lt;p&gt;In order to rewrite this &lt;a href = &quot;#EXPRESSION&quot;&gt;expression&lt;/a&gt; as a complete square,&lt;/p&gt;&lt;p&gt;we need to make the &lt;a href = &quot;#COEFFICIENT&quot;&gt;coefficient&lt;/a&gt; of %1&lt;/p&gt;&lt;p&gt;be equal to %2, by &lt;a href = &quot;#FACTOR_VERB&quot;&gt;factoring&lt;/a&gt; out the actual coefficient.&lt;/p&gt;&lt;p&gt;In our example, coefficient %3 was factored from the expression&lt;/p&gt;&lt;p&gt;containing %4 &lt;a href = &quot;#TERM&quot;&gt;terms&lt;/a&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Before &lt;a href = &quot;#FACTOR_VERB&quot;&gt;factoring&lt;/a&gt; a &lt;a href = &quot;#TRINOMIAL&quot;&gt;trinomial&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we need to arrange its &lt;a href = &quot;#TERM&quot;&gt;terms&lt;/a&gt;&lt;/p&gt;&lt;p&gt;so that &lt;a href = &quot;#DEGREE&quot;&gt;degrees&lt;/a&gt; are in descending order.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Before &lt;a href = &quot;#FACTOR_VERB&quot;&gt;factoring&lt;/a&gt; a &lt;a href = &quot;#TRINOMIAL&quot;&gt;trinomial&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we need to arrange its &lt;a href = &quot;#TERM&quot;&gt;terms&lt;/a&gt;&lt;/p&gt;&lt;p&gt;so that &lt;a href = &quot;#DEGREE&quot;&gt;degrees&lt;/a&gt; are in descending order.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Notice that the leading term has been made positive&lt;/p&gt;&lt;p&gt;by inverting the trinomial&apos;s sign.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Notice that the leading term has been made positive&lt;/p&gt;&lt;p&gt;by inverting the trinomial&apos;s sign.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The leading &lt;a href = &quot;#TERM&quot;&gt;term&lt;/a&gt; has been made positive&lt;/p&gt;&lt;p&gt;by inverting the &lt;a ref = &quot;#TRINOMIAL&quot;&gt;trinomial&apos;s&lt;/a&gt; sign.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;The leading &lt;a href = &quot;#TERM&quot;&gt;term&lt;/a&gt; has been made positive&lt;/p&gt;&lt;p&gt;by inverting the &lt;a ref = &quot;#TRINOMIAL&quot;&gt;trinomial&apos;s&lt;/a&gt; sign.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In order to &lt;a href = &quot;#FACTOR_VERB&quot;&gt;factor&lt;/a&gt; a &lt;a href = &quot;#QUADRATIC&quot;&gt;quadratic&lt;/a&gt; &lt;a href = &quot;#TRINOMIAL&quot;&gt;trinomial&lt;/a&gt;&lt;/p&gt;&lt;p&gt;of the following form:&lt;/p&gt;&lt;p&gt;%1,&lt;/p&gt;&lt;p&gt;we first have to make the &lt;a href = &quot;#SQUARE&quot;&gt;square&lt;/a&gt;&lt;/p&gt;&lt;p&gt;in the first &lt;a href = &quot;#TERM&quot;&gt;term&lt;/a&gt; &lt;a href = &quot;#EXPLICIT_POWER&quot;&gt;explicit&lt;/a&gt;.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is an expression.</comment>
+        <translation>&lt;p&gt;In order to &lt;a href = &quot;#FACTOR_VERB&quot;&gt;factor&lt;/a&gt; a &lt;a href = &quot;#QUADRATIC&quot;&gt;quadratic&lt;/a&gt; &lt;a href = &quot;#TRINOMIAL&quot;&gt;trinomial&lt;/a&gt;&lt;/p&gt;&lt;p&gt;of the following form:&lt;/p&gt;&lt;p&gt;%1,&lt;/p&gt;&lt;p&gt;we first have to make the &lt;a href = &quot;#SQUARE&quot;&gt;square&lt;/a&gt;&lt;/p&gt;&lt;p&gt;in the first &lt;a href = &quot;#TERM&quot;&gt;term&lt;/a&gt; &lt;a href = &quot;#EXPLICIT_POWER&quot;&gt;explicit&lt;/a&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;We need to &lt;a href = &quot;#FACTOR_VERB&quot;&gt;factor&lt;/a&gt; this &lt;a href = &quot;#TRINOMIAL&quot;&gt;trinomial&lt;/a&gt; by grouping.&lt;/p&gt;&lt;p&gt;The first step in this process&lt;/p&gt;&lt;p&gt;consists of splitting the middle &lt;a href = &quot;#TERM&quot;&gt;term&lt;/a&gt; into two terms.&lt;/p&gt;&lt;p&gt;In our example, %1 has been split into %2 and %3.&lt;/p&gt;&lt;p&gt;Notice that now, there is a common &lt;a href = &quot;#FACTOR_NOUN&quot;&gt;factor&lt;/a&gt;&lt;/p&gt;&lt;p&gt;between the first two and the last two terms.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is an expression and %2 and %3 are part of this expression.</comment>
+        <translation>&lt;p&gt;We need to &lt;a href = &quot;#FACTOR_VERB&quot;&gt;factor&lt;/a&gt; this &lt;a href = &quot;#TRINOMIAL&quot;&gt;trinomial&lt;/a&gt; by grouping.&lt;/p&gt;&lt;p&gt;The first step in this process&lt;/p&gt;&lt;p&gt;consists of splitting the middle &lt;a href = &quot;#TERM&quot;&gt;term&lt;/a&gt; into two terms.&lt;/p&gt;&lt;p&gt;In our example, %1 has been split into %2 and %3.&lt;/p&gt;&lt;p&gt;Notice that now, there is a common &lt;a href = &quot;#FACTOR_NOUN&quot;&gt;factor&lt;/a&gt;&lt;/p&gt;&lt;p&gt;between the first two and the last two terms.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;We need to &lt;a href = &quot;#FACTOR_VERB&quot;&gt;factor&lt;/a&gt; this &lt;a href = &quot;#EXPRESSION&quot;&gt;expression&lt;/a&gt;&lt;/p&gt;&lt;p&gt;by applying the difference of two &lt;a href = &quot;#SQUARE&quot;&gt;squares&lt;/a&gt; rule:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;We need to &lt;a href = &quot;#FACTOR_VERB&quot;&gt;factor&lt;/a&gt; this &lt;a href = &quot;#EXPRESSION&quot;&gt;expression&lt;/a&gt;&lt;/p&gt;&lt;p&gt;by applying the difference of two &lt;a href = &quot;#SQUARE&quot;&gt;squares&lt;/a&gt; rule:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;We need to &lt;a href = &quot;#FACTOR_VERB&quot;&gt;factor&lt;/a&gt; this &lt;a href = &quot;#EXPRESSION&quot;&gt;expression&lt;/a&gt;&lt;/p&gt;&lt;p&gt;by applying the difference of two &lt;a href = &quot;#CUBE&quot;&gt;cubes&lt;/a&gt; rule:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;We need to &lt;a href = &quot;#FACTOR_VERB&quot;&gt;factor&lt;/a&gt; this &lt;a href = &quot;#EXPRESSION&quot;&gt;expression&lt;/a&gt;&lt;/p&gt;&lt;p&gt;by applying the difference of two &lt;a href = &quot;#CUBE&quot;&gt;cubes&lt;/a&gt; rule:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;We need to &lt;a href = &quot;#FACTOR_VERB&quot;&gt;factor&lt;/a&gt; this &lt;a href = &quot;#EXPRESSION&quot;&gt;expression&lt;/a&gt;&lt;/p&gt;&lt;p&gt;by applying the sum of two &lt;a href = &quot;#CUBE&quot;&gt;cubes&lt;/a&gt; rule:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;We need to &lt;a href = &quot;#FACTOR_VERB&quot;&gt;factor&lt;/a&gt; this &lt;a href = &quot;#EXPRESSION&quot;&gt;expression&lt;/a&gt;&lt;/p&gt;&lt;p&gt;by applying the sum of two &lt;a href = &quot;#CUBE&quot;&gt;cubes&lt;/a&gt; rule:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;We need to &lt;a href = &quot;#FACTOR_VERB&quot;&gt;factor&lt;/a&gt; this &lt;a href = &quot;#EXPRESSION&quot;&gt;expression&lt;/a&gt;&lt;/p&gt;&lt;p&gt;by applying the difference of two &lt;a href = &quot;#POWER&quot;&gt;powers&lt;/a&gt; rule:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;We need to &lt;a href = &quot;#FACTOR_VERB&quot;&gt;factor&lt;/a&gt; this &lt;a href = &quot;#EXPRESSION&quot;&gt;expression&lt;/a&gt;&lt;/p&gt;&lt;p&gt;by applying the difference of two &lt;a href = &quot;#POWER&quot;&gt;powers&lt;/a&gt; rule:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;We need to &lt;a href = &quot;#FACTOR_VERB&quot;&gt;factor&lt;/a&gt; this &lt;a href = &quot;#EXPRESSION&quot;&gt;expression&lt;/a&gt;&lt;/p&gt;&lt;p&gt;by applying the sum of two &lt;a href = &quot;#POWER&quot;&gt;powers&lt;/a&gt; rule:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;We need to &lt;a href = &quot;#FACTOR_VERB&quot;&gt;factor&lt;/a&gt; this &lt;a href = &quot;#EXPRESSION&quot;&gt;expression&lt;/a&gt;&lt;/p&gt;&lt;p&gt;by applying the sum of two &lt;a href = &quot;#POWER&quot;&gt;powers&lt;/a&gt; rule:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;We need to &lt;a href = &quot;#FACTOR_VERB&quot;&gt;factor&lt;/a&gt; this &lt;a href = &quot;#POLYNOMIAL&quot;&gt;polynomial&lt;/a&gt; by grouping.&lt;/p&gt;&lt;p&gt;The first step in this process&lt;/p&gt;&lt;p&gt;consists of rearranging &lt;a href = &quot;#TERM&quot;&gt;terms&lt;/a&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;We need to &lt;a href = &quot;#FACTOR_VERB&quot;&gt;factor&lt;/a&gt; this &lt;a href = &quot;#POLYNOMIAL&quot;&gt;polynomial&lt;/a&gt; by grouping.&lt;/p&gt;&lt;p&gt;The first step in this process&lt;/p&gt;&lt;p&gt;consists of rearranging &lt;a href = &quot;#TERM&quot;&gt;terms&lt;/a&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In order to &lt;a href = &quot;#FACTOR_VERB&quot;&gt;factor&lt;/a&gt; this &lt;a href = &quot;#POLYNOMIAL&quot;&gt;polynomial&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we need to rewrite it as a difference of two &lt;a href = &quot;#SQUARE&quot;&gt;squares&lt;/a&gt;.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;In order to &lt;a href = &quot;#FACTOR_VERB&quot;&gt;factor&lt;/a&gt; this &lt;a href = &quot;#POLYNOMIAL&quot;&gt;polynomial&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we need to rewrite it as a difference of two &lt;a href = &quot;#SQUARE&quot;&gt;squares&lt;/a&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;so that the first two and the last two terms&lt;/p&gt;&lt;p&gt;become factorable &lt;a href = &quot;#EXPRESSION&quot;&gt;expressions&lt;/a&gt;.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;so that the first two and the last two terms&lt;/p&gt;&lt;p&gt;become factorable &lt;a href = &quot;#EXPRESSION&quot;&gt;expressions&lt;/a&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;so that the first three terms&lt;/p&gt;&lt;p&gt;can be rewritten as a &lt;a href = &quot;#PERFECT_SQUARE&quot;&gt;perfect square&lt;/a&gt;.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;so that the first three terms&lt;/p&gt;&lt;p&gt;can be rewritten as a &lt;a href = &quot;#PERFECT_SQUARE&quot;&gt;perfect square&lt;/a&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;so that the first three and the last two terms&lt;/p&gt;&lt;p&gt;become factorable &lt;a href = &quot;#EXPRESSION&quot;&gt;expressions&lt;/a&gt;.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;so that the first three and the last two terms&lt;/p&gt;&lt;p&gt;become factorable &lt;a href = &quot;#EXPRESSION&quot;&gt;expressions&lt;/a&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;so that the first three and the last three terms&lt;/p&gt;&lt;p&gt;become factorable &lt;a href = &quot;#EXPRESSION&quot;&gt;expressions&lt;/a&gt;.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;so that the first three and the last three terms&lt;/p&gt;&lt;p&gt;become factorable &lt;a href = &quot;#EXPRESSION&quot;&gt;expressions&lt;/a&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In order to &lt;a href = &quot;#FACTOR_VERB&quot;&gt;factor&lt;/a&gt; this &lt;a href = &quot;#POLYNOMIAL&quot;&gt;polynomial&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we need to independently factor&lt;/p&gt;&lt;p&gt;the first two and the last two &lt;a href = &quot;#TERM&quot;&gt;terms&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;This creates two new terms&lt;/p&gt;&lt;p&gt;that contain a common &lt;a href = &quot;#FACTOR_NOUN&quot;&gt;factor&lt;/a&gt;.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;In order to &lt;a href = &quot;#FACTOR_VERB&quot;&gt;factor&lt;/a&gt; this &lt;a href = &quot;#POLYNOMIAL&quot;&gt;polynomial&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we need to independently factor&lt;/p&gt;&lt;p&gt;the first two and the last two &lt;a href = &quot;#TERM&quot;&gt;terms&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;This creates two new terms&lt;/p&gt;&lt;p&gt;that contain a common &lt;a href = &quot;#FACTOR_NOUN&quot;&gt;factor&lt;/a&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In order to &lt;a href = &quot;#FACTOR_VERB&quot;&gt;factor&lt;/a&gt; this &lt;a href = &quot;#POLYNOMIAL&quot;&gt;polynomial&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we need to independently factor&lt;/p&gt;&lt;p&gt;the first three and the last two &lt;a href = &quot;#TERM&quot;&gt;terms&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;This creates two new terms&lt;/p&gt;&lt;p&gt;that contain a common &lt;a href = &quot;#FACTOR_NOUN&quot;&gt;factor&lt;/a&gt;.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;In order to &lt;a href = &quot;#FACTOR_VERB&quot;&gt;factor&lt;/a&gt; this &lt;a href = &quot;#POLYNOMIAL&quot;&gt;polynomial&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we need to independently factor&lt;/p&gt;&lt;p&gt;the first three and the last two &lt;a href = &quot;#TERM&quot;&gt;terms&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;This creates two new terms&lt;/p&gt;&lt;p&gt;that contain a common &lt;a href = &quot;#FACTOR_NOUN&quot;&gt;factor&lt;/a&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The first step in this procedure&lt;/p&gt;&lt;p&gt;consists of factoring &lt;/p&gt;&lt;p&gt;the first three &lt;a href = &quot;#TERM&quot;&gt;terms&lt;/a&gt; as a square of binomial:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is an expression.</comment>
+        <translation>&lt;p&gt;The first step in this procedure&lt;/p&gt;&lt;p&gt;consists of factoring &lt;/p&gt;&lt;p&gt;the first three &lt;a href = &quot;#TERM&quot;&gt;terms&lt;/a&gt; as a square of binomial:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The first step in this procedure&lt;/p&gt;&lt;p&gt;consists of factoring a &lt;a href = &quot;#GCF&quot;&gt;GCF&lt;/a&gt; out the first three &lt;a href = &quot;#TERMS&quot;&gt;terms&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;Notice that the GCF %1&lt;/p&gt;&lt;p&gt;is itself a &lt;a href = &quot;#PERFECT_SQUARE&quot;&gt;perfect square&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;and the second &lt;a href = &quot;FACTOR_NOUN&quot;&gt;factor&lt;/a&gt; can be converted into one,&lt;/p&gt;&lt;p&gt;by applying the following formula:&lt;/p&gt;&lt;p&gt;%2.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is the GCF term and %2 is an expression.</comment>
+        <translation>&lt;p&gt;The first step in this procedure&lt;/p&gt;&lt;p&gt;consists of factoring a &lt;a href = &quot;#GCF&quot;&gt;GCF&lt;/a&gt; out the first three &lt;a href = &quot;#TERMS&quot;&gt;terms&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;Notice that the GCF %1&lt;/p&gt;&lt;p&gt;is itself a &lt;a href = &quot;#PERFECT_SQUARE&quot;&gt;perfect square&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;and the second &lt;a href = &quot;FACTOR_NOUN&quot;&gt;factor&lt;/a&gt; can be converted into one,&lt;/p&gt;&lt;p&gt;by applying the following formula:&lt;/p&gt;&lt;p&gt;%2.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In order to &lt;a href = &quot;#SOLVE&quot;&gt;solve&lt;/a&gt; this &lt;a href = &quot;#NON_LINEAR&quot;&gt;non-linear equation&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we need to apply the following &lt;a href = &quot;#QUADRATIC&quot;&gt;quadratic&lt;/a&gt; formula:&lt;/p&gt;&lt;p&gt;%1,&lt;/p&gt;&lt;p&gt;%2.&lt;/p&gt;</source>
+        <comment>NOTE: %1 and %2 are quadratic expressions.</comment>
+        <translation>&lt;p&gt;In order to &lt;a href = &quot;#SOLVE&quot;&gt;solve&lt;/a&gt; this &lt;a href = &quot;#NON_LINEAR&quot;&gt;non-linear equation&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we need to apply the following &lt;a href = &quot;#QUADRATIC&quot;&gt;quadratic&lt;/a&gt; formula:&lt;/p&gt;&lt;p&gt;%1,&lt;/p&gt;&lt;p&gt;%2.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Before &lt;a href = &quot;#FACTOR_VERB&quot;&gt;factoring&lt;/a&gt; this &lt;a href = &quot;#EXPRESSION&quot;&gt;expression&lt;/a&gt;&lt;/p&gt;&lt;p&gt;as a difference of two &lt;a href = &quot;#SQUARE&quot;&gt;squares&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we need to rearrange the expression,&lt;/p&gt;&lt;p&gt;so that the first &lt;a href = &quot;#TERM&quot;&gt;term&lt;/a&gt; becomes positive.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Before &lt;a href = &quot;#FACTOR_VERB&quot;&gt;factoring&lt;/a&gt; this &lt;a href = &quot;#EXPRESSION&quot;&gt;expression&lt;/a&gt;&lt;/p&gt;&lt;p&gt;as a difference of two &lt;a href = &quot;#SQUARE&quot;&gt;squares&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we need to rearrange the expression,&lt;/p&gt;&lt;p&gt;so that the first &lt;a href = &quot;#TERM&quot;&gt;term&lt;/a&gt; becomes positive.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Before &lt;a href = &quot;#FACTOR_VERB&quot;&gt;factoring&lt;/a&gt; this &lt;a href = &quot;#EXPRESSION&quot;&gt;expression&lt;/a&gt;&lt;/p&gt;&lt;p&gt;as a difference of two &lt;a href = &quot;#CUBE&quot;&gt;cubes&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we need to rearrange the expression,&lt;/p&gt;&lt;p&gt;so that the first &lt;a href = &quot;#TERM&quot;&gt;term&lt;/a&gt; becomes positive.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Before &lt;a href = &quot;#FACTOR_VERB&quot;&gt;factoring&lt;/a&gt; this &lt;a href = &quot;#EXPRESSION&quot;&gt;expression&lt;/a&gt;&lt;/p&gt;&lt;p&gt;as a difference of two &lt;a href = &quot;#CUBE&quot;&gt;cubes&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we need to rearrange the expression,&lt;/p&gt;&lt;p&gt;so that the first &lt;a href = &quot;#TERM&quot;&gt;term&lt;/a&gt; becomes positive.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Before &lt;a href = &quot;#FACTOR_VERB&quot;&gt;factoring&lt;/a&gt; this &lt;a href = &quot;#EXPRESSION&quot;&gt;expression&lt;/a&gt;&lt;/p&gt;&lt;p&gt;as a difference of two &lt;a href = &quot;#POWER&quot;&gt;powers&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we need to rearrange the expression,&lt;/p&gt;&lt;p&gt;so that the first &lt;a href = &quot;#TERM&quot;&gt;term&lt;/a&gt; becomes positive.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Before &lt;a href = &quot;#FACTOR_VERB&quot;&gt;factoring&lt;/a&gt; this &lt;a href = &quot;#EXPRESSION&quot;&gt;expression&lt;/a&gt;&lt;/p&gt;&lt;p&gt;as a difference of two &lt;a href = &quot;#POWER&quot;&gt;powers&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we need to rearrange the expression,&lt;/p&gt;&lt;p&gt;so that the first &lt;a href = &quot;#TERM&quot;&gt;term&lt;/a&gt; becomes positive.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In order to make the first &lt;a href = &quot;#TERM&quot;&gt;term&lt;/a&gt; positive,&lt;/p&gt;&lt;p&gt;we need to rearrange the expression.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;In order to make the first &lt;a href = &quot;#TERM&quot;&gt;term&lt;/a&gt; positive,&lt;/p&gt;&lt;p&gt;we need to rearrange the expression.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Before &lt;a href = &quot;#FACTOR_VERB&quot;&gt;factoring&lt;/a&gt; this &lt;a href = &quot;#EXPRESSION&quot;&gt;expression&lt;/a&gt;&lt;/p&gt;&lt;p&gt;as a difference of two &lt;a href = &quot;#SQUARE&quot;&gt;squares&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we need to make squares &lt;a href = &quot;#EXPLICIT_POWER&quot;&gt;explicit&lt;/a&gt;.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Before &lt;a href = &quot;#FACTOR_VERB&quot;&gt;factoring&lt;/a&gt; this &lt;a href = &quot;#EXPRESSION&quot;&gt;expression&lt;/a&gt;&lt;/p&gt;&lt;p&gt;as a difference of two &lt;a href = &quot;#SQUARE&quot;&gt;squares&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we need to make squares &lt;a href = &quot;#EXPLICIT_POWER&quot;&gt;explicit&lt;/a&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Before &lt;a href = &quot;#FACTOR_VERB&quot;&gt;factoring&lt;/a&gt; this &lt;a href = &quot;#EXPRESSION&quot;&gt;expression&lt;/a&gt;&lt;/p&gt;&lt;p&gt;as a difference of two &lt;a href = &quot;#CUBE&quot;&gt;cubes&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we need to make cubes &lt;a href = &quot;#EXPLICIT_POWER&quot;&gt;explicit&lt;/a&gt;.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Before &lt;a href = &quot;#FACTOR_VERB&quot;&gt;factoring&lt;/a&gt; this &lt;a href = &quot;#EXPRESSION&quot;&gt;expression&lt;/a&gt;&lt;/p&gt;&lt;p&gt;as a difference of two &lt;a href = &quot;#CUBE&quot;&gt;cubes&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we need to make cubes &lt;a href = &quot;#EXPLICIT_POWER&quot;&gt;explicit&lt;/a&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Before &lt;a href = &quot;#FACTOR_VERB&quot;&gt;factoring&lt;/a&gt; this &lt;a href = &quot;#EXPRESSION&quot;&gt;expression&lt;/a&gt;&lt;/p&gt;&lt;p&gt;as a sum of two &lt;a href = &quot;#CUBE&quot;&gt;cubes&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we need to make cubes &lt;a href = &quot;#EXPLICIT_POWER&quot;&gt;explicit&lt;/a&gt;.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Before &lt;a href = &quot;#FACTOR_VERB&quot;&gt;factoring&lt;/a&gt; this &lt;a href = &quot;#EXPRESSION&quot;&gt;expression&lt;/a&gt;&lt;/p&gt;&lt;p&gt;as a sum of two &lt;a href = &quot;#CUBE&quot;&gt;cubes&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we need to make cubes &lt;a href = &quot;#EXPLICIT_POWER&quot;&gt;explicit&lt;/a&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Before &lt;a href = &quot;#FACTOR_VERB&quot;&gt;factoring&lt;/a&gt; this &lt;a href = &quot;#EXPRESSION&quot;&gt;expression&lt;/a&gt;&lt;/p&gt;&lt;p&gt;as a difference of two &lt;a href = &quot;#POWER&quot;&gt;powers&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we need to make powers &lt;a href = &quot;#EXPLICIT_POWER&quot;&gt;explicit&lt;/a&gt;.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Before &lt;a href = &quot;#FACTOR_VERB&quot;&gt;factoring&lt;/a&gt; this &lt;a href = &quot;#EXPRESSION&quot;&gt;expression&lt;/a&gt;&lt;/p&gt;&lt;p&gt;as a difference of two &lt;a href = &quot;#POWER&quot;&gt;powers&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we need to make powers &lt;a href = &quot;#EXPLICIT_POWER&quot;&gt;explicit&lt;/a&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The following rule will be applied:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is an expression.</comment>
+        <translation>&lt;p&gt;The following rule will be applied:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In order to &lt;a href = &quot;#FACTOR_VERB&quot;&gt;factor&lt;/a&gt; this &lt;a href = &quot;#EXPRESSION&quot;&gt;expression&lt;/a&gt;&lt;/p&gt;&lt;p&gt;as a &lt;a href = &quot;#SQUARE&quot;&gt;square&lt;/a&gt; of &lt;a href = &quot;#BINOMIAL&quot;&gt;binomial&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we first need to arrange its &lt;a href = &quot;#TERM&quot;&gt;terms&lt;/a&gt;&lt;/p&gt;&lt;p&gt;in the standard expansion order:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is an expression</comment>
+        <translation>&lt;p&gt;In order to &lt;a href = &quot;#FACTOR_VERB&quot;&gt;factor&lt;/a&gt; this &lt;a href = &quot;#EXPRESSION&quot;&gt;expression&lt;/a&gt;&lt;/p&gt;&lt;p&gt;as a &lt;a href = &quot;#SQUARE&quot;&gt;square&lt;/a&gt; of &lt;a href = &quot;#BINOMIAL&quot;&gt;binomial&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we first need to arrange its &lt;a href = &quot;#TERM&quot;&gt;terms&lt;/a&gt;&lt;/p&gt;&lt;p&gt;in the standard expansion order:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In order to &lt;a href = &quot;#FACTOR_VERB&quot;&gt;factor&lt;/a&gt; this &lt;a href = &quot;#EXPRESSION&quot;&gt;expression&lt;/a&gt;&lt;/p&gt;&lt;p&gt;as a &lt;a href = &quot;#CUBE&quot;&gt;cube&lt;/a&gt; of &lt;a href = &quot;#BINOMIAL&quot;&gt;binomial&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we first need to arrange its &lt;a href = &quot;#TERM&quot;&gt;terms&lt;/a&gt;&lt;/p&gt;&lt;p&gt;in the standard expansion order:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is an expression</comment>
+        <translation>&lt;p&gt;In order to &lt;a href = &quot;#FACTOR_VERB&quot;&gt;factor&lt;/a&gt; this &lt;a href = &quot;#EXPRESSION&quot;&gt;expression&lt;/a&gt;&lt;/p&gt;&lt;p&gt;as a &lt;a href = &quot;#CUBE&quot;&gt;cube&lt;/a&gt; of &lt;a href = &quot;#BINOMIAL&quot;&gt;binomial&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we first need to arrange its &lt;a href = &quot;#TERM&quot;&gt;terms&lt;/a&gt;&lt;/p&gt;&lt;p&gt;in the standard expansion order:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In order to &lt;a href = &quot;#FACTOR_VERB&quot;&gt;factor&lt;/a&gt; this &lt;a href = &quot;#EXPRESSION&quot;&gt;expression&lt;/a&gt;&lt;/p&gt;&lt;p&gt;as a &lt;a href = &quot;#SQUARE&quot;&gt;square&lt;/a&gt; of &lt;a href = &quot;#TRINOMIAL&quot;&gt;trinomial&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we first need to arrange its &lt;a href = &quot;#TERM&quot;&gt;terms&lt;/a&gt;&lt;/p&gt;&lt;p&gt;in the standard expansion order:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is an expression.</comment>
+        <translation>&lt;p&gt;In order to &lt;a href = &quot;#FACTOR_VERB&quot;&gt;factor&lt;/a&gt; this &lt;a href = &quot;#EXPRESSION&quot;&gt;expression&lt;/a&gt;&lt;/p&gt;&lt;p&gt;as a &lt;a href = &quot;#SQUARE&quot;&gt;square&lt;/a&gt; of &lt;a href = &quot;#TRINOMIAL&quot;&gt;trinomial&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we first need to arrange its &lt;a href = &quot;#TERM&quot;&gt;terms&lt;/a&gt;&lt;/p&gt;&lt;p&gt;in the standard expansion order:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Before &lt;a href = &quot;#FACTOR_VERB&quot;&gt;factoring&lt;/a&gt; this &lt;a href = &quot;#EXPRESSION&quot;&gt;expression&lt;/a&gt;&lt;/p&gt;&lt;p&gt;as a &lt;a href = &quot;#SQUARE&quot;&gt;square&lt;/a&gt; of &lt;a href = &quot;#BINOMIAL&quot;&gt;binomial&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we first need to make %1 and %2&lt;/p&gt;&lt;p&gt;in the following expression &lt;a href = &quot;#EXPLICIT_VARIABLE&quot;&gt;explicit&lt;/a&gt;:&lt;/p&gt;&lt;p&gt;%3.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is &apos;A&apos;, %2 is &apos;B&apos; and %3 is an expression</comment>
+        <translation>&lt;p&gt;Before &lt;a href = &quot;#FACTOR_VERB&quot;&gt;factoring&lt;/a&gt; this &lt;a href = &quot;#EXPRESSION&quot;&gt;expression&lt;/a&gt;&lt;/p&gt;&lt;p&gt;as a &lt;a href = &quot;#SQUARE&quot;&gt;square&lt;/a&gt; of &lt;a href = &quot;#BINOMIAL&quot;&gt;binomial&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we first need to make %1 and %2&lt;/p&gt;&lt;p&gt;in the following expression &lt;a href = &quot;#EXPLICIT_VARIABLE&quot;&gt;explicit&lt;/a&gt;:&lt;/p&gt;&lt;p&gt;%3.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Before &lt;a href = &quot;#FACTOR_VERB&quot;&gt;factoring&lt;/a&gt; this &lt;a href = &quot;#EXPRESSION&quot;&gt;expression&lt;/a&gt;&lt;/p&gt;&lt;p&gt;as a &lt;a href = &quot;#CUBE&quot;&gt;cube&lt;/a&gt; of &lt;a href = &quot;#BINOMIAL&quot;&gt;binomial&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we first need to make %1 and %2 in the following expression &lt;a href = &quot;#EXPLICIT_VARIABLE&quot;&gt;explicit&lt;/a&gt;:&lt;/p&gt;&lt;p&gt;%3.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is &apos;A&apos;, %2 is &apos;B&apos; and %3 is an expression</comment>
+        <translation>&lt;p&gt;Before &lt;a href = &quot;#FACTOR_VERB&quot;&gt;factoring&lt;/a&gt; this &lt;a href = &quot;#EXPRESSION&quot;&gt;expression&lt;/a&gt;&lt;/p&gt;&lt;p&gt;as a &lt;a href = &quot;#CUBE&quot;&gt;cube&lt;/a&gt; of &lt;a href = &quot;#BINOMIAL&quot;&gt;binomial&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we first need to make %1 and %2 in the following expression &lt;a href = &quot;#EXPLICIT_VARIABLE&quot;&gt;explicit&lt;/a&gt;:&lt;/p&gt;&lt;p&gt;%3.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;We need to &lt;a href = &quot;#FACTOR_VERB&quot;&gt;factor&lt;/a&gt; this &lt;a href = &quot;#EXPRESSION&quot;&gt;expression&lt;/a&gt;&lt;/p&gt;&lt;p&gt;as a &lt;a href = &quot;#SQUARE&quot;&gt;square&lt;/a&gt; of &lt;a href = &quot;#BINOMIAL&quot;&gt;binomial&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;by applying the following rule:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is an expression.</comment>
+        <translation>&lt;p&gt;We need to &lt;a href = &quot;#FACTOR_VERB&quot;&gt;factor&lt;/a&gt; this &lt;a href = &quot;#EXPRESSION&quot;&gt;expression&lt;/a&gt;&lt;/p&gt;&lt;p&gt;as a &lt;a href = &quot;#SQUARE&quot;&gt;square&lt;/a&gt; of &lt;a href = &quot;#BINOMIAL&quot;&gt;binomial&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;by applying the following rule:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;We need to &lt;a href = &quot;#FACTOR_VERB&quot;&gt;factor&lt;/a&gt; this &lt;a href = &quot;#EXPRESSION&quot;&gt;expression&lt;/a&gt;&lt;/p&gt;&lt;p&gt;as a &lt;a href = &quot;#CUBE&quot;&gt;cube&lt;/a&gt; of &lt;a href = &quot;#BINOMIAL&quot;&gt;binomial&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;by applying the following rule:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is an expression.</comment>
+        <translation>&lt;p&gt;We need to &lt;a href = &quot;#FACTOR_VERB&quot;&gt;factor&lt;/a&gt; this &lt;a href = &quot;#EXPRESSION&quot;&gt;expression&lt;/a&gt;&lt;/p&gt;&lt;p&gt;as a &lt;a href = &quot;#CUBE&quot;&gt;cube&lt;/a&gt; of &lt;a href = &quot;#BINOMIAL&quot;&gt;binomial&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;by applying the following rule:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;We need to &lt;a href = &quot;#FACTOR_VERB&quot;&gt;factor&lt;/a&gt; this &lt;a href = &quot;#EXPRESSION&quot;&gt;expression&lt;/a&gt;&lt;/p&gt;&lt;p&gt;as a &lt;a href = &quot;#SQUARE&quot;&gt;square&lt;/a&gt; of &lt;a href = &quot;#TRINOMIAL&quot;&gt;trinomial&lt;/a&gt;&lt;/p&gt;&lt;p&gt;by applying the following rule:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is an expression.</comment>
+        <translation>&lt;p&gt;We need to &lt;a href = &quot;#FACTOR_VERB&quot;&gt;factor&lt;/a&gt; this &lt;a href = &quot;#EXPRESSION&quot;&gt;expression&lt;/a&gt;&lt;/p&gt;&lt;p&gt;as a &lt;a href = &quot;#SQUARE&quot;&gt;square&lt;/a&gt; of &lt;a href = &quot;#TRINOMIAL&quot;&gt;trinomial&lt;/a&gt;&lt;/p&gt;&lt;p&gt;by applying the following rule:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;A sum of two &lt;a href = &quot;#SQUARE&quot;&gt;squares&lt;/a&gt; of the form %1&lt;/p&gt;&lt;p&gt;can be &lt;a href = &quot;#FACTOR_VERB&quot;&gt;factored&lt;/a&gt;&lt;/p&gt;&lt;p&gt;when the &lt;a href = &quot;#TERM&quot;&gt;term&lt;/a&gt; %2 that would complete the square of a &lt;a href = &quot;#BINOMIAL&quot;&gt;binomial&lt;/a&gt;&lt;/p&gt;&lt;p&gt;is a perfect square itself.&lt;/p&gt;&lt;p&gt;We need to add and subtract that term,&lt;/p&gt;&lt;p&gt;so that the whole &lt;a href = &quot;#EXPRESSION&quot;&gt;expression&lt;/a&gt; becomes a difference of two squares.&lt;/p&gt;&lt;p&gt;In our example, term %2 is equal to %3.&lt;/p&gt;</source>
+        <comment>NOTE: %1 and %2 are expressions and %3 is the value of %2.</comment>
+        <translation>&lt;p&gt;A sum of two &lt;a href = &quot;#SQUARE&quot;&gt;squares&lt;/a&gt; of the form %1&lt;/p&gt;&lt;p&gt;can be &lt;a href = &quot;#FACTOR_VERB&quot;&gt;factored&lt;/a&gt;&lt;/p&gt;&lt;p&gt;when the &lt;a href = &quot;#TERM&quot;&gt;term&lt;/a&gt; %2 that would complete the square of a &lt;a href = &quot;#BINOMIAL&quot;&gt;binomial&lt;/a&gt;&lt;/p&gt;&lt;p&gt;is a perfect square itself.&lt;/p&gt;&lt;p&gt;We need to add and subtract that term,&lt;/p&gt;&lt;p&gt;so that the whole &lt;a href = &quot;#EXPRESSION&quot;&gt;expression&lt;/a&gt; becomes a difference of two squares.&lt;/p&gt;&lt;p&gt;In our example, term %2 is equal to %3.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;A &lt;a href = &quot;#TRINOMIAL&quot;&gt;trinomial&lt;/a&gt; of the form %1&lt;/p&gt;&lt;p&gt;can further be &lt;a href = &quot;FACTOR_VERB&quot;&gt;factored&lt;/a&gt;&lt;/p&gt;&lt;p&gt;when the &lt;a href = &quot;#TERM&quot;&gt;term&lt;/a&gt; that would complete the &lt;a href = &quot;#SQUARE&quot;&gt;square&lt;/a&gt; of the trinomial %2&lt;/p&gt;&lt;p&gt;is a perfect square itself.&lt;/p&gt;&lt;p&gt;We need to add and subtract that term&lt;/p&gt;&lt;p&gt;from the original trinomial.&lt;/p&gt;&lt;p&gt;This will later allow us to factor the whole &lt;a href=&quot;#EXPRESSION&quot;&gt;expression&lt;/a&gt;&lt;/p&gt;&lt;p&gt;as a difference of two squares.&lt;/p&gt;&lt;p&gt;In our example, term %3 is equal to %4.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is an expression, %2 is &apos;(A*B)&apos;, %3 is &apos;A*B&apos; and %4 is the value of A*B.</comment>
+        <translation>&lt;p&gt;A &lt;a href = &quot;#TRINOMIAL&quot;&gt;trinomial&lt;/a&gt; of the form %1&lt;/p&gt;&lt;p&gt;can further be &lt;a href = &quot;FACTOR_VERB&quot;&gt;factored&lt;/a&gt;&lt;/p&gt;&lt;p&gt;when the &lt;a href = &quot;#TERM&quot;&gt;term&lt;/a&gt; that would complete the &lt;a href = &quot;#SQUARE&quot;&gt;square&lt;/a&gt; of the trinomial %2&lt;/p&gt;&lt;p&gt;is a perfect square itself.&lt;/p&gt;&lt;p&gt;We need to add and subtract that term&lt;/p&gt;&lt;p&gt;from the original trinomial.&lt;/p&gt;&lt;p&gt;This will later allow us to factor the whole &lt;a href=&quot;#EXPRESSION&quot;&gt;expression&lt;/a&gt;&lt;/p&gt;&lt;p&gt;as a difference of two squares.&lt;/p&gt;&lt;p&gt;In our example, term %3 is equal to %4.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;We need to group positive &lt;a href = &quot;#LIKE_TERMS&quot;&gt;like terms&lt;/a&gt;&lt;/p&gt;&lt;p&gt;in this &lt;a href = &quot;#POLYNOMIAL&quot;&gt;polynomial&lt;/a&gt; together,&lt;/p&gt;&lt;p&gt;so that they can be combined more easily in the next step.&lt;/p&gt;&lt;p&gt;Notice that the last negative &lt;a href = &quot;#TERM&quot;&gt;term&lt;/a&gt; is left alone.&lt;/p&gt;&lt;p&gt;In our example, the following two terms&lt;/p&gt;&lt;p&gt;have been grouped together:&lt;/p&gt;&lt;p&gt;%1, %2.&lt;/p&gt;</source>
+        <comment>NOTE: %1 and %2 are two expressions.</comment>
+        <translation>&lt;p&gt;We need to group positive &lt;a href = &quot;#LIKE_TERMS&quot;&gt;like terms&lt;/a&gt;&lt;/p&gt;&lt;p&gt;in this &lt;a href = &quot;#POLYNOMIAL&quot;&gt;polynomial&lt;/a&gt; together,&lt;/p&gt;&lt;p&gt;so that they can be combined more easily in the next step.&lt;/p&gt;&lt;p&gt;Notice that the last negative &lt;a href = &quot;#TERM&quot;&gt;term&lt;/a&gt; is left alone.&lt;/p&gt;&lt;p&gt;In our example, the following two terms&lt;/p&gt;&lt;p&gt;have been grouped together:&lt;/p&gt;&lt;p&gt;%1, %2.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;We need to combine &lt;a href = &quot;#LIKE_TERMS&quot;&gt;like terms&lt;/a&gt; that are grouped together.&lt;/p&gt;&lt;p&gt;That will enable us to rewrite the first three &lt;a href = &quot;TERM&quot;&gt;terms&lt;/a&gt;&lt;/p&gt;&lt;p&gt;as a &lt;a href = &quot;#SQUARE&quot;&gt;square&lt;/a&gt; of &lt;a href = &quot;#BINOMIAL&quot;&gt;binomial&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;and the whole &lt;a href = &quot;#EXPRESSION&quot;&gt;expression&lt;/a&gt; as a difference of two squares.&lt;/p&gt;&lt;p&gt;In our example, the following two terms&lt;/p&gt;&lt;p&gt;have been combined:&lt;/p&gt;&lt;p&gt;%1, %2.&lt;/p&gt;</source>
+        <comment>NOTE: %1 and %2 are two expressions.</comment>
+        <translation>&lt;p&gt;We need to combine &lt;a href = &quot;#LIKE_TERMS&quot;&gt;like terms&lt;/a&gt; that are grouped together.&lt;/p&gt;&lt;p&gt;That will enable us to rewrite the first three &lt;a href = &quot;TERM&quot;&gt;terms&lt;/a&gt;&lt;/p&gt;&lt;p&gt;as a &lt;a href = &quot;#SQUARE&quot;&gt;square&lt;/a&gt; of &lt;a href = &quot;#BINOMIAL&quot;&gt;binomial&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;and the whole &lt;a href = &quot;#EXPRESSION&quot;&gt;expression&lt;/a&gt; as a difference of two squares.&lt;/p&gt;&lt;p&gt;In our example, the following two terms&lt;/p&gt;&lt;p&gt;have been combined:&lt;/p&gt;&lt;p&gt;%1, %2.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>ExplanationFraction</name>
+    <message>
+        <source>&lt;p&gt;We need to get rid of all the &lt;a href = &quot;#DENOMINATOR&quot;&gt;denominators&lt;/a&gt;&lt;/p&gt;&lt;p&gt;in this &lt;a href = &quot;#INEQUALITY&quot;&gt;inequality&lt;/a&gt;.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;We need to get rid of all the &lt;a href = &quot;#DENOMINATOR&quot;&gt;denominators&lt;/a&gt;&lt;/p&gt;&lt;p&gt;in this &lt;a href = &quot;#INEQUALITY&quot;&gt;inequality&lt;/a&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;This can be achieved&lt;/p&gt;&lt;p&gt;by multiplying both the left and the right side&lt;/p&gt;&lt;p&gt;by the &lt;a href = &quot;#LEAST_COMMON_DENOMINATOR&quot;&gt;Least Common Denominator&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;In our example, the &lt;a href = &quot;#LCD&quot;&gt;LCD&lt;/a&gt; is equal to %1.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is a number or a multiplication with numbers.</comment>
+        <translation>&lt;p&gt;This can be achieved&lt;/p&gt;&lt;p&gt;by multiplying both the left and the right side&lt;/p&gt;&lt;p&gt;by the &lt;a href = &quot;#LEAST_COMMON_DENOMINATOR&quot;&gt;Least Common Denominator&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;In our example, the &lt;a href = &quot;#LCD&quot;&gt;LCD&lt;/a&gt; is equal to %1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Any &lt;a href = &quot;#FRACTION&quot;&gt;fraction&lt;/a&gt; which has&lt;/p&gt;&lt;p&gt;its &lt;a href = &quot;#NUMERATOR&quot;&gt;numerator&lt;/a&gt; equal to 0 is equal to 0.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Any &lt;a href = &quot;#FRACTION&quot;&gt;fraction&lt;/a&gt; which has&lt;/p&gt;&lt;p&gt;its &lt;a href = &quot;#NUMERATOR&quot;&gt;numerator&lt;/a&gt; equal to 0 is equal to 0.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>NUM</source>
+        <comment>NOTE: it refers to the numerator of a fraction, and is used in a formula like &apos;NUM/1 = NUM&apos;. Please translate it to an appropiate way, depending on your language, and try to use no more than 3 or 4 letters.</comment>
+        <translation>NUM</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Any &lt;a href = &quot;#FRACTION&quot;&gt;fraction&lt;/a&gt; which has&lt;/p&gt;&lt;p&gt;its &lt;a href = &quot;#DENOMINATOR&quot;&gt;denominator&lt;/a&gt; equal to 1&lt;/p&gt;&lt;p&gt;is equal to its &lt;a href = &quot;#NUMERATOR&quot;&gt;numerator&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;In other words:&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Any &lt;a href = &quot;#FRACTION&quot;&gt;fraction&lt;/a&gt; which has&lt;/p&gt;&lt;p&gt;its &lt;a href = &quot;#DENOMINATOR&quot;&gt;denominator&lt;/a&gt; equal to 1&lt;/p&gt;&lt;p&gt;is equal to its &lt;a href = &quot;#NUMERATOR&quot;&gt;numerator&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;In other words:&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In our example, the numerator is equal to %1.&lt;/p&gt;</source>
+        <comment>NOTE: %1 represents a number or a variable.</comment>
+        <translation>&lt;p&gt;In our example, the numerator is equal to %1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In our example, we have negative numerator,&lt;/p&gt;&lt;p&gt;negative denominator and negative fraction&lt;/p&gt;&lt;p&gt;so our fraction becomes negative.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;In our example, we have negative numerator,&lt;/p&gt;&lt;p&gt;negative denominator and negative fraction&lt;/p&gt;&lt;p&gt;so our fraction becomes negative.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In our example, we have negative numerator,&lt;/p&gt;&lt;p&gt;positive denominator and negative fraction.&lt;/p&gt;&lt;p&gt;Two negative signs will be reduced,&lt;/p&gt;&lt;p&gt;so our fraction becomes positive.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;In our example, we have negative numerator,&lt;/p&gt;&lt;p&gt;positive denominator and negative fraction.&lt;/p&gt;&lt;p&gt;Two negative signs will be reduced,&lt;/p&gt;&lt;p&gt;so our fraction becomes positive.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In our example, we have positive numerator,&lt;/p&gt;&lt;p&gt;negative denominator and negative fraction.&lt;/p&gt;&lt;p&gt;Two negative signs will be reduced,&lt;/p&gt;&lt;p&gt;so our fraction becomes positive.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;In our example, we have positive numerator,&lt;/p&gt;&lt;p&gt;negative denominator and negative fraction.&lt;/p&gt;&lt;p&gt;Two negative signs will be reduced,&lt;/p&gt;&lt;p&gt;so our fraction becomes positive.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In our example, we have negative numerator,&lt;/p&gt;&lt;p&gt;negative denominator and positive fraction.&lt;/p&gt;&lt;p&gt;Two negative signs will be reduced,&lt;/p&gt;&lt;p&gt;so our fraction becomes positive.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;In our example, we have negative numerator,&lt;/p&gt;&lt;p&gt;negative denominator and positive fraction.&lt;/p&gt;&lt;p&gt;Two negative signs will be reduced,&lt;/p&gt;&lt;p&gt;so our fraction becomes positive.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In our example, we have negative numerator,&lt;/p&gt;&lt;p&gt;positive denominator and positive fraction&lt;/p&gt;&lt;p&gt;so our fraction becomes negative.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;In our example, we have negative numerator,&lt;/p&gt;&lt;p&gt;positive denominator and positive fraction&lt;/p&gt;&lt;p&gt;so our fraction becomes negative.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In our example, we have positive numerator,&lt;/p&gt;&lt;p&gt;negative denominator and positive fraction&lt;/p&gt;&lt;p&gt;so our fraction becomes negative.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;In our example, we have positive numerator,&lt;/p&gt;&lt;p&gt;negative denominator and positive fraction&lt;/p&gt;&lt;p&gt;so our fraction becomes negative.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;We need to combine the signs of the &lt;a href = &quot;#FRACTION&quot;&gt;fraction&lt;/a&gt; itself,&lt;/p&gt;&lt;p&gt;its &lt;a href = &quot;#DENOMINATOR&quot;&gt;denominator&lt;/a&gt; and its &lt;a href = &quot;#NUMERATOR&quot;&gt;numerator&lt;/a&gt;.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;We need to combine the signs of the &lt;a href = &quot;#FRACTION&quot;&gt;fraction&lt;/a&gt; itself,&lt;/p&gt;&lt;p&gt;its &lt;a href = &quot;#DENOMINATOR&quot;&gt;denominator&lt;/a&gt; and its &lt;a href = &quot;#NUMERATOR&quot;&gt;numerator&lt;/a&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;We need to convert this &lt;a href = &quot;#COMPLEX_FRACTION&quot;&gt;complex fraction&lt;/a&gt;&lt;/p&gt;&lt;p&gt;into a division problem&lt;/p&gt;&lt;p&gt;by replacing the main fraction line&lt;/p&gt;&lt;p&gt;with the division symbol:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</source>
+        <comment>NOTE: %1 represents the following identity A/B = &apos;A/B&apos;</comment>
+        <translation>&lt;p&gt;We need to convert this &lt;a href = &quot;#COMPLEX_FRACTION&quot;&gt;complex fraction&lt;/a&gt;&lt;/p&gt;&lt;p&gt;into a division problem&lt;/p&gt;&lt;p&gt;by replacing the main fraction line&lt;/p&gt;&lt;p&gt;with the division symbol:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;We need to perform a division by multiplying&lt;/p&gt;&lt;p&gt;the &lt;a href = &quot;#DIVIDEND&quot;&gt;dividend&lt;/a&gt; with the &lt;a href = &quot;#RECIPROCAL&quot;&gt;reciprocal&lt;/a&gt; of the &lt;a href = &quot;#DIVISOR&quot;&gt;divisor&lt;/a&gt;.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;We need to perform a division by multiplying&lt;/p&gt;&lt;p&gt;the &lt;a href = &quot;#DIVIDEND&quot;&gt;dividend&lt;/a&gt; with the &lt;a href = &quot;#RECIPROCAL&quot;&gt;reciprocal&lt;/a&gt; of the &lt;a href = &quot;#DIVISOR&quot;&gt;divisor&lt;/a&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;We need to reduce this &lt;a href = &quot;#FRACTION&quot;&gt;fraction&lt;/a&gt;&lt;/p&gt;&lt;p&gt;to the lowest &lt;a href = &quot;#TERM&quot;&gt;terms&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;This is done by dividing out those &lt;a href = &quot;#FACTOR_NOUN&quot;&gt;factors&lt;/a&gt;&lt;/p&gt;&lt;p&gt;that appear both in the &lt;a href = &quot;#NUMERATOR&quot;&gt;numerator&lt;/a&gt;&lt;/p&gt;&lt;p&gt;and in the &lt;a href = &quot;#DENOMINATOR&quot;&gt;denominator&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;In our example, this is the common factor:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</source>
+        <comment>NOTE: %1 represents a number, the common factor.</comment>
+        <translation>&lt;p&gt;We need to reduce this &lt;a href = &quot;#FRACTION&quot;&gt;fraction&lt;/a&gt;&lt;/p&gt;&lt;p&gt;to the lowest &lt;a href = &quot;#TERM&quot;&gt;terms&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;This is done by dividing out those &lt;a href = &quot;#FACTOR_NOUN&quot;&gt;factors&lt;/a&gt;&lt;/p&gt;&lt;p&gt;that appear both in the &lt;a href = &quot;#NUMERATOR&quot;&gt;numerator&lt;/a&gt;&lt;/p&gt;&lt;p&gt;and in the &lt;a href = &quot;#DENOMINATOR&quot;&gt;denominator&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;In our example, this is the common factor:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;We need to make the &lt;a href = &quot;#DENOMINATOR&quot;&gt;denominator&lt;/a&gt; of this &lt;a href = &quot;#FRACTION&quot;&gt;fraction&lt;/a&gt; &lt;a href = &quot;#REAL&quot;&gt;real&lt;/a&gt;.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;We need to make the &lt;a href = &quot;#DENOMINATOR&quot;&gt;denominator&lt;/a&gt; of this &lt;a href = &quot;#FRACTION&quot;&gt;fraction&lt;/a&gt; &lt;a href = &quot;#REAL&quot;&gt;real&lt;/a&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;If both the &lt;a href = &quot;#NUMERATOR&quot;&gt;numerator&lt;/a&gt; and the denominator&lt;/p&gt;&lt;p&gt;are multiplied by the &lt;a href = &quot;#IMAGINARY_UNIT&quot;&gt;imaginary unit&lt;/a&gt; %1,&lt;/p&gt;&lt;p&gt;the resulting denominator will no longer be &lt;a href = &quot;#COMPLEX_NUMBER&quot;&gt;complex&lt;/a&gt;.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is &apos;i&apos; (the imaginary symbol)</comment>
+        <translation>&lt;p&gt;If both the &lt;a href = &quot;#NUMERATOR&quot;&gt;numerator&lt;/a&gt; and the denominator&lt;/p&gt;&lt;p&gt;are multiplied by the &lt;a href = &quot;#IMAGINARY_UNIT&quot;&gt;imaginary unit&lt;/a&gt; %1,&lt;/p&gt;&lt;p&gt;the resulting denominator will no longer be &lt;a href = &quot;#COMPLEX_NUMBER&quot;&gt;complex&lt;/a&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;If both the numerator and the denominator are multiplied&lt;/p&gt;&lt;p&gt;by the &lt;a href = &quot;#COMPLEX_CONJUGATE&quot;&gt;complex conjugate&lt;/a&gt; of the denominator,&lt;/p&gt;&lt;p&gt;the resulting denominator will no longer be &lt;a href = &quot;#COMPLEX_NUMBER&quot;&gt;complex&lt;/a&gt;.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;If both the numerator and the denominator are multiplied&lt;/p&gt;&lt;p&gt;by the &lt;a href = &quot;#COMPLEX_CONJUGATE&quot;&gt;complex conjugate&lt;/a&gt; of the denominator,&lt;/p&gt;&lt;p&gt;the resulting denominator will no longer be &lt;a href = &quot;#COMPLEX_NUMBER&quot;&gt;complex&lt;/a&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;We need to &lt;a href = &quot;#RATIONALIZE&quot;&gt;rationalize&lt;/a&gt; the &lt;a href = &quot;#DENOMINATOR&quot;&gt;denominator&lt;/a&gt;&lt;/p&gt;&lt;p&gt;by removing &lt;a href = &quot;#RADICAL&quot;&gt;radicals&lt;/a&gt; from it.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;We need to &lt;a href = &quot;#RATIONALIZE&quot;&gt;rationalize&lt;/a&gt; the &lt;a href = &quot;#DENOMINATOR&quot;&gt;denominator&lt;/a&gt;&lt;/p&gt;&lt;p&gt;by removing &lt;a href = &quot;#RADICAL&quot;&gt;radicals&lt;/a&gt; from it.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The &lt;a href = &quot;#NUMERATOR&quot;&gt;numerator&lt;/a&gt; has been multiplied&lt;/p&gt;&lt;p&gt;by the same radical expression as the denominator.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;The &lt;a href = &quot;#NUMERATOR&quot;&gt;numerator&lt;/a&gt; has been multiplied&lt;/p&gt;&lt;p&gt;by the same radical expression as the denominator.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In our example, the denominator contains one radical &lt;a href = &quot;#FACTOR_NOUN&quot;&gt;factor&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;It needs to be multiplied by a &apos;complementary&apos; radical&lt;/p&gt;&lt;p&gt;that makes all the &lt;a href = &quot;#EXPONENT&quot;&gt;exponents&lt;/a&gt; in the base&lt;/p&gt;&lt;p&gt;divisible by the &lt;a href = &quot;#RADICAL_INDEX&quot;&gt;radical index&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;The numerator has been multiplied by the same radical.&lt;/p&gt;&lt;p&gt;The following groups will create a &lt;a href = &quot;#POWER&quot;&gt;power&lt;/a&gt;&lt;/p&gt;&lt;p&gt;that can be removed from the radical:&lt;/p&gt;</source>
+        <translation>&lt;p&gt;In our example, the denominator contains one radical &lt;a href = &quot;#FACTOR_NOUN&quot;&gt;factor&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;It needs to be multiplied by a &apos;complementary&apos; radical&lt;/p&gt;&lt;p&gt;that makes all the &lt;a href = &quot;#EXPONENT&quot;&gt;exponents&lt;/a&gt; in the base&lt;/p&gt;&lt;p&gt;divisible by the &lt;a href = &quot;#RADICAL_INDEX&quot;&gt;radical index&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;The numerator has been multiplied by the same radical.&lt;/p&gt;&lt;p&gt;The following groups will create a &lt;a href = &quot;#POWER&quot;&gt;power&lt;/a&gt;&lt;/p&gt;&lt;p&gt;that can be removed from the radical:&lt;/p&gt;</translation>
+    </message>
+    <message numerus="yes">
+        <source>&lt;p&gt;In our example, the denominator contains %n radical &lt;a href = &quot;#TERM&quot;&gt;terms&lt;/a&gt;.&lt;/p&gt;</source>
+        <comment>NOTE: %n is the number of radical terms.</comment>
+        <translation>
+            <numerusform>&lt;p&gt;In our example, the denominator contains %n radical &lt;a href = &quot;#TERM&quot;&gt;terms&lt;/a&gt;.&lt;/p&gt;</numerusform>
+            <numerusform>&lt;p&gt;In our example, the denominator contains %n radical &lt;a href = &quot;#TERM&quot;&gt;terms&lt;/a&gt;.&lt;/p&gt;</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;It needs to be multiplied by an &lt;a href = &quot;#EXPRESSION&quot;&gt;expression&lt;/a&gt;&lt;/p&gt;&lt;p&gt;that completes the &lt;a href = &quot;#PRODUCT&quot;&gt;product&lt;/a&gt; on the left side&lt;/p&gt;&lt;p&gt;of the difference of two &lt;a href = &quot;#CUBE&quot;&gt;cubes&lt;/a&gt; rule:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;It needs to be multiplied by an &lt;a href = &quot;#EXPRESSION&quot;&gt;expression&lt;/a&gt;&lt;/p&gt;&lt;p&gt;that completes the &lt;a href = &quot;#PRODUCT&quot;&gt;product&lt;/a&gt; on the left side&lt;/p&gt;&lt;p&gt;of the difference of two &lt;a href = &quot;#CUBE&quot;&gt;cubes&lt;/a&gt; rule:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;It needs to be multiplied by an &lt;a href = &quot;#EXPRESSION&quot;&gt;expression&lt;/a&gt;&lt;/p&gt;&lt;p&gt;that completes the &lt;a href = &quot;#PRODUCT&quot;&gt;product&lt;/a&gt; on the left side&lt;/p&gt;&lt;p&gt;of the difference of two &lt;a href = &quot;#SQUARE&quot;&gt;squares&lt;/a&gt; rule:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is the expression: A^2 - B^2 = (A - B)*(A + B). &apos;It&apos; refers to &apos;the denominator&apos;.</comment>
+        <translation>&lt;p&gt;It needs to be multiplied by an &lt;a href = &quot;#EXPRESSION&quot;&gt;expression&lt;/a&gt;&lt;/p&gt;&lt;p&gt;that completes the &lt;a href = &quot;#PRODUCT&quot;&gt;product&lt;/a&gt; on the left side&lt;/p&gt;&lt;p&gt;of the difference of two &lt;a href = &quot;#SQUARE&quot;&gt;squares&lt;/a&gt; rule:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;We need to rewrite this &lt;a href = &quot;#FRACTION&quot;&gt;fraction&lt;/a&gt;&lt;/p&gt;&lt;p&gt;in standard &lt;a href = &quot;#COMPLEX_NUMBER&quot;&gt;complex&lt;/a&gt; number notation.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;We need to rewrite this &lt;a href = &quot;#FRACTION&quot;&gt;fraction&lt;/a&gt;&lt;/p&gt;&lt;p&gt;in standard &lt;a href = &quot;#COMPLEX_NUMBER&quot;&gt;complex&lt;/a&gt; number notation.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -1282,6 +2094,231 @@ while a test is being taken.</translation>
     </message>
 </context>
 <context>
+    <name>ExplanationGraph</name>
+    <message>
+        <source>&lt;p&gt;We need to rewrite the &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt; of this &lt;a href = &quot;#PARABOLA&quot;&gt;parabola&lt;/a&gt;&lt;/p&gt;&lt;p&gt;in a &lt;a href = &quot;#GRAPHABLE_FORM&quot;&gt;graphable form&lt;/a&gt;. </source>
+        <translation>&lt;p&gt;We need to rewrite the &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt; of this &lt;a href = &quot;#PARABOLA&quot;&gt;parabola&lt;/a&gt;&lt;/p&gt;&lt;p&gt;in a &lt;a href = &quot;#GRAPHABLE_FORM&quot;&gt;graphable form&lt;/a&gt;. </translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;We need to rewrite the &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt; of this &lt;a href = &quot;#LINE&quot;&gt;line&lt;/a&gt;&lt;/p&gt;&lt;p&gt;in a &lt;a href = &quot;#GRAPHABLE_FORM&quot;&gt;graphable form&lt;/a&gt;. </source>
+        <translation>&lt;p&gt;We need to rewrite the &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt; of this &lt;a href = &quot;#LINE&quot;&gt;line&lt;/a&gt;&lt;/p&gt;&lt;p&gt;in a &lt;a href = &quot;#GRAPHABLE_FORM&quot;&gt;graphable form&lt;/a&gt;. </translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;This can be accomplished by &lt;a href = &quot;#SIMPLIFY&quot;&gt;simplifying&lt;/a&gt; the left side&lt;/p&gt;&lt;p&gt;and making the &lt;a href = &quot;#COEFFICIENT&quot;&gt;coefficients&lt;/a&gt; on the right side &lt;a href = &quot;#EXPLICIT_COEFFICIENT&quot;&gt;explicit&lt;/a&gt;.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;This can be accomplished by &lt;a href = &quot;#SIMPLIFY&quot;&gt;simplifying&lt;/a&gt; the left side&lt;/p&gt;&lt;p&gt;and making the &lt;a href = &quot;#COEFFICIENT&quot;&gt;coefficients&lt;/a&gt; on the right side &lt;a href = &quot;#EXPLICIT_COEFFICIENT&quot;&gt;explicit&lt;/a&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;%1 the coefficient of the variable term is equal to %2&lt;/p&gt;</source>
+        <translation>&lt;p&gt;%1 the coefficient of the variable term is equal to %2&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;%1 and the constant term is equal to %2.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;%1 and the constant term is equal to %2.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;%1 the constant term is equal to %2.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;%1 the constant term is equal to %2.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;We need to rearrange the left side of this &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt;&lt;/p&gt;&lt;p&gt;so that the &lt;a href = &quot;#TERM&quot;&gt;terms&lt;/a&gt; containing the same &lt;a href = &quot;#VARIABLE&quot;&gt;variable&lt;/a&gt;&lt;/p&gt;&lt;p&gt;are placed together and in descending order.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;We need to rearrange the left side of this &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt;&lt;/p&gt;&lt;p&gt;so that the &lt;a href = &quot;#TERM&quot;&gt;terms&lt;/a&gt; containing the same &lt;a href = &quot;#VARIABLE&quot;&gt;variable&lt;/a&gt;&lt;/p&gt;&lt;p&gt;are placed together and in descending order.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;We need to rearrange the left side of this &lt;a href = &quot;#INEQUALITY&quot;&gt;inequality&lt;/a&gt;&lt;/p&gt;&lt;p&gt;so that the &lt;a href = &quot;#TERM&quot;&gt;terms&lt;/a&gt; containing the same &lt;a href = &quot;#VARIABLE&quot;&gt;variable&lt;/a&gt;&lt;/p&gt;&lt;p&gt;are placed together and in descending order.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;We need to rearrange the left side of this &lt;a href = &quot;#INEQUALITY&quot;&gt;inequality&lt;/a&gt;&lt;/p&gt;&lt;p&gt;so that the &lt;a href = &quot;#TERM&quot;&gt;terms&lt;/a&gt; containing the same &lt;a href = &quot;#VARIABLE&quot;&gt;variable&lt;/a&gt;&lt;/p&gt;&lt;p&gt;are placed together and in descending order.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;%1 the first %n terms contains variable %3,&lt;/p&gt;</source>
+        <translation>&lt;p&gt;%1 the first %n terms contains variable %3,&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;%1 the next %n terms contain variable %3&lt;/p&gt;</source>
+        <translation>&lt;p&gt;%1 the next %n terms contain variable %3&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;%1 and the last term is &lt;a href = &quot;#CONSTANT&quot;&gt;constant&lt;/a&gt;.&lt;/p&gt;</source>
+        <comment>NOTE: %1 represents an empty space (and should NOT be changed)</comment>
+        <translation>&lt;p&gt;%1 and the last term is &lt;a href = &quot;#CONSTANT&quot;&gt;constant&lt;/a&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In order to complete the &lt;a href = &quot;#SQUARE&quot;&gt;square&lt;/a&gt; in %1,&lt;/p&gt;&lt;p&gt;we first need to explicitly group all the %2 &lt;a href = &quot;#TERM&quot;&gt;terms&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;The rest of the terms remain ungrouped.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;In order to complete the &lt;a href = &quot;#SQUARE&quot;&gt;square&lt;/a&gt; in %1,&lt;/p&gt;&lt;p&gt;we first need to explicitly group all the %2 &lt;a href = &quot;#TERM&quot;&gt;terms&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;The rest of the terms remain ungrouped.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In order to complete the &lt;a href = &quot;#SQUARE&quot;&gt;square&lt;/a&gt; in %1 and %2,&lt;/p&gt;&lt;p&gt;we first need to explicitly group all the %3 and all the %4 &lt;a href = &quot;#TERM&quot;&gt;terms&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;The rest of the terms remain ungrouped.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;In order to complete the &lt;a href = &quot;#SQUARE&quot;&gt;square&lt;/a&gt; in %1 and %2,&lt;/p&gt;&lt;p&gt;we first need to explicitly group all the %3 and all the %4 &lt;a href = &quot;#TERM&quot;&gt;terms&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;The rest of the terms remain ungrouped.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In order to rewrite this &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;In order to rewrite this &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In order to rewrite this &lt;a href = &quot;#INEQUALITY&quot;&gt;inequality&lt;/a&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;In order to rewrite this &lt;a href = &quot;#INEQUALITY&quot;&gt;inequality&lt;/a&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;in standard &lt;a href = &quot;#GRAPHABLE_FORM&quot;&gt;graphable form&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we need to make the leading %1 and %2 &lt;a href = &quot;#TERM&quot;&gt;terms&lt;/a&gt;&lt;/p&gt;&lt;p&gt;free of the &lt;a href = &quot;#COEFFICIENT&quot;&gt;coefficients&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;by &lt;a href = &quot;#FACTOR_VERB&quot;&gt;factoring&lt;/a&gt; them out.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is variable &apos;x&apos; and %2 is variable &apos;y&apos;.</comment>
+        <translation>&lt;p&gt;in standard &lt;a href = &quot;#GRAPHABLE_FORM&quot;&gt;graphable form&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we need to make the leading %1 and %2 &lt;a href = &quot;#TERM&quot;&gt;terms&lt;/a&gt;&lt;/p&gt;&lt;p&gt;free of the &lt;a href = &quot;#COEFFICIENT&quot;&gt;coefficients&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;by &lt;a href = &quot;#FACTOR_VERB&quot;&gt;factoring&lt;/a&gt; them out.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;in standard &lt;a href = &quot;#GRAPHABLE_FORM&quot;&gt;graphable form&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we need to make the leading %1 &lt;a href = &quot;#TERM&quot;&gt;term&lt;/a&gt;&lt;/p&gt;&lt;p&gt;free of &lt;a href = &quot;#COEFFICIENT&quot;&gt;coefficient&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;by &lt;a href = &quot;#FACTOR_VERB&quot;&gt;factoring&lt;/a&gt; it out.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is variable &apos;x&apos; or variable &apos;y&apos;.</comment>
+        <translation>&lt;p&gt;in standard &lt;a href = &quot;#GRAPHABLE_FORM&quot;&gt;graphable form&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we need to make the leading %1 &lt;a href = &quot;#TERM&quot;&gt;term&lt;/a&gt;&lt;/p&gt;&lt;p&gt;free of &lt;a href = &quot;#COEFFICIENT&quot;&gt;coefficient&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;by &lt;a href = &quot;#FACTOR_VERB&quot;&gt;factoring&lt;/a&gt; it out.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;%1 coefficient %2 was factored from the &lt;a href = &quot;#EXPRESSION&quot;&gt;expression&lt;/a&gt; containing %3 terms&lt;/p&gt;</source>
+        <comment>NOTE: %1 is only an empty space, do not change it. %2 is an expression and %3 is the name of the variable &apos;x&apos; or &apos;y&apos;.</comment>
+        <translation>&lt;p&gt;%1 coefficient %2 was factored from the &lt;a href = &quot;#EXPRESSION&quot;&gt;expression&lt;/a&gt; containing %3 terms&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;%1 coefficient %2 was factored from the &lt;a href = &quot;#EXPRESSION&quot;&gt;expression&lt;/a&gt; containing %3 terms&lt;/p&gt;</source>
+        <comment>NOTE: %1 is only an empty space, do not change it. %2 is an expression and %3 is the name of the variable &apos;y&apos;.</comment>
+        <translation>&lt;p&gt;%1 coefficient %2 was factored from the &lt;a href = &quot;#EXPRESSION&quot;&gt;expression&lt;/a&gt; containing %3 terms&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In order to complete the &lt;a href = &quot;#SQUARE&quot;&gt;square&lt;/a&gt;&lt;/p&gt;&lt;p&gt;in an &lt;a href = &quot;#EXPRESSION&quot;&gt;expression&lt;/a&gt; of the form:&lt;/p&gt;&lt;p&gt;%1,&lt;/p&gt;&lt;p&gt;we need to rewrite the second &lt;a href = &quot;#TERM&quot;&gt;term&lt;/a&gt; and simultaneously&lt;/p&gt;&lt;p&gt;add and subtract the second square term, as shown below:&lt;/p&gt;&lt;p&gt;%2.&lt;/p&gt;&lt;p&gt;This will make the first three terms in the above expression&lt;/p&gt;&lt;p&gt;a &lt;a href = &quot;#COMPLETE_SQUARE&quot;&gt;complete square&lt;/a&gt;.&lt;/p&gt;</source>
+        <comment>NOTE: %1 and %2 are expressions.</comment>
+        <translation>&lt;p&gt;In order to complete the &lt;a href = &quot;#SQUARE&quot;&gt;square&lt;/a&gt;&lt;/p&gt;&lt;p&gt;in an &lt;a href = &quot;#EXPRESSION&quot;&gt;expression&lt;/a&gt; of the form:&lt;/p&gt;&lt;p&gt;%1,&lt;/p&gt;&lt;p&gt;we need to rewrite the second &lt;a href = &quot;#TERM&quot;&gt;term&lt;/a&gt; and simultaneously&lt;/p&gt;&lt;p&gt;add and subtract the second square term, as shown below:&lt;/p&gt;&lt;p&gt;%2.&lt;/p&gt;&lt;p&gt;This will make the first three terms in the above expression&lt;/p&gt;&lt;p&gt;a &lt;a href = &quot;#COMPLETE_SQUARE&quot;&gt;complete square&lt;/a&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;%1 is added and subtracted in the expression containing %2 terms.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;%1 is added and subtracted in the expression containing %2 terms.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The first three &lt;a href = &quot;#TERM&quot;&gt;terms&lt;/a&gt; in the parenthesized &lt;a href = &quot;#EXPRESSION&quot;&gt;expressions&lt;/a&gt;&lt;/p&gt;&lt;p&gt;can now be rewritten as the &lt;a href = &quot;#COMPLETE_SQUARE&quot;&gt;complete square&lt;/a&gt;&lt;/p&gt;&lt;p&gt;by using the &lt;a href = &quot;#SQUARE&quot;&gt;square&lt;/a&gt; of &lt;a href = &quot;#BINOMIAL&quot;&gt;binomial&lt;/a&gt; formula:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;The first three &lt;a href = &quot;#TERM&quot;&gt;terms&lt;/a&gt; in the parenthesized &lt;a href = &quot;#EXPRESSION&quot;&gt;expressions&lt;/a&gt;&lt;/p&gt;&lt;p&gt;can now be rewritten as the &lt;a href = &quot;#COMPLETE_SQUARE&quot;&gt;complete square&lt;/a&gt;&lt;/p&gt;&lt;p&gt;by using the &lt;a href = &quot;#SQUARE&quot;&gt;square&lt;/a&gt; of &lt;a href = &quot;#BINOMIAL&quot;&gt;binomial&lt;/a&gt; formula:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Notice that the fourth term in the parenthesized expression remains unchanged.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Notice that the fourth term in the parenthesized expression remains unchanged.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In order to rewrite this &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt;&lt;/p&gt;&lt;p&gt;in standard &lt;a href = &quot;#GRAPHABLE_FORM&quot;&gt;graphable form&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we need to move all the numerical &lt;a href = &quot;#TERM&quot;&gt;terms&lt;/a&gt; to its right side.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;In order to rewrite this &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt;&lt;/p&gt;&lt;p&gt;in standard &lt;a href = &quot;#GRAPHABLE_FORM&quot;&gt;graphable form&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we need to move all the numerical &lt;a href = &quot;#TERM&quot;&gt;terms&lt;/a&gt; to its right side.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In order to rewrite this &lt;a href = &quot;#INEQUALITY&quot;&gt;inequality&lt;/a&gt;&lt;/p&gt;&lt;p&gt;in standard &lt;a href = &quot;#GRAPHABLE_FORM&quot;&gt;graphable form&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we need to move all the numerical &lt;a href = &quot;#TERM&quot;&gt;terms&lt;/a&gt; to its right side.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;In order to rewrite this &lt;a href = &quot;#INEQUALITY&quot;&gt;inequality&lt;/a&gt;&lt;/p&gt;&lt;p&gt;in standard &lt;a href = &quot;#GRAPHABLE_FORM&quot;&gt;graphable form&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we need to move all the numerical &lt;a href = &quot;#TERM&quot;&gt;terms&lt;/a&gt; to its right side.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In order to solve this &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt; for %1,&lt;/p&gt;&lt;p&gt;we need to move all the numerical &lt;a href = &quot;#TERM&quot;&gt;terms&lt;/a&gt;&lt;/p&gt;&lt;p&gt;to its right side.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is the name of the variable.</comment>
+        <translation>&lt;p&gt;In order to solve this &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt; for %1,&lt;/p&gt;&lt;p&gt;we need to move all the numerical &lt;a href = &quot;#TERM&quot;&gt;terms&lt;/a&gt;&lt;/p&gt;&lt;p&gt;to its right side.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In order to solve this &lt;a href = &quot;#INEQUALITY&quot;&gt;inequality&lt;/a&gt; for %1,&lt;/p&gt;&lt;p&gt;we need to move all the numerical &lt;a href = &quot;#TERM&quot;&gt;terms&lt;/a&gt;&lt;/p&gt;&lt;p&gt;to its right side.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is the name of the variable.</comment>
+        <translation>&lt;p&gt;In order to solve this &lt;a href = &quot;#INEQUALITY&quot;&gt;inequality&lt;/a&gt; for %1,&lt;/p&gt;&lt;p&gt;we need to move all the numerical &lt;a href = &quot;#TERM&quot;&gt;terms&lt;/a&gt;&lt;/p&gt;&lt;p&gt;to its right side.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In our example, the following term&lt;/p&gt;&lt;p&gt;is moved to the right side:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is an expression.</comment>
+        <translation>&lt;p&gt;In our example, the following term&lt;/p&gt;&lt;p&gt;is moved to the right side:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In our example, the following %1 terms&lt;/p&gt;&lt;p&gt;are moved to the right side:&lt;/p&gt;</source>
+        <comment>NOTE: %1 is the number of terms. After this text, the list of terms will be displayed.</comment>
+        <translation>&lt;p&gt;In our example, the following %1 terms&lt;/p&gt;&lt;p&gt;are moved to the right side:&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;We need to rewrite this &lt;a href = &quot;#PARABOLA&quot;&gt;parabola&lt;/a&gt;&lt;/p&gt;&lt;p&gt;so that the &lt;a href = &quot;#LINE&quot;&gt;linear&lt;/a&gt; &lt;a href = &quot;#TERM&quot;&gt;term&lt;/a&gt;&lt;/p&gt;&lt;p&gt;is isolated on the left side of the &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt;.</source>
+        <translation>&lt;p&gt;We need to rewrite this &lt;a href = &quot;#PARABOLA&quot;&gt;parabola&lt;/a&gt;&lt;/p&gt;&lt;p&gt;so that the &lt;a href = &quot;#LINE&quot;&gt;linear&lt;/a&gt; &lt;a href = &quot;#TERM&quot;&gt;term&lt;/a&gt;&lt;/p&gt;&lt;p&gt;is isolated on the left side of the &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt;.</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;We need to rewrite this &lt;a href = &quot;#PARABOLA&quot;&gt;parabola&lt;/a&gt;&lt;/p&gt;&lt;p&gt;so that the &lt;a href = &quot;#LINE&quot;&gt;linear&lt;/a&gt; &lt;a href = &quot;#TERM&quot;&gt;term&lt;/a&gt;&lt;/p&gt;&lt;p&gt;is isolated on the left side of the &lt;a href = &quot;#INEQUALITY&quot;&gt;inequality&lt;/a&gt;.</source>
+        <translation>&lt;p&gt;We need to rewrite this &lt;a href = &quot;#PARABOLA&quot;&gt;parabola&lt;/a&gt;&lt;/p&gt;&lt;p&gt;so that the &lt;a href = &quot;#LINE&quot;&gt;linear&lt;/a&gt; &lt;a href = &quot;#TERM&quot;&gt;term&lt;/a&gt;&lt;/p&gt;&lt;p&gt;is isolated on the left side of the &lt;a href = &quot;#INEQUALITY&quot;&gt;inequality&lt;/a&gt;.</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Since the linear term is equal to %1,&lt;/p&gt;&lt;p&gt;this parabola will be vertical.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Since the linear term is equal to %1,&lt;/p&gt;&lt;p&gt;this parabola will be vertical.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Since the linear term is equal to %1,&lt;/p&gt;&lt;p&gt;this parabola will be horizontal.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Since the linear term is equal to %1,&lt;/p&gt;&lt;p&gt;this parabola will be horizontal.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Since the linear term contains %1,&lt;/p&gt;&lt;p&gt;this parabola will be vertical.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Since the linear term contains %1,&lt;/p&gt;&lt;p&gt;this parabola will be vertical.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Since the linear term contains %1,&lt;/p&gt;&lt;p&gt;this parabola will be horizontal.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Since the linear term contains %1,&lt;/p&gt;&lt;p&gt;this parabola will be horizontal.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In order to make the &lt;a href = &quot;#SQUARE&quot;&gt;square&lt;/a&gt; &lt;a href = &quot;#TERM&quot;&gt;terms&lt;/a&gt; positive,&lt;/p&gt;&lt;p&gt;we need to change signs on both sides of the &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt;.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;In order to make the &lt;a href = &quot;#SQUARE&quot;&gt;square&lt;/a&gt; &lt;a href = &quot;#TERM&quot;&gt;terms&lt;/a&gt; positive,&lt;/p&gt;&lt;p&gt;we need to change signs on both sides of the &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In order to make the &lt;a href = &quot;#SQUARE&quot;&gt;square&lt;/a&gt; &lt;a href = &quot;#TERM&quot;&gt;terms&lt;/a&gt; positive,&lt;/p&gt;&lt;p&gt;we need to change signs on both sides of the &lt;a href = &quot;#INEQUALITY&quot;&gt;inequality&lt;/a&gt;.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;In order to make the &lt;a href = &quot;#SQUARE&quot;&gt;square&lt;/a&gt; &lt;a href = &quot;#TERM&quot;&gt;terms&lt;/a&gt; positive,&lt;/p&gt;&lt;p&gt;we need to change signs on both sides of the &lt;a href = &quot;#INEQUALITY&quot;&gt;inequality&lt;/a&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Identical &lt;a href = &quot;#COEFFICIENT&quot;&gt;coefficients&lt;/a&gt; multiplying the &lt;a href = &quot;#SQUARE&quot;&gt;squared&lt;/a&gt; &lt;a href = &quot;#TERM&quot;&gt;terms&lt;/a&gt;&lt;/p&gt;&lt;p&gt;indicate that this &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt; represents a &lt;a href = &quot;#CIRCLE&quot;&gt;circle&lt;/a&gt;.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Identical &lt;a href = &quot;#COEFFICIENT&quot;&gt;coefficients&lt;/a&gt; multiplying the &lt;a href = &quot;#SQUARE&quot;&gt;squared&lt;/a&gt; &lt;a href = &quot;#TERM&quot;&gt;terms&lt;/a&gt;&lt;/p&gt;&lt;p&gt;indicate that this &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt; represents a &lt;a href = &quot;#CIRCLE&quot;&gt;circle&lt;/a&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Identical &lt;a href = &quot;#COEFFICIENT&quot;&gt;coefficients&lt;/a&gt; multiplying the &lt;a href = &quot;#SQUARE&quot;&gt;squared&lt;/a&gt; &lt;a href = &quot;#TERM&quot;&gt;terms&lt;/a&gt;&lt;/p&gt;&lt;p&gt;indicate that this &lt;a href = &quot;#INEQUALITY&quot;&gt;inequality&lt;/a&gt; represents a &lt;a href = &quot;#CIRCLE&quot;&gt;circle&lt;/a&gt;.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Identical &lt;a href = &quot;#COEFFICIENT&quot;&gt;coefficients&lt;/a&gt; multiplying the &lt;a href = &quot;#SQUARE&quot;&gt;squared&lt;/a&gt; &lt;a href = &quot;#TERM&quot;&gt;terms&lt;/a&gt;&lt;/p&gt;&lt;p&gt;indicate that this &lt;a href = &quot;#INEQUALITY&quot;&gt;inequality&lt;/a&gt; represents a &lt;a href = &quot;#CIRCLE&quot;&gt;circle&lt;/a&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In order to get rid of the square term coefficients,&lt;/p&gt;&lt;p&gt;we need to multiply the equation by their &lt;a href = &quot;#RECIPROCAL&quot;&gt;reciprocal&lt;/a&gt;&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is an expression.</comment>
+        <translation>&lt;p&gt;In order to get rid of the square term coefficients,&lt;/p&gt;&lt;p&gt;we need to multiply the equation by their &lt;a href = &quot;#RECIPROCAL&quot;&gt;reciprocal&lt;/a&gt;&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Positive &lt;a href = &quot;#COEFFICIENT&quot;&gt;coefficients&lt;/a&gt; multiplying the &lt;a href = &quot;#SQUARE&quot;&gt;squared&lt;/a&gt; &lt;a href = &quot;#TERM&quot;&gt;term&lt;/a&gt;&lt;/p&gt;&lt;p&gt;indicate that this &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt; represents an &lt;a href = &quot;#ELLIPSE&quot;&gt;ellipse&lt;/a&gt;.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Positive &lt;a href = &quot;#COEFFICIENT&quot;&gt;coefficients&lt;/a&gt; multiplying the &lt;a href = &quot;#SQUARE&quot;&gt;squared&lt;/a&gt; &lt;a href = &quot;#TERM&quot;&gt;term&lt;/a&gt;&lt;/p&gt;&lt;p&gt;indicate that this &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt; represents an &lt;a href = &quot;#ELLIPSE&quot;&gt;ellipse&lt;/a&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Positive &lt;a href = &quot;#COEFFICIENT&quot;&gt;coefficients&lt;/a&gt; multiplying the &lt;a href = &quot;#SQUARE&quot;&gt;squared&lt;/a&gt; &lt;a href = &quot;#TERM&quot;&gt;term&lt;/a&gt;&lt;/p&gt;&lt;p&gt;indicate that this &lt;a href = &quot;#INEQUALITY&quot;&gt;inequality&lt;/a&gt; represents an &lt;a href = &quot;#ELLIPSE&quot;&gt;ellipse&lt;/a&gt;.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Positive &lt;a href = &quot;#COEFFICIENT&quot;&gt;coefficients&lt;/a&gt; multiplying the &lt;a href = &quot;#SQUARE&quot;&gt;squared&lt;/a&gt; &lt;a href = &quot;#TERM&quot;&gt;term&lt;/a&gt;&lt;/p&gt;&lt;p&gt;indicate that this &lt;a href = &quot;#INEQUALITY&quot;&gt;inequality&lt;/a&gt; represents an &lt;a href = &quot;#ELLIPSE&quot;&gt;ellipse&lt;/a&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;A negative &lt;a href = &quot;#COEFFICIENT&quot;&gt;coefficient&lt;/a&gt; multiplying a &lt;a href = &quot;#SQUARE&quot;&gt;square&lt;/a&gt; &lt;a href = &quot;#TERM&quot;&gt;term&lt;/a&gt;&lt;/p&gt;&lt;p&gt;indicate that this &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt; represents a &lt;a href = &quot;#HYPERBOLA&quot;&gt;hyperbola&lt;/a&gt;.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;A negative &lt;a href = &quot;#COEFFICIENT&quot;&gt;coefficient&lt;/a&gt; multiplying a &lt;a href = &quot;#SQUARE&quot;&gt;square&lt;/a&gt; &lt;a href = &quot;#TERM&quot;&gt;term&lt;/a&gt;&lt;/p&gt;&lt;p&gt;indicate that this &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt; represents a &lt;a href = &quot;#HYPERBOLA&quot;&gt;hyperbola&lt;/a&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;A negative &lt;a href = &quot;#COEFFICIENT&quot;&gt;coefficient&lt;/a&gt; multiplying a &lt;a href = &quot;#SQUARE&quot;&gt;square&lt;/a&gt; &lt;a href = &quot;#TERM&quot;&gt;term&lt;/a&gt;&lt;/p&gt;&lt;p&gt;indicate that this &lt;a href = &quot;#INEQUALITY&quot;&gt;inequality&lt;/a&gt; represents a &lt;a href = &quot;#HYPERBOLA&quot;&gt;hyperbola&lt;/a&gt;.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;A negative &lt;a href = &quot;#COEFFICIENT&quot;&gt;coefficient&lt;/a&gt; multiplying a &lt;a href = &quot;#SQUARE&quot;&gt;square&lt;/a&gt; &lt;a href = &quot;#TERM&quot;&gt;term&lt;/a&gt;&lt;/p&gt;&lt;p&gt;indicate that this &lt;a href = &quot;#INEQUALITY&quot;&gt;inequality&lt;/a&gt; represents a &lt;a href = &quot;#HYPERBOLA&quot;&gt;hyperbola&lt;/a&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In order to make the numerical term on the right side equal to %1,&lt;/p&gt;&lt;p&gt;we need to multiply the equation by its &lt;a href = &quot;#RECIPROCAL&quot;&gt;reciprocal&lt;/a&gt;&lt;/p&gt;&lt;p&gt;%2.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is &apos;1&apos; and %2 is an expression.</comment>
+        <translation>&lt;p&gt;In order to make the numerical term on the right side equal to %1,&lt;/p&gt;&lt;p&gt;we need to multiply the equation by its &lt;a href = &quot;#RECIPROCAL&quot;&gt;reciprocal&lt;/a&gt;&lt;/p&gt;&lt;p&gt;%2.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;We need to group together the numerical &lt;a href = &quot;#COEFFICIENT&quot;&gt;coefficients&lt;/a&gt;&lt;/p&gt;&lt;p&gt;multiplying the same &lt;a href = &quot;#SQUARE&quot;&gt;squared&lt;/a&gt; &lt;a href = &quot;#TERM&quot;&gt;terms&lt;/a&gt;.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;We need to group together the numerical &lt;a href = &quot;#COEFFICIENT&quot;&gt;coefficients&lt;/a&gt;&lt;/p&gt;&lt;p&gt;multiplying the same &lt;a href = &quot;#SQUARE&quot;&gt;squared&lt;/a&gt; &lt;a href = &quot;#TERM&quot;&gt;terms&lt;/a&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;%1 - coefficient multiplying the first square term is %2,&lt;/p&gt;&lt;p&gt;%3 - coefficient multiplying the second square term is %4.&lt;/p&gt;</source>
+        <comment>NOTE: %1 and %3 are only empty spaces, do not change them. %2 and %4 are expressions.</comment>
+        <translation>&lt;p&gt;%1 - coefficient multiplying the first square term is %2,&lt;/p&gt;&lt;p&gt;%3 - coefficient multiplying the second square term is %4.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;We need to rewrite this &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt;&lt;/p&gt;&lt;p&gt;so that the numerical &lt;a href = &quot;#COEFFICIENT&quot;&gt;coefficients&lt;/a&gt; &lt;a href = &quot;#DIVIDE&quot;&gt;divide&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;rather than multiply the &lt;a href = &quot;#SQUARE&quot;&gt;square&lt;/a&gt; &lt;a href = &quot;#TERM&quot;&gt;terms&lt;/a&gt;.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;We need to rewrite this &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt;&lt;/p&gt;&lt;p&gt;so that the numerical &lt;a href = &quot;#COEFFICIENT&quot;&gt;coefficients&lt;/a&gt; &lt;a href = &quot;#DIVIDE&quot;&gt;divide&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;rather than multiply the &lt;a href = &quot;#SQUARE&quot;&gt;square&lt;/a&gt; &lt;a href = &quot;#TERM&quot;&gt;terms&lt;/a&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;We need to rewrite this &lt;a href = &quot;#INEQUALITY&quot;&gt;inequality&lt;/a&gt;&lt;/p&gt;&lt;p&gt;so that the numerical &lt;a href = &quot;#COEFFICIENT&quot;&gt;coefficients&lt;/a&gt; &lt;a href = &quot;#DIVIDE&quot;&gt;divide&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;rather than multiply the &lt;a href = &quot;#SQUARE&quot;&gt;square&lt;/a&gt; &lt;a href = &quot;#TERM&quot;&gt;terms&lt;/a&gt;.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;We need to rewrite this &lt;a href = &quot;#INEQUALITY&quot;&gt;inequality&lt;/a&gt;&lt;/p&gt;&lt;p&gt;so that the numerical &lt;a href = &quot;#COEFFICIENT&quot;&gt;coefficients&lt;/a&gt; &lt;a href = &quot;#DIVIDE&quot;&gt;divide&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;rather than multiply the &lt;a href = &quot;#SQUARE&quot;&gt;square&lt;/a&gt; &lt;a href = &quot;#TERM&quot;&gt;terms&lt;/a&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The following rule is applied:&lt;/p&gt;&lt;p&gt;%1,&lt;/p&gt;&lt;p&gt;where %2 is the &lt;a href = &quot;#RECIPROCAL&quot;&gt;reciprocal&lt;/a&gt; of %3.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is an expression, %2 is the reciprocal value (&apos;B&apos;) of %3 (&apos;A&apos;).</comment>
+        <translation>&lt;p&gt;The following rule is applied:&lt;/p&gt;&lt;p&gt;%1,&lt;/p&gt;&lt;p&gt;where %2 is the &lt;a href = &quot;#RECIPROCAL&quot;&gt;reciprocal&lt;/a&gt; of %3.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;%1 - the reciprocal of the numerical coefficient,&lt;/p&gt;&lt;p&gt;%2 %3 multiplying the first square term is equal to %4.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;%1 - the reciprocal of the numerical coefficient,&lt;/p&gt;&lt;p&gt;%2 %3 multiplying the first square term is equal to %4.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;%1 - the reciprocal of the numerical coefficient,&lt;/p&gt;&lt;p&gt;%2 %3 multiplying the second square term is equal to %4.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;%1 - the reciprocal of the numerical coefficient,&lt;/p&gt;&lt;p&gt;%2 %3 multiplying the second square term is equal to %4.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
     <name>ExplanationInequality</name>
     <message>
         <source>&lt;p&gt;If we &lt;a href = &quot;#EXPONENTIATE&quot;&gt;exponentiate&lt;/a&gt; any number to an even &lt;a href = &quot;#EXPONENT&quot;&gt;exponent&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we obtain a number that is greater or equal to zero.&lt;/p&gt;&lt;p&gt;That is why the solution to the given &lt;a href = &quot;#INEQUALITY&quot;&gt;inequality&lt;/a&gt;&lt;/p&gt;&lt;p&gt;is the entire set of &lt;a href = &quot;#REAL&quot;&gt;real numbers&lt;/a&gt; %1.&lt;/p&gt;</source>
@@ -1432,6 +2469,46 @@ while a test is being taken.</translation>
         <comment>NOTE: %1 is a variable name, %2, %3 and %4 are numbers.</comment>
         <translation>&lt;p&gt;These inequalities have conflicting requirements&lt;/p&gt;&lt;p&gt;and since, for example, %1 can not be&lt;/p&gt;&lt;p&gt;greater than %2, less than %3 and equal to %4,&lt;/p&gt;&lt;p&gt;the answer is the empty set.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>&lt;p&gt;This is the solution set&lt;/p&gt;&lt;p&gt;to the given &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt;.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;This is the solution set&lt;/p&gt;&lt;p&gt;to the given &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The &lt;a href = &quot;#ABSOLUTE&quot;&gt;absolute value&lt;/a&gt; of a number&lt;/p&gt;&lt;p&gt;is always greater than or equal to zero.&lt;/p&gt;&lt;p&gt;Thus, no value of the variable satisfies the equation.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;The &lt;a href = &quot;#ABSOLUTE&quot;&gt;absolute value&lt;/a&gt; of a number&lt;/p&gt;&lt;p&gt;is always greater than or equal to zero.&lt;/p&gt;&lt;p&gt;Thus, no value of the variable satisfies the equation.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Since the &lt;a href = &quot;#ABSOLUTE&quot;&gt;absolute value&lt;/a&gt; of any number&lt;/p&gt;&lt;p&gt;is always greater than or equal to zero,&lt;/p&gt;&lt;p&gt;then the given &lt;a href = &quot;#INEQUALITY&quot;&gt;inequality&lt;/a&gt; holds for every real number.&lt;/p&gt;&lt;p&gt;In other words, the solution set is equal to&lt;/p&gt;&lt;p&gt;the set of real numbers, %1.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is the Reals symbol &apos;R&apos;.</comment>
+        <translation>&lt;p&gt;Since the &lt;a href = &quot;#ABSOLUTE&quot;&gt;absolute value&lt;/a&gt; of any number&lt;/p&gt;&lt;p&gt;is always greater than or equal to zero,&lt;/p&gt;&lt;p&gt;then the given &lt;a href = &quot;#INEQUALITY&quot;&gt;inequality&lt;/a&gt; holds for every real number.&lt;/p&gt;&lt;p&gt;In other words, the solution set is equal to&lt;/p&gt;&lt;p&gt;the set of real numbers, %1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;We have found both the solutions to %1&lt;/p&gt;&lt;p&gt;and the points where the &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt; is not defined.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is an expression.</comment>
+        <translation>&lt;p&gt;We have found both the solutions to %1&lt;/p&gt;&lt;p&gt;and the points where the &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt; is not defined.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;This point determines %1 intervals on the number &lt;a href = &quot;#LINE&quot;&gt;line&lt;/a&gt;.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is &apos;2&apos;.</comment>
+        <translation>&lt;p&gt;This point determines %1 intervals on the number &lt;a href = &quot;#LINE&quot;&gt;line&lt;/a&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;These %1 points determine %2 intervals on the number &lt;a href = &quot;#LINE&quot;&gt;line&lt;/a&gt;.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is the number of points and %2 is the number of intervals (points + 1).</comment>
+        <translation>&lt;p&gt;These %1 points determine %2 intervals on the number &lt;a href = &quot;#LINE&quot;&gt;line&lt;/a&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;We need to determine which of these intervals&lt;/p&gt;&lt;p&gt;form the solution set of the given &lt;a href = &quot;#INEQUALITY&quot;&gt;inequality&lt;/a&gt;.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;We need to determine which of these intervals&lt;/p&gt;&lt;p&gt;form the solution set of the given &lt;a href = &quot;#INEQUALITY&quot;&gt;inequality&lt;/a&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The following is the solution set&lt;/p&gt;&lt;p&gt;to the given &lt;a href = &quot;#INEQUALITY&quot;&gt;inequality&lt;/a&gt;.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;The following is the solution set&lt;/p&gt;&lt;p&gt;to the given &lt;a href = &quot;#INEQUALITY&quot;&gt;inequality&lt;/a&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In order to find the final solution&lt;/p&gt;&lt;p&gt;to the given system of simultaneous &lt;a href = &quot;#INEQUALITY&quot;&gt;inequalities&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we need to include all the values of %1 that satisfy both inequalities.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;In order to find the final solution&lt;/p&gt;&lt;p&gt;to the given system of simultaneous &lt;a href = &quot;#INEQUALITY&quot;&gt;inequalities&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we need to include all the values of %1 that satisfy both inequalities.&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>ExplanationLCMGCF</name>
@@ -1538,6 +2615,561 @@ while a test is being taken.</translation>
     </message>
 </context>
 <context>
+    <name>ExplanationMultiply</name>
+    <message>
+        <source>&lt;p&gt;In our example, the above transformation has been applied once.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;In our example, the above transformation has been applied once.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In our example, the above transformation has been applied twice.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;In our example, the above transformation has been applied twice.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In our example, the above transformation has been applied three times.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;In our example, the above transformation has been applied three times.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In our example, the above transformation has been applied four times.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;In our example, the above transformation has been applied four times.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In our example, the above transformation has been applied five times.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;In our example, the above transformation has been applied five times.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In our example, the above transformation has been applied six times.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;In our example, the above transformation has been applied six times.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In our example, the above transformation has been applied seven times.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;In our example, the above transformation has been applied seven times.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In our example, the above transformation has been applied eight times.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;In our example, the above transformation has been applied eight times.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In our example, the above transformation has been applied nine times.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;In our example, the above transformation has been applied nine times.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In our example, the above transformation has been applied %1 times.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is the number of times and it is greater than 9 (&apos;ten times&apos;, &apos;fifteen times&apos;, etc.).</comment>
+        <translation>&lt;p&gt;In our example, the above transformation has been applied %1 times.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Numerical &lt;a href = &quot;#FACTOR_NOUN&quot;&gt;factors&lt;/a&gt; in this &lt;a href = &quot;#TERM&quot;&gt;term&lt;/a&gt;&lt;/p&gt;&lt;p&gt;have been multiplied.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Numerical &lt;a href = &quot;#FACTOR_NOUN&quot;&gt;factors&lt;/a&gt; in this &lt;a href = &quot;#TERM&quot;&gt;term&lt;/a&gt;&lt;/p&gt;&lt;p&gt;have been multiplied.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Terms that contain &lt;a href = &quot;#FACTOR_NOUN&quot;&gt;factor&lt;/a&gt; 0 can be replaced by 0.&lt;/p&gt;&lt;p&gt;In other words: %1.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is the expression &apos;0*A = 0&apos;.</comment>
+        <translation>&lt;p&gt;Terms that contain &lt;a href = &quot;#FACTOR_NOUN&quot;&gt;factor&lt;/a&gt; 0 can be replaced by 0.&lt;/p&gt;&lt;p&gt;In other words: %1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Number %1 as a &lt;a href = &quot;#FACTOR_NOUN&quot;&gt;factor&lt;/a&gt;, does not need to be &lt;a href = &quot;#EXPLICIT_COEFFICIENT&quot;&gt;explicitly&lt;/a&gt; written.&lt;/p&gt;&lt;p&gt;In other words: %2.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is &apos;1&apos; and %2 is the expression &apos;1*A = A&apos;.</comment>
+        <translation>&lt;p&gt;Number %1 as a &lt;a href = &quot;#FACTOR_NOUN&quot;&gt;factor&lt;/a&gt;, does not need to be &lt;a href = &quot;#EXPLICIT_COEFFICIENT&quot;&gt;explicitly&lt;/a&gt; written.&lt;/p&gt;&lt;p&gt;In other words: %2.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;We need to get rid of parentheses in this &lt;a href = &quot;#TERM&quot;&gt;term&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;All the negative &lt;a href = &quot;#FACTOR_NOUN&quot;&gt;factors&lt;/a&gt; will change sign.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;We need to get rid of parentheses in this &lt;a href = &quot;#TERM&quot;&gt;term&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;All the negative &lt;a href = &quot;#FACTOR_NOUN&quot;&gt;factors&lt;/a&gt; will change sign.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In our example, we do not have any negative factors.&lt;/p&gt;&lt;p&gt;The sign of the term will not change.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;In our example, we do not have any negative factors.&lt;/p&gt;&lt;p&gt;The sign of the term will not change.&lt;/p&gt;</translation>
+    </message>
+    <message numerus="yes">
+        <source>&lt;p&gt;In our example, we have %n negative factors.&lt;/p&gt;</source>
+        <comment>NOTE: %n is the number of negative factors.</comment>
+        <translation>
+            <numerusform>&lt;p&gt;In our example, we have %n negative factors.&lt;/p&gt;</numerusform>
+            <numerusform>&lt;p&gt;In our example, we have %n negative factors.&lt;/p&gt;</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The sign of the term will not change,&lt;/p&gt;&lt;p&gt;since there is an even number of negative factors.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;The sign of the term will not change,&lt;/p&gt;&lt;p&gt;since there is an even number of negative factors.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The sign of the term will change,&lt;/p&gt;&lt;p&gt;since there is an odd number of negative factors.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;The sign of the term will change,&lt;/p&gt;&lt;p&gt;since there is an odd number of negative factors.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;We need to convert all &lt;a href = &quot;#RADICAL&quot;&gt;radicals&lt;/a&gt; in this &lt;a href = &quot;#TERM&quot;&gt;term&lt;/a&gt;&lt;/p&gt;&lt;p&gt;into exponential notation (with &lt;a href = &quot;#FRACTION&quot;&gt;fractional&lt;/a&gt; &lt;a href = &quot;#EXPONENT&quot;&gt;exponents&lt;/a&gt;).&lt;/p&gt;&lt;p&gt;This is necessary because we cannot combine radicals&lt;/p&gt;&lt;p&gt;that have different &lt;a href = &quot;#RADICAL_INDEX&quot;&gt;indexes&lt;/a&gt;.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;We need to convert all &lt;a href = &quot;#RADICAL&quot;&gt;radicals&lt;/a&gt; in this &lt;a href = &quot;#TERM&quot;&gt;term&lt;/a&gt;&lt;/p&gt;&lt;p&gt;into exponential notation (with &lt;a href = &quot;#FRACTION&quot;&gt;fractional&lt;/a&gt; &lt;a href = &quot;#EXPONENT&quot;&gt;exponents&lt;/a&gt;).&lt;/p&gt;&lt;p&gt;This is necessary because we cannot combine radicals&lt;/p&gt;&lt;p&gt;that have different &lt;a href = &quot;#RADICAL_INDEX&quot;&gt;indexes&lt;/a&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;We need to combine all &lt;a href = &quot;#RADICAND&quot;&gt;radicands&lt;/a&gt; in this &lt;a href = &quot;#TERM&quot;&gt;term&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;under one &lt;a href = &quot;#RADICAL&quot;&gt;radical&lt;/a&gt; sign.&lt;/p&gt;&lt;p&gt;This is possible, because all the &lt;a href = &quot;#RADICAL_INDEX&quot;&gt;indexes&lt;/a&gt; are equal.&lt;/p&gt;&lt;p&gt;In our example, the common index is %1&lt;/p&gt;&lt;p&gt;and the following radicands will be combined:&lt;/p&gt;</source>
+        <comment>NOTE: %1 represents the index of the radical.</comment>
+        <translation>&lt;p&gt;We need to combine all &lt;a href = &quot;#RADICAND&quot;&gt;radicands&lt;/a&gt; in this &lt;a href = &quot;#TERM&quot;&gt;term&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;under one &lt;a href = &quot;#RADICAL&quot;&gt;radical&lt;/a&gt; sign.&lt;/p&gt;&lt;p&gt;This is possible, because all the &lt;a href = &quot;#RADICAL_INDEX&quot;&gt;indexes&lt;/a&gt; are equal.&lt;/p&gt;&lt;p&gt;In our example, the common index is %1&lt;/p&gt;&lt;p&gt;and the following radicands will be combined:&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;We need to perform a multiplication.&lt;/p&gt;&lt;p&gt;The following rules are applied:&lt;/p&gt;&lt;p&gt;%1,&lt;/p&gt;&lt;p&gt;%2.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is the expression &apos;A/B * C = (A*C)/B&apos; and %2 is the expression &apos;A/B * C/D = (A*C)/(B*D)&apos;.</comment>
+        <translation>&lt;p&gt;We need to perform a multiplication.&lt;/p&gt;&lt;p&gt;The following rules are applied:&lt;/p&gt;&lt;p&gt;%1,&lt;/p&gt;&lt;p&gt;%2.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;We need to perform a multiplication.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;We need to perform a multiplication.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In our example, the &lt;a href = &quot;#FACTOR_NOUN&quot;&gt;factors&lt;/a&gt;&lt;/p&gt;&lt;p&gt;in the new &lt;a href = &quot;#NUMERATOR&quot;&gt;numerator&lt;/a&gt; are:&lt;/p&gt;</source>
+        <translation>&lt;p&gt;In our example, the &lt;a href = &quot;#FACTOR_NOUN&quot;&gt;factors&lt;/a&gt;&lt;/p&gt;&lt;p&gt;in the new &lt;a href = &quot;#NUMERATOR&quot;&gt;numerator&lt;/a&gt; are:&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Notice that all non-fraction factors&lt;/p&gt;&lt;p&gt;are placed in the numerator.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Notice that all non-fraction factors&lt;/p&gt;&lt;p&gt;are placed in the numerator.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The only factor in the new &lt;a href = &quot;#DENOMINATOR&quot;&gt;denominator&lt;/a&gt; is:&lt;/p&gt;</source>
+        <translation>&lt;p&gt;The only factor in the new &lt;a href = &quot;#DENOMINATOR&quot;&gt;denominator&lt;/a&gt; is:&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The factors in the new &lt;a href = &quot;#DENOMINATOR&quot;&gt;denominator&lt;/a&gt; are:&lt;/p&gt;</source>
+        <translation>&lt;p&gt;The factors in the new &lt;a href = &quot;#DENOMINATOR&quot;&gt;denominator&lt;/a&gt; are:&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Numerical &lt;a href = &quot;#TERM&quot;&gt;terms&lt;/a&gt; are commonly written first.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Numerical &lt;a href = &quot;#TERM&quot;&gt;terms&lt;/a&gt; are commonly written first.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;We need to organize this &lt;a href = &quot;#TERM&quot;&gt;term&lt;/a&gt;&lt;/p&gt;&lt;p&gt;into groups of &lt;a href = &quot;#LIKE_FACTORS&quot;&gt;like factors&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;so we can combine them easier.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;We need to organize this &lt;a href = &quot;#TERM&quot;&gt;term&lt;/a&gt;&lt;/p&gt;&lt;p&gt;into groups of &lt;a href = &quot;#LIKE_FACTORS&quot;&gt;like factors&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;so we can combine them easier.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The following are like factors:&lt;/p&gt;</source>
+        <translation>&lt;p&gt;The following are like factors:&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;We need to combine &lt;a href = &quot;#LIKE_FACTORS&quot;&gt;like factors&lt;/a&gt; in this &lt;a href = &quot;#TERM&quot;&gt;term&lt;/a&gt;&lt;/p&gt;&lt;p&gt;by adding up all the &lt;a href = &quot;#EXPONENT&quot;&gt;exponents&lt;/a&gt;&lt;/p&gt;&lt;p&gt;and copying the &lt;a href = &quot;#BASE&quot;&gt;base&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;No exponent implies the value of 1.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;We need to combine &lt;a href = &quot;#LIKE_FACTORS&quot;&gt;like factors&lt;/a&gt; in this &lt;a href = &quot;#TERM&quot;&gt;term&lt;/a&gt;&lt;/p&gt;&lt;p&gt;by adding up all the &lt;a href = &quot;#EXPONENT&quot;&gt;exponents&lt;/a&gt;&lt;/p&gt;&lt;p&gt;and copying the &lt;a href = &quot;#BASE&quot;&gt;base&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;No exponent implies the value of 1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Numerical &lt;a href = &quot;#FACTOR_NOUN&quot;&gt;factors&lt;/a&gt; will be multiplied.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Numerical &lt;a href = &quot;#FACTOR_NOUN&quot;&gt;factors&lt;/a&gt; will be multiplied.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>ExplanationPlus</name>
+    <message>
+        <source>&lt;p&gt;Complex &lt;a href = &quot;#TERM&quot;&gt;terms&lt;/a&gt; are commonly written last.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Complex &lt;a href = &quot;#TERM&quot;&gt;terms&lt;/a&gt; are commonly written last.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;a href = &quot;#TERM&quot;&gt;Terms&lt;/a&gt; containing functions are commonly written first.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;a href = &quot;#TERM&quot;&gt;Terms&lt;/a&gt; containing functions are commonly written first.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Zeros in this &lt;a href = &quot;#EXPRESSION&quot;&gt;expression&lt;/a&gt;&lt;/p&gt;&lt;p&gt;have been added.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Zeros in this &lt;a href = &quot;#EXPRESSION&quot;&gt;expression&lt;/a&gt;&lt;/p&gt;&lt;p&gt;have been added.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Numerical &lt;a href = &quot;#TERM&quot;&gt;terms&lt;/a&gt; in this &lt;a href = &quot;#EXPRESSION&quot;&gt;expression&lt;/a&gt;&lt;/p&gt;&lt;p&gt;have been added.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Numerical &lt;a href = &quot;#TERM&quot;&gt;terms&lt;/a&gt; in this &lt;a href = &quot;#EXPRESSION&quot;&gt;expression&lt;/a&gt;&lt;/p&gt;&lt;p&gt;have been added.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>first group</source>
+        <translation>first group</translation>
+    </message>
+    <message>
+        <source>second group</source>
+        <translation>second group</translation>
+    </message>
+    <message>
+        <source>third group</source>
+        <translation>third group</translation>
+    </message>
+    <message>
+        <source>fourth group</source>
+        <translation>fourth group</translation>
+    </message>
+    <message>
+        <source>fifth group</source>
+        <translation>fifth group</translation>
+    </message>
+    <message>
+        <source>sixth group</source>
+        <translation>sixth group</translation>
+    </message>
+    <message>
+        <source>seventh group</source>
+        <translation>seventh group</translation>
+    </message>
+    <message>
+        <source>eighth group</source>
+        <translation>eighth group</translation>
+    </message>
+    <message>
+        <source>ninth group</source>
+        <translation>ninth group</translation>
+    </message>
+    <message>
+        <source>%1th group</source>
+        <comment>NOTE: %1 is the place of the group.</comment>
+        <translation>%1th group</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Simple numerical &lt;a href = &quot;#TERM&quot;&gt;terms&lt;/a&gt; are commonly written last.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Simple numerical &lt;a href = &quot;#TERM&quot;&gt;terms&lt;/a&gt; are commonly written last.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;We need to organize this &lt;a href = &quot;#EXPRESSION&quot;&gt;expression&lt;/a&gt;&lt;/p&gt;&lt;p&gt;into groups of &lt;a href = &quot;#LIKE_TERMS&quot;&gt;like terms&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;so we can combine them easier.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;We need to organize this &lt;a href = &quot;#EXPRESSION&quot;&gt;expression&lt;/a&gt;&lt;/p&gt;&lt;p&gt;into groups of &lt;a href = &quot;#LIKE_TERMS&quot;&gt;like terms&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;so we can combine them easier.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Numerical &lt;a href = &quot;#TERM&quot;&gt;terms&lt;/a&gt; are commonly written last.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Numerical &lt;a href = &quot;#TERM&quot;&gt;terms&lt;/a&gt; are commonly written last.&lt;/p&gt;</translation>
+    </message>
+    <message numerus="yes">
+        <source>&lt;p&gt;There are %n groups of like terms:&lt;/p&gt;</source>
+        <comment>NOTE: %n is the number of groups.</comment>
+        <translation>
+            <numerusform>&lt;p&gt;There are %n groups of like terms:&lt;/p&gt;</numerusform>
+            <numerusform>&lt;p&gt;There are %n groups of like terms:&lt;/p&gt;</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;We need to combine &lt;a href = &quot;#LIKE_TERMS&quot;&gt;like terms&lt;/a&gt; in this &lt;a href = &quot;#EXPRESSION&quot;&gt;expression&lt;/a&gt;&lt;/p&gt;&lt;p&gt;by adding up all numerical &lt;a href = &quot;#COEFFICIENT&quot;&gt;coefficients&lt;/a&gt;&lt;/p&gt;&lt;p&gt;and copying the &lt;a href = &quot;#LITERAL&quot;&gt;literal&lt;/a&gt; part, if any.&lt;/p&gt;&lt;p&gt;No numerical coefficient implies value of 1.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;We need to combine &lt;a href = &quot;#LIKE_TERMS&quot;&gt;like terms&lt;/a&gt; in this &lt;a href = &quot;#EXPRESSION&quot;&gt;expression&lt;/a&gt;&lt;/p&gt;&lt;p&gt;by adding up all numerical &lt;a href = &quot;#COEFFICIENT&quot;&gt;coefficients&lt;/a&gt;&lt;/p&gt;&lt;p&gt;and copying the &lt;a href = &quot;#LITERAL&quot;&gt;literal&lt;/a&gt; part, if any.&lt;/p&gt;&lt;p&gt;No numerical coefficient implies value of 1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Numerical &apos;like&apos; &lt;a href = &quot;#TERM&quot;&gt;terms&lt;/a&gt; will be added.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Numerical &apos;like&apos; &lt;a href = &quot;#TERM&quot;&gt;terms&lt;/a&gt; will be added.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;We need to group &lt;a href = &quot;#COMPLEX_NUMBER&quot;&gt;complex&lt;/a&gt; &lt;a href = &quot;#TERM&quot;&gt;terms&lt;/a&gt; together.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;We need to group &lt;a href = &quot;#COMPLEX_NUMBER&quot;&gt;complex&lt;/a&gt; &lt;a href = &quot;#TERM&quot;&gt;terms&lt;/a&gt; together.&lt;/p&gt;</translation>
+    </message>
+    <message numerus="yes">
+        <source>&lt;p&gt;In our example, there are %n such terms:&lt;/p&gt;</source>
+        <comment>NOTE: %n is the number of terms.</comment>
+        <translation>
+            <numerusform>&lt;p&gt;In our example, there are %n such terms:&lt;/p&gt;</numerusform>
+            <numerusform>&lt;p&gt;In our example, there are %n such terms:&lt;/p&gt;</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;We need to add &lt;a href = &quot;#FRACTION&quot;&gt;fractions&lt;/a&gt;.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;We need to add &lt;a href = &quot;#FRACTION&quot;&gt;fractions&lt;/a&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message numerus="yes">
+        <source>&lt;p&gt;This example involves %n terms.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is the number of terms.</comment>
+        <translation>
+            <numerusform>&lt;p&gt;This example involves %n terms.&lt;/p&gt;</numerusform>
+            <numerusform>&lt;p&gt;This example involves %n terms.&lt;/p&gt;</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>&lt;p&gt;Note that %n non-fractional &lt;a href = &quot;#TERM&quot;&gt;terms&lt;/a&gt; are treated&lt;/p&gt;&lt;p&gt;as fractions with &lt;a href = &quot;#DENOMINATOR&quot;&gt;denominator&lt;/a&gt; equal to %2.</source>
+        <translation>
+            <numerusform>&lt;p&gt;Note that %n non-fractional &lt;a href = &quot;#TERM&quot;&gt;terms&lt;/a&gt; are treated&lt;/p&gt;&lt;p&gt;as fractions with &lt;a href = &quot;#DENOMINATOR&quot;&gt;denominator&lt;/a&gt; equal to %2.</numerusform>
+            <numerusform>&lt;p&gt;Note that %n non-fractional &lt;a href = &quot;#TERM&quot;&gt;terms&lt;/a&gt; are treated&lt;/p&gt;&lt;p&gt;as fractions with &lt;a href = &quot;#DENOMINATOR&quot;&gt;denominator&lt;/a&gt; equal to %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The &lt;a href = &quot;#LCD&quot;&gt;%1&lt;/a&gt; is equal to:&lt;/p&gt;</source>
+        <comment>NOTE: %1 is the &apos;Least Common Denominator&apos; acronym.</comment>
+        <translation>&lt;p&gt;The &lt;a href = &quot;#LCD&quot;&gt;%1&lt;/a&gt; is equal to:&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>ExplanationPower</name>
+    <message>
+        <source>&lt;p&gt;This is a special case of exponentiation.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;This is a special case of exponentiation.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;This is a special case of exponentiation.&lt;/p&gt;&lt;p&gt;The following rule is applied:&lt;/p&gt;&lt;p&gt;%1,&lt;/p&gt;&lt;p&gt;where %2 is greater than %3.&lt;/p&gt;</source>
+        <comment>NOTE: %2 is &apos;A&apos; and %3 is &apos;0&apos;</comment>
+        <translation>&lt;p&gt;This is a special case of exponentiation.&lt;/p&gt;&lt;p&gt;The following rule is applied:&lt;/p&gt;&lt;p&gt;%1,&lt;/p&gt;&lt;p&gt;where %2 is greater than %3.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;This is a special case of &lt;a href = &quot;#RADICAL&quot;&gt;radical&lt;/a&gt; simplification.&lt;/p&gt;&lt;p&gt;The following rule is applied:&lt;/p&gt;&lt;p&gt;%1,&lt;/p&gt;&lt;p&gt;where %2 is not equal to %3.&lt;/p&gt;</source>
+        <comment>NOTE: %2 is &apos;A&apos; and %3 is &apos;0&apos;</comment>
+        <translation>&lt;p&gt;This is a special case of &lt;a href = &quot;#RADICAL&quot;&gt;radical&lt;/a&gt; simplification.&lt;/p&gt;&lt;p&gt;The following rule is applied:&lt;/p&gt;&lt;p&gt;%1,&lt;/p&gt;&lt;p&gt;where %2 is not equal to %3.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;When we &lt;a href = &quot;#EXPONENTIATE&quot;&gt;exponentiate&lt;/a&gt; a negative &lt;a href = &quot;#BASE&quot;&gt;base&lt;/a&gt;&lt;/p&gt;&lt;p&gt;by a &lt;a href = &quot;#FRACTION&quot;&gt;fractional&lt;/a&gt; &lt;a href = &quot;#EXPONENT&quot;&gt;exponent&lt;/a&gt; that has an even &lt;a href = &quot;#NUMERATOR&quot;&gt;numerator&lt;/a&gt;&lt;/p&gt;&lt;p&gt;and an odd &lt;a href = &quot;#DENOMINATOR&quot;&gt;denominator&lt;/a&gt;, the base becomes positive.&lt;/p&gt;&lt;p&gt;The sign of the &lt;a href = &quot;#FACTOR_NOUN&quot;&gt;factor&lt;/a&gt; does not change.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;When we &lt;a href = &quot;#EXPONENTIATE&quot;&gt;exponentiate&lt;/a&gt; a negative &lt;a href = &quot;#BASE&quot;&gt;base&lt;/a&gt;&lt;/p&gt;&lt;p&gt;by a &lt;a href = &quot;#FRACTION&quot;&gt;fractional&lt;/a&gt; &lt;a href = &quot;#EXPONENT&quot;&gt;exponent&lt;/a&gt; that has an even &lt;a href = &quot;#NUMERATOR&quot;&gt;numerator&lt;/a&gt;&lt;/p&gt;&lt;p&gt;and an odd &lt;a href = &quot;#DENOMINATOR&quot;&gt;denominator&lt;/a&gt;, the base becomes positive.&lt;/p&gt;&lt;p&gt;The sign of the &lt;a href = &quot;#FACTOR_NOUN&quot;&gt;factor&lt;/a&gt; does not change.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;When we &lt;a href = &quot;#EXPONENTIATE&quot;&gt;exponentiate&lt;/a&gt; a negative &lt;a href = &quot;#BASE&quot;&gt;base&lt;/a&gt;&lt;/p&gt;&lt;p&gt;by an even &lt;a href = &quot;#EXPONENT&quot;&gt;exponent&lt;/a&gt;, the base becomes positive.&lt;/p&gt;&lt;p&gt;The sign of the &lt;a href = &quot;#FACTOR_NOUN&quot;&gt;factor&lt;/a&gt; does not change.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;When we &lt;a href = &quot;#EXPONENTIATE&quot;&gt;exponentiate&lt;/a&gt; a negative &lt;a href = &quot;#BASE&quot;&gt;base&lt;/a&gt;&lt;/p&gt;&lt;p&gt;by an even &lt;a href = &quot;#EXPONENT&quot;&gt;exponent&lt;/a&gt;, the base becomes positive.&lt;/p&gt;&lt;p&gt;The sign of the &lt;a href = &quot;#FACTOR_NOUN&quot;&gt;factor&lt;/a&gt; does not change.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;When we &lt;a href = &quot;#EXPONENTIATE&quot;&gt;exponentiate&lt;/a&gt; a negative &lt;a href = &quot;#BASE&quot;&gt;base&lt;/a&gt;&lt;/p&gt;&lt;p&gt;by an odd &lt;a href = &quot;#EXPONENT&quot;&gt;exponent&lt;/a&gt;, the base becomes positive.&lt;/p&gt;&lt;p&gt;The sign of the &lt;a href = &quot;#FACTOR&quot;&gt;factor&lt;/a&gt; also changes.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;When we &lt;a href = &quot;#EXPONENTIATE&quot;&gt;exponentiate&lt;/a&gt; a negative &lt;a href = &quot;#BASE&quot;&gt;base&lt;/a&gt;&lt;/p&gt;&lt;p&gt;by an odd &lt;a href = &quot;#EXPONENT&quot;&gt;exponent&lt;/a&gt;, the base becomes positive.&lt;/p&gt;&lt;p&gt;The sign of the &lt;a href = &quot;#FACTOR&quot;&gt;factor&lt;/a&gt; also changes.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In our example,&lt;/p&gt;&lt;p&gt;%1 the base is equal to %2 and&lt;/p&gt;&lt;p&gt;%3 the exponent is equal to %4.&lt;/p&gt;</source>
+        <comment>NOTE: %1 and %3 are only empty spaces, do not remove them. %2 and %4 are the base and exponent values.</comment>
+        <translation>&lt;p&gt;In our example,&lt;/p&gt;&lt;p&gt;%1 the base is equal to %2 and&lt;/p&gt;&lt;p&gt;%3 the exponent is equal to %4.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;We need to &lt;a href = &quot;#EXPONENTIATE&quot;&gt;exponentiate&lt;/a&gt; the &lt;a href = &quot;#POWER&quot;&gt;power&lt;/a&gt;.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;We need to &lt;a href = &quot;#EXPONENTIATE&quot;&gt;exponentiate&lt;/a&gt; the &lt;a href = &quot;#POWER&quot;&gt;power&lt;/a&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;We need to &lt;a href = &quot;#EVALUATE&quot;&gt;evaluate&lt;/a&gt; a &lt;a href = &quot;#POWER&quot;&gt;power&lt;/a&gt;&lt;/p&gt;&lt;p&gt;by multiplying the &lt;a href = &quot;#BASE&quot;&gt;base&lt;/a&gt; by itself&lt;/p&gt;&lt;p&gt;as many times as the &lt;a href = &quot;#EXPONENT&quot;&gt;exponent&lt;/a&gt; indicates.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;We need to &lt;a href = &quot;#EVALUATE&quot;&gt;evaluate&lt;/a&gt; a &lt;a href = &quot;#POWER&quot;&gt;power&lt;/a&gt;&lt;/p&gt;&lt;p&gt;by multiplying the &lt;a href = &quot;#BASE&quot;&gt;base&lt;/a&gt; by itself&lt;/p&gt;&lt;p&gt;as many times as the &lt;a href = &quot;#EXPONENT&quot;&gt;exponent&lt;/a&gt; indicates.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>In our example, base %1 will be multiplied by itself once.</source>
+        <translation>In our example, base %1 will be multiplied by itself once.</translation>
+    </message>
+    <message>
+        <source>In our example, base %1 will be multiplied by itself twice.</source>
+        <translation>In our example, base %1 will be multiplied by itself twice.</translation>
+    </message>
+    <message>
+        <source>In our example, base %1 will be multiplied by itself three times.</source>
+        <translation>In our example, base %1 will be multiplied by itself three times.</translation>
+    </message>
+    <message>
+        <source>In our example, base %1 will be multiplied by itself four times.</source>
+        <translation>In our example, base %1 will be multiplied by itself four times.</translation>
+    </message>
+    <message>
+        <source>In our example, base %1 will be multiplied by itself five times.</source>
+        <translation>In our example, base %1 will be multiplied by itself five times.</translation>
+    </message>
+    <message>
+        <source>In our example, base %1 will be multiplied by itself six times.</source>
+        <translation>In our example, base %1 will be multiplied by itself six times.</translation>
+    </message>
+    <message>
+        <source>In our example, base %1 will be multiplied by itself seven times.</source>
+        <translation>In our example, base %1 will be multiplied by itself seven times.</translation>
+    </message>
+    <message>
+        <source>In our example, base %1 will be multiplied by itself eight times.</source>
+        <translation>In our example, base %1 will be multiplied by itself eight times.</translation>
+    </message>
+    <message>
+        <source>In our example, base %1 will be multiplied by itself nine times.</source>
+        <translation>In our example, base %1 will be multiplied by itself nine times.</translation>
+    </message>
+    <message>
+        <source>In our example, base %1 will be multiplied by itself %2 times.</source>
+        <comment>NOTE: %1 is the base of the power and %2 is the number of times and it is greater than 9 (&apos;ten times&apos;, &apos;fifteen times&apos;, etc.)..</comment>
+        <translation>In our example, base %1 will be multiplied by itself %2 times.</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;This &lt;a href = &quot;#FACTOR_NOUN&quot;&gt;factor&lt;/a&gt; is not &lt;a href = &quot;#REAL&quot;&gt;real&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;We need to separate the &lt;a href = &quot;#REAL_PART&quot;&gt;real part&lt;/a&gt;&lt;/p&gt;&lt;p&gt;from the &lt;a href = &quot;#COMPLEX_NUMBER&quot;&gt;complex&lt;/a&gt; one.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;This &lt;a href = &quot;#FACTOR_NOUN&quot;&gt;factor&lt;/a&gt; is not &lt;a href = &quot;#REAL&quot;&gt;real&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;We need to separate the &lt;a href = &quot;#REAL_PART&quot;&gt;real part&lt;/a&gt;&lt;/p&gt;&lt;p&gt;from the &lt;a href = &quot;#COMPLEX_NUMBER&quot;&gt;complex&lt;/a&gt; one.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Now, only the second &lt;a href = &quot;#FACTOR_NOUN&quot;&gt;factor&lt;/a&gt; is complex.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Now, only the second &lt;a href = &quot;#FACTOR_NOUN&quot;&gt;factor&lt;/a&gt; is complex.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;We need to &lt;a href = &quot;#DISTRIBUTE&quot;&gt;distribute&lt;/a&gt; the &lt;a href = &quot;#EXPONENT&quot;&gt;exponent&lt;/a&gt;&lt;/p&gt;&lt;p&gt;over each &lt;a href = &quot;#FACTOR_NOUN&quot;&gt;factor&lt;/a&gt; in the &lt;a href = &quot;#TERM&quot;&gt;term&lt;/a&gt;.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;We need to &lt;a href = &quot;#DISTRIBUTE&quot;&gt;distribute&lt;/a&gt; the &lt;a href = &quot;#EXPONENT&quot;&gt;exponent&lt;/a&gt;&lt;/p&gt;&lt;p&gt;over each &lt;a href = &quot;#FACTOR_NOUN&quot;&gt;factor&lt;/a&gt; in the &lt;a href = &quot;#TERM&quot;&gt;term&lt;/a&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In our example,&lt;/p&gt;&lt;p&gt;%1 exponent %2 is distributed&lt;/p&gt;&lt;p&gt;%3 over each factor of %4.&lt;/p&gt;</source>
+        <comment>NOTE: %1 represents a white space, %2 represents the pow, %3 represents a white space and %4 represents the base.</comment>
+        <translation>&lt;p&gt;In our example,&lt;/p&gt;&lt;p&gt;%1 exponent %2 is distributed&lt;/p&gt;&lt;p&gt;%3 over each factor of %4.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;We need to &lt;a href = &quot;#DISTRIBUTE&quot;&gt;distribute&lt;/a&gt; the &lt;a href = &quot;#EXPONENT&quot;&gt;exponent&lt;/a&gt;&lt;/p&gt;&lt;p&gt;over the &lt;a href = &quot;#NUMERATOR&quot;&gt;numerator&lt;/a&gt;&lt;/p&gt;&lt;p&gt;and the &lt;a href = &quot;#DENOMINATOR&quot;&gt;denominator&lt;/a&gt; of the &lt;a href = &quot;#FRACTION&quot;&gt;fraction&lt;/a&gt;.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;We need to &lt;a href = &quot;#DISTRIBUTE&quot;&gt;distribute&lt;/a&gt; the &lt;a href = &quot;#EXPONENT&quot;&gt;exponent&lt;/a&gt;&lt;/p&gt;&lt;p&gt;over the &lt;a href = &quot;#NUMERATOR&quot;&gt;numerator&lt;/a&gt;&lt;/p&gt;&lt;p&gt;and the &lt;a href = &quot;#DENOMINATOR&quot;&gt;denominator&lt;/a&gt; of the &lt;a href = &quot;#FRACTION&quot;&gt;fraction&lt;/a&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In our example,&lt;/p&gt;&lt;p&gt;%1 the numerator is equal to %2,&lt;/p&gt;&lt;p&gt;%3 the denominator is equal to %4 and&lt;/p&gt;&lt;p&gt;%5 the exponent is equal to %6.&lt;/p&gt;</source>
+        <comment>NOTE: %1, %3 and %5 represent white spaces, %2 represents the numerator of the base,%4 represents the denominator of the base and %6 represents the pow.</comment>
+        <translation>&lt;p&gt;In our example,&lt;/p&gt;&lt;p&gt;%1 the numerator is equal to %2,&lt;/p&gt;&lt;p&gt;%3 the denominator is equal to %4 and&lt;/p&gt;&lt;p&gt;%5 the exponent is equal to %6.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;We need to make negative &lt;a href = &quot;#EXPONENT&quot;&gt;exponent&lt;/a&gt; positive.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;We need to make negative &lt;a href = &quot;#EXPONENT&quot;&gt;exponent&lt;/a&gt; positive.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;We need to make the negative part of the &lt;a href = &quot;#EXPONENT&quot;&gt;exponent&lt;/a&gt; positive.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;We need to make the negative part of the &lt;a href = &quot;#EXPONENT&quot;&gt;exponent&lt;/a&gt; positive.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;When we have a complex &lt;a href = &quot;#BINOMIAL&quot;&gt;binomial&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;&lt;a href = &quot;#EXPONENTIATE&quot;&gt;exponentiated&lt;/a&gt; by an even &lt;a href = &quot;#POWER&quot;&gt;power&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we can &lt;a href = &quot;#EXPAND&quot;&gt;expand&lt;/a&gt; it in a stepwise manner&lt;/p&gt; &lt;p&gt;by using the following formula:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</source>
+        <comment>NOTE: %1 represents the following equation &apos;(A + B)^(2*N) = ((A + B)^2)^N&apos;</comment>
+        <translation>&lt;p&gt;When we have a complex &lt;a href = &quot;#BINOMIAL&quot;&gt;binomial&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;&lt;a href = &quot;#EXPONENTIATE&quot;&gt;exponentiated&lt;/a&gt; by an even &lt;a href = &quot;#POWER&quot;&gt;power&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we can &lt;a href = &quot;#EXPAND&quot;&gt;expand&lt;/a&gt; it in a stepwise manner&lt;/p&gt; &lt;p&gt;by using the following formula:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;%1 the binomial is equal to %2 and&lt;/p&gt;&lt;p&gt;%3 is equal to %4.&lt;/p&gt;</source>
+        <comment>NOTE: %1 represents an empty space, %2 represents the binomial expression, %3 represents the variable &apos;N&apos; and %4 represents the value of &apos;N&apos;.</comment>
+        <translation>&lt;p&gt;%1 the binomial is equal to %2 and&lt;/p&gt;&lt;p&gt;%3 is equal to %4.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;When the &lt;a href = &quot;#BASE&quot;&gt;base&lt;/a&gt; is equal to -1&lt;/p&gt;&lt;p&gt;and the &lt;a href = &quot;#EXPONENT&quot;&gt;exponent&apos;s&lt;/a&gt; &lt;a href = &quot;#DENOMINATOR&quot;&gt;denominator&lt;/a&gt; is even,&lt;/p&gt;&lt;p&gt;the exponent can be partially simplified.&lt;/p&gt;&lt;p&gt;From the definition&lt;/p&gt;&lt;p&gt;%1,&lt;/p&gt;&lt;p&gt;we can derive the following rule:&lt;/p&gt;&lt;p&gt;%2.&lt;/p&gt;</source>
+        <comment>NOTE: %1 represents the following equation &apos;(-1)^(1/2) = &apos;img&apos;&apos;, %2 represents the following equation (-1)^(1/(2*N)) = &apos;img&apos;^(1/N).</comment>
+        <translation>&lt;p&gt;When the &lt;a href = &quot;#BASE&quot;&gt;base&lt;/a&gt; is equal to -1&lt;/p&gt;&lt;p&gt;and the &lt;a href = &quot;#EXPONENT&quot;&gt;exponent&apos;s&lt;/a&gt; &lt;a href = &quot;#DENOMINATOR&quot;&gt;denominator&lt;/a&gt; is even,&lt;/p&gt;&lt;p&gt;the exponent can be partially simplified.&lt;/p&gt;&lt;p&gt;From the definition&lt;/p&gt;&lt;p&gt;%1,&lt;/p&gt;&lt;p&gt;we can derive the following rule:&lt;/p&gt;&lt;p&gt;%2.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;We need to rewrite a &lt;a href = &quot;#COMPLEX_NUMBER&quot;&gt;complex&lt;/a&gt; &lt;a href = &quot;#FACTOR_NOUN&quot;&gt;factor&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;by using the &lt;a href = &quot;#IMAGINARY_UNIT&quot;&gt;imaginary unit&lt;/a&gt; %1.&lt;/p&gt;&lt;p&gt;The following rule has been applied:&lt;/p&gt;&lt;p&gt;%2.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is the imaginary symbol &apos;i&apos; and %2 represents the following equation &apos;(-1)^(N/2) = &apos;img&apos;&apos;</comment>
+        <translation>&lt;p&gt;We need to rewrite a &lt;a href = &quot;#COMPLEX_NUMBER&quot;&gt;complex&lt;/a&gt; &lt;a href = &quot;#FACTOR_NOUN&quot;&gt;factor&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;by using the &lt;a href = &quot;#IMAGINARY_UNIT&quot;&gt;imaginary unit&lt;/a&gt; %1.&lt;/p&gt;&lt;p&gt;The following rule has been applied:&lt;/p&gt;&lt;p&gt;%2.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>ExplanationRoot</name>
+    <message>
+        <source>&lt;p&gt;The base %1 has been &lt;a href = &quot;#EXPONENTIATE&quot;&gt;exponentiated&lt;/a&gt;&lt;/p&gt;&lt;p&gt;by the &lt;a href = &quot;#RECIPROCAL&quot;&gt;reciprocal&lt;/a&gt; of the &lt;a href = &quot;#ROOT&quot;&gt;root&lt;/a&gt; index %2.&lt;/p&gt;</source>
+        <comment>NOTE: %1 represents the base and %2 represents the exponent.</comment>
+        <translation>&lt;p&gt;The base %1 has been &lt;a href = &quot;#EXPONENTIATE&quot;&gt;exponentiated&lt;/a&gt;&lt;/p&gt;&lt;p&gt;by the &lt;a href = &quot;#RECIPROCAL&quot;&gt;reciprocal&lt;/a&gt; of the &lt;a href = &quot;#ROOT&quot;&gt;root&lt;/a&gt; index %2.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In this &lt;a href = &quot;#RADICAL&quot;&gt;radical&lt;/a&gt; &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;the &lt;a href = &quot;#VARIABLE&quot;&gt;variable&lt;/a&gt; needs to be isolated.&lt;/p&gt;&lt;p&gt;This is accomplished&lt;/p&gt;&lt;p&gt;when both sides are &lt;a href = &quot;#EXPONENTIATE&quot;&gt;exponentiated&lt;/a&gt;&lt;/p&gt;&lt;p&gt;by the &lt;a href = &quot;#RADICAL&quot;&gt;radical&lt;/a&gt; index,&lt;/p&gt;&lt;p&gt;which in our example, is equal to %1.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is an expression.</comment>
+        <translation>&lt;p&gt;In this &lt;a href = &quot;#RADICAL&quot;&gt;radical&lt;/a&gt; &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;the &lt;a href = &quot;#VARIABLE&quot;&gt;variable&lt;/a&gt; needs to be isolated.&lt;/p&gt;&lt;p&gt;This is accomplished&lt;/p&gt;&lt;p&gt;when both sides are &lt;a href = &quot;#EXPONENTIATE&quot;&gt;exponentiated&lt;/a&gt;&lt;/p&gt;&lt;p&gt;by the &lt;a href = &quot;#RADICAL&quot;&gt;radical&lt;/a&gt; index,&lt;/p&gt;&lt;p&gt;which in our example, is equal to %1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;When the &lt;a href = &quot;#RADICAND&quot;&gt;radicand&lt;/a&gt; is negative&lt;/p&gt;&lt;p&gt;and the &lt;a href = &quot;#RADICAL_INDEX&quot;&gt;radical index&lt;/a&gt; is odd,&lt;/p&gt;&lt;p&gt;we can make the radicand positive&lt;/p&gt;&lt;p&gt;if we also change the sign of the radical.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;When the &lt;a href = &quot;#RADICAND&quot;&gt;radicand&lt;/a&gt; is negative&lt;/p&gt;&lt;p&gt;and the &lt;a href = &quot;#RADICAL_INDEX&quot;&gt;radical index&lt;/a&gt; is odd,&lt;/p&gt;&lt;p&gt;we can make the radicand positive&lt;/p&gt;&lt;p&gt;if we also change the sign of the radical.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In our example,&lt;/p&gt;&lt;p&gt;%1 the radicand is equal to %2 and&lt;/p&gt;&lt;p&gt;%3 the radical index is equal to %4.&lt;/p&gt;</source>
+        <comment>NOTE: %1 and %3 represent white spaces and %2 represents the radicand and %4 represents the radical in this example.</comment>
+        <translation>&lt;p&gt;In our example,&lt;/p&gt;&lt;p&gt;%1 the radicand is equal to %2 and&lt;/p&gt;&lt;p&gt;%3 the radical index is equal to %4.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;This &lt;a href = &quot;#RADICAL&quot;&gt;radical&lt;/a&gt; is not &lt;a href = &quot;#REAL&quot;&gt;real&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;We need to separate the &lt;a href = &quot;#REAL_PART&quot;&gt;real part&lt;/a&gt; from the &lt;a href = &quot;#COMPLEX_NUMBER&quot;&gt;complex&lt;/a&gt; one.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;This &lt;a href = &quot;#RADICAL&quot;&gt;radical&lt;/a&gt; is not &lt;a href = &quot;#REAL&quot;&gt;real&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;We need to separate the &lt;a href = &quot;#REAL_PART&quot;&gt;real part&lt;/a&gt; from the &lt;a href = &quot;#COMPLEX_NUMBER&quot;&gt;complex&lt;/a&gt; one.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Now, only the second &lt;a href = &quot;#FACTOR_NOUN&quot;&gt;factor&lt;/a&gt; is complex.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Now, only the second &lt;a href = &quot;#FACTOR_NOUN&quot;&gt;factor&lt;/a&gt; is complex.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;We need to rewrite a &lt;a href = &quot;#COMPLEX_NUMBER&quot;&gt;complex&lt;/a&gt; &lt;a href = &quot;#FACTOR_NOUN&quot;&gt;factor&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;by using the &lt;a href = &quot;#IMAGINARY_UNIT&quot;&gt;imaginary unit&lt;/a&gt; %1.&lt;/p&gt;&lt;p&gt;The following rule has been applied:&lt;/p&gt;&lt;p&gt;%2.&lt;/p&gt;</source>
+        <comment>NOTE: %1 represents the following identity &apos;(-1)^1/2 = &apos;img&apos;&apos;.</comment>
+        <translation>&lt;p&gt;We need to rewrite a &lt;a href = &quot;#COMPLEX_NUMBER&quot;&gt;complex&lt;/a&gt; &lt;a href = &quot;#FACTOR_NOUN&quot;&gt;factor&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;by using the &lt;a href = &quot;#IMAGINARY_UNIT&quot;&gt;imaginary unit&lt;/a&gt; %1.&lt;/p&gt;&lt;p&gt;The following rule has been applied:&lt;/p&gt;&lt;p&gt;%2.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;When the &lt;a href = &quot;#RADICAND&quot;&gt;radicand&lt;/a&gt; is equal to %1&lt;/p&gt;&lt;p&gt;and the &lt;a href = &quot;#RADICAL_INDEX&quot;&gt;radical index&lt;/a&gt; is even,&lt;/p&gt;&lt;p&gt;the &lt;a href = &quot;#RADICAL&quot;&gt;radical&lt;/a&gt; &lt;a href = &quot;#TERM&quot;&gt;term&lt;/a&gt; can be partially simplified.&lt;/p&gt;&lt;p&gt;From the definition %2&lt;/p&gt;&lt;p&gt;we can derive the following rule:&lt;/p&gt;&lt;p&gt;%3.&lt;/p&gt;</source>
+        <comment>NOTE: %1 represents &apos;-1&apos;, %2 represents the following identity &apos;(-1)^1/2 = &apos;img&apos;&apos; and %3 represents (-1)^2N = &apos;img&apos;^N.</comment>
+        <translation>&lt;p&gt;When the &lt;a href = &quot;#RADICAND&quot;&gt;radicand&lt;/a&gt; is equal to %1&lt;/p&gt;&lt;p&gt;and the &lt;a href = &quot;#RADICAL_INDEX&quot;&gt;radical index&lt;/a&gt; is even,&lt;/p&gt;&lt;p&gt;the &lt;a href = &quot;#RADICAL&quot;&gt;radical&lt;/a&gt; &lt;a href = &quot;#TERM&quot;&gt;term&lt;/a&gt; can be partially simplified.&lt;/p&gt;&lt;p&gt;From the definition %2&lt;/p&gt;&lt;p&gt;we can derive the following rule:&lt;/p&gt;&lt;p&gt;%3.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;We need to &lt;a href = &quot;#EXPONENTIATE&quot;&gt;exponentiate&lt;/a&gt; the imaginary unit.&lt;/p&gt;&lt;p&gt;First, we need to &lt;a href = &quot;#DIVIDEND&quot;&gt;divide&lt;/a&gt; &lt;a href = &quot;#EXPONENT&quot;&gt;exponent&lt;/a&gt; %1 by %2&lt;/p&gt;&lt;p&gt;and find the remainder.&lt;/p&gt;&lt;p&gt;In our example, the remainder is %3,&lt;/p&gt;&lt;p&gt;so we can apply the following rule:&lt;/p&gt;&lt;p&gt;%4.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;We need to &lt;a href = &quot;#EXPONENTIATE&quot;&gt;exponentiate&lt;/a&gt; the imaginary unit.&lt;/p&gt;&lt;p&gt;First, we need to &lt;a href = &quot;#DIVIDEND&quot;&gt;divide&lt;/a&gt; &lt;a href = &quot;#EXPONENT&quot;&gt;exponent&lt;/a&gt; %1 by %2&lt;/p&gt;&lt;p&gt;and find the remainder.&lt;/p&gt;&lt;p&gt;In our example, the remainder is %3,&lt;/p&gt;&lt;p&gt;so we can apply the following rule:&lt;/p&gt;&lt;p&gt;%4.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;We need to place the &lt;a href = &quot;#EXPONENT&quot;&gt;exponent&lt;/a&gt;&lt;/p&gt;&lt;p&gt;under the &lt;a href = &quot;#RADICAL&quot;&gt;root&lt;/a&gt;.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;We need to place the &lt;a href = &quot;#EXPONENT&quot;&gt;exponent&lt;/a&gt;&lt;/p&gt;&lt;p&gt;under the &lt;a href = &quot;#RADICAL&quot;&gt;root&lt;/a&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Since the absence of an &lt;a href = &quot;#RADICAL_INDEX&quot;&gt;index&lt;/a&gt; in the root&lt;/p&gt;&lt;p&gt;implies a square root, we commonly&lt;/p&gt;&lt;p&gt;don&apos;t write the 2 in the index.&lt;/p&gt;&lt;p&gt;Therefore, the index 2 is removed.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Since the absence of an &lt;a href = &quot;#RADICAL_INDEX&quot;&gt;index&lt;/a&gt; in the root&lt;/p&gt;&lt;p&gt;implies a square root, we commonly&lt;/p&gt;&lt;p&gt;don&apos;t write the 2 in the index.&lt;/p&gt;&lt;p&gt;Therefore, the index 2 is removed.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;We need to combine two &lt;a href = &quot;#RADICAL_INDEX&quot;&gt;radical indexes&lt;/a&gt;.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;We need to combine two &lt;a href = &quot;#RADICAL_INDEX&quot;&gt;radical indexes&lt;/a&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Since the given expression contains&lt;/p&gt;&lt;p&gt;both &lt;a href = &quot;#ROOT&quot;&gt;roots&lt;/a&gt; and &lt;a href = &quot;#EXPONENT&quot;&gt;exponents&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we will try to write it using only exponents.&lt;/p&gt;&lt;p&gt;We will apply the following property:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</source>
+        <comment>NOTE: %1 represents the following identity &apos;nth-root(A)=A^(1/n)&apos;</comment>
+        <translation>&lt;p&gt;Since the given expression contains&lt;/p&gt;&lt;p&gt;both &lt;a href = &quot;#ROOT&quot;&gt;roots&lt;/a&gt; and &lt;a href = &quot;#EXPONENT&quot;&gt;exponents&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we will try to write it using only exponents.&lt;/p&gt;&lt;p&gt;We will apply the following property:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Notice that the absence of an &lt;a href = &quot;#RADICAL_INDEX&quot;&gt;index&lt;/a&gt; in the root&lt;/p&gt;&lt;p&gt;is equivalent to the existence of a 2.&lt;/p&gt;&lt;p&gt;In other words,&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</source>
+        <comment>NOTE: %1 represents the following identity &apos;sqrt(A)=sqrt(A)&apos;.</comment>
+        <translation>&lt;p&gt;Notice that the absence of an &lt;a href = &quot;#RADICAL_INDEX&quot;&gt;index&lt;/a&gt; in the root&lt;/p&gt;&lt;p&gt;is equivalent to the existence of a 2.&lt;/p&gt;&lt;p&gt;In other words,&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In order to remove &lt;a href = &quot;#FACTOR_NOUN&quot;&gt;factors&lt;/a&gt; from the &lt;a href = &quot;#RADICAL&quot;&gt;radical&lt;/a&gt;&lt;/p&gt;&lt;p&gt;we need to rewrite them as &lt;a href = &quot;#PRODUCT&quot;&gt;products&lt;/a&gt;&lt;/p&gt;&lt;p&gt;so that their &lt;a href = &quot;#EXPONENT&quot;&gt;exponents&lt;/a&gt; become &lt;a href = &quot;#TERM&quot;&gt;terms&lt;/a&gt;&lt;/p&gt;&lt;p&gt;rather than &lt;a href = &quot;#EXPRESSION&quot;&gt;expressions&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;This can be done by applying&lt;/p&gt;&lt;p&gt;the product law of exponents &apos;in reverse&apos;:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</source>
+        <comment>NOTE: %1 represents the following identity &apos;A^(B+C) = A^B * A^C&apos;</comment>
+        <translation>&lt;p&gt;In order to remove &lt;a href = &quot;#FACTOR_NOUN&quot;&gt;factors&lt;/a&gt; from the &lt;a href = &quot;#RADICAL&quot;&gt;radical&lt;/a&gt;&lt;/p&gt;&lt;p&gt;we need to rewrite them as &lt;a href = &quot;#PRODUCT&quot;&gt;products&lt;/a&gt;&lt;/p&gt;&lt;p&gt;so that their &lt;a href = &quot;#EXPONENT&quot;&gt;exponents&lt;/a&gt; become &lt;a href = &quot;#TERM&quot;&gt;terms&lt;/a&gt;&lt;/p&gt;&lt;p&gt;rather than &lt;a href = &quot;#EXPRESSION&quot;&gt;expressions&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;This can be done by applying&lt;/p&gt;&lt;p&gt;the product law of exponents &apos;in reverse&apos;:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In our example, one factor is converted&lt;/p&gt;&lt;p&gt;into the following product:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is a factors product.</comment>
+        <translation>&lt;p&gt;In our example, one factor is converted&lt;/p&gt;&lt;p&gt;into the following product:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</translation>
+    </message>
+    <message numerus="yes">
+        <source>&lt;p&gt;In our example, %n factors are converted into the following products:&lt;/p&gt;</source>
+        <comment>NOTE: %n is the number of factors. There are at least two products listed after this string</comment>
+        <translation>
+            <numerusform>&lt;p&gt;In our example, %n factors are converted into the following products:&lt;/p&gt;</numerusform>
+            <numerusform>&lt;p&gt;In our example, %n factors are converted into the following products:&lt;/p&gt;</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In order to remove a &lt;a href = &quot;#FACTOR_NOUN&quot;&gt;factor&lt;/a&gt; from the &lt;a href = &quot;#RADICAL&quot;&gt;radical&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we need to rewrite it as the &lt;a href = &quot;#PRODUCT&quot;&gt;product&lt;/a&gt; of two factors.&lt;/p&gt;&lt;p&gt;The first new factor will have an &lt;a href = &quot;#EXPONENT&quot;&gt;exponent&lt;/a&gt;&lt;/p&gt;&lt;p&gt;that is evenly divisible by the &lt;a href = &quot;#RADICAL_INDEX&quot;&gt;radical index&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;In our example, that factor is:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is a factor of the radicand.</comment>
+        <translation>&lt;p&gt;In order to remove a &lt;a href = &quot;#FACTOR_NOUN&quot;&gt;factor&lt;/a&gt; from the &lt;a href = &quot;#RADICAL&quot;&gt;radical&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we need to rewrite it as the &lt;a href = &quot;#PRODUCT&quot;&gt;product&lt;/a&gt; of two factors.&lt;/p&gt;&lt;p&gt;The first new factor will have an &lt;a href = &quot;#EXPONENT&quot;&gt;exponent&lt;/a&gt;&lt;/p&gt;&lt;p&gt;that is evenly divisible by the &lt;a href = &quot;#RADICAL_INDEX&quot;&gt;radical index&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;In our example, that factor is:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In order to remove certain &lt;a href = &quot;#FACTOR_NOUN&quot;&gt;factors&lt;/a&gt; from the&lt;a href = &quot;#RADICAL&quot;&gt;radical&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we need to rewrite them as the &lt;a href = &quot;#PRODUCT&quot;&gt;product&lt;/a&gt; of two factors.&lt;/p&gt;&lt;p&gt;The first factor in such a product will have an &lt;a href = &quot;#EXPONENT&quot;&gt;exponent&lt;/a&gt;&lt;/p&gt;&lt;p&gt;that is evenly divisible by the &lt;a href = &quot;#RADICAL_INDEX&quot;&gt;radical index&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;which means that we will be able to remove it from the radical.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;In order to remove certain &lt;a href = &quot;#FACTOR_NOUN&quot;&gt;factors&lt;/a&gt; from the&lt;a href = &quot;#RADICAL&quot;&gt;radical&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we need to rewrite them as the &lt;a href = &quot;#PRODUCT&quot;&gt;product&lt;/a&gt; of two factors.&lt;/p&gt;&lt;p&gt;The first factor in such a product will have an &lt;a href = &quot;#EXPONENT&quot;&gt;exponent&lt;/a&gt;&lt;/p&gt;&lt;p&gt;that is evenly divisible by the &lt;a href = &quot;#RADICAL_INDEX&quot;&gt;radical index&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;which means that we will be able to remove it from the radical.&lt;/p&gt;</translation>
+    </message>
+    <message numerus="yes">
+        <source>&lt;p&gt;In our example, %n such factors are present:&lt;/p&gt;</source>
+        <comment>NOTE: %n is the number of factors.</comment>
+        <translation>
+            <numerusform>&lt;p&gt;In our example, %n such factors are present:&lt;/p&gt;</numerusform>
+            <numerusform>&lt;p&gt;In our example, %n such factors are present:&lt;/p&gt;</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;All the &lt;a href = &quot;#FACTOR_NOUN&quot;&gt;factors&lt;/a&gt; that can be removed from the &lt;a href = &quot;#RADICAL&quot;&gt;radical&lt;/a&gt;&lt;/p&gt;&lt;p&gt;need to be grouped at the beginning of the &lt;a href = &quot;#RADICAND&quot;&gt;radicand&lt;/a&gt;.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;All the &lt;a href = &quot;#FACTOR_NOUN&quot;&gt;factors&lt;/a&gt; that can be removed from the &lt;a href = &quot;#RADICAL&quot;&gt;radical&lt;/a&gt;&lt;/p&gt;&lt;p&gt;need to be grouped at the beginning of the &lt;a href = &quot;#RADICAND&quot;&gt;radicand&lt;/a&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message numerus="yes">
+        <source>&lt;p&gt;In our example, there are %n such factors:&lt;/p&gt;</source>
+        <comment>NOTE: %1 is the number of factors.</comment>
+        <translation>
+            <numerusform>&lt;p&gt;In our example, there are %n such factors:&lt;/p&gt;</numerusform>
+            <numerusform>&lt;p&gt;In our example, there are %n such factors:&lt;/p&gt;</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;We need to &lt;a href = &quot;#DISTRIBUTE&quot;&gt;distribute&lt;/a&gt; the &lt;a href = &quot;#RADICAL&quot;&gt;radical&lt;/a&gt; sign&lt;/p&gt;&lt;p&gt;over each &lt;a href = &quot;#FACTOR_NOUN&quot;&gt;factor&lt;/a&gt; in the &lt;a href = &quot;#TERM&quot;&gt;term&lt;/a&gt;.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;We need to &lt;a href = &quot;#DISTRIBUTE&quot;&gt;distribute&lt;/a&gt; the &lt;a href = &quot;#RADICAL&quot;&gt;radical&lt;/a&gt; sign&lt;/p&gt;&lt;p&gt;over each &lt;a href = &quot;#FACTOR_NOUN&quot;&gt;factor&lt;/a&gt; in the &lt;a href = &quot;#TERM&quot;&gt;term&lt;/a&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In our example, the &lt;a href = &quot;#RADICAL_INDEX&quot;&gt;radical index&lt;/a&gt; %1&lt;/p&gt;&lt;p&gt;is distributed over each factor of %2.&lt;/p&gt;</source>
+        <comment>NOTE: %1 and %2 represent numbers.</comment>
+        <translation>&lt;p&gt;In our example, the &lt;a href = &quot;#RADICAL_INDEX&quot;&gt;radical index&lt;/a&gt; %1&lt;/p&gt;&lt;p&gt;is distributed over each factor of %2.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;We need to &lt;a href = &quot;#DISTRIBUTE&quot;&gt;distribute&lt;/a&gt; the &lt;a href = &quot;#RADICAL&quot;&gt;radical&lt;/a&gt; sign&lt;/p&gt;&lt;p&gt;over the &lt;a href = &quot;#NUMERATOR&quot;&gt;numerator&lt;/a&gt; and the &lt;a href = &quot;#DENOMINATOR&quot;&gt;denominator&lt;/a&gt; of the &lt;a href = &quot;#FRACTION&quot;&gt;fraction&lt;/a&gt;.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;We need to &lt;a href = &quot;#DISTRIBUTE&quot;&gt;distribute&lt;/a&gt; the &lt;a href = &quot;#RADICAL&quot;&gt;radical&lt;/a&gt; sign&lt;/p&gt;&lt;p&gt;over the &lt;a href = &quot;#NUMERATOR&quot;&gt;numerator&lt;/a&gt; and the &lt;a href = &quot;#DENOMINATOR&quot;&gt;denominator&lt;/a&gt; of the &lt;a href = &quot;#FRACTION&quot;&gt;fraction&lt;/a&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In our example,&lt;/p&gt;&lt;p&gt;%1 the numerator is equal to %2,&lt;/p&gt;&lt;p&gt;%3 the denominator is equal to %4 and&lt;/p&gt;&lt;p&gt;%5 the &lt;a href = &quot;RADICAL_INDEX&quot;&gt;radical index&lt;/a&gt; is equal to %6.&lt;/p&gt;</source>
+        <comment>NOTE: %1, %3 and %5 represent white spaces and %2, %4 and %6 represent numbers.</comment>
+        <translation>&lt;p&gt;In our example,&lt;/p&gt;&lt;p&gt;%1 the numerator is equal to %2,&lt;/p&gt;&lt;p&gt;%3 the denominator is equal to %4 and&lt;/p&gt;&lt;p&gt;%5 the &lt;a href = &quot;RADICAL_INDEX&quot;&gt;radical index&lt;/a&gt; is equal to %6.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;We can &lt;a href = &quot;#SIMPLIFY&quot;&gt;simplify&lt;/a&gt; a &lt;a href = &quot;#RADICAL&quot;&gt;radical&lt;/a&gt;&lt;/p&gt;&lt;p&gt;by removing the &lt;a href = &quot;#GCF&quot;&gt;GCF&lt;/a&gt;&lt;/p&gt;&lt;p&gt;between the &lt;a href = &quot;#EXPONENT&quot;&gt;exponent&lt;/a&gt; in the &lt;a href = &quot;#RADICAND&quot;&gt;radicand&lt;/a&gt;&lt;/p&gt;&lt;p&gt;and the &lt;a href = &quot;#RADICAL_INDEX&quot;&gt;radical index&lt;/a&gt;.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;We can &lt;a href = &quot;#SIMPLIFY&quot;&gt;simplify&lt;/a&gt; a &lt;a href = &quot;#RADICAL&quot;&gt;radical&lt;/a&gt;&lt;/p&gt;&lt;p&gt;by removing the &lt;a href = &quot;#GCF&quot;&gt;GCF&lt;/a&gt;&lt;/p&gt;&lt;p&gt;between the &lt;a href = &quot;#EXPONENT&quot;&gt;exponent&lt;/a&gt; in the &lt;a href = &quot;#RADICAND&quot;&gt;radicand&lt;/a&gt;&lt;/p&gt;&lt;p&gt;and the &lt;a href = &quot;#RADICAL_INDEX&quot;&gt;radical index&lt;/a&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In our example,&lt;/p&gt;&lt;p&gt;%1 the exponent in the radicand is equal to %2,&lt;/p&gt;</source>
+        <comment>NOTE: %1 is an empty space. %2 is the radicand. This string continues with other items, and that&apos;s why there&apos;s a comma at the end and not a period.</comment>
+        <translation>&lt;p&gt;In our example,&lt;/p&gt;&lt;p&gt;%1 the exponent in the radicand is equal to %2,&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;We can &lt;a href = &quot;#SIMPLIFY&quot;&gt;simplify&lt;/a&gt; a &lt;a href = &quot;#RADICAL&quot;&gt;radical&lt;/a&gt;&lt;/p&gt;&lt;p&gt;by removing the &lt;a href = &quot;#GCF&quot;&gt;GCF&lt;/a&gt;&lt;/p&gt;&lt;p&gt;between the &lt;a href = &quot;#EXPONENT&quot;&gt;exponents&lt;/a&gt; in the &lt;a href = &quot;#RADICAND&quot;&gt;radicand&lt;/a&gt;&lt;/p&gt;&lt;p&gt;and the &lt;a href = &quot;#RADICAL_INDEX&quot;&gt;radical index&lt;/a&gt;.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;We can &lt;a href = &quot;#SIMPLIFY&quot;&gt;simplify&lt;/a&gt; a &lt;a href = &quot;#RADICAL&quot;&gt;radical&lt;/a&gt;&lt;/p&gt;&lt;p&gt;by removing the &lt;a href = &quot;#GCF&quot;&gt;GCF&lt;/a&gt;&lt;/p&gt;&lt;p&gt;between the &lt;a href = &quot;#EXPONENT&quot;&gt;exponents&lt;/a&gt; in the &lt;a href = &quot;#RADICAND&quot;&gt;radicand&lt;/a&gt;&lt;/p&gt;&lt;p&gt;and the &lt;a href = &quot;#RADICAL_INDEX&quot;&gt;radical index&lt;/a&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In our example,&lt;/p&gt;&lt;p&gt;%1 the exponents in the radicand are equal to</source>
+        <comment>NOTE: %1 is an empty space. This sentences will be completed with the list of exponents.</comment>
+        <translation>&lt;p&gt;In our example,&lt;/p&gt;&lt;p&gt;%1 the exponents in the radicand are equal to</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;%1 the radical index is equal to %2 and&lt;/p&gt;&lt;p&gt;%3 the greatest common factor is equal to %4.&lt;/p&gt;</source>
+        <comment>NOTE: %1 and %3 are empty spaces. %2 and %4 are the values of the radical index and the GCF respectively.</comment>
+        <translation>&lt;p&gt;%1 the radical index is equal to %2 and&lt;/p&gt;&lt;p&gt;%3 the greatest common factor is equal to %4.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Since the &lt;a href = &quot;#GCF&quot;&gt;GCF&lt;/a&gt; is equal to the radical index,&lt;/p&gt;&lt;p&gt;we can completely remove the radical sign.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Since the &lt;a href = &quot;#GCF&quot;&gt;GCF&lt;/a&gt; is equal to the radical index,&lt;/p&gt;&lt;p&gt;we can completely remove the radical sign.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
     <name>ExplanationSystemEquations</name>
     <message>
         <source>&lt;p&gt;Since some of the equations in the given system&lt;/p&gt;&lt;p&gt;do not contain all three variables,&lt;/p&gt;&lt;p&gt;it is helpful to reorder the equations&lt;/p&gt;&lt;p&gt;in such a way that the initial equations&lt;/p&gt;&lt;p&gt;contain the least number of variables.&lt;/p&gt;</source>
@@ -1560,6 +3192,147 @@ while a test is being taken.</translation>
     <message>
         <source>&lt;p&gt;We reorder variables in alphabetical order&lt;/p&gt;&lt;p&gt;in order to make it easier to decide&lt;/p&gt;&lt;p&gt;which variable we are going to eliminate first.&lt;/p&gt;</source>
         <translation>&lt;p&gt;We reorder variables in alphabetical order&lt;/p&gt;&lt;p&gt;in order to make it easier to decide&lt;/p&gt;&lt;p&gt;which variable we are going to eliminate first.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Finally, we reorder the solutions so that they show in alphabetical order.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Finally, we reorder the solutions so that they show in alphabetical order.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The given system of equations is consistent.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;The given system of equations is consistent.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Equations that have an &lt;a href = &quot;#EXPLICIT_VARIABLE&quot;&gt;explicitly&lt;/a&gt; expressed&lt;/p&gt;&lt;p&gt;variable are commonly written first.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Equations that have an &lt;a href = &quot;#EXPLICIT_VARIABLE&quot;&gt;explicitly&lt;/a&gt; expressed&lt;/p&gt;&lt;p&gt;variable are commonly written first.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In order to eliminate %1 in %2,&lt;/p&gt;&lt;p&gt;we need to substitute the right side of %3&lt;/p&gt;&lt;p&gt;for %4 in %5.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is a variable (x, y, a, b, etc.). %2 is a phrase like &apos;the first equation&apos;, that is translated in context &apos;ExplanationGeneral&apos;. %3 is a phrase like &apos;the second equation&apos;, that is translated in context &apos;ExplanationGeneral&apos;. %4 is a variable (x, y, a, b, etc.). %5 is a phrase like &apos;the first equation&apos;, that is translated in context &apos;ExplanationGeneral&apos;. </comment>
+        <translation>&lt;p&gt;In order to eliminate %1 in %2,&lt;/p&gt;&lt;p&gt;we need to substitute the right side of %3&lt;/p&gt;&lt;p&gt;for %4 in %5.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In our example, all instances of %1 in %2&lt;/p&gt;&lt;p&gt;will be replaced by:&lt;/p&gt;&lt;p&gt;%3.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is the name of a variable (like &apos;x&apos;, or &apos;y&apos;, etc.). %2 is a string like &apos;the second equation&apos;, translated in context &apos;ExplanationGeneral&apos;. %3 is an expression that will substitute the variable.</comment>
+        <translation>&lt;p&gt;In our example, all instances of %1 in %2&lt;/p&gt;&lt;p&gt;will be replaced by:&lt;/p&gt;&lt;p&gt;%3.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Notice that the &lt;a href = &quot;#VARIABLE&quot;&gt;variable&lt;/a&gt; &lt;a href = &quot;#TERM&quot;&gt;terms&lt;/a&gt; in the first &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt;&lt;/p&gt;&lt;p&gt;have been exchanged&lt;/p&gt;&lt;p&gt;in order to match the order of the variable terms&lt;/p&gt;&lt;p&gt;in the second equation.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Notice that the &lt;a href = &quot;#VARIABLE&quot;&gt;variable&lt;/a&gt; &lt;a href = &quot;#TERM&quot;&gt;terms&lt;/a&gt; in the first &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt;&lt;/p&gt;&lt;p&gt;have been exchanged&lt;/p&gt;&lt;p&gt;in order to match the order of the variable terms&lt;/p&gt;&lt;p&gt;in the second equation.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In order to eliminate &lt;a href = &quot;#VARIABLE&quot;&gt;variable&lt;/a&gt; %1 from this system,&lt;/p&gt;&lt;p&gt;we first need to rewrite it so that&lt;/p&gt;&lt;p&gt;the sum of the variable&apos;s &lt;a href = &quot;#COEFFICIENT&quot;&gt;coefficients&lt;/a&gt;&lt;/p&gt;&lt;p&gt;becomes equal to zero.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is the name of the variable.</comment>
+        <translation>&lt;p&gt;In order to eliminate &lt;a href = &quot;#VARIABLE&quot;&gt;variable&lt;/a&gt; %1 from this system,&lt;/p&gt;&lt;p&gt;we first need to rewrite it so that&lt;/p&gt;&lt;p&gt;the sum of the variable&apos;s &lt;a href = &quot;#COEFFICIENT&quot;&gt;coefficients&lt;/a&gt;&lt;/p&gt;&lt;p&gt;becomes equal to zero.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;We can &lt;a href = &quot;#SOLVE&quot;&gt;solve&lt;/a&gt; this system&lt;/p&gt;&lt;p&gt;by adding both &lt;a href = &quot;#EQUATION&quot;&gt;equations&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;In other words, a system of the form:&lt;/p&gt;&lt;p&gt; LS1 = RS1 &lt;/p&gt;&lt;p&gt; LS2 = RS2 &lt;/p&gt;&lt;p&gt;will be rewritten as:&lt;/p&gt;&lt;p&gt; LS1 = RS1 &lt;/p&gt;&lt;p&gt; LS1 + LS2 = RS1 + RS2 &lt;/p&gt;&lt;p&gt;where LS and RS are respective left and right sides&lt;/p&gt;&lt;p&gt;of the original equations.&lt;/p&gt;&lt;p&gt;This procedure enables us to eliminate&lt;/p&gt;&lt;p&gt;one of the &lt;a href = &quot;#VARIABLE&quot;&gt;variables&lt;/a&gt; in the second equation.&lt;/p&gt;</source>
+        <comment>NOTE: LS and RS stand for &apos;Left Side&apos; and &apos;Right Side&apos; (of the equation) respectively. Please translate L, S and R to the corresponding initial letter in your language.</comment>
+        <translation>&lt;p&gt;We can &lt;a href = &quot;#SOLVE&quot;&gt;solve&lt;/a&gt; this system&lt;/p&gt;&lt;p&gt;by adding both &lt;a href = &quot;#EQUATION&quot;&gt;equations&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;In other words, a system of the form:&lt;/p&gt;&lt;p&gt; LS1 = RS1 &lt;/p&gt;&lt;p&gt; LS2 = RS2 &lt;/p&gt;&lt;p&gt;will be rewritten as:&lt;/p&gt;&lt;p&gt; LS1 = RS1 &lt;/p&gt;&lt;p&gt; LS1 + LS2 = RS1 + RS2 &lt;/p&gt;&lt;p&gt;where LS and RS are respective left and right sides&lt;/p&gt;&lt;p&gt;of the original equations.&lt;/p&gt;&lt;p&gt;This procedure enables us to eliminate&lt;/p&gt;&lt;p&gt;one of the &lt;a href = &quot;#VARIABLE&quot;&gt;variables&lt;/a&gt; in the second equation.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;LS1 = RS1&lt;/p&gt;&lt;p&gt;LS2 = RS2&lt;/p&gt;&lt;p&gt;LS3 = RS3&lt;/p&gt;</source>
+        <comment>NOTE: LS and RS stand for &apos;Left Side&apos; and &apos;Right Side&apos; (of the equation) respectively. Please translate L, S and R to the corresponding initial letter in your language.</comment>
+        <translation>&lt;p&gt;LS1 = RS1&lt;/p&gt;&lt;p&gt;LS2 = RS2&lt;/p&gt;&lt;p&gt;LS3 = RS3&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The given system of equations is inconsistent.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;The given system of equations is inconsistent.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Since there are more variables than equations, the system is dependent.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Since there are more variables than equations, the system is dependent.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt; - the first equation is multiplied by %1&lt;/p&gt;</source>
+        <comment>NOTE: %1 is an expression.</comment>
+        <translation>&lt;p&gt; - the first equation is multiplied by %1&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt; - the second equation is multiplied by %1&lt;/p&gt;</source>
+        <comment>NOTE: %1 is an expression.</comment>
+        <translation>&lt;p&gt; - the second equation is multiplied by %1&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt; - the third equation is multiplied by %1.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is an expression.</comment>
+        <translation>&lt;p&gt; - the third equation is multiplied by %1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Notice that:&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Notice that:&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;%1 - no variable term, implies the coefficient of the term is %2.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;%1 - no variable term, implies the coefficient of the term is %2.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;%1 - no numerical coefficient of a variable term implies the coefficient is %2.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;%1 - no numerical coefficient of a variable term implies the coefficient is %2.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;LS1 + LS2 = RS1 + RS2&lt;/p&gt;&lt;p&gt;LS2 = RS2&lt;/p&gt;&lt;p&gt;LS3 = RS3&lt;/p&gt;</source>
+        <translation>&lt;p&gt;LS1 + LS2 = RS1 + RS2&lt;/p&gt;&lt;p&gt;LS2 = RS2&lt;/p&gt;&lt;p&gt;LS3 = RS3&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;LS1 + LS3 = RS1 + RS3&lt;/p&gt;&lt;p&gt;LS2 = RS2&lt;/p&gt;&lt;p&gt;LS3 = RS3&lt;/p&gt;</source>
+        <translation>&lt;p&gt;LS1 + LS3 = RS1 + RS3&lt;/p&gt;&lt;p&gt;LS2 = RS2&lt;/p&gt;&lt;p&gt;LS3 = RS3&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;LS1 = RS1&lt;/p&gt;&lt;p&gt;LS2 + LS1 = RS2 + RS1&lt;/p&gt;&lt;p&gt;LS3 = RS3&lt;/p&gt;</source>
+        <translation>&lt;p&gt;LS1 = RS1&lt;/p&gt;&lt;p&gt;LS2 + LS1 = RS2 + RS1&lt;/p&gt;&lt;p&gt;LS3 = RS3&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;LS1 = RS1&lt;/p&gt;&lt;p&gt;LS2 + LS3 = RS2 + RS3&lt;/p&gt;&lt;p&gt;LS3 = RS3&lt;/p&gt;</source>
+        <translation>&lt;p&gt;LS1 = RS1&lt;/p&gt;&lt;p&gt;LS2 + LS3 = RS2 + RS3&lt;/p&gt;&lt;p&gt;LS3 = RS3&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;LS1 = RS1&lt;/p&gt;&lt;p&gt;LS2 = RS2&lt;/p&gt;&lt;p&gt;LS3 + LS1 = RS3 + RS1&lt;/p&gt;</source>
+        <translation>&lt;p&gt;LS1 = RS1&lt;/p&gt;&lt;p&gt;LS2 = RS2&lt;/p&gt;&lt;p&gt;LS3 + LS1 = RS3 + RS1&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;LS1 = RS1&lt;/p&gt;&lt;p&gt;LS2 = RS2&lt;/p&gt;&lt;p&gt;LS3 + LS2 = RS3 + RS2&lt;/p&gt;</source>
+        <translation>&lt;p&gt;LS1 = RS1&lt;/p&gt;&lt;p&gt;LS2 = RS2&lt;/p&gt;&lt;p&gt;LS3 + LS2 = RS3 + RS2&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;We can &lt;a href = &quot;#SOLVE&quot;&gt;solve&lt;/a&gt; this system&lt;/p&gt;&lt;p&gt;by adding both &lt;a href = &quot;#EQUATION&quot;&gt;equations&lt;/a&gt;.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;We can &lt;a href = &quot;#SOLVE&quot;&gt;solve&lt;/a&gt; this system&lt;/p&gt;&lt;p&gt;by adding both &lt;a href = &quot;#EQUATION&quot;&gt;equations&lt;/a&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In other words, a system of the form:&lt;/p&gt;%1&lt;p&gt;will be rewritten as:&lt;/p&gt;%2&lt;p&gt;where LS and RS are the respective left and right sides&lt;/p&gt;&lt;p&gt;of the original equations.&lt;/p&gt;&lt;p&gt;The procedure enables us to eliminate&lt;/p&gt;&lt;p&gt;one of the variables in the first equation.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;In other words, a system of the form:&lt;/p&gt;%1&lt;p&gt;will be rewritten as:&lt;/p&gt;%2&lt;p&gt;where LS and RS are the respective left and right sides&lt;/p&gt;&lt;p&gt;of the original equations.&lt;/p&gt;&lt;p&gt;The procedure enables us to eliminate&lt;/p&gt;&lt;p&gt;one of the variables in the first equation.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In other words, a system of the form:&lt;/p&gt;%1&lt;p&gt;will be rewritten as:&lt;/p&gt;%2&lt;p&gt;where LS and RS are the respective left and right sides&lt;/p&gt;&lt;p&gt;of the original equations.&lt;/p&gt;&lt;p&gt;The procedure enables us to eliminate&lt;/p&gt;&lt;p&gt;one of the variables in the second equation.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;In other words, a system of the form:&lt;/p&gt;%1&lt;p&gt;will be rewritten as:&lt;/p&gt;%2&lt;p&gt;where LS and RS are the respective left and right sides&lt;/p&gt;&lt;p&gt;of the original equations.&lt;/p&gt;&lt;p&gt;The procedure enables us to eliminate&lt;/p&gt;&lt;p&gt;one of the variables in the second equation.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In other words, a system of the form:&lt;/p&gt;%1&lt;p&gt;will be rewritten as:&lt;/p&gt;%2&lt;p&gt;where LS and RS are the respective left and right sides&lt;/p&gt;&lt;p&gt;of the original equations.&lt;/p&gt;&lt;p&gt;The procedure enables us to eliminate&lt;/p&gt;&lt;p&gt;one of the variables in the third equation.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;In other words, a system of the form:&lt;/p&gt;%1&lt;p&gt;will be rewritten as:&lt;/p&gt;%2&lt;p&gt;where LS and RS are the respective left and right sides&lt;/p&gt;&lt;p&gt;of the original equations.&lt;/p&gt;&lt;p&gt;The procedure enables us to eliminate&lt;/p&gt;&lt;p&gt;one of the variables in the third equation.&lt;/p&gt;</translation>
+    </message>
+    <message numerus="yes">
+        <source>&lt;p&gt;In order to create an &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt;&lt;/p&gt;&lt;p&gt;containing only %n &lt;a href = &quot;#VARIABLE&quot;&gt;variables&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we need to substitute the right side of %2&lt;/p&gt;&lt;p&gt;for %3 in %4.&lt;/p&gt;</source>
+        <comment>NOTE: %n is the number of variables. %2 is a phrase like &apos;the first equation&apos;, that is translated in context &apos;ExplanationGeneral&apos;. %3 is a variable.%4 is a phrase like &apos;the second equation&apos;, that is translated in context &apos;ExplanationGeneral&apos;. </comment>
+        <translation>
+            <numerusform>&lt;p&gt;In order to create an &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt;&lt;/p&gt;&lt;p&gt;containing only %n &lt;a href = &quot;#VARIABLE&quot;&gt;variables&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we need to substitute the right side of %2&lt;/p&gt;&lt;p&gt;for %3 in %4.&lt;/p&gt;</numerusform>
+            <numerusform>&lt;p&gt;In order to create an &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt;&lt;/p&gt;&lt;p&gt;containing only %n &lt;a href = &quot;#VARIABLE&quot;&gt;variables&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we need to substitute the right side of %2&lt;/p&gt;&lt;p&gt;for %3 in %4.&lt;/p&gt;</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Since we reached an invalid equation,&lt;/p&gt;&lt;p&gt;there are no values of (%1) that satisfy the equations.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is the list of variables in the system of equations.</comment>
+        <translation>&lt;p&gt;Since we reached an invalid equation,&lt;/p&gt;&lt;p&gt;there are no values of (%1) that satisfy the equations.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>In our example, the invalid equation is %1.&lt;/p&gt;</source>
+        <translation>In our example, the invalid equation is %1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In order to &lt;a href = &quot;#SOLVE&quot;&gt;solve&lt;/a&gt; a system of two &lt;a href = &quot;#LINEAR&quot;&gt;linear equations&lt;/a&gt;&lt;/p&gt;&lt;p&gt;%1,&lt;/p&gt;&lt;p&gt;%2,&lt;/p&gt;&lt;p&gt;we need to apply the following Cramer&apos;s rule:&lt;/p&gt;&lt;p&gt;%3,&lt;/p&gt;&lt;p&gt;%4.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;In order to &lt;a href = &quot;#SOLVE&quot;&gt;solve&lt;/a&gt; a system of two &lt;a href = &quot;#LINEAR&quot;&gt;linear equations&lt;/a&gt;&lt;/p&gt;&lt;p&gt;%1,&lt;/p&gt;&lt;p&gt;%2,&lt;/p&gt;&lt;p&gt;we need to apply the following Cramer&apos;s rule:&lt;/p&gt;&lt;p&gt;%3,&lt;/p&gt;&lt;p&gt;%4.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In order to &lt;a href = &quot;#SOLVE&quot;&gt;solve&lt;/a&gt; a system of three &lt;a href = &quot;#LINEAR&quot;&gt;linear&lt;/a&gt; &lt;a href = &quot;#EQUATION&quot;&gt;equations&lt;/a&gt;&lt;/p&gt;&lt;p&gt;%1,&lt;/p&gt;&lt;p&gt;%2,&lt;/p&gt;&lt;p&gt;%3,&lt;/p&gt;&lt;p&gt;we may apply the following rule, known as Cramer&apos;s rule:&lt;/p&gt;&lt;p&gt;%4,&lt;/p&gt;&lt;p&gt;%5,&lt;/p&gt;&lt;p&gt;%6.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;In order to &lt;a href = &quot;#SOLVE&quot;&gt;solve&lt;/a&gt; a system of three &lt;a href = &quot;#LINEAR&quot;&gt;linear&lt;/a&gt; &lt;a href = &quot;#EQUATION&quot;&gt;equations&lt;/a&gt;&lt;/p&gt;&lt;p&gt;%1,&lt;/p&gt;&lt;p&gt;%2,&lt;/p&gt;&lt;p&gt;%3,&lt;/p&gt;&lt;p&gt;we may apply the following rule, known as Cramer&apos;s rule:&lt;/p&gt;&lt;p&gt;%4,&lt;/p&gt;&lt;p&gt;%5,&lt;/p&gt;&lt;p&gt;%6.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -1585,6 +3358,114 @@ while a test is being taken.</translation>
     </message>
 </context>
 <context>
+    <name>FlashControl</name>
+    <message>
+        <source>This tutor is a Flash movie. It needs the Flash Player control, which this system does not have, so it can not be played here.
+
+%1</source>
+        <translation>This tutor is a Flash movie. It needs the Flash Player control, which this system does not have, so it can not be played here.
+
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>FtpFileDialog</name>
+    <message>
+        <source>Ftp file dialog</source>
+        <translation>Ftp file dialog</translation>
+    </message>
+    <message>
+        <source>&amp;Remote Path:</source>
+        <translation>&amp;Remote Path:</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Last Modified</source>
+        <translation>Last Modified</translation>
+    </message>
+    <message>
+        <source>File &amp;name:</source>
+        <translation>File &amp;name:</translation>
+    </message>
+    <message>
+        <source>&amp;Upload</source>
+        <translation>&amp;Upload</translation>
+    </message>
+    <message>
+        <source>File &amp;type:</source>
+        <translation>File &amp;type:</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>All Files (*)</translation>
+    </message>
+    <message>
+        <source>FTP Error</source>
+        <translation>FTP Error</translation>
+    </message>
+</context>
+<context>
+    <name>FtpInfoDialog</name>
+    <message>
+        <source>Choose host to connect to</source>
+        <translation>Choose host to connect to</translation>
+    </message>
+    <message>
+        <source>&amp;Ftp host:</source>
+        <translation>&amp;Ftp host:</translation>
+    </message>
+    <message>
+        <source>&amp;Username:</source>
+        <translation>&amp;Username:</translation>
+    </message>
+    <message>
+        <source>&amp;Password:</source>
+        <translation>&amp;Password:</translation>
+    </message>
+    <message>
+        <source>Remember password</source>
+        <translation>Remember password</translation>
+    </message>
+    <message>
+        <source>P&amp;ort:</source>
+        <translation>P&amp;ort:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>FtpSession</name>
+    <message>
+        <source>The host name %1 is not valid.</source>
+        <translation>The host name %1 is not valid.</translation>
+    </message>
+    <message>
+        <source>Names and passwords with line breaks cannot be sent to the server.</source>
+        <translation>Names and passwords with line breaks cannot be sent to the server.</translation>
+    </message>
+    <message>
+        <source>Not logged in.</source>
+        <translation>Not logged in.</translation>
+    </message>
+</context>
+<context>
     <name>Functions</name>
     <message>
         <source>log</source>
@@ -1605,6 +3486,800 @@ while a test is being taken.</translation>
     <message>
         <source>tan</source>
         <translation>tan</translation>
+    </message>
+</context>
+<context>
+    <name>ImportOldProblemsDialog</name>
+    <message>
+        <source>Import problems</source>
+        <translation>Import problems</translation>
+    </message>
+    <message>
+        <source>The old worksheet contains lots of problems.
+Please select range of problems you wish to import.</source>
+        <translation>The old worksheet contains lots of problems.
+Please select range of problems you wish to import.</translation>
+    </message>
+    <message>
+        <source>SELECT A RANGE</source>
+        <translation>SELECT A RANGE</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>&amp;File</source>
+        <comment>NOTE: This text is part of the main menu.</comment>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <comment>NOTE: This text is part of the main menu.</comment>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <comment>NOTE: This text is part of the main menu.</comment>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>&amp;Solution</source>
+        <comment>NOTE: This text is part of the main menu.</comment>
+        <translation>&amp;Solution</translation>
+    </message>
+    <message>
+        <source>&amp;Transformation</source>
+        <comment>NOTE: This text is part of the main menu.</comment>
+        <translation>&amp;Transformation</translation>
+    </message>
+    <message>
+        <source>E&amp;xam</source>
+        <comment>NOTE: This text is part of the main menu.</comment>
+        <translation>E&amp;xam</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <comment>NOTE: This text is part of the main menu.</comment>
+        <translation>&amp;Help</translation>
+    </message>
+</context>
+<context>
+    <name>MenuEdit</name>
+    <message>
+        <source>Pre&amp;ferences</source>
+        <translation>Pre&amp;ferences</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>CTRL+Z</source>
+        <translation>CTRL+Z</translation>
+    </message>
+    <message>
+        <source>Undo the last action</source>
+        <translation>Undo the last action</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Redo</translation>
+    </message>
+    <message>
+        <source>CTRL+Y</source>
+        <translation>CTRL+Y</translation>
+    </message>
+    <message>
+        <source>Redo the last action</source>
+        <translation>Redo the last action</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Cu&amp;t</translation>
+    </message>
+    <message>
+        <source>CTRL+X</source>
+        <translation>CTRL+X</translation>
+    </message>
+    <message>
+        <source>Cut selection to clipboard</source>
+        <translation>Cut selection to clipboard</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message>
+        <source>CTRL+C</source>
+        <translation>CTRL+C</translation>
+    </message>
+    <message>
+        <source>Copy selection to clipboard</source>
+        <translation>Copy selection to clipboard</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Paste</translation>
+    </message>
+    <message>
+        <source>CTRL+V</source>
+        <translation>CTRL+V</translation>
+    </message>
+    <message>
+        <source>Paste from clipboard</source>
+        <translation>Paste from clipboard</translation>
+    </message>
+</context>
+<context>
+    <name>MenuExam</name>
+    <message>
+        <source>&amp;Instantiate problem template...</source>
+        <translation>&amp;Instantiate problem template...</translation>
+    </message>
+    <message>
+        <source>Instantiate a problem template</source>
+        <translation>Instantiate a problem template</translation>
+    </message>
+    <message>
+        <source>I&amp;mport problems...</source>
+        <translation>I&amp;mport problems...</translation>
+    </message>
+    <message>
+        <source>Import problems from an existing problem set</source>
+        <translation>Import problems from an existing problem set</translation>
+    </message>
+    <message>
+        <source>Previe&amp;w exam</source>
+        <translation>Previe&amp;w exam</translation>
+    </message>
+    <message>
+        <source>Preview the non-editable version of the current exam</source>
+        <translation>Preview the non-editable version of the current exam</translation>
+    </message>
+    <message>
+        <source>&amp;Generate student exam</source>
+        <translation>&amp;Generate student exam</translation>
+    </message>
+    <message>
+        <source>Generate non-editable exam for students</source>
+        <translation>Generate non-editable exam for students</translation>
+    </message>
+    <message>
+        <source>&amp;Publish student exam</source>
+        <translation>&amp;Publish student exam</translation>
+    </message>
+    <message>
+        <source>Publish the current exam for students via ftp</source>
+        <translation>Publish the current exam for students via ftp</translation>
+    </message>
+    <message>
+        <source>&amp;Take exam</source>
+        <translation>&amp;Take exam</translation>
+    </message>
+    <message>
+        <source>Take an exam</source>
+        <translation>Take an exam</translation>
+    </message>
+    <message>
+        <source>&amp;Send score</source>
+        <translation>&amp;Send score</translation>
+    </message>
+    <message>
+        <source>Send scores to your teacher</source>
+        <translation>Send scores to your teacher</translation>
+    </message>
+</context>
+<context>
+    <name>MenuFile</name>
+    <message>
+        <source>&amp;New...</source>
+        <translation>&amp;New...</translation>
+    </message>
+    <message>
+        <source>Open &amp;recent</source>
+        <translation>Open &amp;recent</translation>
+    </message>
+    <message>
+        <source>New &amp;worksheet</source>
+        <translation>New &amp;worksheet</translation>
+    </message>
+    <message>
+        <source>CTRL+N</source>
+        <translation>CTRL+N</translation>
+    </message>
+    <message>
+        <source>Create a new worksheet</source>
+        <translation>Create a new worksheet</translation>
+    </message>
+    <message>
+        <source>&amp;Workspace</source>
+        <translation>&amp;Workspace</translation>
+    </message>
+    <message>
+        <source>CTRL+SHIFT+W</source>
+        <translation>CTRL+SHIFT+W</translation>
+    </message>
+    <message>
+        <source>Create a new workspace</source>
+        <translation>Create a new workspace</translation>
+    </message>
+    <message>
+        <source>&amp;Exam problem set</source>
+        <translation>&amp;Exam problem set</translation>
+    </message>
+    <message>
+        <source>CTRL+SHIFT+E</source>
+        <translation>CTRL+SHIFT+E</translation>
+    </message>
+    <message>
+        <source>Create a new set of problems</source>
+        <translation>Create a new set of problems</translation>
+    </message>
+    <message>
+        <source>Problem &amp;template</source>
+        <translation>Problem &amp;template</translation>
+    </message>
+    <message>
+        <source>CTRL+SHIFT+T</source>
+        <translation>CTRL+SHIFT+T</translation>
+    </message>
+    <message>
+        <source>Create a new set of problem templates</source>
+        <translation>Create a new set of problem templates</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Open</translation>
+    </message>
+    <message>
+        <source>CTRL+O</source>
+        <translation>CTRL+O</translation>
+    </message>
+    <message>
+        <source>Open a file</source>
+        <translation>Open a file</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Close the current workspace</source>
+        <translation>Close the current workspace</translation>
+    </message>
+    <message>
+        <source>&amp;Save...</source>
+        <translation>&amp;Save...</translation>
+    </message>
+    <message>
+        <source>CTRL+S</source>
+        <translation>CTRL+S</translation>
+    </message>
+    <message>
+        <source>Save the current file</source>
+        <translation>Save the current file</translation>
+    </message>
+    <message>
+        <source>Save &amp;as...</source>
+        <translation>Save &amp;as...</translation>
+    </message>
+    <message>
+        <source>Save the current file specifying the name</source>
+        <translation>Save the current file specifying the name</translation>
+    </message>
+    <message>
+        <source>Export worksheet as MathML</source>
+        <translation>Export worksheet as MathML</translation>
+    </message>
+    <message>
+        <source>&amp;Import...</source>
+        <translation>&amp;Import...</translation>
+    </message>
+    <message>
+        <source>Import problems from %1 version 2.1.</source>
+        <translation>Import problems from %1 version 2.1.</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <source>CTRL+P</source>
+        <translation>CTRL+P</translation>
+    </message>
+    <message>
+        <source>Print the current file</source>
+        <translation>Print the current file</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>Exit the program</source>
+        <translation>Exit the program</translation>
+    </message>
+    <message>
+        <source>&amp;Enabled features...</source>
+        <translation>&amp;Enabled features...</translation>
+    </message>
+    <message>
+        <source>Edit the list of enabled features</source>
+        <translation>Edit the list of enabled features</translation>
+    </message>
+</context>
+<context>
+    <name>MenuHelp</name>
+    <message>
+        <source>Welcome page</source>
+        <translation>Welcome page</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Check for updates</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>About...</translation>
+    </message>
+    <message>
+        <source>Problems</source>
+        <translation>Problems</translation>
+    </message>
+    <message>
+        <source>Formulas</source>
+        <translation>Formulas</translation>
+    </message>
+    <message>
+        <source>Tutors</source>
+        <comment>NOTE: This menu entry refers to mathematic Tutorials that the user can download from a web-site. It doesn&apos;t refers to &quot;Teachers&quot;.</comment>
+        <translation>Tutors</translation>
+    </message>
+</context>
+<context>
+    <name>MenuSolution</name>
+    <message>
+        <source>Solve for</source>
+        <translation>Solve for</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Settings...</translation>
+    </message>
+    <message>
+        <source>Others...</source>
+        <translation>Others...</translation>
+    </message>
+    <message>
+        <source>Solve step</source>
+        <translation>Solve step</translation>
+    </message>
+    <message>
+        <source>Show the next step of the solution process</source>
+        <translation>Show the next step of the solution process</translation>
+    </message>
+    <message>
+        <source>Solve all</source>
+        <translation>Solve all</translation>
+    </message>
+    <message>
+        <source>Solve the entire solution process at once</source>
+        <translation>Solve the entire solution process at once</translation>
+    </message>
+    <message>
+        <source>Graph</source>
+        <translation>Graph</translation>
+    </message>
+    <message>
+        <source>Show the next step of the graphing process</source>
+        <translation>Show the next step of the graphing process</translation>
+    </message>
+    <message>
+        <source>Graph all</source>
+        <translation>Graph all</translation>
+    </message>
+    <message>
+        <source>Graph the problem at once</source>
+        <translation>Graph the problem at once</translation>
+    </message>
+    <message>
+        <source>Check solution</source>
+        <translation>Check solution</translation>
+    </message>
+    <message>
+        <source>Explain</source>
+        <translation>Explain</translation>
+    </message>
+    <message>
+        <source>Show an explanation for the selected step</source>
+        <translation>Show an explanation for the selected step</translation>
+    </message>
+    <message>
+        <source>Check your work</source>
+        <translation>Check your work</translation>
+    </message>
+    <message>
+        <source>Solve the problem by yourself</source>
+        <translation>Solve the problem by yourself</translation>
+    </message>
+</context>
+<context>
+    <name>MenuTransformation</name>
+    <message>
+        <source>E&amp;xpressions</source>
+        <comment>NOTE: Appears under menu Transformation</comment>
+        <translation>E&amp;xpressions</translation>
+    </message>
+    <message>
+        <source>E&amp;quations/Inequalities</source>
+        <comment>NOTE: Appears under menu Transformation</comment>
+        <translation>E&amp;quations/Inequalities</translation>
+    </message>
+    <message>
+        <source>&amp;System of equations</source>
+        <comment>NOTE: Appears under menu Transformation</comment>
+        <translation>&amp;System of equations</translation>
+    </message>
+</context>
+<context>
+    <name>MenuTransformationEquationsInequalities</name>
+    <message>
+        <source>&amp;Remove</source>
+        <comment>NOTE: Appears under menu Transformation | Equations/Inequalities</comment>
+        <translation>&amp;Remove</translation>
+    </message>
+    <message>
+        <source>&amp;Move</source>
+        <translation>&amp;Move</translation>
+    </message>
+    <message>
+        <source>&amp;Apply quadratic formula</source>
+        <comment>NOTE: Appears under menu Transformation | Equations/Inequalities</comment>
+        <translation>&amp;Apply quadratic formula</translation>
+    </message>
+    <message>
+        <source>&amp;Zero product theorem</source>
+        <comment>NOTE: Appears under menu Transformation | Equations/Inequalities</comment>
+        <translation>&amp;Zero product theorem</translation>
+    </message>
+    <message>
+        <source>&amp;Switch sides</source>
+        <comment>NOTE: Appears under menu Transformation | Equations/Inequalities</comment>
+        <translation>&amp;Switch sides</translation>
+    </message>
+    <message>
+        <source>&amp;Equate exponents</source>
+        <comment>NOTE: Appears under menu Transformation | Equations/Inequalities</comment>
+        <translation>&amp;Equate exponents</translation>
+    </message>
+    <message>
+        <source>&amp;Convert</source>
+        <comment>NOTE: Appears under menu Transformation | Equations/Inequalities</comment>
+        <translation>&amp;Convert</translation>
+    </message>
+</context>
+<context>
+    <name>MenuTransformationEquationsInequalitiesConvert</name>
+    <message>
+        <source>&amp;Exponential to log equation</source>
+        <comment>NOTE: Change from exponential expression to logarithmic expression. Appears under menu Transformation | Equations/Inequalities | Convert</comment>
+        <translation>&amp;Exponential to log equation</translation>
+    </message>
+    <message>
+        <source>&amp;Log to exponential equation</source>
+        <comment>NOTE: Change from logarithmic expression to exponential expression. Appears under menu Transformation | Equations/Inequalities | Convert</comment>
+        <translation>&amp;Log to exponential equation</translation>
+    </message>
+    <message>
+        <source>&amp;to Interval notation</source>
+        <comment>NOTE: Change the expression from inequality to interval notation. Appears under menu Transformation | Equations/Inequalities | Convert</comment>
+        <translation>&amp;to Interval notation</translation>
+    </message>
+    <message>
+        <source>&amp;to Inequalities</source>
+        <comment>NOTE: Change the expression from interval notation to inequality. Appears under menu Transformation | Equations/Inequalities | Convert</comment>
+        <translation>&amp;to Inequalities</translation>
+    </message>
+</context>
+<context>
+    <name>MenuTransformationEquationsInequalitiesMove</name>
+    <message>
+        <source>&amp;variable terms to the right side</source>
+        <comment>NOTE: Appears under menu Transformation | Equations/Inequalities | Move</comment>
+        <translation>&amp;variable terms to the right side</translation>
+    </message>
+    <message>
+        <source>&amp;variable terms to the left side</source>
+        <comment>NOTE: Appears under menu Transformation | Equations/Inequalities | Move</comment>
+        <translation>&amp;variable terms to the left side</translation>
+    </message>
+    <message>
+        <source>&amp;constant terms to the right side</source>
+        <comment>NOTE: Appears under menu Transformation | Equations/Inequalities | Move</comment>
+        <translation>&amp;constant terms to the right side</translation>
+    </message>
+    <message>
+        <source>&amp;constant terms to the left side</source>
+        <comment>NOTE: Appears under menu Transformation | Equations/Inequalities | Move</comment>
+        <translation>&amp;constant terms to the left side</translation>
+    </message>
+</context>
+<context>
+    <name>MenuTransformationEquationsInequalitiesRemove</name>
+    <message>
+        <source>&amp;common terms</source>
+        <comment>NOTE: Appears under menu Transformation | Equations/Inequalities | Remove</comment>
+        <translation>&amp;common terms</translation>
+    </message>
+    <message>
+        <source>&amp;denominators</source>
+        <comment>NOTE: Appears under menu Transformation | Equations/Inequalities | Remove</comment>
+        <translation>&amp;denominators</translation>
+    </message>
+    <message>
+        <source>&amp;variable&apos;s coefficient</source>
+        <comment>NOTE: Appears under menu Transformation | Equations/Inequalities | Remove</comment>
+        <translation>&amp;variable&apos;s coefficient</translation>
+    </message>
+    <message>
+        <source>&amp;radical from left side</source>
+        <comment>NOTE: Appears under menu Transformation | Equations/Inequalities | Remove</comment>
+        <translation>&amp;radical from left side</translation>
+    </message>
+    <message>
+        <source>&amp;radical from right side</source>
+        <comment>NOTE: Appears under menu Transformation | Equations/Inequalities | Remove</comment>
+        <translation>&amp;radical from right side</translation>
+    </message>
+    <message>
+        <source>&amp;exponent from left side</source>
+        <comment>NOTE: Appears under menu Transformation | Equations/Inequalities | Remove</comment>
+        <translation>&amp;exponent from left side</translation>
+    </message>
+    <message>
+        <source>&amp;exponent from right side</source>
+        <comment>NOTE: Appears under menu Transformation | Equations/Inequalities | Remove</comment>
+        <translation>&amp;exponent from right side</translation>
+    </message>
+</context>
+<context>
+    <name>MenuTransformationExpressions</name>
+    <message>
+        <source>&amp;Combine</source>
+        <comment>NOTE: Appears under menu Transformation | Expressions</comment>
+        <translation>&amp;Combine</translation>
+    </message>
+    <message>
+        <source>&amp;Distribute power</source>
+        <comment>NOTE: Appears under menu Transformation | Expressions</comment>
+        <translation>&amp;Distribute power</translation>
+    </message>
+    <message>
+        <source>&amp;Fraction</source>
+        <comment>NOTE: Appears under menu Transformation | Expressions</comment>
+        <translation>&amp;Fraction</translation>
+    </message>
+    <message>
+        <source>E&amp;xpand</source>
+        <comment>NOTE: Appears under menu Transformation | Expressions</comment>
+        <translation>E&amp;xpand</translation>
+    </message>
+    <message>
+        <source>F&amp;actor</source>
+        <comment>NOTE: Appears under menu Transformation | Expressions</comment>
+        <translation>F&amp;actor</translation>
+    </message>
+    <message>
+        <source>Factor com&amp;pletely</source>
+        <comment>NOTE: Appears under menu Transformation | Expressions</comment>
+        <translation>Factor com&amp;pletely</translation>
+    </message>
+    <message>
+        <source>&amp;Eliminate</source>
+        <comment>NOTE: Appears under menu Transformation | Expressions</comment>
+        <translation>&amp;Eliminate</translation>
+    </message>
+    <message>
+        <source>Con&amp;vert</source>
+        <comment>NOTE: Appears under menu Transformation | Expressions</comment>
+        <translation>Con&amp;vert</translation>
+    </message>
+    <message>
+        <source>Evalua&amp;te</source>
+        <comment>NOTE: Appears under menu Transformation | Expressions</comment>
+        <translation>Evalua&amp;te</translation>
+    </message>
+    <message>
+        <source>&amp;LCM</source>
+        <comment>NOTE: Appears under menu Transformation | Expressions</comment>
+        <translation>&amp;LCM</translation>
+    </message>
+    <message>
+        <source>&amp;GCF</source>
+        <comment>NOTE: Appears under menu Transformation | Expressions</comment>
+        <translation>&amp;GCF</translation>
+    </message>
+</context>
+<context>
+    <name>MenuTransformationExpressionsCombine</name>
+    <message>
+        <source>&amp;Terms</source>
+        <comment>NOTE: Appears under menu Transformation | Expressions | Combine</comment>
+        <translation>&amp;Terms</translation>
+    </message>
+    <message>
+        <source>&amp;Factors</source>
+        <comment>NOTE: Appears under menu Transformation | Expressions | Combine</comment>
+        <translation>&amp;Factors</translation>
+    </message>
+    <message>
+        <source>&amp;Powers</source>
+        <comment>NOTE: Appears under menu Transformation | Expressions | Combine</comment>
+        <translation>&amp;Powers</translation>
+    </message>
+</context>
+<context>
+    <name>MenuTransformationExpressionsConvert</name>
+    <message>
+        <source>&amp;Decimal to fraction</source>
+        <comment>NOTE: Appears under menu Transformation | Expressions | Convert</comment>
+        <translation>&amp;Decimal to fraction</translation>
+    </message>
+    <message>
+        <source>&amp;Fraction to decimal</source>
+        <comment>NOTE: Appears under menu Transformation | Expressions | Convert</comment>
+        <translation>&amp;Fraction to decimal</translation>
+    </message>
+    <message>
+        <source>&amp;Improper to mixed fraction</source>
+        <comment>NOTE: Appears under menu Transformation | Expressions | Convert</comment>
+        <translation>&amp;Improper to mixed fraction</translation>
+    </message>
+    <message>
+        <source>&amp;Mixed to improper fraction</source>
+        <comment>NOTE: Appears under menu Transformation | Expressions | Convert</comment>
+        <translation>&amp;Mixed to improper fraction</translation>
+    </message>
+    <message>
+        <source>to S&amp;cientific notation</source>
+        <comment>NOTE: Appears under menu Transformation | Expressions | Convert</comment>
+        <translation>to S&amp;cientific notation</translation>
+    </message>
+    <message>
+        <source>to S&amp;tandard notation</source>
+        <comment>NOTE: Appears under menu Transformation | Expressions | Convert</comment>
+        <translation>to S&amp;tandard notation</translation>
+    </message>
+    <message>
+        <source>&amp;Radical to power</source>
+        <comment>NOTE: Appears under menu Transformation | Expressions | Convert</comment>
+        <translation>&amp;Radical to power</translation>
+    </message>
+    <message>
+        <source>&amp;Power to radical</source>
+        <comment>NOTE: Appears under menu Transformation | Expressions | Convert</comment>
+        <translation>&amp;Power to radical</translation>
+    </message>
+</context>
+<context>
+    <name>MenuTransformationExpressionsEliminate</name>
+    <message>
+        <source>&amp;Parentheses</source>
+        <comment>NOTE: Appears under menu Transformation | Expressions | Eliminate</comment>
+        <translation>&amp;Parentheses</translation>
+    </message>
+    <message>
+        <source>Special &amp;cases</source>
+        <comment>NOTE: Appears under menu Transformation | Expressions | Eliminate</comment>
+        <translation>Special &amp;cases</translation>
+    </message>
+    <message>
+        <source>&amp;Radicals</source>
+        <comment>NOTE: Appears under menu Transformation | Expressions | Eliminate</comment>
+        <translation>&amp;Radicals</translation>
+    </message>
+    <message>
+        <source>Negative po&amp;wers</source>
+        <comment>NOTE: Appears under menu Transformation | Expressions | Eliminate</comment>
+        <translation>Negative po&amp;wers</translation>
+    </message>
+    <message>
+        <source>Negative &amp;base sign</source>
+        <comment>NOTE: Appears under menu Transformation | Expressions | Eliminate</comment>
+        <translation>Negative &amp;base sign</translation>
+    </message>
+    <message>
+        <source>Negative num/denom &amp;sign</source>
+        <comment>NOTE: Appears under menu Transformation | Expressions | Eliminate</comment>
+        <translation>Negative num/denom &amp;sign</translation>
+    </message>
+</context>
+<context>
+    <name>MenuTransformationExpressionsFraction</name>
+    <message>
+        <source>&amp;Add / Subtract</source>
+        <comment>NOTE: Appears under menu Transformation | Expressions | Fraction</comment>
+        <translation>&amp;Add / Subtract</translation>
+    </message>
+    <message>
+        <source>&amp;Multiply</source>
+        <comment>NOTE: Appears under menu Transformation | Expressions | Fraction</comment>
+        <translation>&amp;Multiply</translation>
+    </message>
+    <message>
+        <source>&amp;Divide</source>
+        <comment>NOTE: Appears under menu Transformation | Expressions | Fraction</comment>
+        <translation>&amp;Divide</translation>
+    </message>
+    <message>
+        <source>&amp;Reduce</source>
+        <comment>NOTE: Appears under menu Transformation | Expressions | Fraction</comment>
+        <translation>&amp;Reduce</translation>
+    </message>
+    <message>
+        <source>Rationali&amp;ze</source>
+        <comment>NOTE: Appears under menu Transformation | Expressions | Fraction</comment>
+        <translation>Rationali&amp;ze</translation>
+    </message>
+</context>
+<context>
+    <name>MenuTransformationSystemsEquations</name>
+    <message>
+        <source>Apply &amp;Cramer&apos;s rule</source>
+        <comment>NOTE: Appears under menu Transformation | Systems of equations</comment>
+        <translation>Apply &amp;Cramer&apos;s rule</translation>
+    </message>
+    <message>
+        <source>&amp;Switch equations</source>
+        <comment>NOTE: Appears under menu Transformation | Systems of equations</comment>
+        <translation>&amp;Switch equations</translation>
+    </message>
+    <message>
+        <source>&amp;Add equations</source>
+        <comment>NOTE: Appears under menu Transformation | Systems of equations</comment>
+        <translation>&amp;Add equations</translation>
+    </message>
+    <message>
+        <source>S&amp;ubstitute variable</source>
+        <comment>NOTE: Appears under menu Transformation | Systems of equations</comment>
+        <translation>S&amp;ubstitute variable</translation>
+    </message>
+    <message>
+        <source>&amp;Multiply equation by</source>
+        <comment>NOTE: Appears under menu Transformation | Systems of equations</comment>
+        <translation>&amp;Multiply equation by</translation>
+    </message>
+    <message>
+        <source>&amp;Divide equation by</source>
+        <comment>NOTE: Appears under menu Transformation | Systems of equations</comment>
+        <translation>&amp;Divide equation by</translation>
+    </message>
+</context>
+<context>
+    <name>MenuView</name>
+    <message>
+        <source>&amp;Toolbars</source>
+        <translation>&amp;Toolbars</translation>
+    </message>
+    <message>
+        <source>Reset toolbars</source>
+        <translation>Reset toolbars</translation>
+    </message>
+    <message>
+        <source>Status &amp;bar</source>
+        <translation>Status &amp;bar</translation>
     </message>
 </context>
 <context>
@@ -2818,793 +5493,67 @@ so that you can enter your own transformation.</translation>
         <source>Would you like to change the number of decimal places of the result?</source>
         <translation>Would you like to change the number of decimal places of the result?</translation>
     </message>
-</context>
-<context>
-    <name>Quelvar</name>
     <message>
-        <source>Middle School</source>
-        <translation>Middle School</translation>
-    </message>
-    <message>
-        <source>Middle School
-%1
-for Teachers</source>
-        <comment>NOTE: It is the complete application name. %1 is the application name and must be kept in a single line alone. Please use Upper-case for important words like in English. Do not remove the end-of-line marks (&apos;
-&apos;). Change the lines order as needed in your language.</comment>
-        <translation>Middle School
-%1
-for Teachers</translation>
-    </message>
-    <message>
-        <source>Middle School
-%1
-for Students</source>
-        <comment>NOTE: It is the complete application name. %1 is the application name and must be kept in a single line alone. Please use Upper-case for important words like in English. Do not remove the end-of-line marks (&apos;
-&apos;). Change the lines order as needed in your language.</comment>
-        <translation>Middle School
-%1
-for Students</translation>
-    </message>
-    <message>
-        <source>High School</source>
-        <translation>High School</translation>
-    </message>
-    <message>
-        <source>High School
-%1
-for Teachers</source>
-        <comment>NOTE: It is the complete application name. %1 is the application name and must be kept in a single line alone. Please use Upper-case for important words like in English. Do not remove the end-of-line marks (&apos;
-&apos;). Change the lines order as needed in your language.</comment>
-        <translation>High School
-%1
-for Teachers</translation>
-    </message>
-    <message>
-        <source>High School
-%1
-for Students</source>
-        <comment>NOTE: It is the complete application name. %1 is the application name and must be kept in a single line alone. Please use Upper-case for important words like in English. Do not remove the end-of-line marks (&apos;
-&apos;). Change the lines order as needed in your language.</comment>
-        <translation>High School
-%1
-for Students</translation>
-    </message>
-    <message>
-        <source>College</source>
-        <translation>College</translation>
-    </message>
-    <message>
-        <source>College
-%1
-for Teachers</source>
-        <comment>NOTE: It is the complete application name. %1 is the application name and must be kept in a single line alone. Please use Upper-case for important words like in English. Do not remove the end-of-line marks (&apos;
-&apos;). Change the lines order as needed in your language.</comment>
-        <translation>College
-%1
-for Teachers</translation>
-    </message>
-    <message>
-        <source>College
-%1
-for Students</source>
-        <comment>NOTE: It is the complete application name. %1 is the application name and must be kept in a single line alone. Please use Upper-case for important words like in English. Do not remove the end-of-line marks (&apos;
-&apos;). Change the lines order as needed in your language.</comment>
-        <translation>College
-%1
-for Students</translation>
-    </message>
-    <message>
-        <source>%1
-for Teachers</source>
-        <comment>NOTE: It is the complete application name. %1 is the application name and must be kept in a single line alone. Please use Upper-case for important words like in English. Do not remove the end-of-line marks (&apos;
-&apos;). Change the lines order as needed in your language.</comment>
-        <translation>%1
-for Teachers</translation>
-    </message>
-    <message>
-        <source>%1
-for Students</source>
-        <comment>NOTE: It is the complete application name. %1 is the application name and must be kept in a single line alone. Please use Upper-case for important words like in English. Do not remove the end-of-line marks (&apos;
-&apos;). Change the lines order as needed in your language.</comment>
-        <translation>%1
-for Students</translation>
-    </message>
-    <message>
-        <source>for Teachers</source>
-        <translation>for Teachers</translation>
-    </message>
-    <message>
-        <source>for Students</source>
-        <translation>for Students</translation>
-    </message>
-    <message>
-        <source>Algebra Demo</source>
-        <translation>Algebra Demo</translation>
+        <source>The matrix is not invertible since its determinant is 0.
+Would you like to calculate the determinant?
+</source>
+        <translation>The matrix is not invertible since its determinant is 0.
+Would you like to calculate the determinant?
+</translation>
     </message>
 </context>
 <context>
-    <name>QuelvarPackages</name>
+    <name>Paper</name>
     <message>
-        <source>Could not load package &apos;%1&apos;</source>
-        <translation>Could not load package &apos;%1&apos;</translation>
+        <source>Solve</source>
+        <extracomment>NOTE: title of the dialog where the user selects the variable to solve for.</extracomment>
+        <translation>Solve</translation>
     </message>
-    <message>
-        <source>Could not open &apos;%1&apos; for reading:
-%2</source>
-        <translation>Could not open &apos;%1&apos; for reading:
-%2</translation>
-    </message>
-    <message>
-        <source>Corrupt package &apos;%1&apos;</source>
-        <translation>Corrupt package &apos;%1&apos;</translation>
-    </message>
-    <message>
-        <source>Could not read package &apos;%1&apos;</source>
-        <translation>Could not read package &apos;%1&apos;</translation>
-    </message>
-    <message>
-        <source>Fatal error loading packages</source>
-        <translation>Fatal error loading packages</translation>
-    </message>
-</context>
-<context>
-    <name>SelectMatrixDimensionDialog</name>
-    <message>
-        <source>Select matrix dimensions</source>
-        <translation>Select matrix dimensions</translation>
-    </message>
-    <message>
-        <source>Number of rows</source>
-        <translation>Number of rows</translation>
-    </message>
-    <message>
-        <source>Number of columns</source>
-        <translation>Number of columns</translation>
-    </message>
-    <message>
-        <source>&amp;OK</source>
-        <translation>&amp;OK</translation>
-    </message>
-    <message>
-        <source>Alt+O</source>
-        <translation>Alt+O</translation>
-    </message>
-    <message>
-        <source>&amp;Cancel</source>
-        <translation>&amp;Cancel</translation>
-    </message>
-    <message>
-        <source>Alt+C</source>
-        <translation>Alt+C</translation>
-    </message>
-</context>
-<context>
-    <name>TabBar</name>
-    <message>
-        <source>Clear Problem</source>
-        <translation>Clear Problem</translation>
-    </message>
-    <message>
-        <source>Re&amp;name Problem</source>
-        <translation>Re&amp;name Problem</translation>
-    </message>
-    <message>
-        <source>&amp;Remove Problem</source>
-        <translation>&amp;Remove Problem</translation>
-    </message>
-    <message>
-        <source>Clear Worksheet</source>
-        <translation>Clear Worksheet</translation>
-    </message>
-    <message>
-        <source>Re&amp;name Worksheet</source>
-        <translation>Re&amp;name Worksheet</translation>
-    </message>
-    <message>
-        <source>&amp;Remove Worksheet</source>
-        <translation>&amp;Remove Worksheet</translation>
-    </message>
-    <message>
-        <source>Enter worksheet name</source>
-        <translation>Enter worksheet name</translation>
-    </message>
-</context>
-<context>
-    <name>TabWidget</name>
-    <message>
-        <source>Problem</source>
-        <translation>Problem</translation>
-    </message>
-</context>
-<context>
-    <name>ToolbarAdvanced</name>
-    <message>
-        <source>Advanced toolbar</source>
-        <translation>Advanced toolbar</translation>
-    </message>
-    <message>
-        <source>Insert the imaginary unit &apos;i&apos;</source>
-        <translation>Insert the imaginary unit &apos;i&apos;</translation>
-    </message>
-    <message>
-        <source>Insert the real number &apos;e&apos;</source>
-        <translation>Insert the real number &apos;e&apos;</translation>
-    </message>
-    <message>
-        <source>Insert the real number &apos;pi&apos;</source>
-        <translation>Insert the real number &apos;pi&apos;</translation>
-    </message>
-    <message>
-        <source>Insert log</source>
-        <translation>Insert log</translation>
-    </message>
-    <message>
-        <source>Insert ln</source>
-        <translation>Insert ln</translation>
-    </message>
-    <message>
-        <source>Insert sin</source>
-        <translation>Insert sin</translation>
-    </message>
-    <message>
-        <source>Insert cos</source>
-        <translation>Insert cos</translation>
-    </message>
-    <message>
-        <source>Insert tan</source>
-        <translation>Insert tan</translation>
-    </message>
-    <message>
-        <source>Insert &apos;less than or equal to&apos; symbol</source>
-        <translation>Insert &apos;less than or equal to&apos; symbol</translation>
-    </message>
-    <message>
-        <source>Insert &apos;less than&apos; symbol</source>
-        <translation>Insert &apos;less than&apos; symbol</translation>
-    </message>
-    <message>
-        <source>Insert &apos;greater than or equal to&apos; symbol</source>
-        <translation>Insert &apos;greater than or equal to&apos; symbol</translation>
-    </message>
-    <message>
-        <source>Insert &apos;greater than&apos; symbol</source>
-        <translation>Insert &apos;greater than&apos; symbol</translation>
-    </message>
-</context>
-<context>
-    <name>ToolbarEditor</name>
-    <message>
-        <source>Editor toolbar</source>
-        <translation>Editor toolbar</translation>
-    </message>
-</context>
-<context>
-    <name>ToolbarMath</name>
-    <message>
-        <source>Math toolbar</source>
-        <translation>Math toolbar</translation>
-    </message>
-    <message>
-        <source>Insert new ( )</source>
-        <translation>Insert new ( )</translation>
-    </message>
-    <message>
-        <source>Insert new { }</source>
-        <translation>Insert new { }</translation>
-    </message>
-    <message>
-        <source>Insert new [ ]</source>
-        <translation>Insert new [ ]</translation>
-    </message>
-    <message>
-        <source>Insert selection in ( )</source>
-        <translation>Insert selection in ( )</translation>
-    </message>
-    <message>
-        <source>Insert selection in { }</source>
-        <translation>Insert selection in { }</translation>
-    </message>
-    <message>
-        <source>Insert selection in [ ]</source>
-        <translation>Insert selection in [ ]</translation>
-    </message>
-    <message>
-        <source>Make selection the numerator of a fraction</source>
-        <comment>NOTE: action: insert a new fraction and put the selected expression as numerator.</comment>
-        <translation>Make selection the numerator of a fraction</translation>
-    </message>
-    <message>
-        <source>Make selection the denominator of a fraction</source>
-        <comment>NOTE: action: insert a new fraction and put the selected expression as denominator.</comment>
-        <translation>Make selection the denominator of a fraction</translation>
-    </message>
-    <message>
-        <source>Make selection the base of an exponent</source>
-        <comment>NOTE: action: insert a power object and put the selected expression as base.</comment>
-        <translation>Make selection the base of an exponent</translation>
-    </message>
-    <message>
-        <source>Exponentiate selection</source>
-        <comment>NOTE: action: insert a power object and put the selected expression as exponent.</comment>
-        <translation>Exponentiate selection</translation>
-    </message>
-</context>
-<context>
-    <name>ToolbarStandard</name>
-    <message>
-        <source>Attn: Tech support question (%1 %2 version %3)</source>
-        <comment>NOTE: %1 represents the program&apos;s level, %2 represents the program&apos;s name and %3 represents the version number.</comment>
-        <translation>Attn: Tech support question (%1 %2 version %3)</translation>
-    </message>
-    <message>
-        <source>Please describe your problem in as many details as possible. If you have already entered the problem, save it and attach the saved file to this email message - this will greatly improve the quality of our response. Thank you!</source>
-        <comment>NOTE: this the technical support e-mail default body.</comment>
-        <translation>Please describe your problem in as many details as possible. If you have already entered the problem, save it and attach the saved file to this email message - this will greatly improve the quality of our response. Thank you!</translation>
-    </message>
-    <message>
-        <source>Standard toolbar</source>
-        <translation>Standard toolbar</translation>
-    </message>
-</context>
-<context>
-    <name>Menu</name>
-    <message>
-        <source>&amp;File</source>
-        <comment>NOTE: This text is part of the main menu.</comment>
-        <translation>&amp;File</translation>
-    </message>
-    <message>
-        <source>&amp;Edit</source>
-        <comment>NOTE: This text is part of the main menu.</comment>
-        <translation>&amp;Edit</translation>
-    </message>
-    <message>
-        <source>&amp;View</source>
-        <comment>NOTE: This text is part of the main menu.</comment>
-        <translation>&amp;View</translation>
-    </message>
-    <message>
-        <source>&amp;Solution</source>
-        <comment>NOTE: This text is part of the main menu.</comment>
-        <translation>&amp;Solution</translation>
-    </message>
-    <message>
-        <source>&amp;Transformation</source>
-        <comment>NOTE: This text is part of the main menu.</comment>
-        <translation>&amp;Transformation</translation>
-    </message>
-    <message>
-        <source>E&amp;xam</source>
-        <comment>NOTE: This text is part of the main menu.</comment>
-        <translation>E&amp;xam</translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <comment>NOTE: This text is part of the main menu.</comment>
-        <translation>&amp;Help</translation>
-    </message>
-</context>
-<context>
-    <name>MenuEdit</name>
-    <message>
-        <source>Pre&amp;ferences</source>
-        <translation>Pre&amp;ferences</translation>
-    </message>
-</context>
-<context>
-    <name>MenuFile</name>
-    <message>
-        <source>&amp;New...</source>
-        <translation>&amp;New...</translation>
-    </message>
-    <message>
-        <source>Open &amp;recent</source>
-        <translation>Open &amp;recent</translation>
-    </message>
-</context>
-<context>
-    <name>MenuHelp</name>
-    <message>
-        <source>Welcome page</source>
-        <translation>Welcome page</translation>
-    </message>
-    <message>
-        <source>Check for updates</source>
-        <translation>Check for updates</translation>
-    </message>
-    <message>
-        <source>About...</source>
-        <translation>About...</translation>
-    </message>
-    <message>
-        <source>Problems</source>
-        <translation>Problems</translation>
-    </message>
-    <message>
-        <source>Formulas</source>
-        <translation>Formulas</translation>
-    </message>
-</context>
-<context>
-    <name>MenuSolution</name>
     <message>
         <source>Solve for</source>
+        <extracomment>NOTE: label of the dialog where the user selects the variable to solve for.</extracomment>
         <translation>Solve for</translation>
     </message>
     <message>
-        <source>Settings...</source>
-        <translation>Settings...</translation>
+        <source>Unexpected error</source>
+        <translation>Unexpected error</translation>
     </message>
     <message>
-        <source>Others...</source>
-        <translation>Others...</translation>
-    </message>
-</context>
-<context>
-    <name>MenuTransformation</name>
-    <message>
-        <source>E&amp;xpressions</source>
-        <comment>NOTE: Appears under menu Transformation</comment>
-        <translation>E&amp;xpressions</translation>
+        <source>The expression is too large.</source>
+        <translation>The expression is too large.</translation>
     </message>
     <message>
-        <source>E&amp;quations/Inequalities</source>
-        <comment>NOTE: Appears under menu Transformation</comment>
-        <translation>E&amp;quations/Inequalities</translation>
+        <source>Unknown type &apos;%1&apos;</source>
+        <translation>Unknown type &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>&amp;System of equations</source>
-        <comment>NOTE: Appears under menu Transformation</comment>
-        <translation>&amp;System of equations</translation>
-    </message>
-</context>
-<context>
-    <name>MenuTransformationEquationsInequalities</name>
-    <message>
-        <source>&amp;Remove</source>
-        <comment>NOTE: Appears under menu Transformation | Equations/Inequalities</comment>
-        <translation>&amp;Remove</translation>
+        <source>Enter the number by which you wish to multiply or divide the FIRST equation.</source>
+        <translation>Enter the number by which you wish to multiply or divide the FIRST equation.</translation>
     </message>
     <message>
-        <source>&amp;Move</source>
-        <translation>&amp;Move</translation>
+        <source>Error pasting expression.
+
+%2.</source>
+        <translation>Error pasting expression.
+
+%2.</translation>
     </message>
     <message>
-        <source>&amp;Apply quadratic formula</source>
-        <comment>NOTE: Appears under menu Transformation | Equations/Inequalities</comment>
-        <translation>&amp;Apply quadratic formula</translation>
+        <source>Step #</source>
+        <translation>Step #</translation>
     </message>
     <message>
-        <source>&amp;Zero product theorem</source>
-        <comment>NOTE: Appears under menu Transformation | Equations/Inequalities</comment>
-        <translation>&amp;Zero product theorem</translation>
-    </message>
-    <message>
-        <source>&amp;Switch sides</source>
-        <comment>NOTE: Appears under menu Transformation | Equations/Inequalities</comment>
-        <translation>&amp;Switch sides</translation>
-    </message>
-    <message>
-        <source>&amp;Equate exponents</source>
-        <comment>NOTE: Appears under menu Transformation | Equations/Inequalities</comment>
-        <translation>&amp;Equate exponents</translation>
-    </message>
-    <message>
-        <source>&amp;Convert</source>
-        <comment>NOTE: Appears under menu Transformation | Equations/Inequalities</comment>
-        <translation>&amp;Convert</translation>
+        <source>STEP %1</source>
+        <translation>STEP %1</translation>
     </message>
 </context>
 <context>
-    <name>MenuTransformationEquationsInequalitiesConvert</name>
+    <name>PlainFtpConsent</name>
     <message>
-        <source>&amp;Exponential to log equation</source>
-        <comment>NOTE: Change from exponential expression to logarithmic expression. Appears under menu Transformation | Equations/Inequalities | Convert</comment>
-        <translation>&amp;Exponential to log equation</translation>
-    </message>
-    <message>
-        <source>&amp;Log to exponential equation</source>
-        <comment>NOTE: Change from logarithmic expression to exponential expression. Appears under menu Transformation | Equations/Inequalities | Convert</comment>
-        <translation>&amp;Log to exponential equation</translation>
-    </message>
-    <message>
-        <source>&amp;to Interval notation</source>
-        <comment>NOTE: Change the expression from inequality to interval notation. Appears under menu Transformation | Equations/Inequalities | Convert</comment>
-        <translation>&amp;to Interval notation</translation>
-    </message>
-    <message>
-        <source>&amp;to Inequalities</source>
-        <comment>NOTE: Change the expression from interval notation to inequality. Appears under menu Transformation | Equations/Inequalities | Convert</comment>
-        <translation>&amp;to Inequalities</translation>
-    </message>
-</context>
-<context>
-    <name>MenuTransformationEquationsInequalitiesMove</name>
-    <message>
-        <source>&amp;variable terms to the right side</source>
-        <comment>NOTE: Appears under menu Transformation | Equations/Inequalities | Move</comment>
-        <translation>&amp;variable terms to the right side</translation>
-    </message>
-    <message>
-        <source>&amp;variable terms to the left side</source>
-        <comment>NOTE: Appears under menu Transformation | Equations/Inequalities | Move</comment>
-        <translation>&amp;variable terms to the left side</translation>
-    </message>
-    <message>
-        <source>&amp;constant terms to the right side</source>
-        <comment>NOTE: Appears under menu Transformation | Equations/Inequalities | Move</comment>
-        <translation>&amp;constant terms to the right side</translation>
-    </message>
-    <message>
-        <source>&amp;constant terms to the left side</source>
-        <comment>NOTE: Appears under menu Transformation | Equations/Inequalities | Move</comment>
-        <translation>&amp;constant terms to the left side</translation>
-    </message>
-</context>
-<context>
-    <name>MenuTransformationEquationsInequalitiesRemove</name>
-    <message>
-        <source>&amp;common terms</source>
-        <comment>NOTE: Appears under menu Transformation | Equations/Inequalities | Remove</comment>
-        <translation>&amp;common terms</translation>
-    </message>
-    <message>
-        <source>&amp;denominators</source>
-        <comment>NOTE: Appears under menu Transformation | Equations/Inequalities | Remove</comment>
-        <translation>&amp;denominators</translation>
-    </message>
-    <message>
-        <source>&amp;variable&apos;s coefficient</source>
-        <comment>NOTE: Appears under menu Transformation | Equations/Inequalities | Remove</comment>
-        <translation>&amp;variable&apos;s coefficient</translation>
-    </message>
-    <message>
-        <source>&amp;radical from left side</source>
-        <comment>NOTE: Appears under menu Transformation | Equations/Inequalities | Remove</comment>
-        <translation>&amp;radical from left side</translation>
-    </message>
-    <message>
-        <source>&amp;radical from right side</source>
-        <comment>NOTE: Appears under menu Transformation | Equations/Inequalities | Remove</comment>
-        <translation>&amp;radical from right side</translation>
-    </message>
-    <message>
-        <source>&amp;exponent from left side</source>
-        <comment>NOTE: Appears under menu Transformation | Equations/Inequalities | Remove</comment>
-        <translation>&amp;exponent from left side</translation>
-    </message>
-    <message>
-        <source>&amp;exponent from right side</source>
-        <comment>NOTE: Appears under menu Transformation | Equations/Inequalities | Remove</comment>
-        <translation>&amp;exponent from right side</translation>
-    </message>
-</context>
-<context>
-    <name>MenuTransformationExpressions</name>
-    <message>
-        <source>&amp;Combine</source>
-        <comment>NOTE: Appears under menu Transformation | Expressions</comment>
-        <translation>&amp;Combine</translation>
-    </message>
-    <message>
-        <source>&amp;Distribute power</source>
-        <comment>NOTE: Appears under menu Transformation | Expressions</comment>
-        <translation>&amp;Distribute power</translation>
-    </message>
-    <message>
-        <source>&amp;Fraction</source>
-        <comment>NOTE: Appears under menu Transformation | Expressions</comment>
-        <translation>&amp;Fraction</translation>
-    </message>
-    <message>
-        <source>E&amp;xpand</source>
-        <comment>NOTE: Appears under menu Transformation | Expressions</comment>
-        <translation>E&amp;xpand</translation>
-    </message>
-    <message>
-        <source>F&amp;actor</source>
-        <comment>NOTE: Appears under menu Transformation | Expressions</comment>
-        <translation>F&amp;actor</translation>
-    </message>
-    <message>
-        <source>Factor com&amp;pletely</source>
-        <comment>NOTE: Appears under menu Transformation | Expressions</comment>
-        <translation>Factor com&amp;pletely</translation>
-    </message>
-    <message>
-        <source>&amp;Eliminate</source>
-        <comment>NOTE: Appears under menu Transformation | Expressions</comment>
-        <translation>&amp;Eliminate</translation>
-    </message>
-    <message>
-        <source>Con&amp;vert</source>
-        <comment>NOTE: Appears under menu Transformation | Expressions</comment>
-        <translation>Con&amp;vert</translation>
-    </message>
-    <message>
-        <source>Evalua&amp;te</source>
-        <comment>NOTE: Appears under menu Transformation | Expressions</comment>
-        <translation>Evalua&amp;te</translation>
-    </message>
-    <message>
-        <source>&amp;LCM</source>
-        <comment>NOTE: Appears under menu Transformation | Expressions</comment>
-        <translation>&amp;LCM</translation>
-    </message>
-    <message>
-        <source>&amp;GCF</source>
-        <comment>NOTE: Appears under menu Transformation | Expressions</comment>
-        <translation>&amp;GCF</translation>
-    </message>
-</context>
-<context>
-    <name>MenuTransformationExpressionsCombine</name>
-    <message>
-        <source>&amp;Terms</source>
-        <comment>NOTE: Appears under menu Transformation | Expressions | Combine</comment>
-        <translation>&amp;Terms</translation>
-    </message>
-    <message>
-        <source>&amp;Factors</source>
-        <comment>NOTE: Appears under menu Transformation | Expressions | Combine</comment>
-        <translation>&amp;Factors</translation>
-    </message>
-    <message>
-        <source>&amp;Powers</source>
-        <comment>NOTE: Appears under menu Transformation | Expressions | Combine</comment>
-        <translation>&amp;Powers</translation>
-    </message>
-</context>
-<context>
-    <name>MenuTransformationExpressionsConvert</name>
-    <message>
-        <source>&amp;Decimal to fraction</source>
-        <comment>NOTE: Appears under menu Transformation | Expressions | Convert</comment>
-        <translation>&amp;Decimal to fraction</translation>
-    </message>
-    <message>
-        <source>&amp;Fraction to decimal</source>
-        <comment>NOTE: Appears under menu Transformation | Expressions | Convert</comment>
-        <translation>&amp;Fraction to decimal</translation>
-    </message>
-    <message>
-        <source>&amp;Improper to mixed fraction</source>
-        <comment>NOTE: Appears under menu Transformation | Expressions | Convert</comment>
-        <translation>&amp;Improper to mixed fraction</translation>
-    </message>
-    <message>
-        <source>&amp;Mixed to improper fraction</source>
-        <comment>NOTE: Appears under menu Transformation | Expressions | Convert</comment>
-        <translation>&amp;Mixed to improper fraction</translation>
-    </message>
-    <message>
-        <source>to S&amp;cientific notation</source>
-        <comment>NOTE: Appears under menu Transformation | Expressions | Convert</comment>
-        <translation>to S&amp;cientific notation</translation>
-    </message>
-    <message>
-        <source>to S&amp;tandard notation</source>
-        <comment>NOTE: Appears under menu Transformation | Expressions | Convert</comment>
-        <translation>to S&amp;tandard notation</translation>
-    </message>
-    <message>
-        <source>&amp;Radical to power</source>
-        <comment>NOTE: Appears under menu Transformation | Expressions | Convert</comment>
-        <translation>&amp;Radical to power</translation>
-    </message>
-    <message>
-        <source>&amp;Power to radical</source>
-        <comment>NOTE: Appears under menu Transformation | Expressions | Convert</comment>
-        <translation>&amp;Power to radical</translation>
-    </message>
-</context>
-<context>
-    <name>MenuTransformationExpressionsEliminate</name>
-    <message>
-        <source>&amp;Parentheses</source>
-        <comment>NOTE: Appears under menu Transformation | Expressions | Eliminate</comment>
-        <translation>&amp;Parentheses</translation>
-    </message>
-    <message>
-        <source>Special &amp;cases</source>
-        <comment>NOTE: Appears under menu Transformation | Expressions | Eliminate</comment>
-        <translation>Special &amp;cases</translation>
-    </message>
-    <message>
-        <source>&amp;Radicals</source>
-        <comment>NOTE: Appears under menu Transformation | Expressions | Eliminate</comment>
-        <translation>&amp;Radicals</translation>
-    </message>
-    <message>
-        <source>Negative po&amp;wers</source>
-        <comment>NOTE: Appears under menu Transformation | Expressions | Eliminate</comment>
-        <translation>Negative po&amp;wers</translation>
-    </message>
-    <message>
-        <source>Negative &amp;base sign</source>
-        <comment>NOTE: Appears under menu Transformation | Expressions | Eliminate</comment>
-        <translation>Negative &amp;base sign</translation>
-    </message>
-    <message>
-        <source>Negative num/denom &amp;sign</source>
-        <comment>NOTE: Appears under menu Transformation | Expressions | Eliminate</comment>
-        <translation>Negative num/denom &amp;sign</translation>
-    </message>
-</context>
-<context>
-    <name>MenuTransformationExpressionsFraction</name>
-    <message>
-        <source>&amp;Add / Subtract</source>
-        <comment>NOTE: Appears under menu Transformation | Expressions | Fraction</comment>
-        <translation>&amp;Add / Subtract</translation>
-    </message>
-    <message>
-        <source>&amp;Multiply</source>
-        <comment>NOTE: Appears under menu Transformation | Expressions | Fraction</comment>
-        <translation>&amp;Multiply</translation>
-    </message>
-    <message>
-        <source>&amp;Divide</source>
-        <comment>NOTE: Appears under menu Transformation | Expressions | Fraction</comment>
-        <translation>&amp;Divide</translation>
-    </message>
-    <message>
-        <source>&amp;Reduce</source>
-        <comment>NOTE: Appears under menu Transformation | Expressions | Fraction</comment>
-        <translation>&amp;Reduce</translation>
-    </message>
-    <message>
-        <source>Rationali&amp;ze</source>
-        <comment>NOTE: Appears under menu Transformation | Expressions | Fraction</comment>
-        <translation>Rationali&amp;ze</translation>
-    </message>
-</context>
-<context>
-    <name>MenuTransformationSystemsEquations</name>
-    <message>
-        <source>Apply &amp;Cramer&apos;s rule</source>
-        <comment>NOTE: Appears under menu Transformation | Systems of equations</comment>
-        <translation>Apply &amp;Cramer&apos;s rule</translation>
-    </message>
-    <message>
-        <source>&amp;Switch equations</source>
-        <comment>NOTE: Appears under menu Transformation | Systems of equations</comment>
-        <translation>&amp;Switch equations</translation>
-    </message>
-    <message>
-        <source>&amp;Add equations</source>
-        <comment>NOTE: Appears under menu Transformation | Systems of equations</comment>
-        <translation>&amp;Add equations</translation>
-    </message>
-    <message>
-        <source>S&amp;ubstitute variable</source>
-        <comment>NOTE: Appears under menu Transformation | Systems of equations</comment>
-        <translation>S&amp;ubstitute variable</translation>
-    </message>
-    <message>
-        <source>&amp;Multiply equation by</source>
-        <comment>NOTE: Appears under menu Transformation | Systems of equations</comment>
-        <translation>&amp;Multiply equation by</translation>
-    </message>
-    <message>
-        <source>&amp;Divide equation by</source>
-        <comment>NOTE: Appears under menu Transformation | Systems of equations</comment>
-        <translation>&amp;Divide equation by</translation>
-    </message>
-</context>
-<context>
-    <name>MenuView</name>
-    <message>
-        <source>&amp;Toolbars</source>
-        <translation>&amp;Toolbars</translation>
-    </message>
-    <message>
-        <source>Reset toolbars</source>
-        <translation>Reset toolbars</translation>
-    </message>
-    <message>
-        <source>Status &amp;bar</source>
-        <translation>Status &amp;bar</translation>
+        <source>The FTP server %1 does not offer an encrypted connection: your user name, your password and the exam would be sent unprotected.
+Connect without encryption?</source>
+        <translation>The FTP server %1 does not offer an encrypted connection: your user name, your password and the exam would be sent unprotected.
+Connect without encryption?</translation>
     </message>
 </context>
 <context>
@@ -3737,6 +5686,408 @@ for Students</translation>
     </message>
 </context>
 <context>
+    <name>PrintSetup</name>
+    <message>
+        <source>&amp;Title</source>
+        <translation>&amp;Title</translation>
+    </message>
+    <message>
+        <source>Print &amp;Explanation</source>
+        <translation>Print &amp;Explanation</translation>
+    </message>
+    <message>
+        <source>Print range</source>
+        <translation>Print range</translation>
+    </message>
+    <message>
+        <source>All worksheets</source>
+        <translation>All worksheets</translation>
+    </message>
+    <message>
+        <source>Current worksheet</source>
+        <translation>Current worksheet</translation>
+    </message>
+    <message>
+        <source>Font size</source>
+        <translation>Font size</translation>
+    </message>
+    <message>
+        <source>Large fonts</source>
+        <translation>Large fonts</translation>
+    </message>
+    <message>
+        <source>Normal fonts</source>
+        <translation>Normal fonts</translation>
+    </message>
+    <message>
+        <source>Small fonts</source>
+        <translation>Small fonts</translation>
+    </message>
+    <message>
+        <source>O&amp;ptions</source>
+        <translation>O&amp;ptions</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>%1 - Print setup</source>
+        <translation>%1 - Print setup</translation>
+    </message>
+</context>
+<context>
+    <name>ProblemPaper</name>
+    <message>
+        <source>Please choose the correct answer for &apos;%1&apos;.</source>
+        <translation>Please choose the correct answer for &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Enter the problem description here.</source>
+        <comment>NOTE: &apos;Enter&apos; is in imperative mood, and should be translated accordingly.</comment>
+        <translation>Enter the problem description here.</translation>
+    </message>
+</context>
+<context>
+    <name>ProblemPaperZero</name>
+    <message>
+        <source>Enter the exam title here.</source>
+        <translation>Enter the exam title here.</translation>
+    </message>
+    <message>
+        <source>Enter the exam introduction here.</source>
+        <translation>Enter the exam introduction here.</translation>
+    </message>
+    <message>
+        <source>Default number of answers per problem:</source>
+        <translation>Default number of answers per problem:</translation>
+    </message>
+</context>
+<context>
+    <name>ProblemTemplatePaper</name>
+    <message>
+        <source>Enter the problem description here.</source>
+        <comment>NOTE: &apos;Enter&apos; is in imperative mood, and should be translated accordingly.</comment>
+        <translation>Enter the problem description here.</translation>
+    </message>
+    <message>
+        <source>%1: ranges &quot;%2&quot;, excluded &quot;%3&quot;</source>
+        <comment>NOTE: %1 is a variable, %2 and %3 are texts of the range table.</comment>
+        <translation>%1: ranges &quot;%2&quot;, excluded &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>These rows of the range table of %1 hold invalid text and cannot be saved. The first wrong character of each is underlined in red.</source>
+        <comment>NOTE: %1 is the worksheet&apos;s name.</comment>
+        <translation>These rows of the range table of %1 hold invalid text and cannot be saved. The first wrong character of each is underlined in red.</translation>
+    </message>
+</context>
+<context>
+    <name>Quelvar</name>
+    <message>
+        <source>Middle School</source>
+        <translation>Middle School</translation>
+    </message>
+    <message>
+        <source>Middle School
+%1
+for Teachers</source>
+        <comment>NOTE: It is the complete application name. %1 is the application name and must be kept in a single line alone. Please use Upper-case for important words like in English. Do not remove the end-of-line marks (&apos;
+&apos;). Change the lines order as needed in your language.</comment>
+        <translation>Middle School
+%1
+for Teachers</translation>
+    </message>
+    <message>
+        <source>Middle School
+%1
+for Students</source>
+        <comment>NOTE: It is the complete application name. %1 is the application name and must be kept in a single line alone. Please use Upper-case for important words like in English. Do not remove the end-of-line marks (&apos;
+&apos;). Change the lines order as needed in your language.</comment>
+        <translation>Middle School
+%1
+for Students</translation>
+    </message>
+    <message>
+        <source>High School</source>
+        <translation>High School</translation>
+    </message>
+    <message>
+        <source>High School
+%1
+for Teachers</source>
+        <comment>NOTE: It is the complete application name. %1 is the application name and must be kept in a single line alone. Please use Upper-case for important words like in English. Do not remove the end-of-line marks (&apos;
+&apos;). Change the lines order as needed in your language.</comment>
+        <translation>High School
+%1
+for Teachers</translation>
+    </message>
+    <message>
+        <source>High School
+%1
+for Students</source>
+        <comment>NOTE: It is the complete application name. %1 is the application name and must be kept in a single line alone. Please use Upper-case for important words like in English. Do not remove the end-of-line marks (&apos;
+&apos;). Change the lines order as needed in your language.</comment>
+        <translation>High School
+%1
+for Students</translation>
+    </message>
+    <message>
+        <source>College</source>
+        <translation>College</translation>
+    </message>
+    <message>
+        <source>College
+%1
+for Teachers</source>
+        <comment>NOTE: It is the complete application name. %1 is the application name and must be kept in a single line alone. Please use Upper-case for important words like in English. Do not remove the end-of-line marks (&apos;
+&apos;). Change the lines order as needed in your language.</comment>
+        <translation>College
+%1
+for Teachers</translation>
+    </message>
+    <message>
+        <source>College
+%1
+for Students</source>
+        <comment>NOTE: It is the complete application name. %1 is the application name and must be kept in a single line alone. Please use Upper-case for important words like in English. Do not remove the end-of-line marks (&apos;
+&apos;). Change the lines order as needed in your language.</comment>
+        <translation>College
+%1
+for Students</translation>
+    </message>
+    <message>
+        <source>%1
+for Teachers</source>
+        <comment>NOTE: It is the complete application name. %1 is the application name and must be kept in a single line alone. Please use Upper-case for important words like in English. Do not remove the end-of-line marks (&apos;
+&apos;). Change the lines order as needed in your language.</comment>
+        <translation>%1
+for Teachers</translation>
+    </message>
+    <message>
+        <source>%1
+for Students</source>
+        <comment>NOTE: It is the complete application name. %1 is the application name and must be kept in a single line alone. Please use Upper-case for important words like in English. Do not remove the end-of-line marks (&apos;
+&apos;). Change the lines order as needed in your language.</comment>
+        <translation>%1
+for Students</translation>
+    </message>
+    <message>
+        <source>for Teachers</source>
+        <translation>for Teachers</translation>
+    </message>
+    <message>
+        <source>for Students</source>
+        <translation>for Students</translation>
+    </message>
+    <message>
+        <source>Algebra Demo</source>
+        <translation>Algebra Demo</translation>
+    </message>
+</context>
+<context>
+    <name>QuelvarPackages</name>
+    <message>
+        <source>Could not load package &apos;%1&apos;</source>
+        <translation>Could not load package &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Could not open &apos;%1&apos; for reading:
+%2</source>
+        <translation>Could not open &apos;%1&apos; for reading:
+%2</translation>
+    </message>
+    <message>
+        <source>Corrupt package &apos;%1&apos;</source>
+        <translation>Corrupt package &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Could not read package &apos;%1&apos;</source>
+        <translation>Could not read package &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Fatal error loading packages</source>
+        <translation>Fatal error loading packages</translation>
+    </message>
+</context>
+<context>
+    <name>RangeTable</name>
+    <message>
+        <source>Variable</source>
+        <translation>Variable</translation>
+    </message>
+    <message>
+        <source>Numeric range</source>
+        <translation>Numeric range</translation>
+    </message>
+    <message>
+        <source>Excluded variable values</source>
+        <translation>Excluded variable values</translation>
+    </message>
+</context>
+<context>
+    <name>SelectLCMGCFDialog</name>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>LCM</source>
+        <comment>NOTE: LCM means &apos;Least Common Multiple&apos;</comment>
+        <translation>LCM</translation>
+    </message>
+    <message>
+        <source>GCF</source>
+        <comment>NOTE: GCF means &apos;Greatest Common Factor&apos;</comment>
+        <translation>GCF</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Accept</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Select an option</source>
+        <extracomment>NOTE: &apos;Select&apos; is in imperative mood, and should be translated accordingly.</extracomment>
+        <translation>Select an option</translation>
+    </message>
+</context>
+<context>
+    <name>SelectMatrixDimensionDialog</name>
+    <message>
+        <source>Select matrix dimensions</source>
+        <translation>Select matrix dimensions</translation>
+    </message>
+    <message>
+        <source>Number of rows</source>
+        <translation>Number of rows</translation>
+    </message>
+    <message>
+        <source>Number of columns</source>
+        <translation>Number of columns</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Alt+O</source>
+        <translation>Alt+O</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Alt+C</source>
+        <translation>Alt+C</translation>
+    </message>
+</context>
+<context>
+    <name>SolnSettingsWidget</name>
+    <message>
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Solve quadratic equations by:</source>
+        <translation>Solve quadratic equations by:</translation>
+    </message>
+    <message>
+        <source>Factoring</source>
+        <translation>Factoring</translation>
+    </message>
+    <message>
+        <source>Completing the square</source>
+        <translation>Completing the square</translation>
+    </message>
+    <message>
+        <source>Quadratic formula</source>
+        <translation>Quadratic formula</translation>
+    </message>
+    <message>
+        <source>Solve system of equations using:</source>
+        <translation>Solve system of equations using:</translation>
+    </message>
+    <message>
+        <source>Elimination</source>
+        <translation>Elimination</translation>
+    </message>
+    <message>
+        <source>Substitution</source>
+        <translation>Substitution</translation>
+    </message>
+    <message>
+        <source>Cramer&apos;s Rule</source>
+        <translation>Cramer&apos;s Rule</translation>
+    </message>
+    <message>
+        <source>Smart choice</source>
+        <translation>Smart choice</translation>
+    </message>
+    <message>
+        <source>&amp;Arithmetics:</source>
+        <translation>&amp;Arithmetics:</translation>
+    </message>
+    <message>
+        <source>Real (use decimal numbers)</source>
+        <translation>Real (use decimal numbers)</translation>
+    </message>
+    <message>
+        <source>Integer (use fractions instead of decimal numbers)</source>
+        <translation>Integer (use fractions instead of decimal numbers)</translation>
+    </message>
+    <message>
+        <source>&amp;Inequality solution notation:</source>
+        <translation>&amp;Inequality solution notation:</translation>
+    </message>
+    <message>
+        <source>Interval</source>
+        <translation>Interval</translation>
+    </message>
+    <message>
+        <source>Inequality</source>
+        <translation>Inequality</translation>
+    </message>
+    <message>
+        <source>A&amp;ngle units:</source>
+        <translation>A&amp;ngle units:</translation>
+    </message>
+    <message>
+        <source>Degrees</source>
+        <translation>Degrees</translation>
+    </message>
+    <message>
+        <source>Radians</source>
+        <translation>Radians</translation>
+    </message>
+    <message>
+        <source>Show graph after solution</source>
+        <translation>Show graph after solution</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <comment>NOTE: Button to accept the settings changes.</comment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <comment>NOTE: Button to cancel the settings changes.</comment>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <comment>NOTE: Button to restore settings to the default values.</comment>
+        <translation>Reset</translation>
+    </message>
+</context>
+<context>
     <name>StartPage</name>
     <message>
         <source>Welcome Page</source>
@@ -3791,6 +6142,983 @@ Technical Support</translation>
     <message>
         <source>Cancel</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>StudentIdDialog</name>
+    <message>
+        <source>&amp;Student identification:</source>
+        <translation>&amp;Student identification:</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Take exam: %1</source>
+        <comment>NOTE: %1 is the exam&apos;s title.</comment>
+        <translation>Take exam: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TabBar</name>
+    <message>
+        <source>Clear Problem</source>
+        <translation>Clear Problem</translation>
+    </message>
+    <message>
+        <source>Re&amp;name Problem</source>
+        <translation>Re&amp;name Problem</translation>
+    </message>
+    <message>
+        <source>&amp;Remove Problem</source>
+        <translation>&amp;Remove Problem</translation>
+    </message>
+    <message>
+        <source>Clear Worksheet</source>
+        <translation>Clear Worksheet</translation>
+    </message>
+    <message>
+        <source>Re&amp;name Worksheet</source>
+        <translation>Re&amp;name Worksheet</translation>
+    </message>
+    <message>
+        <source>&amp;Remove Worksheet</source>
+        <translation>&amp;Remove Worksheet</translation>
+    </message>
+    <message>
+        <source>Enter worksheet name</source>
+        <translation>Enter worksheet name</translation>
+    </message>
+</context>
+<context>
+    <name>TabWidget</name>
+    <message>
+        <source>Problem</source>
+        <translation>Problem</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+</context>
+<context>
+    <name>TestAnswerTable</name>
+    <message>
+        <source>Answer %1 is not in interval notation.</source>
+        <translation>Answer %1 is not in interval notation.</translation>
+    </message>
+    <message>
+        <source>Answer %1 is not in inequality notation.</source>
+        <translation>Answer %1 is not in inequality notation.</translation>
+    </message>
+    <message>
+        <source>and</source>
+        <extracomment>NOTE: this &apos;and&apos; connects the number of answers.</extracomment>
+        <translation>and</translation>
+    </message>
+    <message>
+        <source>are not in interval notation.</source>
+        <extracomment>NOTE: this string is added to the list of number of answers.</extracomment>
+        <translation>are not in interval notation.</translation>
+    </message>
+    <message>
+        <source>are not in inequality notation.</source>
+        <translation>are not in inequality notation.</translation>
+    </message>
+    <message>
+        <source>Answers:</source>
+        <translation>Answers:</translation>
+    </message>
+    <message>
+        <source>select the correct answer</source>
+        <extracomment>NOTE: &apos;Select&apos; is in imperative mood, and should be translated accordingly.</extracomment>
+        <translation>select the correct answer</translation>
+    </message>
+</context>
+<context>
+    <name>TestPropertiesDialog</name>
+    <message>
+        <source>Generate student exam</source>
+        <translation>Generate student exam</translation>
+    </message>
+    <message>
+        <source>Teacher information</source>
+        <translation>Teacher information</translation>
+    </message>
+    <message>
+        <source>&amp;Username:</source>
+        <translation>&amp;Username:</translation>
+    </message>
+    <message>
+        <source>&amp;Password:</source>
+        <translation>&amp;Password:</translation>
+    </message>
+    <message>
+        <source>Remember username and password.</source>
+        <translation>Remember username and password.</translation>
+    </message>
+    <message>
+        <source>Other options</source>
+        <translation>Other options</translation>
+    </message>
+    <message>
+        <source>Show scores to student.</source>
+        <translation>Show scores to student.</translation>
+    </message>
+    <message>
+        <source>Allow student to save.</source>
+        <translation>Allow student to save.</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>ToolbarAdvanced</name>
+    <message>
+        <source>Advanced toolbar</source>
+        <translation>Advanced toolbar</translation>
+    </message>
+    <message>
+        <source>Insert the imaginary unit &apos;i&apos;</source>
+        <translation>Insert the imaginary unit &apos;i&apos;</translation>
+    </message>
+    <message>
+        <source>Insert the real number &apos;e&apos;</source>
+        <translation>Insert the real number &apos;e&apos;</translation>
+    </message>
+    <message>
+        <source>Insert the real number &apos;pi&apos;</source>
+        <translation>Insert the real number &apos;pi&apos;</translation>
+    </message>
+    <message>
+        <source>Insert log</source>
+        <translation>Insert log</translation>
+    </message>
+    <message>
+        <source>Insert ln</source>
+        <translation>Insert ln</translation>
+    </message>
+    <message>
+        <source>Insert sin</source>
+        <translation>Insert sin</translation>
+    </message>
+    <message>
+        <source>Insert cos</source>
+        <translation>Insert cos</translation>
+    </message>
+    <message>
+        <source>Insert tan</source>
+        <translation>Insert tan</translation>
+    </message>
+    <message>
+        <source>Insert &apos;less than or equal to&apos; symbol</source>
+        <translation>Insert &apos;less than or equal to&apos; symbol</translation>
+    </message>
+    <message>
+        <source>Insert &apos;less than&apos; symbol</source>
+        <translation>Insert &apos;less than&apos; symbol</translation>
+    </message>
+    <message>
+        <source>Insert &apos;greater than or equal to&apos; symbol</source>
+        <translation>Insert &apos;greater than or equal to&apos; symbol</translation>
+    </message>
+    <message>
+        <source>Insert &apos;greater than&apos; symbol</source>
+        <translation>Insert &apos;greater than&apos; symbol</translation>
+    </message>
+    <message>
+        <source>Divide</source>
+        <translation>Divide</translation>
+    </message>
+    <message>
+        <source>CTRL+/</source>
+        <translation>CTRL+/</translation>
+    </message>
+    <message>
+        <source>Insert a division symbol</source>
+        <translation>Insert a division symbol</translation>
+    </message>
+    <message>
+        <source>Less than or equal to</source>
+        <translation>Less than or equal to</translation>
+    </message>
+    <message>
+        <source>CTRL+,</source>
+        <translation>CTRL+,</translation>
+    </message>
+    <message>
+        <source>Insert a &apos;less than or equal to&apos; symbol</source>
+        <translation>Insert a &apos;less than or equal to&apos; symbol</translation>
+    </message>
+    <message>
+        <source>Greater than or equal to</source>
+        <translation>Greater than or equal to</translation>
+    </message>
+    <message>
+        <source>CTRL+.</source>
+        <translation>CTRL+.</translation>
+    </message>
+    <message>
+        <source>Insert a &apos;greater than or equal to&apos; symbol</source>
+        <translation>Insert a &apos;greater than or equal to&apos; symbol</translation>
+    </message>
+    <message>
+        <source>Less than</source>
+        <translation>Less than</translation>
+    </message>
+    <message>
+        <source>CTRL+&lt;</source>
+        <translation>CTRL+&lt;</translation>
+    </message>
+    <message>
+        <source>Insert a &apos;less than&apos; symbol</source>
+        <translation>Insert a &apos;less than&apos; symbol</translation>
+    </message>
+    <message>
+        <source>Greater than</source>
+        <translation>Greater than</translation>
+    </message>
+    <message>
+        <source>CTRL+&gt;</source>
+        <translation>CTRL+&gt;</translation>
+    </message>
+    <message>
+        <source>Insert a &apos;greater than&apos; symbol</source>
+        <translation>Insert a &apos;greater than&apos; symbol</translation>
+    </message>
+</context>
+<context>
+    <name>ToolbarEditor</name>
+    <message>
+        <source>Editor toolbar</source>
+        <translation>Editor toolbar</translation>
+    </message>
+</context>
+<context>
+    <name>ToolbarMath</name>
+    <message>
+        <source>Math toolbar</source>
+        <translation>Math toolbar</translation>
+    </message>
+    <message>
+        <source>Insert new ( )</source>
+        <translation>Insert new ( )</translation>
+    </message>
+    <message>
+        <source>Insert new { }</source>
+        <translation>Insert new { }</translation>
+    </message>
+    <message>
+        <source>Insert new [ ]</source>
+        <translation>Insert new [ ]</translation>
+    </message>
+    <message>
+        <source>Insert selection in ( )</source>
+        <translation>Insert selection in ( )</translation>
+    </message>
+    <message>
+        <source>Insert selection in { }</source>
+        <translation>Insert selection in { }</translation>
+    </message>
+    <message>
+        <source>Insert selection in [ ]</source>
+        <translation>Insert selection in [ ]</translation>
+    </message>
+    <message>
+        <source>Make selection the numerator of a fraction</source>
+        <comment>NOTE: action: insert a new fraction and put the selected expression as numerator.</comment>
+        <translation>Make selection the numerator of a fraction</translation>
+    </message>
+    <message>
+        <source>Make selection the denominator of a fraction</source>
+        <comment>NOTE: action: insert a new fraction and put the selected expression as denominator.</comment>
+        <translation>Make selection the denominator of a fraction</translation>
+    </message>
+    <message>
+        <source>Make selection the base of an exponent</source>
+        <comment>NOTE: action: insert a power object and put the selected expression as base.</comment>
+        <translation>Make selection the base of an exponent</translation>
+    </message>
+    <message>
+        <source>Exponentiate selection</source>
+        <comment>NOTE: action: insert a power object and put the selected expression as exponent.</comment>
+        <translation>Exponentiate selection</translation>
+    </message>
+    <message>
+        <source>Mixed number</source>
+        <translation>Mixed number</translation>
+    </message>
+    <message>
+        <source>CTRL+-</source>
+        <translation>CTRL+-</translation>
+    </message>
+    <message>
+        <source>Insert a mixed number template</source>
+        <translation>Insert a mixed number template</translation>
+    </message>
+    <message>
+        <source>New fraction</source>
+        <translation>New fraction</translation>
+    </message>
+    <message>
+        <source>CTRL+F</source>
+        <translation>CTRL+F</translation>
+    </message>
+    <message>
+        <source>Insert a new fraction template</source>
+        <translation>Insert a new fraction template</translation>
+    </message>
+    <message>
+        <source>New power</source>
+        <translation>New power</translation>
+    </message>
+    <message>
+        <source>CTRL+6</source>
+        <translation>CTRL+6</translation>
+    </message>
+    <message>
+        <source>Insert a new power template</source>
+        <translation>Insert a new power template</translation>
+    </message>
+    <message>
+        <source>New root</source>
+        <translation>New root</translation>
+    </message>
+    <message>
+        <source>CTRL+R</source>
+        <translation>CTRL+R</translation>
+    </message>
+    <message>
+        <source>Insert a new root template</source>
+        <translation>Insert a new root template</translation>
+    </message>
+    <message>
+        <source>Make root</source>
+        <translation>Make root</translation>
+    </message>
+    <message>
+        <source>CTRL+K</source>
+        <translation>CTRL+K</translation>
+    </message>
+    <message>
+        <source>Put the selection under a root symbol</source>
+        <translation>Put the selection under a root symbol</translation>
+    </message>
+    <message>
+        <source>New absolute value</source>
+        <translation>New absolute value</translation>
+    </message>
+    <message>
+        <source>CTRL+H</source>
+        <translation>CTRL+H</translation>
+    </message>
+    <message>
+        <source>Insert a new absolute value template</source>
+        <translation>Insert a new absolute value template</translation>
+    </message>
+    <message>
+        <source>Make absolute value</source>
+        <translation>Make absolute value</translation>
+    </message>
+    <message>
+        <source>CTRL+SHIFT+H</source>
+        <translation>CTRL+SHIFT+H</translation>
+    </message>
+    <message>
+        <source>Put the selection inside an absolute value symbol</source>
+        <translation>Put the selection inside an absolute value symbol</translation>
+    </message>
+    <message>
+        <source>Matrix</source>
+        <translation>Matrix</translation>
+    </message>
+    <message>
+        <source>CTRL+M</source>
+        <translation>CTRL+M</translation>
+    </message>
+    <message>
+        <source>Insert a matrix template</source>
+        <translation>Insert a matrix template</translation>
+    </message>
+    <message>
+        <source>Det</source>
+        <translation>Det</translation>
+    </message>
+    <message>
+        <source>CTRL+D</source>
+        <translation>CTRL+D</translation>
+    </message>
+    <message>
+        <source>Insert a determinant</source>
+        <translation>Insert a determinant</translation>
+    </message>
+    <message>
+        <source>Subscript</source>
+        <translation>Subscript</translation>
+    </message>
+    <message>
+        <source>_</source>
+        <translation>_</translation>
+    </message>
+    <message>
+        <source>Add a subscript to a variable</source>
+        <translation>Add a subscript to a variable</translation>
+    </message>
+    <message>
+        <source>CTRL+L</source>
+        <translation>CTRL+L</translation>
+    </message>
+</context>
+<context>
+    <name>ToolbarStandard</name>
+    <message>
+        <source>Attn: Tech support question (%1 %2 version %3)</source>
+        <comment>NOTE: %1 represents the program&apos;s level, %2 represents the program&apos;s name and %3 represents the version number.</comment>
+        <translation>Attn: Tech support question (%1 %2 version %3)</translation>
+    </message>
+    <message>
+        <source>Please describe your problem in as many details as possible. If you have already entered the problem, save it and attach the saved file to this email message - this will greatly improve the quality of our response. Thank you!</source>
+        <comment>NOTE: this the technical support e-mail default body.</comment>
+        <translation>Please describe your problem in as many details as possible. If you have already entered the problem, save it and attach the saved file to this email message - this will greatly improve the quality of our response. Thank you!</translation>
+    </message>
+    <message>
+        <source>Standard toolbar</source>
+        <translation>Standard toolbar</translation>
+    </message>
+    <message>
+        <source>None - Show only the answer</source>
+        <translation>None - Show only the answer</translation>
+    </message>
+    <message>
+        <source>Low - Show a few steps</source>
+        <translation>Low - Show a few steps</translation>
+    </message>
+    <message>
+        <source>Medium - Show standard steps</source>
+        <translation>Medium - Show standard steps</translation>
+    </message>
+    <message>
+        <source>High - Show many steps</source>
+        <translation>High - Show many steps</translation>
+    </message>
+    <message>
+        <source>All - Show every step</source>
+        <translation>All - Show every step</translation>
+    </message>
+    <message>
+        <source>&amp;Wizard</source>
+        <translation>&amp;Wizard</translation>
+    </message>
+    <message>
+        <source>CTRL+A</source>
+        <translation>CTRL+A</translation>
+    </message>
+    <message>
+        <source>Open the wizards interface</source>
+        <translation>Open the wizards interface</translation>
+    </message>
+    <message>
+        <source>Teachers Manual</source>
+        <translation>Teachers Manual</translation>
+    </message>
+    <message>
+        <source>Students Manual</source>
+        <translation>Students Manual</translation>
+    </message>
+    <message>
+        <source>Live Math Help</source>
+        <translation>Live Math Help</translation>
+    </message>
+    <message>
+        <source>Get Live Math Help</source>
+        <translation>Get Live Math Help</translation>
+    </message>
+    <message>
+        <source>Only available in English</source>
+        <translation>Only available in English</translation>
+    </message>
+    <message>
+        <source>&amp;Technical Support</source>
+        <translation>&amp;Technical Support</translation>
+    </message>
+    <message>
+        <source>Contact Technical Support</source>
+        <translation>Contact Technical Support</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateCheckerDialog</name>
+    <message>
+        <source>Update</source>
+        <comment>NOTE: Title for the update download window.</comment>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>Looking for updates. Please wait...</source>
+        <translation>Looking for updates. Please wait...</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateNotifier</name>
+    <message>
+        <source>Update</source>
+        <comment>NOTE: Title for the update download window.</comment>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>A new version of %1 (%2) is available.
+Would you like to download it now?</source>
+        <comment>NOTE: %1 represents the program name and %2 represents the new version&apos;s number.</comment>
+        <translation>A new version of %1 (%2) is available.
+Would you like to download it now?</translation>
+    </message>
+    <message>
+        <source>More tutors are available. Would you like to download them now?</source>
+        <translation>More tutors are available. Would you like to download them now?</translation>
+    </message>
+    <message>
+        <source>Downloading the latest tutors.
+Please wait...</source>
+        <translation>Downloading the latest tutors.
+Please wait...</translation>
+    </message>
+    <message>
+        <source>Downloading the latest version.
+Please wait...</source>
+        <translation>Downloading the latest version.
+Please wait...</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Request aborted</source>
+        <translation>Request aborted</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>The installer was saved as:
+%1
+It is a Windows program, which this system can not start.</source>
+        <translation>The installer was saved as:
+%1
+It is a Windows program, which this system can not start.</translation>
+    </message>
+    <message>
+        <source>You will need to close the application before installing the updates.
+Do you wish to continue?</source>
+        <translation>You will need to close the application before installing the updates.
+Do you wish to continue?</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>Don&apos;t show this message again.</source>
+        <translation>Don&apos;t show this message again.</translation>
+    </message>
+    <message>
+        <source>You can check for updates in the future using
+&apos;Check for updates&apos; button under the Help menu.</source>
+        <comment>NOTE: 
+ represents an end of line.</comment>
+        <translation>You can check for updates in the future using
+&apos;Check for updates&apos; button under the Help menu.</translation>
+    </message>
+</context>
+<context>
+    <name>WizardFunctionsInverseExplanation</name>
+    <message>
+        <source>&lt;p&gt;The next step in finding the inverse function&lt;/p&gt;&lt;p&gt;consists of solving the equation&lt;/p&gt;&lt;p&gt;for the original function variable %1.&lt;/p&gt;</source>
+        <comment>NOTE: %1 represents the variable name.</comment>
+        <translation>&lt;p&gt;The next step in finding the inverse function&lt;/p&gt;&lt;p&gt;consists of solving the equation&lt;/p&gt;&lt;p&gt;for the original function variable %1.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>WizardObject</name>
+    <message>
+        <source>Line</source>
+        <comment>NOTE: Wizard chapter name.</comment>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>Parabola</source>
+        <comment>NOTE: Wizard chapter name.</comment>
+        <translation>Parabola</translation>
+    </message>
+    <message>
+        <source>Circle</source>
+        <comment>NOTE: Wizard chapter name.</comment>
+        <translation>Circle</translation>
+    </message>
+    <message>
+        <source>Ellipse</source>
+        <comment>NOTE: Wizard chapter name.</comment>
+        <translation>Ellipse</translation>
+    </message>
+    <message>
+        <source>Graphing</source>
+        <comment>NOTE: Wizard chapter name.</comment>
+        <translation>Graphing</translation>
+    </message>
+    <message>
+        <source>Basic Operations with Numbers</source>
+        <comment>NOTE: Wizard chapter name.</comment>
+        <translation>Basic Operations with Numbers</translation>
+    </message>
+    <message>
+        <source>Pre Algebra</source>
+        <comment>NOTE: Wizard chapter name.</comment>
+        <translation>Pre Algebra</translation>
+    </message>
+    <message>
+        <source>Polynomials</source>
+        <comment>NOTE: Wizard chapter name.</comment>
+        <translation>Polynomials</translation>
+    </message>
+    <message>
+        <source>Functions</source>
+        <comment>NOTE: Wizard chapter name.</comment>
+        <translation>Functions</translation>
+    </message>
+    <message>
+        <source>Sequences</source>
+        <comment>NOTE: Wizard chapter name.</comment>
+        <translation>Sequences</translation>
+    </message>
+    <message>
+        <source>Geometry and Trigonometry</source>
+        <comment>NOTE: Wizard chapter name.</comment>
+        <translation>Geometry and Trigonometry</translation>
+    </message>
+    <message>
+        <source>Geometry</source>
+        <comment>NOTE: Wizard chapter name.</comment>
+        <translation>Geometry</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <comment>NOTE: Wizard chapter name.</comment>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>Midpoint of a line joining two points</source>
+        <translation>Midpoint of a line joining two points</translation>
+    </message>
+    <message>
+        <source>Distance between two points</source>
+        <translation>Distance between two points</translation>
+    </message>
+    <message>
+        <source>Slope of the line joining two points</source>
+        <translation>Slope of the line joining two points</translation>
+    </message>
+    <message>
+        <source>Line equation - two points</source>
+        <translation>Line equation - two points</translation>
+    </message>
+    <message>
+        <source>Point-slope line equation</source>
+        <translation>Point-slope line equation</translation>
+    </message>
+    <message>
+        <source>x-intercept of a line</source>
+        <translation>x-intercept of a line</translation>
+    </message>
+    <message>
+        <source>y-intercept of a line</source>
+        <translation>y-intercept of a line</translation>
+    </message>
+    <message>
+        <source>Find the slope of a line</source>
+        <translation>Find the slope of a line</translation>
+    </message>
+    <message>
+        <source>Determine if a line is horizontal</source>
+        <translation>Determine if a line is horizontal</translation>
+    </message>
+    <message>
+        <source>Determine if a line is vertical</source>
+        <translation>Determine if a line is vertical</translation>
+    </message>
+    <message>
+        <source>Determine if two lines are parallel</source>
+        <translation>Determine if two lines are parallel</translation>
+    </message>
+    <message>
+        <source>Determine if two lines are perpendicular</source>
+        <translation>Determine if two lines are perpendicular</translation>
+    </message>
+    <message>
+        <source>Parallel line passing through a point</source>
+        <translation>Parallel line passing through a point</translation>
+    </message>
+    <message>
+        <source>Perpendicular line passing through a point</source>
+        <translation>Perpendicular line passing through a point</translation>
+    </message>
+    <message>
+        <source>Evaluate a linear equation</source>
+        <translation>Evaluate a linear equation</translation>
+    </message>
+    <message>
+        <source>Equation of a parabola using its vertex and focus</source>
+        <translation>Equation of a parabola using its vertex and focus</translation>
+    </message>
+    <message>
+        <source>Equation of a parabola using its vertex and directrix</source>
+        <translation>Equation of a parabola using its vertex and directrix</translation>
+    </message>
+    <message>
+        <source>Equation of a parabola using its focus and directrix</source>
+        <translation>Equation of a parabola using its focus and directrix</translation>
+    </message>
+    <message>
+        <source>Vertex of a parabola</source>
+        <translation>Vertex of a parabola</translation>
+    </message>
+    <message>
+        <source>Focus of a parabola</source>
+        <translation>Focus of a parabola</translation>
+    </message>
+    <message>
+        <source>Directrix of a parabola</source>
+        <translation>Directrix of a parabola</translation>
+    </message>
+    <message>
+        <source>Axis of symmetry of a parabola</source>
+        <translation>Axis of symmetry of a parabola</translation>
+    </message>
+    <message>
+        <source>x-intercept(s) of a parabola</source>
+        <translation>x-intercept(s) of a parabola</translation>
+    </message>
+    <message>
+        <source>y-intercept(s) of a parabola</source>
+        <translation>y-intercept(s) of a parabola</translation>
+    </message>
+    <message>
+        <source>Equation of a parabola passing through 3 points</source>
+        <translation>Equation of a parabola passing through 3 points</translation>
+    </message>
+    <message>
+        <source>Equation of a parabola using its vertex and a point</source>
+        <translation>Equation of a parabola using its vertex and a point</translation>
+    </message>
+    <message>
+        <source>Determine if a parabola opens up, down, left or right</source>
+        <translation>Determine if a parabola opens up, down, left or right</translation>
+    </message>
+    <message>
+        <source>Equation of a circle using its center and radius</source>
+        <translation>Equation of a circle using its center and radius</translation>
+    </message>
+    <message>
+        <source>Equation of a circle using its center and diameter</source>
+        <translation>Equation of a circle using its center and diameter</translation>
+    </message>
+    <message>
+        <source>Equation of a circle using its center and point on the circle</source>
+        <translation>Equation of a circle using its center and point on the circle</translation>
+    </message>
+    <message>
+        <source>Equation of a circle using the endpoints of a diameter</source>
+        <translation>Equation of a circle using the endpoints of a diameter</translation>
+    </message>
+    <message>
+        <source>Radius of a circle</source>
+        <translation>Radius of a circle</translation>
+    </message>
+    <message>
+        <source>Center of a circle</source>
+        <translation>Center of a circle</translation>
+    </message>
+    <message>
+        <source>Equation of a circle passing through 3 points</source>
+        <translation>Equation of a circle passing through 3 points</translation>
+    </message>
+    <message>
+        <source>Equation of ellipse using foci and a point on the ellipse</source>
+        <translation>Equation of ellipse using foci and a point on the ellipse</translation>
+    </message>
+    <message>
+        <source>Equation of ellipse using end points of major axis and length of minor axis</source>
+        <translation>Equation of ellipse using end points of major axis and length of minor axis</translation>
+    </message>
+    <message>
+        <source>Equation of ellipse using end points of minor axis and length of major axis</source>
+        <translation>Equation of ellipse using end points of minor axis and length of major axis</translation>
+    </message>
+    <message>
+        <source>Equation of ellipse using axes lengths and center</source>
+        <translation>Equation of ellipse using axes lengths and center</translation>
+    </message>
+    <message>
+        <source>Evaluate a function</source>
+        <translation>Evaluate a function</translation>
+    </message>
+    <message>
+        <source>Find the domain of a function</source>
+        <translation>Find the domain of a function</translation>
+    </message>
+    <message>
+        <source>Find the range of a function</source>
+        <translation>Find the range of a function</translation>
+    </message>
+    <message>
+        <source>Add functions</source>
+        <translation>Add functions</translation>
+    </message>
+    <message>
+        <source>Subtract functions</source>
+        <translation>Subtract functions</translation>
+    </message>
+    <message>
+        <source>Multiply functions</source>
+        <translation>Multiply functions</translation>
+    </message>
+    <message>
+        <source>Divide functions</source>
+        <translation>Divide functions</translation>
+    </message>
+    <message>
+        <source>Compose functions</source>
+        <translation>Compose functions</translation>
+    </message>
+    <message>
+        <source>Find the inverse of a function</source>
+        <translation>Find the inverse of a function</translation>
+    </message>
+    <message>
+        <source>Determine if a relation is a function</source>
+        <translation>Determine if a relation is a function</translation>
+    </message>
+    <message>
+        <source>Calculate ratios</source>
+        <translation>Calculate ratios</translation>
+    </message>
+    <message>
+        <source>Calculate proportions</source>
+        <translation>Calculate proportions</translation>
+    </message>
+    <message>
+        <source>Calculate percentages</source>
+        <translation>Calculate percentages</translation>
+    </message>
+    <message>
+        <source>Conversion of units</source>
+        <translation>Conversion of units</translation>
+    </message>
+    <message>
+        <source>Find the supplement of an angle</source>
+        <translation>Find the supplement of an angle</translation>
+    </message>
+    <message>
+        <source>Find the complement of an angle</source>
+        <translation>Find the complement of an angle</translation>
+    </message>
+    <message>
+        <source>Check the similarity of triangles</source>
+        <translation>Check the similarity of triangles</translation>
+    </message>
+    <message>
+        <source>Solve right triangles</source>
+        <translation>Solve right triangles</translation>
+    </message>
+    <message>
+        <source>Degree of a polynomial</source>
+        <translation>Degree of a polynomial</translation>
+    </message>
+    <message>
+        <source>Leading coefficient of a polynomial</source>
+        <translation>Leading coefficient of a polynomial</translation>
+    </message>
+    <message>
+        <source>Type of polynomial (monomial, binomial, trinomial, etc.)</source>
+        <translation>Type of polynomial (monomial, binomial, trinomial, etc.)</translation>
+    </message>
+    <message>
+        <source>Completing the square</source>
+        <translation>Completing the square</translation>
+    </message>
+    <message>
+        <source>Synthetic division</source>
+        <translation>Synthetic division</translation>
+    </message>
+    <message>
+        <source>Graph points and curves</source>
+        <translation>Graph points and curves</translation>
+    </message>
+</context>
+<context>
+    <name>WizardPolynomialDegreeExplanation</name>
+    <message>
+        <source>&lt;p&gt;In order to determine the &lt;a href = &quot;#DEGREE&quot;&gt;degree&lt;/a&gt; of the given polynomial,&lt;/p&gt;&lt;p&gt;we will first simplify it.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;In order to determine the &lt;a href = &quot;#DEGREE&quot;&gt;degree&lt;/a&gt; of the given polynomial,&lt;/p&gt;&lt;p&gt;we will first simplify it.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>WizardPolynomialLeadingCoefficientExplanation</name>
+    <message>
+        <source>&lt;p&gt;In order to determine the &lt;a href = &quot;#LEADING_COEFF&quot;&gt;leading coefficient&lt;/a&gt; of the given polynomial,&lt;/p&gt;&lt;p&gt;we will first simplify it.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;In order to determine the &lt;a href = &quot;#LEADING_COEFF&quot;&gt;leading coefficient&lt;/a&gt; of the given polynomial,&lt;/p&gt;&lt;p&gt;we will first simplify it.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>WizardPolynomialTypeExplanation</name>
+    <message>
+        <source>&lt;p&gt;In order to determine the type of the given &lt;a href = &quot;#POLYNOMIAL&quot;&gt;polynomial&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we will first simplify it.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;In order to determine the type of the given &lt;a href = &quot;#POLYNOMIAL&quot;&gt;polynomial&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we will first simplify it.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>WizardSelectionWidget</name>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %n related worksheets from which you can use data for new worksheet.
+Please select empty worksheet if you do not want to use the data.</source>
+        <comment>NOTE: %n is the number of worksheets</comment>
+        <translation>
+            <numerusform>There are %n related worksheets from which you can use data for new worksheet.
+Please select empty worksheet if you do not want to use the data.</numerusform>
+            <numerusform>There are %n related worksheets from which you can use data for new worksheet.
+Please select empty worksheet if you do not want to use the data.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Empty Worksheet</source>
+        <translation>Empty Worksheet</translation>
     </message>
 </context>
 </TS>
