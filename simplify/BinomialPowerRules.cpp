@@ -47,11 +47,6 @@ constexpr int kTrinomialSquareLevel = 3;
 constexpr int kCompletingTermLevel = 2;
 constexpr int kCombineLevel = 3;
 
-char Opposite(char sign)
-{
-    return sign == '-' ? '+' : '-';
-}
-
 // The roots found in a sum's terms; deleted with the list.
 struct PowerRoots {
     PowerRoots() = default;
@@ -149,7 +144,7 @@ Node_Object *AsSumTerm(const Node_Object *node)
     if (IsParenthesis(node) && node->firstChild && !IsPlus(node->firstChild)) {
         Node_Object *content = DetachedCopy(node->firstChild);
         if (node->sign == '-')
-            content->sign = Opposite(content->sign);
+            FlipSign(content);
         return content;
     }
     return DetachedCopy(node);
