@@ -891,9 +891,16 @@ bool QuietFactorOutGCF(FactoringRules &rules, Node_Object *&sum)
     StepContext &context = *rules.context;
     const bool saved = context.SuspendExplain();
     bool factored = false;
-    FactorIntegers(rules, sum, factored);
     bool changed = false;
+    // Whole numbers share their greatest common divisor as they stand; their
+    // primes are written out only when that finds nothing. A composite
+    // coefficient in its primes stands bracketed, (2·3)·x, where it no
+    // longer meets the 3 of 6x + 3.
     FactorOutGCF(rules, sum, changed);
+    if (!changed) {
+        FactorIntegers(rules, sum, factored);
+        FactorOutGCF(rules, sum, changed);
+    }
     if (changed && IsMultiply(sum) && IsParenthesis(sum->lastChild)) {
         Node_Object *quotient = sum->lastChild->firstChild;
         context.RunUntilStable(quotient, factored, 2);
