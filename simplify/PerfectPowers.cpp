@@ -16,6 +16,7 @@
 #include "simplify/StepContext.h"
 #include "simplify/TreeHelpers.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -374,4 +375,41 @@ void NegateInside(Node_Object *&node)
     AppendChild(bracket, node);
     FlipSign(bracket);
     node = bracket;
+}
+
+double WholeValueOf(const Node_Object *node)
+{
+    constexpr double kLargestExactWhole = 9007199254740992.0; // 2^53
+    if (!node)
+        return -1.0;
+    double value = -1.0;
+    if (IsValue(node)) {
+        value = IsWholeNumber(ValueOf(node)) ? ValueOf(node) : -1.0;
+    } else if (IsPower(node) && IsValue(node->firstChild) && IsValue(node->lastChild) &&
+               node->firstChild->sign == '+' && node->lastChild->sign == '+' &&
+               IsWholeNumber(ValueOf(node->firstChild)) &&
+               IsWholeNumber(ValueOf(node->lastChild))) {
+        value = std::pow(ValueOf(node->firstChild), ValueOf(node->lastChild));
+    } else if (IsMultiply(node)) {
+        value = 1.0;
+        for (const Node_Object *factor = node->firstChild; factor && value >= 0.0;
+             factor = factor->next) {
+            const double part = factor->sign == '+' ? WholeValueOf(factor) : -1.0;
+            value = part < 0.0 ? -1.0 : value * part;
+        }
+    }
+    return value >= 0.0 && value <= kLargestExactWhole ? value : -1.0;
+}
+
+double WholeRootOf(double value, double n)
+{
+    if (value < 0.0 || n < 2.0 || !IsWholeNumber(value) || !IsWholeNumber(n))
+        return -1.0;
+    const double guess = std::round(std::pow(value, 1.0 / n));
+    // The rounded guess and its neighbours: pow may miss by one either way.
+    for (double r = std::max(0.0, guess - 1.0); r <= guess + 1.0; r += 1.0) {
+        if (std::pow(r, n) == value)
+            return r;
+    }
+    return -1.0;
 }

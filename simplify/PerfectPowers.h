@@ -22,6 +22,13 @@ PerfectPowerTest IsPerfectPowerNumber(FactoringRules &rules, const Node_Object *
 // A power, a number, or a product of numbers and powers (a bare letter
 // fails a product) that is a perfect e-th power.
 PerfectPowerTest IsPerfectPowerTerm(FactoringRules &rules, const Node_Object *term, int e);
+// The value of a whole number, a whole power of one, or a product of such
+// factors (every sign '+'), while a double holds it exactly; -1 for
+// anything else.
+double WholeValueOf(const Node_Object *node);
+// The whole r with r^n = value, for a whole value and a whole n of at least
+// 2; -1 when the value is no perfect n-th power.
+double WholeRootOf(double value, double n);
 // A product or fraction whose first child is a number.
 bool IsNumberLedTerm(const Node_Object *node);
 // The smallest degree n from 2 to 14 for which both terms of the binomial

@@ -2,6 +2,7 @@
 #include "simplify/RadicalRules.h"
 
 #include "explain/Explanation.h"
+#include "explain/texts/ExplanationEvaluate.h"
 #include "explain/texts/ExplanationRoot.h"
 #include "expr/NodeBuilder.h"
 #include "expr/NodeTypes.h"
@@ -16,6 +17,7 @@
 #include "simplify/NodeValues.h"
 #include "simplify/NumberLevels.h"
 #include "simplify/NumericEvaluation.h"
+#include "simplify/PerfectPowers.h"
 #include "simplify/PowerRules.h"
 #include "simplify/ProductRules.h"
 #include "simplify/RewriteStep.h"
@@ -476,6 +478,10 @@ void RootOfPowerToExponent(NodeSimplifier &simplifier, Node_Object *&radical, bo
     Node_Object *radicand = radical->firstChild;
     if (!IsPower(radicand) || IsInDenominator(radical))
         return;
+    // A power of numbers stays under the radical, where it is evaluated:
+    // root[3](2^2) reads root[3](4), not 2^(2/3).
+    if (WholeValueOf(radicand) >= 0.0)
+        return;
     // root[N](A^B) → (A^B)^(1/N)
     RewriteStep step(context, radical, "RootOfPowerToExponent", kReshapeLevel);
     Tree_Object *line = radical->owner;
@@ -493,6 +499,54 @@ void RootOfPowerToExponent(NodeSimplifier &simplifier, Node_Object *&radical, bo
                            });
     Node_Object::DeleteSubtree(indexCopy);
     Node_Object::DeleteSubtree(radicandCopy);
+    changed = true;
+}
+
+void EvaluateRadicalOfNumbers(NodeSimplifier &simplifier, Node_Object *&radical, bool &changed)
+{
+    StepContext &context = *simplifier.context;
+    changed = false;
+    Node_Object *radicand = radical->firstChild;
+    const Node_Object *index = radical->lastChild;
+    if (IsValue(radicand) || !IsValue(index) || index->sign != '+')
+        return;
+    const double value = WholeValueOf(radicand);
+    if (value < 0.0)
+        return;
+    const double n = ValueOf(index);
+    const double root = WholeRootOf(value, n);
+    Tree_Object *line = radical->owner;
+    if (root >= 0.0) {
+        // root[3](2·2^2) = root[3](8) = 2
+        RewriteStep step(context, radical, "EvaluateRadicalOfNumbers", kReshapeLevel);
+        auto *number = new Value_Object(root, line);
+        const QString base = QString::number(value, 'g', 17);
+        const QString shown = QString::number(n, 'g', 17);
+        radical = step.Replace(radical, number, [base, shown](Explanation &explanation) {
+            ExplanationRoot::RootEvaluated(explanation, base, shown);
+        });
+        changed = true;
+        return;
+    }
+    // A power of numbers of which nothing leaves the radical is evaluated
+    // under it: root[3](2^2) → root[3](4).
+    if (!IsPower(radicand))
+        return;
+    for (double prime : PrimeFactors(value)) {
+        int count = 0;
+        for (double other : PrimeFactors(value))
+            count += other == prime ? 1 : 0;
+        if (count >= n)
+            return;
+    }
+    RewriteStep step(context, radical, "EvaluateRadicalOfNumbers", kReshapeLevel);
+    const QString base = radicand->firstChild->String();
+    const QString exponent = radicand->lastChild->String();
+    ReplaceSubtree(radicand, new Value_Object(value, line));
+    radical->firstChild->done = true;
+    step.Record(radical, [base, exponent](Explanation &explanation) {
+        ExplanationEvaluate::PowerEvaluated(explanation, base, exponent);
+    });
     changed = true;
 }
 
@@ -548,8 +602,10 @@ Node_Object *SimplifyRadical(NodeSimplifier &simplifier, Node_Object *node)
                                 case 9: // root[N](A^B) → (A^B)^(1/N)
                                     RootOfPowerToExponent(simplifier, radical, changed);
                                     break;
-                                case 10: // numbers evaluated one level
-                                    EvaluateNumbersStage(simplifier, radical, changed);
+                                case 10: // a radical of numbers evaluated; else numbers one level
+                                    EvaluateRadicalOfNumbers(simplifier, radical, changed);
+                                    if (!changed && IsType(radical, NodeType::Root))
+                                        EvaluateNumbersStage(simplifier, radical, changed);
                                     break;
                                 case 11: // index 2 hidden
                                     HideIndexTwo(simplifier, radical, changed);

@@ -26,5 +26,9 @@ void ReduceIndexByGCF(NodeSimplifier &simplifier, Node_Object *&radical, bool &c
 void CombineIndexes(NodeSimplifier &simplifier, Node_Object *&radical, bool &changed);
 // root[N](A^B) → (A^B)^(1/N), except under a fraction bar.
 void RootOfPowerToExponent(NodeSimplifier &simplifier, Node_Object *&radical, bool &changed);
+// A radical of whole numbers (a product or power of them) whose value is a
+// perfect power of the index becomes its root; a power of numbers none of
+// whose primes could leave it is evaluated under the radical.
+void EvaluateRadicalOfNumbers(NodeSimplifier &simplifier, Node_Object *&radical, bool &changed);
 // A visible index 2 is hidden.
 void HideIndexTwo(NodeSimplifier &simplifier, Node_Object *&radical, bool &changed);

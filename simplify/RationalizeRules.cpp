@@ -19,6 +19,7 @@
 #include "simplify/LikeFactorRules.h"
 #include "simplify/NodeSimplifier.h"
 #include "simplify/NodeValues.h"
+#include "simplify/PerfectPowers.h"
 #include "simplify/PowerForms.h"
 #include "simplify/ProductRules.h"
 #include "simplify/RewriteStep.h"
@@ -115,6 +116,13 @@ Node_Object *CompletingRadical(FractionRules &rules, Node_Object *denominator)
     if (completing->childCount == 1) {
         newRadicand = Unlinked(completing->firstChild);
         Node_Object::DeleteSubtree(completing);
+    }
+    // A radicand of numbers is one number: the cube root of 2 is completed
+    // by the cube root of 4, not of 2^2, which would leave the radical.
+    const double value = WholeValueOf(newRadicand);
+    if (value >= 0.0) {
+        Node_Object::DeleteSubtree(newRadicand);
+        newRadicand = new Value_Object(value, line);
     }
     Node_Object *result = DetachedCopy(radical);
     result->sign = '+';

@@ -4,6 +4,7 @@
 #include "expr/predicates/NodeKinds.h"
 #include "simplify/FractionRules.h"
 #include "simplify/RationalizeRules.h"
+#include "support/FactoringSteps.h"
 #include "support/StepHarness.h"
 #include "support/TreeText.h"
 
@@ -21,6 +22,8 @@ private slots:
     void leftAlone();
     void ruleOnItsOwn_data();
     void ruleOnItsOwn();
+    void simplifiedToTheEnd_data();
+    void simplifiedToTheEnd();
 };
 
 void FractionPartsTest::init()
@@ -66,8 +69,8 @@ void FractionPartsTest::reachedLines_data()
         << "RationalizeDenominator";
     QTest::newRow("a cube root completed")
         << "+Dive(+Value 1, +Root(+Value 2, +Value 3))"
-        << "+Dive(+Root(+Power(+Value 2, +Value 2), +Value 3), "
-           "+Multiply(+Root(+Value 2, +Value 3), +Root(+Power(+Value 2, +Value 2), +Value 3)))"
+        << "+Dive(+Root(+Value 4, +Value 3), "
+           "+Multiply(+Root(+Value 2, +Value 3), +Root(+Value 4, +Value 3)))"
         << "RationalizeDenominator";
     QTest::newRow("a difference of squares over its factor")
         << "+Dive(+Plus(+Power(+Literal x, +Value 2), -Value 1), +Plus(+Literal x, -Value 1))"
@@ -186,9 +189,9 @@ void FractionPartsTest::ruleOnItsOwn_data()
         << "ConjugateProductToPowers" << QString();
     QTest::newRow("a cube-root sum by its completion")
         << "+Dive(+Value 1, +Plus(+Root(+Value 2, +Value 3), +Value 1))" << "RationalizeDenominator"
-        << "+Dive(+Multiply(+Value 1, +Parenthesis(+Plus(+Power(+Value 2, +Dive(+Value 2, +Value 3)), "
+        << "+Dive(+Multiply(+Value 1, +Parenthesis(+Plus(+Root(+Value 4, +Value 3), "
            "-Root(+Value 2, +Value 3), +Value 1))), +Multiply(+Parenthesis(+Plus(+Root(+Value 2, "
-           "+Value 3), +Value 1)), +Parenthesis(+Plus(+Power(+Value 2, +Dive(+Value 2, +Value 3)), "
+           "+Value 3), +Value 1)), +Parenthesis(+Plus(+Root(+Value 4, +Value 3), "
            "-Root(+Value 2, +Value 3), +Value 1))))";
     QTest::newRow("a term of a sum is left to the manipulation")
         << "+Plus(+Literal x, +Dive(+Value 1, +Root/hidden(+Literal y, +Value 2)))"
@@ -245,6 +248,58 @@ void FractionPartsTest::ruleOnItsOwn()
                      result.contains(QLatin1String("-Power")));
     }
     QVERIFY2(harness.Faults().isEmpty(), qPrintable(harness.Faults()));
+}
+
+// What the Simplify command leaves as its last line, with quadratic
+// trinomials factored as the shipped package has it.
+void FractionPartsTest::simplifiedToTheEnd_data()
+{
+    QTest::addColumn<QString>("problem"); // in the tree text
+    QTest::addColumn<QString>("answer");  // in the tree text: the last line
+    QTest::addColumn<bool>("reduced");    // whether a reduction is among the steps
+
+    // Regression: after the middle term was split, a group with a composite
+    // coefficient (6x + 3) kept its common factor hidden behind its primes,
+    // so the trinomial was never factored and nothing reduced.
+    QTest::newRow("a trinomial over one of its factors")
+        << ParsedText("(x^2+5x+6)/(x+2)") << ParsedText("x+3") << true;
+    QTest::newRow("a trinomial over a difference of squares")
+        << ParsedText("(x^2-5x+6)/(x^2-4)") << ParsedText("(x-3)/(x+2)") << true;
+    QTest::newRow("a trinomial with a leading coefficient")
+        << ParsedText("(2x^2+7x+3)/(x+3)") << ParsedText("2x+1") << true;
+    QTest::newRow("a trinomial that shares no factor")
+        << ParsedText("(x^2+5x+6)/(x+1)") << ParsedText("(x+2)(x+3)/(x+1)") << false;
+    QTest::newRow("a difference of squares over its factor")
+        << ParsedText("(x^2-1)/(x-1)") << ParsedText("x+1") << true;
+    // Regression: the completing radical and its product were left as
+    // powers of 2 and a cube root of 8.
+    const QString cubeRootOf2 = "+Root(+Value 2, +Value 3)";
+    const QString cubeRootOf4 = "+Root(+Value 4, +Value 3)";
+    QTest::newRow("1 over a cube root")
+        << "+Dive(+Value 1, " + cubeRootOf2 + ")" << "+Dive(" + cubeRootOf4 + ", +Value 2)" << false;
+    QTest::newRow("a product of cube roots")
+        << "+Multiply(" + cubeRootOf2 + ", " + cubeRootOf4 + ")" << "+Value 2" << false;
+    QTest::newRow("a cube root squared")
+        << "+Power(" + cubeRootOf2 + ", +Value 2)" << cubeRootOf4 << false;
+    QTest::newRow("1 over a cube-root sum")
+        << "+Dive(+Value 1, +Plus(+Value 1, " + cubeRootOf2 + "))"
+        << "+Dive(+Plus(" + cubeRootOf4 + ", -Root(+Value 2, +Value 3), +Value 1), +Value 3)"
+        << false;
+}
+
+void FractionPartsTest::simplifiedToTheEnd()
+{
+    QFETCH(QString, problem);
+    QFETCH(QString, answer);
+    QFETCH(bool, reduced);
+
+    PackageFlagSetting quadratic(QStringLiteral("solve/quadratic"), true);
+    StepHarness harness(problem, false, 2, StepHarness::Tree);
+    const QStringList lines = harness.RunToAnswer();
+    const QString all = problem + QLatin1Char('\n') + lines.join(QLatin1Char('\n'));
+    QVERIFY2(harness.Faults().isEmpty(), qPrintable(harness.Faults() + QLatin1Char('\n') + all));
+    QCOMPARE(lines.isEmpty() ? problem : lines.last(), answer);
+    QCOMPARE(harness.AllRules().contains(QStringLiteral("ReduceFraction")), reduced);
 }
 
 QTEST_MAIN(FractionPartsTest)
