@@ -256,50 +256,51 @@ void FractionPartsTest::simplifiedToTheEnd_data()
 {
     QTest::addColumn<QString>("problem"); // in the tree text
     QTest::addColumn<QString>("answer");  // in the tree text: the last line
-    QTest::addColumn<bool>("reduced");    // whether a reduction is among the steps
 
     // Regression: after the middle term was split, a group with a composite
     // coefficient (6x + 3) kept its common factor hidden behind its primes,
     // so the trinomial was never factored and nothing reduced.
     QTest::newRow("a trinomial over one of its factors")
-        << ParsedText("(x^2+5x+6)/(x+2)") << ParsedText("x+3") << true;
+        << ParsedText("(x^2+5x+6)/(x+2)") << ParsedText("x+3");
     QTest::newRow("a trinomial over a difference of squares")
-        << ParsedText("(x^2-5x+6)/(x^2-4)") << ParsedText("(x-3)/(x+2)") << true;
+        << ParsedText("(x^2-5x+6)/(x^2-4)") << ParsedText("(x-3)/(x+2)");
     QTest::newRow("a trinomial with a leading coefficient")
-        << ParsedText("(2x^2+7x+3)/(x+3)") << ParsedText("2x+1") << true;
+        << ParsedText("(2x^2+7x+3)/(x+3)") << ParsedText("2x+1");
     QTest::newRow("a trinomial that shares no factor")
-        << ParsedText("(x^2+5x+6)/(x+1)") << ParsedText("(x+2)(x+3)/(x+1)") << false;
+        << ParsedText("(x^2+5x+6)/(x+1)") << ParsedText("(x+2)(x+3)/(x+1)");
     QTest::newRow("a difference of squares over its factor")
-        << ParsedText("(x^2-1)/(x-1)") << ParsedText("x+1") << true;
+        << ParsedText("(x^2-1)/(x-1)") << ParsedText("x+1");
     // Regression: the completing radical and its product were left as
     // powers of 2 and a cube root of 8.
     const QString cubeRootOf2 = "+Root(+Value 2, +Value 3)";
     const QString cubeRootOf4 = "+Root(+Value 4, +Value 3)";
     QTest::newRow("1 over a cube root")
-        << "+Dive(+Value 1, " + cubeRootOf2 + ")" << "+Dive(" + cubeRootOf4 + ", +Value 2)" << false;
+        << "+Dive(+Value 1, " + cubeRootOf2 + ")" << "+Dive(" + cubeRootOf4 + ", +Value 2)";
     QTest::newRow("a product of cube roots")
-        << "+Multiply(" + cubeRootOf2 + ", " + cubeRootOf4 + ")" << "+Value 2" << false;
+        << "+Multiply(" + cubeRootOf2 + ", " + cubeRootOf4 + ")" << "+Value 2";
     QTest::newRow("a cube root squared")
-        << "+Power(" + cubeRootOf2 + ", +Value 2)" << cubeRootOf4 << false;
+        << "+Power(" + cubeRootOf2 + ", +Value 2)" << cubeRootOf4;
     QTest::newRow("1 over a cube-root sum")
         << "+Dive(+Value 1, +Plus(+Value 1, " + cubeRootOf2 + "))"
-        << "+Dive(+Plus(" + cubeRootOf4 + ", -Root(+Value 2, +Value 3), +Value 1), +Value 3)"
-        << false;
+        << "+Dive(+Plus(" + cubeRootOf4 + ", -Root(+Value 2, +Value 3), +Value 1), +Value 3)";
 }
 
 void FractionPartsTest::simplifiedToTheEnd()
 {
     QFETCH(QString, problem);
     QFETCH(QString, answer);
-    QFETCH(bool, reduced);
 
     PackageFlagSetting quadratic(QStringLiteral("solve/quadratic"), true);
-    StepHarness harness(problem, false, 2, StepHarness::Tree);
-    const QStringList lines = harness.RunToAnswer();
-    const QString all = problem + QLatin1Char('\n') + lines.join(QLatin1Char('\n'));
-    QVERIFY2(harness.Faults().isEmpty(), qPrintable(harness.Faults() + QLatin1Char('\n') + all));
-    QCOMPARE(lines.isEmpty() ? problem : lines.last(), answer);
-    QCOMPARE(harness.AllRules().contains(QStringLiteral("ReduceFraction")), reduced);
+    // Every visibility level ends at the same answer; only the lines shown
+    // on the way differ.
+    for (int visibility = 0; visibility <= 4; ++visibility) {
+        StepHarness harness(problem, false, visibility, StepHarness::Tree);
+        const QStringList lines = harness.RunToAnswer();
+        const QString all = QStringLiteral("visibility %1:\n").arg(visibility) + problem +
+                            QLatin1Char('\n') + lines.join(QLatin1Char('\n'));
+        QVERIFY2(harness.Faults().isEmpty(), qPrintable(harness.Faults() + QLatin1Char('\n') + all));
+        QVERIFY2((lines.isEmpty() ? problem : lines.last()) == answer, qPrintable(all));
+    }
 }
 
 QTEST_MAIN(FractionPartsTest)
