@@ -1,4 +1,6 @@
 // Radical and exponential equations: both sides raised to remove a root or power, both sides as powers of one base, the exponents equated, and a relation without the variable brought to zero.
+#include "app/MessageCodes.h"
+#include "app/PackageValues.h"
 #include "explain/Explanation.h"
 #include "explain/texts/ExplanationEquation.h"
 #include "explain/texts/ExplanationRoot.h"
@@ -17,6 +19,7 @@
 #include "simplify/ProductRules.h"
 #include "simplify/RewriteStep.h"
 #include "simplify/StepContext.h"
+#include "simplify/TreeContent.h"
 #include "simplify/TreeHelpers.h"
 #include "solve/CollectTerms.h"
 #include "solve/EquationStages.h"
@@ -98,6 +101,17 @@ OwnedNode Settled(SolveScope &scope, const Node_Object *node)
 
 } // namespace
 
+namespace {
+
+// Numbers only, below zero (-9, -3^2, -18/2): its even roots are
+// imaginary.
+bool IsNegativeConstant(Node_Object *node)
+{
+    return IsNumericTree(node, false) && node->EvaluateSigned(QString(), 0.0) < 0.0;
+}
+
+} // namespace
+
 void ExponentiateBothSides(SolveScope &scope, Node_Object *&relation, const QString &names,
                            bool &changed)
 {
@@ -114,13 +128,26 @@ void ExponentiateBothSides(SolveScope &scope, Node_Object *&relation, const QStr
     if (outer) {
         bool radical = false;
         Node_Object *multiplier = UndoingExponent(outer, radical);
+        const bool evenRoot = IsDive(multiplier) && IsEvenPositiveNumber(multiplier->lastChild);
+        if (evenRoot && IsNegativeConstant(relation->lastChild)) {
+            // x^2 = -4: the roots are ±2i.
+            problem->nonRealSolutions = true;
+            if (!PackageFlag("type/Literal/Im")) {
+                // Without i the roots cannot be written; an answer built
+                // from (-4)^(1/2) would be no answer at all.
+                Node_Object::DeleteSubtree(multiplier);
+                problem->pendingMessage = kComplexNumbersOff;
+                relation->stage = 1;
+                relation->restart = true;
+                return;
+            }
+        }
         Node_Object::SetOwnerRecursive(relation->owner, multiplier);
         if (radical) {
             outer->mark = kIndexUsedMark;
             outer->done = false;
             relation->mark = kKeepMark;
         }
-        const bool evenRoot = IsDive(multiplier) && IsEvenPositiveNumber(multiplier->lastChild);
         const bool twoSolutions = evenRoot && !IsZero(relation->lastChild);
         if (relation->lastChild->sign == '-')
             problem->noNumericEvaluation = true;

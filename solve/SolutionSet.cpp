@@ -174,7 +174,9 @@ void BuildSolutionSet(SolveScope &scope, const QString &names, Node_Object *&rel
             if (!changed)
                 return;
         } else if (!inSystem && !BothValues(relation->firstChild, relation->lastChild)) {
-            if (problem->pendingMessage != kQuadraticSolvingOff)
+            // A feature that is switched off says so itself.
+            if (problem->pendingMessage != kQuadraticSolvingOff &&
+                problem->pendingMessage != kComplexNumbersOff)
                 problem->pendingMessage = kCannotSolveEquationType;
             return;
         } else {

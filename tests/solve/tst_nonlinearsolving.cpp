@@ -3,15 +3,21 @@
 #include "app/MessageCodes.h"
 #include "explain/Explanation.h"
 #include "expr/Data.h"
+#include "expr/NodeTypes.h"
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
+#include "expr/nodes/Literal_Object.h"
+#include "expr/predicates/NodeKinds.h"
 #include "simplify/StepContext.h"
+#include "simplify/TreeContent.h"
 #include "solve/AbsLogStages.h"
 #include "solve/EquationStages.h"
 #include "solve/SolutionStatements.h"
 #include "solve/SolveScope.h"
 #include "support/AnswerLines.h"
+#include "support/AnswerText.h"
 #include "support/EqualityCheck.h"
+#include "support/FactoringSteps.h"
 #include "support/FakePage.h"
 #include "support/IntervalSamples.h"
 #include "support/MessageBoxRecorder.h"
@@ -22,7 +28,10 @@
 
 #include <QtTest>
 
+#include <cmath>
+#include <complex>
 #include <functional>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -77,6 +86,93 @@ QStringList AnswerFailures(StepHarness &harness)
     return SubstitutionFailures(problem, root);
 }
 
+// The value of node with x at the given point, in complex numbers: numbers,
+// x, i, sums, products, brackets, fractions and whole powers; NaN for
+// anything else.
+std::complex<double> ComplexValue(const Node_Object *node, std::complex<double> x)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    std::complex<double> value;
+    switch (node->type) {
+    case NodeType::Value:
+        value = ValueOf(node);
+        break;
+    case NodeType::Literal:
+        if (IsImaginaryUnit(node))
+            value = {0.0, 1.0};
+        else if (static_cast<const Literal_Object *>(node)->text == kX)
+            value = x;
+        else
+            value = nan;
+        break;
+    case NodeType::Plus:
+        value = 0.0;
+        for (const Node_Object *child = node->firstChild; child; child = child->next)
+            value += ComplexValue(child, x);
+        break;
+    case NodeType::Multiply:
+        value = 1.0;
+        for (const Node_Object *child = node->firstChild; child; child = child->next)
+            value *= ComplexValue(child, x);
+        break;
+    case NodeType::Parenthesis:
+        value = ComplexValue(node->firstChild, x);
+        break;
+    case NodeType::Dive:
+        value = ComplexValue(node->firstChild, x) / ComplexValue(node->lastChild, x);
+        break;
+    case NodeType::Power: {
+        const std::complex<double> exponent = ComplexValue(node->lastChild, x);
+        const double whole = std::round(exponent.real());
+        if (exponent.imag() != 0.0 || whole != exponent.real() || whole < 0.0) {
+            value = nan;
+            break;
+        }
+        value = 1.0;
+        const std::complex<double> base = ComplexValue(node->firstChild, x);
+        for (int times = 0; times < static_cast<int>(whole); ++times)
+            value *= base;
+        break;
+    }
+    default:
+        value = nan;
+        break;
+    }
+    return node->sign == '-' ? -value : value;
+}
+
+// The substitution check for answers with the imaginary unit: each value
+// of the answer set x ∈ {a, b}, put into the problem, makes both sides
+// equal. The values are read from the set itself (i is a literal, as the
+// set's commas are).
+QStringList ComplexAnswerFailures(StepHarness &harness)
+{
+    const Node_Object *answer = harness.problem.LastLine()->root;
+    StepContext context(&harness.problem, false, false);
+    if (!IsSetMembership(answer, &context))
+        return {QStringLiteral("no set: %1").arg(AnswerText::Write(answer))};
+    const Node_Object *problem = harness.problem.FirstLine()->root;
+    QStringList failures;
+    int values = 0;
+    for (const Node_Object *entry = answer->lastChild->firstChild->firstChild; entry;
+         entry = entry->next) {
+        if (IsType(entry, NodeType::Literal) && !IsImaginaryUnit(entry))
+            continue;
+        ++values;
+        const std::complex<double> x = ComplexValue(entry, 0.0);
+        const std::complex<double> difference = ComplexValue(problem->firstChild, x) -
+                                                ComplexValue(problem->lastChild, x);
+        if (!(std::abs(difference) < 1e-9))
+            failures << QStringLiteral("x = %1 + %2i leaves %3 + %4i")
+                            .arg(x.real())
+                            .arg(x.imag())
+                            .arg(difference.real())
+                            .arg(difference.imag());
+    }
+    if (values != 2)
+        failures << QStringLiteral("%1 values").arg(values);
+    return failures;
+}
 
 } // namespace
 
@@ -112,6 +208,8 @@ private slots:
     void isolateAbsoluteValue();
     void isSingleAbsEquation_data();
     void isSingleAbsEquation();
+    void aSquareEqualToANegativeNumber_data();
+    void aSquareEqualToANegativeNumber();
 };
 
 void NonlinearSolvingTest::initTestCase()
@@ -618,6 +716,50 @@ void NonlinearSolvingTest::isSingleAbsEquation()
     StepContext context(&harness->problem, false, false);
     SolveScope scope(&context);
     QCOMPARE(IsSingleAbsEquation(scope), single);
+}
+
+// x^2 = -c has the roots ±√c·i: with complex numbers on they are the
+// answer, and they solve the problem; with them off the solving stops at
+// the square, with the complex-numbers message, and writes no answer made
+// of roots of negative numbers.
+void NonlinearSolvingTest::aSquareEqualToANegativeNumber_data()
+{
+    QTest::addColumn<QString>("problem");
+    QTest::addColumn<bool>("complex");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<int>("message");
+    QTest::newRow("x^2 + 1 = 0") << "x^2+1=0" << true << "x ∈ {i, -i}" << -1;
+    QTest::newRow("x^2 + 4 = 0") << "x^2+4=0" << true << "x ∈ {2i, -2i}" << -1;
+    QTest::newRow("x^2 = -1") << "x^2=-1" << true << "x ∈ {i, -i}" << -1;
+    QTest::newRow("2x^2 + 18 = 0") << "2x^2+18=0" << true << "x ∈ {3i, -3i}" << -1;
+    QTest::newRow("regression: x^2 + 1 = 0 without complex numbers has no answer of (-1)^(1/2)")
+        << "x^2+1=0" << false << "x^2 = -1" << int(kComplexNumbersOff);
+    QTest::newRow("x^2 = -4 without complex numbers")
+        << "x^2=-4" << false << "x^2 = -4" << int(kComplexNumbersOff);
+}
+
+void NonlinearSolvingTest::aSquareEqualToANegativeNumber()
+{
+    QFETCH(QString, problem);
+    QFETCH(bool, complex);
+    QFETCH(QString, answer);
+    QFETCH(int, message);
+    PackageFlagSetting imaginary(QStringLiteral("type/Literal/Im"), complex);
+    for (const bool real : {false, true}) {
+        StepHarness harness(problem, real);
+        harness.problem.SetSolveFor(kX);
+        const QStringList lines = harness.RunToAnswer();
+        QCOMPARE(AnswerText::Write(harness.problem.LastLine()->root), answer);
+        QCOMPARE(harness.problem.pendingMessage, message);
+        QVERIFY(harness.problem.nonRealSolutions);
+        QVERIFY2(harness.AllRules().contains(QStringLiteral("ExponentiateBothSides")) == complex,
+                 qPrintable(lines.join('\n')));
+        QCOMPARE(harness.problem.checkMode, complex);
+        if (complex)
+            QCOMPARE(ComplexAnswerFailures(harness), QStringList());
+        QCOMPARE(harness.check.failures, QStringList());
+        QCOMPARE(harness.Faults(), QString());
+    }
 }
 
 QTEST_MAIN(NonlinearSolvingTest)
