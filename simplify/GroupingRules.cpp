@@ -154,14 +154,27 @@ bool AreNegatedSums(const Node_Object *a, const Node_Object *b)
 // common factor of a group with a leading minus comes out with it, so that
 // the groups show the sum they share (x·(x − 3) − 2·(x − 3), not
 // x·(x − 3) + 2·(−x + 3), whose quotient 2·(−x + 3)/(x − 3) the later
-// passes add into one fraction with x instead of reducing it).
-void MatchGroupSigns(Node_Object *grouped)
+// passes add into one fraction with x instead of reducing it). A group
+// with no common factor is that sum itself: (−x + 2) → −(x − 2) after
+// x·(x − 2), and its terms are added up first where the sum shows only
+// then: (−(x + 1) + 2) → −(x − 1) after (x + 1)·(x − 1).
+void MatchGroupSigns(FactoringRules &rules, Node_Object *grouped)
 {
     const Node_Object *shared = GroupQuotient(grouped->firstChild);
     if (!shared)
         return;
     for (Node_Object *term = grouped->firstChild->next; term; term = term->next) {
         Node_Object *quotient = GroupQuotient(term);
+        if (!quotient && IsParenthesis(term) && IsPlus(term->firstChild)) {
+            quotient = term->firstChild;
+            Node_Object *added = DetachedCopy(quotient);
+            SimplifyQuietly(rules, added, kNoFactoringPurpose);
+            if (!AreNegatedSums(shared, quotient) && IsPlus(added) &&
+                AreNegatedSums(shared, added))
+                quotient = ReplaceSubtree(quotient, added);
+            else
+                Node_Object::DeleteSubtree(added);
+        }
         if (!quotient || !AreNegatedSums(shared, quotient))
             continue;
         FlipChildSigns(quotient);
@@ -230,6 +243,7 @@ bool TestTwoTwoOrder(FactoringRules &rules, const Node_Object *sum, const QStrin
         if (IsPlus(content) && FactorGroupAsPowerDifference(rules, content))
             FlattenTerm(simplifier, UnwrapGroup(bracket, false));
     }
+    MatchGroupSigns(rules, copy);
     const bool found = QuietFactorOutGCF(rules, copy) && IsMultiply(copy);
     Node_Object::DeleteSubtree(copy);
     return found;
@@ -431,7 +445,7 @@ void FactorGroupsOfFour(FactoringRules &rules, Node_Object *&sum, bool &changed)
         FactorGroupByDispatcher(rules, grouped->firstChild, kFirstGroupLimit);
         if (twoTwo) {
             FactorGroupByDispatcher(rules, grouped->lastChild, kSecondGroupLimit);
-            MatchGroupSigns(grouped);
+            MatchGroupSigns(rules, grouped);
         } else {
             UnwrapGroup(grouped->lastChild, false);
         }
@@ -542,7 +556,7 @@ void FactorThreeThree(FactoringRules &rules, Node_Object *&sum, bool &changed)
                 FinishGroup(rules, bracket);
             bracket = following;
         }
-        MatchGroupSigns(grouped);
+        MatchGroupSigns(rules, grouped);
         context.ResumeExplain(saved);
     }
     changed = true;

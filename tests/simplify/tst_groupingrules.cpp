@@ -29,6 +29,8 @@ private slots:
     void constantGroupKeepsTheChosenQuadraticMethod();
     void constantsAlreadyGroupedAreNotGroupedAgain();
     void groupingTrialOnASplitTrinomialDoesNotRecurse();
+    void threeTwoOneFactorsAsATrinomial_data();
+    void threeTwoOneFactorsAsATrinomial();
 };
 
 namespace {
@@ -75,6 +77,11 @@ void GroupingRulesTest::grouped_data()
     QTest::newRow("pairs sharing a sum written in two orders")
         << "a*x + a*y + b*y + b*x" << 11 << QStringList{"FactorGroupsOfFour", "FactorOutGCF"}
         << ParsedText("(x + y)(a + b)");
+    // The second pair has no common factor: it is the first pair's sum with
+    // its signs turned, and its minus comes out.
+    QTest::newRow("regression: a pair that is the other's sum negated")
+        << "x^2 - 2x - x + 2" << 11 << QStringList{"FactorGroupsOfFour", "FactorOutGCF"}
+        << ParsedText("(x - 2)(x - 1)");
     QTest::newRow("3+3 in order") << "a*x + a*y + a*z + b*x + b*y + b*z" << 20
                                   << QStringList{"FactorThreeThree", "FactorOutGCF"}
                                   << ParsedText("(x + y + z)(a + b)");
@@ -262,6 +269,68 @@ void GroupingRulesTest::groupingTrialOnASplitTrinomialDoesNotRecurse()
     FactorFrom(harness, 11);
     QCOMPARE(harness.FirstRules(), (QStringList{"FactorGroupsOfFour", "FactorOutGCF"}));
     QCOMPARE(harness.Line(), ParsedText("(x - 2)(x - 3)"));
+    QVERIFY2(harness.check.failures.isEmpty(), qPrintable(harness.check.failures.join('\n')));
+    QVERIFY2(harness.Faults().isEmpty(), qPrintable(harness.Faults()));
+}
+
+void GroupingRulesTest::threeTwoOneFactorsAsATrinomial_data()
+{
+    QTest::addColumn<QString>("problem");
+    QTest::addColumn<int>("state");
+    QTest::addColumn<QStringList>("rules");
+    QTest::addColumn<QString>("split"); // the trinomial in the binomial, its middle term split
+    QTest::addColumn<QString>("result");
+
+    const QString grouped = QStringLiteral("FactorThreeTwoOne");
+    const QStringList inOrder{grouped, "FactorGroupsOfFour", "FactorOutGCF"};
+    QTest::newRow("(x+1)^2 + 3(x+1) + 2")
+        << "x^2 + 2x + 1 + 3x + 3 + 2" << 23 << inOrder
+        << ParsedText("(x + 1)^2 + (x + 1) + 2(x + 1) + 2") << ParsedText("(x + 2)(x + 3)");
+    // The Factor command's own start: six terms that are no square of a
+    // trinomial and do not group 3+3.
+    QTest::newRow("from the first factoring state")
+        << "x^2 + 2x + 1 + 3x + 3 + 2" << int(kFirstFactoringState) << inOrder
+        << ParsedText("(x + 1)^2 + (x + 1) + 2(x + 1) + 2") << ParsedText("(x + 2)(x + 3)");
+    QTest::newRow("rearranged first")
+        << "x^2 + 3x + 2x + 1 + 3 + 2" << int(kFirstFactoringState)
+        << QStringList{"RearrangeThreeTwoOne", grouped, "FactorGroupsOfFour", "FactorOutGCF"}
+        << ParsedText("(x + 1)^2 + (x + 1) + 2(x + 1) + 2") << ParsedText("(x + 2)(x + 3)");
+    QTest::newRow("a negative constant")
+        << "x^2 + 4x + 4 + 2x + 4 - 3" << 23 << inOrder
+        << ParsedText("(x + 2)^2 - (x + 2) + 3(x + 2) - 3") << ParsedText("(x + 1)(x + 5)");
+    QTest::newRow("the square of a difference")
+        << "x^2 - 2x + 1 + 5x - 5 + 6" << 23 << inOrder
+        << ParsedText("(x - 1)^2 + 2(x - 1) + 3(x - 1) + 6") << ParsedText("(x + 1)(x + 2)");
+    // The pair (-(x + 1) + 2) has no common factor; only with its minus
+    // taken out does it share x - 1 with the first pair.
+    QTest::newRow("regression: a negative pair")
+        << "x^2 + 2x + 1 - 3x - 3 + 2" << 23 << inOrder
+        << ParsedText("(x + 1)^2 - 2(x + 1) - (x + 1) + 2") << ParsedText("(x - 1)x");
+    QTest::newRow("a trinomial that is a square")
+        << "x^2 + 2x + 1 + 2x + 2 + 1" << 23 << QStringList{grouped, "FactorBinomialPower"}
+        << ParsedText("(x + 1)^2 + 2(x + 1)·1 + 1^2") << ParsedText("(x + 2)^2");
+}
+
+// Six terms grouped 3+2+1: the square of a binomial, a pair with the
+// binomial as its common factor and a constant make a trinomial in the
+// binomial, which is factored on; the Simplify command then tidies the
+// factors. Every step is an equality.
+void GroupingRulesTest::threeTwoOneFactorsAsATrinomial()
+{
+    QFETCH(QString, problem);
+    QFETCH(int, state);
+    QFETCH(QStringList, rules);
+    QFETCH(QString, split);
+    QFETCH(QString, result);
+
+    PackageFlagSetting quadratic(QStringLiteral("solve/quadratic"), true);
+    StepHarness harness(problem);
+    FactorFrom(harness, state);
+    QCOMPARE(harness.FirstRules(), rules);
+    const QStringList factored = harness.Lines();
+    QVERIFY2(factored.contains(split), qPrintable(factored.join('\n')));
+    harness.Run();
+    QCOMPARE(harness.Line(), result);
     QVERIFY2(harness.check.failures.isEmpty(), qPrintable(harness.check.failures.join('\n')));
     QVERIFY2(harness.Faults().isEmpty(), qPrintable(harness.Faults()));
 }
