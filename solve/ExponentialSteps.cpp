@@ -9,6 +9,7 @@
 #include "expr/NodeBuilder.h"
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
+#include "expr/edit/EqualTrees.h"
 #include "expr/nodes/Dive_Object.h"
 #include "expr/nodes/Forest_Object.h"
 #include "expr/nodes/Pow_Object.h"
@@ -97,6 +98,47 @@ OwnedNode Settled(SolveScope &scope, const Node_Object *node)
     quiet.explain = false;
     quiet.RunUntilStableQuiet(work, 0);
     return Owned(work);
+}
+
+enum class FactoringRound { Progress, UndoneBySolving, UndoesFactoring };
+
+// What the stage's two rewrites make of the new relation, tried on a copy:
+// solving takes it back to the old relation (the factoring is undone on
+// the next pass), or factoring does (the solving undid a factoring).
+FactoringRound ReplayFactoring(SolveScope &scope, const Node_Object *relation,
+                               Node_Object *old, const QString &names)
+{
+    Node_Object *copy = DetachedCopy(relation);
+    bool solved = false;
+    SolveForVariable(scope, copy, names, solved);
+    FactoringRound round = FactoringRound::Progress;
+    if (EqualTrees(copy, old)) {
+        round = FactoringRound::UndoneBySolving;
+    } else if (!solved) {
+        copy->firstChild->done = false;
+        copy->lastChild->done = false;
+        bool factored = false;
+        Node_Object *left = copy->firstChild;
+        FactorSideIntoPrimes(scope, left, factored);
+        Node_Object *right = copy->lastChild;
+        FactorSideIntoPrimes(scope, right, factored);
+        if (EqualTrees(copy, old))
+            round = FactoringRound::UndoesFactoring;
+    }
+    Node_Object::DeleteSubtree(copy);
+    return round;
+}
+
+// The kept relation takes the place of the current one again.
+void PutBack(Node_Object *&relation, Node_Object *kept)
+{
+    Node_Object::SetOwnerRecursive(relation->owner, kept);
+    const bool placed = relation->parent || (relation->owner && relation->owner->root == relation);
+    if (placed)
+        ReplaceSubtree(relation, kept);
+    else
+        Node_Object::DeleteSubtree(relation);
+    relation = kept;
 }
 
 } // namespace
@@ -202,25 +244,43 @@ void FactorBothSides(SolveScope &scope, Node_Object *&relation, const QString &n
                      bool &changed)
 {
     changed = false;
-    SolveForVariable(scope, relation, names, changed);
-    if (changed)
-        return;
+    StepContext *context = scope.context;
+    Tree_Object *line = relation->owner;
+    const size_t stepsBefore = line ? line->explanations.size() : 0;
+    OwnedNode before = Owned(DetachedCopy(relation));
+    bool solved = false;
+    SolveForVariable(scope, relation, names, solved);
     bool leftFactored = false;
     bool rightFactored = false;
-    relation->firstChild->done = false;
-    relation->lastChild->done = false;
-    Node_Object *left = relation->firstChild;
-    FactorSideIntoPrimes(scope, left, leftFactored);
-    Node_Object *right = relation->lastChild;
-    FactorSideIntoPrimes(scope, right, rightFactored);
-    changed = leftFactored || rightFactored;
-    if (changed) {
-        // The sides' own rules would multiply the primes out again at this
-        // stage: the next pass goes on with the following one.
-        ++relation->stage;
-        return;
+    if (!solved) {
+        relation->firstChild->done = false;
+        relation->lastChild->done = false;
+        Node_Object *left = relation->firstChild;
+        FactorSideIntoPrimes(scope, left, leftFactored);
+        Node_Object *right = relation->lastChild;
+        FactorSideIntoPrimes(scope, right, rightFactored);
     }
-    if (IsZero(relation->lastChild)) {
+    changed = solved || leftFactored || rightFactored;
+    if (changed) {
+        // The sides' own rules multiply prime factors out again, and the
+        // factoring undoes that in turn: a rewrite that only leads back to
+        // the relation as it was is no progress.
+        const bool explain = context->SuspendExplain();
+        const FactoringRound round = ReplayFactoring(scope, relation, before.get(), names);
+        context->ResumeExplain(explain);
+        if (round == FactoringRound::UndoneBySolving) {
+            ++relation->stage;
+        } else if (round == FactoringRound::UndoesFactoring) {
+            // 2^x·3^x = 36 → 2^x·3^x = 2^2·3^2 → 2^x·3^x = 36: the factored
+            // relation stays.
+            if (line && line->explanations.size() > stepsBefore)
+                line->explanations.resize(stepsBefore);
+            PutBack(relation, before.release());
+            changed = false;
+            return;
+        }
+    }
+    if (!changed && IsZero(relation->lastChild)) {
         const bool productOrPower = IsMultiply(relation->firstChild) || IsPower(relation->firstChild);
         relation->stage = productOrPower ? kZeroProductStage : kExponentsStage;
     }

@@ -341,12 +341,21 @@ bool ManipulateMakeBaseEqual(StepContext &context, Node_Object *&target)
     auto sequence = [&](Node_Object *&relation, bool factoring) {
         bool changed = false;
         if (factoring) {
+            // The sides' rules may turn a base back and forth between a
+            // number and its primes (6^(2x) and (2·3)^(2x)); the factoring
+            // ends when a relation comes round again.
+            OwnedNode earlier = Owned(nullptr);
+            OwnedNode previous = Owned(DetachedCopy(relation));
             StepContext::RepeatPasses(
                 [&]() {
                     bool factored = false;
                     FactorBothSides(scope, relation, name, factored);
                     changed = changed || factored;
-                    return factored && relation;
+                    if (!factored || !relation || EqualTrees(relation, earlier.get()))
+                        return false;
+                    earlier = std::move(previous);
+                    previous = Owned(DetachedCopy(relation));
+                    return true;
                 },
                 relation);
         }
@@ -356,17 +365,32 @@ bool ManipulateMakeBaseEqual(StepContext &context, Node_Object *&target)
         EquateExponents(scope, relation, name, equated);
         return equated;
     };
-    bool changed = sequence(target, false);
-    if (!changed) {
-        // Factoring is tried out of sight first: a failed trial leaves no
-        // trace on the line.
-        Node_Object *trial = DetachedCopy(target);
+    // Factoring is tried out of sight first: a failed trial leaves no trace
+    // on the line.
+    const auto factoringWorks = [&](const Node_Object *relation) {
+        Node_Object *trial = DetachedCopy(relation);
         const bool explain = context.SuspendExplain();
         const bool worked = sequence(trial, true);
         context.ResumeExplain(explain);
         Node_Object::DeleteSubtree(trial);
-        if (worked)
-            changed = sequence(target, true);
+        return worked;
+    };
+    Tree_Object *line = target->owner;
+    const size_t stepsBefore = line ? line->explanations.size() : 0;
+    OwnedNode original = Owned(DetachedCopy(target));
+    bool changed = sequence(target, false);
+    if (!changed && factoringWorks(target)) {
+        changed = sequence(target, true);
+    } else if (!changed && factoringWorks(original.get())) {
+        // The bases the first try rewrote can stand in the way of the
+        // factoring (2^(2x)·3^(2x) = 36 gave (2·3)^(2x)): the equation as
+        // it was is factored instead, and the first try leaves no step.
+        if (line && line->explanations.size() > stepsBefore)
+            line->explanations.resize(stepsBefore);
+        Node_Object *restored = original.release();
+        Node_Object::SetOwnerRecursive(line, restored);
+        target = ReplaceSubtree(target, restored);
+        changed = sequence(target, true);
     }
     return ReportUnchanged(context, changed);
 }

@@ -5,6 +5,7 @@
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
 #include "simplify/StepContext.h"
+#include "solve/EquationStages.h"
 #include "solve/ExponentRewrites.h"
 #include "solve/Manipulations.h"
 #include "solve/SolveScope.h"
@@ -121,6 +122,8 @@ private slots:
     void solvesExponentialEquations();
     void makeBaseEqualThenSolve_data();
     void makeBaseEqualThenSolve();
+    void factoringThatComesRoundIsNoStep_data();
+    void factoringThatComesRoundIsNoStep();
 };
 
 void ExponentRewritesTest::initTestCase()
@@ -433,6 +436,9 @@ void ExponentRewritesTest::makeBaseEqualThenSolve_data()
     QTest::newRow("5^(2x) = 25: 25 as 25^1 first")
         << "5^(2x)=25" << Text("x=1")
         << QStringList{"MakeBasesEqual", "FactorInteger", "EquateExponents"};
+    QTest::newRow("regression: 2^(2x)·3^(2x) = 36 factors 36 once")
+        << "2^(2x)*3^(2x)=36" << Text("x=1")
+        << QStringList{"FactorInteger", "MakeBasesEqual", "EquateExponents"};
 }
 
 // The MakeBaseEqual command equates the exponents in one line; Simplify
@@ -455,6 +461,35 @@ void ExponentRewritesTest::makeBaseEqualThenSolve()
     QCOMPARE(harness.Line(), answer);
     QCOMPARE(AnswerFailures(harness), QStringList());
     QCOMPARE(harness.Faults(), QString());
+}
+
+void ExponentRewritesTest::factoringThatComesRoundIsNoStep_data()
+{
+    QTest::addColumn<QString>("relation");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<bool>("changed");
+    QTest::addColumn<int>("stageAfter");
+    QTest::newRow("36 in primes")
+        << "2^x*3^x=36" << Text("2^x*3^x=2^2*3^2") << true << 20;
+    // Multiplied out only to be factored again: the factored relation stays.
+    QTest::newRow("primes multiplied out and factored again")
+        << "2^x*3^x=2^2*3^2" << Text("2^x*3^x=2^2*3^2") << false << 20;
+}
+
+// The factoring stage makes no step that its own next round would undo.
+void ExponentRewritesTest::factoringThatComesRoundIsNoStep()
+{
+    QFETCH(QString, relation);
+    QFETCH(QString, result);
+    QFETCH(bool, changed);
+    QFETCH(int, stageAfter);
+    auto owned = SolverHarness(relation, kX);
+    const StepOutcome outcome = RunSolverStep(*owned, FactorBothSides, kX, 20);
+    QCOMPARE(outcome.relation, result);
+    QCOMPARE(outcome.changed, changed);
+    QCOMPARE(outcome.stage, stageAfter);
+    QCOMPARE(outcome.rules.isEmpty(), !changed);
+    QCOMPARE(owned->Faults(), QString());
 }
 
 QTEST_MAIN(ExponentRewritesTest)

@@ -288,6 +288,7 @@ void ManipulationsTest::eachCodeGivesItsLineOrItsRefusal_data()
     row("MakeBaseEqual on a sum in the exponent", Manipulation, kMakeBaseEqual, "2^(x+1)=8", "-", "x", "x+1=3", 0);
     row("MakeBaseEqual with different bases", Manipulation, kMakeBaseEqual, "2^x=3^x", "-", "x", "x=0", 0);
     row("MakeBaseEqual factors the bases", Manipulation, kMakeBaseEqual, "4^x=2^3", "-", "x", "2x=3", 0);
+    row("regression: MakeBaseEqual factors 36 once", Manipulation, kMakeBaseEqual, "2^(2x)*3^(2x)=36", "-", "x", "2x=2", 0);
     // 8 is no whole power of 4: the isolation writes a logarithm, and no
     // exponents are left to equate.
     row("MakeBaseEqual without a common base", Manipulation, kMakeBaseEqual, "4^x=8", "-", "x", "", kTransformationNoEffect);
