@@ -339,7 +339,9 @@ void ExtractExponentGcf(SolveScope &scope, Node_Object *&node, bool &changed)
     Node_Object *copy = DetachedCopy(node);
     Node_Object *common = nullptr;
     bool negative = false;
-    if ((IsMultiply(copy) || equation) && ChildrenArePowers(copy)) {
+    // A quotient of powers shares its exponent as a product does:
+    // 2^x/3^x → (2/3)^x.
+    if ((IsMultiply(copy) || IsDive(copy) || equation) && ChildrenArePowers(copy)) {
         common = CommonExponent(quiet, copy);
         if (common)
             negative = ReduceExponents(quiet, copy, common);

@@ -1,12 +1,13 @@
 // Both sides of an exponential equation brought to powers of one base: prime factors, the common exponent, 1 as a power, merged powers and regrouped factors, and the equations they solve.
+#include "app/MessageCodes.h"
 #include "expr/Data.h"
 #include "expr/NodeTypes.h"
 #include "expr/TransformationCodes.h"
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
 #include "simplify/StepContext.h"
-#include "solve/EquationStages.h"
 #include "solve/ExponentRewrites.h"
+#include "solve/EquationStages.h"
 #include "solve/Manipulations.h"
 #include "solve/SolveScope.h"
 #include "support/AnswerLines.h"
@@ -122,6 +123,8 @@ private slots:
     void solvesExponentialEquations();
     void makeBaseEqualThenSolve_data();
     void makeBaseEqualThenSolve();
+    void refusedWithoutAnAnswer_data();
+    void refusedWithoutAnAnswer();
     void factoringThatComesRoundIsNoStep_data();
     void factoringThatComesRoundIsNoStep();
 };
@@ -398,6 +401,9 @@ void ExponentRewritesTest::solvesExponentialEquations_data()
         << "2^x*3^x=6^2" << Text("x=2")
         << QStringList{"FactorInteger", "MakeBasesEqual", "EquateExponents"};
     QTest::newRow("2^x = 3^x") << "2^x=3^x" << Text("x=0") << equated;
+    QTest::newRow("regression: 2^x/3^x = 2^2/3^2 as powers of 2/3")
+        << "2^x/3^x=2^2/3^2" << Text("x=2") << QStringList{"MakeBasesEqual", "EquateExponents"};
+    QTest::newRow("(1/2)^x = 4 as powers of 2") << "(1/2)^x=4" << Text("x=-2") << equated;
     // A value that is no whole power of the base is reached by a logarithm.
     QTest::newRow("4^x = 8 by a logarithm")
         << "4^x=8" << Text("x=3/2") << QStringList{"ExponentialToLogarithm"};
@@ -419,6 +425,30 @@ void ExponentRewritesTest::solvesExponentialEquations()
         QVERIFY2(harness.AllRules().contains(rule), qPrintable(rule + '\n' + lines.join('\n')));
     QCOMPARE(harness.Line(), answer);
     QCOMPARE(AnswerFailures(harness), QStringList());
+    QCOMPARE(harness.Faults(), QString());
+}
+
+void ExponentRewritesTest::refusedWithoutAnAnswer_data()
+{
+    QTest::addColumn<QString>("problem");
+    // 2^x·3^x·3 = 288 holds only at x = log_6(96) ≈ 2.547: no exponent
+    // pair matches (x = 5 and x + 1 = 2 disagree), and no side is one power
+    // that a logarithm could free.
+    QTest::newRow("regression: 2^x·3^(x+1) = 2^5·3^2 gets no false answer")
+        << "2^x*3^(x+1)=2^5*3^2";
+}
+
+// The solver says that it cannot solve the equation instead of giving an
+// answer that does not hold; the steps it took are equalities.
+void ExponentRewritesTest::refusedWithoutAnAnswer()
+{
+    QFETCH(QString, problem);
+    auto owned = SolverHarness(problem, kX);
+    StepHarness &harness = *owned;
+    const QStringList lines = harness.RunToAnswer();
+    QCOMPARE(harness.problem.pendingMessage, int(kCannotSolveEquationType));
+    QVERIFY2(!harness.problem.checkMode, qPrintable(lines.join('\n')));
+    QVERIFY(!harness.Step());
     QCOMPARE(harness.Faults(), QString());
 }
 
