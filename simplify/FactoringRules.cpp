@@ -357,7 +357,14 @@ bool FactorBasesMatch(FactoringRules &rules, const Node_Object *a, const Node_Ob
 
 bool ExponentTermsMatch(FactoringRules &rules, const Node_Object *a, const Node_Object *b)
 {
-    if (!a || !b || IsPositiveProduct(a) != IsPositiveProduct(b))
+    if (!a || !b)
+        return false;
+    // 2x and x both count up from zero: 2^(2x) and 2^x share 2^x. A product
+    // with a minus among its factors only matches another such product.
+    const auto countsUp = [](const Node_Object *term) {
+        return term->sign == '+' && (!IsMultiply(term) || IsPositiveProduct(term));
+    };
+    if (IsPositiveProduct(a) != IsPositiveProduct(b) && !(countsUp(a) && countsUp(b)))
         return false;
     if (IsNumber(a) && IsNumber(b))
         return true;
@@ -1017,6 +1024,70 @@ void RemoveFactor(Node_Object *&part, Node_Object *factor)
     }
 }
 
+// Two sums whose terms are each other's opposites, in any order.
+bool OppositeSums(const Node_Object *a, const Node_Object *b)
+{
+    if (!IsType(a, NodeType::Plus) || !IsType(b, NodeType::Plus) || a->sign != b->sign)
+        return false;
+    Node_Object *flipped = DetachedCopy(b);
+    for (Node_Object *t = flipped->firstChild; t; t = t->next)
+        t->sign = t->sign == '-' ? '+' : '-';
+    const bool opposite = SameSumInAnyOrder(a, flipped);
+    Node_Object::DeleteSubtree(flipped);
+    return opposite;
+}
+
+// A symbolic exponent as a whole multiple of its core: 2x as 2 and x, x
+// as 1 and x; false for a negative exponent or one with another form.
+bool MultipleOfCore(const Node_Object *exponent, double &multiple, const Node_Object *&core)
+{
+    if (!exponent || exponent->sign != '+' || IsValue(exponent))
+        return false;
+    multiple = 1.0;
+    core = exponent;
+    if (IsMultiply(exponent) && exponent->childCount == 2 && IsValue(exponent->firstChild) &&
+        exponent->firstChild->sign == '+' && exponent->lastChild->sign == '+' &&
+        IsIntegral(ValueOf(exponent->firstChild))) {
+        multiple = ValueOf(exponent->firstChild);
+        core = exponent->lastChild;
+    }
+    return true;
+}
+
+// a^(m·e) / a^(n·e) → a^((m−n)·e) for m ≥ n, so that a factor taken out of
+// powers with one symbolic exponent leaves them reduced: 2^(2x) / 2^x → 2^x.
+bool DivideSymbolicPower(Node_Object *&part, Node_Object *f, const Node_Object *factor)
+{
+    if (!IsPower(f) || !IsPower(factor) || f->childCount != 2 || factor->childCount != 2 ||
+        !SameUnsigned(ThroughBracket(PowerBase(f)), ThroughBracket(PowerBase(factor))))
+        return false;
+    double m = 0.0;
+    double n = 0.0;
+    const Node_Object *fCore = nullptr;
+    const Node_Object *core = nullptr;
+    if (!MultipleOfCore(f->lastChild, m, fCore) || !MultipleOfCore(factor->lastChild, n, core) ||
+        m < n || !SameUnsigned(fCore, core))
+        return false;
+    const double rest = m - n;
+    if (rest == 0.0) {
+        RemoveFactor(part, f);
+        return true;
+    }
+    Tree_Object *line = f->owner;
+    Node_Object *exponent = DetachedCopy(core);
+    if (rest != 1.0) {
+        Node_Object *product = NodeBuilder::Operator(NodeType::Multiply, line);
+        AppendChild(product, new Value_Object(rest, line));
+        AppendChild(product, exponent);
+        exponent = product;
+    }
+    exponent->sign = '+';
+    Node_Object::SetOwnerRecursive(line, exponent);
+    Node_Object::ReplaceBy(f->lastChild, exponent, true);
+    exponent->sign = '+';
+    return true;
+}
+
 } // namespace
 
 bool DivideOutFactor(Node_Object *&part, const Node_Object *factor)
@@ -1069,12 +1140,20 @@ bool DivideOutFactor(Node_Object *&part, const Node_Object *factor)
             }
             return true;
         }
+        if (DivideSymbolicPower(part, f, factor))
+            return true;
         // A bracketed factor is the same factor as its content, a sum the
         // same as its terms in another order.
         const Node_Object *inner = ThroughBracket(f);
         const Node_Object *common = ThroughBracket(factor);
         if (SameUnsigned(inner, common) || SameSumInAnyOrder(inner, common)) {
             RemoveFactor(part, f);
+            return true;
+        }
+        // 1 − x is −(x − 1): the factor goes and leaves its minus.
+        if (OppositeSums(inner, common)) {
+            RemoveFactor(part, f);
+            part->sign = part->sign == '-' ? '+' : '-';
             return true;
         }
     }

@@ -141,6 +141,36 @@ void PutBack(Node_Object *&relation, Node_Object *kept)
     relation = kept;
 }
 
+// A product of a number and powers of that number as one power: 2·2^x →
+// 2^(1 + x), so that its exponent can be equated. Anything else stays.
+void JoinPowersOfOneBase(Node_Object *&side)
+{
+    if (!IsMultiply(side) || side->sign != '+')
+        return;
+    const Node_Object *base = nullptr;
+    bool power = false;
+    for (const Node_Object *factor = side->firstChild; factor; factor = factor->next) {
+        const Node_Object *b = IsPower(factor) ? factor->firstChild : factor;
+        if (factor->sign != '+' || !IsValue(b) || b->sign != '+' || (base && ValueOf(b) != ValueOf(base)))
+            return;
+        base = b;
+        power = power || IsPower(factor);
+    }
+    if (!base || !power)
+        return;
+    Tree_Object *line = side->owner;
+    Node_Object *exponent = NodeBuilder::Operator(NodeType::Plus, line);
+    for (const Node_Object *factor = side->firstChild; factor; factor = factor->next) {
+        Node_Object *term = IsPower(factor) ? DetachedCopy(factor->lastChild)
+                                            : new Value_Object(1, line);
+        AppendChild(exponent, term);
+    }
+    Node_Object *joined = NewPower(DetachedCopy(base), exponent, line);
+    Node_Object::SetOwnerRecursive(line, joined);
+    Node_Object::DeleteSubtree(side);
+    side = joined;
+}
+
 } // namespace
 
 namespace {
@@ -353,6 +383,8 @@ void MakeBasesEqual(SolveScope &scope, Node_Object *&relation, const QString &na
     OwnedNode newRight = Owned(DetachedCopy(right));
     Node_Object *l = newLeft.release();
     Node_Object *r = newRight.release();
+    JoinPowersOfOneBase(l);
+    JoinPowersOfOneBase(r);
     bool leftChanged = false;
     bool rightChanged = false;
     ExtractExponentGcf(scope, l, leftChanged);

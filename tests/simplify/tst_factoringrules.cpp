@@ -6,6 +6,7 @@
 #include "simplify/FactoringRules.h"
 #include "simplify/StepContext.h"
 #include "simplify/TermOrders.h"
+#include "simplify/TreeHelpers.h"
 #include "support/StepHarness.h"
 #include "support/TreeText.h"
 
@@ -32,6 +33,8 @@ private slots:
     void simplifyFactorsTheBaseOfAPower();
     void commonFactor_data();
     void commonFactor();
+    void divideOutFactor_data();
+    void divideOutFactor();
     void dispatcherEndsWhenNoMethodApplies_data();
     void dispatcherEndsWhenNoMethodApplies();
     void termOrder_data();
@@ -226,6 +229,9 @@ void FactoringRulesTest::commonFactor_data()
         << "2(x + 1) + (x + 1)^2" << ParsedText("x + 1");
     QTest::newRow("a fraction exponent") << "x^2 + x^(1/2)"
                                          << QStringLiteral("+Power(+Literal x, +Dive(+Value 1, +Value 2))");
+    // The number 2 stands both as a factor and as the base of the powers.
+    QTest::newRow("regression: a number and powers of that number")
+        << "2*2^(2x) - 2*2^x" << ParsedText("2*2^x");
 }
 
 void FactoringRulesTest::commonFactor()
@@ -242,6 +248,34 @@ void FactoringRulesTest::commonFactor()
     QVERIFY(factor);
     QCOMPARE(TreeText::Write(factor), common);
     Node_Object::DeleteSubtree(factor);
+}
+
+void FactoringRulesTest::divideOutFactor_data()
+{
+    QTest::addColumn<QString>("part");
+    QTest::addColumn<QString>("factor");
+    QTest::addColumn<QString>("quotient");
+    QTest::newRow("a multiple of a symbolic exponent")
+        << "2*2^(2x)" << "2^x" << ParsedText("2*2^x");
+    QTest::newRow("the same symbolic exponent") << "2^x" << "2^x" << ParsedText("1");
+    QTest::newRow("three times over once") << "a^(3n)" << "a^n" << ParsedText("a^(2n)");
+    QTest::newRow("an opposite sum leaves its minus")
+        << "1 - x" << "x - 1" << QStringLiteral("-Value 1");
+}
+
+// The part loses one factor: powers of one base with a symbolic exponent
+// lose a multiple of it, and a sum goes out of its opposite.
+void FactoringRulesTest::divideOutFactor()
+{
+    QFETCH(QString, part);
+    QFETCH(QString, factor);
+    QFETCH(QString, quotient);
+    StepHarness harness(part);
+    harness.AppendLine(factor);
+    Node_Object *node = DetachedCopy(harness.problem.FirstLine()->root);
+    QVERIFY(DivideOutFactor(node, harness.problem.LastLine()->root));
+    QCOMPARE(TreeText::Write(node), quotient);
+    Node_Object::DeleteSubtree(node);
 }
 
 // A sum no method factors ends its call unchanged and starts over next

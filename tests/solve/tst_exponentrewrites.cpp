@@ -404,6 +404,8 @@ void ExponentRewritesTest::solvesExponentialEquations_data()
     QTest::newRow("regression: 2^x/3^x = 2^2/3^2 as powers of 2/3")
         << "2^x/3^x=2^2/3^2" << Text("x=2") << QStringList{"MakeBasesEqual", "EquateExponents"};
     QTest::newRow("(1/2)^x = 4 as powers of 2") << "(1/2)^x=4" << Text("x=-2") << equated;
+    QTest::newRow("2·2^x = 1: the number joins the power of its base")
+        << "2*2^x=1" << Text("x=-1") << QStringList{"MakeBasesEqual", "EquateExponents"};
     // A value that is no whole power of the base is reached by a logarithm.
     QTest::newRow("4^x = 8 by a logarithm")
         << "4^x=8" << Text("x=3/2") << QStringList{"ExponentialToLogarithm"};

@@ -185,6 +185,7 @@ private slots:
 
     void solvesToTheAnswer_data();
     void solvesToTheAnswer();
+    void exponentialTrinomialIsFactored();
     void solvesToAnInequality_data();
     void solvesToAnInequality();
     void extraneousRootIsRemovedByTheCheck();
@@ -267,6 +268,21 @@ void NonlinearSolvingTest::solvesToTheAnswer()
     QCOMPARE(harness.Line(), answer);
     QCOMPARE(AnswerFailures(harness), QStringList());
     QVERIFY(harness.problem.checkMode);
+    QCOMPARE(harness.Faults(), QString());
+}
+
+// 2·(2^x)^2 − 3·2^x + 1 splits its middle term, the pairs share 2·2^x
+// and −1, and each factor is an exponential equation of its own.
+void NonlinearSolvingTest::exponentialTrinomialIsFactored()
+{
+    PackageFlagSetting quadratic(QStringLiteral("solve/quadratic"), true);
+    auto owned = HarnessOn(QStringLiteral("2^(2x+1)-3*2^x+1=0"));
+    StepHarness &harness = *owned;
+    const QStringList lines = harness.RunToAnswer();
+    for (const char *rule : {"FactorGroupsOfFour", "FactorOutGCF", "ZeroProductTheorem"})
+        QVERIFY2(harness.AllRules().contains(QLatin1String(rule)), qPrintable(lines.join('\n')));
+    QCOMPARE(harness.Line(), SetOf("+Value 0", "-Value 1"));
+    QCOMPARE(AnswerFailures(harness), QStringList());
     QCOMPARE(harness.Faults(), QString());
 }
 
