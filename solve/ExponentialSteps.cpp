@@ -151,7 +151,8 @@ void JoinPowersOfOneBase(Node_Object *&side)
     bool power = false;
     for (const Node_Object *factor = side->firstChild; factor; factor = factor->next) {
         const Node_Object *b = IsPower(factor) ? factor->firstChild : factor;
-        if (factor->sign != '+' || !IsValue(b) || b->sign != '+' || (base && ValueOf(b) != ValueOf(base)))
+        const bool sameBase = !base || ValueOf(b) == ValueOf(base);
+        if (factor->sign != '+' || !IsValue(b) || b->sign != '+' || !sameBase)
             return;
         base = b;
         power = power || IsPower(factor);
