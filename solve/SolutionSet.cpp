@@ -130,6 +130,14 @@ void BuildSolutionSet(SolveScope &scope, const QString &names, Node_Object *&rel
     bool setBuilt = false; // x ∈ R or x ∈ ∅ written, or reported by the verdict
 
     if (IsType(relation, NodeType::Forest)) {
+        // A line the solver could not bring to x = v still holds roots: a
+        // set built from the other lines would lose them without a word.
+        for (const Node_Object *root = relation->firstChild; root; root = root->next) {
+            if (root->Category() == NodeCategory::Relation && !root->scratchMark &&
+                !IsRootOfName(root->firstChild, names) &&
+                ContainsVariable(context, names, root))
+                return;
+        }
         // Root lines x = v of one name: their distinct values.
         std::vector<Node_Object *> values;
         for (Node_Object *root = relation->firstChild; root; root = root->next) {

@@ -211,6 +211,7 @@ private slots:
     void isSingleAbsEquation();
     void aSquareEqualToANegativeNumber_data();
     void aSquareEqualToANegativeNumber();
+    void anUnsolvedFactorKeepsItsLine();
 };
 
 void NonlinearSolvingTest::initTestCase()
@@ -776,6 +777,20 @@ void NonlinearSolvingTest::aSquareEqualToANegativeNumber()
         QCOMPARE(harness.check.failures, QStringList());
         QCOMPARE(harness.Faults(), QString());
     }
+}
+
+// The set was built from the solved line alone, and x^x = 2 lost its
+// root without a word.
+void NonlinearSolvingTest::anUnsolvedFactorKeepsItsLine()
+{
+    StepHarness harness(QStringLiteral("(x-1)(x^x-2)=0"));
+    harness.problem.SetSolveFor(kX);
+    const QStringList lines = harness.RunToAnswer();
+    const QString last = AnswerText::Write(harness.problem.LastLine()->root);
+    QVERIFY2(last.contains(QStringLiteral("x^x")) || last.contains(QStringLiteral("x^(x)")),
+             qPrintable(lines.join(QStringLiteral(" | "))));
+    QVERIFY(!last.contains(QStringLiteral("∈")));
+    QCOMPARE(harness.Faults(), QString());
 }
 
 QTEST_MAIN(NonlinearSolvingTest)
