@@ -336,6 +336,12 @@ QRect Paper::CurrentLineBand() const
                  QPoint(right, line->size.baseline + line->size.descent - 1));
 }
 
+bool Paper::PageHasFocus() const
+{
+    const QWidget *focus = QApplication::focusWidget();
+    return focus && (focus == this || focus == viewport());
+}
+
 void Paper::DrawCaret(QPainter *painter)
 {
     Tree_Object *line = data->CurrentLine();

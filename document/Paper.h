@@ -227,6 +227,9 @@ signals:
     void SetEnabledSolveForSignal(bool enable);
 
 protected:
+    // Whether the page itself (or its viewport) has the keyboard focus, not
+    // one of the widgets placed on it.
+    bool PageHasFocus() const;
     bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;

@@ -87,7 +87,9 @@ void Paper::SyncSolutionSettings()
     parameters.arithmetic = data->realArithmetic ? 1 : 0;
     parameters.systemMethod = data->systemMethod;
     parameters.quadraticMethod = data->quadraticMethod;
-    parameters.inequalityNotation = data->UsesIntervalNotation() ? 1 : 0;
+    // The page's own choice: the package switch only hides it, and reading
+    // it through the switch wrote "off" back into the page and the window.
+    parameters.inequalityNotation = data->intervalNotation ? 1 : 0;
     parameters.angleUnit = data->angleUnit;
     parameters.showGraph = data->graphAfterSolution;
     mainWindow->ShowSolutionParameters(parameters);
@@ -400,7 +402,6 @@ void Paper::SimplifyAll()
         setFocus();
         wizard->SetInputsEditable(false);
         wizard->SimplifyAll();
-        lastRunAll = true;
         busy = wasBusy;
         return;
     }

@@ -259,6 +259,15 @@ Node_Object *DetachedCopy(const Node_Object *node)
     return copy;
 }
 
+Node_Object *OwnerlessCopy(const Node_Object *node)
+{
+    if (!node)
+        return nullptr;
+    Node_Object *copy = DetachedCopy(node);
+    Node_Object::ClearOwnerRecursive(copy);
+    return copy;
+}
+
 OwnedNode Owned(Node_Object *node)
 {
     return OwnedNode(node, &Node_Object::DeleteSubtree);

@@ -55,6 +55,9 @@ OwnedNode Owned(Node_Object *node);
 void DetachClone(Node_Object *node, bool deleteSiblings);
 // A deep copy of the subtree linked to nothing (same owner).
 Node_Object *DetachedCopy(const Node_Object *node);
+// A deep copy linked to nothing and owned by no line, for a record that
+// outlives the page's lines; null for null.
+Node_Object *OwnerlessCopy(const Node_Object *node);
 // The content of a bracket; any other node (or null) itself.
 Node_Object *ThroughBracket(Node_Object *node);
 // A deep copy of the subtree that keeps the source's parent, sibling and

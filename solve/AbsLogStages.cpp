@@ -8,7 +8,6 @@
 #include "expr/NodeBuilder.h"
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
-#include "expr/nodes/Literal_Object.h"
 #include "expr/nodes/Pow_Object.h"
 #include "expr/predicates/NodeKinds.h"
 #include "simplify/IntervalForms.h"
@@ -67,24 +66,6 @@ void MarkLogTerms(Node_Object *side, TermMarks &marks)
         else
             ++marks.without;
     }
-}
-
-bool UsesSeveralVariables(Node_Object *node, QString &name)
-{
-    if (!node)
-        return false;
-    bool several = false;
-    for (Node_Object *child = node->firstChild; child; child = child->next)
-        several = UsesSeveralVariables(child, name) || several;
-    if (IsLiteral(node) && !static_cast<Literal_Object *>(node)->special &&
-        !static_cast<Literal_Object *>(node)->constant) {
-        const QString text = static_cast<Literal_Object *>(node)->Text();
-        if (name.isEmpty())
-            name = text;
-        else if (text != name)
-            several = true;
-    }
-    return several;
 }
 
 void GatherLogTerms(SolveScope &scope, Node_Object *&relation, const QString &,
@@ -185,10 +166,4 @@ void MoveNumbersRightStep(SolveScope &scope, Node_Object *&relation, const QStri
         relation->stage = 0;
         relation->restart = true;
     }
-}
-
-void DivideByCoefficientStage(SolveScope &scope, Node_Object *&relation, const QString &names,
-                              bool &changed)
-{
-    DivideByCoefficient(scope, relation, names, changed);
 }

@@ -1,7 +1,5 @@
-// Logarithmic equations: logarithms gathered and written in exponential form, numbers moved right, and the variable-name test of exam answers.
+// Logarithmic equations: logarithms gathered and written in exponential form, and numbers moved right.
 #pragma once
-
-#include <QString>
 
 class Node_Object;
 struct TermMarks;
@@ -12,6 +10,3 @@ struct TermMarks;
 // term is a logarithm or has one among its children; with counts the
 // marked terms, without the others.
 void MarkLogTerms(Node_Object *side, TermMarks &marks);
-// A literal of the subtree that is no named symbol or constant has another
-// text than name; an empty name takes the first text met.
-bool UsesSeveralVariables(Node_Object *node, QString &name);

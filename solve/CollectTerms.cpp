@@ -92,19 +92,6 @@ Node_Object *FirstAbsoluteValue(Node_Object *node)
     return Node_Object::FindType(node, NodeType::Abs);
 }
 
-// Some logarithm of the relation holds one of the names.
-bool LogHoldsName(StepContext *context, Node_Object *node, const QString &names)
-{
-    if (!node)
-        return false;
-    if (IsLog(node) && ContainsVariable(context, names, node))
-        return true;
-    for (Node_Object *child = node->firstChild; child; child = child->next) {
-        if (LogHoldsName(context, child, names))
-            return true;
-    }
-    return false;
-}
 
 // The exponent or index of the outermost power or radical above the
 // variable in each term whose variable stands under a radical.
@@ -273,6 +260,19 @@ void CollectTermsOnLeft(SolveScope &scope, Node_Object *&relation, const QString
         return;
     context->RunUntilStableQuiet(leftSide, 3);
     SettleSide(scope, rightSide);
+}
+
+bool LogHoldsName(const StepContext *context, const Node_Object *node, const QString &names)
+{
+    if (!node)
+        return false;
+    if (IsLog(node) && ContainsVariable(context, names, node))
+        return true;
+    for (const Node_Object *child = node->firstChild; child; child = child->next) {
+        if (LogHoldsName(context, child, names))
+            return true;
+    }
+    return false;
 }
 
 bool IsInsideLogOrTrig(const Node_Object *node)

@@ -5,6 +5,7 @@
 
 class Node_Object;
 class SolveScope;
+class StepContext;
 
 // CollectTermsOnLeft itself is a stage of the equation machine
 // (solve/EquationStages.h).
@@ -14,6 +15,8 @@ class SolveScope;
 void SettleSide(SolveScope &scope, Node_Object *&side);
 // Some ancestor of the node is a logarithm or a trigonometric function.
 bool IsInsideLogOrTrig(const Node_Object *node);
+// Some logarithm in the subtree holds one of the names.
+bool LogHoldsName(const StepContext *context, const Node_Object *node, const QString &names);
 // The outermost power or radical between the variable node and the
 // relation above it; null when there is none.
 Node_Object *OutermostPowerOrRadical(Node_Object *variable);

@@ -22,7 +22,6 @@
 #include "solve/ScratchRelation.h"
 #include "solve/SolutionOrder.h"
 #include "solve/SolveScope.h"
-#include "solve/TreeSearch.h"
 
 #include <memory>
 #include <vector>
@@ -158,14 +157,6 @@ void SimplifySidesQuietly(StepContext *context, Node_Object *relation)
     context->ResumeExplain(saved);
 }
 
-int FractionCount(Node_Object *relation)
-{
-    int count = 0;
-    Node_Object *first = nullptr;
-    CountNodesOfType(relation, count, first, NodeType::Dive);
-    return count;
-}
-
 // Tried on a scratch copy: multiplying by lcd leaves fewer fractions. A
 // denominator that the simplifier cannot cancel against the multiplier,
 // x(a − 1)/(a − 1), would otherwise be multiplied again on every pass.
@@ -174,12 +165,12 @@ bool ClearingRemovesFractions(SolveScope &scope, Node_Object *relation, const QS
 {
     ScratchRelation trial(scope, relation, names);
     Node_Object *&copy = trial.Relation();
-    const int before = FractionCount(copy);
+    const int before = Node_Object::CountType(copy, NodeType::Dive);
     Node_Object *multiplier = DetachedCopy(lcd);
     Node_Object::SetOwnerRecursive(copy->owner, multiplier);
     MultiplyBothSides(trial.Scope(), copy, multiplier);
     SimplifySidesQuietly(trial.Scope().context, copy);
-    return FractionCount(copy) < before;
+    return Node_Object::CountType(copy, NodeType::Dive) < before;
 }
 
 } // namespace

@@ -57,8 +57,6 @@ void SubtractRightSide(SolveScope &scope, Node_Object *&relation, const QString 
                        bool &changed);
 
 // --- Absolute-value and logarithmic equations -------------------------------------
-void DivideByCoefficientStage(SolveScope &scope, Node_Object *&relation, const QString &names,
-                              bool &changed);
 void MoveNumbersRightStep(SolveScope &scope, Node_Object *&relation, const QString &names,
                           bool &changed);
 void IsolateAbsoluteValue(SolveScope &scope, Node_Object *&relation, const QString &names,

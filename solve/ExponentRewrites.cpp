@@ -180,18 +180,12 @@ char GatherFactorSigns(Node_Object *product)
     return negative ? '-' : '+';
 }
 
-// The base of a part of a regrouped equation: a power's base, or the part.
-const Node_Object *BaseOf(const Node_Object *part)
-{
-    return IsPower(part) ? part->firstChild : part;
-}
-
 // A and C, B and D have like bases (straight), or else A and D, B and C
 // (crossed); paired tells whether either holds.
 void BasesPairUp(const std::array<Node_Object *, 4> &parts, bool &paired, bool &crossed)
 {
     const auto match = [&parts](int i, int j) {
-        return SameValueFactors(BaseOf(parts[i]), BaseOf(parts[j]));
+        return SameValueFactors(PowerBase(parts[i]), PowerBase(parts[j]));
     };
     crossed = false;
     paired = match(0, 2) && match(1, 3);

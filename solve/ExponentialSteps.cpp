@@ -150,9 +150,10 @@ void JoinPowersOfOneBase(Node_Object *&side)
     const Node_Object *base = nullptr;
     bool power = false;
     for (const Node_Object *factor = side->firstChild; factor; factor = factor->next) {
-        const Node_Object *b = IsPower(factor) ? factor->firstChild : factor;
-        const bool sameBase = !base || ValueOf(b) == ValueOf(base);
-        if (factor->sign != '+' || !IsValue(b) || b->sign != '+' || !sameBase)
+        const Node_Object *b = PowerBase(factor);
+        if (factor->sign != '+' || !IsValue(b) || b->sign != '+')
+            return;
+        if (base && ValueOf(b) != ValueOf(base))
             return;
         base = b;
         power = power || IsPower(factor);

@@ -80,19 +80,6 @@ bool IsProductOfOneVariableFactor(const StepContext *context, const Node_Object 
     return count <= 1;
 }
 
-bool LogHoldsVariable(const StepContext *context, const Node_Object *node, const QString &name)
-{
-    if (!node)
-        return false;
-    if (IsLog(node) && ContainsVariable(context, name, node))
-        return true;
-    for (const Node_Object *child = node->firstChild; child; child = child->next) {
-        if (LogHoldsVariable(context, child, name))
-            return true;
-    }
-    return false;
-}
-
 // The solver's check of a finished answer, on the tree itself when it is
 // its line's root, else on a copy.
 void CheckFinishedAnswer(SolveScope &scope, Node_Object *&tree, bool &changed)
@@ -387,8 +374,8 @@ void CollectInequalityTerms(SolveScope &scope, Node_Object *&relation, const QSt
     } else if (nonLinear && !IsProductOfOneVariableFactor(context, NonZeroSide(relation), name)) {
         relation->stage = kZeroProductStay;
     }
-    if (LogHoldsVariable(context, relation->firstChild, name) ||
-        LogHoldsVariable(context, relation->lastChild, name))
+    if (LogHoldsName(context, relation->firstChild, name) ||
+        LogHoldsName(context, relation->lastChild, name))
         relation->stage = kLogarithmStage;
 }
 

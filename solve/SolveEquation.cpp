@@ -54,7 +54,7 @@ void QuadraticEntry(SolveScope &scope, Node_Object *&relation, const QString &na
     const StepContext *context = scope.context;
     if (IsSquareForm(relation, context->numeric) &&
         context->problem->quadraticMethod == kCompletingTheSquare)
-        DivideByCoefficientStage(scope, relation, names, changed);
+        DivideByCoefficient(scope, relation, names, changed);
     if (!changed)
         SolveForVariable(scope, relation, names, changed);
 }
@@ -180,7 +180,7 @@ void RunStage(SolveScope &scope, Node_Object *&relation, const QString &names, b
         MoveNumbersRightStep(scope, relation, names, changed);
         break;
     case 33: // both sides divided by the coefficient
-        DivideByCoefficientStage(scope, relation, names, changed);
+        DivideByCoefficient(scope, relation, names, changed);
         break;
     case 34: // back to the start of the linear path
         relation->stage = 0;

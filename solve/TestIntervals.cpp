@@ -4,6 +4,7 @@
 #include "app/MessageCodes.h"
 #include "explain/Explanation.h"
 #include "explain/texts/ExplanationInequality.h"
+#include "expr/BusyGuard.h"
 #include "expr/Data.h"
 #include "expr/NodeBuilder.h"
 #include "expr/Node_Object.h"
@@ -37,24 +38,6 @@ namespace {
 
 constexpr int kResultLevel = 4;
 constexpr int kIntervalsLevel = 5;
-
-// The page is kept busy (no message boxes) while the guard lives, and its
-// own state is put back afterwards.
-class QuietPage
-{
-public:
-    explicit QuietPage(Data *problem) : problem(problem), wasBusy(problem->IsPaperBusy())
-    {
-        problem->SetPaperBusy(true);
-    }
-    ~QuietPage() { problem->SetPaperBusy(wasBusy); }
-    QuietPage(const QuietPage &) = delete;
-    QuietPage &operator=(const QuietPage &) = delete;
-
-private:
-    Data *problem;
-    bool wasBusy;
-};
 
 void RaiseLevel(Node_Object *node, int level)
 {
@@ -273,7 +256,7 @@ void FinishHidden(StepContext *context, Node_Object *&tree)
     const bool explain = context->SuspendExplain();
     problem->intervalNotation = false;
     {
-        QuietPage quiet(problem);
+        BusyGuard quiet(*problem, true);
         bool checkModeSet = false;
         StepContext::RepeatPasses(
             [&]() {
@@ -429,7 +412,7 @@ void WriteAnswerInIntervals(SolveScope &scope, Node_Object *&tree, bool &changed
                            (tree == problem->resultTree || EqualTrees(tree, problem->resultTree));
     Node_Object *before = tree->CloneSubtree();
     {
-        QuietPage quiet(problem);
+        BusyGuard quiet(*problem, true);
         bool noVariable = false;
         RewriteStep step(*context, tree, "AnswerInIntervals", 0);
         const bool explain = context->SuspendExplain();

@@ -905,16 +905,10 @@ void ApplicationWindow::BlinkCursor()
 
 void ApplicationWindow::CreateWorkspaceTabs()
 {
-    tabWidget = new TabWidget(this);
-    tabWidget->blockSignals(true);
-    workspaceFileName = tr("Unnamed Workspace");
-    unnamed = true;
-    setCaptionMain();
+    StartTabs(tr("Unnamed Workspace"));
     tabWidget->AddProblemPage();
     tabWidget->show();
     tabWidget->blockSignals(false);
-    connect(tabWidget, &QTabWidget::currentChanged, this,
-            [this](int index) { TabChanged(tabWidget ? tabWidget->widget(index) : nullptr); });
     saved = false;
     SetWorksheetActions();
 }

@@ -42,8 +42,7 @@ void ApplicationWindow::ImportWorksheet()
 QByteArray ApplicationWindow::ChooseTextEncoding(const QString &file, const QByteArray &bytes)
 {
     const QList<QByteArray> choices = OldWorksheet::EncodingChoices();
-    if (OldWorksheet::IsPlainAscii(bytes))
-        return choices.front();
+    // Plain ASCII is well-formed UTF-8 and reads the same in every choice.
     if (OldWorksheet::IsUtf8(bytes))
         return QByteArrayLiteral("UTF-8");
     if (encodingChooser)

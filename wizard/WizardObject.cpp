@@ -87,10 +87,7 @@ void WizardObject::RemoveFromFocusChain(QWidget *widget)
 
 int WizardObject::FocusChainIndex(QWidget *widget) const
 {
-    for (int i = 0; i < focusChain.size(); ++i)
-        if (focusChain.at(i) == widget)
-            return i;
-    return -1;
+    return focusChain.indexOf(widget);
 }
 
 int WizardObject::FocusInputAt(int index)

@@ -16,6 +16,7 @@
 #include "expr/edit/EqualTrees.h"
 #include "expr/edit/KeyInput.h"
 #include "expr/predicates/NodeKinds.h"
+#include "simplify/TreeHelpers.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -41,16 +42,6 @@ bool IsMatrixRoot(const Node_Object *root)
 {
     return root && (root->type == NodeType::Matrix || root->type == NodeType::MatrixDet ||
                     root->type == NodeType::MatrixInv);
-}
-
-Node_Object *Copy(const Node_Object *tree)
-{
-    if (!tree)
-        return nullptr;
-    Node_Object *copy = tree->CloneSubtree();
-    copy->parent = copy->previous = copy->next = nullptr;
-    Node_Object::ClearOwnerRecursive(copy);
-    return copy;
 }
 
 } // namespace
@@ -82,7 +73,7 @@ ProblemPaper::ProblemPaper(QWidget *parent, PageWindow *window, bool editable, b
         record = std::make_unique<ExamProblem>(*source);
         data->RemoveLinesFrom(0);
         data->currentIndex = -1;
-        Node_Object *question = Copy(source->question);
+        Node_Object *question = OwnerlessCopy(source->question);
         data->AppendLine(new Tree_Object(kQuestionX, 0, style, this, question), false);
     } else {
         record = std::make_unique<ExamProblem>();
@@ -142,7 +133,7 @@ void ProblemPaper::descriptionChanged()
 void ProblemPaper::FillRecord(ExamProblem &target) const
 {
     Node_Object::DeleteSubtree(target.question);
-    target.question = Copy(data->FirstLine() ? data->FirstLine()->root : nullptr);
+    target.question = OwnerlessCopy(data->FirstLine() ? data->FirstLine()->root : nullptr);
     target.description = description->toPlainText();
     if (!editable)
         target.correct = correctAnswer;
@@ -153,7 +144,7 @@ void ProblemPaper::FillRecord(ExamProblem &target) const
         const bool graph = answerTable->IsGraphChecked(i);
         if (k < target.answers.size()) {
             Node_Object::DeleteSubtree(target.answers[k]);
-            target.answers[k] = Copy(line->root);
+            target.answers[k] = OwnerlessCopy(line->root);
             target.graphPicture[k] = picture;
             target.graphChecked[k] = graph;
             target.keepValueChecked[k] = answerTable->keepValue[k];
@@ -161,7 +152,7 @@ void ProblemPaper::FillRecord(ExamProblem &target) const
             target.numberLineChanged[k] = answerTable->numberLineChanged[k];
             target.answerVisible[k] = line->visible;
         } else {
-            target.AppendAnswer(Copy(line->root), picture, graph, answerTable->keepValue[k],
+            target.AppendAnswer(OwnerlessCopy(line->root), picture, graph, answerTable->keepValue[k],
                                 answerTable->numberLine[k], answerTable->numberLineChanged[k],
                                 line->visible);
         }
@@ -209,9 +200,9 @@ bool ProblemPaper::LoadXml(const QDomElement &element, QString *error)
         SetWorksheetName(read->name);
     data->RemoveLinesFrom(0);
     data->currentIndex = -1;
-    data->AppendLine(new Tree_Object(kQuestionX, 0, style, this, Copy(read->question)), true);
+    data->AppendLine(new Tree_Object(kQuestionX, 0, style, this, OwnerlessCopy(read->question)), true);
     for (Node_Object *answer : read->answers)
-        data->AppendLine(new Tree_Object(kQuestionX, 0, style, this, Copy(answer)), true);
+        data->AppendLine(new Tree_Object(kQuestionX, 0, style, this, OwnerlessCopy(answer)), true);
     description->setPlainText(read->description);
     answerTable->firstAnswerLine = 1;
     for (size_t i = 0; i < read->answers.size(); ++i)
@@ -445,12 +436,6 @@ bool ProblemPaper::focusNextPrevChild(bool next)
     if (fromPage)
         UpdateContents();
     return true;
-}
-
-bool ProblemPaper::PageHasFocus() const
-{
-    const QWidget *focus = QApplication::focusWidget();
-    return focus && (focus == this || focus == viewport());
 }
 
 void ProblemPaper::FocusLine(int index)

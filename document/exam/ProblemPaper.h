@@ -75,7 +75,5 @@ private:
     void FocusLine(int index);
     // A Tab (or Backtab) handed to the matrix that holds the question's cursor.
     bool TabIntoMatrix(bool forward);
-    // Whether the page itself (or its viewport) has the focus.
-    bool PageHasFocus() const;
     int AnswerCount() const;
 };

@@ -34,15 +34,6 @@ QList<QByteArray> EncodingChoices()
     return {"Windows-1252", "ISO-8859-1", "ISO-8859-15", "IBM850", "UTF-8", "System"};
 }
 
-bool IsPlainAscii(const QByteArray &bytes)
-{
-    for (const char c : bytes) {
-        if (static_cast<unsigned char>(c) > 0x7f)
-            return false;
-    }
-    return true;
-}
-
 bool IsUtf8(const QByteArray &bytes)
 {
     QTextCodec::ConverterState state;

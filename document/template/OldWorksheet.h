@@ -31,8 +31,6 @@ Contents Read(const QString &text);
 // The encodings an old worksheet may be written in, by codec name; the
 // first is the usual one (Windows-1252), the last the system's own.
 QList<QByteArray> EncodingChoices();
-// Whether the bytes read the same in every encoding offered: plain ASCII.
-bool IsPlainAscii(const QByteArray &bytes);
 // Whether the bytes are well-formed UTF-8.
 bool IsUtf8(const QByteArray &bytes);
 // The bytes in the codec's encoding; the system's own for an unknown codec.

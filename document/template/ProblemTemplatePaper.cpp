@@ -31,16 +31,6 @@ constexpr int kTableX = 30;
 constexpr int kBottomMargin = 10;
 constexpr int kFocusedStepBackground = 4;
 
-// A copy of the tree that belongs to no line.
-Node_Object *Detached(const Node_Object *tree)
-{
-    if (!tree)
-        return nullptr;
-    Node_Object *copy = DetachedCopy(tree);
-    Node_Object::ClearOwnerRecursive(copy);
-    return copy;
-}
-
 } // namespace
 
 ProblemTemplatePaper::ProblemTemplatePaper(QWidget *parent, PageWindow *window)
@@ -142,7 +132,7 @@ void ProblemTemplatePaper::FillTemplate(ProblemTemplate &record, QStringList *re
     record.description = description->toPlainText();
     record.name = WorksheetName();
     const Tree_Object *line = data->FirstLine();
-    record.SetExpression(line ? Detached(line->root) : nullptr);
+    record.SetExpression(line ? OwnerlessCopy(line->root) : nullptr);
     for (int row = 0; row < table->rowCount(); ++row) {
         const QString variable = table->Variable(row);
         const QString rangeText = table->Text(row, RangeTable::RangeColumn);
@@ -165,12 +155,6 @@ void ProblemTemplatePaper::FillTemplate(ProblemTemplate &record, QStringList *re
 }
 
 // --- Focus ------------------------------------------------------------------------
-
-bool ProblemTemplatePaper::PageHasFocus() const
-{
-    const QWidget *focus = QApplication::focusWidget();
-    return focus && (focus == this || focus == viewport());
-}
 
 void ProblemTemplatePaper::FocusExpression()
 {
@@ -343,7 +327,7 @@ bool ProblemTemplatePaper::LoadXml(const QDomElement &element, QString *error)
         SetWorksheetName(record.name);
     data->RemoveLinesFrom(0);
     data->currentIndex = -1;
-    data->AppendLine(new Tree_Object(leftMargin, 0, style, this, Detached(record.expression)), true);
+    data->AppendLine(new Tree_Object(leftMargin, 0, style, this, OwnerlessCopy(record.expression)), true);
     {
         const QSignalBlocker blocker(description);
         description->setPlainText(record.description);

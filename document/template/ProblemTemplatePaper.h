@@ -56,7 +56,6 @@ protected:
     void drawContents(QPainter *painter, int cx, int cy, int cw, int ch) override;
 
 private:
-    bool PageHasFocus() const;
     // The variable names of the expression, in the order they appear.
     QStringList ExpressionNames() const;
 };

@@ -8,6 +8,7 @@
 #include "expr/Data.h"
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
+#include "simplify/TreeHelpers.h"
 
 #include <QDomDocument>
 #include <QDomElement>
@@ -85,10 +86,7 @@ bool ReadProblemTemplate(ProblemTemplate &record, const QDomElement &element, QS
         }
     }
     if (position > 0) {
-        Node_Object *copy = lines.FirstLine()->root->CloneSubtree();
-        copy->parent = copy->previous = copy->next = nullptr;
-        Node_Object::ClearOwnerRecursive(copy);
-        record.SetExpression(copy);
+        record.SetExpression(OwnerlessCopy(lines.FirstLine()->root));
     }
     return true;
 }

@@ -7,6 +7,7 @@
 #include "expr/Tree_Object.h"
 #include "expr/nodes/Literal_Object.h"
 #include "expr/nodes/Value_Object.h"
+#include "simplify/TreeHelpers.h"
 #include "solve/AnswerRewrites.h"
 
 #include <algorithm>
@@ -113,9 +114,7 @@ std::unique_ptr<ExamProblem> InstantiateTemplate(const ProblemTemplate &source)
 
     // The rewrites place their new numbers on the tree's line, so the
     // question is worked on a scratch line and taken off it at the end.
-    Node_Object *copy = source.expression->CloneSubtree();
-    copy->parent = copy->previous = copy->next = nullptr;
-    Tree_Object line(0, 0, nullptr, nullptr, copy);
+    Tree_Object line(0, 0, nullptr, nullptr, DetachedCopy(source.expression));
     SubstituteTemplateValues(line.root, values);
     FoldNumbers(line.root, true);
     StripTrivialTerms(line.root);
