@@ -40,6 +40,7 @@ private slots:
     void chosenVariableSolvesAndShowsInTheMenu();
     void cancelledChoiceAddsNoStep();
     void tabChangeGivesTheWindowThePagesSettings();
+    void tabChangeKeepsAHiddenIntervalNotation();
 };
 
 void TestPageSettings::init()
@@ -121,6 +122,24 @@ void TestPageSettings::tabChangeGivesTheWindowThePagesSettings()
     QCOMPARE(window.solutionParameters.arithmetic, sheet.page->data->realArithmetic ? 1 : 0);
     QCOMPARE(window.solutionParameters.quadraticMethod, sheet.page->data->quadraticMethod);
     QCOMPARE(second->data->quadraticMethod, 2);
+}
+
+// With the notation switch hidden by the package, a tab change read the
+// page's choice as "off" and wrote that back into the page and the window.
+void TestPageSettings::tabChangeKeepsAHiddenIntervalNotation()
+{
+    PackageValues()[QStringLiteral("settings/inequality")] = false;
+    WindowWorksheet sheet(QStringLiteral("x=1"));
+    ApplicationWindow &window = sheet.window;
+    window.NewWorksheet();
+    Paper *second = window.PageAt(1);
+    QVERIFY(second);
+    second->data->intervalNotation = true;
+    auto *tabs = window.findChild<TabWidget *>();
+    tabs->setCurrentWidget(sheet.page);
+    tabs->setCurrentWidget(second);
+    QVERIFY(second->data->intervalNotation);
+    QCOMPARE(window.solutionParameters.inequalityNotation, 1);
 }
 
 QTEST_MAIN(TestPageSettings)
