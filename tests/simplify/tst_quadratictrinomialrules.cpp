@@ -150,7 +150,7 @@ void QuadraticTrinomialRulesTest::theFormulaNeedsZeroOnTheOtherSide()
     Run(harness, 8);
     for (const QString &line : harness.Lines())
         QVERIFY2(!line.contains(QLatin1String("Forest")), qPrintable(line));
-    QCOMPARE(harness.check.failures, QStringList());
+    QVERIFY2(harness.Faults().isEmpty(), qPrintable(harness.Faults()));
 }
 
 void QuadraticTrinomialRulesTest::aNegativeDiscriminantMarksNonRealSolutions()
@@ -162,6 +162,7 @@ void QuadraticTrinomialRulesTest::aNegativeDiscriminantMarksNonRealSolutions()
     Run(harness, 8);
     QVERIFY(harness.problem.nonRealSolutions);
     QVERIFY(harness.Line().contains(QLatin1String("Forest")));
+    QVERIFY2(harness.Faults().isEmpty(), qPrintable(harness.Faults()));
 }
 
 void QuadraticTrinomialRulesTest::anUnfactorableTrinomialSwitchesFactoringToTheFormula()

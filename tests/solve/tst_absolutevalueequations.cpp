@@ -135,6 +135,7 @@ void AbsoluteValueEquationsTest::failedCaseIsCheckedAway()
     QCOMPARE(IntervalSamples::Failures(harness->problem.FirstLine()->root, last, kX)
                  .join(QLatin1Char('\n')),
              QString());
+    QCOMPARE(harness->Faults(), QString());
 }
 
 QTEST_MAIN(AbsoluteValueEquationsTest)

@@ -303,6 +303,7 @@ void InequalitiesTest::reduceDoubleToEquality()
     Problem apart(QStringLiteral("2<=x<=2.1"));
     QCOMPARE(RunStep(apart, ReduceDoubleToEquality, changed), QStringLiteral("2 <= x <= 2.1"));
     QVERIFY(!changed);
+    QCOMPARE(close.harness->Faults(), QString());
 }
 
 void InequalitiesTest::evenOddPower_data()
@@ -334,6 +335,7 @@ void InequalitiesTest::evenOddPower()
     Problem given(relation);
     QCOMPARE(IntervalSamples::Failures(given.First(), problem.Last(), kX).join(QLatin1Char('\n')),
              QString());
+    QCOMPARE(problem.harness->Faults(), QString());
 }
 
 // (x-1)/(x+3) >= 0: one equation per factor, each carrying the relation its
@@ -412,6 +414,7 @@ void InequalitiesTest::negativeNonNumberOnTheRightIsSplit()
     solved.harness->RunToAnswer();
     QVERIFY(solved.Answer() != QStringLiteral("x ∈ R"));
     QCOMPARE(IntervalSamples::Failures(solved.First(), solved.Last(), kX).join(QLatin1Char('\n')), QString());
+    QCOMPARE(solved.harness->Faults(), QString());
 }
 
 QTEST_MAIN(InequalitiesTest)

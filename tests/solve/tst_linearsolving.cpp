@@ -217,6 +217,7 @@ void LinearSolvingTest::isNotIntegerPowerOfEndsForSmallBases()
     auto owned = HarnessOn("0.5^x=3");
     const StepOutcome outcome = RunSolverStep(*owned, SolveForVariable, kX, 1);
     QCOMPARE(outcome.relation, "+Equal(+Literal x, +Log log(+Value 3, +Value 0.5))");
+    QCOMPARE(owned->Faults(), QString());
 }
 
 void LinearSolvingTest::collectTermsOnLeft_data()
@@ -327,6 +328,7 @@ void LinearSolvingTest::powerAgainstNonZeroIsNotRewritten()
         const StepOutcome outcome = RunSolverStep(*owned, DropNegativeSignLeft, kX, 9);
         QCOMPARE(outcome.relation, ParsedText(text));
         QVERIFY2(!outcome.changed, text);
+        QCOMPARE(owned->Faults(), QString());
     }
 }
 
