@@ -624,14 +624,10 @@ void TryConstantGroup(FactoringRules &rules, Node_Object *&sum, bool &changed)
     changed = false;
     StepContext &context = *rules.context;
     // A side of an equation solved by the formula; one whose quadratic
-    // method is still Factoring is asked as the formula would take it, and
-    // the problem keeps the user's choice.
-    Data &problem = *context.problem;
-    const int method = problem.quadraticMethod;
-    if (method == kFactoringMethod)
-        problem.quadraticMethod = kFormulaMethod;
-    const bool formula = UsesQuadraticFormula(rules, sum);
-    problem.quadraticMethod = method;
+    // method is still Factoring counts as the formula would take it.
+    const int method = context.problem->quadraticMethod;
+    const bool formula = IsType(sum->parent, NodeType::Equal) &&
+                         (method == kFactoringMethod || method == kFormulaMethod);
     const QString name = context.SolveFor();
     int withVariable = 0;
     for (const Node_Object *term = sum->firstChild; term; term = term->next) {

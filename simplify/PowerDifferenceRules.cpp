@@ -10,6 +10,7 @@
 #include "expr/nodes/Value_Object.h"
 #include "expr/predicates/NodeKinds.h"
 #include "simplify/FactoringRules.h"
+#include "simplify/NodeValues.h"
 #include "simplify/PerfectPowers.h"
 #include "simplify/RewriteStep.h"
 #include "simplify/StepContext.h"
@@ -95,18 +96,6 @@ constexpr int kFactorLevel = 4;
 constexpr int kFactorState = 4;
 constexpr int kSquareOrCubeState = 5;
 
-// A letter or a number standing alone, or a term all of whose parts carry a minus.
-bool AllTermsNegative(const Node_Object *node)
-{
-    if (IsLiteral(node) || IsValue(node))
-        return true;
-    for (const Node_Object *child = node->firstChild; child; child = child->next) {
-        if (child->sign != '-')
-            return false;
-    }
-    return node->firstChild != nullptr;
-}
-
 } // namespace
 
 void PreparePowerDifference(FactoringRules &rules, Node_Object *&sum, bool &changed)
@@ -126,7 +115,7 @@ void PreparePowerDifference(FactoringRules &rules, Node_Object *&sum, bool &chan
     const int n = FindCommonPowerDegree(rules, sum, difference, first, second);
     const bool applicable = n > 0 && first.ok && second.ok && (difference || n % 2 == 1);
     const bool swap = difference && sum->firstChild->sign == '-';
-    const bool negate = AllTermsNegative(sum);
+    const bool negate = AllChildrenNegative(sum);
     if (!applicable || !(first.rewrite || second.rewrite || swap || negate)) {
         sum->mark = applicable ? kFactorState : kSquareOrCubeState;
         return;
