@@ -22,7 +22,6 @@
 #include "simplify/StepContext.h"
 #include "simplify/TreeHelpers.h"
 
-#include <cmath>
 #include <vector>
 
 namespace {
@@ -64,9 +63,8 @@ struct PowerRoots {
 // null.
 Node_Object *RootOfNumber(const Node_Object *number, int e)
 {
-    const double value = ValueOf(number);
-    const double root = std::round(std::pow(value, 1.0 / e));
-    if (std::pow(root, e) != value)
+    const double root = WholeRootOf(ValueOf(number), e);
+    if (root < 0.0)
         return nullptr;
     auto *node = new Value_Object(root, number->owner);
     node->sign = e % 2 == 1 ? number->sign : '+';

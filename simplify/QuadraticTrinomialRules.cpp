@@ -223,9 +223,8 @@ bool TakeDiscriminantRoot(FactoringRules &rules, const Node_Object *a, const Nod
     SimplifyQuietly(rules, d, kNoSumFactoringPurpose);
     bool ok = d && d->sign == '+';
     if (ok && IsValue(d)) {
-        const double value = ValueOf(d);
-        const double root = std::trunc(std::sqrt(value));
-        ok = root * root == value;
+        const double root = WholeRootOf(ValueOf(d), 2);
+        ok = root >= 0.0;
         if (ok) {
             auto *number = static_cast<Value_Object *>(d);
             number->value = root;
