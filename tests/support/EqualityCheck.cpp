@@ -99,22 +99,17 @@ void DegreesToRadians(Node_Object *node, bool inTrig)
         ScaleInPlace(node->firstChild, M_PI / 180.0);
 }
 
-// An even root over a variable: the radical rules read such a variable as
+// The variables under an even root: the radical rules read them as
 // positive (the square root of x^2 is x), so the tree is checked there.
-bool HoldsEvenRootOfVariable(const Node_Object *node)
+// Other variables keep both signs.
+void CollectEvenRootNames(const Node_Object *node, QStringList &names)
 {
     if (IsType(node, NodeType::Root) && node->childCount == 2 &&
         IsType(node->lastChild, NodeType::Value) &&
-        std::fmod(static_cast<const Value_Object *>(node->lastChild)->value, 2.0) == 0.0) {
-        QStringList names;
+        std::fmod(static_cast<const Value_Object *>(node->lastChild)->value, 2.0) == 0.0)
         Node_Object::CollectLiteralNames(node->firstChild, names);
-        if (!names.isEmpty())
-            return true;
-    }
     for (const Node_Object *child = node->firstChild; child; child = child->next)
-        if (HoldsEvenRootOfVariable(child))
-            return true;
-    return false;
+        CollectEvenRootNames(child, names);
 }
 
 } // namespace
@@ -263,14 +258,15 @@ void EqualityCheck::BeforeRewrite(const Node_Object *top)
     snapshot.text = TreeText::Write(top);
     QStringList names;
     Node_Object::CollectLiteralNames(top, names);
-    const bool positive = HoldsEvenRootOfVariable(top);
+    QStringList rooted;
+    CollectEvenRootNames(top, rooted);
     for (int i = 0; i < kPoints; ++i) {
         Point point;
         // Values away from the small integers, where rounding and poles of
         // school examples gather.
         for (const QString &name : names) {
             const double value = (random.bounded(600.0) - 300.0) / 97.0 + 0.013;
-            point.insert(name, positive ? std::fabs(value) : value);
+            point.insert(name, rooted.contains(name) ? std::fabs(value) : value);
         }
         snapshot.points.push_back(point);
         snapshot.values.push_back(Measure(top, point));
