@@ -17,6 +17,7 @@ RewriteObserver *observerInUse = nullptr;
 int passesRun = 0;
 int stepsRecorded = 0;
 int boundHits = 0;
+int cycles = 0;
 int silentChanges = 0;
 
 // A short structural picture of a tree for the log: types, signs, texts.
@@ -83,6 +84,17 @@ void ReportBoundHit(const Node_Object *tree)
 int BoundHits()
 {
     return boundHits;
+}
+
+void ReportCycle(const Node_Object *tree)
+{
+    ++cycles;
+    qWarning().noquote() << "step engine: a rewrite loop went round in a circle or grew without end at" << Sketch(tree);
+}
+
+int Cycles()
+{
+    return cycles;
 }
 
 void ReportSilentChange(const Node_Object *before, const Node_Object *after)

@@ -40,6 +40,11 @@ void CountStep();
 void ReportBoundHit(const Node_Object *tree);
 int BoundHits();
 
+// A loop of passes made a tree it had made before, or grew without end,
+// and was stopped (CycleGuard); tree is the tree it stopped at.
+void ReportCycle(const Node_Object *tree);
+int Cycles();
+
 // A pass reported a change and changed its tree without recording any step
 // while explanations were on (checked in test builds only).
 void ReportSilentChange(const Node_Object *before, const Node_Object *after);

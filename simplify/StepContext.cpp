@@ -5,6 +5,7 @@
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
 #include "expr/edit/EqualTrees.h"
+#include "simplify/CycleGuard.h"
 #include "simplify/LeafRules.h"
 #include "simplify/NodeSimplifier.h"
 #include "simplify/StepChecks.h"
@@ -51,7 +52,25 @@ Node_Object *StepContext::RunOnSubtree(Node_Object *node)
     return result;
 }
 
-bool StepContext::RepeatPasses(const std::function<bool()> &pass, const Node_Object *tree)
+bool StepContext::RepeatPasses(const std::function<bool()> &pass, Node_Object *&tree)
+{
+    CycleGuard guard;
+    guard.Stop(tree);
+    bool any = false;
+    for (int count = 0; count < kMaxPasses; ++count) {
+        if (!pass())
+            return any;
+        any = true;
+        if (guard.Stop(tree)) {
+            StepChecks::ReportCycle(tree);
+            return any;
+        }
+    }
+    StepChecks::ReportBoundHit(tree);
+    return any;
+}
+
+bool StepContext::RepeatPasses(const std::function<bool()> &pass, const Node_Object *)
 {
     bool any = false;
     for (int count = 0; count < kMaxPasses; ++count) {
@@ -59,7 +78,8 @@ bool StepContext::RepeatPasses(const std::function<bool()> &pass, const Node_Obj
             return any;
         any = true;
     }
-    StepChecks::ReportBoundHit(tree);
+    // The tree the caller named may be gone by now.
+    StepChecks::ReportBoundHit(nullptr);
     return any;
 }
 

@@ -44,9 +44,16 @@ public:
     void ResumeExplain(bool saved);
 
     // The one bounded loop of the engine: calls pass until it reports no
-    // change, at most kMaxPasses times. Hitting the bound is reported
-    // (with tree as the witness) and ends the loop; returns whether any
-    // call reported a change.
+    // change, at most kMaxPasses times; returns whether any call reported a
+    // change. tree is the caller's own pointer to the tree the passes
+    // rewrite, read again after every pass (the passes replace the tree it
+    // pointed to): a tree equal to an earlier one, or one that has grown
+    // for too long (CycleGuard), ends the loop as a cycle, and hitting the
+    // bound ends it too; both are reported with the tree as it then is.
+    static bool RepeatPasses(const std::function<bool()> &pass, Node_Object *&tree);
+    // The same loop for callers whose tree the passes do not rewrite (a
+    // line that stays, or none): nothing to watch, nothing reported but
+    // the bound.
     static bool RepeatPasses(const std::function<bool()> &pass, const Node_Object *tree);
     static constexpr int kMaxPasses = 1000;
 

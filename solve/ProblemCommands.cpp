@@ -17,6 +17,7 @@
 #include "expr/predicates/SolvedForm.h"
 #include "explain/Explanation.h"
 #include "explain/texts/ExplanationInequality.h"
+#include "simplify/CycleGuard.h"
 #include "simplify/IntervalNotation.h"
 #include "simplify/StepContext.h"
 #include "solve/Manipulations.h"
@@ -201,6 +202,8 @@ void Data::Simplify()
             return false;
         },
         LastLine() ? LastLine()->root : nullptr);
+    if (pendingMessage == CycleGuard::kMessage)
+        return ReportNoFurtherStep();
     if (stop || shown || lines.empty())
         return;
 
@@ -377,7 +380,8 @@ void Data::AppendSolverStep(Tree_Object *&added, int source, int below)
         return;
     Node_Object::SetOwnerRecursive(line.get(), line->root);
     line->PlaceCursorIn(line->root);
-    if (!CheckNodeTypesEnabled(line->root) || EqualTrees(line->root, lines[source]->root))
+    if (!CheckNodeTypesEnabled(line->root) || EqualTrees(line->root, lines[source]->root) ||
+        CycleGuard::StopsProblem(*this, line->root))
         return;
     UpdateLineVisibility(line.get(), true);
     added = line.release();

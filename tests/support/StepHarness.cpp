@@ -6,15 +6,18 @@
 #include "expr/Tree_Object.h"
 #include "expr/edit/EqualTrees.h"
 #include "expr/edit/TextParser.h"
+#include "simplify/CycleGuard.h"
 #include "simplify/StepChecks.h"
 #include "simplify/StepContext.h"
 #include "support/TreeText.h"
+
+#include <QtTest>
 
 #include <memory>
 
 StepHarness::StepHarness(const QString &text, bool realArithmetic, int visibility, Form form)
     : problem(nullptr), silentChangesAtStart(StepChecks::SilentChanges()),
-      boundHitsAtStart(StepChecks::BoundHits())
+      boundHitsAtStart(StepChecks::BoundHits()), cyclesAtStart(StepChecks::Cycles())
 {
     problem.realArithmetic = realArithmetic;
     problem.visibilityLevel = visibility;
@@ -49,8 +52,23 @@ bool StepHarness::Step()
     line->root = context.Run(line->root);
     if (EqualTrees(line->root, problem.LastLine()->root))
         return false;
+    // The guard of the Simplify command: a line that repeats an earlier one,
+    // or lines that grow without end, stop the steps, and fail the test.
+    if (CycleGuard::StopsProblem(problem, line->root)) {
+        QTest::qFail("the steps went round in a circle or grew without end", __FILE__, __LINE__);
+        return false;
+    }
     problem.AppendLine(line.release(), true);
-    return true;
+    FailOnGuard();
+    return !guardFailed;
+}
+
+void StepHarness::FailOnGuard()
+{
+    if (StepChecks::Cycles() == cyclesAtStart || guardFailed)
+        return;
+    guardFailed = true;
+    QTest::qFail("a loop of passes went round in a circle or grew without end", __FILE__, __LINE__);
 }
 
 bool StepHarness::Transform(const std::function<bool(StepContext &, Node_Object *&)> &rule)
@@ -61,6 +79,7 @@ bool StepHarness::Transform(const std::function<bool(StepContext &, Node_Object 
     Node_Object *root = line->root;
     const bool changed = rule(context, root);
     line->root = root;
+    FailOnGuard();
     if (!changed)
         return false;
     problem.AppendLine(line.release(), true);
@@ -142,6 +161,8 @@ QString StepHarness::Faults() const
         faults << QStringLiteral("a pass changed its tree without a step");
     if (StepChecks::BoundHits() != boundHitsAtStart)
         faults << QStringLiteral("a rewrite loop reached its bound");
+    if (StepChecks::Cycles() != cyclesAtStart)
+        faults << QStringLiteral("a rewrite loop went round in a circle or grew without end");
     return faults.join(QLatin1Char('\n'));
 }
 

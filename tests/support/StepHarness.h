@@ -37,7 +37,10 @@ public:
     // Appends the line of text as if a step had written it; it becomes the
     // last line.
     void AppendLine(const QString &text);
-    // One step; true when it added a line.
+    // One step; true when it added a line. A line that repeats an earlier
+    // one, or lines that grow without end, stop the steps as they stop the
+    // Simplify command (CycleGuard: the line goes, message 41 waits) and
+    // fail the test; so does a loop of passes that the guard stopped.
     bool Step();
     // Steps until one adds no line (bounded by the engine's pass bound);
     // returns the lines written after the first.
@@ -66,15 +69,20 @@ public:
     QStringList AllTexts() const;
     // Empty when the engine found nothing to complain about: no step that
     // changed a value, no pass that changed its tree silently, no loop that
-    // ran into its bound.
+    // ran into its bound or went round in a circle.
     QString Faults() const;
 
     Data problem;
     EqualityCheck check;
 
 private:
+    // Fails the test once when the guard stopped a loop of passes.
+    void FailOnGuard();
+
     int silentChangesAtStart;
     int boundHitsAtStart;
+    int cyclesAtStart;
+    bool guardFailed = false;
 };
 
 // The tree of text as the parser reads it (TextParser with its repairs),

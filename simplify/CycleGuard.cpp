@@ -1,0 +1,117 @@
+// Stops a step loop whose lines go round in a circle or grow without end.
+#include "simplify/CycleGuard.h"
+
+#include "expr/Data.h"
+#include "expr/Node_Object.h"
+#include "expr/Tree_Object.h"
+#include "expr/edit/EqualTrees.h"
+#include "simplify/StepChecks.h"
+#include "simplify/TreeHelpers.h"
+
+namespace {
+
+int NodeCount(const Node_Object *node)
+{
+    int count = 1;
+    for (const Node_Object *child = node->firstChild; child; child = child->next)
+        count += NodeCount(child);
+    return count;
+}
+
+bool Same(const Node_Object *a, const Node_Object *b)
+{
+    return EqualTrees(const_cast<Node_Object *>(a), const_cast<Node_Object *>(b));
+}
+
+int CountOf(const Node_Object *tree)
+{
+    return tree ? NodeCount(tree) : 0;
+}
+
+// The number of trees in a row, ending with the last, whose node count is
+// above the count of the tree a growth window before it (at most
+// kGrowthSteps: the count stops there).
+int GrowthStreak(const std::vector<const Node_Object *> &trees)
+{
+    const int last = static_cast<int>(trees.size()) - 1;
+    const int window = CycleGuard::kGrowthWindow;
+    int streak = 0;
+    for (int i = last; i >= window && streak < CycleGuard::kGrowthSteps; --i) {
+        if (CountOf(trees[i]) <= CountOf(trees[i - window]))
+            break;
+        ++streak;
+    }
+    return streak;
+}
+
+} // namespace
+
+CycleGuard::~CycleGuard()
+{
+    for (Node_Object *tree : kept)
+        Node_Object::DeleteSubtree(tree);
+}
+
+CycleGuard::Verdict CycleGuard::Judge(const std::vector<const Node_Object *> &trees, int rounds,
+                                      int &from)
+{
+    from = -1;
+    const int last = static_cast<int>(trees.size()) - 1;
+    if (last < 1 || !trees[last] || Same(trees[last], trees[last - 1]))
+        return Verdict::Go;
+    for (int i = last - 2; i >= 0; --i) {
+        if (!trees[i] || !Same(trees[i], trees[last]))
+            continue;
+        // The trees since the earlier one, the same again round by round.
+        const int period = last - i;
+        bool circle = last + 1 >= rounds * period;
+        for (int k = last - period; circle && k > last - rounds * period; --k)
+            circle = trees[k] && Same(trees[k], trees[k + period]);
+        if (circle) {
+            from = i;
+            return Verdict::Repeat;
+        }
+    }
+    if (GrowthStreak(trees) >= kGrowthSteps) {
+        from = last - kGrowthSteps - kGrowthWindow + 1;
+        return Verdict::Growth;
+    }
+    return Verdict::Go;
+}
+
+bool CycleGuard::Stop(const Node_Object *tree)
+{
+    verdict = Verdict::Go;
+    if (!tree)
+        return false;
+    // A pass that only waited for its children made the same tree again:
+    // nothing to keep, nothing to judge.
+    if (!kept.empty() && Same(kept.back(), tree))
+        return false;
+    kept.push_back(DetachedCopy(tree));
+    const std::vector<const Node_Object *> trees(kept.begin(), kept.end());
+    int from = -1;
+    verdict = Judge(trees, kRoundsOfPasses, from);
+    return verdict != Verdict::Go;
+}
+
+bool CycleGuard::StopsProblem(Data &problem, const Node_Object *tree)
+{
+    // A check ends by writing the answer it checked once more; the graphing
+    // steps come back to a form they left, with their progress kept in the
+    // problem.
+    if (!tree || problem.checkMode || problem.checkDone || problem.graphMode ||
+        problem.checkCounter > 0)
+        return false;
+    std::vector<const Node_Object *> trees;
+    trees.reserve(problem.lines.size() + 1);
+    for (const auto &line : problem.lines)
+        trees.push_back(line->root);
+    trees.push_back(tree);
+    int from = -1;
+    if (Judge(trees, 1, from) == Verdict::Go)
+        return false;
+    StepChecks::ReportCycle(tree);
+    problem.pendingMessage = kMessage;
+    return true;
+}

@@ -1,0 +1,69 @@
+// Stops a step loop whose lines go round in a circle or grow without end.
+#pragma once
+
+#include <vector>
+
+class Data;
+class Node_Object;
+
+// Fed each tree a loop of passes makes, in order, and asked whether to stop.
+// A loop goes round in a circle when its trees come back round by round:
+// a tree equal to an earlier one (EqualTrees), with the trees between them
+// the same again as well (a pass that only waits for its children, making
+// the same tree once more, does not count). A loop grows without end when
+// its trees have each outgrown the tree kGrowthWindow passes before them,
+// kGrowthSteps times in a row (a rewrite that nests one level deeper every
+// few passes: factor out, add over the common denominator, factor out ...).
+// Either way a further pass can only repeat itself, so the loop stops and
+// the caller is told why.
+class CycleGuard
+{
+public:
+    enum class Verdict { Go, Repeat, Growth };
+
+    // Growth is measured against the tree this many passes back, so that a
+    // circle of a few passes that grows a little each time round counts
+    // although some of its passes shrink the tree.
+    static constexpr int kGrowthWindow = 12;
+    // Trees in a row that outgrew the tree a window back before a loop
+    // counts as runaway. Expanding the largest powers the rules expand,
+    // (a + b)^19, grows for far fewer passes than this.
+    static constexpr int kGrowthSteps = 40;
+    // Rounds a loop of passes must go before it counts as a circle. A pass
+    // may come back to an earlier tree once while it makes progress the tree
+    // does not show (the graphing steps keep theirs in the problem); it
+    // never comes back twice the same way.
+    static constexpr int kRoundsOfPasses = 2;
+    // The message a problem shows when the guard stops its command: "Unable
+    // to simplify properly. The solution process has been stopped."
+    static constexpr int kMessage = 41;
+
+    CycleGuard() = default;
+    ~CycleGuard();
+    CycleGuard(const CycleGuard &) = delete;
+    CycleGuard &operator=(const CycleGuard &) = delete;
+
+    // Feeds the tree a pass has just made (a copy is kept; null feeds
+    // nothing); true when the loop is to stop.
+    bool Stop(const Node_Object *tree);
+    // Why the last Stop answered as it did.
+    Verdict LastVerdict() const { return verdict; }
+
+    // The judgement on the last of trees against the trees before it, a
+    // circle counting after rounds rounds (1: the first repeated tree);
+    // from receives the index of the earlier equal tree (Repeat) or of the
+    // tree the growth started from (Growth).
+    static Verdict Judge(const std::vector<const Node_Object *> &trees, int rounds, int &from);
+
+    // The step loops of a problem ask this before they add a line with
+    // tree: when tree repeats any earlier line of the problem, or the lines
+    // have grown for too long, the problem's pending message becomes
+    // kMessage and the answer is true: the line is to be dropped and the
+    // command stopped. The lines of a check and of the graphing steps are
+    // left alone.
+    static bool StopsProblem(Data &problem, const Node_Object *tree);
+
+private:
+    std::vector<Node_Object *> kept; // copies of the trees fed, owned
+    Verdict verdict = Verdict::Go;
+};
