@@ -446,6 +446,9 @@ void RemoveFactorBrackets(StepContext &context, Node_Object *product, bool &chan
         ReplaceSubtree(bracket, content);
         content->sign = sign;
     }
+    // A product of brackets now stands bare among the factors: the product
+    // rules take it apart.
+    product->done = false;
     changed = true;
     step.Record(product, [](Explanation &explanation) {
         ExplanationMultiply::RemoveParentheses(explanation, 0);

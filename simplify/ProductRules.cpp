@@ -20,6 +20,7 @@
 #include "simplify/LikeFactorRules.h"
 #include "simplify/NodePosition.h"
 #include "simplify/MatrixRules.h"
+#include "simplify/ExpansionRules.h"
 #include "simplify/ExponentProductRules.h"
 #include "simplify/NegativeExponentRules.h"
 #include "simplify/NodeSimplifier.h"
@@ -62,6 +63,15 @@ bool HoldsComma(Node_Object *node)
 bool IsBracketedSum(const Node_Object *node)
 {
     return IsParenthesis(node) && IsPlus(node->firstChild);
+}
+
+// A factor that expansion multiplies out: a bracketed sum, or a power of one
+// that it expands. Factors written in front of one were put together there
+// by expansion; undoing that would only have them put together again.
+bool IsExpandedNext(const StepContext *context, const Node_Object *node)
+{
+    return IsBracketedSum(node) ||
+           (IsPower(node) && KindOfFactor(context, node) != ExpandableKind::Fixed);
 }
 
 bool AllFactorsParenthesized(const Node_Object *product)
@@ -329,7 +339,8 @@ Node_Object *MultiplyRules(NodeSimplifier &simplifier, Node_Object *node)
             default:
                 break;
             }
-        });
+        },
+        nullptr, kLastProductStage);
 }
 
 void RemoveUnitFactors(NodeSimplifier &simplifier, Node_Object *&product, bool &changed)
@@ -404,7 +415,8 @@ void RemoveProductParentheses(NodeSimplifier &simplifier, Node_Object *&product,
             if (AllFactorsParenthesized(inner))
                 unwrap = !AllNeighboursEqual(inner);
             else if (factor->next)
-                unwrap = !IsBracketedSum(factor->next) || AllLeavesConstant(inner);
+                unwrap = !IsExpandedNext(simplifier.context, factor->next) ||
+                         AllLeavesConstant(inner);
             else
                 unwrap = factor->previous && !IsBracketedSum(factor->previous);
             if (unwrap) {
@@ -425,8 +437,8 @@ void RemoveProductParentheses(NodeSimplifier &simplifier, Node_Object *&product,
         }
         // a·(b·c) → a·b·c, unless the inner product multiplies a bracketed sum next to it
         if (IsMultiply(factor)) {
-            const bool keep = IsBracketedSum(factor->next) && !AnyFactorIsSum(factor) &&
-                              !IsDive(product->parent);
+            const bool keep = IsExpandedNext(simplifier.context, factor->next) &&
+                              !AnyFactorIsSum(factor) && !IsDive(product->parent);
             if (!keep) {
                 following = UnwrapNode(factor);
                 product->restart = true;

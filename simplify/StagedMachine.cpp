@@ -7,11 +7,11 @@
 #include "simplify/TreeHelpers.h"
 
 Node_Object *RunStagedMachine(StepContext &context, Node_Object *node, int type, int lastStage,
-                              const StageRule &rule, const StageRule &preStage)
+                              const StageRule &rule, const StageRule &preStage, int limit)
 {
     context.changed = false;
     bool finished = false;
-    if (node->stage > lastStage + 1)
+    if (node->stage > (limit < 0 ? lastStage + 1 : limit))
         node->stage = 0;
     if (preStage && node->stage == 0)
         preStage(0, node);

@@ -19,6 +19,11 @@ using StageRule = std::function<void(int stage, Node_Object *&node)>;
 // and finishes the machine (as does a settled node). A finished machine
 // whose children are all done marks the node done; a restart mark sends the
 // counter back to 0. preStage, when given, runs first whenever the counter
-// is 0. Returns the node that stands in node's place.
+// is 0. A counter above limit on entry starts the machine over at 0; limit
+// is the finishing stage (lastStage + 1) unless the machine names its own:
+// a product's counter left on its finishing stage by a changing last stage
+// must run the stages again, or A·B·C would stop after A·B. Returns the node
+// that stands in node's place.
 Node_Object *RunStagedMachine(StepContext &context, Node_Object *node, int type, int lastStage,
-                              const StageRule &rule, const StageRule &preStage = nullptr);
+                              const StageRule &rule, const StageRule &preStage = nullptr,
+                              int limit = -1);

@@ -36,6 +36,8 @@ namespace {
 constexpr int kOrganizeLevel = 2;
 constexpr int kCombineLevel = 3;
 constexpr int kCombineLogLevel = 4;
+// Expansion writes out powers of sums below this exponent.
+constexpr double kLargestWrittenOutPower = 20.0;
 
 // The members of node's group, node first.
 std::vector<Node_Object *> GroupOf(Node_Object *node)
@@ -44,6 +46,30 @@ std::vector<Node_Object *> GroupOf(Node_Object *node)
     for (Node_Object *m = node; m; m = m->groupNext)
         members.push_back(m);
     return members;
+}
+
+// (A + B + C)·(A + B + C) → (A + B + C)^2 only to be written out again:
+// expansion writes such a power as its base repeated and multiplies that
+// out, so while it may expand powers the copies stay apart.
+bool ExpansionWritesOutAgain(const StepContext &context, const std::vector<Node_Object *> &members)
+{
+    if (context.purpose == 3 || context.purpose == 4)
+        return false;
+    double exponent = 0.0;
+    for (const Node_Object *m : members) {
+        const Node_Object *base = IsPower(m) ? m->firstChild : m;
+        if (!IsParenthesis(base) || !IsPlus(base->firstChild) || base->firstChild->childCount < 3)
+            return false;
+        if (!IsPower(m)) {
+            exponent += 1.0;
+            continue;
+        }
+        const Node_Object *e = m->lastChild;
+        if (!IsValue(e) || e->sign != '+' || !IsWholeNumber(ValueOf(e)))
+            return false;
+        exponent += ValueOf(e);
+    }
+    return exponent < kLargestWrittenOutPower;
 }
 
 // Each member of node's group, node first, goes behind at, which then
@@ -450,6 +476,7 @@ void CombineLikeFactors(TermRules &rules, Node_Object *&product, bool &changed)
         bool skip = IsValue(head);
         for (Node_Object *m : GroupOf(head))
             skip = skip || IsType(m, NodeType::Root);
+        skip = skip || ExpansionWritesOutAgain(*rules.context, GroupOf(head));
         if (!skip)
             heads.push_back(head);
     }
