@@ -33,6 +33,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <numeric>
@@ -1088,6 +1089,145 @@ bool DivideSymbolicPower(Node_Object *&part, Node_Object *f, const Node_Object *
     return true;
 }
 
+// The value of an exponent written with numbers only: a number, or a
+// fraction of two numbers (1/2); false for any other.
+bool NumberExponentValue(const Node_Object *exponent, double &value)
+{
+    const auto signedValue = [](const Node_Object *n) {
+        return n->sign == '-' ? -ValueOf(n) : ValueOf(n);
+    };
+    if (IsValue(exponent)) {
+        value = signedValue(exponent);
+        return true;
+    }
+    if (!IsDive(exponent) || exponent->childCount != 2 || !IsValue(exponent->firstChild) ||
+        !IsValue(exponent->lastChild) || ValueOf(exponent->lastChild) == 0.0)
+        return false;
+    value = signedValue(exponent->firstChild) / signedValue(exponent->lastChild);
+    if (exponent->sign == '-')
+        value = -value;
+    return true;
+}
+
+// The terms of the sum e less those of g (a term, or a sum of terms), or
+// null: each term of g takes away an equal term of e (n + 1 − n leaves 1),
+// or a number takes itself off a number term at least as large (x + 2 − 1
+// leaves x + 1).
+Node_Object *RestOfExponent(const Node_Object *e, const Node_Object *g, Tree_Object *line)
+{
+    std::vector<Node_Object *> terms;
+    for (const Node_Object *t = e->firstChild; t; t = t->next)
+        terms.push_back(DetachedCopy(t));
+    const auto release = [&terms]() {
+        for (Node_Object *t : terms)
+            Node_Object::DeleteSubtree(t);
+    };
+    std::vector<const Node_Object *> taken;
+    if (IsPlus(g)) {
+        for (const Node_Object *t = g->firstChild; t; t = t->next)
+            taken.push_back(t);
+    } else {
+        taken.push_back(g);
+    }
+    for (const Node_Object *t : taken) {
+        auto match = std::find_if(terms.begin(), terms.end(), [t](const Node_Object *u) {
+            return u->sign == t->sign && SameUnsigned(u, t);
+        });
+        if (match != terms.end()) {
+            Node_Object::DeleteSubtree(*match);
+            terms.erase(match);
+            continue;
+        }
+        auto number = std::find_if(terms.begin(), terms.end(), [t](const Node_Object *u) {
+            return IsValue(u) && IsValue(t) && SignedValue(u) >= SignedValue(t);
+        });
+        if (number == terms.end()) {
+            release();
+            return nullptr;
+        }
+        const double left = SignedValue(*number) - SignedValue(t);
+        Node_Object::DeleteSubtree(*number);
+        terms.erase(number);
+        if (left != 0.0)
+            terms.push_back(new Value_Object(left, line));
+    }
+    if (terms.empty())
+        return new Value_Object(0.0, line);
+    Node_Object *rest = NodeBuilder::Operator(NodeType::Plus, line);
+    for (Node_Object *t : terms)
+        AppendChild(rest, t);
+    return rest;
+}
+
+// a^E / a^F → a^(E − F) whatever the exponents are (a bare a counts as
+// a^1): x^2 / x^(1/2) → x^(2 − 1/2), x^(n + 1) / x^n → x^1, so that no
+// power of the common factor is left over as a fraction of its own (which
+// the common denominator would only factor again, a level deeper each
+// time). Exponents of numbers only must not leave a negative rest; an
+// exponent F that is a term of E simply leaves the other terms; later
+// passes work any other difference out.
+bool DividePowerOfBase(Node_Object *&part, Node_Object *f, const Node_Object *factor)
+{
+    if ((!IsPower(f) && !IsPower(factor)) || (IsPower(f) && f->childCount != 2) ||
+        (IsPower(factor) && factor->childCount != 2) ||
+        !SameUnsigned(ThroughBracket(PowerBase(f)), ThroughBracket(PowerBase(factor))))
+        return false;
+    Tree_Object *line = f->owner;
+    Node_Object *one = new Value_Object(1.0, line);
+    const Node_Object *e = IsPower(f) ? ThroughBracket(f->lastChild) : one;
+    const Node_Object *g = IsPower(factor) ? ThroughBracket(factor->lastChild) : one;
+    double ev = 0.0;
+    double gv = 0.0;
+    Node_Object *rest = nullptr;
+    if (NumberExponentValue(e, ev) && NumberExponentValue(g, gv)) {
+        if (ev == gv) {
+            Node_Object::DeleteSubtree(one);
+            RemoveFactor(part, f);
+            return true;
+        }
+        if (ev > gv) {
+            rest = NodeBuilder::Operator(NodeType::Plus, line);
+            AppendChild(rest, DetachedCopy(e));
+            Node_Object *subtracted = DetachedCopy(g);
+            subtracted->sign = subtracted->sign == '-' ? '+' : '-';
+            AppendChild(rest, subtracted);
+        }
+    } else if (IsPlus(e) && e->sign == '+' && (!IsPlus(g) || g->sign == '+')) {
+        rest = RestOfExponent(e, g, line);
+    }
+    Node_Object::DeleteSubtree(one);
+    if (!rest)
+        return false;
+    if (rest->childCount == 1) {
+        Node_Object *only = Unlinked(rest->firstChild);
+        Node_Object::DeleteSubtree(rest);
+        rest = only;
+    }
+    const char sign = f->sign;
+    Node_Object *result = nullptr;
+    if (IsValue(rest) && rest->sign == '+' && ValueOf(rest) == 1.0) {
+        Node_Object::DeleteSubtree(rest);
+        result = DetachedCopy(PowerBase(f));
+    } else {
+        Node_Object *base = DetachedCopy(PowerBase(f));
+        // A bare factor's sign is the result's, not its base's.
+        if (!IsPower(f))
+            base->sign = '+';
+        result = new Pow_Object(line);
+        AppendChild(result, base);
+        AppendChild(result, rest);
+    }
+    Node_Object::SetOwnerRecursive(line, result);
+    if (f == part) {
+        Node_Object::DeleteSubtree(part);
+        part = result;
+    } else {
+        Node_Object::ReplaceBy(f, result, true);
+    }
+    result->sign = sign;
+    return true;
+}
+
 } // namespace
 
 bool DivideOutFactor(Node_Object *&part, const Node_Object *factor)
@@ -1140,7 +1280,7 @@ bool DivideOutFactor(Node_Object *&part, const Node_Object *factor)
             }
             return true;
         }
-        if (DivideSymbolicPower(part, f, factor))
+        if (DivideSymbolicPower(part, f, factor) || DividePowerOfBase(part, f, factor))
             return true;
         // A bracketed factor is the same factor as its content, a sum the
         // same as its terms in another order.

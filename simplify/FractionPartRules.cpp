@@ -11,6 +11,7 @@
 #include "simplify/NodeSimplifier.h"
 #include "simplify/NumberLevels.h"
 #include "simplify/PowerRules.h"
+#include "simplify/StepContext.h"
 #include "simplify/TreeContent.h"
 #include "simplify/TreeHelpers.h"
 
@@ -75,6 +76,30 @@ bool HasOtherFractionTerm(const Node_Object *sum, const Node_Object *fraction)
 
 } // namespace
 
+bool IsInLowestTerms(FractionRules &rules, const Node_Object *fraction)
+{
+    // The numbers in their primes first, on a copy: 3^(x + 2)/9 shares 3^2,
+    // which 9 as it stands does not show.
+    Node_Object *copy = DetachedCopy(fraction);
+    StepContext *context = rules.context;
+    const bool saved = context ? context->SuspendExplain() : false;
+    // Work on the copy is no change of the tree.
+    const bool changedBefore = context && context->changed;
+    for (Node_Object *part : {copy->firstChild, copy->lastChild}) {
+        bool changed = false;
+        FactorNumbersOfPart(rules, part, changed);
+        if (changed && IsMultiply(part))
+            FlattenProduct(part, context);
+    }
+    if (context) {
+        context->ResumeExplain(saved);
+        context->changed = changedBefore;
+    }
+    const bool lowest = FractionIsReduced(copy, rules.factoringRules);
+    Node_Object::DeleteSubtree(copy);
+    return lowest;
+}
+
 bool HasNumericCoefficient(const Node_Object *node)
 {
     return IsValue(node) || (IsMultiply(node) && IsValue(node->firstChild));
@@ -107,7 +132,7 @@ bool MayFactorParts(FractionRules &rules, const Node_Object *fraction)
                         (HasNumericCoefficient(denominator) && HasNoSumFactor(denominator));
     if (!simple)
         return !SumHasImaginaryPart(numerator) && !SumHasImaginaryPart(denominator);
-    if (!FractionIsReduced(fraction, rules.factoringRules))
+    if (!IsInLowestTerms(rules, fraction))
         return true;
     if (IsBaseOfPowerOrRoot(fraction) || IsExponentialEquationSide(fraction))
         return true;

@@ -10,6 +10,9 @@ bool HasNumericCoefficient(const Node_Object *node);
 bool HasNoSumFactor(const Node_Object *node);
 // The fraction is a side of a relation facing a power or a fraction of powers.
 bool IsExponentialEquationSide(const Node_Object *fraction);
+// With the numbers of its parts in their primes (on a copy), the parts share
+// no factor but 1.
+bool IsInLowestTerms(FractionRules &rules, const Node_Object *fraction);
 // Whether the fraction's parts are to be factored where it stands: a
 // monomial part is factored only when something can be reduced, or where
 // a common denominator or an exponent comparison needs the factors.

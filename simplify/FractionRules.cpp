@@ -38,7 +38,7 @@ constexpr int kTrivialLevel = 1;
 constexpr int kSignsLevel = 2;
 constexpr int kComplexFractionLevel = 2;
 constexpr int kReciprocalLevel = 3;
-constexpr int kReduceLevel = 2;
+constexpr int kReduceLevel = 4;
 // A whole number a double holds has fewer prime factors than this.
 constexpr int kMostPrimeFactors = 64;
 
