@@ -37,9 +37,8 @@
 namespace
 {
 
-// The marks the factoring rules leave on a sum: done with it, and grouped.
+// The mark the factoring rules leave on a sum they are done with.
 constexpr int kFactoredMark = 32;
-constexpr int kGroupedMark = 14;
 
 bool HasSeveralChildren(const Node_Object *node)
 {
@@ -260,7 +259,9 @@ bool ManipulateFactor(StepContext &context, Node_Object *&target)
         Node_Object *work = bracket ? bracket->firstChild : target;
         bool changed = false;
         FactorPolynomial(rules, work, changed);
-        const bool more = (IsPlus(work) && work->mark != kFactoredMark && work->mark != kGroupedMark) ||
+        // A sum split into groups still owes its common factor: left to a
+        // pass, the groups would be multiplied out again.
+        const bool more = (IsPlus(work) && work->mark != kFactoredMark) ||
                           IsBracketedUnfactoredSum(work);
         problem->factoringPending = more;
         target = bracket ? bracket : work;
