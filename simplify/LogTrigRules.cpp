@@ -28,6 +28,7 @@
 #include "simplify/TreeContent.h"
 #include "simplify/TreeHelpers.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -84,22 +85,83 @@ bool HasLogSibling(const Node_Object *log)
     return false;
 }
 
-// log_b(n) → its value, n and b numbers (or b = e)
+// The signed value of a part of a fraction written with numbers only, as
+// the fraction rules write its primes: a number, a power of numbers, or a
+// product of those; false for anything else.
+bool NumberPartValue(const Node_Object *part, double &value)
+{
+    if (IsValue(part)) {
+        value = SignedValue(part);
+        return true;
+    }
+    if (IsPower(part) && part->childCount == 2 && IsValue(part->firstChild) &&
+        IsValue(part->lastChild)) {
+        value = std::pow(SignedValue(part->firstChild), SignedValue(part->lastChild));
+        if (part->sign == '-')
+            value = -value;
+        return true;
+    }
+    if (!IsMultiply(part) || !part->firstChild)
+        return false;
+    value = part->sign == '-' ? -1.0 : 1.0;
+    for (const Node_Object *factor = part->firstChild; factor; factor = factor->next) {
+        double factorValue = 0.0;
+        if (!NumberPartValue(factor, factorValue))
+            return false;
+        value *= factorValue;
+    }
+    return true;
+}
+
+// The signed value of a fraction written with numbers only (1/27, 1/3^3),
+// or of a bracket around one; false for anything else.
+bool QuotientValue(const Node_Object *argument, double &value)
+{
+    const Node_Object *inside = ThroughBracket(const_cast<Node_Object *>(argument));
+    double numerator = 0.0;
+    double denominator = 0.0;
+    if (!IsDive(inside) || inside->childCount != 2 ||
+        !NumberPartValue(inside->firstChild, numerator) ||
+        !NumberPartValue(inside->lastChild, denominator) || denominator == 0.0)
+        return false;
+    value = numerator / denominator;
+    if (inside->sign == '-')
+        value = -value;
+    if (inside != argument && argument->sign == '-')
+        value = -value;
+    return true;
+}
+
+// log_b(x) is a whole number k: b^k is x (log_3(27) = 3, log_3(1/27) = −3).
+bool IsPowerOfBase(double x, double b, double value)
+{
+    const double k = std::round(value);
+    if (std::fabs(value - k) > 1e-9)
+        return false;
+    return std::fabs(std::pow(b, k) - x) <= 1e-12 * std::max(1.0, std::fabs(x));
+}
+
+// log_b(n) → its value, n and b numbers (or b = e); log_b(b^k) → k also
+// for an argument written as a fraction, and also beside other logarithms
 void EvaluateLog(NodeSimplifier &simplifier, Node_Object *&log, bool &changed)
 {
     StepContext &context = *simplifier.context;
     Node_Object *argument = log->firstChild;
     Node_Object *inside = ThroughBracket(argument);
-    if (IsValue(inside) && ArgumentValue(argument) <= 0.0) {
+    double x = 0.0;
+    const bool number = IsValue(inside);
+    const bool quotient = !number && QuotientValue(argument, x);
+    if (number)
+        x = ArgumentValue(argument);
+    if ((number || quotient) && x <= 0.0) {
         if (context.problem->pendingMessage < 0)
             context.problem->pendingMessage = kLogOfNonPositive;
         return;
     }
     Node_Object *base = log->lastChild;
-    if (!IsValue(inside) || !(IsValue(base) || IsConstantE(base)))
+    if (!(number || quotient) || !(IsValue(base) || IsConstantE(base)))
         return;
     // The domain test on the number itself, as a bracket would hide it.
-    const double x = ArgumentValue(argument);
     if (IsValue(base) && SignedValue(base) <= 0.0) {
         context.problem->PostMessage(kNegativeLogBase);
         log->done = true;
@@ -110,16 +172,20 @@ void EvaluateLog(NodeSimplifier &simplifier, Node_Object *&log, bool &changed)
         log->done = true;
         return;
     }
-    if (HasLogSibling(log))
-        return;
     const double value = IsConstantE(base) ? std::log(x) : std::log(x) / std::log(SignedValue(base));
+    // A whole value is the answer itself; any other waits for the sum rules
+    // to join the logarithms beside it, unless the problem is expanding
+    // them, when they stay apart for good.
+    const bool whole = IsValue(base) && IsPowerOfBase(x, SignedValue(base), value);
+    if (!whole && (quotient || (HasLogSibling(log) && !context.problem->expansionStarted)))
+        return;
     Node_Object *before = DetachedCopy(log);
     RewriteStep step(context, log, "EvaluateLog", kLogLevel);
-    Node_Object *number = ReplaceWithSignedNumber(log, &context, RoundToEightDecimals(value));
-    number->stage = kEvaluatedNumberStage;
-    log = number;
+    Node_Object *result = ReplaceWithSignedNumber(log, &context, RoundToEightDecimals(value));
+    result->stage = kEvaluatedNumberStage;
+    log = result;
     changed = true;
-    step.Record(number, [before](Explanation &explanation) {
+    step.Record(result, [before](Explanation &explanation) {
         ExplanationLog::Evaluate(explanation, before);
     });
     Node_Object::DeleteSubtree(before);
@@ -164,7 +230,10 @@ void ExpandLog(NodeSimplifier &simplifier, Node_Object *&log, bool &changed)
         LogProductRule(simplifier, log, changed);
         break;
     case NodeType::Dive:
-        LogQuotientRule(simplifier, log, changed);
+        // log_3(1/27) is −3 at once: a power of the base needs no splitting.
+        EvaluateLog(simplifier, log, changed);
+        if (!changed)
+            LogQuotientRule(simplifier, log, changed);
         break;
     case NodeType::Root:
         LogOfRoot(simplifier, log, changed);

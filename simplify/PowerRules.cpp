@@ -231,6 +231,11 @@ void EvaluatePowerInContext(Node_Object *&node, NodeSimplifier &simplifier, Node
     const Node_Object *log = up && IsLog(up->parent) ? up->parent : up;
     if (IsLog(log) && EqualTrees(log->lastChild, base))
         return;
+    // So does the base of b^(log_b(x)), which the power rules take to x:
+    // written in its primes it would only be multiplied back.
+    const Node_Object *exponent = ThroughBracket(node->lastChild);
+    if (IsLog(exponent) && EqualTrees(exponent->lastChild, base))
+        return;
     Node_Object *number = base;
     FactorInteger(simplifier.factoringRules, number, changed);
 }
