@@ -34,6 +34,30 @@ void MarkMarkerLiteral(StepContext &context, const Node_Object *node)
         context.markerSeen = true;
 }
 
+// One walk of the simplifier over root. A walk that reports a change while
+// the tree stays as it was (a node waited for a child whose machine moved on
+// without a rewrite) is followed by the next at once: the pass must end with
+// a tree that shows its change, or the progress kept in the nodes would go
+// with the copy the pass worked on, and the next step would start over from
+// the same place for good.
+Node_Object *SimplifyUntilShown(StepContext &context, NodeSimplifier &simplifier, Node_Object *root)
+{
+    Node_Object *before = DetachedCopy(root);
+    // A rule that refuses (a message, a division by zero that ends the
+    // problem in check mode) reports a change without a rewrite: that is
+    // the pass's end.
+    const int pending = context.problem->pendingMessage;
+    StepContext::RepeatPasses(
+        [&]() {
+            root = simplifier.SimplifyNode(root, false);
+            return context.changed && root && EqualTrees(root, before) &&
+                   !context.problem->checkMode && context.problem->pendingMessage == pending;
+        },
+        root);
+    Node_Object::DeleteSubtree(before);
+    return root;
+}
+
 } // namespace
 
 Node_Object *StepContext::Run(Node_Object *root)
@@ -112,7 +136,7 @@ Node_Object *StepContext::Run(Node_Object *root)
                 SolveScope scope(this);
                 SolveStep(scope, root, changed);
             } else {
-                root = simplifier.SimplifyNode(root, false);
+                root = SimplifyUntilShown(*this, simplifier, root);
                 if (problem->expansionDone && !changed && problem->LastIndex() != 0)
                     ExpansionPass(simplifier, root, changed);
             }
