@@ -21,6 +21,7 @@
 #include "simplify/NodePosition.h"
 #include "simplify/MatrixRules.h"
 #include "simplify/ExpansionRules.h"
+#include "simplify/FactoringRules.h"
 #include "simplify/ExponentProductRules.h"
 #include "simplify/NegativeExponentRules.h"
 #include "simplify/NodeSimplifier.h"
@@ -254,6 +255,25 @@ void EvaluatePowersInTerm(NodeSimplifier &simplifier, Node_Object *&product, boo
     changed = changed || multiplied;
 }
 
+// Some prime of the whole number occurs index times: written in its primes,
+// the number lets that prime out of a radical of the index. A number whose
+// primes all stay inside is left whole: factored, it would only be
+// multiplied back (∛(6y) → ∛(2·3·y) → ∛(6y) ...).
+bool PrimeLeavesRadical(double value, const Node_Object *radical)
+{
+    if (!radical || !IsValue(radical->lastChild))
+        return true;
+    const double index = ValueOf(radical->lastChild);
+    const std::vector<double> primes = PrimeFactors(value);
+    size_t run = 1;
+    for (size_t i = 1; i < primes.size(); ++i) {
+        run = primes[i] == primes[i - 1] ? run + 1 : 1;
+        if (static_cast<double>(run) >= index)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 void FactorNumbersUnderRadical(NodeSimplifier &simplifier, Node_Object *&product, bool &changed)
@@ -261,9 +281,13 @@ void FactorNumbersUnderRadical(NodeSimplifier &simplifier, Node_Object *&product
     changed = false;
     if (!IsBaseOfRoot(product) || IsRelation(product->parent))
         return;
+    const Node_Object *radical = product->parent;
+    while (IsParenthesis(radical))
+        radical = radical->parent;
     for (Node_Object *factor = product->firstChild; factor;) {
         Node_Object *next = factor->next;
-        if (IsValue(factor) && ValueOf(factor) != 0.0) {
+        if (IsValue(factor) && ValueOf(factor) != 0.0 &&
+            PrimeLeavesRadical(ValueOf(factor), radical)) {
             bool factored = false;
             FactorInteger(simplifier.factoringRules, factor, factored);
             if (factored) {
