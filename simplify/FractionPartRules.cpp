@@ -174,10 +174,28 @@ void FactorNumbersOfPart(FractionRules &rules, Node_Object *&part, bool &changed
     changed = changed || factored;
 }
 
+namespace {
+
+// Numbers in their primes serve a reduction, a common denominator with the
+// fractions beside, or the comparison of a base or an exponent; anywhere
+// else they would only be multiplied back, (3·5)·(x + 1) → 15(x + 1) → ...
+bool PrimesServe(FractionRules &rules, const Node_Object *fraction)
+{
+    if (!IsInLowestTerms(rules, fraction))
+        return true;
+    if (IsBaseOfPowerOrRoot(fraction) || IsExponentialEquationSide(fraction))
+        return true;
+    const Node_Object *parent = OuterParent(fraction);
+    return IsPlus(parent) && HasOtherFractionTerm(parent, fraction);
+}
+
+} // namespace
+
 void FactorPartNumbers(FractionRules &rules, Node_Object *&fraction, bool &changed)
 {
     changed = false;
-    if (!IsDive(fraction) || fraction->childCount != 2 || !MayFactorParts(rules, fraction))
+    if (!IsDive(fraction) || fraction->childCount != 2 || !MayFactorParts(rules, fraction) ||
+        !PrimesServe(rules, fraction))
         return;
     // Equal numbers facing each other are divided out as they stand.
     for (const Node_Object *a : NumbersOf(fraction->firstChild))
