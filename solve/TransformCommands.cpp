@@ -120,7 +120,7 @@ bool Data::Manipulate(int code, bool withExplanations)
         return false;
     if (!withExplanations)
         context.explain = false;
-    return TransformLastLine(*this, [&](Node_Object *&target, Tree_Object *) {
+    const bool added = TransformLastLine(*this, [&](Node_Object *&target, Tree_Object *) {
         if (code == kMultiplyEquationBy || code == kDivideEquationBy) {
             const int factor = AskEquationFactor(target);
             if (factor == 0)
@@ -129,6 +129,11 @@ bool Data::Manipulate(int code, bool withExplanations)
         }
         return ApplyManipulation(code, context, target) ? 1 : 0;
     });
+    // Sums multiplied out are not for the simplifier to factor again: that
+    // would only undo the expansion, a line later.
+    if (added && code == kExpand)
+        manipulated = false;
+    return added;
 }
 
 bool Data::Convert(int code)
