@@ -1228,6 +1228,66 @@ bool DividePowerOfBase(Node_Object *&part, Node_Object *f, const Node_Object *fa
     return true;
 }
 
+// b^k / p → b^(k−1)·(b/p) for whole numbers where p divides b: the common
+// factor of numbers is found from their values, so 4^9 shares 2 with 6
+// although 2 is no power of 4. Left in the part, the 2 would come back on
+// every factoring round.
+bool DividePowerOfNumber(Node_Object *&part, Node_Object *f, const Node_Object *factor)
+{
+    if (!IsPower(f) || f->childCount != 2 || !IsValue(f->firstChild) || !IsValue(f->lastChild) ||
+        f->lastChild->sign != '+' || !IsValue(factor))
+        return false;
+    const double base = ValueOf(f->firstChild);
+    const double k = ValueOf(f->lastChild);
+    const double p = ValueOf(factor);
+    if (p <= 1.0 || !IsIntegral(base) || !IsIntegral(k) || k < 1.0 || !IsIntegral(p) ||
+        std::fmod(base, p) != 0.0)
+        return false;
+    Tree_Object *line = f->owner;
+    Node_Object *rest = NodeBuilder::Operator(NodeType::Multiply, line);
+    if (k > 2.0) {
+        auto *power = new Pow_Object(line);
+        AppendChild(power, new Value_Object(base, line));
+        AppendChild(power, new Value_Object(k - 1.0, line));
+        AppendChild(rest, power);
+    } else if (k == 2.0) {
+        AppendChild(rest, new Value_Object(base, line));
+    }
+    if (base / p != 1.0)
+        AppendChild(rest, new Value_Object(base / p, line));
+    Node_Object *result = rest;
+    if (rest->childCount == 1) {
+        result = Unlinked(rest->firstChild);
+        Node_Object::DeleteSubtree(rest);
+    } else if (rest->childCount == 0) {
+        Node_Object::DeleteSubtree(rest);
+        result = new Value_Object(1.0, line);
+    }
+    const char sign = f->sign;
+    if (f == part) {
+        Node_Object::DeleteSubtree(part);
+        part = result;
+    } else if (IsMultiply(result)) {
+        // The factors join the part's product.
+        Node_Object *at = f;
+        while (result->firstChild) {
+            Node_Object *child = Unlinked(result->firstChild);
+            Node_Object::InsertChildAfter(child, part, at);
+            at = child;
+        }
+        Node_Object::DeleteSubtree(result);
+        Node_Object::Unlink(f, true);
+        result = nullptr;
+    } else {
+        Node_Object::ReplaceBy(f, result, true);
+    }
+    if (result)
+        result->sign = sign;
+    else if (sign == '-')
+        FlipSign(part);
+    return true;
+}
+
 } // namespace
 
 bool DivideOutFactor(Node_Object *&part, const Node_Object *factor)
@@ -1280,7 +1340,8 @@ bool DivideOutFactor(Node_Object *&part, const Node_Object *factor)
             }
             return true;
         }
-        if (DivideSymbolicPower(part, f, factor) || DividePowerOfBase(part, f, factor))
+        if (DivideSymbolicPower(part, f, factor) || DividePowerOfBase(part, f, factor) ||
+            DividePowerOfNumber(part, f, factor))
             return true;
         // A bracketed factor is the same factor as its content, a sum the
         // same as its terms in another order.
