@@ -8,7 +8,8 @@
 #include "simplify/StepChecks.h"
 #include "simplify/TreeHelpers.h"
 
-namespace {
+namespace
+{
 
 int NodeCount(const Node_Object *node)
 {
@@ -113,5 +114,19 @@ bool CycleGuard::StopsProblem(Data &problem, const Node_Object *tree)
         return false;
     StepChecks::ReportCycle(tree);
     problem.pendingMessage = kMessage;
+    return true;
+}
+
+bool CycleGuard::DropsRepeatedLine(Data &problem)
+{
+    std::vector<const Node_Object *> trees;
+    trees.reserve(problem.lines.size());
+    for (const auto &line : problem.lines)
+        trees.push_back(line->root);
+    int from = -1;
+    if (Judge(trees, 1, from) != Verdict::Repeat)
+        return false;
+    problem.RemoveLinesFrom(problem.LastIndex());
+    problem.currentIndex = problem.LastVisibleIndex();
     return true;
 }

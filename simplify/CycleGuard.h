@@ -62,6 +62,12 @@ public:
     // command stopped. The lines of a check and of the graphing steps are
     // left alone.
     static bool StopsProblem(Data &problem, const Node_Object *tree);
+    // The automatic phases of Simplify (factoring, expanding) call this after
+    // a line they added: a line that repeats an earlier line of the problem
+    // leads nowhere (10 factored back into the 2·5 it was simplified from),
+    // so it is removed, the last visible line becomes current, and the
+    // answer is true: the phase added nothing.
+    static bool DropsRepeatedLine(Data &problem);
 
 private:
     std::vector<Node_Object *> kept; // copies of the trees fed, owned

@@ -89,7 +89,8 @@ int BoundHits()
 void ReportCycle(const Node_Object *tree)
 {
     ++cycles;
-    qWarning().noquote() << "step engine: a rewrite loop went round in a circle or grew without end at" << Sketch(tree);
+    qWarning().noquote() << "step engine: a rewrite loop went round or grew without end at"
+                         << Sketch(tree);
 }
 
 int Cycles()

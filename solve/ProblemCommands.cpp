@@ -324,6 +324,8 @@ bool Data::AutomaticPhase(int code, bool &added, bool &report)
                 Manipulate(code, true);
                 break;
             }
+            if (LastIndex() != before)
+                CycleGuard::DropsRepeatedLine(*this);
             Tree_Object *last = LastLine();
             if (!last)
                 return false;
