@@ -55,7 +55,8 @@ bool StepHarness::Step()
     // The guard of the Simplify command: a line that repeats an earlier one,
     // or lines that grow without end, stop the steps, and fail the test.
     if (CycleGuard::StopsProblem(problem, line->root)) {
-        QTest::qFail("the steps went round in a circle or grew without end", __FILE__, __LINE__);
+        QTest::qVerify(false, "CycleGuard::StopsProblem",
+                       "the steps went round in a circle or grew without end", __FILE__, __LINE__);
         return false;
     }
     problem.AppendLine(line.release(), true);
@@ -68,7 +69,9 @@ void StepHarness::FailOnGuard()
     if (StepChecks::Cycles() == cyclesAtStart || guardFailed)
         return;
     guardFailed = true;
-    QTest::qFail("a loop of passes went round in a circle or grew without end", __FILE__, __LINE__);
+    QTest::qVerify(false, "StepChecks::Cycles",
+                   "a loop of passes went round in a circle or grew without end", __FILE__,
+                   __LINE__);
 }
 
 bool StepHarness::Transform(const std::function<bool(StepContext &, Node_Object *&)> &rule)

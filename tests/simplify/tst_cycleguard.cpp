@@ -1,0 +1,265 @@
+// The guard of the step loops: trees that come round again or grow without end stop a loop of
+// passes and a problem's Simplify command.
+#include "app/MessageCatalogue.h"
+#include "expr/Data.h"
+#include "expr/Node_Object.h"
+#include "expr/Tree_Object.h"
+#include "expr/nodes/Value_Object.h"
+#include "simplify/CycleGuard.h"
+#include "simplify/StepChecks.h"
+#include "simplify/StepContext.h"
+#include "support/AnswerText.h"
+#include "support/CommandRun.h"
+#include "support/StepHarness.h"
+#include "support/TreeText.h"
+
+#include <QtTest>
+
+#include <memory>
+#include <vector>
+
+Q_DECLARE_METATYPE(CycleGuard::Verdict)
+
+namespace
+{
+
+constexpr int kUnableToSimplify = CycleGuard::kMessage;
+
+// The trees of the texts, on one scratch line.
+class Trees
+{
+public:
+    explicit Trees(const QStringList &texts)
+    {
+        for (const QString &text : texts) {
+            Node_Object *tree = ParseLine(text, &line);
+            if (!tree)
+                qFatal("unreadable tree text: %s", qPrintable(text));
+            owned.push_back(tree);
+        }
+    }
+    ~Trees()
+    {
+        for (Node_Object *tree : owned)
+            Node_Object::DeleteSubtree(tree);
+    }
+    Trees(const Trees &) = delete;
+    Trees &operator=(const Trees &) = delete;
+
+    std::vector<const Node_Object *> All() const { return {owned.begin(), owned.end()}; }
+
+private:
+    Tree_Object line{0, 0, nullptr, nullptr, nullptr};
+    std::vector<Node_Object *> owned;
+};
+
+// x, x + 1, x + 1 + 1 ...: each tree two nodes larger than the one before.
+QStringList Growing(int count)
+{
+    QStringList texts;
+    QString text = QStringLiteral("x");
+    for (int i = 0; i < count; ++i) {
+        texts << text;
+        text += QStringLiteral("+1");
+    }
+    return texts;
+}
+
+// Growing, but every third tree drops back a little, as a circle of
+// factoring out and adding over the common denominator does while it nests.
+QStringList GrowingWithDips(int count)
+{
+    QStringList texts;
+    QString text = QStringLiteral("x");
+    for (int i = 0; i < count; ++i) {
+        texts << (i % 3 == 2 ? text.left(text.size() - 2) : text);
+        text += QStringLiteral("+1");
+    }
+    return texts;
+}
+
+} // namespace
+
+class CycleGuardTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void judgesTheTrees_data();
+    void judgesTheTrees();
+    void repeatPassesStopsACyclingRulePair();
+    void repeatPassesStopsRunawayGrowth();
+    void repeatPassesReportsTheTreeItEndsWith();
+    void simplifyStopsBeforeALineRepeats_data();
+    void simplifyStopsBeforeALineRepeats();
+    void theHarnessFailsWhenTheGuardFires();
+};
+
+void CycleGuardTest::judgesTheTrees_data()
+{
+    QTest::addColumn<QStringList>("trees");
+    QTest::addColumn<int>("rounds");
+    QTest::addColumn<CycleGuard::Verdict>("verdict");
+    QTest::addColumn<int>("from");
+    using V = CycleGuard::Verdict;
+    QTest::newRow("a new tree") << QStringList{"x+1", "x+2"} << 1 << V::Go << -1;
+    QTest::newRow("the tree of a pass that only waited")
+        << QStringList{"x+1", "x+2", "x+2"} << 1 << V::Go << -1;
+    QTest::newRow("a line back at an earlier line")
+        << QStringList{"3x(x+1)^2+1", "(3x)(x+1)^2+1", "3x(x+1)^2+1"} << 1 << V::Repeat << 0;
+    QTest::newRow("back at the first of several lines")
+        << QStringList{"5", "2+3", "4+1", "5"} << 1 << V::Repeat << 0;
+    QTest::newRow("passes come back once: no circle yet")
+        << QStringList{"a", "b", "a"} << CycleGuard::kRoundsOfPasses << V::Go << -1;
+    QTest::newRow("passes come back once and go on")
+        << QStringList{"a", "b", "a", "c"} << CycleGuard::kRoundsOfPasses << V::Go << -1;
+    QTest::newRow("passes go round twice")
+        << QStringList{"a", "b", "a", "b"} << CycleGuard::kRoundsOfPasses << V::Repeat << 1;
+    QTest::newRow("a circle of three, twice") << QStringList{"a", "b", "c", "a", "b", "c"}
+                                              << CycleGuard::kRoundsOfPasses << V::Repeat << 2;
+    const int runaway = CycleGuard::kGrowthWindow + CycleGuard::kGrowthSteps;
+    QTest::newRow("growth for as long as it may") << Growing(runaway - 1) << 1 << V::Go << -1;
+    QTest::newRow("growth one tree longer") << Growing(runaway) << 1 << V::Growth << 0;
+    QTest::newRow("growth that dips every third tree")
+        << GrowingWithDips(runaway) << 1 << V::Growth << 0;
+    QStringList peak = Growing(CycleGuard::kGrowthSteps);
+    for (int i = peak.size() - 1; i >= 0; --i)
+        peak << QStringLiteral("y+") + peak.at(i);
+    QTest::newRow("growth that comes down again, as an expansion does") << peak << 1 << V::Go << -1;
+}
+
+void CycleGuardTest::judgesTheTrees()
+{
+    QFETCH(QStringList, trees);
+    QFETCH(int, rounds);
+    QFETCH(CycleGuard::Verdict, verdict);
+    QFETCH(int, from);
+    Trees owned(trees);
+    int found = -2;
+    QCOMPARE(CycleGuard::Judge(owned.All(), rounds, found), verdict);
+    QCOMPARE(found, from);
+}
+
+// Two rules that undo each other, as the arrangement for expansion and the
+// bracket removal of products once did: a + b → b + a and back. Each pass
+// replaces the tree by a new one and deletes the old, so the loop can only
+// read the tree through the caller's own pointer.
+void CycleGuardTest::repeatPassesStopsACyclingRulePair()
+{
+    Tree_Object line(0, 0, nullptr, nullptr, nullptr);
+    Node_Object *tree = ParseLine(QStringLiteral("x+1"), &line);
+    const int cycles = StepChecks::Cycles();
+    const int bounds = StepChecks::BoundHits();
+    int passes = 0;
+    const bool any = StepContext::RepeatPasses(
+        [&]() {
+            ++passes;
+            Node_Object *swapped =
+                ParseLine(passes % 2 ? QStringLiteral("1+x") : QStringLiteral("x+1"), &line);
+            Node_Object::DeleteSubtree(tree);
+            tree = swapped;
+            return true;
+        },
+        tree);
+    QVERIFY(any);
+    QCOMPARE(passes, 2 * CycleGuard::kRoundsOfPasses - 1);
+    QCOMPARE(StepChecks::Cycles(), cycles + 1);
+    QCOMPARE(StepChecks::BoundHits(), bounds);
+    Node_Object::DeleteSubtree(tree);
+}
+
+// A rule that nests its tree one level deeper at every pass is stopped
+// long before the pass limit.
+void CycleGuardTest::repeatPassesStopsRunawayGrowth()
+{
+    Tree_Object line(0, 0, nullptr, nullptr, nullptr);
+    Node_Object *tree = ParseLine(QStringLiteral("x"), &line);
+    QString text = QStringLiteral("x");
+    const int cycles = StepChecks::Cycles();
+    int passes = 0;
+    StepContext::RepeatPasses(
+        [&]() {
+            ++passes;
+            text = QStringLiteral("(%1)/x").arg(text);
+            Node_Object::DeleteSubtree(tree);
+            tree = ParseLine(text, &line);
+            return true;
+        },
+        tree);
+    // The tree before the first pass counts as the first of the trees.
+    QCOMPARE(passes, CycleGuard::kGrowthWindow + CycleGuard::kGrowthSteps - 1);
+    QCOMPARE(StepChecks::Cycles(), cycles + 1);
+    Node_Object::DeleteSubtree(tree);
+}
+
+// A loop whose trees all differ and keep their size runs to the pass limit;
+// the bound is reported with the tree the loop ends with. (The report once
+// read the tree named when the loop began, which the passes had deleted:
+// x/0 = 1 and x = -inf crashed there.)
+void CycleGuardTest::repeatPassesReportsTheTreeItEndsWith()
+{
+    Tree_Object line(0, 0, nullptr, nullptr, nullptr);
+    Node_Object *tree = new Value_Object(0.0, &line);
+    const int bounds = StepChecks::BoundHits();
+    int passes = 0;
+    const bool any = StepContext::RepeatPasses(
+        [&]() {
+            ++passes;
+            Node_Object::DeleteSubtree(tree);
+            tree = new Value_Object(static_cast<double>(passes), &line);
+            return true;
+        },
+        tree);
+    QVERIFY(any);
+    QCOMPARE(passes, StepContext::kMaxPasses);
+    QCOMPARE(StepChecks::BoundHits(), bounds + 1);
+    Node_Object::DeleteSubtree(tree);
+}
+
+void CycleGuardTest::simplifyStopsBeforeALineRepeats_data()
+{
+    QTest::addColumn<bool>("all");
+    QTest::newRow("Simplify") << false;
+    QTest::newRow("Simplify all") << true;
+}
+
+// A problem whose next line would be its first again: 5, then 2 + 3 as a
+// step might have written it. The command shows why it stopped and adds no
+// line; nothing repeats.
+void CycleGuardTest::simplifyStopsBeforeALineRepeats()
+{
+    QFETCH(bool, all);
+    CommandRun run(QStringLiteral("5"));
+    Data &problem = *run.page.data;
+    auto *line = problem.NewLine(0, 0);
+    Node_Object::DeleteSubtree(line->root);
+    line->root = ParseLine(QStringLiteral("2+3"), line);
+    problem.AppendLine(line, true);
+    const int cycles = StepChecks::Cycles();
+    if (all)
+        run.SimplifyAll();
+    else
+        run.Simplify();
+    QCOMPARE(run.Lines(), QStringList{"2 + 3"});
+    QCOMPARE(run.Messages(), QStringList{MessageText(kUnableToSimplify)});
+    QCOMPARE(StepChecks::Cycles(), cycles + 1);
+    QCOMPARE(run.page.busy, 0);
+    QVERIFY2(run.check.failures.isEmpty(), qPrintable(run.check.failures.join('\n')));
+}
+
+// The harness that steps a problem for the engine tests stops where the
+// command stops, and fails the test: a cycle never passes unnoticed.
+void CycleGuardTest::theHarnessFailsWhenTheGuardFires()
+{
+    StepHarness harness(QStringLiteral("5"));
+    harness.AppendLine(QStringLiteral("2+3"));
+    QEXPECT_FAIL("", "the next step would repeat the first line", Continue);
+    const bool stepped = harness.Step();
+    QVERIFY(!stepped);
+    QCOMPARE(harness.problem.LastIndex(), 1);
+    QCOMPARE(harness.problem.pendingMessage, kUnableToSimplify);
+    QVERIFY(harness.Faults().contains(QStringLiteral("circle")));
+}
+
+QTEST_MAIN(CycleGuardTest)
+#include "tst_cycleguard.moc"

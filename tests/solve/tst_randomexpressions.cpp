@@ -1,0 +1,66 @@
+// School expressions drawn at random end under Simplify all: within a bound of lines, no line
+// repeated, no loop stopped by the guard or its bound, every step an equality.
+#include "support/AnswerText.h"
+#include "support/CommandRun.h"
+#include "support/RandomExpressions.h"
+
+#include "expr/Data.h"
+#include "expr/Tree_Object.h"
+
+#include <QtTest>
+
+namespace
+{
+
+// Seeds 1 to this many are drawn on every run. A longer search runs under
+// the fuzz target fuzz_simplify (scripts/fuzz).
+constexpr unsigned kSeeds = 40;
+// A problem that needs more lines than this does not end as a school
+// exercise ends.
+constexpr int kMostLines = 120;
+
+} // namespace
+
+class RandomExpressionsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void simplifyAllEnds_data();
+    void simplifyAllEnds();
+};
+
+void RandomExpressionsTest::simplifyAllEnds_data()
+{
+    QTest::addColumn<QString>("problem");
+    for (unsigned seed = 1; seed <= kSeeds; ++seed)
+        QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed)))
+            << RandomExpressions::FromSeed(seed);
+    // Seeds that failed, with the fault each found. The ones marked drawn
+    // came from the generator while it still wrote longer expressions: their
+    // rows keep the expression itself (U+00DD is the parser's radical sign).
+    QTest::newRow("seed 216: a power of a composite number left over on every factoring round")
+        << RandomExpressions::FromSeed(216);
+    QTest::newRow("drawn: a cube root's number factored and multiplied back")
+        << "y*x+10*((y-7*y))\u00dd3";
+    QTest::newRow("drawn: a fraction's numbers factored and multiplied back")
+        << "x+(2*x*x)/(7*((5/3)*x)^2+10*2)-(x^3)/(3*x^3)";
+    QTest::newRow("drawn: an expansion factored back after the Expand phase") << "(y^2-x)^2*a^3";
+    QTest::newRow("drawn: a fraction in lowest terms factored and multiplied back")
+        << "(6*y^2*y)/(10*(y+9*x))+3.5*(x)\u00dd3*y";
+}
+
+void RandomExpressionsTest::simplifyAllEnds()
+{
+    QFETCH(QString, problem);
+    CommandRun run(problem);
+    run.SimplifyAll();
+    const QStringList lines = run.Lines();
+    const QString report = problem + QLatin1Char('\n') + lines.join(QLatin1Char('\n'));
+    QVERIFY2(run.Faults().isEmpty(), qPrintable(run.Faults() + QLatin1Char('\n') + report));
+    QVERIFY2(lines.size() <= kMostLines, qPrintable(report));
+    QVERIFY(run.check.stepsChecked > 0 || lines.isEmpty());
+}
+
+QTEST_MAIN(RandomExpressionsTest)
+#include "tst_randomexpressions.moc"

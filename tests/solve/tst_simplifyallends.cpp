@@ -1,0 +1,286 @@
+// Simplify all, Simplify and Factor end on everyday problems: no line repeats, nothing grows
+// without end, every step an equality, and the answer in its place.
+#include "app/MessageCatalogue.h"
+#include "app/MessageCodes.h"
+#include "explain/Explanation.h"
+#include "expr/Data.h"
+#include "expr/NodeTypes.h"
+#include "expr/Node_Object.h"
+#include "expr/Tree_Object.h"
+#include "simplify/CycleGuard.h"
+#include "support/AnswerText.h"
+#include "support/CommandRun.h"
+#include "support/EqualityCheck.h"
+#include "support/TreeText.h"
+
+#include <QtTest>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace
+{
+
+// How many fractions the tree nests inside one another.
+int FractionDepth(const Node_Object *node)
+{
+    int deepest = 0;
+    for (const Node_Object *child = node->firstChild; child; child = child->next)
+        deepest = std::max(deepest, FractionDepth(child));
+    return deepest + (node->type == NodeType::Dive ? 1 : 0);
+}
+
+int DeepestLine(const Data &problem)
+{
+    int deepest = 0;
+    for (const auto &line : problem.lines)
+        deepest = std::max(deepest, FractionDepth(line->root));
+    return deepest;
+}
+
+// The tree text of a matrix of numbers written "1 0; -2 3".
+QString Grid(const QString &rows)
+{
+    QStringList rowTexts;
+    for (const QString &row : rows.split(QLatin1Char(';'))) {
+        QStringList cells;
+        for (const QString &cell : row.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            cells << QStringLiteral("+Value %1").arg(cell);
+        rowTexts << QStringLiteral("+MatrixRow(%1)").arg(cells.join(QStringLiteral(", ")));
+    }
+    return QStringLiteral("+Matrix(%1)").arg(rowTexts.join(QStringLiteral(", ")));
+}
+
+// The values of a solution statement x ∈ {a, b, ...} or x = a, sorted.
+std::vector<double> Roots(const Node_Object *statement)
+{
+    std::vector<double> roots;
+    const Node_Object *values = statement->lastChild;
+    if (values && values->type == NodeType::Parenthesis)
+        values = values->firstChild;
+    const auto take = [&roots](const Node_Object *value) {
+        const double v = EqualityCheck::EvaluateAt(value, {});
+        if (!std::isnan(v))
+            roots.push_back(v);
+    };
+    if (values && values->type == NodeType::Multiply) {
+        for (const Node_Object *v = values->firstChild; v; v = v->next) {
+            if (v->type != NodeType::Literal)
+                take(v);
+        }
+    } else {
+        take(values);
+    }
+    std::sort(roots.begin(), roots.end());
+    return roots;
+}
+
+} // namespace
+
+class SimplifyAllEndsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void simplifyAllEndsWithTheAnswer_data();
+    void simplifyAllEndsWithTheAnswer();
+    void nestingStaysWithinTheProblem_data();
+    void nestingStaysWithinTheProblem();
+    void factorCommandEndsAtTheFactors_data();
+    void factorCommandEndsAtTheFactors();
+    void cubicEquationIsSolved();
+    void reductionShowsAtMedium();
+    void divisionByZeroEndsAtOnce_data();
+    void divisionByZeroEndsAtOnce();
+};
+
+void SimplifyAllEndsTest::simplifyAllEndsWithTheAnswer_data()
+{
+    QTest::addColumn<QString>("problem");
+    QTest::addColumn<QString>("answer"); // the last line as AnswerText writes it
+    // Factors written in front of an expanded power keep their bracket until
+    // they are multiplied in.
+    QTest::newRow("3x(x+1)^2+1") << "3x(x+1)^2+1"
+                                 << "3x^3 + 6x^2 + 3x + 1";
+    QTest::newRow("2y(a+b)^2+x") << "2y(a+b)^2+x"
+                                 << "2y·a^2 + 4y·a·b + 2y·b^2 + x";
+    QTest::newRow("-2x(x+1)^2+1") << "-2x(x+1)^2+1"
+                                  << "-2x^3 - 4x^2 - 2x + 1";
+    // Copies of a sum of three terms are multiplied out, not joined back.
+    QTest::newRow("x+(a+b+c)^2") << "x+(a+b+c)^2"
+                                 << "x + a^2 + 2a·b + 2a·c + b^2 + 2b·c + c^2";
+    QTest::newRow("x+3(a+b+c)^2") << "x+3(a+b+c)^2"
+                                  << "x + 3a^2 + 6a·b + 6a·c + 3b^2 + 6b·c + 3c^2";
+    QTest::newRow("x+(a+b)(a+b+c)^2")
+        << "x+(a+b)(a+b+c)^2"
+        << "x + a^3 + 3a^2·b + 2a^2·c + 3a·b^2 + 4a·b·c + a·c^2 + b^3 + 2b^2·c + b·c^2";
+    QTest::newRow("x+(a+b+c)^4")
+        << "x+(a+b+c)^4"
+        << "x + a^4 + 4a^3·b + 4a^3·c + 6a^2·b^2 + 12a^2·b·c + 6a^2·c^2 + 4a·b^3 + "
+           "12a·b^2·c + 12a·b·c^2 + 4a·c^3 + b^4 + 4b^3·c + 6b^2·c^2 + 4b·c^3 + c^4";
+    // Powers of one base divide whatever their exponents.
+    QTest::newRow("(x^(n+1)+x^n)/(x+1)") << "(x^(n+1)+x^n)/(x+1)"
+                                         << "x^n";
+    // A product of three matrices is multiplied through.
+    const QString m = Grid(QStringLiteral("1 2; 3 4"));
+    QTest::newRow("[1 2; 3 4]^3")
+        << QStringLiteral("+Power(%1, +Value 3)").arg(m)
+        << AnswerText::Write(TreeText::Line(Grid(QStringLiteral("37 54; 81 118")))->root);
+    QTest::newRow("A·B·C")
+        << QStringLiteral("+Multiply(%1, %2, %1)").arg(m, Grid(QStringLiteral("1 0; 1 1")))
+        << AnswerText::Write(TreeText::Line(Grid(QStringLiteral("9 14; 19 30")))->root);
+    // A logarithm of a power of its base is its exponent.
+    QTest::newRow("log_3(1/27)") << "+Log log(+Parenthesis(+Dive(+Value 1, +Value 27)), +Value 3)"
+                                 << "-3";
+    QTest::newRow("log_3(1) - log_3(27)") << "+Plus(+Log log(+Parenthesis(+Value 1), +Value 3), "
+                                             "-Log log(+Parenthesis(+Value 27), +Value 3))"
+                                          << "-3";
+}
+
+void SimplifyAllEndsTest::simplifyAllEndsWithTheAnswer()
+{
+    QFETCH(QString, problem);
+    QFETCH(QString, answer);
+    CommandRun run(problem);
+    run.SimplifyAll();
+    QVERIFY2(run.Faults().isEmpty(), qPrintable(run.Faults() + '\n' + run.Lines().join('\n')));
+    QCOMPARE(run.Lines().last(), answer);
+    QVERIFY(run.page.data->LastLine()->visible);
+    // Nothing to report after a run that made lines.
+    QCOMPARE(run.Messages(), QStringList());
+}
+
+void SimplifyAllEndsTest::nestingStaysWithinTheProblem_data()
+{
+    QTest::addColumn<QString>("problem");
+    QTest::addColumn<bool>("factorFirst");
+    QTest::newRow("(x^2+x^(1/2))/x") << "(x^2+x^(1/2))/x" << false;
+    QTest::newRow("x^2/x^(1/2)") << "x^2/x^(1/2)" << false;
+    QTest::newRow("x^(1/2)/x^(1/3)") << "x^(1/2)/x^(1/3)" << false;
+    QTest::newRow("Factor, then Simplify all on x^(n+2)+x^(n+1)") << "x^(n+2)+x^(n+1)" << true;
+}
+
+// A factoring out of powers followed by adding over the common denominator
+// once nested the problem a fraction deeper at every step.
+void SimplifyAllEndsTest::nestingStaysWithinTheProblem()
+{
+    QFETCH(QString, problem);
+    QFETCH(bool, factorFirst);
+    CommandRun run(problem);
+    const int depth = FractionDepth(run.page.data->FirstLine()->root);
+    if (factorFirst)
+        QVERIFY(run.Factor());
+    run.SimplifyAll();
+    QVERIFY2(run.Faults().isEmpty(), qPrintable(run.Faults() + '\n' + run.Lines().join('\n')));
+    // A quotient the factoring writes for a moment may add one level; the
+    // answer adds none.
+    QVERIFY2(DeepestLine(*run.page.data) <= depth + 1, qPrintable(run.Lines().join('\n')));
+    QVERIFY2(FractionDepth(run.page.data->LastLine()->root) <= depth,
+             qPrintable(run.Lines().join('\n')));
+    QVERIFY(!run.Messages().contains(MessageText(CycleGuard::kMessage)));
+}
+
+void SimplifyAllEndsTest::factorCommandEndsAtTheFactors_data()
+{
+    QTest::addColumn<QString>("problem");
+    QTest::addColumn<QString>("factors");
+    QTest::newRow("x^2+5x+6") << "x^2+5x+6"
+                              << "(x + 2)·(x + 3)";
+    QTest::newRow("x^2-5x+6") << "x^2-5x+6"
+                              << "(x - 3)·(x - 2)";
+    QTest::newRow("2x^2+7x+3") << "2x^2+7x+3"
+                               << "(2x + 1)·(x + 3)";
+}
+
+// The Factor command goes to the factors and stops there; Simplify all,
+// whose automatic factoring is the same command, ends there too instead of
+// multiplying the factors out again.
+void SimplifyAllEndsTest::factorCommandEndsAtTheFactors()
+{
+    QFETCH(QString, problem);
+    QFETCH(QString, factors);
+    {
+        CommandRun run(problem);
+        int steps = 0;
+        while (run.Factor() && steps < 10)
+            ++steps;
+        QVERIFY(steps >= 1 && steps < 10);
+        QCOMPARE(run.Lines().last(), factors);
+        QCOMPARE(run.Messages(), QStringList{MessageText(kTransformationNoEffect)});
+        QVERIFY2(run.Faults().isEmpty(), qPrintable(run.Faults()));
+    }
+    {
+        CommandRun run(problem);
+        run.SimplifyAll();
+        QVERIFY2(run.Faults().isEmpty(), qPrintable(run.Faults() + '\n' + run.Lines().join('\n')));
+        QCOMPARE(run.Lines().last(), factors);
+        QCOMPARE(run.Messages(), QStringList());
+    }
+}
+
+// 2x(x - 1)^2 = x: x = 0 and the two roots of 2x^2 - 4x + 1 = 0, which the
+// quadratic formula writes as x1 and x2.
+void SimplifyAllEndsTest::cubicEquationIsSolved()
+{
+    CommandRun run(QStringLiteral("2x(x-1)^2=x"));
+    run.SimplifyAll();
+    QVERIFY2(run.Faults().isEmpty(), qPrintable(run.Faults() + '\n' + run.Lines().join('\n')));
+    const Data &problem = *run.page.data;
+    QVERIFY(problem.checkMode);
+    const std::vector<double> roots = Roots(problem.LastLine()->root);
+    const std::vector<double> expected{0.0, 1.0 - std::sqrt(0.5), 1.0 + std::sqrt(0.5)};
+    QCOMPARE(roots.size(), expected.size());
+    for (size_t i = 0; i < roots.size(); ++i)
+        QVERIFY2(EqualityCheck::SameValue(roots[i], expected[i]), qPrintable(run.Lines().last()));
+    // Each root, put into the problem, makes it hold.
+    for (const double root : roots)
+        QCOMPARE(EqualityCheck::HoldsAt(problem.FirstLine()->root, {{QStringLiteral("x"), root}}),
+                 1);
+}
+
+// Reducing to lowest terms is a step that Medium shows.
+void SimplifyAllEndsTest::reductionShowsAtMedium()
+{
+    CommandRun run(QStringLiteral("(x^2-1)/(x-1)"), 2);
+    run.SimplifyAll();
+    QVERIFY2(run.Faults().isEmpty(), qPrintable(run.Faults()));
+    QStringList shownRules;
+    for (const auto &line : run.page.data->lines) {
+        if (!line->visible)
+            continue;
+        for (const auto &step : line->explanations) {
+            const auto *explanation = dynamic_cast<const Explanation *>(step.get());
+            if (explanation && explanation->rule)
+                shownRules << QLatin1String(explanation->rule);
+        }
+    }
+    QVERIFY2(shownRules.contains(QStringLiteral("ReduceFraction")),
+             qPrintable(shownRules.join(',')));
+    QCOMPARE(run.Lines().last(), QStringLiteral("x + 1"));
+}
+
+void SimplifyAllEndsTest::divisionByZeroEndsAtOnce_data()
+{
+    QTest::addColumn<QString>("problem");
+    QTest::addColumn<int>("message");
+    QTest::newRow("x/0") << "x/0" << int(kDivisionByZero);
+    QTest::newRow("x/0 = 1") << "x/0=1" << int(kDivisionByZero);
+    QTest::newRow("x = -inf") << QString::fromUtf8("+Equal(+Literal x, -Value \u221e)")
+                              << int(kNoFurtherSolution);
+}
+
+// These once ran a loop to its bound, whose report read a tree the passes
+// had deleted.
+void SimplifyAllEndsTest::divisionByZeroEndsAtOnce()
+{
+    QFETCH(QString, problem);
+    QFETCH(int, message);
+    CommandRun run(problem);
+    run.SimplifyAll();
+    QVERIFY2(run.Faults().isEmpty(), qPrintable(run.Faults()));
+    QCOMPARE(run.Messages(), QStringList{MessageText(message)});
+}
+
+QTEST_MAIN(SimplifyAllEndsTest)
+#include "tst_simplifyallends.moc"
