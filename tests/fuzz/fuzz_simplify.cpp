@@ -1,0 +1,101 @@
+// libFuzzer target: the bytes draw a school expression (the property test's generator), and
+// Simplify all must end on it: within a bound of lines, no line repeating an earlier one, no loop
+// stopped by the guard or its bound, every step an equality.
+#include "TreeLinks.h"
+#include "app/PackageValues.h"
+#include "expr/Data.h"
+#include "expr/NodeTypes.h"
+#include "expr/Node_Object.h"
+#include "expr/Tree_Object.h"
+#include "expr/edit/EqualTrees.h"
+#include "expr/edit/TextParser.h"
+#include "simplify/StepChecks.h"
+#include "support/EqualityCheck.h"
+#include "support/RandomExpressions.h"
+
+#include <QApplication>
+#include <QString>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+namespace
+{
+
+// One application for the whole run (the nodes measure their texts); it is
+// never destroyed, so it outlives the Qt globals it needs.
+QApplication *application = nullptr;
+
+// As the property test: a school exercise ends well within this.
+constexpr int kMostLines = 120;
+
+[[noreturn]] void Fail(const char *what, const QString &problem)
+{
+    std::fprintf(stderr, "fuzz_simplify: %s on %s\n", what, qPrintable(problem));
+    std::abort();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    application = new QApplication(*argc, *argv);
+    // The program's full level: every kind of object, quadratic factoring.
+    for (int code = 1; code < NodeType::Count; ++code)
+        PackageValues()[QStringLiteral("type/") + NodeTypeName(code)] = true;
+    PackageValues()[QStringLiteral("solve/quadratic")] = true;
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    // Each draw takes the next byte; past the end every draw is 0, which
+    // ends every choice at its simplest.
+    size_t next = 0;
+    const QString problem = RandomExpressions::Expression([&](unsigned bound) {
+        return next < size ? static_cast<unsigned>(data[next++]) % bound : 0u;
+    });
+
+    Data work(nullptr);
+    auto *line = new Tree_Object(0, 0, nullptr, nullptr, nullptr);
+    {
+        TextParser parser(problem, line);
+        if (!parser.Normalize()) {
+            delete line;
+            return 0;
+        }
+        parser.Parse();
+        line->root = parser.Result();
+    }
+    if (!line->root) {
+        delete line;
+        return 0;
+    }
+    Node_Object::SetOwnerRecursive(line, line->root);
+    work.AppendLine(line, true);
+
+    EqualityCheck check;
+    const int cycles = StepChecks::Cycles();
+    const int bounds = StepChecks::BoundHits();
+    work.SimplifyAll();
+
+    if (!check.failures.isEmpty())
+        Fail("a step that is no equality", problem + QLatin1Char('\n') + check.failures.join('\n'));
+    if (StepChecks::Cycles() != cycles)
+        Fail("a loop stopped by the guard", problem);
+    if (StepChecks::BoundHits() != bounds)
+        Fail("a loop that reached its bound", problem);
+    if (work.LastIndex() > kMostLines)
+        Fail("a run of too many lines", problem);
+    for (size_t i = 1; i < work.lines.size(); ++i) {
+        FuzzChecks::CheckLinks(work.lines[i]->root);
+        for (size_t j = 0; j < i; ++j) {
+            if (EqualTrees(work.lines[i]->root, work.lines[j]->root))
+                Fail("a line that repeats an earlier one", problem);
+        }
+    }
+    return 0;
+}
