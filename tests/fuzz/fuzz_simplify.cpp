@@ -68,6 +68,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             return 0;
         }
         parser.Parse();
+        // The new line's empty holder gives way to the tree.
+        Node_Object::DeleteSubtree(line->root);
         line->root = parser.Result();
     }
     if (!line->root) {
