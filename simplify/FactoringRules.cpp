@@ -1122,14 +1122,7 @@ Node_Object *RestOfExponent(const Node_Object *e, const Node_Object *g, Tree_Obj
         for (Node_Object *t : terms)
             Node_Object::DeleteSubtree(t);
     };
-    std::vector<const Node_Object *> taken;
-    if (IsPlus(g)) {
-        for (const Node_Object *t = g->firstChild; t; t = t->next)
-            taken.push_back(t);
-    } else {
-        taken.push_back(g);
-    }
-    for (const Node_Object *t : taken) {
+    for (const Node_Object *t : ExponentTerms(g)) {
         auto match = std::find_if(terms.begin(), terms.end(), [t](const Node_Object *u) {
             return u->sign == t->sign && SameUnsigned(u, t);
         });
@@ -1157,6 +1150,18 @@ Node_Object *RestOfExponent(const Node_Object *e, const Node_Object *g, Tree_Obj
     for (Node_Object *t : terms)
         AppendChild(rest, t);
     return rest;
+}
+
+// result takes the place of the factor f of part (of part itself when f is
+// part); f is deleted.
+void PutInPlaceOfFactor(Node_Object *&part, Node_Object *f, Node_Object *result)
+{
+    if (f == part) {
+        Node_Object::DeleteSubtree(part);
+        part = result;
+    } else {
+        Node_Object::ReplaceBy(f, result, true);
+    }
 }
 
 // a^E / a^F → a^(E − F) whatever the exponents are (a bare a counts as
@@ -1218,12 +1223,7 @@ bool DividePowerOfBase(Node_Object *&part, Node_Object *f, const Node_Object *fa
         AppendChild(result, rest);
     }
     Node_Object::SetOwnerRecursive(line, result);
-    if (f == part) {
-        Node_Object::DeleteSubtree(part);
-        part = result;
-    } else {
-        Node_Object::ReplaceBy(f, result, true);
-    }
+    PutInPlaceOfFactor(part, f, result);
     result->sign = sign;
     return true;
 }
@@ -1264,10 +1264,7 @@ bool DividePowerOfNumber(Node_Object *&part, Node_Object *f, const Node_Object *
         result = new Value_Object(1.0, line);
     }
     const char sign = f->sign;
-    if (f == part) {
-        Node_Object::DeleteSubtree(part);
-        part = result;
-    } else if (IsMultiply(result)) {
+    if (f != part && IsMultiply(result)) {
         // The factors join the part's product.
         Node_Object *at = f;
         while (result->firstChild) {
@@ -1279,7 +1276,7 @@ bool DividePowerOfNumber(Node_Object *&part, Node_Object *f, const Node_Object *
         Node_Object::Unlink(f, true);
         result = nullptr;
     } else {
-        Node_Object::ReplaceBy(f, result, true);
+        PutInPlaceOfFactor(part, f, result);
     }
     if (result)
         result->sign = sign;

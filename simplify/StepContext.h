@@ -47,9 +47,9 @@ public:
     // change, at most kMaxPasses times; returns whether any call reported a
     // change. tree is the caller's own pointer to the tree the passes
     // rewrite, read again after every pass (the passes replace the tree it
-    // pointed to): a tree equal to an earlier one, or one that has grown
-    // for too long (CycleGuard), ends the loop as a cycle, and hitting the
-    // bound ends it too; both are reported with the tree as it then is.
+    // pointed to): trees that come round again the same way, or that keep
+    // growing (CycleGuard), end the loop as a cycle, and hitting the bound
+    // ends it too; both are reported with the tree as it then is.
     static bool RepeatPasses(const std::function<bool()> &pass, Node_Object *&tree);
     // The same loop for callers whose tree the passes do not rewrite (a
     // line that stays, or none): nothing to watch, nothing reported but

@@ -4,10 +4,7 @@
 // three matrices.
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
-#include "simplify/FactoringRules.h"
-#include "simplify/TreeHelpers.h"
 #include "support/AnswerText.h"
-#include "support/EqualityCheck.h"
 #include "support/StepHarness.h"
 #include "support/TreeText.h"
 
@@ -16,28 +13,9 @@
 namespace
 {
 
-// The tree text of a matrix of numbers written "1 0; -2 3".
-QString Grid(const QString &rows)
-{
-    QStringList rowTexts;
-    for (const QString &row : rows.split(QLatin1Char(';'))) {
-        QStringList cells;
-        for (const QString &cell : row.split(QLatin1Char(' '), Qt::SkipEmptyParts))
-            cells << QStringLiteral("+Value %1").arg(cell);
-        rowTexts << QStringLiteral("+MatrixRow(%1)").arg(cells.join(QStringLiteral(", ")));
-    }
-    return QStringLiteral("+Matrix(%1)").arg(rowTexts.join(QStringLiteral(", ")));
-}
-
 QString LogOf(const QString &argument, const QString &base)
 {
     return QStringLiteral("+Log log(+Parenthesis(%1), %2)").arg(argument, base);
-}
-
-bool IsTreeText(const QString &text)
-{
-    return text.size() > 1 && (text.at(0) == QLatin1Char('+') || text.at(0) == QLatin1Char('-')) &&
-           text.at(1).isUpper();
 }
 
 } // namespace
@@ -49,8 +27,6 @@ class EndingRulesTest : public QObject
 private slots:
     void stepsEnd_data();
     void stepsEnd();
-    void divideOutFactor_data();
-    void divideOutFactor();
     void reductionIsALevelFourStep();
 };
 
@@ -125,11 +101,12 @@ void EndingRulesTest::stepsEnd_data()
         << QStringList{"PowerOfLogBase"} << QStringList{"FactorInteger"} << ""
         << "x";
     // A product's stages start over after its last stage changed it.
-    const QString a = Grid(QStringLiteral("1 2; 3 4"));
+    const QString a = TreeText::Matrix(QStringLiteral("1 2; 3 4"));
     QTest::newRow("A·B·C")
-        << QStringLiteral("+Multiply(%1, %2, %1)").arg(a, Grid(QStringLiteral("1 0; 1 1")))
+        << QStringLiteral("+Multiply(%1, %2, %1)")
+               .arg(a, TreeText::Matrix(QStringLiteral("1 0; 1 1")))
         << QStringList{"MultiplyMatrices"} << none << ""
-        << AnswerText::Write(TreeText::Line(Grid(QStringLiteral("9 14; 19 30")))->root);
+        << AnswerText::Write(TreeText::Line(TreeText::Matrix(QStringLiteral("9 14; 19 30")))->root);
 }
 
 // Steps until none is left (the harness fails the test when a step would
@@ -142,7 +119,7 @@ void EndingRulesTest::stepsEnd()
     QFETCH(QString, never);
     QFETCH(QString, last);
     StepHarness harness(problem, false, 2,
-                        IsTreeText(problem) ? StepHarness::Tree : StepHarness::Typed);
+                        TreeText::IsTreeText(problem) ? StepHarness::Tree : StepHarness::Typed);
     harness.Run();
     QStringList lines;
     for (int i = 1; i <= harness.problem.LastIndex(); ++i)
@@ -160,52 +137,6 @@ void EndingRulesTest::stepsEnd()
             QVERIFY2(!line.contains(never), qPrintable(report));
     }
     QCOMPARE(AnswerText::Write(harness.problem.LastLine()->root), last);
-}
-
-void EndingRulesTest::divideOutFactor_data()
-{
-    QTest::addColumn<QString>("part");
-    QTest::addColumn<QString>("factor");
-    QTest::addColumn<QString>("quotient");
-    QTest::newRow("x^(n+1) by x^n") << "x^(n+1)"
-                                    << "x^n" << ParsedText("x");
-    QTest::newRow("x^(n+2) by x^(n+1)") << "x^(n+2)"
-                                        << "x^(n+1)" << ParsedText("x");
-    QTest::newRow("3^(x+2) by 3") << "3^(x+2)"
-                                  << "3" << ParsedText("3^(x+1)");
-    QTest::newRow("x^2 by x^(1/2)") << "x^2"
-                                    << "x^(1/2)" << ParsedText("x^(2-1/2)");
-    QTest::newRow("x^(1/2) by x^(1/3)") << "x^(1/2)"
-                                        << "x^(1/3)" << ParsedText("x^(1/2-1/3)");
-    QTest::newRow("x by x^(1/2)") << "x"
-                                  << "x^(1/2)" << ParsedText("x^(1-1/2)");
-    QTest::newRow("x^(1/2) by itself") << "x^(1/2)"
-                                       << "x^(1/2)" << ParsedText("1");
-    QTest::newRow("4^9 by 2") << "4^9"
-                              << "2" << ParsedText("4^8*2");
-    QTest::newRow("7·4^3·x by 2") << "7*4^3*x"
-                                  << "2" << ParsedText("7*4^2*2*x");
-}
-
-// The quotient is written as the next passes finish it, and it is the part
-// over the factor wherever both have values.
-void EndingRulesTest::divideOutFactor()
-{
-    QFETCH(QString, part);
-    QFETCH(QString, factor);
-    QFETCH(QString, quotient);
-    StepHarness harness(part);
-    harness.AppendLine(factor);
-    Node_Object *node = DetachedCopy(harness.problem.FirstLine()->root);
-    QVERIFY(DivideOutFactor(node, harness.problem.LastLine()->root));
-    QCOMPARE(TreeText::Write(node), quotient);
-    for (const double x : {0.7, 2.3}) {
-        const EqualityCheck::Point point{{QStringLiteral("x"), x}, {QStringLiteral("n"), 1.6}};
-        const double whole = EqualityCheck::EvaluateAt(harness.problem.FirstLine()->root, point);
-        const double by = EqualityCheck::EvaluateAt(harness.problem.LastLine()->root, point);
-        QVERIFY(EqualityCheck::SameValue(EqualityCheck::EvaluateAt(node, point) * by, whole));
-    }
-    Node_Object::DeleteSubtree(node);
 }
 
 // Reducing to lowest terms shows from Medium on.

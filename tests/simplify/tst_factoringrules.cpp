@@ -7,6 +7,7 @@
 #include "simplify/StepContext.h"
 #include "simplify/TermOrders.h"
 #include "simplify/TreeHelpers.h"
+#include "support/EqualityCheck.h"
 #include "support/StepHarness.h"
 #include "support/TreeText.h"
 
@@ -261,10 +262,23 @@ void FactoringRulesTest::divideOutFactor_data()
     QTest::newRow("three times over once") << "a^(3n)" << "a^n" << ParsedText("a^(2n)");
     QTest::newRow("an opposite sum leaves its minus")
         << "1 - x" << "x - 1" << QStringLiteral("-Value 1");
+    // Powers of one base divide whatever their exponents; the next passes
+    // work out an exponent left as a difference.
+    QTest::newRow("x^(n+1) by x^n") << "x^(n+1)" << "x^n" << ParsedText("x");
+    QTest::newRow("x^(n+2) by x^(n+1)") << "x^(n+2)" << "x^(n+1)" << ParsedText("x");
+    QTest::newRow("3^(x+2) by 3") << "3^(x+2)" << "3" << ParsedText("3^(x+1)");
+    QTest::newRow("x^2 by x^(1/2)") << "x^2" << "x^(1/2)" << ParsedText("x^(2-1/2)");
+    QTest::newRow("x^(1/2) by x^(1/3)") << "x^(1/2)" << "x^(1/3)" << ParsedText("x^(1/2-1/3)");
+    QTest::newRow("x by x^(1/2)") << "x" << "x^(1/2)" << ParsedText("x^(1-1/2)");
+    QTest::newRow("x^(1/2) by itself") << "x^(1/2)" << "x^(1/2)" << ParsedText("1");
+    // A power of a composite number gives up a prime of its base.
+    QTest::newRow("4^9 by 2") << "4^9" << "2" << ParsedText("4^8*2");
+    QTest::newRow("7·4^3·x by 2") << "7*4^3*x" << "2" << ParsedText("7*4^2*2*x");
 }
 
 // The part loses one factor: powers of one base with a symbolic exponent
-// lose a multiple of it, and a sum goes out of its opposite.
+// lose a multiple of it, and a sum goes out of its opposite. The quotient
+// times the factor is the part wherever they have values.
 void FactoringRulesTest::divideOutFactor()
 {
     QFETCH(QString, part);
@@ -275,6 +289,13 @@ void FactoringRulesTest::divideOutFactor()
     Node_Object *node = DetachedCopy(harness.problem.FirstLine()->root);
     QVERIFY(DivideOutFactor(node, harness.problem.LastLine()->root));
     QCOMPARE(TreeText::Write(node), quotient);
+    for (const double x : {0.7, 2.3}) {
+        const EqualityCheck::Point point{
+            {QStringLiteral("x"), x}, {QStringLiteral("n"), 1.6}, {QStringLiteral("a"), 1.3}};
+        const double whole = EqualityCheck::EvaluateAt(harness.problem.FirstLine()->root, point);
+        const double by = EqualityCheck::EvaluateAt(harness.problem.LastLine()->root, point);
+        QVERIFY(EqualityCheck::SameValue(EqualityCheck::EvaluateAt(node, point) * by, whole));
+    }
     Node_Object::DeleteSubtree(node);
 }
 

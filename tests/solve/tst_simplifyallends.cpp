@@ -39,19 +39,6 @@ int DeepestLine(const Data &problem)
     return deepest;
 }
 
-// The tree text of a matrix of numbers written "1 0; -2 3".
-QString Grid(const QString &rows)
-{
-    QStringList rowTexts;
-    for (const QString &row : rows.split(QLatin1Char(';'))) {
-        QStringList cells;
-        for (const QString &cell : row.split(QLatin1Char(' '), Qt::SkipEmptyParts))
-            cells << QStringLiteral("+Value %1").arg(cell);
-        rowTexts << QStringLiteral("+MatrixRow(%1)").arg(cells.join(QStringLiteral(", ")));
-    }
-    return QStringLiteral("+Matrix(%1)").arg(rowTexts.join(QStringLiteral(", ")));
-}
-
 // The values of a solution statement x ∈ {a, b, ...} or x = a, sorted.
 std::vector<double> Roots(const Node_Object *statement)
 {
@@ -123,13 +110,15 @@ void SimplifyAllEndsTest::simplifyAllEndsWithTheAnswer_data()
     QTest::newRow("(x^(n+1)+x^n)/(x+1)") << "(x^(n+1)+x^n)/(x+1)"
                                          << "x^n";
     // A product of three matrices is multiplied through.
-    const QString m = Grid(QStringLiteral("1 2; 3 4"));
+    const QString m = TreeText::Matrix(QStringLiteral("1 2; 3 4"));
     QTest::newRow("[1 2; 3 4]^3")
         << QStringLiteral("+Power(%1, +Value 3)").arg(m)
-        << AnswerText::Write(TreeText::Line(Grid(QStringLiteral("37 54; 81 118")))->root);
+        << AnswerText::Write(
+               TreeText::Line(TreeText::Matrix(QStringLiteral("37 54; 81 118")))->root);
     QTest::newRow("A·B·C")
-        << QStringLiteral("+Multiply(%1, %2, %1)").arg(m, Grid(QStringLiteral("1 0; 1 1")))
-        << AnswerText::Write(TreeText::Line(Grid(QStringLiteral("9 14; 19 30")))->root);
+        << QStringLiteral("+Multiply(%1, %2, %1)")
+               .arg(m, TreeText::Matrix(QStringLiteral("1 0; 1 1")))
+        << AnswerText::Write(TreeText::Line(TreeText::Matrix(QStringLiteral("9 14; 19 30")))->root);
     // A logarithm of a power of its base is its exponent.
     QTest::newRow("log_3(1/27)") << "+Log log(+Parenthesis(+Dive(+Value 1, +Value 27)), +Value 3)"
                                  << "-3";

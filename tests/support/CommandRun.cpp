@@ -23,10 +23,8 @@ CommandRun::CommandRun(const QString &text, int visibility)
     page.data->RemoveLinesFrom(0);
     page.data->currentIndex = -1;
     Tree_Object scratch(0, 0, nullptr, nullptr, nullptr);
-    const bool tree = text.size() > 1 &&
-                      (text.at(0) == QLatin1Char('+') || text.at(0) == QLatin1Char('-')) &&
-                      text.at(1).isUpper();
-    Node_Object *root = tree ? TreeText::Read(text, &scratch) : ParseLine(text, &scratch);
+    Node_Object *root =
+        TreeText::IsTreeText(text) ? TreeText::Read(text, &scratch) : ParseLine(text, &scratch);
     if (!root)
         qFatal("unreadable problem text: %s", qPrintable(text));
     auto *line = new Tree_Object(60, 100, nullptr, &page, root);

@@ -306,4 +306,26 @@ bool OwnedBy(const Node_Object *node, const Tree_Object *line)
     return true;
 }
 
+bool IsTreeText(const QString &text)
+{
+    return text.size() > 1 && (text.at(0) == QLatin1Char('+') || text.at(0) == QLatin1Char('-')) &&
+           text.at(1).isUpper();
+}
+
+QString Matrix(const QString &rows)
+{
+    QStringList rowTexts;
+    for (const QString &row : rows.split(QLatin1Char(';'))) {
+        QStringList cells;
+        for (const QString &cell : row.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            const bool negative = cell.startsWith(QLatin1Char('-'));
+            cells << QStringLiteral("%1Value %2")
+                         .arg(negative ? QLatin1Char('-') : QLatin1Char('+'))
+                         .arg(negative ? cell.mid(1) : cell);
+        }
+        rowTexts << QStringLiteral("+MatrixRow(%1)").arg(cells.join(QStringLiteral(", ")));
+    }
+    return QStringLiteral("+Matrix(%1)").arg(rowTexts.join(QStringLiteral(", ")));
+}
+
 } // namespace TreeText

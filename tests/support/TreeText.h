@@ -39,6 +39,13 @@ Node_Object *Read(const QString &text, Tree_Object *owner);
 // the text; the line owns it and has its cursor on its first leaf.
 std::unique_ptr<Tree_Object> Line(const QString &text, LineHost *host = nullptr);
 
+// Whether text is written in this format (a sign, then a type name) rather
+// than as a user types it.
+bool IsTreeText(const QString &text);
+
+// The text of a matrix of numbers written row by row, "1 0; -2 3".
+QString Matrix(const QString &rows);
+
 // Empty when every parent, sibling and count link of the tree agrees with
 // the others; otherwise the first disagreement found.
 QString LinkErrors(const Node_Object *node);
