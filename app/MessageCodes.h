@@ -47,6 +47,7 @@ enum MessageCode : int {
     kMixedSystem = 39,
     kDivisionByZero = 43,
     kNoFurtherSolution = 45,
+    kNoFurtherSimplification = 46,
     kLogOfNonPositive = 47,
     kNegativeLogBase = 48,
     kLogBaseOne = 49,

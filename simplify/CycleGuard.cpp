@@ -8,6 +8,8 @@
 #include "simplify/StepChecks.h"
 #include "simplify/TreeHelpers.h"
 
+#include <algorithm>
+
 namespace
 {
 
@@ -115,6 +117,12 @@ bool CycleGuard::StopsProblem(Data &problem, const Node_Object *tree)
     StepChecks::ReportCycle(tree);
     problem.pendingMessage = kMessage;
     return true;
+}
+
+bool CycleGuard::RepeatsLine(const Data &problem, const Node_Object *tree)
+{
+    return std::any_of(problem.lines.begin(), problem.lines.end(),
+                       [tree](const auto &line) { return Same(line->root, tree); });
 }
 
 bool CycleGuard::DropsRepeatedLine(Data &problem)

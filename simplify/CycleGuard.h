@@ -62,6 +62,8 @@ public:
     // command stopped. The lines of a check and of the graphing steps are
     // left alone.
     static bool StopsProblem(Data &problem, const Node_Object *tree);
+    // Whether tree equals a line of the problem (EqualTrees).
+    static bool RepeatsLine(const Data &problem, const Node_Object *tree);
     // The automatic phases of Simplify (factoring, expanding) call this after
     // a line they added: a line that repeats an earlier line of the problem
     // leads nowhere (10 factored back into the 2·5 it was simplified from),

@@ -34,8 +34,6 @@ namespace
 constexpr int kAlwaysShownLevel = 5;
 // The solver's code for an answer it could not check; such a line is no result.
 constexpr int kUncheckedAnswer = 23;
-constexpr int kSolutionNotPossible = 45;
-constexpr int kSimplificationNotPossible = 46;
 constexpr int kSystemIndependent = 16;
 constexpr int kSystemDependent = 17;
 constexpr int kSystemInconsistent = 223;
@@ -382,8 +380,16 @@ void Data::AppendSolverStep(Tree_Object *&added, int source, int below)
         return;
     Node_Object::SetOwnerRecursive(line.get(), line->root);
     line->PlaceCursorIn(line->root);
-    if (!CheckNodeTypesEnabled(line->root) || EqualTrees(line->root, lines[source]->root) ||
-        CycleGuard::StopsProblem(*this, line->root))
+    if (!CheckNodeTypesEnabled(line->root) || EqualTrees(line->root, lines[source]->root))
+        return;
+    // The answer that the automatic factoring or expanding finished may fold
+    // back into a line it came from (2·3x/(x - 1) into 6x/(x - 1) at None,
+    // where factoring writes the numbers in their primes): the problem ends
+    // at that answer; it does not go round.
+    if ((factored || expanded) && FinishedBeyondFirst() &&
+        CycleGuard::RepeatsLine(*this, line->root))
+        return;
+    if (CycleGuard::StopsProblem(*this, line->root))
         return;
     UpdateLineVisibility(line.get(), true);
     added = line.release();
@@ -513,9 +519,9 @@ void Data::ReportNoFurtherStep()
         const Tree_Object *last = LastLine();
         PostMessage(solveFor.contains(QLatin1Char(',')) && last
                         ? SystemResultMessage(last->root)
-                        : kSolutionNotPossible);
+                        : kNoFurtherSolution);
     } else {
-        PostMessage(kSimplificationNotPossible);
+        PostMessage(kNoFurtherSimplification);
     }
 }
 

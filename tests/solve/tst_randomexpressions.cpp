@@ -12,9 +12,14 @@
 namespace
 {
 
-// Seeds 1 to this many are drawn on every run. A longer search runs under
-// the fuzz target fuzz_simplify (scripts/fuzz).
+// Seeds 1 to this many are drawn on every run at the default visibility
+// (Medium), the first kSeedsAtNone of them at None as well, where the
+// automatic factoring factors completely. A longer search runs under the
+// fuzz target fuzz_simplify (scripts/fuzz).
 constexpr unsigned kSeeds = 40;
+constexpr unsigned kSeedsAtNone = 20;
+constexpr int kNone = 0;
+constexpr int kMedium = 2;
 // A problem that needs more lines than this does not end as a school
 // exercise ends.
 constexpr int kMostLines = 120;
@@ -33,27 +38,35 @@ private slots:
 void RandomExpressionsTest::simplifyAllEnds_data()
 {
     QTest::addColumn<QString>("problem");
+    QTest::addColumn<int>("visibility");
     for (unsigned seed = 1; seed <= kSeeds; ++seed)
         QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed)))
-            << RandomExpressions::FromSeed(seed);
+            << RandomExpressions::FromSeed(seed) << kMedium;
+    for (unsigned seed = 1; seed <= kSeedsAtNone; ++seed)
+        QTest::newRow(qPrintable(QStringLiteral("seed %1 at None").arg(seed)))
+            << RandomExpressions::FromSeed(seed) << kNone;
     // Seeds that failed, with the fault each found. The ones marked drawn
     // came from the generator while it still wrote longer expressions: their
     // rows keep the expression itself (U+00DD is the parser's radical sign).
     QTest::newRow("seed 216: a power of a composite number left over on every factoring round")
-        << RandomExpressions::FromSeed(216);
+        << RandomExpressions::FromSeed(216) << kMedium;
+    QTest::newRow("seed 18 at None: the answer factored into primes folded back into its line")
+        << RandomExpressions::FromSeed(18) << kNone;
     QTest::newRow("drawn: a cube root's number factored and multiplied back")
-        << "y*x+10*((y-7*y))\u00dd3";
+        << "y*x+10*((y-7*y))\u00dd3" << kMedium;
     QTest::newRow("drawn: a fraction's numbers factored and multiplied back")
-        << "x+(2*x*x)/(7*((5/3)*x)^2+10*2)-(x^3)/(3*x^3)";
-    QTest::newRow("drawn: an expansion factored back after the Expand phase") << "(y^2-x)^2*a^3";
+        << "x+(2*x*x)/(7*((5/3)*x)^2+10*2)-(x^3)/(3*x^3)" << kMedium;
+    QTest::newRow("drawn: an expansion factored back after the Expand phase")
+        << "(y^2-x)^2*a^3" << kMedium;
     QTest::newRow("drawn: a fraction in lowest terms factored and multiplied back")
-        << "(6*y^2*y)/(10*(y+9*x))+3.5*(x)\u00dd3*y";
+        << "(6*y^2*y)/(10*(y+9*x))+3.5*(x)\u00dd3*y" << kMedium;
 }
 
 void RandomExpressionsTest::simplifyAllEnds()
 {
     QFETCH(QString, problem);
-    CommandRun run(problem);
+    QFETCH(int, visibility);
+    CommandRun run(problem, visibility);
     run.SimplifyAll();
     const QStringList lines = run.Lines();
     const QString report = problem + QLatin1Char('\n') + lines.join(QLatin1Char('\n'));

@@ -76,6 +76,8 @@ private slots:
     void nestingStaysWithinTheProblem();
     void factorCommandEndsAtTheFactors_data();
     void factorCommandEndsAtTheFactors();
+    void factoredAnswerEndsTheProblem_data();
+    void factoredAnswerEndsTheProblem();
     void cubicEquationIsSolved();
     void reductionShowsAtMedium();
     void divisionByZeroEndsAtOnce_data();
@@ -199,13 +201,66 @@ void SimplifyAllEndsTest::factorCommandEndsAtTheFactors()
         QCOMPARE(run.Messages(), QStringList{MessageText(kTransformationNoEffect)});
         QVERIFY2(run.Faults().isEmpty(), qPrintable(run.Faults()));
     }
-    {
-        CommandRun run(problem);
+    // At every visibility level: None factors completely, the others show
+    // the groups, and High and All the quotients left after the common factor.
+    for (int visibility = 0; visibility <= 4; ++visibility) {
+        CommandRun run(problem, visibility);
         run.SimplifyAll();
         QVERIFY2(run.Faults().isEmpty(), qPrintable(run.Faults() + '\n' + run.Lines().join('\n')));
         QCOMPARE(run.Lines().last(), factors);
         QCOMPARE(run.Messages(), QStringList());
     }
+    // From the menu the command shows no steps, so the sum left over after
+    // the common factor keeps its quotients until Simplify works them out;
+    // Simplify then ends at the factors instead of multiplying them out.
+    {
+        CommandRun run(problem);
+        int steps = 0;
+        while (run.FactorFromMenu() && steps < 10)
+            ++steps;
+        QVERIFY(steps >= 1 && steps < 10);
+        int simplified = 0;
+        for (; simplified < 10; ++simplified) {
+            const int before = run.page.data->LastIndex();
+            run.Simplify();
+            if (run.page.data->LastIndex() == before)
+                break;
+        }
+        QVERIFY(simplified < 10);
+        QVERIFY2(run.Faults().isEmpty(), qPrintable(run.Faults() + '\n' + run.Lines().join('\n')));
+        QCOMPARE(run.Lines().last(), factors);
+        QCOMPARE(run.Messages().last(), MessageText(kNoFurtherSimplification));
+    }
+}
+
+void SimplifyAllEndsTest::factoredAnswerEndsTheProblem_data()
+{
+    QTest::addColumn<QString>("problem");
+    QTest::addColumn<QString>("answer");
+    QTest::newRow("6x/(x-1)") << "6x/(x-1)"
+                              << "2·3x/x - 1";
+    QTest::newRow("9y^(1/3)/(x-10)") << "(y^(1/3)*9)/(x-10)"
+                                     << "3^2·y^1/3/x - 10";
+}
+
+// At None the automatic factoring factors completely, numbers into their
+// primes; the simplifier would multiply them back into the line before, which
+// once stopped the problem as a circle. The factored answer ends it instead,
+// and the next Simplify says there is nothing more to do.
+void SimplifyAllEndsTest::factoredAnswerEndsTheProblem()
+{
+    QFETCH(QString, problem);
+    QFETCH(QString, answer);
+    CommandRun run(problem, 0);
+    run.SimplifyAll();
+    QVERIFY2(run.Faults().isEmpty(), qPrintable(run.Faults() + '\n' + run.Lines().join('\n')));
+    QCOMPARE(run.Lines().last(), answer);
+    QCOMPARE(run.Messages(), QStringList());
+    const QStringList lines = run.Lines();
+    run.Simplify();
+    QCOMPARE(run.Lines(), lines);
+    QCOMPARE(run.Messages(), QStringList{MessageText(kNoFurtherSimplification)});
+    QVERIFY2(run.Faults().isEmpty(), qPrintable(run.Faults()));
 }
 
 // 2x(x - 1)^2 = x: x = 0 and the two roots of 2x^2 - 4x + 1 = 0, which the

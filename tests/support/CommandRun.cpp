@@ -49,6 +49,13 @@ bool CommandRun::Factor()
     return page.data->LastIndex() != before;
 }
 
+bool CommandRun::FactorFromMenu()
+{
+    const int before = page.data->LastIndex();
+    page.data->Manipulate(kFactor, false);
+    return page.data->LastIndex() != before;
+}
+
 QString CommandRun::Last() const
 {
     return TreeText::Write(page.data->LastLine()->root);

@@ -24,9 +24,13 @@ public:
 
     void SimplifyAll();
     void Simplify();
-    // The Factor command (manipulation 10) on the whole last line; true
-    // when it added a line.
+    // The Factor command (manipulation 10) on the whole last line, with
+    // explanations, as the automatic factoring of Simplify all gives it;
+    // true when it added a line.
     bool Factor();
+    // The same command as the Transformation menu gives it: without
+    // explanations.
+    bool FactorFromMenu();
 
     // The printed tree of the last line.
     QString Last() const;
