@@ -792,9 +792,15 @@ void FactorInteger(FactoringRules &rules, Node_Object *&node, bool &changed)
     Tree_Object *line = node->owner;
     Node_Object *built = PrimePowerProduct(primes, line);
     // Inside a product, a product of primes beside a leaf or a bracket is
-    // bracketed so that it reads as one factor.
+    // bracketed so that it reads as one factor. Under a radical it is
+    // bracketed whatever stands beside it: the bracket is taken apart next,
+    // and the primes stand among the radicand's own factors, where those
+    // that can leave the radical are found (∛(24a²) → ∛((2³·3)·a²) →
+    // ∛(2³·3·a²) → 2∛(3a²)); a product of primes nested without one would
+    // hide them for good.
     if (IsMultiply(node->parent) && IsMultiply(built) &&
-        (IsLeafOrBracket(node->previous) || IsLeafOrBracket(node->next))) {
+        (IsLeafOrBracket(node->previous) || IsLeafOrBracket(node->next) ||
+         IsBaseOfRoot(node->parent))) {
         auto *bracket = new Par_Object(0, line, false);
         built = AppendChild(bracket, built);
     }

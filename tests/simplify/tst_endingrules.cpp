@@ -84,6 +84,17 @@ void EndingRulesTest::stepsEnd_data()
     QTest::newRow("a cube root lets a prime out")
         << QString("(16*y)") + QChar(0x00DD) + "3" << QStringList{"FactorInteger"} << none << ""
         << "2Root(2y, 3)";
+    // The primes stand among the radicand's own factors whatever stands
+    // beside the number: nested, they were never found, and the problem
+    // stopped with the primes under the radical.
+    QTest::newRow("a cube root of a number and a power lets a prime out")
+        << QString("(24*a^2)") + QChar(0x00DD) + "3"
+        << QStringList{"FactorInteger", "RemoveProductParentheses", "DistributeRadical"} << none
+        << "" << "2Root(3a^2, 3)";
+    QTest::newRow("a square root of a number and an absolute value lets primes out")
+        << QString("(72*|a|)") + QChar(0x00DD) + "2"
+        << QStringList{"FactorInteger", "RemoveProductParentheses", "DistributeRadical"} << none
+        << "" << "6Root(2|a|, 2)";
     // A logarithm of a power of its base is its exponent.
     QTest::newRow("log_3(1/27)") << LogOf("+Dive(+Value 1, +Value 27)", "+Value 3")
                                  << QStringList{"EvaluateLog"} << QStringList{"LogQuotientRule"}

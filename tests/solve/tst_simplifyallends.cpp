@@ -108,6 +108,13 @@ void SimplifyAllEndsTest::simplifyAllEndsWithTheAnswer_data()
         << "x+(a+b+c)^4"
         << "x + a^4 + 4a^3·b + 4a^3·c + 6a^2·b^2 + 12a^2·b·c + 6a^2·c^2 + 4a·b^3 + "
            "12a·b^2·c + 12a·b·c^2 + 4a·c^3 + b^4 + 4b^3·c + 6b^2·c^2 + 4b·c^3 + c^4";
+    // The primes of a number under a radical stand among its factors,
+    // where those that leave are found.
+    QTest::newRow("cube root of 24a^2") << QString("(24*a^2)") + QChar(0x00DD) + "3"
+                                        << "2Root(3a^2, 3)";
+    QTest::newRow("a fraction with the cube root of 200|a|")
+        << QString("(12*x*(200*|a|)") + QChar(0x00DD) + "3+45)/(4*x-3)"
+        << "3(8x·Root(25|a|, 3) + 15)/4x - 3";
     // Powers of one base divide whatever their exponents.
     QTest::newRow("(x^(n+1)+x^n)/(x+1)") << "(x^(n+1)+x^n)/(x+1)"
                                          << "x^n";
