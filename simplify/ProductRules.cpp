@@ -459,10 +459,13 @@ void RemoveProductParentheses(NodeSimplifier &simplifier, Node_Object *&product,
             product->restart = true;
             any = true;
         }
-        // a·(b·c) → a·b·c, unless the inner product multiplies a bracketed sum next to it
+        // a·(b·c) → a·b·c, unless the inner product multiplies a bracketed
+        // sum next to it; under a radical always, where the factors that can
+        // leave it are looked for among the radicand's own factors only.
         if (IsMultiply(factor)) {
             const bool keep = IsExpandedNext(simplifier.context, factor->next) &&
-                              !AnyFactorIsSum(factor) && !IsDive(product->parent);
+                              !AnyFactorIsSum(factor) && !IsDive(product->parent) &&
+                              !IsBaseOfRoot(product);
             if (!keep) {
                 following = UnwrapNode(factor);
                 product->restart = true;

@@ -95,6 +95,10 @@ void EndingRulesTest::stepsEnd_data()
         << QString("(72*|a|)") + QChar(0x00DD) + "2"
         << QStringList{"FactorInteger", "RemoveProductParentheses", "DistributeRadical"} << none
         << "" << "6Root(2|a|, 2)";
+    QTest::newRow("a cube root of a number and a bracketed sum lets a prime out")
+        << QString("(24*(a+1))") + QChar(0x00DD) + "3"
+        << QStringList{"FactorInteger", "RemoveProductParentheses", "DistributeRadical"} << none
+        << "" << "2Root(3(a + 1), 3)";
     // A logarithm of a power of its base is its exponent.
     QTest::newRow("log_3(1/27)") << LogOf("+Dive(+Value 1, +Value 27)", "+Value 3")
                                  << QStringList{"EvaluateLog"} << QStringList{"LogQuotientRule"}

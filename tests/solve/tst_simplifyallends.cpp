@@ -112,6 +112,8 @@ void SimplifyAllEndsTest::simplifyAllEndsWithTheAnswer_data()
     // where those that leave are found.
     QTest::newRow("cube root of 24a^2") << QString("(24*a^2)") + QChar(0x00DD) + "3"
                                         << "2Root(3a^2, 3)";
+    QTest::newRow("cube root of 24(a+1)") << QString("(24*(a+1))") + QChar(0x00DD) + "3"
+                                          << "2Root(3(a + 1), 3)";
     QTest::newRow("a fraction with the cube root of 200|a|")
         << QString("(12*x*(200*|a|)") + QChar(0x00DD) + "3+45)/(4*x-3)"
         << "3(8x·Root(25|a|, 3) + 15)/4x - 3";
