@@ -39,37 +39,49 @@ void RandomExpressionsTest::simplifyAllEnds_data()
 {
     QTest::addColumn<QString>("problem");
     QTest::addColumn<int>("visibility");
+    // Empty, or the fault the row is known to find still (the guard stops
+    // the problem with its message): a row that passes then tells.
+    QTest::addColumn<QString>("knownFault");
+    const QString none;
     for (unsigned seed = 1; seed <= kSeeds; ++seed)
         QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed)))
-            << RandomExpressions::FromSeed(seed) << kMedium;
+            << RandomExpressions::FromSeed(seed) << kMedium << none;
     for (unsigned seed = 1; seed <= kSeedsAtNone; ++seed)
         QTest::newRow(qPrintable(QStringLiteral("seed %1 at None").arg(seed)))
-            << RandomExpressions::FromSeed(seed) << kNone;
+            << RandomExpressions::FromSeed(seed) << kNone << none;
     // Seeds that failed, with the fault each found. The ones marked drawn
     // came from the generator while it still wrote longer expressions: their
     // rows keep the expression itself (U+00DD is the parser's radical sign).
     QTest::newRow("seed 216: a power of a composite number left over on every factoring round")
-        << RandomExpressions::FromSeed(216) << kMedium;
+        << RandomExpressions::FromSeed(216) << kMedium << none;
     QTest::newRow("seed 18 at None: the answer factored into primes folded back into its line")
-        << RandomExpressions::FromSeed(18) << kNone;
+        << RandomExpressions::FromSeed(18) << kNone << none;
     QTest::newRow("drawn: a cube root's number factored and multiplied back")
-        << "y*x+10*((y-7*y))\u00dd3" << kMedium;
+        << "y*x+10*((y-7*y))\u00dd3" << kMedium << none;
     QTest::newRow("drawn: a fraction's numbers factored and multiplied back")
-        << "x+(2*x*x)/(7*((5/3)*x)^2+10*2)-(x^3)/(3*x^3)" << kMedium;
+        << "x+(2*x*x)/(7*((5/3)*x)^2+10*2)-(x^3)/(3*x^3)" << kMedium << none;
     QTest::newRow("drawn: an expansion factored back after the Expand phase")
-        << "(y^2-x)^2*a^3" << kMedium;
+        << "(y^2-x)^2*a^3" << kMedium << none;
     QTest::newRow("drawn: a fraction in lowest terms factored and multiplied back")
-        << "(6*y^2*y)/(10*(y+9*x))+3.5*(x)\u00dd3*y" << kMedium;
+        << "(6*y^2*y)/(10*(y+9*x))+3.5*(x)\u00dd3*y" << kMedium << none;
+    QTest::newRow("seed 224: the primes of a number beside |a| nested out of reach under a cube root")
+        << RandomExpressions::FromSeed(224) << kMedium << none;
+    QTest::newRow("seed 294: 2^(1/3) factored out and multiplied back over the denominator, nesting")
+        << RandomExpressions::FromSeed(294) << kMedium
+        << QStringLiteral("a common factor 2^(1/3) that a fraction term cannot give up");
 }
 
 void RandomExpressionsTest::simplifyAllEnds()
 {
     QFETCH(QString, problem);
     QFETCH(int, visibility);
+    QFETCH(QString, knownFault);
     CommandRun run(problem, visibility);
     run.SimplifyAll();
     const QStringList lines = run.Lines();
     const QString report = problem + QLatin1Char('\n') + lines.join(QLatin1Char('\n'));
+    if (!knownFault.isEmpty())
+        QEXPECT_FAIL("", qPrintable(knownFault), Abort);
     QVERIFY2(run.Faults().isEmpty(), qPrintable(run.Faults() + QLatin1Char('\n') + report));
     QVERIFY2(lines.size() <= kMostLines, qPrintable(report));
     QVERIFY(run.check.stepsChecked > 0 || lines.isEmpty());
