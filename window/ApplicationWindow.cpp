@@ -21,6 +21,7 @@
 #include "window/UpdateChecker.h"
 #include "window/UpdateCheckerDialog.h"
 #include "window/UpdateNotifier.h"
+#include "window/Wizard.h"
 #include "wizard/WizardFactory.h"
 
 #include <QAction>
@@ -126,6 +127,7 @@ void ApplicationWindow::ConnectActions()
         {actions.checkSolution, &ApplicationWindow::CheckSolution},
         {actions.checkWork, &ApplicationWindow::Manipulate},
         {actions.explain, &ApplicationWindow::Explanation},
+        {actions.wizard, &ApplicationWindow::WizardSlot},
         {actions.manual, &ApplicationWindow::Help},
         {actions.liveHelp, &ApplicationWindow::Kestrix},
         {actions.support, &ApplicationWindow::TechSupport},
@@ -707,8 +709,6 @@ ApplicationWindow::ApplicationWindow(const WindowStart &start)
     teacher = PackageValues()[QStringLiteral("teacher")].toBool();
     workspaceFileName = tr("Unnamed file");
     unnamed = true;
-    chooserState.fill(false);
-    chooserState[0] = true;
     if (!start.geometry)
         setMinimumSize(640, 480);
     setCaptionMain();
@@ -935,6 +935,17 @@ void ApplicationWindow::NewWorksheet()
         tabWidget->AddExamProblemPage(true, true, nullptr, defaultAnswers);
         tabWidget->blockSignals(false);
     }
+}
+
+const WizardChapters &ApplicationWindow::WizardCatalogue() const
+{
+    return wizardCatalogue ? *wizardCatalogue : wizardChapters();
+}
+
+void ApplicationWindow::WizardSlot()
+{
+    // The chooser shows itself and deletes itself when it closes.
+    new Wizard(this, chooserState);
 }
 
 void ApplicationWindow::OpenWorkspaceTabs(WizardFactory *factory)

@@ -288,9 +288,10 @@ public:
     std::function<QString(bool save, const QString &title, const QString &filter, const QString &start)>
         fileDialog;
     std::function<bool(const QString &program, const QStringList &arguments)> processStarter;
-    // The catalogue in which saved wizard pages find their wizards; null
-    // for the program's own (tests put one of their own here).
+    // The catalogue in which saved wizard pages and the topic chooser find
+    // their wizards; null for the program's own (tests put one of their own here).
     const WizardChapters *wizardCatalogue = nullptr;
+    const WizardChapters &WizardCatalogue() const;
     // Tests choose the text encoding of an old worksheet here (an empty
     // choice cancels).
     std::function<QByteArray(const QString &file, const QList<QByteArray> &choices)> encodingChooser;
@@ -326,7 +327,7 @@ public:
     bool scoresSent = false;
 
     // Flag 0: the topic chooser opens on its chapters; 1 to 20: open chapters.
-    std::array<bool, 21> chooserState{};
+    std::array<bool, 21> chooserState{true};
     int visibilityLevel = 2;
     bool solveActionsOn = false; // Solve step, Solve all, Graph and the other solving actions
     int savedVisibilityLevel = 2;
@@ -443,6 +444,8 @@ public slots:
     void ShowFormula(const QString &path, const QString &context);
     // Opens the About box beside the window's work.
     void About();
+    // Opens the topic chooser, which starts where the last one was left.
+    void WizardSlot();
 
     void setCaptionMain();
     void BlinkCursor();

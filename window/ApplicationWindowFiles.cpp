@@ -175,8 +175,7 @@ bool ApplicationWindow::LoadWorkspace(const QDomElement &root, const QString &sh
             page = tabWidget->AddTemplatePage();
         } else if (tag == QLatin1String("wizard")) {
             const QString wizardType = element.attribute(QStringLiteral("type"));
-            WizardFactory *factory = findWizardFactory(
-                wizardType, wizardCatalogue ? *wizardCatalogue : wizardChapters());
+            WizardFactory *factory = findWizardFactory(wizardType, WizardCatalogue());
             if (!factory) {
                 // A topic this program lacks: the user hears which worksheet
                 // stayed out, and the other pages still open.
