@@ -428,8 +428,12 @@ void TestWizardChooser::filterSelectsTheFirstMatch()
 
 void TestWizardChooser::rememberedTabAndChapters()
 {
+    // Every window starts on the chapter tab with every chapter closed.
+    std::array<bool, 21> fresh{};
+    fresh[0] = true;
+    QCOMPARE(ApplicationWindow().chooserState, fresh);
     ApplicationWindow &window = Window();
-    QCOMPARE(window.chooserState[0], true);
+    QCOMPARE(window.chooserState, fresh);
     QPointer<Wizard> chooser = TestSupport::OpenChooser(window, ChooserRoad::ToolBarButton);
     QVERIFY(chooser);
     ChapterView *view = chooser->chapterView;
