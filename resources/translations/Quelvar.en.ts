@@ -6751,6 +6751,39 @@ Do you wish to continue?</translation>
     </message>
 </context>
 <context>
+    <name>Wizard</name>
+    <message>
+        <source>Select a topic</source>
+        <comment>NOTE: &apos;Select&apos; is in imperative mood, and should be translated accordingly.</comment>
+        <translation>Select a topic</translation>
+    </message>
+    <message>
+        <source>&amp;Next &gt;</source>
+        <translation>&amp;Next &gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Topic</source>
+        <translation>Topic</translation>
+    </message>
+    <message>
+        <source>%1 - Wizards</source>
+        <comment>NOTE: %1 is the program&apos;s name.</comment>
+        <translation>%1 - Wizards</translation>
+    </message>
+    <message>
+        <source>Chapter View</source>
+        <translation>Chapter View</translation>
+    </message>
+    <message>
+        <source>Alphabetical View</source>
+        <translation>Alphabetical View</translation>
+    </message>
+</context>
+<context>
     <name>WizardFunctionsInverseExplanation</name>
     <message>
         <source>&lt;p&gt;The next step in finding the inverse function&lt;/p&gt;&lt;p&gt;consists of solving the equation&lt;/p&gt;&lt;p&gt;for the original function variable %1.&lt;/p&gt;</source>
