@@ -62,7 +62,8 @@ bool Paper::LoadXml(const QDomElement &element, QString *error)
             ++position;
         } else if (tag == QLatin1String("count")) {
             bool number = false;
-            const int steps = child.text().toInt(&number);
+            // A damaged count must not replay for hours.
+            const int steps = qMin(child.text().toInt(&number), PageWizard::kMaxSolutionSteps);
             if (!number || steps <= 0)
                 continue;
             position += steps;

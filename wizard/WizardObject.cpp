@@ -26,9 +26,6 @@ const int kDeleteAllSteps = 270;
 // Colour-table entries of the input boxes.
 const int kFocusedInputEntry = 4;
 const int kInputEntry = 5;
-// OkPressed is repeated at most this often by SimplifyAll; no topic's
-// solution comes near it, so only a topic that adds lines without end meets it.
-const int kMaxSolutionSteps = 10000;
 // Lines of LayoutSteps stand this far below the previous line's bottom.
 const int kStepSpacing = 100;
 

@@ -114,6 +114,7 @@ private slots:
     void initTestCase();
     void wizardPageHoldsItsWizard();
     void preFilledWizardTakesItsData();
+    void wizardThatCannotReuseDataStartsEmpty();
     void runCommandsGoToTheWizard_data();
     void runCommandsGoToTheWizard();
     void simplifyAllStopsWhenNoLineIsAdded_data();
@@ -148,6 +149,7 @@ private slots:
     void pageElementRoundTripsItsTopic();
     void loadingReplaysSavedSteps_data();
     void loadingReplaysSavedSteps();
+    void damagedCountReplaysAtMostTheBound();
     void unknownWizardIsRefusedWithItsMessage();
 
     void graphWindowOutlivesItsWizard();
@@ -190,6 +192,32 @@ void TestWizardPage::preFilledWizardTakesItsData()
     QCOMPARE(wizard->factory, &factory);
     QCOMPARE(int(wizard->topic), 14);
     QCOMPARE(wizard->input, QStringLiteral("y=3x-1"));
+}
+
+void TestWizardPage::wizardThatCannotReuseDataStartsEmpty()
+{
+    // Like the column-arithmetic wizards: no constructor takes another
+    // worksheet's inputs.
+    class PlainWizard : public WizardObject
+    {
+    public:
+        PlainWizard(WizardType topic, Paper *page, Data *problem)
+            : WizardObject(page, topic, problem)
+        {
+        }
+    };
+    CountingPageWindow window;
+    WizardFactoryFor<PlainWizard> factory(WizardType(8));
+    auto *data = new WizardData(WizardType(8));
+    WizardData::AddValue(data, QStringLiteral("12"));
+    data->savedStep = TreeText::Read(QStringLiteral("+Value 12"), nullptr);
+    // The data and its saved step are freed (the sanitizer run sees no leak).
+    std::unique_ptr<Paper> page(PaperForWizardData(&factory, data, nullptr, &window));
+    auto *wizard = dynamic_cast<PlainWizard *>(page->wizard);
+    QVERIFY(wizard);
+    QCOMPARE(wizard->factory, &factory);
+    QCOMPARE(int(wizard->topic), 8);
+    QCOMPARE(wizard->problem->LastIndex(), -1);
 }
 
 void TestWizardPage::runCommandsGoToTheWizard_data()
@@ -708,6 +736,24 @@ void TestWizardPage::loadingReplaysSavedSteps()
     QCOMPARE(sheet.Lines(), 2);
     QVERIFY(!sheet.Line(0)->typed);
     QVERIFY(sheet.Line(1)->typed);
+    QVERIFY(sheet.recorder.shown().isEmpty());
+}
+
+void TestWizardPage::damagedCountReplaysAtMostTheBound()
+{
+    QDomDocument document;
+    QDomElement element = document.createElement(QStringLiteral("wizard"));
+    document.appendChild(element);
+    QDomElement steps = document.createElement(QStringLiteral("count"));
+    steps.appendChild(document.createTextNode(QStringLiteral("2000000000")));
+    element.appendChild(steps);
+
+    WizardSheet sheet;
+    QString error;
+    QVERIFY2(sheet.page->LoadXml(element, &error), qPrintable(error));
+    QCOMPARE(sheet.wizard->Count(QStringLiteral("OkPressed")), PageWizard::kMaxSolutionSteps);
+    QCOMPARE(PageWizard::kMaxSolutionSteps, 10000);
+    QVERIFY(!sheet.page->IsBusy());
     QVERIFY(sheet.recorder.shown().isEmpty());
 }
 
