@@ -244,3 +244,8 @@ void RecordingWizard::GraphClosed(GraphData *window)
     if (graphWindow == window)
         graphWindow = nullptr;
 }
+
+void RecordingWizard::OptionSelected(int option)
+{
+    calls << QStringLiteral("OptionSelected %1").arg(option);
+}

@@ -64,6 +64,7 @@ public:
     WizardData *CreateWizardData() override;
     void UpdateGraph(GraphData *window) override;
     void GraphClosed(GraphData *window) override;
+    void OptionSelected(int option) override;
 
     QStringList calls;
     QString input;            // the one input text, saved and read back
