@@ -8,6 +8,7 @@
 #include "expr/ColorTable.h"
 #include "expr/Data.h"
 #include "expr/Tree_Object.h"
+#include "wizard/InputBox.h"
 #include "wizard/WizardFactory.h"
 
 #include <QDomDocument>
@@ -110,6 +111,27 @@ void WizardObject::FocusFirstInput()
     }
     FocusInputAt(focusIndex);
 }
+
+// --- Input boxes -------------------------------------------------------------------
+
+void WizardObject::CreateFourInputBoxes(InputBox *&first, InputBox *&second, InputBox *&third,
+                                        InputBox *&fourth)
+{
+    QWidget *viewport = page ? page->viewport() : nullptr;
+    for (InputBox **box : {&first, &second, &third, &fourth})
+        *box = new InputBox(this, viewport, true);
+    for (InputBox *box : {first, second, third, fourth})
+        AddToFocusChain(box);
+}
+
+void WizardObject::SolutionDiscardedByInput() {}
+
+bool WizardObject::HasRelationResult()
+{
+    return false;
+}
+
+void WizardObject::DiscardRelationResult() {}
 
 // --- The solution ----------------------------------------------------------------
 

@@ -13,6 +13,7 @@
 #include <QString>
 
 class Data;
+class InputBox;
 class Node_Object;
 class Paper;
 class QFontMetrics;
@@ -89,6 +90,22 @@ public:
     static void DrawSubscript(QPainter *painter, const QString &text, const QString &subscript,
                               QPoint position);
     static void DrawLine(QPainter *painter, QPoint from, QPoint to);
+
+    // --- Input boxes ------------------------------------------------------------------
+    // Four shown InputBoxes on the page's viewport, appended to the focus
+    // chain in order, so that Tab goes 1, 2, 3, 4 and back to 1. The caller
+    // places them (ResetWidgetPos).
+    void CreateFourInputBoxes(InputBox *&first, InputBox *&second, InputBox *&third,
+                              InputBox *&fourth);
+    // What a click into a box does to a topic's own state. The box calls
+    // SolutionDiscardedByInput once after the user agreed to lose the
+    // solution and it was cleared (the right-triangle topic resets its
+    // values, the three-point circle its step counter).
+    virtual void SolutionDiscardedByInput();
+    // The relation topic keeps a result in place of solution lines: a click
+    // into its boxes asks before the result goes (DiscardRelationResult).
+    virtual bool HasRelationResult();
+    virtual void DiscardRelationResult();
 
     // --- The focus chain: the input widgets in Tab order ------------------------
     void AddToFocusChain(QWidget *widget);

@@ -249,3 +249,19 @@ void RecordingWizard::OptionSelected(int option)
 {
     calls << QStringLiteral("OptionSelected %1").arg(option);
 }
+
+void RecordingWizard::SolutionDiscardedByInput()
+{
+    calls << QStringLiteral("SolutionDiscardedByInput");
+}
+
+bool RecordingWizard::HasRelationResult()
+{
+    return relationResult;
+}
+
+void RecordingWizard::DiscardRelationResult()
+{
+    calls << QStringLiteral("DiscardRelationResult");
+    relationResult = false;
+}

@@ -65,6 +65,10 @@ public:
     void UpdateGraph(GraphData *window) override;
     void GraphClosed(GraphData *window) override;
     void OptionSelected(int option) override;
+    void SolutionDiscardedByInput() override;
+    // Answers relationResult; discarding clears it.
+    bool HasRelationResult() override;
+    void DiscardRelationResult() override;
 
     QStringList calls;
     QString input;            // the one input text, saved and read back
@@ -81,4 +85,5 @@ public:
     bool stepChanges = false; // SimplifyStep rewrites the step
     bool reusable = false;    // CanReuseData answers true
     bool givesData = true;    // CreateWizardData makes a record
+    bool relationResult = false; // HasRelationResult answers true
 };
