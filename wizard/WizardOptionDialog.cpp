@@ -53,6 +53,10 @@ WizardOptionDialog::WizardOptionDialog(QWidget *parent, WizardObject *wizard, Wi
     connect(buttons, &QButtonGroup::idClicked, this, &WizardOptionDialog::Select);
     connect(okButton, &QPushButton::clicked, this, &WizardOptionDialog::okClicked);
     Select(0);
+    // Over the middle of the page, which a plain top-level window would not be.
+    adjustSize();
+    if (parent)
+        move(parent->mapToGlobal(parent->rect().center()) - rect().center());
     show();
     okButton->setFocus();
 }

@@ -67,6 +67,7 @@ private slots:
     void optionsByTopic();
     void okDeliversTheChosenOption_data();
     void okDeliversTheChosenOption();
+    void arrowKeysChooseToo();
     void closingDeliversNothing();
 };
 
@@ -136,6 +137,23 @@ void TestWizardOptionDialog::okDeliversTheChosenOption()
     QVERIFY(!dialog->isVisible());
     sheet.page.reset();
     QVERIFY(!dialog);
+}
+
+void TestWizardOptionDialog::arrowKeysChooseToo()
+{
+    OptionSheet sheet(38);
+    WizardOptionDialog *dialog = sheet.Ask();
+    QApplication::setActiveWindow(dialog);
+    QVERIFY(QTest::qWaitForWindowActive(dialog));
+    QAbstractButton *first = dialog->buttons->button(0);
+    first->setFocus();
+    QTest::keyClick(first, Qt::Key_Down);
+    QTest::keyClick(dialog->buttons->button(1), Qt::Key_Down);
+    QCOMPARE(dialog->buttons->checkedId(), 2);
+    QTest::keyClick(dialog->buttons->button(2), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), dialog->okButton);
+    QTest::keyClick(dialog->okButton, Qt::Key_Space);
+    QCOMPARE(Choices(sheet.wizard), QStringList{QStringLiteral("OptionSelected 2")});
 }
 
 void TestWizardOptionDialog::closingDeliversNothing()
