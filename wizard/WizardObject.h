@@ -92,6 +92,10 @@ public:
     static void DrawLine(QPainter *painter, QPoint from, QPoint to);
 
     // --- Input boxes ------------------------------------------------------------------
+    // (The boxes are wizard/InputBox.h; the solve step of the wizards whose
+    // lines come from the step engine is RunStepsToEnd, and the window that
+    // asks for one option is WizardOptionDialog, beside them.)
+    //
     // Four shown InputBoxes on the page's viewport, appended to the focus
     // chain in order, so that Tab goes 1, 2, 3, 4 and back to 1. The caller
     // places them (ResetWidgetPos).
@@ -103,7 +107,8 @@ public:
     // values, the three-point circle its step counter).
     virtual void SolutionDiscardedByInput();
     // The relation topic keeps a result in place of solution lines: a click
-    // into its boxes asks before the result goes (DiscardRelationResult).
+    // into its boxes asks before the result goes; on Yes the inputs become
+    // editable and DiscardRelationResult is called.
     virtual bool HasRelationResult();
     virtual void DiscardRelationResult();
 

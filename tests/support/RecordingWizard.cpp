@@ -76,6 +76,14 @@ void RecordingWizard::OkPressed()
     problem->AppendLine(line.release(), true);
 }
 
+void RecordingWizard::AddSolutionLines(int count)
+{
+    linesToAdd = count;
+    for (int i = 0; i < count; ++i)
+        OkPressed();
+    calls.clear();
+}
+
 void RecordingWizard::SimplifyAll()
 {
     calls << QStringLiteral("SimplifyAll");

@@ -20,6 +20,9 @@ public:
 
     // How often the page made call.
     int Count(const QString &call) const { return calls.count(call); }
+    // The solution gets count more lines, as the wizard's Simplify would
+    // make them; the calls made so far are forgotten.
+    void AddSolutionLines(int count);
 
     void PaintTexts(QPainter *painter) override;
     void PaintBackground(QPainter *painter) override;

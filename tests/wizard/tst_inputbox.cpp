@@ -48,13 +48,7 @@ public:
         return box;
     }
     // The wizard shows count solution lines, as its Simplify makes them.
-    void Solve(int count)
-    {
-        wizard->linesToAdd = count;
-        for (int i = 0; i < count; ++i)
-            wizard->OkPressed();
-        wizard->calls.clear();
-    }
+    void Solve(int count) { wizard->AddSolutionLines(count); }
     int Lines() const { return static_cast<int>(page->data->lines.size()); }
 
     TestSupport::MessageBoxRecorder recorder;

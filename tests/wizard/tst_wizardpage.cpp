@@ -53,13 +53,7 @@ public:
     WizardSheet &operator=(const WizardSheet &) = delete;
 
     // The wizard's solution gets count more lines, as its Simplify would make them.
-    void Solve(int count)
-    {
-        wizard->linesToAdd = count;
-        for (int i = 0; i < count; ++i)
-            wizard->OkPressed();
-        wizard->calls.clear();
-    }
+    void Solve(int count) { wizard->AddSolutionLines(count); }
     int Lines() const { return static_cast<int>(page->data->lines.size()); }
     Tree_Object *Line(int index) const { return page->data->lines[static_cast<size_t>(index)].get(); }
     // A contents point inside the line at index.
