@@ -288,9 +288,10 @@ void InputBox::mouseReleaseEvent(QMouseEvent *event)
 QMenu *InputBox::CreateContextMenu()
 {
     QMenu *menu = createStandardContextMenu();
-    // The line edit names its Paste item only by its text (its shortcut
-    // follows a tab).
-    const QString paste = QLineEdit::tr("&Paste");
+    // The line edit names its Paste item only by its text, translated by
+    // Qt's own catalogue (its shortcut may follow a tab).
+    static const char pasteText[] = "&Paste";
+    const QString paste = QLineEdit::tr(pasteText);
     for (QAction *action : menu->actions()) {
         if (action->objectName() == QLatin1String("edit-paste") ||
             action->text().section(QLatin1Char('\t'), 0, 0) == paste)
