@@ -7108,6 +7108,42 @@ Do you wish to continue?</translation>
     </message>
 </context>
 <context>
+    <name>WizardOptionDialog</name>
+    <message>
+        <source>Select an option</source>
+        <extracomment>NOTE: &apos;Select&apos; is in imperative mood, and should be translated accordingly.</extracomment>
+        <translation>Select an option</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Major axis parallel to x-axis</source>
+        <translation>Major axis parallel to x-axis</translation>
+    </message>
+    <message>
+        <source>Major axis parallel to y-axis</source>
+        <translation>Major axis parallel to y-axis</translation>
+    </message>
+    <message>
+        <source>Minor axis parallel to x-axis</source>
+        <translation>Minor axis parallel to x-axis</translation>
+    </message>
+    <message>
+        <source>Minor axis parallel to y-axis</source>
+        <translation>Minor axis parallel to y-axis</translation>
+    </message>
+    <message>
+        <source>Vertical parabola</source>
+        <translation>Vertical parabola</translation>
+    </message>
+    <message>
+        <source>Horizontal parabola</source>
+        <translation>Horizontal parabola</translation>
+    </message>
+</context>
+<context>
     <name>WizardPolynomialDegreeExplanation</name>
     <message>
         <source>&lt;p&gt;In order to determine the &lt;a href = &quot;#DEGREE&quot;&gt;degree&lt;/a&gt; of the given polynomial,&lt;/p&gt;&lt;p&gt;we will first simplify it.&lt;/p&gt;</source>
