@@ -143,16 +143,16 @@ Node_Object *SimplifyParenthesis(NodeSimplifier &simplifier, Node_Object *node)
     node->done = true;
     Node_Object *parent = node->parent;
     Node_Object *content = node->firstChild;
-    if (!parent || !content)
+    if (!content)
         return node;
     const bool bracketMinus = node->sign == '-';
     const bool contentMinus = content->sign == '-';
     const bool isExponent = IsPower(parent) && parent->lastChild == node;
     const bool stacked = IsDive(parent) || IsType(parent, NodeType::Root);
     const bool plain =
-        (!bracketMinus && (stacked || IsRelation(parent) || isExponent)) ||
-        (content->Category() == NodeCategory::Leaf && !contentMinus &&
-         parent->Category() == NodeCategory::Stacked);
+        parent && ((!bracketMinus && (stacked || IsRelation(parent) || isExponent)) ||
+                   (content->Category() == NodeCategory::Leaf && !contentMinus &&
+                    parent->Category() == NodeCategory::Stacked));
 
     // The content takes the bracket's place; newSign is its sign afterwards,
     // flipTerms moves a minus into a sum's terms instead.
@@ -168,9 +168,11 @@ Node_Object *SimplifyParenthesis(NodeSimplifier &simplifier, Node_Object *node)
         return content;
     };
 
-    // (A) → A where the bracket groups nothing: under a fraction bar, a
-    // radical, a relation, as an exponent, or a leaf in a stacked node
-    if (IsRelation(parent) || plain) {
+    // (A) → A where the bracket groups nothing: the whole line, under a
+    // fraction bar, a radical, a relation, as an exponent, or a leaf in a
+    // stacked node; −(A) there moves its minus into A: −(−8) → 8,
+    // −(y + 7) → −y − 7
+    if (!parent || IsRelation(parent) || plain) {
         if (!bracketMinus)
             return unwrap(content->sign, false, false);
         if (IsPlus(content))
