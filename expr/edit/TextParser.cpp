@@ -156,6 +156,9 @@ bool TextParser::Normalize()
         const ushort u = c.unicode();
         const bool insertsProduct = !last && (IsLetter(n) || IsDigit(n) || n == '.' ||
                                               n == '(' || n == '{' || n == '[');
+        // A bar with none after it can only close: |x+| loses the '+' as
+        // (x+) does.
+        const bool barOnlyCloses = !openBars.empty() && lastClose[3] <= next;
 
         if (u == ',' || u == ';' || u == '<' || u == '=' || u == '>') {
             // Inside brackets the sign itself goes; either way the characters
@@ -234,9 +237,10 @@ bool TextParser::Normalize()
                 out += c;
                 if (!last && !quoted && (IsLetter(n) || n == '(' || n == '{' || n == '['))
                     out += QLatin1Char('*');
-            } else if (last || IsOperandStart(n) ||
-                       (TakesSignedOperand(c) && IsMinusOrDash(n) &&
-                        MinusRunBeforeOperand(source, next))) {
+            } else if ((last || IsOperandStart(n)) && !(n == '|' && barOnlyCloses)) {
+                out += c;
+            } else if (TakesSignedOperand(c) && IsMinusOrDash(n) &&
+                       MinusRunBeforeOperand(source, next)) {
                 // x*-3 keeps its product: the minus is the sign of the 3.
                 out += c;
             }

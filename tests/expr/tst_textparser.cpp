@@ -157,6 +157,7 @@ void TextParserTest::normalize_data()
     QTest::newRow("letter after a closing bar") << "|x|y" << "|x|*y" << true;
     QTest::newRow("bar in brackets closes there") << "(|x|)|y|" << "(|x|)*|y|" << true;
     QTest::newRow("empty bars removed") << "x+||" << "x+" << true;
+    QTest::newRow("operator before the last closing bar") << "|x+|" << "|x|" << true;
     QTest::newRow("bar after a letter without partner") << "|x|y|" << "|x|*y" << true;
     QTest::newRow("quoted name not split") << "'img'x" << "'img'x" << true;
     QTest::newRow("trailing operator stays") << "x+" << "x+" << true;
