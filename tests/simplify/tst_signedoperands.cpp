@@ -24,14 +24,7 @@ struct PastedProblem : FakePage {
     {
         solveMode = true;
         data->visibilityLevel = 2; // Medium, as a new worksheet starts
-        data->RemoveLinesFrom(0);
-        data->currentIndex = -1;
-        // The tree keeps its own sign: −(−8) is negative at the top.
-        Tree_Object scratch(0, 0, nullptr, nullptr, nullptr);
-        Node_Object *tree = ParseLine(text, &scratch);
-        if (!tree)
-            qFatal("unreadable problem text: %s", qPrintable(text));
-        data->AppendLine(new Tree_Object(60, 100, nullptr, this, tree), true);
+        StartProblem(text);
     }
 
     // The rules of the steps of every line after the first, in order.

@@ -24,13 +24,7 @@ struct ProblemPage : FakePage {
     {
         solveMode = true;
         data->visibilityLevel = visibility;
-        data->RemoveLinesFrom(0);
-        data->currentIndex = -1;
-        Tree_Object scratch(0, 0, nullptr, nullptr, nullptr);
-        Node_Object *tree = ParseLine(text, &scratch);
-        if (!tree)
-            qFatal("unreadable problem text: %s", qPrintable(text));
-        data->AppendLine(new Tree_Object(60, 100, nullptr, this, tree), true);
+        StartProblem(text);
     }
     ProblemPage(const ProblemPage &) = delete;
     ProblemPage &operator=(const ProblemPage &) = delete;
