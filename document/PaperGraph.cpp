@@ -125,8 +125,17 @@ void Paper::GraphAll()
 
 void Paper::ShowGraph(Node_Object *tree)
 {
-    if (tree)
-        OpenGraphWindow(this, data, tree);
+    if (!tree)
+        return;
+    // Graph pressed again at the end of the process: the window already
+    // open on this line comes to the front instead of another like it.
+    if (graphWindow && graphWindow->Draws(tree)) {
+        graphWindow->show();
+        graphWindow->raise();
+        graphWindow->activateWindow();
+        return;
+    }
+    graphWindow = OpenGraphWindow(this, data, tree);
 }
 
 QObject *Paper::GraphHostObject()

@@ -130,11 +130,12 @@ void TestGraphAndCheck::graphAllEndsWithTheGraphWindow()
     QVERIFY(sheet.recorder.texts().isEmpty());
     QVERIFY(!QApplication::overrideCursor());
 
-    // Graph once more at the end: another window on the same line, no line.
+    // Graph once more at the end: no line, and the window already open on
+    // the line comes to the front instead of a second one like it.
     const int lines = sheet.LineCount();
     sheet.window.Actions().graph->trigger();
     QCOMPARE(sheet.LineCount(), lines);
-    QCOMPARE(GraphWindows().size(), 2);
+    QCOMPARE(GraphWindows(), windows);
 }
 
 void TestGraphAndCheck::graphOnASolvedProblemAsksFirst_data()
