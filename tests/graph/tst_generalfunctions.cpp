@@ -52,6 +52,14 @@ constexpr double kLow = -5.1;
 constexpr double kHigh = 5.1;
 constexpr double kStep = 10.2 / 460;
 
+// The points a piece draws, as the plot asks for them.
+PointList PointsOf(const GraphableRegion &piece)
+{
+    PointList points;
+    piece.AddPoints(0, 0, 0, 0, points, 0);
+    return points;
+}
+
 const QString kReciprocal = QStringLiteral("+Dive(+Value 1, +Literal x)");
 const QString kSquareRoot = QStringLiteral("+Root/hidden(+Literal x, +Value 2)");
 
@@ -166,9 +174,8 @@ void GeneralFunctionsTest::reciprocalGivesTwoPiecesWithJumpEnds()
     const auto f = FunctionOf(kReciprocal);
     const RegionList pieces = f->BuildRegions(kLow, kHigh, kLow, kHigh, kStep);
     QCOMPARE(pieces.size(), size_t(2));
-    PointList left, right;
-    pieces.front()->AddPoints(0, 0, 0, 0, left, 0);
-    pieces.back()->AddPoints(0, 0, 0, 0, right, 0);
+    const PointList left = PointsOf(*pieces.front());
+    const PointList right = PointsOf(*pieces.back());
     QVERIFY(pieces.front()->IsSpanLimited() && pieces.back()->IsSpanLimited());
     QVERIFY(!pieces.front()->ClipToView());
     // The left piece starts at the left edge and ends at the bottom next to
@@ -305,9 +312,8 @@ void GeneralFunctionsTest::cornersJoinPolesJump()
     const auto evaluator = EvaluatorOf(rightSide);
     const RegionList pieces = f->BuildRegions(kLow, kHigh, kLow, kHigh, kStep);
     QCOMPARE(pieces.size(), size_t(2));
-    PointList left, right;
-    pieces.front()->AddPoints(0, 0, 0, 0, left, 0);
-    pieces.back()->AddPoints(0, 0, 0, 0, right, 0);
+    const PointList left = PointsOf(*pieces.front());
+    const PointList right = PointsOf(*pieces.back());
     // The break is found within a sample of where it lies.
     QVERIFY(std::fabs(left.back().x() - breakAt) < 2 * kStep);
     QVERIFY(std::fabs(right.front().x() - breakAt) < 2 * kStep);

@@ -14,6 +14,7 @@
 #include "graph/GraphStepRunner.h"
 #include "graph/Plot.h"
 #include "solve/GraphStepHook.h"
+#include "support/GraphWindows.h"
 #include "support/StepHarness.h"
 #include "support/TestSupport.h"
 #include "support/TreeText.h"
@@ -39,20 +40,8 @@
 namespace
 {
 
-QList<GraphData *> GraphWindows()
-{
-    QList<GraphData *> found;
-    for (QWidget *widget : QApplication::topLevelWidgets())
-        if (auto *window = qobject_cast<GraphData *>(widget))
-            found << window;
-    return found;
-}
-
-void CloseGraphWindows()
-{
-    for (GraphData *window : GraphWindows())
-        delete window;
-}
+using TestSupport::CloseGraphWindows;
+using TestSupport::OpenGraphWindows;
 
 // The sheet's first line becomes the parsed text, as if typed.
 void SetFirstLine(WindowWorksheet &sheet, const QString &text)
@@ -61,11 +50,14 @@ void SetFirstLine(WindowWorksheet &sheet, const QString &text)
     line->ReplaceNode(line->root, ParseLine(text, line), true);
 }
 
-// Graph all on the typed line; the graph window it opened, or null.
-GraphData *GraphAll(WindowWorksheet &sheet)
+// Graph all on the typed line, or on text put in its place; the graph
+// window it opened, or null.
+GraphData *GraphAll(WindowWorksheet &sheet, const QString &text = QString())
 {
+    if (!text.isEmpty())
+        SetFirstLine(sheet, text);
     sheet.window.Actions().graphAll->trigger();
-    const QList<GraphData *> windows = GraphWindows();
+    const QList<GraphData *> windows = OpenGraphWindows();
     return windows.size() == 1 ? windows.first() : nullptr;
 }
 
@@ -106,17 +98,14 @@ QList<double> VerticalAsymptotes(Plot *plot)
     return xs;
 }
 
-// Keeps a picture of the window for a look when QUELVAR_GRAB_DIR names a folder.
-void Keep(QWidget *window, const QString &name)
+// Keeps a picture of the shown window for a look when QUELVAR_GRAB_DIR
+// names a folder.
+void Keep(QWidget *window, QString name)
 {
-    const QString folder = qEnvironmentVariable("QUELVAR_GRAB_DIR");
-    if (folder.isEmpty())
-        return;
     window->show();
-    QCoreApplication::processEvents();
-    QString file = name;
-    file.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9+-]")), QStringLiteral("_"));
-    window->grab().save(folder + QLatin1Char('/') + file + QStringLiteral(".png"));
+    TestSupport::KeepPicture(
+        window,
+        name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9+-]")), QStringLiteral("_")));
 }
 
 // Every line of the page, visible and hidden, with its visibility.
@@ -245,8 +234,7 @@ void GraphedWorksheetsTest::hyperbolasOpeningLeftAndRight()
     QFETCH(double, a);
     QFETCH(double, b);
     WindowWorksheet sheet{QString()};
-    SetFirstLine(sheet, text);
-    GraphData *window = GraphAll(sheet);
+    GraphData *window = GraphAll(sheet, text);
     QVERIFY(window);
     Plot *plot = window->PlotWidget();
     QCOMPARE(plot->FunctionCount(), 1);
@@ -294,8 +282,7 @@ void GraphedWorksheetsTest::cornerIsJoinedNotDrawnAsAPole()
     QFETCH(QString, text);
     QFETCH(double, lowest);
     WindowWorksheet sheet{QString()};
-    SetFirstLine(sheet, text);
-    GraphData *window = GraphAll(sheet);
+    GraphData *window = GraphAll(sheet, text);
     QVERIFY(window);
     Plot *plot = window->PlotWidget();
     const QList<QPointF> points = CurvePoints(plot, QString());
@@ -327,8 +314,7 @@ void GraphedWorksheetsTest::rationalFunctionGraphsAtLevelNone()
 {
     WindowWorksheet sheet{QString()};
     sheet.page->data->visibilityLevel = 0;
-    SetFirstLine(sheet, QStringLiteral("y=1/((x-1)(x+2)(x-3))"));
-    GraphData *window = GraphAll(sheet);
+    GraphData *window = GraphAll(sheet, QStringLiteral("y=1/((x-1)(x+2)(x-3))"));
     QVERIFY2(sheet.recorder.texts().isEmpty(), qPrintable(sheet.recorder.texts().join('\n')));
     QVERIFY(window);
     const QList<double> poles = VerticalAsymptotes(window->PlotWidget());
@@ -362,7 +348,7 @@ void GraphedWorksheetsTest::graphKeyStepsAndLeavesOneWindow()
         const int before = sheet.LineCount();
         graph->trigger();
         QVERIFY2(sheet.recorder.texts().isEmpty(), qPrintable(sheet.recorder.texts().join('\n')));
-        const QList<GraphData *> windows = GraphWindows();
+        const QList<GraphData *> windows = OpenGraphWindows();
         QVERIFY(windows.size() <= 1);
         if (windows.isEmpty()) {
             // One step of the process, shown, with its explanation.
@@ -391,8 +377,7 @@ void GraphedWorksheetsTest::graphKeyStepsAndLeavesOneWindow()
 void GraphedWorksheetsTest::firstViewIsTheFunctionsRange()
 {
     WindowWorksheet sheet{QString()};
-    SetFirstLine(sheet, QStringLiteral("y=2x+8"));
-    GraphData *window = GraphAll(sheet);
+    GraphData *window = GraphAll(sheet, QStringLiteral("y=2x+8"));
     QVERIFY(window);
     Plot *plot = window->PlotWidget();
     // The line's range: its intercept and the origin, a tenth of the
@@ -440,8 +425,7 @@ void GraphedWorksheetsTest::numberLineHasNoGrid()
 void GraphedWorksheetsTest::vertexLabelKeepsOffTickLabels()
 {
     WindowWorksheet sheet{QString()};
-    SetFirstLine(sheet, QStringLiteral("y=x^2-4"));
-    GraphData *window = GraphAll(sheet);
+    GraphData *window = GraphAll(sheet, QStringLiteral("y=x^2-4"));
     QVERIFY(window);
     Plot *plot = window->PlotWidget();
     plot->replot();
@@ -506,7 +490,7 @@ void GraphedWorksheetsTest::savedWorksheetReopensWithEveryLine()
     window.OpenFile(file, QString(), QString(), false);
     QVERIFY(window.Tabs());
     QCOMPARE(AllLines(window.PageAt(0)), before);
-    QVERIFY(GraphWindows().isEmpty());
+    QVERIFY(OpenGraphWindows().isEmpty());
 }
 
 QTEST_MAIN(GraphedWorksheetsTest)
