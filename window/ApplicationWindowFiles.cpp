@@ -719,7 +719,8 @@ QDomDocument ApplicationWindow::PageMathMLDocument()
 
 bool ApplicationWindow::ExportMathML(const QString &name)
 {
-    const QDomDocument page = XhtmlExport::Page(PageTitle(CurrentPage()), PageMathMLDocument());
+    const QDomDocument page = XhtmlExport::Page(XhtmlExport::ShownLabel(PageTitle(CurrentPage())),
+                                                languageCode, PageMathMLDocument());
     if (page.isNull()) {
         // A page that cannot be built is not written over the user's file.
         MessageBox::Information(
