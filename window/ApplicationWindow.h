@@ -325,6 +325,9 @@ public:
     bool allowSave = false;
     QString studentId;
     bool scoresSent = false;
+    // The score server of the exam: the teacher's entry, or what the exam
+    // file carries for a student.
+    QString scoreHost;
 
     // Flag 0: the topic chooser opens on its chapters; 1 to 20: open chapters.
     std::array<bool, 21> chooserState{true};

@@ -84,6 +84,7 @@ QDomDocument ApplicationWindow::WorkspaceDocument(bool forExam)
     properties.allowSave = allowSave;
     properties.studentId = studentId;
     properties.scoresSent = scoresSent;
+    properties.scoreHost = scoreHost;
     QDomDocument document = WorkspaceDocument::Create();
     QDomElement root = WorkspaceDocument::AppendRoot(document, workspaceKind, forExam, properties);
     if (root.isNull())
@@ -124,6 +125,7 @@ bool ApplicationWindow::LoadWorkspace(const QDomElement &root, const QString &sh
         showScores = properties.showScores;
         allowSave = properties.allowSave;
         scoresSent = properties.scoresSent;
+        scoreHost = properties.scoreHost;
         if (studentIdMissing)
             unnamed = true;
     }

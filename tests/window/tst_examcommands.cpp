@@ -62,6 +62,9 @@ private slots:
     void resendingNeedsConsent();
 
 private:
+    // The local server as a teacher enters it: host and port.
+    QString ServerHost() const { return QUrl(server_->BaseUrl()).authority(); }
+
     QTemporaryDir home_;
     std::unique_ptr<LocalHttpServer> server_;
     std::unique_ptr<MessageBoxRecorder> boxes_;
@@ -77,14 +80,13 @@ void ExamCommandsTest::init()
     server_ = std::make_unique<LocalHttpServer>();
     QVERIFY(server_->Start());
     server_->Serve(QStringLiteral("/send_mail.php"), QByteArray("OK"));
-    QHttp_Proxy::SetDefaultEndpoint(server_->BaseUrl() + QStringLiteral("send_mail.php"));
+    QHttp_Proxy::SetConfiguredHost(ServerHost());
     boxes_ = std::make_unique<MessageBoxRecorder>();
 }
 
 void ExamCommandsTest::cleanup()
 {
     boxes_.reset();
-    QHttp_Proxy::SetDefaultEndpoint(QString());
     server_.reset();
 }
 
@@ -152,6 +154,7 @@ void ExamCommandsTest::sentScoreIsRecorded()
     window.examTitle = QStringLiteral("Fractions");
     window.studentId = QStringLiteral("Ann Lee");
     window.teacherToken = MakeTeacherToken(QStringLiteral("msmith"), QStringLiteral("pw"));
+    window.scoreHost = ServerHost();
     QCOMPARE(window.ScoreText(), QStringLiteral("0% (0 of 1)"));
     window.sendScore();
     QCOMPARE(server_->received().size(), 1);
@@ -185,6 +188,7 @@ void ExamCommandsTest::refusedTeacherDataStopsAClose()
     window.NewExam();
     window.workspaceKind = 3;
     window.teacherToken = MakeTeacherToken(QStringLiteral("msmith"), QStringLiteral("pw"));
+    window.scoreHost = ServerHost();
     window.closing = true;
     window.sendScore();
     QCOMPARE(boxes_->texts(), QStringList{message});
@@ -198,6 +202,7 @@ void ExamCommandsTest::resendingNeedsConsent()
     window.NewExam();
     window.workspaceKind = 3;
     window.teacherToken = MakeTeacherToken(QStringLiteral("msmith"), QStringLiteral("pw"));
+    window.scoreHost = ServerHost();
     window.scoresSent = true;
     boxes_->QueueAnswer(QMessageBox::No);
     window.sendScore();
