@@ -220,7 +220,8 @@ public:
     // Removes the problem pages that show nothing the teacher wrote.
     void RemoveProblemPages();
     // "<program> was unable to open <shortName>".
-    static void ShowUnableToOpen(const QString &shortName);
+    // "%1 was unable to open %2", and why when the reason is known.
+    static void ShowUnableToOpen(const QString &shortName, const QString &why = QString());
     // A new wizard worksheet of the factory's topic; no factory, no page.
     void OpenWorkspaceTabs(WizardFactory *factory);
 

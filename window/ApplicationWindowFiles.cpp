@@ -2,6 +2,7 @@
 // commands.
 #include "window/ApplicationWindow.h"
 
+#include "app/GuardedXml.h"
 #include "app/MessageBox.h"
 #include "app/PackageValues.h"
 #include "app/ProductIdentity.h"
@@ -14,6 +15,7 @@
 #include "document/exam/StudentIdDialog.h"
 #include "document/template/ProblemTemplatePaper.h"
 #include "document/files/AskOverwrite.h"
+#include "document/files/DocumentLimits.h"
 #include "document/files/DocumentTransfer.h"
 #include "document/files/ExamFile.h"
 #include "document/files/FileFilters.h"
@@ -56,11 +58,12 @@ constexpr int kMaxRecentWorkspaces = 5;
 
 } // namespace
 
-void ApplicationWindow::ShowUnableToOpen(const QString &shortName)
+void ApplicationWindow::ShowUnableToOpen(const QString &shortName, const QString &why)
 {
-    MessageBox::Critical(
-        ProgramCaption,
-        DialogMessage("%1 was unable to open %2").arg(ProgramName, shortName));
+    QString text = DialogMessage("%1 was unable to open %2").arg(ProgramName, shortName);
+    if (!why.isEmpty())
+        text += QStringLiteral("\n\n") + why;
+    MessageBox::Critical(ProgramCaption, text);
 }
 
 // --- The workspace document ------------------------------------------------
@@ -100,6 +103,12 @@ QDomDocument ApplicationWindow::WorkspaceDocument(bool forExam)
 
 bool ApplicationWindow::LoadWorkspace(const QDomElement &root, const QString &shortName)
 {
+    // What a document asks for is weighed before anything is built for it.
+    const QString beyondLimits = DocumentLimits::Check(root);
+    if (!beyondLimits.isEmpty()) {
+        ShowUnableToOpen(shortName, beyondLimits);
+        return false;
+    }
     const QString type = root.attribute(QStringLiteral("type"));
     workspaceKind = WorkspaceDocument::KindOf(type, teacher);
     if (WorkspaceDocument::RefusedToStudent(type, teacher)) {
@@ -295,11 +304,12 @@ QDomDocument ApplicationWindow::ExamDocument()
 
 bool ApplicationWindow::OpenExamDocument(const QDomElement &root, const QString &shortName)
 {
-    const QDomDocument workspace = ExamFile::WorkspaceDocument(root);
+    QString why;
+    const QDomDocument workspace = ExamFile::WorkspaceDocument(root, &why);
     if (workspace.isNull()) {
         // An exam that does not decipher is damaged or altered; the user is
         // told, and nothing is opened or written.
-        ShowUnableToOpen(shortName);
+        ShowUnableToOpen(shortName, why);
         return false;
     }
     return LoadWorkspace(workspace.documentElement(), shortName);
@@ -411,8 +421,10 @@ bool ApplicationWindow::OpenDocumentBytes(const QString &name, bool readOk, cons
         return false;
     }
     QDomDocument document;
-    if (!document.setContent(bytes)) {
-        ShowUnableToOpen(shortName);
+    QString why;
+    const GuardedXml::Outcome read = GuardedXml::Parse(document, bytes, &why);
+    if (read != GuardedXml::Outcome::Parsed) {
+        ShowUnableToOpen(shortName, read == GuardedXml::Outcome::TooDeep ? why : QString());
         return false;
     }
     const QDomElement root = document.documentElement();
