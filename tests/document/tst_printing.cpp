@@ -2,11 +2,15 @@
 // the scaling for the paper, and a printer that cannot start.
 #include "document/Paper.h"
 #include "document/PrintSetup.h"
+#include "document/exam/ProblemPaper.h"
+#include "document/exam/ProblemPaperZero.h"
 #include "explain/Explanation.h"
 #include "expr/Data.h"
 #include "expr/Tree_Object.h"
 #include "support/AnswerLines.h"
+#include "support/MessageBoxRecorder.h"
 #include "support/WindowWorksheet.h"
+#include "window/TabWidget.h"
 
 #include <QCheckBox>
 #include <QImage>
@@ -63,6 +67,8 @@ private slots:
     void pageIsScaledForTheChosenFonts();
     void narrowBoxesStartTheirOwnRowsAndPrintingEnds();
     void printerThatCannotStartKeepsTheColours();
+    void examPrintoutStartsWithTitleAndIntroduction_data();
+    void examPrintoutStartsWithTitleAndIntroduction();
 
 private:
     QTemporaryDir dir;
@@ -236,6 +242,53 @@ void TestPrinting::printerThatCannotStartKeepsTheColours()
     setup.printer.setOutputFileName(dir.filePath(QStringLiteral("grey.pdf")));
     QVERIFY(setup.OkPressed());
     QCOMPARE(sheet.window.ColorEntry(1), operators);
+}
+
+void TestPrinting::examPrintoutStartsWithTitleAndIntroduction_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("explanations");
+    QTest::newRow("problem set") << 2 << false;
+    QTest::newRow("exam taken") << 3 << false;
+    // The box is off in these workspaces; a page asked anyway prints the same.
+    QTest::newRow("problem set, explanations asked") << 2 << true;
+}
+
+void TestPrinting::examPrintoutStartsWithTitleAndIntroduction()
+{
+    QFETCH(int, kind);
+    QFETCH(bool, explanations);
+    TestSupport::MessageBoxRecorder recorder;
+    ApplicationWindow window;
+    window.teacher = true;
+    window.NewExam();
+    auto *titlePage = qobject_cast<ProblemPaperZero *>(window.PageAt(0));
+    QVERIFY(titlePage);
+    titlePage->SetTitle(QStringLiteral("Unit three test"));
+    titlePage->SetIntroduction(QStringLiteral("Answer every question before the bell."));
+    ProblemPaper *problem = window.Tabs()->AddExamProblemPage(true, true, nullptr, 2);
+    problem->SetWorksheetName(QStringLiteral("Linear equations"));
+    window.workspaceKind = kind;
+
+    PrintSetup setup(&window, &window);
+    QCOMPARE(setup.ChosenRange(), PrintSetup::AllWorksheets);
+    const QString file = dir.filePath(QStringLiteral("exam%1.pdf").arg(QTest::currentDataTag()));
+    setup.printer.setOutputFormat(QPrinter::PdfFormat);
+    setup.printer.setOutputFileName(file);
+    setup.SetExplanations(explanations);
+    QVERIFY(setup.OkPressed());
+
+    const QString text = PdfText(file).simplified();
+    const int title = text.indexOf(QStringLiteral("Unit three test"));
+    const int introduction = text.indexOf(QStringLiteral("Answer every question before the bell."));
+    const int firstProblem = text.indexOf(QStringLiteral("Linear equations"));
+    QVERIFY2(title >= 0 && introduction > title && firstProblem > introduction, qPrintable(text));
+    // The title page has no steps: no step labels, nothing before the title
+    // but the tab's own name.
+    QVERIFY2(!text.contains(QStringLiteral("STEP")), qPrintable(text));
+    QVERIFY2(text.left(title).simplified().isEmpty() ||
+                 text.left(title).simplified() == window.PageAt(0)->WorksheetName(),
+             qPrintable(text));
 }
 
 QTEST_MAIN(TestPrinting)
