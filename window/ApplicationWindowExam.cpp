@@ -70,9 +70,9 @@ bool ApplicationWindow::GenerateTest()
     const QString name = AskSaveFileName(ExamFileFilter(), title, QString());
     if (name.isEmpty())
         return false;
-    // A failed write has shown its own message.
-    SaveExamFile(name);
-    return true;
+    // A failed write has shown its own message and left the file that was
+    // there as it was; the command did not succeed.
+    return SaveExamFile(name);
 }
 
 bool ApplicationWindow::PublishTest()

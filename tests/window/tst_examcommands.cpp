@@ -22,7 +22,11 @@
 #include <QUrlQuery>
 #include <QtTest>
 
+#include <csignal>
 #include <memory>
+
+#include <sys/resource.h>
+#include <unistd.h>
 
 using TestSupport::LocalHttpServer;
 using TestSupport::MessageBoxRecorder;
@@ -56,6 +60,8 @@ private slots:
     void cleanup();
     void generatingStopsAtAProblemWithoutACorrectAnswer();
     void generatedExamCarriesTheVerifiedTeacher();
+    void failedWriteIsReportedAndKeepsTheOldFile_data();
+    void failedWriteIsReportedAndKeepsTheOldFile();
     void sentScoreIsRecorded();
     void refusedTeacherDataStopsAClose_data();
     void refusedTeacherDataStopsAClose();
@@ -143,6 +149,76 @@ void ExamCommandsTest::generatedExamCarriesTheVerifiedTeacher()
     QCOMPARE(TeacherTokenUser(window.teacherToken), QStringLiteral("msmith"));
     QVERIFY(window.showScores);
     QVERIFY(!window.allowSave);
+}
+
+void ExamCommandsTest::failedWriteIsReportedAndKeepsTheOldFile_data()
+{
+    QTest::addColumn<bool>("readOnlyFolder");
+    QTest::newRow("read-only folder") << true;
+    QTest::newRow("full disk") << false;
+}
+
+void ExamCommandsTest::failedWriteIsReportedAndKeepsTheOldFile()
+{
+    QFETCH(bool, readOnlyFolder);
+    if (readOnlyFolder && geteuid() == 0)
+        QSKIP("the superuser writes into read-only folders");
+    QTemporaryDir folder;
+    const QString name = folder.filePath(QStringLiteral("unit.qve"));
+    const QByteArray old("the exam of last week");
+    {
+        QFile file(name);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(old);
+    }
+    ApplicationWindow window;
+    window.teacher = true;
+    window.secretStore = std::make_unique<TestSupport::MemorySecretStore>();
+    window.NewExam();
+    AddProblem(window, 0);
+    window.saved = true;
+    window.fileDialog = [&](bool save, const QString &, const QString &, const QString &) {
+        return save ? name : QString();
+    };
+    boxes_->QueueAnswer(QMessageBox::Yes); // overwrite the old file
+    ModalDriver driver;
+    driver.Then("TestPropertiesDialog", [](QWidget *widget) {
+        Ui::TestPropertiesDialog &form = *qobject_cast<TestPropertiesDialog *>(widget)->form;
+        form.teacherTokenEditor->setText(QStringLiteral("msmith"));
+        form.teacherKeyEditor->setText(QStringLiteral("pw"));
+        form.buttonOk->click();
+        return true;
+    });
+
+    bool generated = true;
+    if (readOnlyFolder) {
+        QVERIFY(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner));
+        generated = window.GenerateTest();
+        QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    } else {
+        // The disk fills up: no file may grow past a few bytes while the exam
+        // is written, and the write fails as on a full disk.
+        struct rlimit saved;
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+        struct rlimit small = saved;
+        small.rlim_cur = 64;
+        const auto previous = signal(SIGXFSZ, SIG_IGN);
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+        generated = window.GenerateTest();
+        setrlimit(RLIMIT_FSIZE, &saved);
+        signal(SIGXFSZ, previous);
+    }
+    QVERIFY(driver.Finished());
+    QVERIFY(!generated);
+    const QStringList texts = boxes_->texts();
+    QCOMPARE(texts.size(), 2);
+    QCOMPARE(texts.at(0), QStringLiteral("%1 already exists.\nDo you want to overwrite it?").arg(name));
+    QVERIFY2(texts.at(1).startsWith(QStringLiteral("Saving of %1 failed: ").arg(name)), qPrintable(texts.at(1)));
+    QFile file(name);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), old);
+    // Generating changes nothing about whether the problem set is saved.
+    QVERIFY(window.saved);
 }
 
 void ExamCommandsTest::sentScoreIsRecorded()
