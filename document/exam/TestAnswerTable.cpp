@@ -27,7 +27,9 @@
 #include "simplify/TreeHelpers.h"
 #include "solve/AnswerRewrites.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
+#include <QFont>
 #include <QIcon>
 #include <QPainter>
 #include <QPixmap>
@@ -55,6 +57,16 @@ QPushButton *TableButton(Paper *page, const QString &text, int width)
     page->AddChild(button, 0, 0);
     button->show();
     return button;
+}
+
+// A box in a cell's header band: a small face, so that the band's 22
+// pixels and a third of the table's width hold it beside the others, and
+// never narrower than its label, which must show whole.
+void SizeHeaderBox(QAbstractButton *box, int width)
+{
+    box->setFont(QFont(QStringLiteral("Arial"), 8));
+    box->setMaximumSize(std::max(width, box->sizeHint().width()), 20);
+    box->resize(box->maximumWidth(), std::min(box->sizeHint().height(), 20));
 }
 
 void SetEraseColor(QWidget *widget, const QColor &colour)
@@ -214,7 +226,7 @@ void TestAnswerTable::AddRow()
         connect(graph, qOverload<int, bool>(&MQCheckBox::setChecked), this,
                 &TestAnswerTable::checkGraphAnswer);
         page->AddChild(graph, 0, 0);
-        graph->setMaximumSize(60, 20);
+        SizeHeaderBox(graph, 60);
         SetEraseColor(graph, Qt::white);
         graph->setEnabled(false);
         graph->setToolTip(Text("graph the answer"));
@@ -224,7 +236,7 @@ void TestAnswerTable::AddRow()
         connect(keep, qOverload<int, bool>(&MQCheckBox::setChecked), this,
                 &TestAnswerTable::checkKeepAnswer);
         page->AddChild(keep, 0, 0);
-        keep->setMaximumSize(90, 20);
+        SizeHeaderBox(keep, 90);
         SetEraseColor(keep, Qt::white);
         keep->setToolTip(Text("keep the current value in the cell"));
         keepBoxes.push_back(keep);

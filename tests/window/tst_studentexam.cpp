@@ -5,6 +5,7 @@
 #include "app/PackageValues.h"
 #include "app/QuelvarPackages.h"
 #include "app/QuelvarSettings.h"
+#include "document/exam/DefaultTextEdit.h"
 #include "document/exam/ProblemPaper.h"
 #include "document/exam/ProblemPaperZero.h"
 #include "document/exam/QHttp_Proxy.h"
@@ -111,6 +112,8 @@ private slots:
     void emptyScoreServerIsRefusedBeforeAnyRequest();
     void examWithoutAScoreServerTellsTheStudent();
     void studentProgramOpensTheExamFile();
+    void problemPagesOpenAtTheirTop_data();
+    void problemPagesOpenAtTheirTop();
 
 private:
     QString ServerHost() const { return QUrl(server_->BaseUrl()).authority(); }
@@ -360,6 +363,69 @@ void StudentExamTest::studentProgramOpensTheExamFile()
     QVERIFY2(errors.contains(QStringLiteral("support email :")), qPrintable(errors));
     // Every message the program showed is written out; it showed none.
     QVERIFY2(!errors.contains(QStringLiteral("Quelvar:")), qPrintable(errors));
+}
+
+void StudentExamTest::problemPagesOpenAtTheirTop_data()
+{
+    QTest::addColumn<bool>("exam");
+    QTest::newRow("teacher's problem set") << false;
+    QTest::newRow("student's exam") << true;
+}
+
+void StudentExamTest::problemPagesOpenAtTheirTop()
+{
+    QFETCH(bool, exam);
+    const QString name = home_.filePath(exam ? QStringLiteral("long.qve") : QStringLiteral("long.qps"));
+    {
+        ApplicationWindow teacher;
+        teacher.teacher = true;
+        teacher.resize(800, 600);
+        teacher.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&teacher));
+        teacher.NewExam();
+        for (int n = 0; n < 2; ++n) {
+            // More answers than a page shows at once.
+            ProblemPaper *page = teacher.Tabs()->AddExamProblemPage(true, true, nullptr, 14);
+            teacher.Tabs()->setCurrentWidget(page);
+            QApplication::processEvents();
+            // A new page starts at its top too.
+            QCOMPARE(page->ContentsY(), 0);
+            page->description->setPlainText(QStringLiteral("Read the question twice."));
+            page->answerTable->SetAnswerChecked(0);
+        }
+        teacher.Tabs()->setCurrentIndex(1);
+        if (exam) {
+            teacher.scoreHost = ServerHost();
+            QVERIFY(teacher.SaveExamFile(name));
+        } else {
+            teacher.fileDialog = [&](bool, const QString &, const QString &, const QString &) {
+                return name;
+            };
+            QVERIFY(teacher.SaveAs(true));
+        }
+    }
+    if (exam) {
+        QVERIFY(RewriteExam(name, [](QDomElement &root) {
+            root.setAttribute(QStringLiteral("student-id"), QStringLiteral("Ann Lee"));
+        }));
+        LoadProgramPackages(false);
+    }
+    ApplicationWindow window;
+    window.resize(800, 600);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.OpenFile(name, QString(), QString(), false);
+    QVERIFY2(boxes_->texts().isEmpty(), qPrintable(boxes_->texts().join(QLatin1Char('\n'))));
+    QCOMPARE(window.workspaceKind, exam ? 3 : 2);
+    for (int index : {1, 2}) {
+        window.Tabs()->setCurrentIndex(index);
+        QApplication::processEvents();
+        auto *page = qobject_cast<ProblemPaper *>(window.PageAt(index));
+        QVERIFY(page);
+        QVERIFY2(page->ContentsHeight() > page->viewport()->height(),
+                 qPrintable(QString::number(page->ContentsHeight())));
+        QCOMPARE(page->ContentsY(), 0);
+    }
 }
 
 QTEST_MAIN(StudentExamTest)
