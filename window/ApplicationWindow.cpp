@@ -6,6 +6,7 @@
 #include "app/MessageCodes.h"
 #include "app/PackageValues.h"
 #include "app/ProductIdentity.h"
+#include "document/NodeXml.h"
 #include "document/Paper.h"
 #include "expr/Data.h"
 #include "expr/Node_Object.h"
@@ -51,12 +52,15 @@ ApplicationWindow::ApplicationWindow(QWidget *parent) : QMainWindow(parent)
     // The inverse rules offer a singular matrix's determinant in a
     // worksheet of the window the user works in.
     DeterminantWorksheet::Install(this);
+    NodeXml::InstallCaptionWindow(this);
 }
 
 ApplicationWindow::~ApplicationWindow()
 {
     if (DeterminantWorksheet::Installed() == this)
         DeterminantWorksheet::Install(nullptr);
+    if (NodeXml::CaptionWindow() == this)
+        NodeXml::InstallCaptionWindow(nullptr);
     // A start page gives the actions back as it goes, so it goes while they
     // are whole; a closed one may still wait for its deferred deletion.
     qDeleteAll(findChildren<StartPage *>(QString(), Qt::FindDirectChildrenOnly));
@@ -714,6 +718,8 @@ ApplicationWindow::ApplicationWindow(const WindowStart &start)
     setCaptionMain();
 
     BuildActions(languageCode, start.progress);
+    DeterminantWorksheet::Install(this);
+    NodeXml::InstallCaptionWindow(this);
     start.progress(QCoreApplication::translate("ApplicationInitialization", "Loading settings..."));
     int width = -1;
     int height = -1;

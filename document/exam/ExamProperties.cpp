@@ -103,10 +103,11 @@ bool VerifyTeacher(TestPropertiesDialog *dialog, QString &token)
     }
     const QUrl endpoint = QHttp_Proxy::ScoreEndpoint(host);
     if (!endpoint.isValid()) {
-        MessageBox::Warning(parent, title,
-                            Text("'%1' is not the address of a score server. Enter a host name, "
-                                 "with a port if it needs one, for example scores.example.org:8080.")
-                                .arg(host));
+        MessageBox::Warning(
+            parent, title,
+            Text("'%1' is not the address of a score server. Enter a host name, "
+                 "with a port if it needs one, for example scores.example.org:8080.")
+                .arg(host));
         return false;
     }
     if (user.isEmpty()) {

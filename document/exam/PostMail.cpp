@@ -21,7 +21,8 @@ PostMail::PostMail(const QUrl &endpoint, const QString &user, const QString &key
 
 PostMail::~PostMail() = default;
 
-std::unique_ptr<PostMail> PostMail::ForTeacher(const QString &teacherToken, const QString &scoreHost)
+std::unique_ptr<PostMail> PostMail::ForTeacher(const QString &teacherToken,
+                                               const QString &scoreHost)
 {
     // The password is decoded here only, to key the post, and goes no further.
     const TeacherCredentials teacher = DecodeTeacherToken(teacherToken);

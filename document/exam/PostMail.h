@@ -27,7 +27,8 @@ public:
 
     // A poster to the exam's score server (as the teacher entered it),
     // addressed and keyed with the teacher of the exam.
-    static std::unique_ptr<PostMail> ForTeacher(const QString &teacherToken, const QString &scoreHost);
+    static std::unique_ptr<PostMail> ForTeacher(const QString &teacherToken,
+                                                const QString &scoreHost);
 
     QHttp_Proxy *proxy() const { return proxy_.get(); }
 

@@ -115,7 +115,8 @@ void QHttp_Proxy::Post(const QString &form)
         // wait for it, and nothing leaves the program.
         state = TransferFailed;
         reason = QCoreApplication::translate("QHttp_Proxy", "No score server is set.");
-        QMetaObject::invokeMethod(this, [this] { emit error(reason); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { emit error(reason); }, Qt::QueuedConnection);
         return;
     }
     const QByteArray body = RequestBody(form);

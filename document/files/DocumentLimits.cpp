@@ -31,7 +31,8 @@ QString PageName(const QDomElement &page)
 QString DocumentLimits::Check(const QDomElement &root)
 {
     bool number = false;
-    const qint64 defaultAnswers = root.attribute(QStringLiteral("defaultAnswers")).toLongLong(&number);
+    const qint64 defaultAnswers =
+        root.attribute(QStringLiteral("defaultAnswers")).toLongLong(&number);
     if (number && defaultAnswers > kMaxAnswers)
         return Text("It asks for %1 answers per problem; at most %2 are possible.")
             .arg(defaultAnswers)

@@ -194,7 +194,8 @@ void ExamCommandsTest::failedWriteIsReportedAndKeepsTheOldFile()
     if (readOnlyFolder) {
         QVERIFY(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner));
         generated = window.GenerateTest();
-        QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile::setPermissions(folder.path(),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     } else {
         // The disk fills up: no file may grow past a few bytes while the exam
         // is written, and the write fails as on a full disk.
@@ -212,8 +213,10 @@ void ExamCommandsTest::failedWriteIsReportedAndKeepsTheOldFile()
     QVERIFY(!generated);
     const QStringList texts = boxes_->texts();
     QCOMPARE(texts.size(), 2);
-    QCOMPARE(texts.at(0), QStringLiteral("%1 already exists.\nDo you want to overwrite it?").arg(name));
-    QVERIFY2(texts.at(1).startsWith(QStringLiteral("Saving of %1 failed: ").arg(name)), qPrintable(texts.at(1)));
+    QCOMPARE(texts.at(0),
+             QStringLiteral("%1 already exists.\nDo you want to overwrite it?").arg(name));
+    QVERIFY2(texts.at(1).startsWith(QStringLiteral("Saving of %1 failed: ").arg(name)),
+             qPrintable(texts.at(1)));
     QFile file(name);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), old);

@@ -133,12 +133,11 @@ void HostileFilesTest::deepDocumentsAreRefused_data()
     QTest::addColumn<QString>("command"); // open, ipt or ipr
 
     const QString deep = DeepNodes();
-    QTest::newRow("worksheet")
-        << "deep.qvw"
-        << (kDoctype + QStringLiteral("<workspace>") + Page(QStringLiteral("a"), deep) +
-            QStringLiteral("</workspace>"))
-               .toUtf8()
-        << true << "open";
+    QTest::newRow("worksheet") << "deep.qvw"
+                               << (kDoctype + QStringLiteral("<workspace>") +
+                                   Page(QStringLiteral("a"), deep) + QStringLiteral("</workspace>"))
+                                      .toUtf8()
+                               << true << "open";
     QTest::newRow("exam inside")
         << "deep.qve"
         << ExamBytes(QStringLiteral("<workspace type=\"exam\" student-id=\"s\"><EProblem>") + deep +
@@ -146,14 +145,14 @@ void HostileFilesTest::deepDocumentsAreRefused_data()
         << false << "open";
     QTest::newRow("exam outside")
         << "outer.qve"
-        << (kDoctype + QStringLiteral("<exam>") + deep + QStringLiteral("</exam>")).toUtf8() << false
-        << "open";
-    QTest::newRow("template")
-        << "deep.qpt"
-        << (kDoctype + QStringLiteral("<workspace type=\"template\"><ProblemTemplate>") + deep +
-            QStringLiteral("</ProblemTemplate></workspace>"))
-               .toUtf8()
-        << true << "ipt";
+        << (kDoctype + QStringLiteral("<exam>") + deep + QStringLiteral("</exam>")).toUtf8()
+        << false << "open";
+    QTest::newRow("template") << "deep.qpt"
+                              << (kDoctype +
+                                  QStringLiteral("<workspace type=\"template\"><ProblemTemplate>") +
+                                  deep + QStringLiteral("</ProblemTemplate></workspace>"))
+                                     .toUtf8()
+                              << true << "ipt";
     QTest::newRow("problem set import")
         << "deep.qps"
         << (kDoctype + QStringLiteral("<workspace type=\"problems\"><EProblem>") + deep +
@@ -232,26 +231,29 @@ void HostileFilesTest::countsBeyondTheBoundsAreRefused_data()
     QString manySteps;
     for (int i = 0; i < 11; ++i)
         manySteps += Page(QStringLiteral("p%1").arg(i), QStringLiteral("<count>999</count>"));
-    QTest::newRow("steps in all")
-        << "steps.qvw" << workspace.arg(manySteps).toUtf8() << true
-        << QStringLiteral("It asks for more than %1 lines and steps in all.")
-               .arg(DocumentLimits::kMaxDocumentSteps);
+    QTest::newRow("steps in all") << "steps.qvw" << workspace.arg(manySteps).toUtf8() << true
+                                  << QStringLiteral(
+                                         "It asks for more than %1 lines and steps in all.")
+                                         .arg(DocumentLimits::kMaxDocumentSteps);
     QString manyPages;
     for (int i = 0; i <= DocumentLimits::kMaxPages; ++i)
         manyPages += QStringLiteral("<Problem><name>p</name></Problem>");
-    QTest::newRow("pages") << "pages.qvw" << workspace.arg(manyPages).toUtf8() << true
-                           << QStringLiteral("It holds more than %1 pages.")
-                                  .arg(DocumentLimits::kMaxPages);
+    QTest::newRow("pages")
+        << "pages.qvw" << workspace.arg(manyPages).toUtf8() << true
+        << QStringLiteral("It holds more than %1 pages.").arg(DocumentLimits::kMaxPages);
     QTest::newRow("answers of an exam problem")
         << "answers.qve"
         << ExamBytes(QStringLiteral("<workspace type=\"exam\" student-id=\"s\">") +
-                     ExamProblemText(DocumentLimits::kMaxAnswers + 1) + QStringLiteral("</workspace>"))
+                     ExamProblemText(DocumentLimits::kMaxAnswers + 1) +
+                     QStringLiteral("</workspace>"))
         << false
-        << QStringLiteral("Its problem 'p' has more than %1 answers.").arg(DocumentLimits::kMaxAnswers);
+        << QStringLiteral("Its problem 'p' has more than %1 answers.")
+               .arg(DocumentLimits::kMaxAnswers);
     QTest::newRow("answers per problem")
         << "default.qps"
         << (kDoctype +
-            QStringLiteral("<workspace type=\"problems\" defaultAnswers=\"2000000000\"></workspace>"))
+            QStringLiteral(
+                "<workspace type=\"problems\" defaultAnswers=\"2000000000\"></workspace>"))
                .toUtf8()
         << true
         << QStringLiteral("It asks for 2000000000 answers per problem; at most %1 are possible.")
@@ -306,7 +308,8 @@ void HostileFilesTest::deeplyBracketedPagesOpen()
     // nodes.
     QString pages;
     for (int n = 0; n < 6; ++n) {
-        QString nested = QStringLiteral("<node string=\"x\"><type>Literal</type><sign>+</sign></node>");
+        QString nested =
+            QStringLiteral("<node string=\"x\"><type>Literal</type><sign>+</sign></node>");
         for (int i = 0; i < 195; ++i)
             nested = QStringLiteral("<node><type>Parenthesis</type><sign>+</sign>") + nested +
                      QStringLiteral("</node>");

@@ -40,11 +40,10 @@ bool IsSymbolFontCode(QChar character)
 
 // What the page breaks of the rules a browser relies on, read as a stream;
 // empty when it keeps them all.
-struct PageReport
-{
+struct PageReport {
     QStringList faults;
     int formulas = 0;
-    QStringList texts; // the text of every formula, tags left out
+    QStringList texts;  // the text of every formula, tags left out
     QStringList tokens; // every token element with its text: "mo:=", "mi:x"
 };
 
@@ -105,10 +104,10 @@ PageReport CheckPage(const QByteArray &bytes)
 // Relations, membership and separators must be operators.
 QStringList OperatorsAsIdentifiers(const QStringList &tokens)
 {
-    static const QStringList operators{QStringLiteral("="),      QStringLiteral("<"),
-                                       QStringLiteral(">"),      QString(QChar(0x2264)),
-                                       QString(QChar(0x2265)),   QString(QChar(0x2208)),
-                                       QString(QChar(0x222A)),   QStringLiteral(",")};
+    static const QStringList operators{QStringLiteral("="),    QStringLiteral("<"),
+                                       QStringLiteral(">"),    QString(QChar(0x2264)),
+                                       QString(QChar(0x2265)), QString(QChar(0x2208)),
+                                       QString(QChar(0x222A)), QStringLiteral(",")};
     QStringList wrong;
     for (const QString &token : tokens)
         if (token.startsWith(QLatin1String("mi:")) && operators.contains(token.mid(3)))
@@ -184,22 +183,23 @@ void MathMLExportTest::solvedProblemExportsAsBrowsersReadIt_data()
     QTest::addColumn<int>("tables"); // rows of tables in the page, at least
 
     const QString in = QStringLiteral("mo:") + QChar(0x2208);
-    QTest::newRow("fraction sum")
-        << "+Plus(+Dive(+Value 1, +Value 2), +Dive(+Value 1, +Value 3))"
-        << QStringList{QStringLiteral("mn:5"), QStringLiteral("mn:6")} << 0;
+    QTest::newRow("fraction sum") << "+Plus(+Dive(+Value 1, +Value 2), +Dive(+Value 1, +Value 3))"
+                                  << QStringList{QStringLiteral("mn:5"), QStringLiteral("mn:6")}
+                                  << 0;
     QTest::newRow("root") << "+Root/hidden(+Value 8, +Value 2)"
-                          << QStringList{QStringLiteral("mn:2"), QStringLiteral("mo:") + QChar(0xB7),
+                          << QStringList{QStringLiteral("mn:2"),
+                                         QStringLiteral("mo:") + QChar(0xB7),
                                          QStringLiteral("mn:2")}
                           << 0;
     QTest::newRow("linear equation")
         << "+Equal(+Plus(+Multiply(+Value 2, +Literal x), +Value 4), +Value 10)"
-        << QStringList{QStringLiteral("mi:x"), QStringLiteral("mo:="), QStringLiteral("mn:3")}
-        << 0;
+        << QStringList{QStringLiteral("mi:x"), QStringLiteral("mo:="), QStringLiteral("mn:3")} << 0;
     QTest::newRow("quadratic with two roots")
         << "+Equal(+Plus(+Power(+Literal x, +Value 2), -Multiply(+Value 5, +Literal x), +Value 6), "
            "+Value 0)"
-        << QStringList{QStringLiteral("mi:x"), in,           QStringLiteral("mo:{"),
-                       QStringLiteral("mn:3"), QStringLiteral("mo:,"), QStringLiteral("mn:2"),
+        << QStringList{QStringLiteral("mi:x"), in,
+                       QStringLiteral("mo:{"), QStringLiteral("mn:3"),
+                       QStringLiteral("mo:,"), QStringLiteral("mn:2"),
                        QStringLiteral("mo:}")}
         << 0;
     QTest::newRow("two-equation system")
@@ -212,9 +212,10 @@ void MathMLExportTest::solvedProblemExportsAsBrowsersReadIt_data()
     QTest::newRow("inequality")
         << "+LessThan(+Plus(+Multiply(+Value 2, +Literal x), +Value 1), +Value 7)"
         << QStringList{QStringLiteral("mi:x"), QStringLiteral("mo:<"), QStringLiteral("mn:3")} << 0;
-    QTest::newRow("no solution")
-        << "+LessThanOrEqual(+Plus(+Literal x, +Value 1), +Literal x)"
-        << QStringList{QStringLiteral("mi:x"), in, QStringLiteral("mi:") + QChar(0x2205)} << 0;
+    QTest::newRow("no solution") << "+LessThanOrEqual(+Plus(+Literal x, +Value 1), +Literal x)"
+                                 << QStringList{QStringLiteral("mi:x"), in,
+                                                QStringLiteral("mi:") + QChar(0x2205)}
+                                 << 0;
 }
 
 void MathMLExportTest::solvedProblemExportsAsBrowsersReadIt()
@@ -260,15 +261,26 @@ void MathMLExportTest::symbolLiteralsExportAsUnicode_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("element");
     QTest::addColumn<QString>("character");
-    QTest::newRow("empty set") << "null" << "mi" << QString(QChar(0x2205));
-    QTest::newRow("element of") << "belongsto" << "mo" << QString(QChar(0x2208));
-    QTest::newRow("union") << "union" << "mo" << QString(QChar(0x222A));
-    QTest::newRow("comma") << "comma" << "mo" << ",";
-    QTest::newRow("infinity") << "infinity" << "mi" << QString(QChar(0x221E));
-    QTest::newRow("pi") << "pi" << "mi" << QString(QChar(0x03C0));
-    QTest::newRow("real numbers") << "real" << "mi" << "R";
-    QTest::newRow("imaginary unit") << "img" << "mi" << QString(QChar(0x2148));
-    QTest::newRow("euler") << "exp" << "mi" << QString(QChar(0x2147));
+    QTest::newRow("empty set") << "null"
+                               << "mi" << QString(QChar(0x2205));
+    QTest::newRow("element of") << "belongsto"
+                                << "mo" << QString(QChar(0x2208));
+    QTest::newRow("union") << "union"
+                           << "mo" << QString(QChar(0x222A));
+    QTest::newRow("comma") << "comma"
+                           << "mo"
+                           << ",";
+    QTest::newRow("infinity") << "infinity"
+                              << "mi" << QString(QChar(0x221E));
+    QTest::newRow("pi") << "pi"
+                        << "mi" << QString(QChar(0x03C0));
+    QTest::newRow("real numbers") << "real"
+                                  << "mi"
+                                  << "R";
+    QTest::newRow("imaginary unit") << "img"
+                                    << "mi" << QString(QChar(0x2148));
+    QTest::newRow("euler") << "exp"
+                           << "mi" << QString(QChar(0x2147));
 }
 
 void MathMLExportTest::symbolLiteralsExportAsUnicode()
@@ -324,8 +336,9 @@ void MathMLExportTest::pageStyleAndTitle()
 void MathMLExportTest::exportIsValidAgainstItsDocumentType()
 {
     const QByteArray bytes = ExportSolved(
-        QStringLiteral("+Equal(+Plus(+Power(+Literal x, +Value 2), -Multiply(+Value 5, +Literal x), "
-                       "+Value 6), +Value 0)"),
+        QStringLiteral(
+            "+Equal(+Plus(+Power(+Literal x, +Value 2), -Multiply(+Value 5, +Literal x), "
+            "+Value 6), +Value 0)"),
         QStringLiteral("valid"));
     QVERIFY(!bytes.isEmpty());
     const QString xmllint = QStandardPaths::findExecutable(QStringLiteral("xmllint"));

@@ -73,7 +73,8 @@ QStringList ExamMenuEntries(ApplicationWindow &window)
             continue;
         for (QAction *entry : action->menu()->actions())
             if (!entry->isSeparator())
-                entries << entry->text() + (entry->isEnabled() ? QString() : QStringLiteral(" (off)"));
+                entries << entry->text() +
+                               (entry->isEnabled() ? QString() : QStringLiteral(" (off)"));
     }
     return entries;
 }
@@ -188,8 +189,9 @@ void StudentExamTest::studentTakesTheExamAndTheScoreReachesTheTeachersServer()
     QVERIFY(GenerateExam(name));
     // The teacher's account was checked on the server entered.
     QCOMPARE(server_->requests(), QStringList{QStringLiteral("/send_mail.php")});
-    QCOMPARE(FormField(LocalHttpServer::Body(server_->received().first()), QStringLiteral("action")),
-             QStringLiteral("verify"));
+    QCOMPARE(
+        FormField(LocalHttpServer::Body(server_->received().first()), QStringLiteral("action")),
+        QStringLiteral("verify"));
     QCOMPARE(QHttp_Proxy::ConfiguredHost(), ServerHost());
 
     // A student installation: the packages as "-student" loads them.
@@ -229,11 +231,11 @@ void StudentExamTest::studentTakesTheExamAndTheScoreReachesTheTeachersServer()
     QCOMPARE(FormField(body, QStringLiteral("subject")),
              QStringLiteral("Grade Report - Fractions - Ann Lee - 50% (1 of 2)"));
     const QStringList lines = FormField(body, QStringLiteral("body")).split(QLatin1Char('\n'));
-    QCOMPARE(lines.mid(0, 5), (QStringList{QStringLiteral("Teacher: msmith"),
-                                           QStringLiteral("Exam: Fractions"),
-                                           QStringLiteral("File name: fractions.qve"),
-                                           QStringLiteral("Student: Ann Lee"),
-                                           QStringLiteral("Student score: 50% (1 of 2)")}));
+    QCOMPARE(
+        lines.mid(0, 5),
+        (QStringList{QStringLiteral("Teacher: msmith"), QStringLiteral("Exam: Fractions"),
+                     QStringLiteral("File name: fractions.qve"), QStringLiteral("Student: Ann Lee"),
+                     QStringLiteral("Student score: 50% (1 of 2)")}));
     QVERIFY(lines.value(5).startsWith(QStringLiteral("Date of submission: ")));
     QVERIFY(!FormField(body, QStringLiteral("date")).isEmpty());
     QVERIFY(QRegularExpression(QStringLiteral("^[0-9a-f]{32}$"))
@@ -251,8 +253,9 @@ void StudentExamTest::emptyScoreServerIsRefusedBeforeAnyRequest_data()
     QTest::addColumn<QString>("host");
     QTest::addColumn<QString>("message");
     QTest::newRow("empty")
-        << "" << "Please enter the score server that your school gave you: the scores of your students "
-                 "are sent there.";
+        << ""
+        << "Please enter the score server that your school gave you: the scores of your students "
+           "are sent there.";
     QTest::newRow("blank") << "   "
                            << "Please enter the score server that your school gave you: the scores "
                               "of your students are sent there.";
@@ -319,9 +322,9 @@ void StudentExamTest::examWithoutAScoreServerTellsTheStudent()
     QCOMPARE(student.workspaceKind, 3);
     student.closing = true;
     student.sendScore();
-    QCOMPARE(boxes_->texts(),
-             QStringList{QStringLiteral("This exam does not say where scores go, so your score cannot "
-                                        "be sent. Please ask your teacher for a new copy of the exam.")});
+    QCOMPARE(boxes_->texts(), QStringList{QStringLiteral(
+                                  "This exam does not say where scores go, so your score cannot "
+                                  "be sent. Please ask your teacher for a new copy of the exam.")});
     QCOMPARE(server_->received().size(), verified);
     QVERIFY(!student.scoresSent);
     QVERIFY(!student.closing);
@@ -343,10 +346,13 @@ void StudentExamTest::studentProgramOpensTheExamFile()
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("HOME"), userHome.path());
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), userHome.filePath(QStringLiteral("config")));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"),
+                       userHome.filePath(QStringLiteral("config")));
     environment.insert(QStringLiteral("XDG_DATA_HOME"), userHome.filePath(QStringLiteral("data")));
-    environment.insert(QStringLiteral("XDG_CACHE_HOME"), userHome.filePath(QStringLiteral("cache")));
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), userHome.filePath(QStringLiteral("runtime")));
+    environment.insert(QStringLiteral("XDG_CACHE_HOME"),
+                       userHome.filePath(QStringLiteral("cache")));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"),
+                       userHome.filePath(QStringLiteral("runtime")));
     environment.insert(QStringLiteral("QUELVAR_AUTOANSWER"), QStringLiteral("1"));
     environment.insert(QStringLiteral("QUELVAR_QUIT_AFTER_START"), QStringLiteral("1"));
     environment.remove(QStringLiteral("DISPLAY"));
@@ -354,8 +360,8 @@ void StudentExamTest::studentProgramOpensTheExamFile()
     program.setProcessEnvironment(environment);
     program.setWorkingDirectory(userHome.path());
     program.start(TestSupport::ProgramDir() + QStringLiteral("/quelvar"),
-                  {QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("-lang=en"),
-                   QStringLiteral("-student"), name});
+                  {QStringLiteral("-platform"), QStringLiteral("offscreen"),
+                   QStringLiteral("-lang=en"), QStringLiteral("-student"), name});
     QVERIFY(program.waitForFinished(120000));
     const QString errors = QString::fromLocal8Bit(program.readAllStandardError());
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
@@ -375,7 +381,8 @@ void StudentExamTest::problemPagesOpenAtTheirTop_data()
 void StudentExamTest::problemPagesOpenAtTheirTop()
 {
     QFETCH(bool, exam);
-    const QString name = home_.filePath(exam ? QStringLiteral("long.qve") : QStringLiteral("long.qps"));
+    const QString name =
+        home_.filePath(exam ? QStringLiteral("long.qve") : QStringLiteral("long.qps"));
     {
         ApplicationWindow teacher;
         teacher.teacher = true;
