@@ -44,6 +44,16 @@ ProblemPaper *AddProblem(ApplicationWindow &window, int correct)
     return page;
 }
 
+// A teacher's problem set of one problem whose first answer is correct, saved.
+void StartProblemSet(ApplicationWindow &window)
+{
+    window.teacher = true;
+    window.secretStore = std::make_unique<TestSupport::MemorySecretStore>();
+    window.NewExam();
+    AddProblem(window, 0);
+    window.saved = true;
+}
+
 QString FormField(const QByteArray &body, const QString &name)
 {
     return QUrlQuery(QString::fromLatin1(body)).queryItemValue(name, QUrl::FullyDecoded);
@@ -123,11 +133,7 @@ void ExamCommandsTest::generatingStopsAtAProblemWithoutACorrectAnswer()
 void ExamCommandsTest::generatedExamCarriesTheVerifiedTeacher()
 {
     ApplicationWindow window;
-    window.teacher = true;
-    window.secretStore = std::make_unique<TestSupport::MemorySecretStore>();
-    window.NewExam();
-    AddProblem(window, 0);
-    window.saved = true;
+    StartProblemSet(window);
     const QString name = home_.filePath(QStringLiteral("fractions.qve"));
     window.fileDialog = [&](bool save, const QString &title, const QString &, const QString &) {
         return save && title == QStringLiteral("Generate Exam") ? name : QString();
@@ -172,11 +178,7 @@ void ExamCommandsTest::failedWriteIsReportedAndKeepsTheOldFile()
         file.write(old);
     }
     ApplicationWindow window;
-    window.teacher = true;
-    window.secretStore = std::make_unique<TestSupport::MemorySecretStore>();
-    window.NewExam();
-    AddProblem(window, 0);
-    window.saved = true;
+    StartProblemSet(window);
     window.fileDialog = [&](bool save, const QString &, const QString &, const QString &) {
         return save ? name : QString();
     };
