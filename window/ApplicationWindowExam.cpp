@@ -142,10 +142,12 @@ void ApplicationWindow::sendScore()
     if (!QHttp_Proxy::ScoreEndpoint(scoreHost).isValid()) {
         // An exam made before the teacher entered a score server names none:
         // nothing can be sent, and the student learns why.
-        MessageBox::Warning(this, title,
-                            DialogMessage("This exam does not say where scores go, so your score "
-                                          "cannot be sent. Please ask your teacher for a new copy "
-                                          "of the exam."));
+        MessageBox::Warning(
+            this, title,
+            QCoreApplication::translate("ApplicationDialogMessage",
+                                        "This exam does not say where scores go, so your score "
+                                        "cannot be sent. Please ask your teacher for a new copy "
+                                        "of the exam."));
         closing = false;
         return;
     }

@@ -97,17 +97,20 @@ bool VerifyTeacher(TestPropertiesDialog *dialog, QString &token)
     const QString host = dialog->form->scoreHostEditor->text().trimmed();
     if (host.isEmpty()) {
         MessageBox::Warning(parent, title,
-                            Text("Please enter the score server that your school gave you: the "
-                                 "scores of your students are sent there."));
+                            QCoreApplication::translate(
+                                "TestPropertiesDialog",
+                                "Please enter the score server that your school gave you: the "
+                                "scores of your students are sent there."));
         return false;
     }
     const QUrl endpoint = QHttp_Proxy::ScoreEndpoint(host);
     if (!endpoint.isValid()) {
-        MessageBox::Warning(
-            parent, title,
-            Text("'%1' is not the address of a score server. Enter a host name, "
-                 "with a port if it needs one, for example scores.example.org:8080.")
-                .arg(host));
+        MessageBox::Warning(parent, title,
+                            QCoreApplication::translate(
+                                "TestPropertiesDialog",
+                                "'%1' is not the address of a score server. Enter a host name, "
+                                "with a port if it needs one, for example scores.example.org:8080.")
+                                .arg(host));
         return false;
     }
     if (user.isEmpty()) {

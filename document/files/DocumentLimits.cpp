@@ -7,11 +7,6 @@
 namespace
 {
 
-QString Text(const char *text)
-{
-    return QCoreApplication::translate("ApplicationDialogMessage", text);
-}
-
 // A number as the reader takes it; what is no number replays nothing.
 qint64 CountOf(const QDomElement &element)
 {
@@ -34,7 +29,9 @@ QString DocumentLimits::Check(const QDomElement &root)
     const qint64 defaultAnswers =
         root.attribute(QStringLiteral("defaultAnswers")).toLongLong(&number);
     if (number && defaultAnswers > kMaxAnswers)
-        return Text("It asks for %1 answers per problem; at most %2 are possible.")
+        return QCoreApplication::translate(
+                   "ApplicationDialogMessage",
+                   "It asks for %1 answers per problem; at most %2 are possible.")
             .arg(defaultAnswers)
             .arg(kMaxAnswers);
     int pages = 0;
@@ -42,7 +39,9 @@ QString DocumentLimits::Check(const QDomElement &root)
     for (QDomElement page = root.firstChildElement(); !page.isNull();
          page = page.nextSiblingElement()) {
         if (++pages > kMaxPages)
-            return Text("It holds more than %1 pages.").arg(kMaxPages);
+            return QCoreApplication::translate("ApplicationDialogMessage",
+                                               "It holds more than %1 pages.")
+                .arg(kMaxPages);
         qint64 pageSteps = 0;
         int answers = 0;
         int graphAnswers = 0;
@@ -62,17 +61,22 @@ QString DocumentLimits::Check(const QDomElement &root)
                 }
             }
             if (pageSteps > kMaxPageSteps)
-                return Text("Its page '%1' asks for more than %2 lines and steps.")
+                return QCoreApplication::translate(
+                           "ApplicationDialogMessage",
+                           "Its page '%1' asks for more than %2 lines and steps.")
                     .arg(PageName(page))
                     .arg(kMaxPageSteps);
         }
         if (answers > kMaxAnswers || graphAnswers > kMaxAnswers)
-            return Text("Its problem '%1' has more than %2 answers.")
+            return QCoreApplication::translate("ApplicationDialogMessage",
+                                               "Its problem '%1' has more than %2 answers.")
                 .arg(PageName(page))
                 .arg(kMaxAnswers);
         documentSteps += pageSteps;
         if (documentSteps > kMaxDocumentSteps)
-            return Text("It asks for more than %1 lines and steps in all.").arg(kMaxDocumentSteps);
+            return QCoreApplication::translate("ApplicationDialogMessage",
+                                               "It asks for more than %1 lines and steps in all.")
+                .arg(kMaxDocumentSteps);
     }
     return QString();
 }

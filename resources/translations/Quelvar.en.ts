@@ -47,6 +47,10 @@ Do you want to overwrite it?</source>
         <translation>%1 already exists.
 Do you want to overwrite it?</translation>
     </message>
+    <message>
+        <source>The document nests its elements more than %1 levels deep. No document the program writes does, so it is damaged and cannot be read.</source>
+        <translation>The document nests its elements more than %1 levels deep. No document the program writes does, so it is damaged and cannot be read.</translation>
+    </message>
 </context>
 <context>
     <name>ApplicationDialogTitle</name>
@@ -5546,6 +5550,10 @@ Would you like to calculate the determinant?
         <source>STEP %1</source>
         <translation>STEP %1</translation>
     </message>
+    <message>
+        <source>The expression nests more than %1 levels deep</source>
+        <translation>The expression nests more than %1 levels deep</translation>
+    </message>
 </context>
 <context>
     <name>PlainFtpConsent</name>
@@ -5783,6 +5791,13 @@ Connect without encryption?</translation>
         <source>These rows of the range table of %1 hold invalid text and cannot be saved. The first wrong character of each is underlined in red.</source>
         <comment>NOTE: %1 is the worksheet&apos;s name.</comment>
         <translation>These rows of the range table of %1 hold invalid text and cannot be saved. The first wrong character of each is underlined in red.</translation>
+    </message>
+</context>
+<context>
+    <name>QHttp_Proxy</name>
+    <message>
+        <source>No score server is set.</source>
+        <translation>No score server is set.</translation>
     </message>
 </context>
 <context>
@@ -6281,6 +6296,14 @@ Technical Support</translation>
     <message>
         <source>&amp;Cancel</source>
         <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Score &amp;server:</source>
+        <translation>Score &amp;server:</translation>
+    </message>
+    <message>
+        <source>The server that checks your account and mails you the scores of your students, as your school gave it: a host name, with a port if it needs one</source>
+        <translation>The server that checks your account and mails you the scores of your students, as your school gave it: a host name, with a port if it needs one</translation>
     </message>
 </context>
 <context>
