@@ -51,6 +51,30 @@ Do you want to overwrite it?</translation>
         <source>The document nests its elements more than %1 levels deep. No document the program writes does, so it is damaged and cannot be read.</source>
         <translation>The document nests its elements more than %1 levels deep. No document the program writes does, so it is damaged and cannot be read.</translation>
     </message>
+    <message>
+        <source>It asks for %1 answers per problem; at most %2 are possible.</source>
+        <translation>It asks for %1 answers per problem; at most %2 are possible.</translation>
+    </message>
+    <message>
+        <source>It holds more than %1 pages.</source>
+        <translation>It holds more than %1 pages.</translation>
+    </message>
+    <message>
+        <source>Its page &apos;%1&apos; asks for more than %2 lines and steps.</source>
+        <translation>Its page &apos;%1&apos; asks for more than %2 lines and steps.</translation>
+    </message>
+    <message>
+        <source>Its problem &apos;%1&apos; has more than %2 answers.</source>
+        <translation>Its problem &apos;%1&apos; has more than %2 answers.</translation>
+    </message>
+    <message>
+        <source>It asks for more than %1 lines and steps in all.</source>
+        <translation>It asks for more than %1 lines and steps in all.</translation>
+    </message>
+    <message>
+        <source>This exam does not say where scores go, so your score cannot be sent. Please ask your teacher for a new copy of the exam.</source>
+        <translation>This exam does not say where scores go, so your score cannot be sent. Please ask your teacher for a new copy of the exam.</translation>
+    </message>
 </context>
 <context>
     <name>ApplicationDialogTitle</name>
@@ -6304,6 +6328,14 @@ Technical Support</translation>
     <message>
         <source>The server that checks your account and mails you the scores of your students, as your school gave it: a host name, with a port if it needs one</source>
         <translation>The server that checks your account and mails you the scores of your students, as your school gave it: a host name, with a port if it needs one</translation>
+    </message>
+    <message>
+        <source>Please enter the score server that your school gave you: the scores of your students are sent there.</source>
+        <translation>Please enter the score server that your school gave you: the scores of your students are sent there.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not the address of a score server. Enter a host name, with a port if it needs one, for example scores.example.org:8080.</source>
+        <translation>&apos;%1&apos; is not the address of a score server. Enter a host name, with a port if it needs one, for example scores.example.org:8080.</translation>
     </message>
 </context>
 <context>
