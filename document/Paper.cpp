@@ -86,6 +86,10 @@ void Paper::SetUp()
     }
     setFrameStyle(0);
     data = new Data(this);
+    // A new problem shows its steps at the level the user chose for
+    // worksheets; problem sets, templates and exams show answers only.
+    if (mainWindow && mainWindow->WorkspaceKind() == 0)
+        data->visibilityLevel = mainWindow->VisibilityLevel();
 }
 
 Paper::~Paper()
