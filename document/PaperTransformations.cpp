@@ -11,6 +11,9 @@ void Paper::Manipulate(int code)
     // The menu closes and the page shows itself whole before a long change starts.
     QCoreApplication::processEvents();
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    // The states of the typed line would be applied under the new line and
+    // take its step's source apart: a transformation, like a step, ends them.
+    data->ClearUndo();
     editable = false;
     solveMode = true;
     // A chosen transformation ends any work the user was checking by hand.
@@ -31,6 +34,7 @@ void Paper::Manipulate(int code)
 
 void Paper::Convert(int code)
 {
+    data->ClearUndo();
     editable = false;
     solveMode = true;
     if (mainWindow) {
