@@ -361,11 +361,15 @@ void TestWizardPage::mousePressGoesToTheWizardFirst()
     QCOMPARE(sheet.window.changes, changes);
     sheet.Mouse(QEvent::MouseButtonRelease, sheet.On(0));
 
-    // A press the wizard leaves is the page's: it takes the workspace as changed.
+    // A press the wizard leaves is the page's: it may start a selection
+    // there, and a press alone changes nothing that is saved.
+    QVERIFY(!sheet.page->buttonDown);
     sheet.wizard->takeMouse = false;
     sheet.Mouse(QEvent::MouseButtonPress, sheet.On(0));
     QCOMPARE(sheet.wizard->Count(QStringLiteral("MousePressed")), 2);
-    QVERIFY(sheet.window.changes > changes);
+    QVERIFY(sheet.page->buttonDown);
+    QCOMPARE(sheet.page->pressPoint, sheet.On(0));
+    QCOMPARE(sheet.window.changes, changes);
 }
 
 void TestWizardPage::doubleClickAsksTheWizard()
