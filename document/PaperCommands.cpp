@@ -46,12 +46,15 @@ void Paper::UpdateActions()
         return;
     if (line) {
         line->UpdateSelectionActions();
-        // A line the user types himself is his own step under "Check your work".
+        // A line the user types himself is his own step under "Check your work":
+        // nothing is solved and the level stays until he has it checked. The
+        // visibility control follows the page, not the page left.
         if (line->typed) {
             mainWindow->RestartBlinkTimer();
-            mainWindow->EnableSolveActions(false);
+            mainWindow->SetSolveActionsEnabled(false);
+            mainWindow->SetManipulateEnabled(true);
         } else {
-            mainWindow->EnableSolveActions(true);
+            mainWindow->SetSolveActionsEnabled(true);
         }
         mainWindow->SetManipulateChecked(line->typed);
     } else {

@@ -454,6 +454,13 @@ void ApplicationWindow::SetWorksheetActions()
     SetMenusEnabled(true);
     EnableVisibilityControl(true);
     UpdateSelectionActions(false, false);
+    // Undo and Redo only when the page has something to undo or redo.
+    if (Paper *page = CurrentPage()) {
+        page->data->UpdateUndoActions();
+    } else {
+        SetUndoEnabled(false);
+        SetRedoEnabled(false);
+    }
 }
 
 void ApplicationWindow::SetProblemSetActions()
@@ -520,6 +527,11 @@ void ApplicationWindow::RestoreActions()
     if (tabWidget)
         tabWidget->setEnabled(true);
     if (Paper *page = CurrentPage()) {
+        // The start page took every action away, and the menus gave back
+        // all of theirs: the workspace sets its own before the page refines
+        // them.
+        SetNoWorkspaceState();
+        SetLoadedActions();
         TabChanged(page);
         page->setFocus();
     } else {
