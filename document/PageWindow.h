@@ -87,6 +87,14 @@ public:
         Q_UNUSED(index);
         Q_UNUSED(color);
     }
+    // No printer is installed: asks for the PDF file a printout goes to,
+    // offering name (empty: the current worksheet's name); a null text when
+    // the user cancels. A window without dialogs asks nothing.
+    virtual QString AskPdfFileName(const QString &name)
+    {
+        Q_UNUSED(name);
+        return QString();
+    }
     // "<workspace file> - <worksheet>" for the windows a page opens.
     virtual QString PageTitlePrefix(Paper *page) const
     {

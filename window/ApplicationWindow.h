@@ -277,6 +277,10 @@ public:
     // filter's extension and asks before a local file is replaced.
     QString AskOpenFileName(const QString &filter, const QString &title, const QString &start);
     QString AskSaveFileName(const QString &filter, const QString &title, const QString &start);
+    // Without a printer a printout is a PDF file, asked for through the file
+    // dialog hook; name is offered in the last folder (empty: the current
+    // worksheet's name).
+    QString AskPdfFileName(const QString &name) override;
     // The current worksheet as an XHTML page with MathML; false when nothing was written.
     bool ExportMathML(const QString &name);
     QDomDocument PageMathMLDocument();

@@ -812,6 +812,21 @@ void ApplicationWindow::DiscardWorkspace()
     SetNoWorkspaceState();
 }
 
+QString ApplicationWindow::AskPdfFileName(const QString &name)
+{
+    QString base = name.isEmpty() ? PageTitle(CurrentPage()) : name;
+    // A tab shows one ampersand as two; a folder separator in a worksheet's
+    // name is no folder.
+    base.replace(QStringLiteral("&&"), QStringLiteral("&"));
+    base.replace(QLatin1Char('/'), QLatin1Char('-'));
+    base.replace(QLatin1Char('\\'), QLatin1Char('-'));
+    if (base.trimmed().isEmpty())
+        base = ProgramName;
+    const QString folder = lastFolder.isEmpty() ? QDir::homePath() : lastFolder;
+    return AskSaveFileName(tr("PDF Document") + QStringLiteral(" (*.pdf)"), DialogTitle("Print to PDF"),
+                           QDir(folder).filePath(base + QStringLiteral(".pdf")));
+}
+
 void ApplicationWindow::Print()
 {
     if (!tabWidget)
