@@ -752,9 +752,16 @@ ApplicationWindow::ApplicationWindow(const WindowStart &start)
         width = geometry.section('x', 0, 0).toInt();
         height = geometry.section('x', 1, 1).toInt();
     }
-    if (width > 0 && height > 0) {
+    if (!start.geometry && restoreGeometry(savedWindowGeometry)) {
+        // Place, size and maximized state as the window was left, on a
+        // screen that is there now.
         show();
+    } else if (width > 0 && height > 0) {
+        // Sized before it is shown: resizing a shown window places it by its
+        // inner corner, and it would climb by its title bar at every start.
         resize(width, height);
+        KeepOnScreen();
+        show();
     } else {
         showMaximized();
     }

@@ -101,6 +101,9 @@ public:
     // (-1 when it was maximized).
     void LoadSettings(int &width, int &height);
     void SaveSettings();
+    // Moves the window onto the screen it is on, or the main one, so that
+    // its title bar can be reached.
+    void KeepOnScreen();
     // The remembered choices of the split buttons.
     ButtonChoices buttonChoices;
     // The tool button with a menu of choices; null when it was not built.
@@ -597,6 +600,9 @@ private:
     void BuildVisibilityControl();
     void ShowVisibilityButton(bool on);
     InstanceMutex *instanceMutex = nullptr; // not owned
+    // The window's place, size and state as the last run left them; empty
+    // on a first run.
+    QByteArray savedWindowGeometry;
 
     // The window's new checker on the update address, its news signals
     // joined; the caller starts it.
