@@ -24,6 +24,7 @@
 #include "document/files/XhtmlExport.h"
 #include "expr/Data.h"
 #include "platform/ExamLockFile.h"
+#include "platform/Shell.h"
 #include "window/TabWidget.h"
 #include "wizard/WizardCatalogue.h"
 
@@ -34,7 +35,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMenuBar>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryFile>
@@ -236,6 +236,8 @@ bool ApplicationWindow::LoadWorkspace(const QDomElement &root, const QString &sh
         if (!pageFailed)
             ShowUnableToOpen(shortName);
         workspaceKind = 0;
+        // The pages that were made on the way switched the solve actions on.
+        SetNoWorkspaceState();
         return false;
     }
     const int current = WorkspaceDocument::CurrentPage(root);
@@ -443,6 +445,19 @@ void ApplicationWindow::OpenFile(const QString &file, const QString &caption,
 {
     CloseStartPage();
     if (tabWidget) {
+        // A local file that cannot be read, or is no document, would leave
+        // the other program empty: this one says why and starts nothing.
+        if (!IsRemoteName(file)) {
+            const DocumentTransfer::Result result = DocumentTransfer::Read(file);
+            if (!result.ok) {
+                OpenDocumentBytes(file, false, QByteArray(), result.detail);
+                return;
+            }
+            if (!QDomDocument().setContent(result.bytes)) {
+                ShowUnableToOpen(FileNameFromPath(file));
+                return;
+            }
+        }
         QStringList options;
         if (readOnly)
             options << QStringLiteral("-readonly");
@@ -505,7 +520,7 @@ bool ApplicationWindow::StartNewInstance(const QStringList &arguments, const QSt
         instanceOptions + options + QStringList{QStringLiteral("--")} + arguments;
     if (processStarter)
         return processStarter(program, list);
-    return QProcess::startDetached(program, list);
+    return Platform::StartProgram(program, list);
 }
 
 // --- File dialogs ------------------------------------------------------------------
