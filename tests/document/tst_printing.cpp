@@ -9,13 +9,13 @@
 #include "expr/Tree_Object.h"
 #include "support/AnswerLines.h"
 #include "support/MessageBoxRecorder.h"
+#include "support/TestSupport.h"
 #include "support/WindowWorksheet.h"
 #include "window/TabWidget.h"
 
 #include <QCheckBox>
 #include <QImage>
 #include <QPainter>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QtTest>
@@ -24,16 +24,6 @@
 
 namespace
 {
-
-// The text of a PDF file as pdftotext reads it; empty when it cannot.
-QString PdfText(const QString &file)
-{
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
-    if (!process.waitForFinished(60000) || process.exitCode() != 0)
-        return QString();
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
 
 // The words of an explanation step as the reader sees them, pictures left out.
 QString FirstWords(const Tree_Object *line, int words)
@@ -136,7 +126,7 @@ void TestPrinting::stepsWithExplanationsReachThePaper()
     setup.SetExplanations(true);
     QVERIFY(setup.OkPressed());
 
-    const QString text = PdfText(file);
+    const QString text = TestSupport::PdfText(file);
     QVERIFY2(text.contains(QStringLiteral("Homework seven")), qPrintable(text));
     // Each shown line after the problem is labelled as it starts the next
     // step, and the problem itself is step 1.
@@ -160,7 +150,7 @@ void TestPrinting::withoutExplanationsThereAreNoSteps()
     setup.printer.setOutputFileName(file);
     setup.SetTitle(QStringLiteral("Plain copy"));
     QVERIFY(setup.OkPressed());
-    const QString text = PdfText(file);
+    const QString text = TestSupport::PdfText(file);
     QVERIFY2(text.contains(QStringLiteral("Plain copy")), qPrintable(text));
     QVERIFY(!text.contains(QStringLiteral("STEP")));
 }
@@ -237,6 +227,10 @@ void TestPrinting::printerThatCannotStartKeepsTheColours()
     QTest::ignoreMessage(QtDebugMsg, "Print cancelled");
     QVERIFY(!setup.OkPressed());
     QCOMPARE(sheet.window.ColorEntry(1), operators);
+    // The user hears of it, not only the debug output.
+    QCOMPARE(sheet.recorder.texts(),
+             QStringList{QStringLiteral("The printout could not be written to %1.")
+                             .arg(QDir::toNativeSeparators(dir.filePath(QStringLiteral("no/such/folder/out.pdf"))))});
 
     // Grey scale borrows the operator colour only for the printout.
     setup.printer.setOutputFileName(dir.filePath(QStringLiteral("grey.pdf")));
@@ -278,7 +272,7 @@ void TestPrinting::examPrintoutStartsWithTitleAndIntroduction()
     setup.SetExplanations(explanations);
     QVERIFY(setup.OkPressed());
 
-    const QString text = PdfText(file).simplified();
+    const QString text = TestSupport::PdfText(file).simplified();
     const int title = text.indexOf(QStringLiteral("Unit three test"));
     const int introduction = text.indexOf(QStringLiteral("Answer every question before the bell."));
     const int firstProblem = text.indexOf(QStringLiteral("Linear equations"));

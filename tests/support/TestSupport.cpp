@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QPixmap>
+#include <QProcess>
 #include <QSettings>
 #include <QWidget>
 
@@ -26,5 +27,14 @@ void KeepPicture(QWidget *widget, const QString &name)
         return;
     QCoreApplication::processEvents();
     widget->grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
+QString PdfText(const QString &file)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(process.readAllStandardOutput());
 }
 } // namespace TestSupport

@@ -15,4 +15,7 @@ void IsolateUserSettings(const QString &folder);
 // QUELVAR_GRAB_DIR names, for a look at what a test showed; nothing
 // without the variable.
 void KeepPicture(QWidget *widget, const QString &name);
+// The text of a PDF file as pdftotext reads it (page layout kept); empty
+// when it cannot be read.
+QString PdfText(const QString &file);
 } // namespace TestSupport

@@ -28,7 +28,6 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
-#include <QProcess>
 #include <QScreen>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -59,16 +58,6 @@ QStringList AllTrees(const Paper *page)
     for (const auto &line : page->data->lines)
         trees << TreeText::Write(line->root);
     return trees;
-}
-
-// The text of a PDF file as pdftotext reads it; empty when it cannot.
-QString PdfText(const QString &file)
-{
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
-    if (!process.waitForFinished(60000) || process.exitCode() != 0)
-        return QString();
-    return QString::fromUtf8(process.readAllStandardOutput());
 }
 
 // The window's start page, null when none is shown.
@@ -432,7 +421,7 @@ void TestFirstSession::printingWithoutAPrinterWritesAPdf()
     QCOMPARE(offered.at(2), QStringLiteral("PDF Document (*.pdf)"));
     QVERIFY2(offered.at(3).endsWith(QStringLiteral("/Problem 1.pdf")), qPrintable(offered.at(3)));
     QVERIFY(recorder->texts().isEmpty());
-    const QString text = PdfText(file);
+    const QString text = TestSupport::PdfText(file);
     QVERIFY2(text.contains(QStringLiteral("Homework without a printer")), qPrintable(text));
     QVERIFY2(text.simplified().contains(QStringLiteral("x=2")), qPrintable(text));
 }
