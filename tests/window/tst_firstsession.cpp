@@ -90,6 +90,7 @@ private slots:
     void printingToAFolderThatIsNotThereSaysSo();
     void windowComesBackWhereItWasLeft();
     void placeOffTheScreenComesBackOnIt();
+    void maximizedWindowComesBackMaximized();
     void freshSheetHasNothingToUndo();
     void checkingOneSheetLeavesTheOthersTheirLevel();
     void keyboardSelectionKeepsTheFormulaToolbars();
@@ -486,6 +487,31 @@ void TestFirstSession::placeOffTheScreenComesBackOnIt()
     ApplicationWindow &started = Start();
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     QVERIFY2(screen.contains(started.frameGeometry().topLeft()), qPrintable(QStringLiteral("%1,%2").arg(started.x()).arg(started.y())));
+}
+
+void TestFirstSession::maximizedWindowComesBackMaximized()
+{
+    {
+        ApplicationWindow &started = Start();
+        started.resize(640, 480);
+        started.move(30, 40);
+        QTRY_COMPARE(started.pos(), QPoint(30, 40));
+        started.showMaximized();
+        QTRY_VERIFY(started.isMaximized());
+        QVERIFY(started.close());
+        window.reset();
+    }
+    QuelvarSettings settings;
+    QCOMPARE(settings.value(QStringLiteral("Misc/WindowWidth")).toInt(), -1);
+    QCOMPARE(settings.value(QStringLiteral("Misc/WindowHeight")).toInt(), -1);
+
+    ApplicationWindow &started = Start();
+    QVERIFY(started.isMaximized());
+    // Out of maximized, the window takes the place and size it had before.
+    started.showNormal();
+    QTRY_VERIFY(!started.isMaximized());
+    QTRY_COMPARE(started.geometry().size(), QSize(640, 480));
+    QCOMPARE(started.pos(), QPoint(30, 40));
 }
 
 void TestFirstSession::freshSheetHasNothingToUndo()
