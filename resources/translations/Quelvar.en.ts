@@ -75,6 +75,12 @@ Do you want to overwrite it?</translation>
         <source>This exam does not say where scores go, so your score cannot be sent. Please ask your teacher for a new copy of the exam.</source>
         <translation>This exam does not say where scores go, so your score cannot be sent. Please ask your teacher for a new copy of the exam.</translation>
     </message>
+    <message>
+        <source>No e-mail program could be started for your question.
+Please write to %1.</source>
+        <translation>No e-mail program could be started for your question.
+Please write to %1.</translation>
+    </message>
 </context>
 <context>
     <name>ApplicationDialogTitle</name>
@@ -172,6 +178,10 @@ Do you want to overwrite it?</translation>
     <message>
         <source>Unnamed Template</source>
         <translation>Unnamed Template</translation>
+    </message>
+    <message>
+        <source>PDF Document</source>
+        <translation>PDF Document</translation>
     </message>
 </context>
 <context>
@@ -5578,6 +5588,12 @@ Would you like to calculate the determinant?
         <source>The expression nests more than %1 levels deep</source>
         <translation>The expression nests more than %1 levels deep</translation>
     </message>
+    <message>
+        <source>The explanation visibility level is None: only the answer is shown, so there are no steps to explain.
+Choose another level with the visibility button to see the steps and their explanations.</source>
+        <translation>The explanation visibility level is None: only the answer is shown, so there are no steps to explain.
+Choose another level with the visibility button to see the steps and their explanations.</translation>
+    </message>
 </context>
 <context>
     <name>PlainFtpConsent</name>
@@ -5770,6 +5786,22 @@ Connect without encryption?</translation>
     <message>
         <source>%1 - Print setup</source>
         <translation>%1 - Print setup</translation>
+    </message>
+    <message>
+        <source>Print to PDF</source>
+        <translation>Print to PDF</translation>
+    </message>
+    <message>
+        <source>PDF Document</source>
+        <translation>PDF Document</translation>
+    </message>
+    <message>
+        <source>The printer %1 could not be started.</source>
+        <translation>The printer %1 could not be started.</translation>
+    </message>
+    <message>
+        <source>The printout could not be written to %1.</source>
+        <translation>The printout could not be written to %1.</translation>
     </message>
 </context>
 <context>
