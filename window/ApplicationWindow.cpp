@@ -675,6 +675,41 @@ void ApplicationWindow::SetSolveActionsEnabled(bool on)
     EnableSolveActions(on);
 }
 
+void ApplicationWindow::EnableWizardAction(WizardAction action, bool on)
+{
+    QAction *target = nullptr;
+    switch (action) {
+    case WizardAction::SolveStep:
+        target = actions.solveStep;
+        break;
+    case WizardAction::SolveAll:
+        target = actions.solveAll;
+        break;
+    case WizardAction::Explain:
+        target = actions.explain;
+        break;
+    case WizardAction::Graph:
+        target = actions.graph;
+        if (actions.graphButton)
+            actions.graphButton->setEnabled(on);
+        break;
+    case WizardAction::GraphAll:
+        target = actions.graphAll;
+        break;
+    case WizardAction::CheckSolution:
+        target = actions.checkSolution;
+        break;
+    case WizardAction::CheckWork:
+        target = actions.checkWork;
+        break;
+    case WizardAction::Copy:
+        target = actions.copy;
+        break;
+    }
+    if (target)
+        target->setEnabled(on);
+}
+
 void ApplicationWindow::SetManipulateEnabled(bool on)
 {
     if (workspaceKind == 0)

@@ -152,8 +152,9 @@ public:
     void WizardExplanationClosed() override;
     // Only worksheets (kind 0) ever turn the solution commands on.
     void EnableSolveActions(bool on) override;
-    void EnableVisibilityControl(bool on);
+    void EnableVisibilityControl(bool on) override;
     void SetSolveActionsEnabled(bool on) override;
+    void EnableWizardAction(WizardAction action, bool on) override;
     void SetManipulateEnabled(bool on) override;
     void SetManipulateChecked(bool on) override;
     bool ManipulateChecked() const override;

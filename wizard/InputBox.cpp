@@ -6,6 +6,7 @@
 #include "app/ProductIdentity.h"
 #include "document/Paper.h"
 #include "wizard/WizardObject.h"
+#include "wizard/basicops/WizardBasicOps.h"
 
 #include <QAction>
 #include <QApplication>
@@ -317,3 +318,28 @@ LongInputBox::LongInputBox(WizardObject *owner, QWidget *parent) : InputBox(owne
 }
 
 LongInputBox::~LongInputBox() = default;
+
+void LongInputBox::mouseReleaseEvent(QMouseEvent *event)
+{
+    auto *columns = qobject_cast<WizardBasicOps *>(owner);
+    if (!columns) {
+        InputBox::mouseReleaseEvent(event);
+        return;
+    }
+    // The question runs an event loop; the page may go meanwhile.
+    QPointer<LongInputBox> alive(this);
+    if (pressed && columns->ShowsTable() && ConfirmDiscardSolution()) {
+        if (!alive)
+            return;
+        columns->inputsEditable = true;
+        columns->ResetInputs();
+        setFocus();
+    }
+    if (!alive)
+        return;
+    pressed = false;
+    // The middle button would paste the selection unfiltered.
+    if (event->button() != Qt::MiddleButton)
+        QLineEdit::mouseReleaseEvent(event);
+    RepaintPage();
+}

@@ -53,6 +53,8 @@ protected:
     // user agrees (question 268), and the box takes the focus.
     void mouseReleaseEvent(QMouseEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
+    // The page shows its contents again.
+    void RepaintPage();
 
 private:
     // Sets the background colour.
@@ -67,8 +69,6 @@ private:
     void ReleaseOnRelationResult();
     // A click on any other topic's box.
     void ReleaseOnSolution();
-    // The page shows its contents again.
-    void RepaintPage();
 };
 
 // The wide box of the column-arithmetic operands: 225 pixels, at most 50
@@ -79,4 +79,12 @@ class LongInputBox : public InputBox
 public:
     LongInputBox(WizardObject *owner, QWidget *parent);
     ~LongInputBox() override;
+
+protected:
+    // A click into the box of a column-arithmetic wizard that shows its
+    // table asks question 268; Yes makes the inputs editable, puts the
+    // wizard back into its input state and focuses the box. A release
+    // without a press on the box is only the line edit's. Any other owner
+    // gets the InputBox's handling.
+    void mouseReleaseEvent(QMouseEvent *event) override;
 };
