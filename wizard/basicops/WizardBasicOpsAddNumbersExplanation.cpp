@@ -15,6 +15,24 @@ int FirstValue(const DigitList &cells)
     return cells.empty() ? 0 : cells.front().value;
 }
 
+// A zero that the alignment appended to an operand's fraction, where the
+// operand as typed has no digit: its trailing zeros after the point were
+// trimmed when it was read, so every such zero is the alignment's. Like a
+// filler, it is no term of the column's sum.
+bool IsAlignmentZero(const BasicOpsSteps &steps, const BasicOpsStep &step, bool first)
+{
+    const DigitList &cell = first ? step.first : step.second;
+    if (steps.empty() || step.kind != BasicOpsKind::DecimalColumn || cell.empty() ||
+        cell.front().kind != DigitCell::Digit || cell.front().value != 0)
+        return false;
+    const DigitList &operand = first ? steps.front().first : steps.front().second;
+    int trailingZeros = 0;
+    for (auto it = operand.crbegin();
+         it != operand.crend() && it->kind == DigitCell::Digit && it->value == 0; ++it)
+        ++trailingZeros;
+    return HasDecimalPoint(operand) && step.column <= trailingZeros;
+}
+
 QString Text(const DigitList &cells)
 {
     QString text;
@@ -87,15 +105,15 @@ QString WizardBasicOpsAddNumbersExplanation::ColumnText(const BasicOpsSteps &ste
         text += Centre(tr("<p>If the sum of the digits is larger than 9,</p><p>we only place the "
                           "ones digit of the sum under the line</p><p>and carry 1 to the next "
                           "column on the left.</p>"));
-    text += Terms(*step, sum);
+    text += Terms(*step, sum, !IsFiller(step->first) && !IsAlignmentZero(steps, *step, true),
+                  !IsFiller(step->second) && !IsAlignmentZero(steps, *step, false));
     text += Placing(*step, step->kind, n, pointFlag);
     return text;
 }
 
-QString WizardBasicOpsAddNumbersExplanation::Terms(const BasicOpsStep &step, int sum) const
+QString WizardBasicOpsAddNumbersExplanation::Terms(const BasicOpsStep &step, int sum,
+                                                   bool firstShown, bool secondShown) const
 {
-    const bool firstShown = !IsFiller(step.first);
-    const bool secondShown = !IsFiller(step.second);
     const int terms = (step.carryIn > 0 ? 1 : 0) + (firstShown ? 1 : 0) + (secondShown ? 1 : 0);
     if (terms < 2) {
         QString digit;

@@ -25,8 +25,10 @@ private:
     QString Opening(const BasicOpsSteps &steps) const;
     // The text of a column step.
     QString ColumnText(const BasicOpsSteps &steps, BasicOpsSteps::const_iterator step) const;
-    // "5 + 7 = 12" in red, or the one digit there is.
-    QString Terms(const BasicOpsStep &step, int sum) const;
+    // "5 + 7 = 12" in red, or the one digit there is; an operand counts
+    // when it has a digit of its own in the column (no filler, no zero the
+    // alignment appended).
+    QString Terms(const BasicOpsStep &step, int sum, bool firstShown, bool secondShown) const;
     // Where the result digit (and the carry, or the second digit of the
     // leftmost sum) go.
     QString Placing(const BasicOpsStep &step, int kind, int n, bool pointFlag) const;
