@@ -275,8 +275,12 @@ void InputBox::mouseReleaseEvent(QMouseEvent *event)
         ReleaseOnRelationResult();
     else
         ReleaseOnSolution();
-    if (!alive)
-        return;
+    if (alive)
+        FinishRelease(event);
+}
+
+void InputBox::FinishRelease(QMouseEvent *event)
+{
     pressed = false;
     // The middle button would paste the selection unfiltered.
     if (event->button() != Qt::MiddleButton)
@@ -335,11 +339,6 @@ void LongInputBox::mouseReleaseEvent(QMouseEvent *event)
         columns->ResetInputs();
         setFocus();
     }
-    if (!alive)
-        return;
-    pressed = false;
-    // The middle button would paste the selection unfiltered.
-    if (event->button() != Qt::MiddleButton)
-        QLineEdit::mouseReleaseEvent(event);
-    RepaintPage();
+    if (alive)
+        FinishRelease(event);
 }

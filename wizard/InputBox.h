@@ -55,6 +55,9 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
     // The page shows its contents again.
     void RepaintPage();
+    // The end of every click into a box: the press is over, the line edit
+    // takes the release (not a middle-button paste), the page repaints.
+    void FinishRelease(QMouseEvent *event);
 
 private:
     // Sets the background colour.

@@ -22,7 +22,8 @@ public:
     void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
     void drawTextItem(const QPointF &p, const QTextItem &textItem) override
     {
-        device->drawn.append({painter()->transform().map(p), textItem.text()});
+        device->drawn.append(
+            {painter()->transform().map(p), textItem.text(), painter()->pen().color()});
     }
     void drawPolygon(const QPointF *, int, PolygonDrawMode) override {}
     void drawRects(const QRectF *, int) override {}
@@ -64,6 +65,14 @@ QStringList PaintRecorder::Texts() const
 QString PaintRecorder::Joined() const
 {
     return Texts().join(QLatin1Char(' '));
+}
+
+QColor PaintRecorder::ColourOf(const QString &text) const
+{
+    for (const DrawnText &each : drawn)
+        if (each.text == text)
+            return each.colour;
+    return QColor();
 }
 
 int PaintRecorder::metric(PaintDeviceMetric metric) const

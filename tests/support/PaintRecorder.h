@@ -1,6 +1,7 @@
 // A paint device that keeps the texts drawn on it, for tests of what a printout says.
 #pragma once
 
+#include <QColor>
 #include <QPaintDevice>
 #include <QPointF>
 #include <QStringList>
@@ -11,7 +12,8 @@ class QPaintEngine;
 
 // A page of the given size at 96 dots per inch; every text drawn on it
 // (directly, or by a text document's layout) is kept in the order drawn,
-// with the left end of its baseline. Nothing else is kept.
+// with the left end of its baseline and its pen colour. Nothing else is
+// kept.
 class PaintRecorder : public QPaintDevice
 {
 public:
@@ -19,6 +21,7 @@ public:
     {
         QPointF at;
         QString text;
+        QColor colour;
     };
 
     explicit PaintRecorder(int width = 1000, int height = 1400);
@@ -31,6 +34,8 @@ public:
     // All texts joined by blanks, for searching phrases that a layout
     // drew in pieces.
     QString Joined() const;
+    // The pen colour of the first drawing of text; invalid when never drawn.
+    QColor ColourOf(const QString &text) const;
 
     QList<DrawnText> drawn;
 

@@ -775,6 +775,18 @@ void TestAddNumbers::printingBeforeTheFirstStep()
     QVERIFY(texts.contains(QStringLiteral("Enter the numbers that you wish to add")));
     QVERIFY(texts.contains(QStringLiteral("25  +  17")));
     QVERIFY(!paper.Joined().contains(QStringLiteral("STEP")));
+    QCOMPARE(paper.ColourOf(kTitle), QColor(200, 0, 0));
+    QCOMPARE(paper.ColourOf(QStringLiteral("25  +  17")), QColor(Qt::black));
+
+    // A grey-scale printer prints the form in black.
+    printer.setColorMode(QPrinter::GrayScale);
+    PaintRecorder grey;
+    {
+        QPainter painter(&grey);
+        sheet.page->PrintWithExplanations(painter, printer, setup);
+    }
+    QCOMPARE(grey.ColourOf(kTitle), QColor(Qt::black));
+    printer.setColorMode(QPrinter::Color);
 
     // Without explanations: the form and the table as shown.
     sheet.SolveStep();

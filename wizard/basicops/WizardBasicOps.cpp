@@ -252,6 +252,7 @@ void WizardBasicOps::ResetStepState(std::unique_ptr<WizardBasicOpsSolver> newSol
     }
     solvingAll = false;
     loaded = false;
+    replayCount = -1;
 }
 
 void WizardBasicOps::ClearSteps(bool keepMessage)
@@ -422,35 +423,51 @@ void WizardBasicOps::ShowFinalMessage()
 
 // --- Solve step and Solve all --------------------------------------------------------
 
-void WizardBasicOps::OkPressed()
+bool WizardBasicOps::BeginSolving(bool all)
 {
     if (HandleReplayCall() || AnimationRunning())
-        return;
-    solvingAll = false;
+        return false;
+    solvingAll = all;
     ValidateOperands();
     ClearMarkedCells(true);
     if (errorCode != 0) {
         ShowOperandError();
-        return;
+        solvingAll = false;
+        return false;
     }
     if (!steps.empty() && current == steps.end()) {
         if (page)
             page->ShowError(kProblemAlreadySolved);
-        return;
+        solvingAll = false;
+        return false;
     }
+    return true;
+}
+
+void WizardBasicOps::ApplySteps(int count)
+{
+    for (int guard = 0; guard < kMaxSolutionSteps && AppliedSteps() < count &&
+                        (!table || current != steps.end());
+         ++guard) {
+        const int before = AppliedSteps();
+        const bool hadTable = table != nullptr;
+        ApplyCurrentStep();
+        // A step that cannot be made (its operands were refused) ends the run.
+        if (AppliedSteps() == before && (table != nullptr) == hadTable)
+            break;
+    }
+}
+
+void WizardBasicOps::OkPressed()
+{
+    if (!BeginSolving(false))
+        return;
     if (!table) {
         ApplyCurrentStep();
     } else {
         // One shown step, with the hidden steps before it.
         const StepIterator target = NextStepIterator(steps, current, VisibilityLevel());
-        for (int guard = 0; guard < kMaxSolutionSteps && current != steps.end() &&
-                            current != target;
-             ++guard) {
-            const StepIterator before = current;
-            ApplyCurrentStep();
-            if (current == before)
-                break;
-        }
+        ApplySteps(static_cast<int>(std::distance(steps.begin(), target)));
     }
     OfferExplanation();
     ShowFinalMessage();
@@ -458,31 +475,9 @@ void WizardBasicOps::OkPressed()
 
 void WizardBasicOps::SimplifyAll()
 {
-    if (HandleReplayCall() || AnimationRunning())
+    if (!BeginSolving(true))
         return;
-    solvingAll = true;
-    ValidateOperands();
-    ClearMarkedCells(true);
-    if (errorCode != 0) {
-        ShowOperandError();
-        solvingAll = false;
-        return;
-    }
-    if (!steps.empty() && current == steps.end()) {
-        if (page)
-            page->ShowError(kProblemAlreadySolved);
-        solvingAll = false;
-        return;
-    }
-    for (int guard = 0; guard < kMaxSolutionSteps && (!table || current != steps.end()) &&
-                        errorCode == 0;
-         ++guard) {
-        const int before = AppliedSteps();
-        const bool hadTable = table != nullptr;
-        ApplyCurrentStep();
-        if (AppliedSteps() == before && (table != nullptr) == hadTable)
-            break;
-    }
+    ApplySteps(kMaxSolutionSteps);
     OfferExplanation();
     ShowFinalMessage();
     solvingAll = false;
@@ -491,17 +486,8 @@ void WizardBasicOps::SimplifyAll()
 void WizardBasicOps::ReplaySteps(int count)
 {
     solvingAll = true;
-    if (count > 0 && ValidateOperands()) {
-        for (int guard = 0; guard < kMaxSolutionSteps && AppliedSteps() < count &&
-                            (!table || current != steps.end());
-             ++guard) {
-            const int before = AppliedSteps();
-            const bool hadTable = table != nullptr;
-            ApplyCurrentStep();
-            if (AppliedSteps() == before && (table != nullptr) == hadTable)
-                break;
-        }
-    }
+    if (count > 0 && ValidateOperands())
+        ApplySteps(count);
     OfferExplanation();
     solvingAll = false;
 }

@@ -258,6 +258,12 @@ protected:
     // Applies steps without animation until count are applied or none is
     // left.
     void ReplaySteps(int count);
+    // What Solve step and Solve all do first: a replay call, or a command
+    // while an animation runs, goes no further; refused operands are
+    // reported; a solved problem answers 221. True when steps may follow.
+    bool BeginSolving(bool all);
+    // Applies steps until count are applied or none is left.
+    void ApplySteps(int count);
     // A pending replay of a read worksheet runs; true when the call was
     // part of that replay (the page is still reading).
     bool HandleReplayCall();
