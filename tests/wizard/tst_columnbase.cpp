@@ -441,6 +441,11 @@ void TestColumnBase::clickIntoABoxOfASolvedWizard()
     sheet.Type(QStringLiteral("12"), QStringLiteral("30"));
     sheet.page->Simplify();
     sheet.page->Simplify();
+    // An open popup had scrolled the page down.
+    sheet.page->Explanation(false);
+    sheet.page->ResizeContents(800, 3000);
+    sheet.wizard->savedScrollY = 400;
+    sheet.page->SetContentsPos(0, 400);
     LongInputBox *box = sheet.wizard->secondOperand;
     sheet.recorder.QueueAnswer(yes ? QMessageBox::Yes : QMessageBox::No);
     QTest::mouseClick(box, Qt::LeftButton);
@@ -451,11 +456,15 @@ void TestColumnBase::clickIntoABoxOfASolvedWizard()
     if (yes) {
         QVERIFY(sheet.wizard->steps.empty());
         QVERIFY(!sheet.wizard->table);
+        QVERIFY(!sheet.wizard->ExplanationShown());
         QVERIFY(sheet.wizard->inputsEditable);
         QCOMPARE(sheet.page->focusWidget(), box);
+        // Back at the form, seen from the top.
+        QCOMPARE(sheet.page->ContentsY(), 0);
     } else {
         QCOMPARE(sheet.Applied(), 2);
         QVERIFY(sheet.wizard->ShowsTable());
+        QVERIFY(sheet.wizard->ExplanationShown());
         QVERIFY(!sheet.wizard->inputsEditable);
         QVERIFY(sheet.page->focusWidget() != box);
     }

@@ -277,6 +277,12 @@ void WizardBasicOps::ResetInputs()
     const bool hadTable = table != nullptr;
     ClearSteps(false);
     InitSteps();
+    // Nothing but the form is left: the page shows it from the top, not
+    // from where a popup of the old solution had scrolled it.
+    if (page) {
+        page->ResizeContents(0, 0);
+        page->SetContentsPos(0, 0);
+    }
     SetSolveActionsEnabled(true);
     if (hadTable && firstOperand)
         firstOperand->setFocus();
