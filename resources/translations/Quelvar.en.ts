@@ -6871,6 +6871,113 @@ Do you wish to continue?</translation>
     </message>
 </context>
 <context>
+    <name>WizardBasicOps</name>
+    <message>
+        <source>Please, enter terms in only one line.</source>
+        <translation>Please, enter terms in only one line.</translation>
+    </message>
+    <message>
+        <source>This operation should have two arguments.</source>
+        <translation>This operation should have two arguments.</translation>
+    </message>
+    <message>
+        <source>Please, enter two numbers.</source>
+        <translation>Please, enter two numbers.</translation>
+    </message>
+    <message>
+        <source>Exponents must be decimal numbers.</source>
+        <translation>Exponents must be decimal numbers.</translation>
+    </message>
+    <message>
+        <source>The arguments contain forbidden operators.</source>
+        <translation>The arguments contain forbidden operators.</translation>
+    </message>
+    <message>
+        <source>Negative numbers are not allowed.</source>
+        <translation>Negative numbers are not allowed.</translation>
+    </message>
+    <message>
+        <source>Please, enter valid numbers.</source>
+        <translation>Please, enter valid numbers.</translation>
+    </message>
+    <message>
+        <source>STEP</source>
+        <comment>NOTE: used to enumerate simplification steps in basic division when solution is printed.</comment>
+        <translation>STEP</translation>
+    </message>
+</context>
+<context>
+    <name>WizardBasicOpsAddNumbers</name>
+    <message>
+        <source>Add numbers</source>
+        <comment>NOTE: Title of the wizard.</comment>
+        <translation>Add numbers</translation>
+    </message>
+    <message>
+        <source>Enter the numbers that you wish to add</source>
+        <comment>NOTE: Sub-title of the wizard. &apos;Enter&apos; is in imperative mood, and should be translated accordingly.</comment>
+        <translation>Enter the numbers that you wish to add</translation>
+    </message>
+</context>
+<context>
+    <name>WizardBasicOpsAddNumbersExplanation</name>
+    <message>
+        <source>&lt;p&gt;In order to add the given numbers,&lt;/p&gt;&lt;p&gt;we write the augend (%1)&lt;/p&gt;&lt;p&gt;and the addend (%2)&lt;/p&gt;&lt;p&gt;such that their respective digits&lt;/p&gt;&lt;p&gt;of equal weight are aligned&lt;/p&gt;&lt;p&gt;(ones under ones, tens under tens, etc.).&lt;/p&gt;</source>
+        <comment>NOTE: %1 represents the augend and %2 represents the addend.</comment>
+        <translation>&lt;p&gt;In order to add the given numbers,&lt;/p&gt;&lt;p&gt;we write the augend (%1)&lt;/p&gt;&lt;p&gt;and the addend (%2)&lt;/p&gt;&lt;p&gt;such that their respective digits&lt;/p&gt;&lt;p&gt;of equal weight are aligned&lt;/p&gt;&lt;p&gt;(ones under ones, tens under tens, etc.).&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The addition process proceeds from right to left,&lt;/p&gt;&lt;p&gt;adding the digits which appear&lt;/p&gt;&lt;p&gt;in each respective column.&lt;/p&gt;&lt;p&gt;If the sum of the added digits is greater than 9,&lt;/p&gt;&lt;p&gt;we carry the excess value&lt;/p&gt;&lt;p&gt;into the next column to the left.&lt;/p&gt;&lt;p&gt;The result of the addition is displayed&lt;/p&gt;&lt;p&gt;below the horizontal line.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;The addition process proceeds from right to left,&lt;/p&gt;&lt;p&gt;adding the digits which appear&lt;/p&gt;&lt;p&gt;in each respective column.&lt;/p&gt;&lt;p&gt;If the sum of the added digits is greater than 9,&lt;/p&gt;&lt;p&gt;we carry the excess value&lt;/p&gt;&lt;p&gt;into the next column to the left.&lt;/p&gt;&lt;p&gt;The result of the addition is displayed&lt;/p&gt;&lt;p&gt;below the horizontal line.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;We finally write the result&lt;/p&gt;&lt;p&gt;of the given sum.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;We finally write the result&lt;/p&gt;&lt;p&gt;of the given sum.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;We start by adding %1.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is a phrase like &apos;the ones column&apos;, translated in context &apos;ExplanationGeneral&apos;.</comment>
+        <translation>&lt;p&gt;We start by adding %1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Now we add %1.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is a phrase like &apos;the tenths column&apos;, translated in context &apos;ExplanationGeneral&apos;.</comment>
+        <translation>&lt;p&gt;Now we add %1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;If the sum of the digits is larger than 9,&lt;/p&gt;&lt;p&gt;we only place the ones digit of the sum under the line&lt;/p&gt;&lt;p&gt;and carry 1 to the next column on the left.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;If the sum of the digits is larger than 9,&lt;/p&gt;&lt;p&gt;we only place the ones digit of the sum under the line&lt;/p&gt;&lt;p&gt;and carry 1 to the next column on the left.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In our example, we have only one digit: %1&lt;/p&gt;</source>
+        <comment>NOTE: %1 represents a digit to add.</comment>
+        <translation>&lt;p&gt;In our example, we have only one digit: %1&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In our example, we have:&lt;/p&gt;</source>
+        <translation>&lt;p&gt;In our example, we have:&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Therefore, we place the %1 in %2&lt;/p&gt;&lt;p&gt;and carry the %3 by placing it&lt;/p&gt;&lt;p&gt;on top of %4.&lt;/p&gt;</source>
+        <comment>NOTE: %1 represents a result digit of the sum, %2 is a phrase like &apos;the tenths column&apos;, translated in context &apos;ExplanationGeneral&apos;. %3 represents the carry digit of the sum and %4 is a phrase like &apos;the tenths column&apos;, translated in context &apos;ExplanationGeneral&apos;. </comment>
+        <translation>&lt;p&gt;Therefore, we place the %1 in %2&lt;/p&gt;&lt;p&gt;and carry the %3 by placing it&lt;/p&gt;&lt;p&gt;on top of %4.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Therefore, we place the %1 in %2&lt;/p&gt;&lt;p&gt;and the %3 in %4.&lt;/p&gt;</source>
+        <comment>NOTE: %1 represents a result digit of the sum, %2 is a phrase like &apos;the tenths column&apos;, translated in context &apos;ExplanationGeneral&apos;. %3 represents a result digit of the sum and %4 is a phrase like &apos;the tenths column&apos;, translated in context &apos;ExplanationGeneral&apos;.</comment>
+        <translation>&lt;p&gt;Therefore, we place the %1 in %2&lt;/p&gt;&lt;p&gt;and the %3 in %4.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Therefore, we place the %1 in %2.&lt;/p&gt;</source>
+        <comment>NOTE: %1 represents a result digit of the sum and %2 is a phrase like &apos;the tenths column&apos;, translated in context &apos;ExplanationGeneral&apos;.</comment>
+        <translation>&lt;p&gt;Therefore, we place the %1 in %2.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Then, we add digits that appear&lt;/p&gt;&lt;p&gt;in the same column, from right to left.&lt;/p&gt;&lt;p&gt;If the sum of the column digits is larger than 9,&lt;/p&gt;&lt;p&gt;we place the ones digit of the sum under the line&lt;/p&gt;&lt;p&gt;and carry 1 to the next column on the left.&lt;/p&gt;&lt;p&gt;The sum of the given numbers is displayed&lt;/p&gt;&lt;p&gt;below the horizontal line.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Then, we add digits that appear&lt;/p&gt;&lt;p&gt;in the same column, from right to left.&lt;/p&gt;&lt;p&gt;If the sum of the column digits is larger than 9,&lt;/p&gt;&lt;p&gt;we place the ones digit of the sum under the line&lt;/p&gt;&lt;p&gt;and carry 1 to the next column on the left.&lt;/p&gt;&lt;p&gt;The sum of the given numbers is displayed&lt;/p&gt;&lt;p&gt;below the horizontal line.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
     <name>WizardFunctionsInverseExplanation</name>
     <message>
         <source>&lt;p&gt;The next step in finding the inverse function&lt;/p&gt;&lt;p&gt;consists of solving the equation&lt;/p&gt;&lt;p&gt;for the original function variable %1.&lt;/p&gt;</source>
