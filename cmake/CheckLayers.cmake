@@ -11,6 +11,7 @@ set(QUELVAR_LAYERS
   window
   wizard
   document
+  problem
   graph
   solve
   simplify
