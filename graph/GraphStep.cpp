@@ -30,6 +30,7 @@
 #include "solve/NodeTests.h"
 #include "solve/SolveScope.h"
 #include "solve/SolveStep.h"
+#include "solve/StepPass.h"
 
 #include <QStringList>
 
@@ -109,7 +110,7 @@ void SolveFirstStep(VariableScope &scope, Node_Object *&root, bool &changed)
         int kind = 0;
         if (!IsFunctionForm(scope, root, kind)) {
             StepContext pass(*context);
-            root = root->parent ? pass.RunOnSubtree(root) : pass.Run(root);
+            root = root->parent ? pass.RunOnSubtree(root) : RunStepPass(pass, root);
             changed = pass.changed;
         }
         if (!changed) {

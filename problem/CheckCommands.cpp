@@ -16,6 +16,7 @@
 #include "simplify/MatrixInverseRules.h"
 #include "simplify/StepContext.h"
 #include "solve/SolutionStatements.h"
+#include "solve/StepPass.h"
 
 #include <memory>
 
@@ -157,7 +158,7 @@ void Data::RunToEnd(Node_Object *&tree, bool graph)
         [&]() {
             if (!tree || !context.changed || checkMode)
                 return false;
-            tree = context.Run(tree);
+            tree = RunStepPass(context, tree);
             return tree && context.changed && !checkMode;
         },
         tree);

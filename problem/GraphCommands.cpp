@@ -21,6 +21,7 @@
 #include "solve/NodeTests.h"
 #include "solve/SolutionStatements.h"
 #include "solve/SolveStep.h"
+#include "solve/StepPass.h"
 
 #include <memory>
 
@@ -147,7 +148,7 @@ void Data::MakeGraphStep()
                 stop = true;
                 return false;
             }
-            line->root = context->Run(line->root);
+            line->root = RunStepPass(*context, line->root);
             if (!line->root) {
                 line.reset();
                 resultTree = savedResult;
@@ -300,7 +301,7 @@ void Data::FinishWithGraphPasses(Node_Object *&tree, bool withResult)
         [&]() {
             StepContext context(this, true, true);
             context.explain = false;
-            tree = context.Run(tree);
+            tree = RunStepPass(context, tree);
             return tree && context.changed;
         },
         tree);
@@ -333,7 +334,7 @@ bool Data::IsGraphableResult()
             [&]() {
                 StepContext context(this, true, realArithmetic);
                 context.explain = false;
-                scratch.root = context.Run(scratch.root);
+                scratch.root = RunStepPass(context, scratch.root);
                 return scratch.root && context.changed;
             },
             scratch.root);

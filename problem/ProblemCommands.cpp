@@ -20,6 +20,7 @@
 #include "simplify/IntervalNotation.h"
 #include "simplify/StepContext.h"
 #include "solve/Manipulations.h"
+#include "solve/StepPass.h"
 
 #include <QStringList>
 
@@ -76,7 +77,7 @@ bool Data::IsFinalLine(Tree_Object *line)
     {
         BusyGuard busy(*this, true);
         if (!wizardPage || !host->WizardTrialStep(trial, &context))
-            scratch.root = context.Run(scratch.root);
+            scratch.root = RunStepPass(context, scratch.root);
     }
     if (trial != &scratch)
         handedBack.reset(trial);
@@ -348,7 +349,7 @@ void Data::AppendSolverStep(Tree_Object *&added, int source, int below)
     std::unique_ptr<Tree_Object> line(NewLine(source, below));
     if (!line)
         return;
-    line->root = context.Run(line->root);
+    line->root = RunStepPass(context, line->root);
     if (!line->root)
         return;
     Node_Object::SetOwnerRecursive(line.get(), line->root);

@@ -28,6 +28,7 @@
 #include "solve/NodeTests.h"
 #include "solve/SolutionSet.h"
 #include "solve/SolveScope.h"
+#include "solve/StepPass.h"
 
 #include <algorithm>
 #include <cmath>
@@ -262,7 +263,7 @@ void FinishHidden(StepContext *context, Node_Object *&tree)
             [&]() {
                 StepContext pass(problem, context->graph, context->numeric);
                 pass.explain = false;
-                tree = pass.Run(tree);
+                tree = RunStepPass(pass, tree);
                 checkModeSet = problem->checkMode;
                 return pass.changed && !checkModeSet;
             },

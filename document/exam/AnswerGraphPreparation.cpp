@@ -21,6 +21,7 @@
 #include "simplify/TreeHelpers.h"
 #include "solve/SolveScope.h"
 #include "solve/SolveStep.h"
+#include "solve/StepPass.h"
 
 #include <QStringList>
 
@@ -79,7 +80,7 @@ void SimplifyQuietly(Node_Object *&tree, bool realArithmetic)
     StepContext::RepeatPasses(
         [&]() {
             context.changed = false;
-            line.root = context.Run(line.root);
+            line.root = RunStepPass(context, line.root);
             return context.changed && line.root;
         },
         line.root);

@@ -26,6 +26,7 @@
 #include "simplify/StepContext.h"
 #include "simplify/TreeHelpers.h"
 #include "solve/AnswerRewrites.h"
+#include "solve/StepPass.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -129,7 +130,7 @@ bool GraphUntilGraphable(Data *problem, Node_Object *&tree)
             if (!line.root || !context.changed || !context.graph ||
                 problem->IsGraphableForm(line.root))
                 return false;
-            line.root = context.Run(line.root);
+            line.root = RunStepPass(context, line.root);
             return true;
         },
         line.root);
