@@ -11,6 +11,7 @@
 #include "expr/NodeTypes.h"
 #include "expr/Tree_Object.h"
 #include "graph/GraphData.h"
+#include "problem/ProblemCommands.h"
 #include "simplify/StepContext.h"
 
 #include <memory>
@@ -49,9 +50,9 @@ bool Paper::GraphSolvedProblem(bool graphableCounts)
     const bool finished = data->checkMode;
     bool graphable = false;
     if (!finished)
-        graphable = data->IsGraphableResult();
+        graphable = ProblemCommands(*data).IsGraphableResult();
     if (finished || (graphableCounts && graphable)) {
-        data->MakeGraphStep();
+        ProblemCommands(*data).MakeGraphStep();
         data->checkMode = finished;
         ShowLastLine();
         return false;
@@ -74,7 +75,7 @@ void Paper::Graph()
     caretOn = false;
     UpdateContents();
     editable = false;
-    data->MakeGraphStep();
+    ProblemCommands(*data).MakeGraphStep();
     ShowLastLine();
 }
 
@@ -113,7 +114,7 @@ void Paper::GraphAll()
     StepContext::RepeatPasses(
         [&]() {
             before = data->LastIndex();
-            data->MakeGraphStep();
+            ProblemCommands(*data).MakeGraphStep();
             return data->LastIndex() != before;
         },
         data->LastLine() ? data->LastLine()->root : nullptr);

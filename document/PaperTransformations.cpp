@@ -3,6 +3,7 @@
 
 #include "document/PageWindow.h"
 #include "expr/Data.h"
+#include "problem/ProblemCommands.h"
 
 #include <QApplication>
 
@@ -23,7 +24,7 @@ void Paper::Manipulate(int code)
     }
     // A "Solve for" question on the way runs the manipulation again once answered.
     pendingManipulation = code;
-    const bool changed = data->Manipulate(code, false);
+    const bool changed = ProblemCommands(*data).Manipulate(code, false);
     pendingManipulation = 0;
     if (changed)
         ShowLastLine();
@@ -41,6 +42,6 @@ void Paper::Convert(int code)
         mainWindow->SetManipulateChecked(false);
         mainWindow->SetSolveActionsEnabled(true);
     }
-    if (data->Convert(code))
+    if (ProblemCommands(*data).Convert(code))
         ShowLastLine();
 }

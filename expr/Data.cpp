@@ -172,15 +172,19 @@ Tree_Object *Data::ExplanationLine(int index) const
     return best;
 }
 
-void Data::UpdateLineVisibility(Tree_Object *line, bool testFinal)
+void Data::UpdateLineVisibility(Tree_Object *line)
 {
     if (!line)
         return;
-    if (checkMode) {
+    if (checkMode)
         line->stepLevel = std::max(line->stepLevel, kAlwaysShownLevel);
-        testFinal = false;
-    }
-    const int level = testFinal && IsFinalLine(line) ? kAlwaysShownLevel : line->stepLevel;
+    ShowAtLevel(line, line->stepLevel);
+}
+
+void Data::ShowAtLevel(Tree_Object *line, int level)
+{
+    if (!line)
+        return;
     switch (visibilityLevel) {
     case 0: // None
         line->visible = level > 4;

@@ -1,11 +1,9 @@
-// The problem's step commands: the trial pass, Simplify and its automatic phases, the solve-for choice and the reports.
-//
-// They are members of the problem model, which lives below the step engine;
-// they are defined here, beside the pass they drive.
-#include "expr/Data.h"
+// The problem's step commands: the trial pass, Simplify and its automatic phases, and the reports.
+#include "problem/ProblemCommands.h"
 
 #include "app/MessageCodes.h"
 #include "expr/BusyGuard.h"
+#include "expr/Data.h"
 #include "expr/LineHost.h"
 #include "expr/TransformationCodes.h"
 #include "expr/Node_Object.h"
@@ -49,96 +47,112 @@ int InequalityCount(const Node_Object *root)
 
 } // namespace
 
-// --- The trial pass --------------------------------------------------------
+ProblemCommands::ProblemCommands(Data &problem) : problem(problem) {}
 
-bool Data::IsFinalLine(Tree_Object *line)
+// --- Visibility and the trial pass -------------------------------------------
+
+void ProblemCommands::UpdateLineVisibility(Tree_Object *line, bool testFinal)
+{
+    // In check mode every line shows: no trial is needed.
+    if (!line || !testFinal || problem.checkMode) {
+        problem.UpdateLineVisibility(line);
+        return;
+    }
+    // The trial may enter check mode; the line keeps its own step level.
+    problem.ShowAtLevel(line, IsFinalLine(line) ? kAlwaysShownLevel : line->stepLevel);
+}
+
+bool ProblemCommands::IsFinalLine(Tree_Object *line)
 {
     if (!line || !line->root)
         return true;
-    const bool solvingPage = host && host->SolveMode();
+    const bool solvingPage = problem.host && problem.host->SolveMode();
     // A wizard makes its own steps; whether they graph is the page's mode alone.
-    const bool wizardPage = host && host->HasWizard();
-    StepContext context(this, (host && !host->SolveMode()) || (graphMode && !wizardPage),
-                        realArithmetic);
-    Tree_Object scratch(0, 0, line->style, host, line->root->CloneSubtree());
+    const bool wizardPage = problem.host && problem.host->HasWizard();
+    StepContext context(&problem,
+                        (problem.host && !problem.host->SolveMode()) ||
+                            (problem.graphMode && !wizardPage),
+                        problem.realArithmetic);
+    Tree_Object scratch(0, 0, line->style, problem.host, line->root->CloneSubtree());
     scratch.root->sign = line->root->sign;
     Tree_Object *trial = &scratch;
     std::unique_ptr<Tree_Object> handedBack; // a line a wizard made in place of the scratch one
 
-    const int savedAnchor = explanationAnchor;
-    const int savedCounter = checkCounter;
-    const bool savedCheckMode = checkMode;
-    const bool savedCheckDone = checkDone;
-    const bool savedExpansion = expansionStarted;
-    Node_Object *savedResult = resultTree;
-    if (!intervalSolution)
-        resultTree = nullptr;
+    const int savedAnchor = problem.explanationAnchor;
+    const int savedCounter = problem.checkCounter;
+    const bool savedCheckMode = problem.checkMode;
+    const bool savedCheckDone = problem.checkDone;
+    const bool savedExpansion = problem.expansionStarted;
+    Node_Object *savedResult = problem.resultTree;
+    if (!problem.intervalSolution)
+        problem.resultTree = nullptr;
     context.SuspendExplain();
     {
-        BusyGuard busy(*this, true);
-        if (!wizardPage || !host->WizardTrialStep(trial, &context))
+        BusyGuard busy(problem, true);
+        if (!wizardPage || !problem.host->WizardTrialStep(trial, &context))
             scratch.root = RunStepPass(context, scratch.root);
     }
     if (trial != &scratch)
         handedBack.reset(trial);
     Tree_Object &result = handedBack ? *handedBack : scratch;
     // A result the trial pass made is no result of the problem.
-    if (resultTree != savedResult)
-        Node_Object::DeleteSubtree(resultTree);
-    resultTree = savedResult;
-    explanationAnchor = savedAnchor;
-    checkDone = savedCheckDone;
-    expansionStarted = savedExpansion;
-    checkCounter = savedCounter;
+    if (problem.resultTree != savedResult)
+        Node_Object::DeleteSubtree(problem.resultTree);
+    problem.resultTree = savedResult;
+    problem.explanationAnchor = savedAnchor;
+    problem.checkDone = savedCheckDone;
+    problem.expansionStarted = savedExpansion;
+    problem.checkCounter = savedCounter;
     if (result.root)
         result.PlaceCursorIn(result.root);
 
     if (!EqualTrees(result.root, line->root)) {
-        checkMode = savedCheckMode;
+        problem.checkMode = savedCheckMode;
         return false;
     }
     // A wizard's line is never the problem's answer to check.
-    if (!solveFor.isEmpty() && solvingPage && !wizardPage && pendingMessage != kUncheckedAnswer) {
-        SetResultTree(line->root->CloneSubtree(), true);
+    if (!problem.solveFor.isEmpty() && solvingPage && !wizardPage &&
+        problem.pendingMessage != kUncheckedAnswer) {
+        problem.SetResultTree(line->root->CloneSubtree(), true);
         // The solution is final; its check by substitution is the next pass.
-        checkMode = true;
+        problem.checkMode = true;
         return true;
     }
-    checkMode = savedCheckMode;
+    problem.checkMode = savedCheckMode;
     return true;
 }
 
 // --- Simplify --------------------------------------------------------------
 
-void Data::Simplify()
+void ProblemCommands::Simplify()
 {
-    const int entryIndex = LastIndex();
-    const int entryCount = static_cast<int>(lines.size());
+    const int entryIndex = problem.LastIndex();
+    const int entryCount = static_cast<int>(problem.lines.size());
 
-    if (graphMode) {
+    if (problem.graphMode) {
         MakeGraphStep();
         return;
     }
     // A finished solution: its graph when the user wants it, else the reason.
-    if (!solveFor.isEmpty() && checkMode) {
-        if (pendingMessage > 0) {
+    if (!problem.solveFor.isEmpty() && problem.checkMode) {
+        if (problem.pendingMessage > 0) {
             ReportNoFurtherStep();
             return;
         }
-        if (UsesIntervalNotation() && AdjustResultNotation()) {
-            if (host)
-                host->UpdateProblem(LastLine());
+        if (problem.UsesIntervalNotation() && AdjustResultNotation()) {
+            if (problem.host)
+                problem.host->UpdateProblem(problem.LastLine());
             return;
         }
-        if (graphAfterSolution)
+        if (problem.graphAfterSolution)
             MakeGraphStep();
         else
             ReportNoFurtherStep();
         return;
     }
 
-    pendingMessage = -1;
-    if (lines.size() == 1)
+    problem.pendingMessage = -1;
+    if (problem.lines.size() == 1)
         UpdateSimpleRelation();
 
     // Solving: passes until one makes a line that shows.
@@ -146,20 +160,21 @@ void Data::Simplify()
     bool stop = false;
     StepContext::RepeatPasses(
         [&]() {
-            if (factoringPending || lcmMode || gcfMode || lines.empty())
+            if (problem.factoringPending || problem.lcmMode || problem.gcfMode ||
+                problem.lines.empty())
                 return false;
-            if (lines.size() == 1 && solveFor.isEmpty()) {
-                Tree_Object *first = FirstLine();
+            if (problem.lines.size() == 1 && problem.solveFor.isEmpty()) {
+                Tree_Object *first = problem.FirstLine();
                 first->root = first->TidyParentheses(first->root, false);
                 if (!first->Tidy(first->root)) {
-                    if (host)
-                        host->SetEditable(true);
+                    if (problem.host)
+                        problem.host->SetEditable(true);
                     stop = true;
                     return false;
                 }
-                if (host) {
+                if (problem.host) {
                     bool cancelled = true;
-                    host->SolveForEnabled(ChooseSolveFor(cancelled, first));
+                    problem.host->SolveForEnabled(problem.ChooseSolveFor(cancelled, first));
                     if (cancelled) {
                         stop = true;
                         return false;
@@ -167,58 +182,59 @@ void Data::Simplify()
                 }
             }
             Tree_Object *added = nullptr;
-            AppendSolverStep(added, LastIndex(), LastVisibleIndex());
+            AppendSolverStep(added, problem.LastIndex(), problem.LastVisibleIndex());
             if (!added)
                 return false;
             if (!added->visible)
                 return true;
-            if (host)
-                host->UpdateProblem(added);
+            if (problem.host)
+                problem.host->UpdateProblem(added);
             shown = true;
             return false;
         },
-        LastLine() ? LastLine()->root : nullptr);
-    if (stop || shown || lines.empty())
+        problem.LastLine() ? problem.LastLine()->root : nullptr);
+    if (stop || shown || problem.lines.empty())
         return;
 
     // The automatic phases run quietly: the rules' messages stay unseen and
     // a message they record does not outlive them.
-    BusyGuard busy(*this, true);
-    const int savedPending = pendingMessage;
+    BusyGuard busy(problem, true);
+    const int savedPending = problem.pendingMessage;
     bool report = true;
     bool equalToEntry = false;
-    if (lines.size() == 2)
-        equalToEntry = EqualTrees(lines[entryIndex]->root, lines[1]->root);
+    if (problem.lines.size() == 2)
+        equalToEntry = EqualTrees(problem.lines[entryIndex]->root, problem.lines[1]->root);
     else
-        FirstLine()->stepLevel = std::max(FirstLine()->stepLevel, kAlwaysShownLevel);
+        problem.FirstLine()->stepLevel =
+            std::max(problem.FirstLine()->stepLevel, kAlwaysShownLevel);
 
     // added: the last automatic call added a line; ran: some phase called.
     bool added = false;
     bool ran = false;
     const auto finishQuietly = [&]() {
         busy.Restore();
-        pendingMessage = savedPending;
+        problem.pendingMessage = savedPending;
     };
-    if (!lcmMode && !gcfMode) {
+    if (!problem.lcmMode && !problem.gcfMode) {
         // Factoring, when the solver made nothing of the entry line.
-        int before = LastIndex();
-        if (static_cast<int>(lines.size()) == entryCount && !expanded &&
-            (factored || entryIndex == 0 || equalToEntry)) {
+        int before = problem.LastIndex();
+        if (static_cast<int>(problem.lines.size()) == entryCount && !problem.expanded &&
+            (problem.factored || entryIndex == 0 || equalToEntry)) {
             if (FinishedBeyondFirst()) {
                 finishQuietly();
                 ReportNoFurtherStep();
                 return;
             }
             ran = true;
-            before = LastIndex();
-            if (!AutomaticPhase(visibilityLevel != 0 ? kFactor : kFactorAll, added, report))
+            before = problem.LastIndex();
+            if (!AutomaticPhase(problem.visibilityLevel != 0 ? kFactor : kFactorAll, added, report))
                 return;
             if (added)
-                factored = true;
+                problem.factored = true;
         }
         // Expanding, when factoring made nothing either.
-        if (!added && (ran || static_cast<int>(lines.size()) == entryCount) &&
-            (expanded || before == 0)) {
+        if (!added && (ran || static_cast<int>(problem.lines.size()) == entryCount) &&
+            (problem.expanded || before == 0)) {
             if (FinishedBeyondFirst()) {
                 finishQuietly();
                 ReportNoFurtherStep();
@@ -228,20 +244,21 @@ void Data::Simplify()
             if (!AutomaticPhase(kExpand, added, report))
                 return;
             if (added)
-                expanded = true;
+                problem.expanded = true;
         }
     }
 
     // A list of expressions: its least common multiple or greatest common factor.
-    if (!added && (lcmMode || gcfMode || lines.size() == 1)) {
-        if (lines.size() == 1 && !lcmMode && !gcfMode && IsExpressionList() && host) {
-            const int choice = host->ChooseLcmOrGcf();
+    if (!added && (problem.lcmMode || problem.gcfMode || problem.lines.size() == 1)) {
+        if (problem.lines.size() == 1 && !problem.lcmMode && !problem.gcfMode &&
+            IsExpressionList() && problem.host) {
+            const int choice = problem.host->ChooseLcmOrGcf();
             if (choice == 0) {
                 finishQuietly();
                 return;
             }
-            lcmMode = choice == 1;
-            gcfMode = choice == 2;
+            problem.lcmMode = choice == 1;
+            problem.gcfMode = choice == 2;
         }
         busy.Raise();
         if (FinishedBeyondFirst()) {
@@ -249,7 +266,7 @@ void Data::Simplify()
             ReportNoFurtherStep();
             return;
         }
-        if (!AutomaticPhase(lcmMode ? kLcm : gcfMode ? kGcf : 0, added, report))
+        if (!AutomaticPhase(problem.lcmMode ? kLcm : problem.gcfMode ? kGcf : 0, added, report))
             return;
     }
 
@@ -257,9 +274,9 @@ void Data::Simplify()
     if (added)
         return;
     // Nothing to simplify in a relation that can be graphed: it is graphed.
-    if (lines.size() == 1 && IsGraphableResult()) {
-        checkMode = false;
-        graphMode = true;
+    if (problem.lines.size() == 1 && IsGraphableResult()) {
+        problem.checkMode = false;
+        problem.graphMode = true;
         MakeGraphStep();
         finishQuietly();
         return;
@@ -268,25 +285,25 @@ void Data::Simplify()
         ReportNoFurtherStep();
 }
 
-void Data::UpdateSimpleRelation()
+void ProblemCommands::UpdateSimpleRelation()
 {
-    const Node_Object *root = FirstLine() ? FirstLine()->root : nullptr;
+    const Node_Object *root = problem.FirstLine() ? problem.FirstLine()->root : nullptr;
     const int inequalities = InequalityCount(root);
-    simpleRelation =
+    problem.simpleRelation =
         !((inequalities > 0 && root && root->type == NodeType::Forest) || inequalities >= 2);
 }
 
-bool Data::FinishedBeyondFirst() const
+bool ProblemCommands::FinishedBeyondFirst() const
 {
-    const Tree_Object *last = LastLine();
-    return last && last != FirstLine() && last->stepLevel == kAlwaysShownLevel;
+    const Tree_Object *last = problem.LastLine();
+    return last && last != problem.FirstLine() && last->stepLevel == kAlwaysShownLevel;
 }
 
-bool Data::AutomaticPhase(int code, bool &added, bool &report)
+bool ProblemCommands::AutomaticPhase(int code, bool &added, bool &report)
 {
     StepContext::RepeatPasses(
         [&]() {
-            const int before = LastIndex();
+            const int before = problem.LastIndex();
             switch (code) {
             case kLcm:
             case kGcf:
@@ -298,19 +315,19 @@ bool Data::AutomaticPhase(int code, bool &added, bool &report)
                 Manipulate(code, true);
                 break;
             }
-            Tree_Object *last = LastLine();
+            Tree_Object *last = problem.LastLine();
             if (!last)
                 return false;
             // A line made by an earlier round of the phase still counts when
             // a later round, on that hidden line, makes none: the command
             // has its step and nothing to report.
-            const bool addedNow = LastIndex() != before;
+            const bool addedNow = problem.LastIndex() != before;
             added = added || addedNow;
             if (addedNow || code == kExpand || code == kLcm || code == kGcf)
                 last->transformed = false;
             if (!addedNow) {
                 // The problem as typed always shows: nothing more of this phase.
-                if (last == FirstLine())
+                if (last == problem.FirstLine())
                     return false;
                 if (!last->visible)
                     report = false;
@@ -319,34 +336,34 @@ bool Data::AutomaticPhase(int code, bool &added, bool &report)
             UpdateLineVisibility(last, false);
             return !last->visible;
         },
-        LastLine() ? LastLine()->root : nullptr);
+        problem.LastLine() ? problem.LastLine()->root : nullptr);
     return true;
 }
 
-void Data::SimplifyAll()
+void ProblemCommands::SimplifyAll()
 {
-    const int entryCount = static_cast<int>(lines.size());
+    const int entryCount = static_cast<int>(problem.lines.size());
     {
-        BusyGuard busy(*this, true);
+        BusyGuard busy(problem, true);
         int before = -2;
         StepContext::RepeatPasses(
             [&]() {
-                before = LastIndex();
+                before = problem.LastIndex();
                 Simplify();
-                return LastIndex() != before;
+                return problem.LastIndex() != before;
             },
-            LastLine() ? LastLine()->root : nullptr);
+            problem.LastLine() ? problem.LastLine()->root : nullptr);
     }
-    if (static_cast<int>(lines.size()) == entryCount || pendingMessage > -1)
+    if (static_cast<int>(problem.lines.size()) == entryCount || problem.pendingMessage > -1)
         ReportNoFurtherStep();
 }
 
-void Data::AppendSolverStep(Tree_Object *&added, int source, int below)
+void ProblemCommands::AppendSolverStep(Tree_Object *&added, int source, int below)
 {
     added = nullptr;
-    BusyGuard busy(*this, false);
-    StepContext context(this, graphMode, realArithmetic);
-    std::unique_ptr<Tree_Object> line(NewLine(source, below));
+    BusyGuard busy(problem, false);
+    StepContext context(&problem, problem.graphMode, problem.realArithmetic);
+    std::unique_ptr<Tree_Object> line(problem.NewLine(source, below));
     if (!line)
         return;
     line->root = RunStepPass(context, line->root);
@@ -354,25 +371,26 @@ void Data::AppendSolverStep(Tree_Object *&added, int source, int below)
         return;
     Node_Object::SetOwnerRecursive(line.get(), line->root);
     line->PlaceCursorIn(line->root);
-    if (!CheckNodeTypesEnabled(line->root) || EqualTrees(line->root, lines[source]->root))
+    if (!CheckNodeTypesEnabled(line->root) || EqualTrees(line->root, problem.lines[source]->root))
         return;
     UpdateLineVisibility(line.get(), true);
     added = line.release();
-    AppendLine(added, true);
+    problem.AppendLine(added, true);
 }
 
 // --- Reports -----------------------------------------------------------------
 
-bool Data::AdjustResultNotation()
+bool ProblemCommands::AdjustResultNotation()
 {
-    Tree_Object *last = LastLine();
+    Tree_Object *last = problem.LastLine();
     if (!last || !last->root)
         return false;
-    StepContext context(this, false, realArithmetic);
-    if (UsesIntervalNotation()) {
+    StepContext context(&problem, false, problem.realArithmetic);
+    if (problem.UsesIntervalNotation()) {
         if (!IsInequalityProblem(context, last->root))
             return false;
-        std::unique_ptr<Tree_Object> line(NewLine(LastIndex(), LastIndex()));
+        std::unique_ptr<Tree_Object> line(
+            problem.NewLine(problem.LastIndex(), problem.LastIndex()));
         if (!line)
             return false;
         // The line gets one explanation of its own, not the rewrite's.
@@ -390,39 +408,39 @@ bool Data::AdjustResultNotation()
         line->explanations.clear();
         line->explanations.push_back(std::move(step));
         Tree_Object *added = line.release();
-        AppendLine(added, true);
-        SetResultTree(added->root->CloneSubtree(), true);
-        checkMode = true;
+        problem.AppendLine(added, true);
+        problem.SetResultTree(added->root->CloneSubtree(), true);
+        problem.checkMode = true;
         return true;
     }
-    if (lines.size() < 2 || !IsIntervalNotation(last->root))
+    if (problem.lines.size() < 2 || !IsIntervalNotation(last->root))
         return false;
     // Back to the inequalities the interval line was made from.
-    RemoveLinesFrom(LastIndex());
-    Tree_Object *previous = LastLine();
-    SetCurrentLine(previous);
-    SetResultTree(previous->root->CloneSubtree(), true);
-    checkMode = true;
+    problem.RemoveLinesFrom(problem.LastIndex());
+    Tree_Object *previous = problem.LastLine();
+    problem.SetCurrentLine(previous);
+    problem.SetResultTree(previous->root->CloneSubtree(), true);
+    problem.checkMode = true;
     return false;
 }
 
-void Data::ReportNoFurtherStep()
+void ProblemCommands::ReportNoFurtherStep()
 {
-    if (!host)
+    if (!problem.host)
         return;
-    if (pendingMessage > -1) {
-        PostMessage(pendingMessage);
-    } else if (!solveFor.isEmpty() && checkMode) {
-        const Tree_Object *last = LastLine();
-        PostMessage(solveFor.contains(QLatin1Char(',')) && last
-                        ? SystemResultMessage(last->root)
-                        : kSolutionNotPossible);
+    if (problem.pendingMessage > -1) {
+        problem.PostMessage(problem.pendingMessage);
+    } else if (!problem.solveFor.isEmpty() && problem.checkMode) {
+        const Tree_Object *last = problem.LastLine();
+        problem.PostMessage(problem.solveFor.contains(QLatin1Char(',')) && last
+                                ? SystemResultMessage(last->root)
+                                : kSolutionNotPossible);
     } else {
-        PostMessage(kSimplificationNotPossible);
+        problem.PostMessage(kSimplificationNotPossible);
     }
 }
 
-int Data::SystemResultMessage(Node_Object *root)
+int ProblemCommands::SystemResultMessage(Node_Object *root)
 {
     Node_Object *membership = nullptr;
     if (root && root->type == NodeType::Forest) {
@@ -443,19 +461,20 @@ int Data::SystemResultMessage(Node_Object *root)
 
 // --- Lists: least common multiple and greatest common factor -----------------
 
-bool Data::IsExpressionList() const
+bool ProblemCommands::IsExpressionList() const
 {
-    const Tree_Object *last = LastLine();
+    const Tree_Object *last = problem.LastLine();
     if (!last || !last->root || last->root->type != NodeType::Forest || !last->root->firstChild)
         return false;
     return HasOnlySimpleItems(last->root);
 }
 
-void Data::AskLcmOrGcf()
+void ProblemCommands::AskLcmOrGcf()
 {
-    if (lcmMode || gcfMode || lines.size() != 1 || !IsExpressionList() || !host)
+    if (problem.lcmMode || problem.gcfMode || problem.lines.size() != 1 || !IsExpressionList() ||
+        !problem.host)
         return;
-    const int choice = host->ChooseLcmOrGcf();
-    lcmMode = choice == 1;
-    gcfMode = choice == 2;
+    const int choice = problem.host->ChooseLcmOrGcf();
+    problem.lcmMode = choice == 1;
+    problem.gcfMode = choice == 2;
 }

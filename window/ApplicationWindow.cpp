@@ -13,6 +13,7 @@
 #include "expr/Tree_Object.h"
 #include "platform/InstanceMutex.h"
 #include "platform/Shell.h"
+#include "problem/ProblemCommands.h"
 #include "window/AboutBox.h"
 #include "window/DemoMenu.h"
 #include "window/SolnSettingsWidget.h"
@@ -246,7 +247,7 @@ void ApplicationWindow::Manipulate()
         SetSolveActionsEnabled(true);
         return;
     }
-    if (page->data->CheckYourWork()) {
+    if (ProblemCommands(*page->data).CheckYourWork()) {
         // The user goes on with his step.
         checkWork->setChecked(true);
         return;

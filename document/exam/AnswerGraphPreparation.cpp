@@ -16,6 +16,7 @@
 #include "graph/GraphStep.h"
 #include "graph/GraphVariables.h"
 #include "graph/VariableScope.h"
+#include "problem/ProblemCommands.h"
 #include "simplify/LikeFactorRules.h"
 #include "simplify/StepContext.h"
 #include "simplify/TreeHelpers.h"
@@ -139,7 +140,7 @@ void PrepareAnswerForGraph(Data *problem, LineHost *page, Node_Object *question,
         return;
     Tree_Object scratch(0, 0, nullptr, nullptr, DetachedCopy(answer));
     Node_Object::SetOwnerRecursive(&scratch, scratch.root);
-    if (problem->ApplySolutionNotation(scratch.root) && scratch.root) {
+    if (ProblemCommands(*problem).ApplySolutionNotation(scratch.root) && scratch.root) {
         Node_Object::DeleteSubtree(answer);
         answer = scratch.root;
         scratch.root = nullptr;

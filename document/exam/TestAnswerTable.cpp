@@ -23,6 +23,7 @@
 #include "expr/predicates/SolvedForm.h"
 #include "graph/GraphData.h"
 #include "graph/Plot.h"
+#include "problem/ProblemCommands.h"
 #include "simplify/StepContext.h"
 #include "simplify/TreeHelpers.h"
 #include "solve/AnswerRewrites.h"
@@ -128,7 +129,7 @@ bool GraphUntilGraphable(Data *problem, Node_Object *&tree)
     StepContext::RepeatPasses(
         [&]() {
             if (!line.root || !context.changed || !context.graph ||
-                problem->IsGraphableForm(line.root))
+                ProblemCommands(*problem).IsGraphableForm(line.root))
                 return false;
             line.root = RunStepPass(context, line.root);
             return true;
@@ -509,7 +510,7 @@ bool TestAnswerTable::MakeGraphPicture(int i, Node_Object *tree, bool test)
         bool twoVariables = false;
         AnswerGraphPreparation::PrepareAnswerForGraph(problem, page, savedQuestion, copy,
                                                       twoVariables);
-        const bool graphable = twoVariables || problem->IsGraphableForm(copy) ||
+        const bool graphable = twoVariables || ProblemCommands(*problem).IsGraphableForm(copy) ||
                                IsPointOrIntervalAnswer(copy) ||
                                (copy->Category() == NodeCategory::Relation &&
                                 IsConsistentDoubleInequality(copy) && IsChainedInequality(copy));

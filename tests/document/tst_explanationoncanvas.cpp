@@ -8,6 +8,7 @@
 #include "explain/Explanation.h"
 #include "expr/Data.h"
 #include "expr/Tree_Object.h"
+#include "problem/ProblemCommands.h"
 #include "support/AnswerLines.h"
 #include "support/CanvasPage.h"
 
@@ -27,7 +28,7 @@ const int kArrowEntry = 7;
 Tree_Object *StepOnPage(Paper &page)
 {
     const int before = page.data->LastIndex();
-    page.data->Simplify();
+    ProblemCommands(*page.data).Simplify();
     return page.data->LastIndex() > before ? page.data->LastLine() : nullptr;
 }
 

@@ -200,7 +200,7 @@ void ProblemModelTest::visibilityLevelAndStepLevelDecideWhatShows()
     auto line = TreeText::Line(QStringLiteral("+Plus(+Value 2, +Value 3)"));
     line->stepLevel = stepLevel;
     line->visible = !shown;
-    problem.UpdateLineVisibility(line.get(), false);
+    problem.UpdateLineVisibility(line.get());
     QCOMPARE(line->visible, shown);
     QCOMPARE(line->stepLevel, stepLevel);
 }
@@ -211,7 +211,7 @@ void ProblemModelTest::checkModeShowsEveryNewLine()
     problem.visibilityLevel = 0;
     problem.checkMode = true;
     auto line = TreeText::Line(QStringLiteral("+Equal(+Literal x, +Value 3)"));
-    problem.UpdateLineVisibility(line.get(), true);
+    problem.UpdateLineVisibility(line.get());
     QVERIFY(line->visible);
     QCOMPARE(line->stepLevel, 5);
 }

@@ -1,10 +1,11 @@
 // The Simplify and Simplify all commands of a problem on a stand-in page: shown lines, the variable to solve for, lists, reports and the busy flag.
 #include "app/MessageCatalogue.h"
-#include "app/PackageValues.h"
 #include "app/MessageCodes.h"
+#include "app/PackageValues.h"
 #include "expr/Data.h"
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
+#include "problem/ProblemCommands.h"
 #include "simplify/IntervalNotation.h"
 #include "support/AnswerLines.h"
 #include "support/EqualityCheck.h"
@@ -112,7 +113,7 @@ void ProblemCommandsTest::solveForIsChosenOnTheFirstStep()
     QFETCH(QStringList, told);
     TestSupport::MessageBoxRecorder boxesShown;
     ProblemPage page(text);
-    page.data->Simplify();
+    ProblemCommands(*page.data).Simplify();
     QCOMPARE(page.data->SolveFor(), solveFor);
     QCOMPARE(page.solveForBoxes, boxes);
     QCOMPARE(page.solveForNames, offered);
@@ -166,7 +167,7 @@ void ProblemCommandsTest::finishedLineEndsWithItsMessageAndNoNewLine()
     page.data->SetSolveFor(solveFor);
     page.data->checkMode = checkMode;
     page.data->pendingMessage = pending;
-    page.data->Simplify();
+    ProblemCommands(*page.data).Simplify();
     QCOMPARE(page.data->LastIndex(), 0);
     QCOMPARE(boxes.texts(), QStringList{MessageText(message)});
 }
@@ -189,14 +190,14 @@ void ProblemCommandsTest::systemResultMessage()
     QFETCH(QString, tree);
     QFETCH(int, message);
     auto line = TreeText::Line(tree);
-    QCOMPARE(Data::SystemResultMessage(line->root), message);
+    QCOMPARE(ProblemCommands::SystemResultMessage(line->root), message);
 }
 
 void ProblemCommandsTest::simplifyAllReportsOnceAtTheEnd()
 {
     TestSupport::MessageBoxRecorder boxes;
     ProblemPage page(QStringLiteral("13"));
-    page.data->SimplifyAll();
+    ProblemCommands(*page.data).SimplifyAll();
     QCOMPARE(page.data->LastIndex(), 0);
     QCOMPARE(boxes.texts(), QStringList{MessageText(46)});
     QCOMPARE(page.busy, 0);
@@ -222,7 +223,7 @@ void ProblemCommandsTest::simplifyAllEndsAtTheValue()
     EqualityCheck check;
     TestSupport::MessageBoxRecorder boxes;
     ProblemPage page(text, visibility);
-    page.data->SimplifyAll();
+    ProblemCommands(*page.data).SimplifyAll();
     QCOMPARE(page.ShownLines(), shown);
     QCOMPARE(TreeText::Write(page.data->LastLine()->root), shown.last());
     QCOMPARE(page.data->CurrentLine(), page.data->LastLine());
@@ -256,7 +257,7 @@ void ProblemCommandsTest::solveAllEndsAtTheSolution()
     EqualityCheck check;
     TestSupport::MessageBoxRecorder boxes;
     ProblemPage page(text, visibility);
-    page.data->SimplifyAll();
+    ProblemCommands(*page.data).SimplifyAll();
     QCOMPARE(page.data->SolveFor(), QStringLiteral("x"));
     QCOMPARE(page.solveForSignals, QStringList{"x"});
     QCOMPARE(TreeText::Write(page.data->LastLine()->root), answer);
@@ -274,7 +275,7 @@ void ProblemCommandsTest::incompleteFirstLineStaysEditable()
     TestSupport::MessageBoxRecorder boxes;
     FakePage page;
     page.editable = false;
-    page.data->Simplify();
+    ProblemCommands(*page.data).Simplify();
     QCOMPARE(page.data->LastIndex(), 0);
     QVERIFY(page.editable);
     QVERIFY(page.data->SolveFor().isEmpty());
@@ -297,9 +298,9 @@ void ProblemCommandsTest::listAsksForLcmOrGcf()
     QFETCH(bool, gcf);
     TestSupport::MessageBoxRecorder boxes;
     ProblemPage page(QStringLiteral("12, 18"));
-    QVERIFY(page.data->IsExpressionList());
+    QVERIFY(ProblemCommands(*page.data).IsExpressionList());
     page.lcmGcfChoice = choice;
-    page.data->Simplify();
+    ProblemCommands(*page.data).Simplify();
     QCOMPARE(page.lcmGcfQuestions, 1);
     QCOMPARE(page.data->lcmMode, lcm);
     QCOMPARE(page.data->gcfMode, gcf);
@@ -309,7 +310,7 @@ void ProblemCommandsTest::listAsksForLcmOrGcf()
         QVERIFY(boxes.texts().isEmpty());
     }
     // Once chosen, the mode is not asked again.
-    page.data->Simplify();
+    ProblemCommands(*page.data).Simplify();
     QCOMPARE(page.lcmGcfQuestions, choice == 0 ? 2 : 1);
 }
 
@@ -339,9 +340,9 @@ void ProblemCommandsTest::commandsGiveBackTheBusyFlag()
     page.lcmGcfChoice = lcmGcfChoice;
     page.busy = busy;
     if (all)
-        page.data->SimplifyAll();
+        ProblemCommands(*page.data).SimplifyAll();
     else
-        page.data->Simplify();
+        ProblemCommands(*page.data).Simplify();
     QCOMPARE(page.busy, busy);
     // A busy page shows nothing.
     if (busy)
@@ -384,7 +385,7 @@ void ProblemCommandsTest::finishedInequalityTakesTheChosenNotation()
     page.data->intervalNotation = intervalNotation;
     MarkFinished(page, QStringLiteral("x"));
 
-    page.data->Simplify();
+    ProblemCommands(*page.data).Simplify();
     QCOMPARE(page.data->LastIndex(), intervalLine ? 1 : 0);
     QCOMPARE(page.busy, 0);
     if (!intervalLine) {
@@ -399,7 +400,7 @@ void ProblemCommandsTest::finishedInequalityTakesTheChosenNotation()
     QCOMPARE(TreeText::Write(page.data->resultTree), TreeText::Write(last->root));
     QVERIFY(boxes.texts().isEmpty());
     // The interval line is the answer: the next Simplify only reports.
-    page.data->Simplify();
+    ProblemCommands(*page.data).Simplify();
     QCOMPARE(page.data->LastIndex(), 1);
     QCOMPARE(boxes.texts(), QStringList{MessageText(45)});
 }
@@ -412,17 +413,17 @@ void ProblemCommandsTest::intervalLineIsTakenBackWhenTheNotationIsOff()
     page.data->intervalNotation = true;
     MarkFinished(page, QStringLiteral("x"));
     const QString inequality = TreeText::Write(page.data->LastLine()->root);
-    QVERIFY(page.data->AdjustResultNotation());
+    QVERIFY(ProblemCommands(*page.data).AdjustResultNotation());
     QCOMPARE(page.data->LastIndex(), 1);
 
     page.data->intervalNotation = false;
-    QVERIFY(!page.data->AdjustResultNotation());
+    QVERIFY(!ProblemCommands(*page.data).AdjustResultNotation());
     QCOMPARE(page.data->LastIndex(), 0);
     QCOMPARE(page.data->CurrentLine(), page.data->LastLine());
     QCOMPARE(TreeText::Write(page.data->resultTree), inequality);
     QVERIFY(page.data->checkMode);
     // Nothing further to take back.
-    QVERIFY(!page.data->AdjustResultNotation());
+    QVERIFY(!ProblemCommands(*page.data).AdjustResultNotation());
     QCOMPARE(page.data->LastIndex(), 0);
 }
 

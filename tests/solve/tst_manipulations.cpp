@@ -5,6 +5,7 @@
 #include "expr/Node_Object.h"
 #include "expr/TransformationCodes.h"
 #include "expr/Tree_Object.h"
+#include "problem/ProblemCommands.h"
 #include "simplify/StepContext.h"
 #include "solve/Manipulations.h"
 #include "support/AnswerLines.h"
@@ -380,8 +381,8 @@ void ManipulationsTest::eachCodeGivesItsLineOrItsRefusal()
     RecordingPage page(text, StepHarness::Form(form), solveFor);
     if (selection != QLatin1String("-"))
         page.Select(selection);
-    const bool added = kind == Manipulation ? page.data->Manipulate(code, false)
-                                            : page.data->Convert(code);
+    const bool added = kind == Manipulation ? ProblemCommands(*page.data).Manipulate(code, false)
+                                            : ProblemCommands(*page.data).Convert(code);
     QCOMPARE(page.shown, message ? QList<int>{message} : QList<int>());
     QCOMPARE(added, !result.isEmpty());
     QCOMPARE(page.data->LastIndex(), added ? 1 : 0);
@@ -402,7 +403,7 @@ void ManipulationsTest::aSolvedProblemRefusesFurtherManipulations()
     Tree_Object *answer = page.data->NewLine(0, -1);
     answer->stepLevel = 5;
     page.data->AppendLine(answer, true);
-    QVERIFY(!page.data->Manipulate(kSwitchSides, false));
+    QVERIFY(!ProblemCommands(*page.data).Manipulate(kSwitchSides, false));
     QCOMPARE(page.shown, QList<int>{kProblemAlreadySolved});
     QCOMPARE(page.data->LastIndex(), 1);
 }
@@ -411,7 +412,7 @@ void ManipulationsTest::aSolvedProblemRefusesFurtherManipulations()
 void ManipulationsTest::zeroProductWithARightSideNotZeroSaysBoth()
 {
     RecordingPage page(QStringLiteral("(x-1)(x+2)=5"), StepHarness::Typed, QStringLiteral("x"));
-    QVERIFY(!page.data->Manipulate(kZeroProductTheorem, false));
+    QVERIFY(!ProblemCommands(*page.data).Manipulate(kZeroProductTheorem, false));
     QCOMPARE(page.shown, (QList<int>{kZeroProductRightSideNotZero, kTransformationNoEffect}));
     QCOMPARE(page.data->LastIndex(), 0);
 }
@@ -434,7 +435,7 @@ void ManipulationsTest::scalingAsksForTheFactor()
     EqualityCheck check;
     RecordingPage page(QStringLiteral("x+y=3, x-y=1"), StepHarness::Typed, QStringLiteral("x,y"));
     page.factor = factor;
-    QCOMPARE(page.data->Manipulate(code, false), !result.isEmpty());
+    QCOMPARE(ProblemCommands(*page.data).Manipulate(code, false), !result.isEmpty());
     QCOMPARE(page.factorQuestions, 1);
     // A cancelled question adds nothing and says nothing.
     QCOMPARE(page.shown, QList<int>());
@@ -452,7 +453,7 @@ void ManipulationsTest::aSelectionNarrowsTheTarget()
     EqualityCheck check;
     RecordingPage page(QStringLiteral("x*(y+y)+x*x"), StepHarness::Typed, QString());
     page.Select(QStringLiteral("0.1.0"));
-    QVERIFY(page.data->Manipulate(kCombineTerms, false));
+    QVERIFY(ProblemCommands(*page.data).Manipulate(kCombineTerms, false));
     QCOMPARE(TreeText::Write(page.data->LastLine()->root), ParsedText("x*(2y)+x*x"));
     // The marks of the line the selection came from are gone.
     QVERIFY(!page.data->FirstLine()->selectionStart);
@@ -486,7 +487,7 @@ void ManipulationsTest::listStepsEndInTheResult()
     page.data->lcmMode = lcm;
     page.data->gcfMode = !lcm;
     for (int i = 0; i < 4; ++i)
-        page.data->LcmGcfStep(lcm ? kLcm : kGcf);
+        ProblemCommands(*page.data).LcmGcfStep(lcm ? kLcm : kGcf);
     QStringList written;
     for (int i = 1; i <= page.data->LastIndex(); ++i)
         written << TreeText::Write(page.data->lines[i]->root);
@@ -508,7 +509,7 @@ void ManipulationsTest::simplifyFactorsAWholeNumber()
     EqualityCheck check;
     RecordingPage page(QStringLiteral("14"), StepHarness::Typed, QString());
     page.data->visibilityLevel = visibility;
-    page.data->Simplify();
+    ProblemCommands(*page.data).Simplify();
     QCOMPARE(page.data->LastIndex(), 1);
     QCOMPARE(TreeText::Write(page.data->LastLine()->root), ParsedText("2*7"));
     // The automatic factoring is a step of Simplify, not the user's choice.
@@ -531,7 +532,7 @@ void ManipulationsTest::quadraticFormKeepsTheChosenMethod()
     EqualityCheck check;
     RecordingPage page(QStringLiteral("x^2-5x+6=0"), StepHarness::Typed, QStringLiteral("x"));
     page.data->quadraticMethod = method;
-    QVERIFY(page.data->Manipulate(kQuadraticForm, false));
+    QVERIFY(ProblemCommands(*page.data).Manipulate(kQuadraticForm, false));
     QCOMPARE(page.shown, QList<int>());
     QCOMPARE(page.data->quadraticMethod, method);
     QVERIFY(!page.data->rootNumbering);

@@ -2,8 +2,8 @@
 // wizard does with the page's calls.
 #include "app/MessageCatalogue.h"
 #include "app/PackageValues.h"
-#include "document/NodeXml.h"
 #include "document/ExplainWidget.h"
+#include "document/NodeXml.h"
 #include "document/Paper.h"
 #include "document/PrintSetup.h"
 #include "expr/Data.h"
@@ -12,6 +12,7 @@
 #include "graph/GraphData.h"
 #include "graph/Legend.h"
 #include "graph/Plot.h"
+#include "problem/ProblemCommands.h"
 #include "support/CountingPageWindow.h"
 #include "support/MessageBoxRecorder.h"
 #include "support/RecordingWizard.h"
@@ -798,7 +799,7 @@ void TestWizardPage::trialPassRunsTheWizardsStep()
     Tree_Object *line = sheet.Line(0);
     const QString before = TreeText::Write(line->root);
 
-    QCOMPARE(problem->IsFinalLine(line), final);
+    QCOMPARE(ProblemCommands(*problem).IsFinalLine(line), final);
     QCOMPARE(sheet.wizard->calls,
              QStringList{QStringLiteral("SimplifyStep graph %1 explain 0").arg(!solving)});
     // The trial line is thrown away, and a wizard's line is no answer to check.
