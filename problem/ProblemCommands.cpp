@@ -124,6 +124,32 @@ bool ProblemCommands::IsFinalLine(Tree_Object *line)
 
 // --- Simplify --------------------------------------------------------------
 
+// What the automatic phases of one Simplify share. They run quietly: the
+// page is busy, so the rules' messages stay unseen, and a message they record
+// does not outlive them; Finish gives both back.
+struct ProblemCommands::PhaseRun {
+    PhaseRun(Data &problem, int entryIndex, int entryCount)
+        : problem(problem), busy(problem, true), savedPending(problem.pendingMessage),
+          entryIndex(entryIndex), entryCount(entryCount)
+    {
+    }
+    void Finish()
+    {
+        busy.Restore();
+        problem.pendingMessage = savedPending;
+    }
+
+    Data &problem;
+    BusyGuard busy;
+    const int savedPending;
+    const int entryIndex;      // the last line when the command started
+    const int entryCount;      // the number of lines then
+    bool equalToEntry = false; // the solver's one new line equals the entry line
+    bool added = false;        // the last automatic call added a line
+    bool ran = false;          // some phase was called
+    bool report = true;        // no phase left a hidden line: the reason is shown
+};
+
 void ProblemCommands::Simplify()
 {
     const int entryIndex = problem.LastIndex();
@@ -133,53 +159,59 @@ void ProblemCommands::Simplify()
         MakeGraphStep();
         return;
     }
-    // A finished solution: its graph when the user wants it, else the reason.
     if (!problem.solveFor.isEmpty() && problem.checkMode) {
-        if (problem.pendingMessage > 0) {
-            ReportNoFurtherStep();
-            return;
-        }
-        if (problem.UsesIntervalNotation() && AdjustResultNotation()) {
-            if (problem.host)
-                problem.host->UpdateProblem(problem.LastLine());
-            return;
-        }
-        if (problem.graphAfterSolution)
-            MakeGraphStep();
-        else
-            ReportNoFurtherStep();
+        FinishedSolutionStep();
         return;
     }
 
     problem.pendingMessage = -1;
     if (problem.lines.size() == 1)
         UpdateSimpleRelation();
+    if (RunSolverPasses() != PassOutcome::NoLine || problem.lines.empty())
+        return;
 
-    // Solving: passes until one makes a line that shows.
-    bool shown = false;
-    bool stop = false;
+    PhaseRun run(problem, entryIndex, entryCount);
+    if (problem.lines.size() == 2)
+        run.equalToEntry = EqualTrees(problem.lines[entryIndex]->root, problem.lines[1]->root);
+    else
+        problem.FirstLine()->stepLevel =
+            std::max(problem.FirstLine()->stepLevel, kAlwaysShownLevel);
+    if (!problem.lcmMode && !problem.gcfMode && !FactorOrExpand(run))
+        return;
+    if (!run.added && (problem.lcmMode || problem.gcfMode || problem.lines.size() == 1) &&
+        !ListPhase(run))
+        return;
+    FinishPhases(run);
+}
+
+void ProblemCommands::FinishedSolutionStep()
+{
+    if (problem.pendingMessage > 0) {
+        ReportNoFurtherStep();
+        return;
+    }
+    if (problem.UsesIntervalNotation() && AdjustResultNotation()) {
+        if (problem.host)
+            problem.host->UpdateProblem(problem.LastLine());
+        return;
+    }
+    if (problem.graphAfterSolution)
+        MakeGraphStep();
+    else
+        ReportNoFurtherStep();
+}
+
+ProblemCommands::PassOutcome ProblemCommands::RunSolverPasses()
+{
+    PassOutcome outcome = PassOutcome::NoLine;
     StepContext::RepeatPasses(
         [&]() {
             if (problem.factoringPending || problem.lcmMode || problem.gcfMode ||
                 problem.lines.empty())
                 return false;
-            if (problem.lines.size() == 1 && problem.solveFor.isEmpty()) {
-                Tree_Object *first = problem.FirstLine();
-                first->root = first->TidyParentheses(first->root, false);
-                if (!first->Tidy(first->root)) {
-                    if (problem.host)
-                        problem.host->SetEditable(true);
-                    stop = true;
-                    return false;
-                }
-                if (problem.host) {
-                    bool cancelled = true;
-                    problem.host->SolveForEnabled(problem.ChooseSolveFor(cancelled, first));
-                    if (cancelled) {
-                        stop = true;
-                        return false;
-                    }
-                }
+            if (problem.lines.size() == 1 && problem.solveFor.isEmpty() && !PrepareFirstLine()) {
+                outcome = PassOutcome::Stopped;
+                return false;
             }
             Tree_Object *added = nullptr;
             AppendSolverStep(added, problem.LastIndex(), problem.LastVisibleIndex());
@@ -189,99 +221,103 @@ void ProblemCommands::Simplify()
                 return true;
             if (problem.host)
                 problem.host->UpdateProblem(added);
-            shown = true;
+            outcome = PassOutcome::Shown;
             return false;
         },
         problem.LastLine() ? problem.LastLine()->root : nullptr);
-    if (stop || shown || problem.lines.empty())
-        return;
+    return outcome;
+}
 
-    // The automatic phases run quietly: the rules' messages stay unseen and
-    // a message they record does not outlive them.
-    BusyGuard busy(problem, true);
-    const int savedPending = problem.pendingMessage;
-    bool report = true;
-    bool equalToEntry = false;
-    if (problem.lines.size() == 2)
-        equalToEntry = EqualTrees(problem.lines[entryIndex]->root, problem.lines[1]->root);
-    else
-        problem.FirstLine()->stepLevel =
-            std::max(problem.FirstLine()->stepLevel, kAlwaysShownLevel);
-
-    // added: the last automatic call added a line; ran: some phase called.
-    bool added = false;
-    bool ran = false;
-    const auto finishQuietly = [&]() {
-        busy.Restore();
-        problem.pendingMessage = savedPending;
-    };
-    if (!problem.lcmMode && !problem.gcfMode) {
-        // Factoring, when the solver made nothing of the entry line.
-        int before = problem.LastIndex();
-        if (static_cast<int>(problem.lines.size()) == entryCount && !problem.expanded &&
-            (problem.factored || entryIndex == 0 || equalToEntry)) {
-            if (FinishedBeyondFirst()) {
-                finishQuietly();
-                ReportNoFurtherStep();
-                return;
-            }
-            ran = true;
-            before = problem.LastIndex();
-            if (!AutomaticPhase(problem.visibilityLevel != 0 ? kFactor : kFactorAll, added, report))
-                return;
-            if (added)
-                problem.factored = true;
-        }
-        // Expanding, when factoring made nothing either.
-        if (!added && (ran || static_cast<int>(problem.lines.size()) == entryCount) &&
-            (problem.expanded || before == 0)) {
-            if (FinishedBeyondFirst()) {
-                finishQuietly();
-                ReportNoFurtherStep();
-                return;
-            }
-            ran = true;
-            if (!AutomaticPhase(kExpand, added, report))
-                return;
-            if (added)
-                problem.expanded = true;
-        }
+bool ProblemCommands::PrepareFirstLine()
+{
+    Tree_Object *first = problem.FirstLine();
+    first->root = first->TidyParentheses(first->root, false);
+    if (!first->Tidy(first->root)) {
+        if (problem.host)
+            problem.host->SetEditable(true);
+        return false;
     }
-
-    // A list of expressions: its least common multiple or greatest common factor.
-    if (!added && (problem.lcmMode || problem.gcfMode || problem.lines.size() == 1)) {
-        if (problem.lines.size() == 1 && !problem.lcmMode && !problem.gcfMode &&
-            IsExpressionList() && problem.host) {
-            const int choice = problem.host->ChooseLcmOrGcf();
-            if (choice == 0) {
-                finishQuietly();
-                return;
-            }
-            problem.lcmMode = choice == 1;
-            problem.gcfMode = choice == 2;
-        }
-        busy.Raise();
-        if (FinishedBeyondFirst()) {
-            finishQuietly();
-            ReportNoFurtherStep();
-            return;
-        }
-        if (!AutomaticPhase(problem.lcmMode ? kLcm : problem.gcfMode ? kGcf : 0, added, report))
-            return;
+    if (problem.host) {
+        bool cancelled = true;
+        problem.host->SolveForEnabled(problem.ChooseSolveFor(cancelled, first));
+        if (cancelled)
+            return false;
     }
+    return true;
+}
 
-    finishQuietly();
-    if (added)
+bool ProblemCommands::FactorOrExpand(PhaseRun &run)
+{
+    // Factoring, when the solver made nothing of the entry line.
+    int before = problem.LastIndex();
+    if (static_cast<int>(problem.lines.size()) == run.entryCount && !problem.expanded &&
+        (problem.factored || run.entryIndex == 0 || run.equalToEntry)) {
+        if (ReportIfFinished(run))
+            return false;
+        run.ran = true;
+        before = problem.LastIndex();
+        if (!AutomaticPhase(problem.visibilityLevel != 0 ? kFactor : kFactorAll, run.added,
+                            run.report))
+            return false;
+        if (run.added)
+            problem.factored = true;
+    }
+    // Expanding, when factoring made nothing either.
+    if (!run.added && (run.ran || static_cast<int>(problem.lines.size()) == run.entryCount) &&
+        (problem.expanded || before == 0)) {
+        if (ReportIfFinished(run))
+            return false;
+        run.ran = true;
+        if (!AutomaticPhase(kExpand, run.added, run.report))
+            return false;
+        if (run.added)
+            problem.expanded = true;
+    }
+    return true;
+}
+
+bool ProblemCommands::ListPhase(PhaseRun &run)
+{
+    if (problem.lines.size() == 1 && !problem.lcmMode && !problem.gcfMode && IsExpressionList() &&
+        problem.host) {
+        const int choice = problem.host->ChooseLcmOrGcf();
+        if (choice == 0) {
+            run.Finish();
+            return false;
+        }
+        problem.lcmMode = choice == 1;
+        problem.gcfMode = choice == 2;
+    }
+    run.busy.Raise();
+    if (ReportIfFinished(run))
+        return false;
+    const int code = problem.lcmMode ? kLcm : problem.gcfMode ? kGcf : 0;
+    return AutomaticPhase(code, run.added, run.report);
+}
+
+bool ProblemCommands::ReportIfFinished(PhaseRun &run)
+{
+    if (!FinishedBeyondFirst())
+        return false;
+    run.Finish();
+    ReportNoFurtherStep();
+    return true;
+}
+
+void ProblemCommands::FinishPhases(PhaseRun &run)
+{
+    run.Finish();
+    if (run.added)
         return;
     // Nothing to simplify in a relation that can be graphed: it is graphed.
     if (problem.lines.size() == 1 && IsGraphableResult()) {
         problem.checkMode = false;
         problem.graphMode = true;
         MakeGraphStep();
-        finishQuietly();
+        run.Finish();
         return;
     }
-    if (report)
+    if (run.report)
         ReportNoFurtherStep();
 }
 

@@ -1,4 +1,4 @@
-// The commands a user gives a problem: Simplify and Simplify all, Check solution, Graph, the transformations and conversions.
+// The commands a user gives a problem: Simplify, Check solution, Graph, the transformations and conversions.
 #pragma once
 
 class Data;
@@ -100,6 +100,34 @@ public:
     Data &problem;
 
 private:
+    // How the solver's passes of one Simplify ended: a line is shown, the
+    // passes made no line, or the command stops (an unfinished first line,
+    // a question about the variable).
+    enum class PassOutcome { Shown, NoLine, Stopped };
+    struct PhaseRun;
+
+    // --- The steps of Simplify ---------------------------------------------------
+    // A finished solution: its interval line, its graph when the user wants
+    // it, else the reason why there is nothing more.
+    void FinishedSolutionStep();
+    // The pass loop: solver passes on the last line until one makes a line
+    // that the visibility level shows; the hidden lines stay.
+    PassOutcome RunSolverPasses();
+    // Tidies the first line and chooses the variable to solve for; false
+    // when the command ends there.
+    bool PrepareFirstLine();
+    // The automatic phases when the solver made nothing: factoring the entry
+    // line, else expanding it. False when the command ends there.
+    bool FactorOrExpand(PhaseRun &run);
+    // A list's least common multiple or greatest common factor, the choice
+    // asked first. False when the command ends there.
+    bool ListPhase(PhaseRun &run);
+    // The last line is final beyond the first: the phases give back what
+    // they kept and the reason is shown. True when the command ends there.
+    bool ReportIfFinished(PhaseRun &run);
+    // After the phases: nothing when one made a line; a one-line relation
+    // that can only be graphed is graphed; else the reason is shown.
+    void FinishPhases(PhaseRun &run);
     // One automatic phase of Simplify (Factor, FactorAll,
     // Expand, LCM or GCF) repeated while its lines stay hidden. False when
     // the command ends there.
