@@ -292,6 +292,63 @@ void Data::CopyStepState(const Data &other)
     alternatives = other.alternatives;
 }
 
+std::unique_ptr<Data> Data::ScratchCopy(bool withResult) const
+{
+    auto copy = std::make_unique<Data>(host);
+    // The trees alone: a pass reads the lines' trees, never their places.
+    for (const auto &line : lines) {
+        copy->lines.emplace_back(new Tree_Object(
+            0, 0, nullptr, nullptr, line->root ? line->root->CloneSubtree() : nullptr));
+    }
+    copy->currentIndex = currentIndex;
+    copy->realArithmetic = realArithmetic;
+    copy->intervalNotation = intervalNotation;
+    copy->angleUnit = angleUnit;
+    copy->quadraticFormulaRequested = quadraticFormulaRequested;
+    copy->runFailed = runFailed;
+    copy->solveForAsked = solveForAsked;
+    copy->graphAfterSolution = graphAfterSolution;
+    copy->openGraphWindow = openGraphWindow;
+    copy->simpleRelation = simpleRelation;
+    copy->intervalSolution = intervalSolution;
+    copy->alternatives = alternatives;
+    copy->messagesSuppressed = messagesSuppressed;
+    copy->visibilityLevel = visibilityLevel;
+    copy->pendingMessage = pendingMessage;
+    copy->checkMode = checkMode;
+    copy->inverse = inverse;
+    copy->checkDone = checkDone;
+    copy->noSumFactoring = noSumFactoring;
+    copy->expansionStarted = expansionStarted;
+    copy->expansionDone = expansionDone;
+    copy->factoringPending = factoringPending;
+    copy->solutionSplit = solutionSplit;
+    copy->inverseMatrixResult = inverseMatrixResult;
+    copy->noNumericEvaluation = noNumericEvaluation;
+    copy->rootNumbering = rootNumbering;
+    copy->nonRealSolutions = nonRealSolutions;
+    if (withResult && resultTree) {
+        copy->resultTree = resultTree->CloneSubtree();
+        Node_Object::ClearOwnerRecursive(copy->resultTree);
+    }
+    copy->chosenVariable = chosenVariable;
+    copy->systemMethod = systemMethod;
+    copy->checkCounter = checkCounter;
+    copy->explanationAnchor = explanationAnchor;
+    copy->quadraticMethod = quadraticMethod;
+    copy->manipulated = manipulated;
+    copy->solveFor = solveFor;
+    copy->variableName1 = variableName1;
+    copy->variableName2 = variableName2;
+    copy->variableCount = variableCount;
+    copy->factored = factored;
+    copy->expanded = expanded;
+    copy->lcmMode = lcmMode;
+    copy->gcfMode = gcfMode;
+    copy->graphMode = graphMode;
+    return copy;
+}
+
 QString Data::SolveFor() const
 {
     return solveFor;

@@ -91,6 +91,12 @@ public:
     // Takes over the step state of another problem (a scratch problem that
     // goes on where other stood); no message is pending afterwards.
     void CopyStepState(const Data &other);
+    // A scratch problem that stands exactly where this one stands: the same
+    // host, settings and step state (the pending message and the system
+    // solver's choice too), copies of the lines, and a copy of the result
+    // tree when withResult is set. A trial run on it leaves this problem as
+    // it was; the undo rings are not copied.
+    std::unique_ptr<Data> ScratchCopy(bool withResult) const;
     QString SolveFor() const;
     void SetSolveFor(const QString &text);
     // which 1 sets the first name, any other value the second.

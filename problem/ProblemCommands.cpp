@@ -69,7 +69,12 @@ bool ProblemCommands::IsFinalLine(Tree_Object *line)
     const bool solvingPage = problem.host && problem.host->SolveMode();
     // A wizard makes its own steps; whether they graph is the page's mode alone.
     const bool wizardPage = problem.host && problem.host->HasWizard();
-    StepContext context(&problem,
+    // The trial runs on a scratch copy of the problem: what its pass does to
+    // the step state (check mode, a result, the system solver's choice of
+    // variable and order, a message) stays there. Only a solution through
+    // test intervals lets the trial see its result.
+    std::unique_ptr<Data> trialProblem = problem.ScratchCopy(problem.intervalSolution);
+    StepContext context(trialProblem.get(),
                         (problem.host && !problem.host->SolveMode()) ||
                             (problem.graphMode && !wizardPage),
                         problem.realArithmetic);
@@ -78,14 +83,6 @@ bool ProblemCommands::IsFinalLine(Tree_Object *line)
     Tree_Object *trial = &scratch;
     std::unique_ptr<Tree_Object> handedBack; // a line a wizard made in place of the scratch one
 
-    const int savedAnchor = problem.explanationAnchor;
-    const int savedCounter = problem.checkCounter;
-    const bool savedCheckMode = problem.checkMode;
-    const bool savedCheckDone = problem.checkDone;
-    const bool savedExpansion = problem.expansionStarted;
-    Node_Object *savedResult = problem.resultTree;
-    if (!problem.intervalSolution)
-        problem.resultTree = nullptr;
     context.SuspendExplain();
     {
         BusyGuard busy(problem, true);
@@ -95,30 +92,22 @@ bool ProblemCommands::IsFinalLine(Tree_Object *line)
     if (trial != &scratch)
         handedBack.reset(trial);
     Tree_Object &result = handedBack ? *handedBack : scratch;
-    // A result the trial pass made is no result of the problem.
-    if (problem.resultTree != savedResult)
-        Node_Object::DeleteSubtree(problem.resultTree);
-    problem.resultTree = savedResult;
-    problem.explanationAnchor = savedAnchor;
-    problem.checkDone = savedCheckDone;
-    problem.expansionStarted = savedExpansion;
-    problem.checkCounter = savedCounter;
     if (result.root)
         result.PlaceCursorIn(result.root);
 
-    if (!EqualTrees(result.root, line->root)) {
-        problem.checkMode = savedCheckMode;
+    if (!EqualTrees(result.root, line->root))
         return false;
-    }
-    // A wizard's line is never the problem's answer to check.
-    if (!problem.solveFor.isEmpty() && solvingPage && !wizardPage &&
-        problem.pendingMessage != kUncheckedAnswer) {
+    // The next pass would leave the line as it is and the message the trial
+    // left (a verdict, a refusal): the problem reports it when asked again.
+    problem.pendingMessage = trialProblem->pendingMessage;
+    // A wizard's line is never the problem's answer to check, nor is a line
+    // the trial could not check or that it left without a variable.
+    if (!trialProblem->solveFor.isEmpty() && solvingPage && !wizardPage &&
+        trialProblem->pendingMessage != kUncheckedAnswer) {
         problem.SetResultTree(line->root->CloneSubtree(), true);
         // The solution is final; its check by substitution is the next pass.
         problem.checkMode = true;
-        return true;
     }
-    problem.checkMode = savedCheckMode;
     return true;
 }
 

@@ -24,9 +24,10 @@ public:
     // with testFinal a line that a further pass would leave unchanged counts
     // as level 5 (always shown).
     void UpdateLineVisibility(Tree_Object *line, bool testFinal);
-    // A further pass would leave the line unchanged (a trial pass on a copy).
-    // A solving problem then keeps the line as its result and enters check
-    // mode.
+    // A further pass would leave the line unchanged: a trial pass on a copy
+    // of the line, run on a scratch copy of the problem. Only its verdict on
+    // a final line reaches the problem: the message that pass would leave,
+    // and for a solving problem the line as its result, with check mode.
     bool IsFinalLine(Tree_Object *line);
 
     // --- Step commands -------------------------------------------------------

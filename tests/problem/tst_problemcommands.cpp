@@ -9,6 +9,7 @@
 #include "simplify/IntervalNotation.h"
 #include "support/AnswerLines.h"
 #include "support/EqualityCheck.h"
+#include "support/FactoringSteps.h"
 #include "support/FakePage.h"
 #include "support/MessageBoxRecorder.h"
 #include "support/StepHarness.h"
@@ -77,6 +78,11 @@ private slots:
     void finishedInequalityTakesTheChosenNotation_data();
     void finishedInequalityTakesTheChosenNotation();
     void intervalLineIsTakenBackWhenTheNotationIsOff();
+    void threeEquationSystemsAreSolvedByEveryMethod_data();
+    void threeEquationSystemsAreSolvedByEveryMethod();
+    void aTrialPassLeavesTheProblemAsItWas();
+    void aFinalLineKeepsTheMessageOfItsNextPass();
+    void checkOfASystemEndsWithItsVerdict();
 };
 
 void ProblemCommandsTest::initTestCase()
@@ -425,6 +431,103 @@ void ProblemCommandsTest::intervalLineIsTakenBackWhenTheNotationIsOff()
     // Nothing further to take back.
     QVERIFY(!ProblemCommands(*page.data).AdjustResultNotation());
     QCOMPARE(page.data->LastIndex(), 0);
+}
+
+void ProblemCommandsTest::threeEquationSystemsAreSolvedByEveryMethod_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("method");
+    QTest::addColumn<QString>("answer");
+    const char *const methods[] = {"Elimination", "Substitution", "Cramer's Rule", "Smart choice"};
+    const struct {
+        const char *text;
+        const char *answer;
+    } systems[] = {
+        {"x+y+z=6;z=1;y+z=3", "x=3;y=2;z=1"},
+        {"x+y+z=6;x-y+z=2;2x+y-z=1", "x=1;y=2;z=3"},
+        {"2x+3y-z=1;x-y+2z=4;3x+y+z=7", "x=16/5;y=-2;z=-3/5"},
+    };
+    for (const auto &system : systems) {
+        for (int method = 0; method < 4; ++method) {
+            QTest::addRow("%s by %s", system.text, methods[method])
+                << system.text << method << ParsedText(QString::fromLatin1(system.answer));
+        }
+    }
+}
+
+// Regression: the trial pass that decides whether a line shows left the
+// system solver's choice of variable and order behind on the problem, so
+// Substitution and Smart choice answered x = 2, y = 3 for the first system,
+// refused the second as non-linear and never ended the third.
+void ProblemCommandsTest::threeEquationSystemsAreSolvedByEveryMethod()
+{
+    QFETCH(QString, text);
+    QFETCH(int, method);
+    QFETCH(QString, answer);
+    EqualityCheck check;
+    TestSupport::MessageBoxRecorder boxes;
+    ProblemPage page(text);
+    page.data->systemMethod = method;
+    ProblemCommands(*page.data).SimplifyAll();
+    QCOMPARE(page.data->SolveFor(), QStringLiteral("x,y,z"));
+    QCOMPARE(TreeText::Write(page.data->LastLine()->root), answer);
+    QVERIFY(page.data->LastLine()->visible);
+    QVERIFY(page.data->checkMode);
+    QCOMPARE(SubstitutionFailures(page.data->FirstLine()->root, page.data->LastLine()->root),
+             QStringList());
+    QVERIFY2(check.failures.isEmpty(), qPrintable(check.failures.join('\n')));
+    QVERIFY(boxes.texts().isEmpty());
+}
+
+void ProblemCommandsTest::aTrialPassLeavesTheProblemAsItWas()
+{
+    ProblemPage page(QStringLiteral("x+y+z=6;z=1;y+z=3"));
+    Data &problem = *page.data;
+    problem.SetSolveFor(QStringLiteral("x,y,z"));
+    problem.systemMethod = 1; // Substitution: the solver chooses and reorders
+    const int anchor = problem.explanationAnchor;
+    // A pass on the typed system would reorder it: the line is not final.
+    QVERIFY(!ProblemCommands(problem).IsFinalLine(problem.FirstLine()));
+    QCOMPARE(problem.chosenVariable, -1);
+    QCOMPARE(problem.SolveFor(), QStringLiteral("x,y,z"));
+    QCOMPARE(problem.pendingMessage, -1);
+    QVERIFY(!problem.checkMode);
+    QVERIFY(!problem.checkDone);
+    QCOMPARE(problem.resultTree, nullptr);
+    QCOMPARE(problem.explanationAnchor, anchor);
+    QCOMPARE(problem.LastIndex(), 0);
+    QCOMPARE(page.busy, 0);
+}
+
+// The next pass would leave x^2 = -1 as it is and say why: without complex
+// numbers the problem reports that message when nothing more comes.
+void ProblemCommandsTest::aFinalLineKeepsTheMessageOfItsNextPass()
+{
+    PackageFlagSetting imaginary(QStringLiteral("type/Literal/Im"), false);
+    TestSupport::MessageBoxRecorder boxes;
+    ProblemPage page(QStringLiteral("x^2+1=0"));
+    ProblemCommands(*page.data).SimplifyAll();
+    QCOMPARE(TreeText::Write(page.data->LastLine()->root), ParsedText(QStringLiteral("x^2=-1")));
+    QCOMPARE(page.data->pendingMessage, int(kComplexNumbersOff));
+    QCOMPARE(boxes.texts(), QStringList{MessageText(kComplexNumbersOff)});
+}
+
+// The check ends with both equations 0 = 0; the next Check says that the
+// solution is valid.
+void ProblemCommandsTest::checkOfASystemEndsWithItsVerdict()
+{
+    TestSupport::MessageBoxRecorder boxes;
+    ProblemPage page(QStringLiteral("x+y=10;x-y=2"));
+    ProblemCommands(*page.data).SimplifyAll();
+    QCOMPARE(TreeText::Write(page.data->LastLine()->root), ParsedText(QStringLiteral("x=6;y=4")));
+    QVERIFY(boxes.texts().isEmpty());
+    int before = -1;
+    for (int i = 0; i < 10 && page.data->LastIndex() != before; ++i) {
+        before = page.data->LastIndex();
+        ProblemCommands(*page.data).CheckSolution();
+    }
+    QCOMPARE(TreeText::Write(page.data->LastLine()->root), ParsedText(QStringLiteral("0=0;0=0")));
+    QCOMPARE(boxes.texts(), QStringList{MessageText(kOriginalSolutionValid)});
 }
 
 #include "tst_problemcommands.moc"
