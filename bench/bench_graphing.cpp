@@ -9,6 +9,7 @@
 #include "graph/Plot.h"
 #include "simplify/StepContext.h"
 #include "solve/GraphStepHook.h"
+#include "solve/StepPass.h"
 
 #include <benchmark/benchmark.h>
 
@@ -49,7 +50,7 @@ void GraphOnce(const char *text)
             std::unique_ptr<Tree_Object> line(
                 problem.NewLine(problem.LastIndex(), problem.LastIndex()));
             StepContext context(&problem, true, problem.realArithmetic);
-            line->root = context.Run(line->root);
+            line->root = RunStepPass(context, line->root);
             if (!line->root || EqualTrees(line->root, problem.LastLine()->root))
                 return false;
             problem.AppendLine(line.release(), true);

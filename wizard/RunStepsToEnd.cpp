@@ -6,6 +6,7 @@
 #include "expr/Data.h"
 #include "expr/Tree_Object.h"
 #include "expr/edit/EqualTrees.h"
+#include "problem/ProblemCommands.h"
 #include "simplify/StepChecks.h"
 #include "simplify/StepContext.h"
 #include "wizard/WizardObject.h"
@@ -47,7 +48,7 @@ Appended AppendNextLine(WizardObject *wizard)
             wizard->page->ShowError(kNoFurtherSimplification);
         return Appended::Nothing;
     }
-    problem->UpdateLineVisibility(line.get(), true);
+    ProblemCommands(*problem).UpdateLineVisibility(line.get(), true);
     const bool shown = line->visible;
     problem->AppendLine(line.release(), true);
     return shown ? Appended::Shown : Appended::Hidden;

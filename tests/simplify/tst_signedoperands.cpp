@@ -6,6 +6,7 @@
 #include "expr/NodeTypes.h"
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
+#include "problem/ProblemCommands.h"
 #include "support/AnswerLines.h"
 #include "support/EqualityCheck.h"
 #include "support/FakePage.h"
@@ -136,7 +137,7 @@ void SignedOperandsTest::simplifyAllEndsAt()
     EqualityCheck check;
     TestSupport::MessageBoxRecorder boxes;
     PastedProblem page(text);
-    page.data->SimplifyAll();
+    ProblemCommands(*page.data).SimplifyAll();
 
     // The answer shows, and every step up to it says what it did.
     const QString reached = ParsedText(answer);
@@ -166,7 +167,7 @@ void SignedOperandsTest::cancelledSignsLeaveNothingToDo()
     TestSupport::MessageBoxRecorder boxes;
     PastedProblem page(QStringLiteral("-x*-y"));
     QCOMPARE(TreeText::Write(page.data->FirstLine()->root), ParsedText(QStringLiteral("x*y")));
-    page.data->SimplifyAll();
+    ProblemCommands(*page.data).SimplifyAll();
     QCOMPARE(page.data->LastIndex(), 0);
     QCOMPARE(boxes.texts().size(), 1);
 }

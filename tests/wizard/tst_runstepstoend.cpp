@@ -6,6 +6,7 @@
 #include "expr/nodes/Value_Object.h"
 #include "simplify/StepChecks.h"
 #include "simplify/StepContext.h"
+#include "solve/StepPass.h"
 #include "support/CountingPageWindow.h"
 #include "support/EqualityCheck.h"
 #include "support/MessageBoxRecorder.h"
@@ -36,7 +37,7 @@ public:
         // The page's trial pass asks for a graphing step; this wizard only simplifies.
         StepContext pass(*context);
         pass.graph = false;
-        step->root = pass.Run(step->root);
+        step->root = RunStepPass(pass, step->root);
     }
 };
 
