@@ -199,6 +199,17 @@ void ExponentiateBothSides(SolveScope &scope, Node_Object *&relation, const QStr
     Node_Object *side = useLeft ? relation->firstChild : relation->lastChild;
     Node_Object *variable = LocateVariableNode(context, side, names);
     Node_Object *outer = variable ? OutermostPowerOrRadical(variable) : nullptr;
+    if (outer && outer == side && side->sign == '-' && relation->type == NodeType::Equal) {
+        // −(x − 1)^2 = −4 → (x − 1)^2 = 4: the power is raised only once
+        // its minus has gone, or −4 would pass for the value of a square.
+        RewriteStep step(*context, relation, "MakeVariablePositive", kStepLevel);
+        NegateBothSides(relation, changed);
+        step.Record(relation,
+                    [](Explanation &text) { ExplanationEquation::MakeVariablePositive(text); });
+        relation->stage = 1;
+        relation->restart = true;
+        return;
+    }
     if (outer) {
         bool radical = false;
         Node_Object *multiplier = UndoingExponent(outer, radical);
