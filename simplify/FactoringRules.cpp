@@ -1,6 +1,7 @@
 // The rule object of polynomial factoring: the method dispatcher, prime factors and the greatest common factor.
 #include "simplify/FactoringRules.h"
 
+#include "app/MessageCodes.h"
 #include "explain/Explanation.h"
 #include "explain/texts/ExplanationFactorize.h"
 #include "expr/Data.h"
@@ -19,6 +20,7 @@
 
 #include "simplify/BinomialPowerRules.h"
 #include "simplify/CompletingSquareRules.h"
+#include "simplify/ExactPrimes.h"
 #include "simplify/PowerDifferenceRules.h"
 #include "simplify/QuadraticTrinomialRules.h"
 #include "simplify/FactoringTests.h"
@@ -412,7 +414,7 @@ bool WholeCoefficient(const Node_Object *term, double &coefficient)
     return true;
 }
 
-Node_Object *PrimePowerProduct(const std::vector<double> &primes, Tree_Object *line);
+Node_Object *PrimePowerProduct(const std::vector<std::uint64_t> &primes, Tree_Object *line);
 
 // The greatest common divisor of the terms' whole-number coefficients, as
 // a new number; null when it is 1 or a coefficient is not whole. Where the
@@ -439,7 +441,8 @@ Node_Object *CommonNumber(const Node_Object *sum)
     if (divisor <= 1)
         return nullptr;
     if (primePowers)
-        return PrimePowerProduct(PrimeFactors(static_cast<double>(divisor)), sum->owner);
+        return PrimePowerProduct(ExactPrimeFactors(static_cast<std::uint64_t>(divisor)),
+                                 sum->owner);
     return new Value_Object(static_cast<double>(divisor), sum->owner);
 }
 
@@ -509,7 +512,9 @@ Node_Object *FindCommonFactor(FactoringRules &rules, Node_Object *node, int, boo
 
 namespace {
 
-// Whole numbers are factored exactly only while a double holds every integer.
+// Whole numbers are factored from their value only while a double holds
+// every integer; beyond, only the digits the number was written with are
+// exact.
 constexpr double kLargestExactWhole = 9007199254740992.0; // 2^53
 constexpr int kPrimeFactorLevel = 2;
 constexpr int kGcfLevel = 4;
@@ -522,15 +527,16 @@ constexpr int kKeepMark = 101;
 constexpr int kPreparePowerDifferenceState = 3;
 constexpr int kFactorPowerDifferenceState = 4;
 
-// The prime powers of the list, ascending: p, or p^k for a run of k equal primes.
-Node_Object *PrimePowerProduct(const std::vector<double> &primes, Tree_Object *line)
+// The prime powers of the list, ascending: p, or p^k for a run of k equal
+// primes. Each prime is written with all its digits.
+Node_Object *PrimePowerProduct(const std::vector<std::uint64_t> &primes, Tree_Object *line)
 {
     Node_Object *product = NodeBuilder::Operator(NodeType::Multiply, line);
     for (size_t i = 0; i < primes.size();) {
         size_t end = i;
         while (end < primes.size() && primes[end] == primes[i])
             ++end;
-        Node_Object *factor = new Value_Object(primes[i], line);
+        Node_Object *factor = new Value_Object(QString::number(primes[i]), line);
         if (end - i > 1) {
             auto *power = new Pow_Object(line);
             AppendChild(power, factor);
@@ -759,19 +765,8 @@ std::vector<double> PrimeFactors(double value)
         primes.push_back(value);
         return primes;
     }
-    std::uint64_t rest = static_cast<std::uint64_t>(magnitude);
-    if (rest == 0) {
-        primes.push_back(0.0);
-        return primes;
-    }
-    for (std::uint64_t d = 2; d <= rest / d; ++d) {
-        while (rest % d == 0) {
-            primes.push_back(static_cast<double>(d));
-            rest /= d;
-        }
-    }
-    if (rest != 1)
-        primes.push_back(static_cast<double>(rest));
+    for (std::uint64_t prime : ExactPrimeFactors(static_cast<std::uint64_t>(magnitude)))
+        primes.push_back(static_cast<double>(prime));
     return primes;
 }
 
@@ -780,11 +775,16 @@ void FactorInteger(FactoringRules &rules, Node_Object *&node, bool &changed)
     changed = false;
     if (!IsValue(node))
         return;
-    const QString text = static_cast<Value_Object *>(node)->text;
-    if (text.contains(QLatin1Char('.')) || text.contains(QChar(0x221E)))
+    // The digits, not the value: beyond 2^53 the value is rounded, and
+    // 9007199254740993 must not be factored as 2^53.
+    std::uint64_t value = 0;
+    bool tooLarge = false;
+    if (!ReadWholeNumber(static_cast<Value_Object *>(node)->text, value, tooLarge)) {
+        if (tooLarge && rules.context && rules.context->problem)
+            rules.context->problem->pendingMessage = kNumberTooLong;
         return;
-    const double value = ValueOf(node);
-    const std::vector<double> primes = PrimeFactors(value);
+    }
+    const std::vector<std::uint64_t> primes = ExactPrimeFactors(value);
     if (primes.size() < 2)
         return;
     RewriteStep step(*rules.context, node, "FactorInteger", kPrimeFactorLevel);

@@ -14,9 +14,9 @@
 
 namespace {
 
-QString Whole(double value)
+QString Whole(std::uint64_t value)
 {
-    return QString::number(value, 'f', 0);
+    return QString::number(value);
 }
 
 // One line of the example: how often prime goes into value.
@@ -75,8 +75,9 @@ QString TimesLine(int times, const QString &prime, const QString &value)
 
 } // namespace
 
-void ExplanationFactorize::PrimeFactorization(Explanation &step, const std::vector<double> &primes,
-                                              double value)
+void ExplanationFactorize::PrimeFactorization(Explanation &step,
+                                              const std::vector<std::uint64_t> &primes,
+                                              std::uint64_t value)
 {
     step.html = QStringLiteral("<center>") +
                 tr("<p>In order to <a href = \"#FACTOR_VERB\">factor</a> an <a href = "

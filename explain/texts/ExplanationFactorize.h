@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <vector>
 
 class Explanation;
@@ -20,8 +21,8 @@ public:
     ExplanationFactorize() = delete;
 
     // primes: ascending, each as often as it divides value.
-    static void PrimeFactorization(Explanation &step, const std::vector<double> &primes,
-                                   double value);
+    static void PrimeFactorization(Explanation &step, const std::vector<std::uint64_t> &primes,
+                                   std::uint64_t value);
     // The target is the new product: the GCF is every factor but the last.
     static void FactorOutGCF(Explanation &step);
     // Before a trinomial is factored: its terms put in descending degrees
