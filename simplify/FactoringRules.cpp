@@ -402,6 +402,14 @@ bool WholeCoefficient(const Node_Object *term, double &coefficient)
     coefficient = 1.0;
     for (const Node_Object *factor : FactorsOf(term)) {
         const Node_Object *f = ThroughBracket(factor);
+        if (IsType(f, NodeType::Multiply) && f != term) {
+            // (2^2·3)·x: a number written in its primes beside a letter.
+            double inner = 1.0;
+            if (!WholeCoefficient(f, inner) || inner * coefficient > kExactWhole)
+                return false;
+            coefficient *= inner;
+            continue;
+        }
         const bool power = IsWholeNumberPower(f);
         if (!IsType(f, NodeType::Value) && !power)
             continue;
@@ -433,7 +441,8 @@ Node_Object *CommonNumber(const Node_Object *sum)
         int numbers = 0;
         for (const Node_Object *factor : FactorsOf(term)) {
             const Node_Object *f = ThroughBracket(factor);
-            primePowers = primePowers || IsWholeNumberPower(f);
+            primePowers = primePowers || IsWholeNumberPower(f) ||
+                          (IsType(f, NodeType::Multiply) && f != term);
             numbers += IsType(f, NodeType::Value) ? 1 : 0;
         }
         primePowers = primePowers || numbers > 1;
@@ -608,29 +617,40 @@ void FactorIntegersInTerm(FactoringRules &rules, Node_Object *&term, bool &chang
     }
 }
 
-// State 1: the integers are prime-factored first when that lets a common
-// factor show. Tried on a copy; only the chosen step touches the sum.
+// State 1: the integers are prime-factored first where their primes make
+// the common factor: where the numbers share a divisor (12x + 18 as
+// 2^2·3·x + 2·3^2, whose common factor 2·3 the next state takes out), or
+// where they show a difference or sum of powers (9 as 3^2 in x^2 − 9).
+// Tried on a copy; only the chosen step touches the sum.
 void ProbeIntegerFactoring(FactoringRules &rules, Node_Object *&sum, bool &changed)
 {
     bool helps = false;
     bool powersHelp = false;
+    // A group factored out of sight while its sum is grouped keeps its
+    // numbers as they stand where they already share their divisor: its
+    // factor 4 would otherwise come out as 2^2 and be evaluated back
+    // between the grouping's steps.
+    const bool inGroup = rules.mode > 1 && rules.mode < kNoFactoringLeft;
     {
         QuietWork quiet(*rules.context);
         Node_Object *copy = DetachedCopy(sum);
         bool plain = false;
-        FactorOutGCF(rules, copy, plain);
-        Node_Object::DeleteSubtree(copy);
-        copy = DetachedCopy(sum);
-        // Numbers already share their greatest common divisor; prime factors
-        // are shown only where they make a common factor appear, or a
-        // difference or sum of powers (9 as 3^2 in x^2 − 9).
+        if (inGroup) {
+            FactorOutGCF(rules, copy, plain);
+            Node_Object::DeleteSubtree(copy);
+            copy = DetachedCopy(sum);
+        }
         bool factored = false;
         if (!plain)
             FactorIntegers(rules, copy, factored);
-        if (factored) {
+        if (factored && inGroup) {
             bool common = false;
             FactorOutGCF(rules, copy, common);
             helps = common;
+        } else if (factored) {
+            Node_Object *divisor = CommonNumber(sum);
+            helps = divisor != nullptr;
+            Node_Object::DeleteSubtree(divisor);
         }
         if (factored && !helps && IsPlus(copy)) {
             bool prepared = false;

@@ -140,7 +140,11 @@ void ManipulationsTest::eachCodeGivesItsLineOrItsRefusal_data()
     row("FracReduce through the primes", Manipulation, kFracReduce, "6/4", "-", "", "3/2", 0);
     row("FracReduce in lowest terms", Manipulation, kFracReduce, "5/6", "-", "", "", kTransformationNoEffect);
     row("Rationalize a rational denominator", Manipulation, kRationalize, "1/x", "-", "", "", kTransformationNoEffect);
-    row("Factor", Manipulation, kFactor, "2x+4", "-", "", "2(2x/2+4/2)", 0);
+    // The first step writes the shared divisor's numbers in their primes.
+    row("Factor", Manipulation, kFactor, "2x+4", "-", "", "2x+2^2", 0);
+    row("Factor x+2", Manipulation, kFactor, "x+2", "-", "", "", kTransformationNoEffect);
+    row("Factor without a shared number", Manipulation, kFactor, "3x+x^2", "-", "", "x(3x/x+x^2/x)",
+        0);
     row("Factor a number", Manipulation, kFactor, "12", "-", "", "2^2*3", 0);
     row("Factor a literal", Manipulation, kFactor, "x", "-", "", "", kTransformationNoEffect);
     row("FactorAll", Manipulation, kFactorAll, "2x+4", "-", "", "2(x+2)", 0);
