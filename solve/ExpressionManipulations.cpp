@@ -358,6 +358,12 @@ bool ManipulateExpand(StepContext &context, Node_Object *&target)
         OrganizeTerms(simplifier.termRules, sum, ignored);
         context.ResumeExplain(saved);
         context.changed = false;
+        // (a + b·i)^(2N) → ((a + b·i)^2)^N: a complex binomial is squared
+        // first, so that i^2 = −1 keeps the expansion short.
+        bool split = false;
+        SplitEvenComplexPower(simplifier, target, split);
+        if (split)
+            return true;
     }
     ExpansionRules rules(&context);
     bool changed = false;
