@@ -422,7 +422,7 @@ void MakeBasesEqual(SolveScope &scope, Node_Object *&relation, const QString &na
         relation->firstChild->sign = '+';
         relation->lastChild->sign = '+';
         changed = true;
-        step.Record(relation, StepText());
+        step.Record(relation, [](Explanation &text) { ExplanationEquation::BasesMadeEqual(text); });
     }
     if (changed || !HasExponentWithName(scope, relation, names))
         ++relation->stage;
@@ -461,7 +461,10 @@ void EquateExponents(SolveScope &scope, Node_Object *&relation, const QString &n
     ReplaceSubtree(relation->lastChild, newRight)->sign = rightSign;
     relation->stage = 0;
     changed = true;
-    step.Record(relation, [](Explanation &text) { ExplanationEquation::EquateExponents(text); });
+    const bool basesDiffer = !basesEqual;
+    step.Record(relation, [basesDiffer](Explanation &text) {
+        ExplanationEquation::EquateExponents(text, basesDiffer);
+    });
 }
 
 void SubtractRightSide(SolveScope &scope, Node_Object *&relation, const QString &,
@@ -477,7 +480,8 @@ void SubtractRightSide(SolveScope &scope, Node_Object *&relation, const QString 
         ReplaceSubtree(left, new Value_Object(0, line))->sign = '+';
         ReplaceSubtree(right, new Value_Object(0, line))->sign = '+';
         changed = true;
-        step.Record(relation, StepText());
+        step.Record(relation,
+                    [](Explanation &text) { ExplanationEquation::RightSideSubtracted(text); });
         return;
     }
     if (IsZero(left) || IsZero(right))
@@ -494,5 +498,6 @@ void SubtractRightSide(SolveScope &scope, Node_Object *&relation, const QString 
     ReplaceSubtree(relation->lastChild, new Value_Object(0, line))->sign = '+';
     relation->stage = 29;
     changed = true;
-    step.Record(relation, StepText());
+    step.Record(relation,
+                [](Explanation &text) { ExplanationEquation::RightSideSubtracted(text); });
 }

@@ -205,7 +205,7 @@ bool DecideNumericLine(SolveScope &scope, const QString &name, Node_Object *&tre
         } else {
             RewriteStep step(*context, tree, "LineAddsNothing", 0);
             RemoveSubtree(row);
-            step.Record(tree, nullptr);
+            step.Record(tree, [](Explanation &text) { ExplanationInequality::LineLeftOut(text); });
             tree = TidyNode(tree, false);
         }
         return true;

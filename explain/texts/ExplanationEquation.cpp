@@ -241,9 +241,21 @@ void ExplanationEquation::ExponentiateByReciprocal(Explanation &step, Node_Objec
     step.html += kCenterEnd;
 }
 
-void ExplanationEquation::EquateExponents(Explanation &step)
+void ExplanationEquation::EquateExponents(Explanation &step, bool basesDiffer)
 {
     Node_Object *target = step.target;
+    if (basesDiffer) {
+        // 2^x = 3^x → x = 0: the exponents, not the bases, are equal.
+        const QString exponent = step.AddNodeImage(target ? target->firstChild : nullptr);
+        step.html =
+            Framed(tr("<p>The two sides of this <a href = \"#EXPONENTIAL_EQUATION\">exponential "
+                      "equation</a></p><p>have equal <a href = \"#EXPONENT\">exponents</a> but "
+                      "different <a href = \"#BASE\">bases</a>.</p><p>Powers of different positive "
+                      "bases are equal</p><p>only when the exponent %1 is equal to zero.</p>",
+                      "NOTE: %1 represents the exponent, an expression.")
+                       .arg(exponent));
+        return;
+    }
     const QString left = step.AddNodeImage(target ? target->firstChild : nullptr);
     const QString right = step.AddNodeImage(target ? target->lastChild : nullptr);
     step.html = Framed(tr("<p>This <a href = \"#EXPONENTIAL_EQUATION\">exponential equation</a></p><p>can be rewritten as a non exponential one</p><p>because the <a href = \"#BASE\">bases</a> on both sides are equal.</p><p>That means <a href = \"#EXPONENT\">exponents</a></p><p>%1 and %2 can now be equated.</p>",
@@ -255,4 +267,40 @@ void ExplanationEquation::DropNegativeSign(Explanation &step)
 {
     step.highlightMinus = true;
     step.html = Framed(tr("<p>We can get rid of the negative sign on the left side,</p><p>since the right side is equal to zero.</p>"));
+}
+
+void ExplanationEquation::BasesMadeEqual(Explanation &step)
+{
+    step.html =
+        Framed(tr("<p>In order to equate the <a href = \"#EXPONENT\">exponents</a></p><p>of this "
+                  "<a href = \"#EXPONENTIAL_EQUATION\">exponential equation</a>,</p><p>we write "
+                  "both of its sides as powers of the same <a href = \"#BASE\">base</a>.</p>"));
+}
+
+void ExplanationEquation::PowersRegrouped(Explanation &step)
+{
+    step.html =
+        Framed(tr("<p>Both sides of this <a href = \"#EXPONENTIAL_EQUATION\">exponential "
+                  "equation</a></p><p>have been divided by the same powers,</p><p>so that the "
+                  "powers of each <a href = \"#BASE\">base</a> stand on one side.</p>"));
+}
+
+void ExplanationEquation::RightSideSubtracted(Explanation &step)
+{
+    step.html = Framed(tr("<p>We subtract the right side from both sides,</p><p>so that the right "
+                          "side becomes zero.</p>"));
+}
+
+void ExplanationEquation::BothSidesScaled(Explanation &step, Node_Object *factor, bool multiply)
+{
+    const QString picture = step.AddNodeImage(factor);
+    step.html =
+        Framed(multiply ? tr("<p>Both sides of the <a href = \"#EQUATION\">equation</a></p><p>have "
+                             "been multiplied by %1.</p>",
+                             "NOTE: %1 is a number.")
+                              .arg(picture)
+                        : tr("<p>Both sides of the <a href = \"#EQUATION\">equation</a></p><p>have "
+                             "been divided by %1.</p>",
+                             "NOTE: %1 is a number.")
+                              .arg(picture));
 }
