@@ -108,21 +108,31 @@ void ExplanationEquation::MoveTerms(Explanation &step, Node_Object *moved, int t
     }
     for (Node_Object *term : terms)
         term->sign = term->sign == '-' ? '+' : '-';
-    const char *itemComment =
-        "NOTE: %n is the number of terms, it is used only to differentiate between singular and "
-        "plural. Do NOT include it in the translation (remove it) and translate for example \"- "
-        "term '%2' will be moved...\" or \" - terms '%2' will be moved...\". %2 is a list of "
-        "terms (expressions). The symbol '-' is used to itemize (there can be other similar "
-        "strings after or before this one), do not remove this symbol.";
+    // The comment is written out at each call: the translation tools read
+    // only literal texts, and the count makes the entry a plural one.
     const size_t split = static_cast<size_t>(std::max(fromLeft, 0));
     if (fromLeft >= 1)
-        step.html += tr("<p> - %n terms %2 will be moved to the right side.</p>", itemComment,
-                        fromLeft)
-                         .arg(TermList(step, terms, 0, split));
+        step.html +=
+            tr("<p> - %n terms %2 will be moved to the right side.</p>",
+               "NOTE: %n is the number of terms, it is used only to differentiate between "
+               "singular and plural. Do NOT include it in the translation (remove it) and "
+               "translate for example \"- term '%2' will be moved...\" or \" - terms '%2' "
+               "will be moved...\". %2 is a list of terms (expressions). The symbol '-' is "
+               "used to itemize (there can be other similar strings after or before this "
+               "one), do not remove this symbol.",
+               fromLeft)
+                .arg(TermList(step, terms, 0, split));
     if (total - fromLeft >= 1)
-        step.html += tr("<p> - %n terms %2 will be moved to the left side.</p>", itemComment,
-                        total - fromLeft)
-                         .arg(TermList(step, terms, split, terms.size()));
+        step.html +=
+            tr("<p> - %n terms %2 will be moved to the left side.</p>",
+               "NOTE: %n is the number of terms, it is used only to differentiate between "
+               "singular and plural. Do NOT include it in the translation (remove it) and "
+               "translate for example \"- term '%2' will be moved...\" or \" - terms '%2' "
+               "will be moved...\". %2 is a list of terms (expressions). The symbol '-' is "
+               "used to itemize (there can be other similar strings after or before this "
+               "one), do not remove this symbol.",
+               total - fromLeft)
+                .arg(TermList(step, terms, split, terms.size()));
     if (copy)
         Node_Object::DeleteSubtree(copy);
 
@@ -202,9 +212,13 @@ void ExplanationEquation::MakeVariablePositive(Explanation &step)
 
 void ExplanationEquation::ZeroProductTheorem(Explanation &step, bool inequality)
 {
-    const char *pointsComment = "NOTE: %n is the number of points and %2 is the number of intervals (points + 1).";
-    const auto points = [pointsComment](int n) {
-        return tr("<p>These %n points determine %2 intervals on the number <a href = \"#LINE\">line</a>.</p>", pointsComment, n).arg(n + 1);
+    const auto points = [](int n) {
+        return tr("<p>These %n points determine %2 intervals on the number <a href = "
+                  "\"#LINE\">line</a>.</p>",
+                  "NOTE: %n is the number of points and %2 is the number of intervals (points + "
+                  "1).",
+                  n)
+            .arg(n + 1);
     };
     const Node_Object *target = step.target;
     if (inequality) {
