@@ -14,6 +14,7 @@
 #include "expr/predicates/NodeKinds.h"
 #include "expr/predicates/SolvedForm.h"
 #include "explain/Explanation.h"
+#include "explain/texts/ExplanationCheckSolution.h"
 #include "explain/texts/ExplanationInequality.h"
 #include "simplify/IntervalNotation.h"
 #include "simplify/StepContext.h"
@@ -401,6 +402,19 @@ void ProblemCommands::AppendSolverStep(Tree_Object *&added, int source, int belo
     UpdateLineVisibility(line.get(), true);
     added = line.release();
     problem.AppendLine(added, true);
+    // A solution that must still be checked, before its check has begun,
+    // is shown as preliminary.
+    if (problem.resultTree && !problem.checkDone && !problem.checkMode && problem.checkCounter == 0) {
+        auto step = std::make_unique<Explanation>(added->root);
+        step->rule = "PreliminarySolution";
+        ExplainPreliminarySolution(*step, problem.FirstLine()->root);
+        // Only a solution or a solution set has the text; the test
+        // intervals of an inequality keep theirs.
+        if (!step->html.isEmpty()) {
+            added->explanations.clear();
+            added->explanations.push_back(std::move(step));
+        }
+    }
 }
 
 // --- Reports -----------------------------------------------------------------
