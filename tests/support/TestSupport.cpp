@@ -13,6 +13,11 @@ QString ProgramDir()
     return QStringLiteral(QUELVAR_PROGRAM_DIR);
 }
 
+QString SourceDir()
+{
+    return QStringLiteral(QUELVAR_SOURCE_DIR);
+}
+
 void IsolateUserSettings(const QString &folder)
 {
     qputenv("XDG_CONFIG_HOME", folder.toUtf8());

@@ -8,6 +8,8 @@ class QWidget;
 namespace TestSupport {
 // The program folder of the build tree (packages, Languages/, the executable).
 QString ProgramDir();
+// The source tree (the translation sources in resources/translations/).
+QString SourceDir();
 // Points the per-user settings store at folder, so a test never reads or
 // writes the real user's settings. Call before the first store is opened.
 void IsolateUserSettings(const QString &folder);
