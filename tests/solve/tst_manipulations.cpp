@@ -52,15 +52,7 @@ struct RecordingPage : FakePage {
     }
 
     // Selects the subtree at path on the last line, as a mouse drag would.
-    void Select(const QString &path)
-    {
-        Tree_Object *line = data->LastLine();
-        Node_Object *node = NodePath::At(line->root, path);
-        QVERIFY2(node, qPrintable(path));
-        line->MarkSubtree(node);
-        line->selectionStart = node;
-        line->selectionEnd = node;
-    }
+    void Select(const QString &path) { NodePath::Select(data->LastLine(), path); }
 
     QList<int> shown;
     int factor = 0;

@@ -30,12 +30,7 @@ SolvingPage::SolvingPage(const QString &text, int visibility, bool realArithmeti
 
 void SolvingPage::Select(const QString &path)
 {
-    Tree_Object *line = data->LastLine();
-    Node_Object *node = NodePath::At(line->root, path);
-    QVERIFY2(node, qPrintable(path));
-    line->MarkSubtree(node);
-    line->selectionStart = node;
-    line->selectionEnd = node;
+    NodePath::Select(data->LastLine(), path);
 }
 
 bool SolvingPage::IsTreeText(const QString &text)
