@@ -878,7 +878,7 @@ Please write to %1.</translation>
     <message numerus="yes">
         <source>&lt;p&gt;In our example, the following %n terms will change sign:&lt;/p&gt;</source>
         <translation>
-            <numerusform>&lt;p&gt;In our example, the following %n terms will change sign:&lt;/p&gt;</numerusform>
+            <numerusform>&lt;p&gt;In our example, the following %n term will change sign:&lt;/p&gt;</numerusform>
             <numerusform>&lt;p&gt;In our example, the following %n terms will change sign:&lt;/p&gt;</numerusform>
         </translation>
     </message>
@@ -914,6 +914,42 @@ Please write to %1.</translation>
         <comment>NOTE: %1 is the name of the variable and %2 is the value of the variable.</comment>
         <translation>&lt;p&gt;In order to &lt;a href = &quot;#CHECK&quot;&gt;check&lt;/a&gt; which solution intervals are valid,&lt;/p&gt;&lt;p&gt;we first need to choose a value from the leftmost interval&lt;/p&gt;&lt;p&gt;and substitute it in the original &lt;a href = &quot;#INEQUALITY&quot;&gt;inequality&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;In our example, &lt;a href = &quot;#VARIABLE&quot;&gt;variable&lt;/a&gt; %1 will be replaced by %2.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>&lt;p&gt;This is the preliminary solution&lt;/p&gt;&lt;p&gt;for the given &lt;a href = &quot;#INEQUALITY&quot;&gt;inequality&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;We still need to verify if it is the actual solution&lt;/p&gt;&lt;p&gt;of the given inequality.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;This is the preliminary solution&lt;/p&gt;&lt;p&gt;for the given &lt;a href = &quot;#INEQUALITY&quot;&gt;inequality&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;We still need to verify if it is the actual solution&lt;/p&gt;&lt;p&gt;of the given inequality.&lt;/p&gt;</translation>
+    </message>
+    <message numerus="yes">
+        <source>&lt;p&gt;This is the preliminary solution&lt;/p&gt;&lt;p&gt;for the given %n &lt;a href = &quot;#EQUATION&quot;&gt;equations&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;We still need to verify if it is the actual solution&lt;/p&gt;&lt;p&gt;of the given equations.&lt;/p&gt;</source>
+        <comment>NOTE: %n is the number of equations, you should remove the &apos;%n&apos; and use &apos;equations&apos; or &apos;equation&apos;.</comment>
+        <translation>
+            <numerusform>&lt;p&gt;This is the preliminary solution&lt;/p&gt;&lt;p&gt;for the given %n &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;We still need to verify if it is the actual solution&lt;/p&gt;&lt;p&gt;of the given equations.&lt;/p&gt;</numerusform>
+            <numerusform>&lt;p&gt;This is the preliminary solution&lt;/p&gt;&lt;p&gt;for the given %n &lt;a href = &quot;#EQUATION&quot;&gt;equations&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;We still need to verify if it is the actual solution&lt;/p&gt;&lt;p&gt;of the given equations.&lt;/p&gt;</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;This is the preliminary solution set&lt;/p&gt;&lt;p&gt;for the given &lt;a href = &quot;#INEQUALITY&quot;&gt;inequality&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;We still need to verify if all of its elements&lt;/p&gt;&lt;p&gt;are actual solutions of the given inequality.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;This is the preliminary solution set&lt;/p&gt;&lt;p&gt;for the given &lt;a href = &quot;#INEQUALITY&quot;&gt;inequality&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;We still need to verify if all of its elements&lt;/p&gt;&lt;p&gt;are actual solutions of the given inequality.&lt;/p&gt;</translation>
+    </message>
+    <message numerus="yes">
+        <source>&lt;p&gt;This is the preliminary solution set&lt;/p&gt;&lt;p&gt;for the given %n &lt;a href = &quot;#EQUATION&quot;&gt;equations&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;We still need to verify if all of its elements&lt;/p&gt;&lt;p&gt;are actual solutions of the given equations.&lt;/p&gt;</source>
+        <comment>NOTE: %n is the number of equations, you should remove the &apos;%n&apos; and use &apos;equations&apos; or &apos;equation&apos;.</comment>
+        <translation>
+            <numerusform>&lt;p&gt;This is the preliminary solution set&lt;/p&gt;&lt;p&gt;for the given %n &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;We still need to verify if all of its elements&lt;/p&gt;&lt;p&gt;are actual solutions of the given equations.&lt;/p&gt;</numerusform>
+            <numerusform>&lt;p&gt;This is the preliminary solution set&lt;/p&gt;&lt;p&gt;for the given %n &lt;a href = &quot;#EQUATION&quot;&gt;equations&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;We still need to verify if all of its elements&lt;/p&gt;&lt;p&gt;are actual solutions of the given equations.&lt;/p&gt;</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In order to start the solution &lt;a href = &quot;#CHECK&quot;&gt;check&lt;/a&gt; process,&lt;/p&gt;&lt;p&gt;we first copy the given &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt;.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;In order to start the solution &lt;a href = &quot;#CHECK&quot;&gt;check&lt;/a&gt; process,&lt;/p&gt;&lt;p&gt;we first copy the given &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In order to start the solution &lt;a href = &quot;#CHECK&quot;&gt;check&lt;/a&gt; process,&lt;/p&gt;&lt;p&gt;we first copy the given set of &lt;a href = &quot;#EQUATION&quot;&gt;equations&lt;/a&gt;.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;In order to start the solution &lt;a href = &quot;#CHECK&quot;&gt;check&lt;/a&gt; process,&lt;/p&gt;&lt;p&gt;we first copy the given set of &lt;a href = &quot;#EQUATION&quot;&gt;equations&lt;/a&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In order to start the solution &lt;a href = &quot;#CHECK&quot;&gt;check&lt;/a&gt; process,&lt;/p&gt;&lt;p&gt;we first copy the given &lt;a href = &quot;#INEQUALITY&quot;&gt;inequality&lt;/a&gt;.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;In order to start the solution &lt;a href = &quot;#CHECK&quot;&gt;check&lt;/a&gt; process,&lt;/p&gt;&lt;p&gt;we first copy the given &lt;a href = &quot;#INEQUALITY&quot;&gt;inequality&lt;/a&gt;.&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>ExplanationConvert</name>
@@ -936,6 +972,21 @@ Please write to %1.</translation>
         <source>%1 radians are equivalent to 180 degrees.</source>
         <comment>NOTE: %1 represents a number.</comment>
         <translation>%1 radians are equivalent to 180 degrees.</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;An improper &lt;a href = &quot;#FRACTION&quot;&gt;fraction&lt;/a&gt; can be written as a &lt;a href = &quot;#MIXED_NUMBER&quot;&gt;mixed number&lt;/a&gt;:&lt;/p&gt;&lt;p&gt;%1,&lt;/p&gt;&lt;p&gt;where A is the whole part of the quotient N/C and B its remainder.&lt;/p&gt;</source>
+        <comment>NOTE: %1 represents the following equation &apos;N/C = A*(B/C)&apos;.</comment>
+        <translation>&lt;p&gt;An improper &lt;a href = &quot;#FRACTION&quot;&gt;fraction&lt;/a&gt; can be written as a &lt;a href = &quot;#MIXED_NUMBER&quot;&gt;mixed number&lt;/a&gt;:&lt;/p&gt;&lt;p&gt;%1,&lt;/p&gt;&lt;p&gt;where A is the whole part of the quotient N/C and B its remainder.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;A number in scientific notation is written as %1,&lt;/p&gt;&lt;p&gt;a number M with one non-zero digit before the decimal point&lt;/p&gt;&lt;p&gt;times a power of ten.&lt;/p&gt;</source>
+        <comment>NOTE: %1 represents the following expression &apos;M*10^n&apos;.</comment>
+        <translation>&lt;p&gt;A number in scientific notation is written as %1,&lt;/p&gt;&lt;p&gt;a number M with one non-zero digit before the decimal point&lt;/p&gt;&lt;p&gt;times a power of ten.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;A number in scientific notation %1&lt;/p&gt;&lt;p&gt;is written in standard notation by moving the decimal point of M&lt;/p&gt;&lt;p&gt;n places to the right (to the left for a negative n).&lt;/p&gt;</source>
+        <comment>NOTE: %1 represents the following expression &apos;M*10^n&apos;.</comment>
+        <translation>&lt;p&gt;A number in scientific notation %1&lt;/p&gt;&lt;p&gt;is written in standard notation by moving the decimal point of M&lt;/p&gt;&lt;p&gt;n places to the right (to the left for a negative n).&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -973,14 +1024,6 @@ Please write to %1.</translation>
         <translation>&lt;p&gt;In order to &lt;a href = &quot;#SOLVE&quot;&gt;solve&lt;/a&gt; this &lt;a href = &quot;#LINEAR&quot;&gt;linear&lt;/a&gt; &lt;a href = &quot;#INEQUALITY&quot;&gt;inequality&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we need to group all the &lt;a href = &quot;#VARIABLE&quot;&gt;variable&lt;/a&gt; &lt;a href = &quot;#TERM&quot;&gt;terms&lt;/a&gt; on one side,&lt;/p&gt;&lt;p&gt;and all the &lt;a href = &quot;#CONSTANT&quot;&gt;constant&lt;/a&gt; terms on the other side&lt;/p&gt;&lt;p&gt;of the inequality.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt; - %n terms %2 will be moved to the right side.&lt;/p&gt;</source>
-        <translation>&lt;p&gt; - %n terms %2 will be moved to the right side.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt; - %n terms %2 will be moved to the left side.&lt;/p&gt;</source>
-        <translation>&lt;p&gt; - %n terms %2 will be moved to the left side.&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;Notice that a term changes sign when it &apos;moves&apos;&lt;/p&gt;&lt;p&gt;from one side of the equation to the other.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Notice that a term changes sign when it &apos;moves&apos;&lt;/p&gt;&lt;p&gt;from one side of the equation to the other.&lt;/p&gt;</translation>
     </message>
@@ -1000,7 +1043,7 @@ Please write to %1.</translation>
         <source>&lt;p&gt;In our example, there are %n such terms:&lt;/p&gt;</source>
         <comment>NOTE: %n is the number of terms.</comment>
         <translation>
-            <numerusform>&lt;p&gt;In our example, there are %n such terms:&lt;/p&gt;</numerusform>
+            <numerusform>&lt;p&gt;In our example, there is %n such term:&lt;/p&gt;</numerusform>
             <numerusform>&lt;p&gt;In our example, there are %n such terms:&lt;/p&gt;</numerusform>
         </translation>
     </message>
@@ -1050,10 +1093,6 @@ Please write to %1.</translation>
         <translation>&lt;p&gt;In order to make the &lt;a href = &quot;#VARIABLE&quot;&gt;variable&lt;/a&gt; positive,&lt;/p&gt;&lt;p&gt;we need to change the signs&lt;/p&gt;&lt;p&gt;of both sides of the &lt;a href = &quot;#INEQUALITY&quot;&gt;inequality&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;Notice that the inequality sign has changed.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;These %n points determine %2 intervals on the number &lt;a href = &quot;#LINE&quot;&gt;line&lt;/a&gt;.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;These %n points determine %2 intervals on the number &lt;a href = &quot;#LINE&quot;&gt;line&lt;/a&gt;.&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;In order to solve this &lt;a href = &quot;#NONLINEAR_INEQUALITY&quot;&gt;non-linear inequality&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we will apply the zero product theorem.&lt;/p&gt;&lt;p&gt;That means that each &lt;a href = &quot;#VARIABLE&quot;&gt;variable&lt;/a&gt; &lt;a href = &quot;#FACTOR_NOUN&quot;&gt;factor&lt;/a&gt;&lt;/p&gt;&lt;p&gt;in the original inequality&lt;/p&gt;&lt;p&gt;needs to be set to zero.&lt;/p&gt;</source>
         <translation>&lt;p&gt;In order to solve this &lt;a href = &quot;#NONLINEAR_INEQUALITY&quot;&gt;non-linear inequality&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we will apply the zero product theorem.&lt;/p&gt;&lt;p&gt;That means that each &lt;a href = &quot;#VARIABLE&quot;&gt;variable&lt;/a&gt; &lt;a href = &quot;#FACTOR_NOUN&quot;&gt;factor&lt;/a&gt;&lt;/p&gt;&lt;p&gt;in the original inequality&lt;/p&gt;&lt;p&gt;needs to be set to zero.&lt;/p&gt;</translation>
     </message>
@@ -1096,6 +1135,57 @@ Please write to %1.</translation>
         <source>&lt;p&gt;We can get rid of the negative sign on the left side,&lt;/p&gt;&lt;p&gt;since the right side is equal to zero.&lt;/p&gt;</source>
         <translation>&lt;p&gt;We can get rid of the negative sign on the left side,&lt;/p&gt;&lt;p&gt;since the right side is equal to zero.&lt;/p&gt;</translation>
     </message>
+    <message numerus="yes">
+        <source>&lt;p&gt; - %n terms %2 will be moved to the right side.&lt;/p&gt;</source>
+        <comment>NOTE: %n is the number of terms, it is used only to differentiate between singular and plural. Do NOT include it in the translation (remove it) and translate for example &quot;- term &apos;%2&apos; will be moved...&quot; or &quot; - terms &apos;%2&apos; will be moved...&quot;. %2 is a list of terms (expressions). The symbol &apos;-&apos; is used to itemize (there can be other similar strings after or before this one), do not remove this symbol.</comment>
+        <translation>
+            <numerusform>&lt;p&gt; - %n term %2 will be moved to the right side.&lt;/p&gt;</numerusform>
+            <numerusform>&lt;p&gt; - %n terms %2 will be moved to the right side.&lt;/p&gt;</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>&lt;p&gt; - %n terms %2 will be moved to the left side.&lt;/p&gt;</source>
+        <comment>NOTE: %n is the number of terms, it is used only to differentiate between singular and plural. Do NOT include it in the translation (remove it) and translate for example &quot;- term &apos;%2&apos; will be moved...&quot; or &quot; - terms &apos;%2&apos; will be moved...&quot;. %2 is a list of terms (expressions). The symbol &apos;-&apos; is used to itemize (there can be other similar strings after or before this one), do not remove this symbol.</comment>
+        <translation>
+            <numerusform>&lt;p&gt; - %n term %2 will be moved to the left side.&lt;/p&gt;</numerusform>
+            <numerusform>&lt;p&gt; - %n terms %2 will be moved to the left side.&lt;/p&gt;</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>&lt;p&gt;These %n points determine %2 intervals on the number &lt;a href = &quot;#LINE&quot;&gt;line&lt;/a&gt;.&lt;/p&gt;</source>
+        <comment>NOTE: %n is the number of points and %2 is the number of intervals (points + 1).</comment>
+        <translation>
+            <numerusform>&lt;p&gt;This %n point determines %2 intervals on the number &lt;a href = &quot;#LINE&quot;&gt;line&lt;/a&gt;.&lt;/p&gt;</numerusform>
+            <numerusform>&lt;p&gt;These %n points determine %2 intervals on the number &lt;a href = &quot;#LINE&quot;&gt;line&lt;/a&gt;.&lt;/p&gt;</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The two sides of this &lt;a href = &quot;#EXPONENTIAL_EQUATION&quot;&gt;exponential equation&lt;/a&gt;&lt;/p&gt;&lt;p&gt;have equal &lt;a href = &quot;#EXPONENT&quot;&gt;exponents&lt;/a&gt; but different &lt;a href = &quot;#BASE&quot;&gt;bases&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;Powers of different positive bases are equal&lt;/p&gt;&lt;p&gt;only when the exponent %1 is equal to zero.&lt;/p&gt;</source>
+        <comment>NOTE: %1 represents the exponent, an expression.</comment>
+        <translation>&lt;p&gt;The two sides of this &lt;a href = &quot;#EXPONENTIAL_EQUATION&quot;&gt;exponential equation&lt;/a&gt;&lt;/p&gt;&lt;p&gt;have equal &lt;a href = &quot;#EXPONENT&quot;&gt;exponents&lt;/a&gt; but different &lt;a href = &quot;#BASE&quot;&gt;bases&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;Powers of different positive bases are equal&lt;/p&gt;&lt;p&gt;only when the exponent %1 is equal to zero.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In order to equate the &lt;a href = &quot;#EXPONENT&quot;&gt;exponents&lt;/a&gt;&lt;/p&gt;&lt;p&gt;of this &lt;a href = &quot;#EXPONENTIAL_EQUATION&quot;&gt;exponential equation&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we write both of its sides as powers of the same &lt;a href = &quot;#BASE&quot;&gt;base&lt;/a&gt;.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;In order to equate the &lt;a href = &quot;#EXPONENT&quot;&gt;exponents&lt;/a&gt;&lt;/p&gt;&lt;p&gt;of this &lt;a href = &quot;#EXPONENTIAL_EQUATION&quot;&gt;exponential equation&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we write both of its sides as powers of the same &lt;a href = &quot;#BASE&quot;&gt;base&lt;/a&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Both sides of this &lt;a href = &quot;#EXPONENTIAL_EQUATION&quot;&gt;exponential equation&lt;/a&gt;&lt;/p&gt;&lt;p&gt;have been divided by the same powers,&lt;/p&gt;&lt;p&gt;so that the powers of each &lt;a href = &quot;#BASE&quot;&gt;base&lt;/a&gt; stand on one side.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Both sides of this &lt;a href = &quot;#EXPONENTIAL_EQUATION&quot;&gt;exponential equation&lt;/a&gt;&lt;/p&gt;&lt;p&gt;have been divided by the same powers,&lt;/p&gt;&lt;p&gt;so that the powers of each &lt;a href = &quot;#BASE&quot;&gt;base&lt;/a&gt; stand on one side.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;We subtract the right side from both sides,&lt;/p&gt;&lt;p&gt;so that the right side becomes zero.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;We subtract the right side from both sides,&lt;/p&gt;&lt;p&gt;so that the right side becomes zero.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Both sides of the &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt;&lt;/p&gt;&lt;p&gt;have been multiplied by %1.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is a number.</comment>
+        <translation>&lt;p&gt;Both sides of the &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt;&lt;/p&gt;&lt;p&gt;have been multiplied by %1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Both sides of the &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt;&lt;/p&gt;&lt;p&gt;have been divided by %1.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is a number.</comment>
+        <translation>&lt;p&gt;Both sides of the &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt;&lt;/p&gt;&lt;p&gt;have been divided by %1.&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>ExplanationEvaluate</name>
@@ -1108,6 +1198,19 @@ Please write to %1.</translation>
         <source>&lt;p&gt;The base %1 has been &lt;a href = &quot;#EXPONENTIATE&quot;&gt;exponentiated&lt;/a&gt;&lt;/p&gt;&lt;p&gt;by the &lt;a href = &quot;#EXPONENT&quot;&gt;exponent&lt;/a&gt; %2.&lt;/p&gt;</source>
         <comment>NOTE:%1 represents &apos;a&apos; and %2 &apos;b&apos; in the following equation &apos;a^b&apos;</comment>
         <translation>&lt;p&gt;The base %1 has been &lt;a href = &quot;#EXPONENTIATE&quot;&gt;exponentiated&lt;/a&gt;&lt;/p&gt;&lt;p&gt;by the &lt;a href = &quot;#EXPONENT&quot;&gt;exponent&lt;/a&gt; %2.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Zero is neither positive nor negative,&lt;/p&gt;&lt;p&gt;so its minus sign is dropped: %1.&lt;/p&gt;</source>
+        <comment>NOTE: %1 represents the following equation &apos;-0 = 0&apos;</comment>
+        <translation>&lt;p&gt;Zero is neither positive nor negative,&lt;/p&gt;&lt;p&gt;so its minus sign is dropped: %1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In order to evaluate this &lt;a href = &quot;#EXPRESSION&quot;&gt;expression&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;each &lt;a href = &quot;#VARIABLE&quot;&gt;variable&lt;/a&gt; is replaced by the value it is given.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;In order to evaluate this &lt;a href = &quot;#EXPRESSION&quot;&gt;expression&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;each &lt;a href = &quot;#VARIABLE&quot;&gt;variable&lt;/a&gt; is replaced by the value it is given.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;This numerical &lt;a href = &quot;#EXPRESSION&quot;&gt;expression&lt;/a&gt; has been evaluated.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;This numerical &lt;a href = &quot;#EXPRESSION&quot;&gt;expression&lt;/a&gt; has been evaluated.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -1415,6 +1518,30 @@ Please write to %1.</translation>
         <comment>NOTE: %1 and %2 are two expressions.</comment>
         <translation>&lt;p&gt;We need to combine &lt;a href = &quot;#LIKE_TERMS&quot;&gt;like terms&lt;/a&gt; that are grouped together.&lt;/p&gt;&lt;p&gt;That will enable us to rewrite the first three &lt;a href = &quot;TERM&quot;&gt;terms&lt;/a&gt;&lt;/p&gt;&lt;p&gt;as a &lt;a href = &quot;#SQUARE&quot;&gt;square&lt;/a&gt; of &lt;a href = &quot;#BINOMIAL&quot;&gt;binomial&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;and the whole &lt;a href = &quot;#EXPRESSION&quot;&gt;expression&lt;/a&gt; as a difference of two squares.&lt;/p&gt;&lt;p&gt;In our example, the following two terms&lt;/p&gt;&lt;p&gt;have been combined:&lt;/p&gt;&lt;p&gt;%1, %2.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>&lt;p&gt;so that the first three, the next two and the last term&lt;/p&gt;&lt;p&gt;can be read as a &lt;a href = &quot;#TRINOMIAL&quot;&gt;trinomial&lt;/a&gt;.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;so that the first three, the next two and the last term&lt;/p&gt;&lt;p&gt;can be read as a &lt;a href = &quot;#TRINOMIAL&quot;&gt;trinomial&lt;/a&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In order to &lt;a href = &quot;#FACTOR_VERB&quot;&gt;factor&lt;/a&gt; this &lt;a href = &quot;#POLYNOMIAL&quot;&gt;polynomial&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we need to independently factor&lt;/p&gt;&lt;p&gt;the first three and the last three &lt;a href = &quot;#TERM&quot;&gt;terms&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;This creates two new terms&lt;/p&gt;&lt;p&gt;that contain a common &lt;a href = &quot;#FACTOR_NOUN&quot;&gt;factor&lt;/a&gt;.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;In order to &lt;a href = &quot;#FACTOR_VERB&quot;&gt;factor&lt;/a&gt; this &lt;a href = &quot;#POLYNOMIAL&quot;&gt;polynomial&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we need to independently factor&lt;/p&gt;&lt;p&gt;the first three and the last three &lt;a href = &quot;#TERM&quot;&gt;terms&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;This creates two new terms&lt;/p&gt;&lt;p&gt;that contain a common &lt;a href = &quot;#FACTOR_NOUN&quot;&gt;factor&lt;/a&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In order to &lt;a href = &quot;#FACTOR_VERB&quot;&gt;factor&lt;/a&gt; this &lt;a href = &quot;#POLYNOMIAL&quot;&gt;polynomial&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we group its first three, its next two&lt;/p&gt;&lt;p&gt;and its last &lt;a href = &quot;#TERM&quot;&gt;term&lt;/a&gt;.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;In order to &lt;a href = &quot;#FACTOR_VERB&quot;&gt;factor&lt;/a&gt; this &lt;a href = &quot;#POLYNOMIAL&quot;&gt;polynomial&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we group its first three, its next two&lt;/p&gt;&lt;p&gt;and its last &lt;a href = &quot;#TERM&quot;&gt;term&lt;/a&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The common &lt;a href = &quot;#FACTOR_NOUN&quot;&gt;factor&lt;/a&gt; of the next two &lt;a href = &quot;#TERM&quot;&gt;terms&lt;/a&gt;&lt;/p&gt;&lt;p&gt;has been factored out,&lt;/p&gt;&lt;p&gt;so that the three groups read as a &lt;a href = &quot;#TRINOMIAL&quot;&gt;trinomial&lt;/a&gt;.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;The common &lt;a href = &quot;#FACTOR_NOUN&quot;&gt;factor&lt;/a&gt; of the next two &lt;a href = &quot;#TERM&quot;&gt;terms&lt;/a&gt;&lt;/p&gt;&lt;p&gt;has been factored out,&lt;/p&gt;&lt;p&gt;so that the three groups read as a &lt;a href = &quot;#TRINOMIAL&quot;&gt;trinomial&lt;/a&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The &lt;a href = &quot;#CONSTANT&quot;&gt;constant&lt;/a&gt; &lt;a href = &quot;#TERM&quot;&gt;terms&lt;/a&gt; have been grouped together,&lt;/p&gt;&lt;p&gt;so that the &lt;a href = &quot;#EXPRESSION&quot;&gt;expression&lt;/a&gt; can be factored&lt;/p&gt;&lt;p&gt;as a &lt;a href = &quot;#QUADRATIC&quot;&gt;quadratic&lt;/a&gt; &lt;a href = &quot;#TRINOMIAL&quot;&gt;trinomial&lt;/a&gt;.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;The &lt;a href = &quot;#CONSTANT&quot;&gt;constant&lt;/a&gt; &lt;a href = &quot;#TERM&quot;&gt;terms&lt;/a&gt; have been grouped together,&lt;/p&gt;&lt;p&gt;so that the &lt;a href = &quot;#EXPRESSION&quot;&gt;expression&lt;/a&gt; can be factored&lt;/p&gt;&lt;p&gt;as a &lt;a href = &quot;#QUADRATIC&quot;&gt;quadratic&lt;/a&gt; &lt;a href = &quot;#TRINOMIAL&quot;&gt;trinomial&lt;/a&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;This &lt;a href = &quot;#EXPRESSION&quot;&gt;expression&lt;/a&gt; has been &lt;a href = &quot;#FACTOR_VERB&quot;&gt;factored&lt;/a&gt; completely:&lt;/p&gt;&lt;p&gt;every common &lt;a href = &quot;#FACTOR_NOUN&quot;&gt;factor&lt;/a&gt; has been taken out&lt;/p&gt;&lt;p&gt;and every factor that can be factored further has been.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;This &lt;a href = &quot;#EXPRESSION&quot;&gt;expression&lt;/a&gt; has been &lt;a href = &quot;#FACTOR_VERB&quot;&gt;factored&lt;/a&gt; completely:&lt;/p&gt;&lt;p&gt;every common &lt;a href = &quot;#FACTOR_NOUN&quot;&gt;factor&lt;/a&gt; has been taken out&lt;/p&gt;&lt;p&gt;and every factor that can be factored further has been.&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>ExplanationFraction</name>
@@ -1516,7 +1643,7 @@ Please write to %1.</translation>
         <source>&lt;p&gt;In our example, the denominator contains %n radical &lt;a href = &quot;#TERM&quot;&gt;terms&lt;/a&gt;.&lt;/p&gt;</source>
         <comment>NOTE: %n is the number of radical terms.</comment>
         <translation>
-            <numerusform>&lt;p&gt;In our example, the denominator contains %n radical &lt;a href = &quot;#TERM&quot;&gt;terms&lt;/a&gt;.&lt;/p&gt;</numerusform>
+            <numerusform>&lt;p&gt;In our example, the denominator contains %n radical &lt;a href = &quot;#TERM&quot;&gt;term&lt;/a&gt;.&lt;/p&gt;</numerusform>
             <numerusform>&lt;p&gt;In our example, the denominator contains %n radical &lt;a href = &quot;#TERM&quot;&gt;terms&lt;/a&gt;.&lt;/p&gt;</numerusform>
         </translation>
     </message>
@@ -1873,7 +2000,7 @@ Please write to %1.</translation>
         <source>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; ones</source>
         <comment>NOTE: This is used for explaining the process of subtracting numbers. Typically, the explanation will show: &apos;We need to subtract 9 ones from 0 ones.&apos; or &apos;We need to subtract 3 hundreds from 5 hundreds.&apos;</comment>
         <translation>
-            <numerusform>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; ones</numerusform>
+            <numerusform>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; one</numerusform>
             <numerusform>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; ones</numerusform>
         </translation>
     </message>
@@ -1881,7 +2008,7 @@ Please write to %1.</translation>
         <source>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; tens</source>
         <comment>NOTE: This is used for explaining the process of subtracting numbers. Typically, the explanation will show: &apos;We need to subtract 9 ones from 0 ones.&apos; or &apos;We need to subtract 3 hundreds from 5 hundreds.&apos;</comment>
         <translation>
-            <numerusform>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; tens</numerusform>
+            <numerusform>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; ten</numerusform>
             <numerusform>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; tens</numerusform>
         </translation>
     </message>
@@ -1889,7 +2016,7 @@ Please write to %1.</translation>
         <source>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; hundreds</source>
         <comment>NOTE: This is used for explaining the process of subtracting numbers. Typically, the explanation will show: &apos;We need to subtract 9 ones from 0 ones.&apos; or &apos;We need to subtract 3 hundreds from 5 hundreds.&apos;</comment>
         <translation>
-            <numerusform>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; hundreds</numerusform>
+            <numerusform>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; hundred</numerusform>
             <numerusform>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; hundreds</numerusform>
         </translation>
     </message>
@@ -1897,7 +2024,7 @@ Please write to %1.</translation>
         <source>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; thousands</source>
         <comment>NOTE: This is used for explaining the process of subtracting numbers. Typically, the explanation will show: &apos;We need to subtract 9 ones from 0 ones.&apos; or &apos;We need to subtract 3 hundreds from 5 hundreds.&apos;</comment>
         <translation>
-            <numerusform>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; thousands</numerusform>
+            <numerusform>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; thousand</numerusform>
             <numerusform>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; thousands</numerusform>
         </translation>
     </message>
@@ -1905,7 +2032,7 @@ Please write to %1.</translation>
         <source>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; ten-thousands</source>
         <comment>NOTE: This is used for explaining the process of subtracting numbers. Typically, the explanation will show: &apos;We need to subtract 9 ones from 0 ones.&apos; or &apos;We need to subtract 3 hundreds from 5 hundreds.&apos;</comment>
         <translation>
-            <numerusform>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; ten-thousands</numerusform>
+            <numerusform>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; ten-thousand</numerusform>
             <numerusform>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; ten-thousands</numerusform>
         </translation>
     </message>
@@ -1913,7 +2040,7 @@ Please write to %1.</translation>
         <source>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; hundred-thousands</source>
         <comment>NOTE: This is used for explaining the process of subtracting numbers. Typically, the explanation will show: &apos;We need to subtract 9 ones from 0 ones.&apos; or &apos;We need to subtract 3 hundreds from 5 hundreds.&apos;</comment>
         <translation>
-            <numerusform>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; hundred-thousands</numerusform>
+            <numerusform>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; hundred-thousand</numerusform>
             <numerusform>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; hundred-thousands</numerusform>
         </translation>
     </message>
@@ -1921,7 +2048,7 @@ Please write to %1.</translation>
         <source>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; millions</source>
         <comment>NOTE: This is used for explaining the process of subtracting numbers. Typically, the explanation will show: &apos;We need to subtract 9 ones from 0 ones.&apos; or &apos;We need to subtract 3 hundreds from 5 hundreds.&apos;</comment>
         <translation>
-            <numerusform>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; millions</numerusform>
+            <numerusform>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; million</numerusform>
             <numerusform>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; millions</numerusform>
         </translation>
     </message>
@@ -1929,7 +2056,7 @@ Please write to %1.</translation>
         <source>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; ten-millions</source>
         <comment>NOTE: This is used for explaining the process of subtracting numbers. Typically, the explanation will show: &apos;We need to subtract 9 ones from 0 ones.&apos; or &apos;We need to subtract 3 hundreds from 5 hundreds.&apos;</comment>
         <translation>
-            <numerusform>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; ten-millions</numerusform>
+            <numerusform>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; ten-million</numerusform>
             <numerusform>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; ten-millions</numerusform>
         </translation>
     </message>
@@ -1937,7 +2064,7 @@ Please write to %1.</translation>
         <source>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; hundred-millions</source>
         <comment>NOTE: This is used for explaining the process of subtracting numbers. Typically, the explanation will show: &apos;We need to subtract 9 ones from 0 ones.&apos; or &apos;We need to subtract 3 hundreds from 5 hundreds.&apos;</comment>
         <translation>
-            <numerusform>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; hundred-millions</numerusform>
+            <numerusform>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; hundred-million</numerusform>
             <numerusform>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; hundred-millions</numerusform>
         </translation>
     </message>
@@ -1945,7 +2072,7 @@ Please write to %1.</translation>
         <source>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; tenths</source>
         <comment>NOTE: This is used for explaining the process of subtracting numbers. Typically, the explanation will show: &apos;We need to subtract 9 tenths from 0 tenths.&apos; or &apos;We need to subtract 3 hundred-millionths from 5 hundred-millionths.&apos;</comment>
         <translation>
-            <numerusform>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; tenths</numerusform>
+            <numerusform>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; tenth</numerusform>
             <numerusform>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; tenths</numerusform>
         </translation>
     </message>
@@ -1953,7 +2080,7 @@ Please write to %1.</translation>
         <source>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; hundredths</source>
         <comment>NOTE: This is used for explaining the process of subtracting numbers. Typically, the explanation will show: &apos;We need to subtract 9 tenths from 0 tenths.&apos; or &apos;We need to subtract 3 hundred-millionths from 5 hundred-millionths.&apos;</comment>
         <translation>
-            <numerusform>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; hundredths</numerusform>
+            <numerusform>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; hundredth</numerusform>
             <numerusform>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; hundredths</numerusform>
         </translation>
     </message>
@@ -1961,7 +2088,7 @@ Please write to %1.</translation>
         <source>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; thousandths</source>
         <comment>NOTE: This is used for explaining the process of subtracting numbers. Typically, the explanation will show: &apos;We need to subtract 9 tenths from 0 tenths.&apos; or &apos;We need to subtract 3 hundred-millionths from 5 hundred-millionths.&apos;</comment>
         <translation>
-            <numerusform>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; thousandths</numerusform>
+            <numerusform>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; thousandth</numerusform>
             <numerusform>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; thousandths</numerusform>
         </translation>
     </message>
@@ -1969,7 +2096,7 @@ Please write to %1.</translation>
         <source>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; ten-thousandths</source>
         <comment>NOTE: This is used for explaining the process of subtracting numbers. Typically, the explanation will show: &apos;We need to subtract 9 tenths from 0 tenths.&apos; or &apos;We need to subtract 3 hundred-millionths from 5 hundred-millionths.&apos;</comment>
         <translation>
-            <numerusform>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; ten-thousandths</numerusform>
+            <numerusform>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; ten-thousandth</numerusform>
             <numerusform>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; ten-thousandths</numerusform>
         </translation>
     </message>
@@ -1977,7 +2104,7 @@ Please write to %1.</translation>
         <source>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; hundred-thousandths</source>
         <comment>NOTE: This is used for explaining the process of subtracting numbers. Typically, the explanation will show: &apos;We need to subtract 9 tenths from 0 tenths.&apos; or &apos;We need to subtract 3 hundred-millionths from 5 hundred-millionths.&apos;</comment>
         <translation>
-            <numerusform>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; hundred-thousandths</numerusform>
+            <numerusform>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; hundred-thousandth</numerusform>
             <numerusform>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; hundred-thousandths</numerusform>
         </translation>
     </message>
@@ -1985,7 +2112,7 @@ Please write to %1.</translation>
         <source>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; millionths</source>
         <comment>NOTE: This is used for explaining the process of subtracting numbers. Typically, the explanation will show: &apos;We need to subtract 9 tenths from 0 tenths.&apos; or &apos;We need to subtract 3 hundred-millionths from 5 hundred-millionths.&apos;</comment>
         <translation>
-            <numerusform>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; millionths</numerusform>
+            <numerusform>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; millionth</numerusform>
             <numerusform>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; millionths</numerusform>
         </translation>
     </message>
@@ -1993,7 +2120,7 @@ Please write to %1.</translation>
         <source>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; ten-millionths</source>
         <comment>NOTE: This is used for explaining the process of subtracting numbers. Typically, the explanation will show: &apos;We need to subtract 9 tenths from 0 tenths.&apos; or &apos;We need to subtract 3 hundred-millionths from 5 hundred-millionths.&apos;</comment>
         <translation>
-            <numerusform>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; ten-millionths</numerusform>
+            <numerusform>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; ten-millionth</numerusform>
             <numerusform>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; ten-millionths</numerusform>
         </translation>
     </message>
@@ -2001,7 +2128,7 @@ Please write to %1.</translation>
         <source>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; hundred-millionths</source>
         <comment>NOTE: This is used for explaining the process of subtracting numbers. Typically, the explanation will show: &apos;We need to subtract 9 tenths from 0 tenths.&apos; or &apos;We need to subtract 3 hundred-millionths from 5 hundred-millionths.&apos;</comment>
         <translation>
-            <numerusform>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; hundred-millionths</numerusform>
+            <numerusform>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; hundred-millionth</numerusform>
             <numerusform>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; hundred-millionths</numerusform>
         </translation>
     </message>
@@ -2009,7 +2136,7 @@ Please write to %1.</translation>
         <source>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; thousand-millionths</source>
         <comment>NOTE: This is used for explaining the process of subtracting numbers. Typically, the explanation will show: &apos;We need to subtract 9 tenths from 0 tenths.&apos; or &apos;We need to subtract 3 hundred-millionths from 5 hundred-millionths.&apos;</comment>
         <translation>
-            <numerusform>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; thousand-millionths</numerusform>
+            <numerusform>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; thousand-millionth</numerusform>
             <numerusform>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; thousand-millionths</numerusform>
         </translation>
     </message>
@@ -2164,14 +2291,6 @@ Please write to %1.</translation>
     <message>
         <source>&lt;p&gt;We need to rearrange the left side of this &lt;a href = &quot;#INEQUALITY&quot;&gt;inequality&lt;/a&gt;&lt;/p&gt;&lt;p&gt;so that the &lt;a href = &quot;#TERM&quot;&gt;terms&lt;/a&gt; containing the same &lt;a href = &quot;#VARIABLE&quot;&gt;variable&lt;/a&gt;&lt;/p&gt;&lt;p&gt;are placed together and in descending order.&lt;/p&gt;</source>
         <translation>&lt;p&gt;We need to rearrange the left side of this &lt;a href = &quot;#INEQUALITY&quot;&gt;inequality&lt;/a&gt;&lt;/p&gt;&lt;p&gt;so that the &lt;a href = &quot;#TERM&quot;&gt;terms&lt;/a&gt; containing the same &lt;a href = &quot;#VARIABLE&quot;&gt;variable&lt;/a&gt;&lt;/p&gt;&lt;p&gt;are placed together and in descending order.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;%1 the first %n terms contains variable %3,&lt;/p&gt;</source>
-        <translation>&lt;p&gt;%1 the first %n terms contains variable %3,&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;%1 the next %n terms contain variable %3&lt;/p&gt;</source>
-        <translation>&lt;p&gt;%1 the next %n terms contain variable %3&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;%1 and the last term is &lt;a href = &quot;#CONSTANT&quot;&gt;constant&lt;/a&gt;.&lt;/p&gt;</source>
@@ -2355,6 +2474,22 @@ Please write to %1.</translation>
         <source>&lt;p&gt;%1 - the reciprocal of the numerical coefficient,&lt;/p&gt;&lt;p&gt;%2 %3 multiplying the second square term is equal to %4.&lt;/p&gt;</source>
         <translation>&lt;p&gt;%1 - the reciprocal of the numerical coefficient,&lt;/p&gt;&lt;p&gt;%2 %3 multiplying the second square term is equal to %4.&lt;/p&gt;</translation>
     </message>
+    <message numerus="yes">
+        <source>&lt;p&gt;%1 the first %n terms contains variable %3,&lt;/p&gt;</source>
+        <comment>NOTE: %1 represents an empty space (and should NOT be changed), %n is the number of like terms and %3 is the name of the variable (&quot;x&quot; or &quot;y&quot;)</comment>
+        <translation>
+            <numerusform>&lt;p&gt;%1 the first %n term contains variable %3,&lt;/p&gt;</numerusform>
+            <numerusform>&lt;p&gt;%1 the first %n terms contains variable %3,&lt;/p&gt;</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>&lt;p&gt;%1 the next %n terms contain variable %3&lt;/p&gt;</source>
+        <comment>NOTE: %1 represents an empty space (and should NOT be changed), %n is the number of like terms and %3 is the name of the variable (&quot;x&quot; or &quot;y&quot;)</comment>
+        <translation>
+            <numerusform>&lt;p&gt;%1 the next %n term contains variable %3&lt;/p&gt;</numerusform>
+            <numerusform>&lt;p&gt;%1 the next %n terms contain variable %3&lt;/p&gt;</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ExplanationInequality</name>
@@ -2531,11 +2666,6 @@ Please write to %1.</translation>
         <translation>&lt;p&gt;This point determines %1 intervals on the number &lt;a href = &quot;#LINE&quot;&gt;line&lt;/a&gt;.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;These %1 points determine %2 intervals on the number &lt;a href = &quot;#LINE&quot;&gt;line&lt;/a&gt;.&lt;/p&gt;</source>
-        <comment>NOTE: %1 is the number of points and %2 is the number of intervals (points + 1).</comment>
-        <translation>&lt;p&gt;These %1 points determine %2 intervals on the number &lt;a href = &quot;#LINE&quot;&gt;line&lt;/a&gt;.&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;We need to determine which of these intervals&lt;/p&gt;&lt;p&gt;form the solution set of the given &lt;a href = &quot;#INEQUALITY&quot;&gt;inequality&lt;/a&gt;.&lt;/p&gt;</source>
         <translation>&lt;p&gt;We need to determine which of these intervals&lt;/p&gt;&lt;p&gt;form the solution set of the given &lt;a href = &quot;#INEQUALITY&quot;&gt;inequality&lt;/a&gt;.&lt;/p&gt;</translation>
     </message>
@@ -2546,6 +2676,22 @@ Please write to %1.</translation>
     <message>
         <source>&lt;p&gt;In order to find the final solution&lt;/p&gt;&lt;p&gt;to the given system of simultaneous &lt;a href = &quot;#INEQUALITY&quot;&gt;inequalities&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we need to include all the values of %1 that satisfy both inequalities.&lt;/p&gt;</source>
         <translation>&lt;p&gt;In order to find the final solution&lt;/p&gt;&lt;p&gt;to the given system of simultaneous &lt;a href = &quot;#INEQUALITY&quot;&gt;inequalities&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we need to include all the values of %1 that satisfy both inequalities.&lt;/p&gt;</translation>
+    </message>
+    <message numerus="yes">
+        <source>&lt;p&gt;These %n points determine %2 intervals on the number &lt;a href = &quot;#LINE&quot;&gt;line&lt;/a&gt;.&lt;/p&gt;</source>
+        <comment>NOTE: %n is the number of points and %2 is the number of intervals (points + 1).</comment>
+        <translation>
+            <numerusform>&lt;p&gt;This %n point determines %2 intervals on the number &lt;a href = &quot;#LINE&quot;&gt;line&lt;/a&gt;.&lt;/p&gt;</numerusform>
+            <numerusform>&lt;p&gt;These %n points determine %2 intervals on the number &lt;a href = &quot;#LINE&quot;&gt;line&lt;/a&gt;.&lt;/p&gt;</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;This line does not change the solution set&lt;/p&gt;&lt;p&gt;of the other lines, so it is left out.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;This line does not change the solution set&lt;/p&gt;&lt;p&gt;of the other lines, so it is left out.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Only one line is left,&lt;/p&gt;&lt;p&gt;so it is written on its own.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Only one line is left,&lt;/p&gt;&lt;p&gt;so it is written on its own.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -2651,6 +2797,15 @@ Please write to %1.</translation>
         <comment>NOTE: %1 represents the equation &apos;log_a(b)=c&apos; and %2 represents the equation &apos;a^c=b&apos;.</comment>
         <translation>&lt;p&gt;In order to solve this logarithmic &lt;a href = &quot;EQUATION&quot;&gt;equation&lt;/a&gt;,&lt;/p&gt; &lt;p&gt;we need to use that:&lt;/p&gt;&lt;p&gt;%1 is equivalent to %2.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>&lt;p&gt;Since the logarithm of b to the base a&lt;/p&gt;&lt;p&gt;is the exponent to which a must be raised to give b,&lt;/p&gt;&lt;p&gt;the following identity holds:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</source>
+        <comment>NOTE: %1 represents the identity &apos;a^(log_a(b))=b&apos;</comment>
+        <translation>&lt;p&gt;Since the logarithm of b to the base a&lt;/p&gt;&lt;p&gt;is the exponent to which a must be raised to give b,&lt;/p&gt;&lt;p&gt;the following identity holds:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;We group the logarithms with the same base by their signs,&lt;/p&gt;&lt;p&gt;so that the logarithms of each group can be combined&lt;/p&gt;&lt;p&gt;into a single logarithm.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;We group the logarithms with the same base by their signs,&lt;/p&gt;&lt;p&gt;so that the logarithms of each group can be combined&lt;/p&gt;&lt;p&gt;into a single logarithm.&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>ExplanationMultiply</name>
@@ -2721,7 +2876,7 @@ Please write to %1.</translation>
         <source>&lt;p&gt;In our example, we have %n negative factors.&lt;/p&gt;</source>
         <comment>NOTE: %n is the number of negative factors.</comment>
         <translation>
-            <numerusform>&lt;p&gt;In our example, we have %n negative factors.&lt;/p&gt;</numerusform>
+            <numerusform>&lt;p&gt;In our example, we have %n negative factor.&lt;/p&gt;</numerusform>
             <numerusform>&lt;p&gt;In our example, we have %n negative factors.&lt;/p&gt;</numerusform>
         </translation>
     </message>
@@ -2863,7 +3018,7 @@ Please write to %1.</translation>
         <source>&lt;p&gt;There are %n groups of like terms:&lt;/p&gt;</source>
         <comment>NOTE: %n is the number of groups.</comment>
         <translation>
-            <numerusform>&lt;p&gt;There are %n groups of like terms:&lt;/p&gt;</numerusform>
+            <numerusform>&lt;p&gt;There is %n group of like terms:&lt;/p&gt;</numerusform>
             <numerusform>&lt;p&gt;There are %n groups of like terms:&lt;/p&gt;</numerusform>
         </translation>
     </message>
@@ -2883,7 +3038,7 @@ Please write to %1.</translation>
         <source>&lt;p&gt;In our example, there are %n such terms:&lt;/p&gt;</source>
         <comment>NOTE: %n is the number of terms.</comment>
         <translation>
-            <numerusform>&lt;p&gt;In our example, there are %n such terms:&lt;/p&gt;</numerusform>
+            <numerusform>&lt;p&gt;In our example, there is %n such term:&lt;/p&gt;</numerusform>
             <numerusform>&lt;p&gt;In our example, there are %n such terms:&lt;/p&gt;</numerusform>
         </translation>
     </message>
@@ -2895,14 +3050,14 @@ Please write to %1.</translation>
         <source>&lt;p&gt;This example involves %n terms.&lt;/p&gt;</source>
         <comment>NOTE: %1 is the number of terms.</comment>
         <translation>
-            <numerusform>&lt;p&gt;This example involves %n terms.&lt;/p&gt;</numerusform>
+            <numerusform>&lt;p&gt;This example involves %n term.&lt;/p&gt;</numerusform>
             <numerusform>&lt;p&gt;This example involves %n terms.&lt;/p&gt;</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>&lt;p&gt;Note that %n non-fractional &lt;a href = &quot;#TERM&quot;&gt;terms&lt;/a&gt; are treated&lt;/p&gt;&lt;p&gt;as fractions with &lt;a href = &quot;#DENOMINATOR&quot;&gt;denominator&lt;/a&gt; equal to %2.</source>
         <translation>
-            <numerusform>&lt;p&gt;Note that %n non-fractional &lt;a href = &quot;#TERM&quot;&gt;terms&lt;/a&gt; are treated&lt;/p&gt;&lt;p&gt;as fractions with &lt;a href = &quot;#DENOMINATOR&quot;&gt;denominator&lt;/a&gt; equal to %2.</numerusform>
+            <numerusform>&lt;p&gt;Note that %n non-fractional &lt;a href = &quot;#TERM&quot;&gt;term&lt;/a&gt; is treated&lt;/p&gt;&lt;p&gt;as fractions with &lt;a href = &quot;#DENOMINATOR&quot;&gt;denominator&lt;/a&gt; equal to %2.</numerusform>
             <numerusform>&lt;p&gt;Note that %n non-fractional &lt;a href = &quot;#TERM&quot;&gt;terms&lt;/a&gt; are treated&lt;/p&gt;&lt;p&gt;as fractions with &lt;a href = &quot;#DENOMINATOR&quot;&gt;denominator&lt;/a&gt; equal to %2.</numerusform>
         </translation>
     </message>
@@ -3128,7 +3283,7 @@ Please write to %1.</translation>
         <source>&lt;p&gt;In our example, %n factors are converted into the following products:&lt;/p&gt;</source>
         <comment>NOTE: %n is the number of factors. There are at least two products listed after this string</comment>
         <translation>
-            <numerusform>&lt;p&gt;In our example, %n factors are converted into the following products:&lt;/p&gt;</numerusform>
+            <numerusform>&lt;p&gt;In our example, %n factor is converted into the following products:&lt;/p&gt;</numerusform>
             <numerusform>&lt;p&gt;In our example, %n factors are converted into the following products:&lt;/p&gt;</numerusform>
         </translation>
     </message>
@@ -3145,7 +3300,7 @@ Please write to %1.</translation>
         <source>&lt;p&gt;In our example, %n such factors are present:&lt;/p&gt;</source>
         <comment>NOTE: %n is the number of factors.</comment>
         <translation>
-            <numerusform>&lt;p&gt;In our example, %n such factors are present:&lt;/p&gt;</numerusform>
+            <numerusform>&lt;p&gt;In our example, %n such factor is present:&lt;/p&gt;</numerusform>
             <numerusform>&lt;p&gt;In our example, %n such factors are present:&lt;/p&gt;</numerusform>
         </translation>
     </message>
@@ -3157,7 +3312,7 @@ Please write to %1.</translation>
         <source>&lt;p&gt;In our example, there are %n such factors:&lt;/p&gt;</source>
         <comment>NOTE: %1 is the number of factors.</comment>
         <translation>
-            <numerusform>&lt;p&gt;In our example, there are %n such factors:&lt;/p&gt;</numerusform>
+            <numerusform>&lt;p&gt;In our example, there is %n such factor:&lt;/p&gt;</numerusform>
             <numerusform>&lt;p&gt;In our example, there are %n such factors:&lt;/p&gt;</numerusform>
         </translation>
     </message>
@@ -3205,6 +3360,16 @@ Please write to %1.</translation>
     <message>
         <source>&lt;p&gt;Since the &lt;a href = &quot;#GCF&quot;&gt;GCF&lt;/a&gt; is equal to the radical index,&lt;/p&gt;&lt;p&gt;we can completely remove the radical sign.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Since the &lt;a href = &quot;#GCF&quot;&gt;GCF&lt;/a&gt; is equal to the radical index,&lt;/p&gt;&lt;p&gt;we can completely remove the radical sign.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;A &lt;a href = &quot;#RADICAL&quot;&gt;radical&lt;/a&gt; can be written as a &lt;a href = &quot;#POWER&quot;&gt;power&lt;/a&gt;&lt;/p&gt;&lt;p&gt;whose &lt;a href = &quot;#EXPONENT&quot;&gt;exponent&lt;/a&gt; is the reciprocal of its index:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</source>
+        <comment>NOTE: %1 represents the following identity &apos;nth-root(A)=A^(1/n)&apos;</comment>
+        <translation>&lt;p&gt;A &lt;a href = &quot;#RADICAL&quot;&gt;radical&lt;/a&gt; can be written as a &lt;a href = &quot;#POWER&quot;&gt;power&lt;/a&gt;&lt;/p&gt;&lt;p&gt;whose &lt;a href = &quot;#EXPONENT&quot;&gt;exponent&lt;/a&gt; is the reciprocal of its index:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;A &lt;a href = &quot;#POWER&quot;&gt;power&lt;/a&gt; whose &lt;a href = &quot;#EXPONENT&quot;&gt;exponent&lt;/a&gt; is a fraction&lt;/p&gt;&lt;p&gt;can be written as a &lt;a href = &quot;#RADICAL&quot;&gt;radical&lt;/a&gt;:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</source>
+        <comment>NOTE: %1 represents the following identity &apos;A^(m/n)=nth-root(A^m)&apos;</comment>
+        <translation>&lt;p&gt;A &lt;a href = &quot;#POWER&quot;&gt;power&lt;/a&gt; whose &lt;a href = &quot;#EXPONENT&quot;&gt;exponent&lt;/a&gt; is a fraction&lt;/p&gt;&lt;p&gt;can be written as a &lt;a href = &quot;#RADICAL&quot;&gt;radical&lt;/a&gt;:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -3351,7 +3516,7 @@ Please write to %1.</translation>
         <source>&lt;p&gt;In order to create an &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt;&lt;/p&gt;&lt;p&gt;containing only %n &lt;a href = &quot;#VARIABLE&quot;&gt;variables&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we need to substitute the right side of %2&lt;/p&gt;&lt;p&gt;for %3 in %4.&lt;/p&gt;</source>
         <comment>NOTE: %n is the number of variables. %2 is a phrase like &apos;the first equation&apos;, that is translated in context &apos;ExplanationGeneral&apos;. %3 is a variable.%4 is a phrase like &apos;the second equation&apos;, that is translated in context &apos;ExplanationGeneral&apos;. </comment>
         <translation>
-            <numerusform>&lt;p&gt;In order to create an &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt;&lt;/p&gt;&lt;p&gt;containing only %n &lt;a href = &quot;#VARIABLE&quot;&gt;variables&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we need to substitute the right side of %2&lt;/p&gt;&lt;p&gt;for %3 in %4.&lt;/p&gt;</numerusform>
+            <numerusform>&lt;p&gt;In order to create an &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt;&lt;/p&gt;&lt;p&gt;containing only %n &lt;a href = &quot;#VARIABLE&quot;&gt;variable&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we need to substitute the right side of %2&lt;/p&gt;&lt;p&gt;for %3 in %4.&lt;/p&gt;</numerusform>
             <numerusform>&lt;p&gt;In order to create an &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt;&lt;/p&gt;&lt;p&gt;containing only %n &lt;a href = &quot;#VARIABLE&quot;&gt;variables&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we need to substitute the right side of %2&lt;/p&gt;&lt;p&gt;for %3 in %4.&lt;/p&gt;</numerusform>
         </translation>
     </message>
@@ -3371,6 +3536,10 @@ Please write to %1.</translation>
     <message>
         <source>&lt;p&gt;In order to &lt;a href = &quot;#SOLVE&quot;&gt;solve&lt;/a&gt; a system of three &lt;a href = &quot;#LINEAR&quot;&gt;linear&lt;/a&gt; &lt;a href = &quot;#EQUATION&quot;&gt;equations&lt;/a&gt;&lt;/p&gt;&lt;p&gt;%1,&lt;/p&gt;&lt;p&gt;%2,&lt;/p&gt;&lt;p&gt;%3,&lt;/p&gt;&lt;p&gt;we may apply the following rule, known as Cramer&apos;s rule:&lt;/p&gt;&lt;p&gt;%4,&lt;/p&gt;&lt;p&gt;%5,&lt;/p&gt;&lt;p&gt;%6.&lt;/p&gt;</source>
         <translation>&lt;p&gt;In order to &lt;a href = &quot;#SOLVE&quot;&gt;solve&lt;/a&gt; a system of three &lt;a href = &quot;#LINEAR&quot;&gt;linear&lt;/a&gt; &lt;a href = &quot;#EQUATION&quot;&gt;equations&lt;/a&gt;&lt;/p&gt;&lt;p&gt;%1,&lt;/p&gt;&lt;p&gt;%2,&lt;/p&gt;&lt;p&gt;%3,&lt;/p&gt;&lt;p&gt;we may apply the following rule, known as Cramer&apos;s rule:&lt;/p&gt;&lt;p&gt;%4,&lt;/p&gt;&lt;p&gt;%5,&lt;/p&gt;&lt;p&gt;%6.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The &lt;a href = &quot;#EQUATION&quot;&gt;equations&lt;/a&gt; of the system have been put in another order,&lt;/p&gt;&lt;p&gt;so that they can be solved one after the other.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;The &lt;a href = &quot;#EQUATION&quot;&gt;equations&lt;/a&gt; of the system have been put in another order,&lt;/p&gt;&lt;p&gt;so that they can be solved one after the other.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -7373,7 +7542,7 @@ Do you wish to continue?</translation>
 Please select empty worksheet if you do not want to use the data.</source>
         <comment>NOTE: %n is the number of worksheets</comment>
         <translation>
-            <numerusform>There are %n related worksheets from which you can use data for new worksheet.
+            <numerusform>There is %n related worksheet from which you can use data for new worksheet.
 Please select empty worksheet if you do not want to use the data.</numerusform>
             <numerusform>There are %n related worksheets from which you can use data for new worksheet.
 Please select empty worksheet if you do not want to use the data.</numerusform>
