@@ -5,6 +5,7 @@
 #include "expr/Node_Object.h"
 #include "expr/TransformationCodes.h"
 #include "expr/Tree_Object.h"
+#include "problem/ProblemCommands.h"
 #include "simplify/StepChecks.h"
 #include "simplify/StepContext.h"
 #include "solve/Manipulations.h"
@@ -194,17 +195,17 @@ void EveryStepTextTest::everyStepHasItsText()
     SolvingPage page(problem, kAll);
     switch (command) {
     case SimplifyAll:
-        page.data->SimplifyAll();
+        ProblemCommands(*page.data).SimplifyAll();
         break;
     case FactorSteps:
-        for (int steps = 0; steps < 12 && page.data->Manipulate(kFactor, true); ++steps) {
+        for (int steps = 0; steps < 12 && ProblemCommands(*page.data).Manipulate(kFactor, true); ++steps) {
         }
         break;
     case Manipulation:
         page.data->SetSolveFor(solveFor);
         if (!selection.isEmpty())
             page.Select(selection);
-        QVERIFY(page.data->Manipulate(code, true));
+        QVERIFY(ProblemCommands(*page.data).Manipulate(code, true));
         break;
     default:
         QFAIL("no such command");

@@ -10,6 +10,7 @@
 #include "expr/Tree_Object.h"
 #include "expr/nodes/Value_Object.h"
 #include "expr/predicates/NodeKinds.h"
+#include "problem/ProblemCommands.h"
 #include "simplify/ExactPrimes.h"
 #include "simplify/FractionRules.h"
 #include "simplify/LikeFactorRules.h"
@@ -163,7 +164,7 @@ void SimplifierResultsTest::simplifyAllEndsAt()
     TestSupport::MessageBoxRecorder boxes;
     const int silent = StepChecks::SilentChanges();
     SolvingPage page(problem, 2, real);
-    page.data->SimplifyAll();
+    ProblemCommands(*page.data).SimplifyAll();
     QCOMPARE(page.Last(), SolvingPage::IsTreeText(result) ? result : ParsedText(result));
     QVERIFY(check.stepsChecked > 0);
     QVERIFY2(check.failures.isEmpty(), qPrintable(check.failures.join('\n')));
@@ -178,7 +179,7 @@ void SimplifierResultsTest::negatedBracketEquationSolvesToBothRoots()
     EqualityCheck check;
     TestSupport::MessageBoxRecorder boxes;
     SolvingPage page(QStringLiteral("(x-1)(1-x)=-4"));
-    page.data->SimplifyAll();
+    ProblemCommands(*page.data).SimplifyAll();
     QCOMPARE(page.Last(),
              QStringLiteral("+Multiply(+Literal x, +Literal belongsto, +Parenthesis/2(+Multiply("
                             "+Value 3, +Literal comma, -Value 1)))"));
@@ -216,7 +217,7 @@ void SimplifierResultsTest::threeTermDenominatorsEndRational()
     EqualityCheck check;
     TestSupport::MessageBoxRecorder boxes;
     SolvingPage page(problem);
-    page.data->SimplifyAll();
+    ProblemCommands(*page.data).SimplifyAll();
     const Node_Object *last = page.data->LastLine()->root;
     QCOMPARE(page.Last(), result);
     QVERIFY2(IsType(last, NodeType::Dive) || IsType(last, NodeType::Plus) ||
@@ -306,7 +307,7 @@ void SimplifierResultsTest::wholeNumbersFactorExactly()
     EqualityCheck check;
     TestSupport::MessageBoxRecorder boxes;
     SolvingPage page(number);
-    page.data->SimplifyAll();
+    ProblemCommands(*page.data).SimplifyAll();
     QCOMPARE(page.Last(), factors);
     std::uint64_t typed = 0;
     std::uint64_t product = 0;
@@ -347,7 +348,7 @@ void SimplifierResultsTest::aNumberBeyondSixtyFourBitsIsRefused()
 {
     TestSupport::MessageBoxRecorder boxes;
     SolvingPage page(QStringLiteral("99999999999999999999"));
-    page.data->SimplifyAll();
+    ProblemCommands(*page.data).SimplifyAll();
     QCOMPARE(page.data->LastIndex(), 0);
     QCOMPARE(boxes.texts(), QStringList{MessageText(kNumberTooLong)});
 }
@@ -407,7 +408,7 @@ void SimplifierResultsTest::aMatrixToThePowerZero()
     EqualityCheck check;
     TestSupport::MessageBoxRecorder boxes;
     SolvingPage page(power);
-    page.data->SimplifyAll();
+    ProblemCommands(*page.data).SimplifyAll();
     if (result.isEmpty()) {
         QCOMPARE(page.data->LastIndex(), 0);
         return;
@@ -424,7 +425,7 @@ void SimplifierResultsTest::primeFactorsComeBeforeTheCommonFactor()
     EqualityCheck check;
     TestSupport::MessageBoxRecorder boxes;
     SolvingPage page(QStringLiteral("12x+18"), 3);
-    page.data->SimplifyAll();
+    ProblemCommands(*page.data).SimplifyAll();
     const QStringList lines = page.Lines();
     QVERIFY(lines.size() >= 3);
     QCOMPARE(lines.first(),
@@ -447,7 +448,7 @@ void SimplifierResultsTest::expandSquaresAComplexBinomialFirst()
     TestSupport::MessageBoxRecorder boxes;
     SolvingPage page(QStringLiteral(
         "+Power(+Parenthesis(+Plus(+Value 3, +Multiply(+Value 4, +Literal img))), +Value 4)"));
-    QVERIFY(page.data->Manipulate(kExpand, true));
+    QVERIFY(ProblemCommands(*page.data).Manipulate(kExpand, true));
     QCOMPARE(page.Last(),
              QStringLiteral("+Power(+Parenthesis(+Power(+Parenthesis(+Plus(+Value 3, "
                             "+Multiply(+Value 4, +Literal Im))), +Value 2)), +Value 2)"));

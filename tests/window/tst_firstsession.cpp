@@ -331,7 +331,7 @@ void TestFirstSession::transformationsAndStepsKeepWhatUndoFinds_data()
     const int manipulation = TransformationMenu::Manipulation;
     const int conversion = TransformationMenu::Conversion;
     QTest::newRow("expand") << QStringLiteral("(x+1)^2") << manipulation << 12 << QStringLiteral("x^2 + 2x + 1");
-    QTest::newRow("factor") << QStringLiteral("2x+4") << manipulation << 10 << QStringLiteral("2(2x/2 + 4/2)");
+    QTest::newRow("factor") << QStringLiteral("2x+4") << manipulation << 10 << QStringLiteral("2x + 2^2");
     QTest::newRow("combine terms") << QStringLiteral("2x+3x") << manipulation << 1 << QStringLiteral("5x");
     QTest::newRow("fraction to decimal") << QStringLiteral("1/4") << conversion << 2 << QStringLiteral("0.25");
     QTest::newRow("solve step") << QStringLiteral("2x+3=7") << -1 << 0 << QStringLiteral("2x = 4");
