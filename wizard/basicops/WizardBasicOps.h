@@ -134,11 +134,13 @@ public:
     // marked step's cells.
     virtual void PaintStepMarks(QPainter *painter, StepMarks *stepMarks,
                                 WizardBasicOpsTable *stepTable, int popupX) = 0;
-    // The visible step before it.
+    // The visible step before it: the last step that NextStepIterator,
+    // walking from the list's first step, reaches before it.
     virtual StepIterator PreviousStepIterator(BasicOpsSteps &list, StepIterator it,
-                                              int visibilityLevel) = 0;
-    // ShowStep of the visible step before it.
-    virtual void PreviousStep(StepIterator it) = 0;
+                                              int visibilityLevel);
+    // ShowStep of the visible step before it; nothing while a final
+    // message waits on the current step.
+    virtual void PreviousStep(StepIterator it);
     // ShowStep of NextStepIterator's step, unless that is the current step
     // (not applied yet), or the end while a final message waits.
     virtual void NextStep(StepIterator it);

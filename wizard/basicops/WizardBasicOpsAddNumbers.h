@@ -48,10 +48,7 @@ public:
     // The next step; while the popup is open a column's repeat is skipped.
     StepIterator NextStepIterator(BasicOpsSteps &list, StepIterator it,
                                   int visibilityLevel) override;
-    StepIterator PreviousStepIterator(BasicOpsSteps &list, StepIterator it,
-                                      int visibilityLevel) override;
     void ShowStep(StepIterator it) override;
-    void PreviousStep(StepIterator it) override;
     void PaintStepMarks(QPainter *painter, StepMarks *stepMarks, WizardBasicOpsTable *stepTable,
                         int popupX) override;
     void PaintCurrentCell(QPainter *painter) override;

@@ -258,27 +258,6 @@ StepIterator WizardBasicOpsAddNumbers::NextStepIterator(BasicOpsSteps &list, Ste
     return next;
 }
 
-StepIterator WizardBasicOpsAddNumbers::PreviousStepIterator(BasicOpsSteps &list, StepIterator it,
-                                                            int level)
-{
-    StepIterator p = list.begin();
-    if (p == list.end())
-        return p;
-    StepIterator q = NextStepIterator(list, p, level);
-    while (q != list.end() && !ReachesBefore(it, q, list.end())) {
-        p = q;
-        q = NextStepIterator(list, q, level);
-    }
-    return p;
-}
-
-void WizardBasicOpsAddNumbers::PreviousStep(StepIterator it)
-{
-    if (!finalMessage.isEmpty() && it == current)
-        return;
-    ShowStep(PreviousStepIterator(steps, it, VisibilityLevel()));
-}
-
 void WizardBasicOpsAddNumbers::ShowStep(StepIterator it)
 {
     if (it == steps.end())

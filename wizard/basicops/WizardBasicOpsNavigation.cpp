@@ -108,6 +108,26 @@ void WizardBasicOps::NextStep(StepIterator it)
     ShowStep(next);
 }
 
+StepIterator WizardBasicOps::PreviousStepIterator(BasicOpsSteps &list, StepIterator it, int level)
+{
+    StepIterator p = list.begin();
+    if (p == list.end())
+        return p;
+    StepIterator q = NextStepIterator(list, p, level);
+    while (q != list.end() && !ReachesBefore(it, q, list.end())) {
+        p = q;
+        q = NextStepIterator(list, q, level);
+    }
+    return p;
+}
+
+void WizardBasicOps::PreviousStep(StepIterator it)
+{
+    if (!finalMessage.isEmpty() && it == current)
+        return;
+    ShowStep(PreviousStepIterator(steps, it, VisibilityLevel()));
+}
+
 // --- The popup's buttons ----------------------------------------------------------------
 
 void WizardBasicOps::prevClicked()
