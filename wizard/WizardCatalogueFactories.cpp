@@ -3,6 +3,7 @@
 
 #include "wizard/WizardFactoryFor.h"
 #include "wizard/basicops/WizardBasicOpsAddNumbers.h"
+#include "wizard/basicops/WizardBasicOpsSubtractNumbers.h"
 
 // Each wizard class adds one case here, returning a WizardFactoryFor of
 // itself for the topic; the catalogue then lists it where its chapter
@@ -13,6 +14,8 @@ std::unique_ptr<WizardFactory> MakeCatalogueFactory(WizardClass wizardClass, Wiz
     switch (wizardClass) {
     case WizardClass::BasicOpsAddNumbers:
         return std::make_unique<WizardFactoryFor<WizardBasicOpsAddNumbers>>(topic);
+    case WizardClass::BasicOpsSubtractNumbers:
+        return std::make_unique<WizardFactoryFor<WizardBasicOpsSubtractNumbers>>(topic);
     default:
         return nullptr;
     }

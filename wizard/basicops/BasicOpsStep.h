@@ -4,6 +4,9 @@
 #include "wizard/basicops/DigitList.h"
 
 #include <list>
+#include <memory>
+
+struct BorrowMarks;
 
 // What a step does. One set of numbers serves the four operations, so that
 // a step list, a saved worksheet and the explanation texts read the same
@@ -84,6 +87,10 @@ struct BasicOpsStep
     int extra6 = 0;
     int subKind = BasicOpsSubKind::None;
     DigitList lastCells;
+    // Subtraction: the cells a borrow step crosses out, writes and compares;
+    // null on every other step. Never changed once the step is made, so
+    // copies of a step may share it.
+    std::shared_ptr<const BorrowMarks> borrow;
 };
 
 // Kept by value; iterators (the current step, the marked step) stay valid

@@ -6,6 +6,22 @@
 
 #include <QString>
 
+#include <utility>
+
+// Where a column of a subtraction stands, as its texts name it: letter 'D'
+// a decimal place (number 1 the tenths), 'I' a whole-number place (1 the
+// ones), 'X' no column (number 0).
+struct ColumnPlace
+{
+    char letter = 'X';
+    int number = 0;
+};
+
+inline bool operator==(const ColumnPlace &a, const ColumnPlace &b)
+{
+    return a.letter == b.letter && a.number == b.number;
+}
+
 // Each operation has one solver, made by its wizard's InitSteps and asked
 // once per problem; it keeps no state between problems.
 class WizardBasicOpsSolver
@@ -29,4 +45,22 @@ public:
     // whether there are fraction digits. 5.2 and 13.75 become _5.20 and
     // 13.75; 7 and 2.5 become 7.0 and 2.5.
     static bool AlignOperands(DigitList &a, DigitList &b);
+
+    // --- The places of a subtraction's columns (defined with its solver) ---
+    // The place of a column step (kinds 9 and 10); 'X' for other kinds.
+    static ColumnPlace ClassifyColumn(const BasicOpsSteps &steps,
+                                      BasicOpsSteps::const_iterator step);
+    // The place of the column step at the table position, and of the
+    // column on its left (the tenths' left neighbour is the ones).
+    static std::pair<ColumnPlace, ColumnPlace> ColumnAndLeftNeighbour(const BasicOpsSteps &steps,
+                                                                      int position);
+    // For a borrow step: the column that receives (right of the lender)
+    // and the lending column.
+    static std::pair<ColumnPlace, ColumnPlace> LendingColumns(const BasicOpsSteps &steps,
+                                                              BasicOpsSteps::const_iterator step);
+    // The first column step in [from, to) of the kind at the table
+    // position (any position for −1); to when there is none.
+    static BasicOpsSteps::const_iterator FindColumnStep(BasicOpsSteps::const_iterator from,
+                                                        BasicOpsSteps::const_iterator to,
+                                                        int kind, int position);
 };
