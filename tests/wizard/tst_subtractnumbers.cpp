@@ -12,6 +12,7 @@
 #include "expr/nodes/Literal_Object.h"
 #include "expr/nodes/Value_Object.h"
 #include "support/AnswerText.h"
+#include "support/EqualityCheck.h"
 #include "support/MessageBoxRecorder.h"
 #include "support/PaintRecorder.h"
 #include "support/TestSupport.h"
@@ -466,7 +467,13 @@ void TestSubtractNumbers::solveAllWritesTheEquation()
     Tree_Object *result = sheet.page->data->lines.back().get();
     QCOMPARE(result->originX, 100);
     QVERIFY(result->rect.top() > sheet.Table()->top + sheet.Table()->Height(5));
+    // The equation holds as the problem reads it, and the rewritten
+    // -(b - a) has the value of the difference.
+    QCOMPARE(EqualityCheck::HoldsAt(result->root, {}), 1);
     if (sheet.wizard->reversedLine) {
+        QVERIFY(EqualityCheck::SameValue(
+            EqualityCheck::EvaluateAt(sheet.wizard->reversedLine->root, {}),
+            EqualityCheck::EvaluateAt(result->root->lastChild, {})));
         QCOMPARE(sheet.page->data->FirstLine(), sheet.wizard->reversedLine);
         QCOMPARE(QPoint(sheet.wizard->reversedLine->originX, sheet.wizard->reversedLine->originY),
                  QPoint(100, 225));
