@@ -9,6 +9,8 @@
 #include "document/ProblemXml.h"
 #include "expr/ColorTable.h"
 #include "expr/Data.h"
+#include "expr/Node_Object.h"
+#include "expr/NodeTypes.h"
 #include "expr/Tree_Object.h"
 #include "wizard/InputBox.h"
 #include "wizard/basicops/StepMarks.h"
@@ -166,6 +168,11 @@ void WizardBasicOps::PaintBackground(QPainter *painter)
 }
 
 void WizardBasicOps::PaintOperatorSign(QPainter *, int, int) {}
+
+bool WizardBasicOps::IsOperatorNode(Node_Object *node) const
+{
+    return node && node->type == NodeType::Plus;
+}
 
 void WizardBasicOps::PaintCurrentCell(QPainter *) {}
 

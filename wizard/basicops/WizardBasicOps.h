@@ -122,7 +122,8 @@ public:
     virtual QString OperatorText() const = 0;
     // The operator node of the result equation, owned by the caller.
     virtual Node_Object *NewOperatorNode(Tree_Object *owner) const = 0;
-    virtual bool IsOperatorNode(Node_Object *node) const = 0;
+    // The addition's and the subtraction's operator: a node of type Plus.
+    virtual bool IsOperatorNode(Node_Object *node) const;
     // Marks the step of the cell at page point (x, y); (−1, −1) for no cell.
     virtual void TableClicked(int x, int y) = 0;
     // The step shown after it.
@@ -182,6 +183,13 @@ public:
     bool ValidateOperands();
     // Removes the popup; the operand cells lose their marks.
     void ClosePopup();
+    // The start of Explain: the actions locked, a step marked (the last
+    // applied one when none is), an open popup closed. False, with the
+    // actions back, when no step can be explained.
+    bool MarkStepToExplain();
+    // A new popup on the page's viewport, the popup of the wizard from now
+    // on, its buttons wired to the step walk; not yet placed or shown.
+    ExplanationWidget *OpenPopup(bool withNext, bool withPrevious);
     // The marked cells lose their marks; with deleteMarks the record goes.
     void ClearMarkedCells(bool deleteMarks);
     // Selects the marked cells again (and the operand cells while the

@@ -90,11 +90,6 @@ Node_Object *WizardBasicOpsAddNumbers::NewOperatorNode(Tree_Object *owner) const
     return new Symbol_Object(QStringLiteral("+"), NodeType::Plus, owner);
 }
 
-bool WizardBasicOpsAddNumbers::IsOperatorNode(Node_Object *node) const
-{
-    return node && node->type == NodeType::Plus;
-}
-
 char WizardBasicOpsAddNumbers::OperationLetter() const
 {
     return 'S';

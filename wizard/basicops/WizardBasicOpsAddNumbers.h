@@ -32,7 +32,6 @@ public:
     QString OperatorText() const override;
     // "+" (node type 6).
     Node_Object *NewOperatorNode(Tree_Object *owner) const override;
-    bool IsOperatorNode(Node_Object *node) const override;
     char OperationLetter() const override;
     void PaintOperatorSign(QPainter *painter, int x, int y) override;
     // The opening, a column (starting the carry animation when it carries

@@ -5,7 +5,6 @@
 #include "document/ExplanationWidget.h"
 #include "document/PageWindow.h"
 #include "document/Paper.h"
-#include "explain/ExplainBrowser.h"
 #include "expr/Data.h"
 #include "expr/Tree_Object.h"
 #include "wizard/CellArrows.h"
@@ -15,7 +14,6 @@
 #include "wizard/basicops/WizardBasicOpsAddNumbersTable.h"
 
 #include <QPainter>
-#include <QPushButton>
 
 #include <algorithm>
 #include <iterator>
@@ -285,34 +283,14 @@ void WizardBasicOpsAddNumbers::ShowStep(StepIterator it)
 
 bool WizardBasicOpsAddNumbers::ShowOwnExplanation()
 {
-    LockStepActions(true);
-    if (!marks) {
-        TableClicked(-1, -1);
-        if (!marks && current != steps.begin() && !steps.empty())
-            ShowStep(std::prev(current));
-    }
-    if (!marks || !table || !page || (marks->step == steps.end() && !finalMessage.isEmpty()) ||
-        marks->step == steps.end()) {
-        LockStepActions(false);
+    if (!MarkStepToExplain())
         return true;
-    }
-    if (popup) {
-        ClosePopup();
-        LockStepActions(true);
-    }
     SelectCells(marks->operands);
 
     const StepIterator step = marks->step;
     const bool opening = step == steps.begin();
     const bool closing = step->kind == BasicOpsKind::WriteResult;
-    auto *widget = new ExplanationWidget(page, page->viewport(), !closing, !opening);
-    popup = widget;
-    if (!opening)
-        connect(widget->previousButton, &QPushButton::clicked, this, &WizardBasicOpsAddNumbers::prevClicked);
-    if (!closing)
-        connect(widget->nextButton, &QPushButton::clicked, this, &WizardBasicOpsAddNumbers::nextClicked);
-    connect(widget->closeButton, &QPushButton::clicked, this, &WizardBasicOpsAddNumbers::closeClicked);
-    connect(widget->browser, &ExplainBrowser::linkClicked, this, &WizardBasicOpsAddNumbers::linkClicked);
+    ExplanationWidget *widget = OpenPopup(!closing, !opening);
 
     WizardBasicOpsAddNumbersExplanation text;
     text.SetStepText(steps, step);

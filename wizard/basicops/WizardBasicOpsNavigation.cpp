@@ -14,8 +14,10 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPushButton>
 
 #include <algorithm>
+#include <iterator>
 
 namespace
 {
@@ -208,6 +210,38 @@ void WizardBasicOps::ClosePopup()
     if (marks)
         ClearCells(marks->operands);
     LockStepActions(false);
+}
+
+bool WizardBasicOps::MarkStepToExplain()
+{
+    LockStepActions(true);
+    if (!marks) {
+        TableClicked(-1, -1);
+        if (!marks && current != steps.begin() && !steps.empty())
+            ShowStep(std::prev(current));
+    }
+    if (!marks || !table || !page || marks->step == steps.end()) {
+        LockStepActions(false);
+        return false;
+    }
+    if (popup) {
+        ClosePopup();
+        LockStepActions(true);
+    }
+    return true;
+}
+
+ExplanationWidget *WizardBasicOps::OpenPopup(bool withNext, bool withPrevious)
+{
+    auto *widget = new ExplanationWidget(page, page->viewport(), withNext, withPrevious);
+    popup = widget;
+    if (withPrevious)
+        connect(widget->previousButton, &QPushButton::clicked, this, &WizardBasicOps::prevClicked);
+    if (withNext)
+        connect(widget->nextButton, &QPushButton::clicked, this, &WizardBasicOps::nextClicked);
+    connect(widget->closeButton, &QPushButton::clicked, this, &WizardBasicOps::closeClicked);
+    connect(widget->browser, &ExplainBrowser::linkClicked, this, &WizardBasicOps::linkClicked);
+    return widget;
 }
 
 void WizardBasicOps::ClearMarkedCells(bool deleteMarks)

@@ -103,11 +103,6 @@ Node_Object *WizardBasicOpsSubtractNumbers::NewOperatorNode(Tree_Object *owner) 
     return new Symbol_Object(QStringLiteral("-"), NodeType::Plus, owner);
 }
 
-bool WizardBasicOpsSubtractNumbers::IsOperatorNode(Node_Object *node) const
-{
-    return node && node->type == NodeType::Plus;
-}
-
 char WizardBasicOpsSubtractNumbers::OperationLetter() const
 {
     return 'R';

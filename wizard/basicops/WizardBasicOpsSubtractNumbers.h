@@ -33,7 +33,6 @@ public:
     QString OperatorText() const override;
     // "-" (node type 6).
     Node_Object *NewOperatorNode(Tree_Object *owner) const override;
-    bool IsOperatorNode(Node_Object *node) const override;
     char OperationLetter() const override;
     void PaintOperatorSign(QPainter *painter, int x, int y) override;
     // The reversal line, the set-up, a column, a part of a borrow (starting

@@ -169,25 +169,25 @@ QString WizardBasicOpsSubtractNumbersExplanation::ColumnText(
                          "NOTE: %1 represents a column position ([ones, tenths...]) and %2 "
                          "represents a result digit.")
                           .arg(place, Red(result)));
-    if (top > bottom)
-        return Centre(
-            tr("<p>Since %1 is greater than %2,</p><p>we subtract %3</p><p>and place the result, "
-               "%4,</p><p>in %5.</p>",
-               "NOTE: %1 represents a minuend digit, %2 represents a subtrahend digit, %3 "
-               "represents the subtraction equation 'a-b' where 'a' and 'b' are %1 and %2 values "
-               "respectively,%4 represents a result digit and %5 represents the column position "
-               "of %4 in the diagram, like 'the tens column' translated in 'ExplanationGeneral'.")
-                .arg(Red(Number(top)), Red(Number(bottom)), RedMinus(Number(top), Number(bottom)),
-                     Red(result), place));
-    return Centre(
-        tr("<p>Since %1 is equal to %2,</p><p>we subtract %3</p><p>and place the result, "
-           "%4,</p><p>in %5.</p>",
-           "NOTE: %1 represents a minuend digit, %2 represents a subtrahend digit, %3 "
-           "represents the subtraction equation 'a-b' where 'a' and 'b' are %1 and %2 values "
-           "respectively,%4 represents a result digit and %5 represents the column position "
-           "of %4 in the diagram, like 'the tens column' translated in 'ExplanationGeneral'.")
-            .arg(Red(Number(top)), Red(Number(bottom)), RedMinus(Number(top), Number(bottom)),
-                 Red(result), place));
+    // A column that needs no borrow has a top digit greater than or equal to its bottom one.
+    const QString text =
+        top > bottom
+            ? tr("<p>Since %1 is greater than %2,</p><p>we subtract %3</p><p>and place the "
+                 "result, %4,</p><p>in %5.</p>",
+                 "NOTE: %1 represents a minuend digit, %2 represents a subtrahend digit, %3 "
+                 "represents the subtraction equation 'a-b' where 'a' and 'b' are %1 and %2 "
+                 "values respectively,%4 represents a result digit and %5 represents the column "
+                 "position of %4 in the diagram, like 'the tens column' translated in "
+                 "'ExplanationGeneral'.")
+            : tr("<p>Since %1 is equal to %2,</p><p>we subtract %3</p><p>and place the result, "
+                 "%4,</p><p>in %5.</p>",
+                 "NOTE: %1 represents a minuend digit, %2 represents a subtrahend digit, %3 "
+                 "represents the subtraction equation 'a-b' where 'a' and 'b' are %1 and %2 "
+                 "values respectively,%4 represents a result digit and %5 represents the column "
+                 "position of %4 in the diagram, like 'the tens column' translated in "
+                 "'ExplanationGeneral'.");
+    return Centre(text.arg(Red(Number(top)), Red(Number(bottom)),
+                           RedMinus(Number(top), Number(bottom)), Red(result), place));
 }
 
 QString WizardBasicOpsSubtractNumbersExplanation::FirstBorrowText(

@@ -5,7 +5,6 @@
 #include "document/ExplanationWidget.h"
 #include "document/PageWindow.h"
 #include "document/Paper.h"
-#include "explain/ExplainBrowser.h"
 #include "expr/Data.h"
 #include "expr/Tree_Object.h"
 #include "wizard/CellArrows.h"
@@ -16,7 +15,6 @@
 #include "wizard/basicops/WizardBasicOpsSubtractNumbersTable.h"
 
 #include <QPainter>
-#include <QPushButton>
 
 #include <algorithm>
 #include <iterator>
@@ -225,20 +223,8 @@ void WizardBasicOpsSubtractNumbers::ShowStep(StepIterator it)
 
 bool WizardBasicOpsSubtractNumbers::ShowOwnExplanation()
 {
-    LockStepActions(true);
-    if (!marks) {
-        TableClicked(-1, -1);
-        if (!marks && current != steps.begin() && !steps.empty())
-            ShowStep(std::prev(current));
-    }
-    if (!marks || !table || !page || marks->step == steps.end()) {
-        LockStepActions(false);
+    if (!MarkStepToExplain())
         return true;
-    }
-    if (popup) {
-        ClosePopup();
-        LockStepActions(true);
-    }
     SelectCells(marks->operands);
 
     const StepIterator step = marks->step;
@@ -248,18 +234,7 @@ bool WizardBasicOpsSubtractNumbers::ShowOwnExplanation()
                               : kind == BasicOpsKind::WriteOperands ? reversal
                                                                     : true;
     const bool withNext = kind != BasicOpsKind::WriteResult;
-    auto *widget = new ExplanationWidget(page, page->viewport(), withNext, withPrevious);
-    popup = widget;
-    if (withPrevious)
-        connect(widget->previousButton, &QPushButton::clicked, this,
-                &WizardBasicOpsSubtractNumbers::prevClicked);
-    if (withNext)
-        connect(widget->nextButton, &QPushButton::clicked, this,
-                &WizardBasicOpsSubtractNumbers::nextClicked);
-    connect(widget->closeButton, &QPushButton::clicked, this,
-            &WizardBasicOpsSubtractNumbers::closeClicked);
-    connect(widget->browser, &ExplainBrowser::linkClicked, this,
-            &WizardBasicOpsSubtractNumbers::linkClicked);
+    ExplanationWidget *widget = OpenPopup(withNext, withPrevious);
 
     WizardBasicOpsSubtractNumbersExplanation text;
     SubtractionStepText(&text, steps, step);
