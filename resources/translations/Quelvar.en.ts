@@ -7147,6 +7147,99 @@ Do you wish to continue?</translation>
     </message>
 </context>
 <context>
+    <name>WizardBasicOpsSubtractNumbers</name>
+    <message>
+        <source>Subtract numbers</source>
+        <comment>NOTE: Title of the wizard.</comment>
+        <translation>Subtract numbers</translation>
+    </message>
+    <message>
+        <source>Enter the numbers that you wish to subtract</source>
+        <comment>NOTE: Sub-title of the wizard. &apos;Enter&apos; is in imperative mood, and should be translated accordingly.</comment>
+        <translation>Enter the numbers that you wish to subtract</translation>
+    </message>
+</context>
+<context>
+    <name>WizardBasicOpsSubtractNumbersExplanation</name>
+    <message>
+        <source>&lt;p&gt;In order to subtract %1&lt;/p&gt;&lt;p&gt;when %2 is smaller than %3,&lt;/p&gt;&lt;p&gt;we need to apply the following identity:&lt;/p&gt;&lt;p&gt;%4.&lt;/p&gt;&lt;p&gt;In our example, we rewrite&lt;/p&gt;&lt;p&gt;%5&lt;/p&gt;&lt;p&gt;as&lt;/p&gt;&lt;p&gt;%6.&lt;/p&gt;</source>
+        <comment>NOTE: %1 represents the subtraction equation &apos;a-b&apos;, %2 represents the &apos;a&apos; in the above equation, %3 represents the &apos;b&apos; in the above equation, %4 represents the following identity &apos;a-b=-(b-a)&apos; and %5 and %6 represent the substitution of &apos;a&apos; and &apos;b&apos; by the specific example values in the above equation.</comment>
+        <translation>&lt;p&gt;In order to subtract %1&lt;/p&gt;&lt;p&gt;when %2 is smaller than %3,&lt;/p&gt;&lt;p&gt;we need to apply the following identity:&lt;/p&gt;&lt;p&gt;%4.&lt;/p&gt;&lt;p&gt;In our example, we rewrite&lt;/p&gt;&lt;p&gt;%5&lt;/p&gt;&lt;p&gt;as&lt;/p&gt;&lt;p&gt;%6.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Since the second number does not have&lt;/p&gt;&lt;p&gt;any digit in %1,&lt;/p&gt;&lt;p&gt;we simply move the %2 to the result.&lt;/p&gt;</source>
+        <comment>NOTE: %1 represents a column position ([ones, tenths...]) and %2 represents a result digit.</comment>
+        <translation>&lt;p&gt;Since the second number does not have&lt;/p&gt;&lt;p&gt;any digit in %1,&lt;/p&gt;&lt;p&gt;we simply move the %2 to the result.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Since %1 is greater than %2,&lt;/p&gt;&lt;p&gt;we subtract %3&lt;/p&gt;&lt;p&gt;and place the result, %4,&lt;/p&gt;&lt;p&gt;in %5.&lt;/p&gt;</source>
+        <comment>NOTE: %1 represents a minuend digit, %2 represents a subtrahend digit, %3 represents the subtraction equation &apos;a-b&apos; where &apos;a&apos; and &apos;b&apos; are %1 and %2 values respectively,%4 represents a result digit and %5 represents the column position of %4 in the diagram, like &apos;the tens column&apos; translated in &apos;ExplanationGeneral&apos;.</comment>
+        <translation>&lt;p&gt;Since %1 is greater than %2,&lt;/p&gt;&lt;p&gt;we subtract %3&lt;/p&gt;&lt;p&gt;and place the result, %4,&lt;/p&gt;&lt;p&gt;in %5.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Since %1 is equal to %2,&lt;/p&gt;&lt;p&gt;we subtract %3&lt;/p&gt;&lt;p&gt;and place the result, %4,&lt;/p&gt;&lt;p&gt;in %5.&lt;/p&gt;</source>
+        <comment>NOTE: %1 represents a minuend digit, %2 represents a subtrahend digit, %3 represents the subtraction equation &apos;a-b&apos; where &apos;a&apos; and &apos;b&apos; are %1 and %2 values respectively,%4 represents a result digit and %5 represents the column position of %4 in the diagram, like &apos;the tens column&apos; translated in &apos;ExplanationGeneral&apos;.</comment>
+        <translation>&lt;p&gt;Since %1 is equal to %2,&lt;/p&gt;&lt;p&gt;we subtract %3&lt;/p&gt;&lt;p&gt;and place the result, %4,&lt;/p&gt;&lt;p&gt;in %5.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;We need to subtract %1&lt;/p&gt;&lt;p&gt;from %2.&lt;/p&gt;&lt;p&gt;Since %3 is smaller than %4,&lt;/p&gt;&lt;p&gt;we must begin a borrowing process.&lt;/p&gt;</source>
+        <comment>NOTE: %1 represent a subtrahend digit and a column position in the diagram([ones, tens...]), %2 represents a minuend digit and a column position in the diagram([ones, tens...]), %3 represents a minuend digit and %4 represents a subtrahend digit.</comment>
+        <translation>&lt;p&gt;We need to subtract %1&lt;/p&gt;&lt;p&gt;from %2.&lt;/p&gt;&lt;p&gt;Since %3 is smaller than %4,&lt;/p&gt;&lt;p&gt;we must begin a borrowing process.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In order to have %1,&lt;/p&gt;&lt;p&gt;we borrow %2.&lt;/p&gt;</source>
+        <comment>NOTE: %1 and %2 represent a column position in the diagram, like &apos;10 tenths&apos;.  %2 is the column exactly before the %1 column.</comment>
+        <translation>&lt;p&gt;In order to have %1,&lt;/p&gt;&lt;p&gt;we borrow %2.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In this case, we have %1.&lt;/p&gt;&lt;p&gt;Therefore, we must extend the borrowing process&lt;/p&gt;&lt;p&gt;to %2.&lt;/p&gt;</source>
+        <comment>NOTE: %1 and %2 represent a column position in the diagram, like &apos;the tenths column&apos;.  %2 is the column exactly before the %1 column.</comment>
+        <translation>&lt;p&gt;In this case, we have %1.&lt;/p&gt;&lt;p&gt;Therefore, we must extend the borrowing process&lt;/p&gt;&lt;p&gt;to %2.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In our example, we borrow %1,&lt;/p&gt;&lt;p&gt;which leaves us %2&lt;/p&gt;&lt;p&gt;and gives us %3.&lt;/p&gt;</source>
+        <comment>NOTE: %1, %2 and %3 represent column positions in the diagram, like &apos;5 tenths&apos; or &apos;8 hundreds&apos;. </comment>
+        <translation>&lt;p&gt;In our example, we borrow %1,&lt;/p&gt;&lt;p&gt;which leaves us %2&lt;/p&gt;&lt;p&gt;and gives us %3.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;We are not ready to subtract %1 minus %2, yet.&lt;/p&gt;&lt;p&gt;We need to go on with the borrowing process.&lt;/p&gt;</source>
+        <comment>NOTE: %1 represents a minuend digit and %2 represents a subtrahend digit.</comment>
+        <translation>&lt;p&gt;We are not ready to subtract %1 minus %2, yet.&lt;/p&gt;&lt;p&gt;We need to go on with the borrowing process.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In our example,&lt;/p&gt;&lt;p&gt;we cross out the %1 in %2,&lt;/p&gt;&lt;p&gt;leave a %3 in %4 and finally&lt;/p&gt;&lt;p&gt;place a %5 in %6&lt;/p&gt;&lt;p&gt;(this is because %7 = %8).&lt;/p&gt;</source>
+        <comment>NOTE: %1 represents a minuend digit,%2, %4, %6, %7 and %8 represent column positions in the diagram, like &apos;the ones column&apos; translated in &apos;ExplanationGeneral&apos;. %3 and %5 represent digits.</comment>
+        <translation>&lt;p&gt;In our example,&lt;/p&gt;&lt;p&gt;we cross out the %1 in %2,&lt;/p&gt;&lt;p&gt;leave a %3 in %4 and finally&lt;/p&gt;&lt;p&gt;place a %5 in %6&lt;/p&gt;&lt;p&gt;(this is because %7 = %8).&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;We finally write the result&lt;/p&gt;&lt;p&gt;of the given subtraction.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;We finally write the result&lt;/p&gt;&lt;p&gt;of the given subtraction.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Note that the minus sign in the answer, %1,&lt;/p&gt;&lt;p&gt;appears because in the first step&lt;/p&gt;&lt;p&gt;we rewrote %2 as %3.&lt;/p&gt;</source>
+        <comment>NOTE: %1 represents a digit, %2 represents the subtraction equation &apos;a-b&apos; with specific example values substituted in &apos;a&apos; and &apos;b&apos; and %3 represents the equivalent equation -(b-a) with specific example values substituted in &apos;a&apos; and &apos;b&apos; too.</comment>
+        <translation>&lt;p&gt;Note that the minus sign in the answer, %1,&lt;/p&gt;&lt;p&gt;appears because in the first step&lt;/p&gt;&lt;p&gt;we rewrote %2 as %3.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In order to subtract %1&lt;/p&gt;&lt;p&gt;when %2 is less than %3,&lt;/p&gt;&lt;p&gt;we need to apply the following identity:&lt;/p&gt;&lt;p&gt;%4.&lt;/p&gt;&lt;p&gt;In our example, we rewrite&lt;/p&gt;&lt;p&gt;%5&lt;/p&gt;&lt;p&gt;as&lt;/p&gt;&lt;p&gt;%6.&lt;/p&gt;</source>
+        <comment>NOTE: %1 represents the subtraction equation &apos;a-b&apos;,%2 represents the &apos;a&apos; in the above equation,%3 represents the &apos;b&apos; in the above equation,%4 represents the following identity &apos;a-b=-(b-a)&apos; and %5 and %6 represent the substitution of &apos;a&apos; and &apos;b&apos; by the specific example values in the above equation.</comment>
+        <translation>&lt;p&gt;In order to subtract %1&lt;/p&gt;&lt;p&gt;when %2 is less than %3,&lt;/p&gt;&lt;p&gt;we need to apply the following identity:&lt;/p&gt;&lt;p&gt;%4.&lt;/p&gt;&lt;p&gt;In our example, we rewrite&lt;/p&gt;&lt;p&gt;%5&lt;/p&gt;&lt;p&gt;as&lt;/p&gt;&lt;p&gt;%6.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In order to subtract the given numbers,&lt;/p&gt;&lt;p&gt;we write the minuend (%1)&lt;/p&gt;&lt;p&gt;and the subtrahend (%2)&lt;/p&gt;&lt;p&gt;in such a way that their respective digits&lt;/p&gt;&lt;p&gt;of equal weight are aligned&lt;/p&gt;&lt;p&gt;(ones under ones, tens under tens, etc.).&lt;/p&gt;</source>
+        <comment>NOTE: %1 represents the minuend and %2 represents the subtrahend.</comment>
+        <translation>&lt;p&gt;In order to subtract the given numbers,&lt;/p&gt;&lt;p&gt;we write the minuend (%1)&lt;/p&gt;&lt;p&gt;and the subtrahend (%2)&lt;/p&gt;&lt;p&gt;in such a way that their respective digits&lt;/p&gt;&lt;p&gt;of equal weight are aligned&lt;/p&gt;&lt;p&gt;(ones under ones, tens under tens, etc.).&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The subtraction process proceeds from right to left,&lt;/p&gt;&lt;p&gt;subtracting the bottom digit from the top digit&lt;/p&gt;&lt;p&gt;in each respective column.&lt;/p&gt;&lt;p&gt;If the bottom digit is greater than the top digit,&lt;/p&gt;&lt;p&gt;we must begin a borrowing process&lt;/p&gt;&lt;p&gt;in order to be able to perform the subtraction.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;The subtraction process proceeds from right to left,&lt;/p&gt;&lt;p&gt;subtracting the bottom digit from the top digit&lt;/p&gt;&lt;p&gt;in each respective column.&lt;/p&gt;&lt;p&gt;If the bottom digit is greater than the top digit,&lt;/p&gt;&lt;p&gt;we must begin a borrowing process&lt;/p&gt;&lt;p&gt;in order to be able to perform the subtraction.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The result of the subtraction&lt;/p&gt;&lt;p&gt;is displayed below the horizontal line.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;The result of the subtraction&lt;/p&gt;&lt;p&gt;is displayed below the horizontal line.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
     <name>WizardFunctionsInverseExplanation</name>
     <message>
         <source>&lt;p&gt;The next step in finding the inverse function&lt;/p&gt;&lt;p&gt;consists of solving the equation&lt;/p&gt;&lt;p&gt;for the original function variable %1.&lt;/p&gt;</source>
