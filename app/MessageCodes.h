@@ -83,6 +83,8 @@ enum MessageCode : int {
     kSolutionSetUpdated = 209,
     kNumberTooLong = 210,
     kDoubleDecimalPoint = 211,
+    kDecimalPointExpected = 212,
+    kOnlyNumericValues = 216,
     kCannotInsertOperator = 215,
     kCannotUseCramer = 239,
     kMatrixNotAllowed = 240,

@@ -2,6 +2,7 @@
 #include "app/QuelvarPackages.h"
 
 #include "app/EncryptedBlob.h"
+#include "app/GuardedXml.h"
 #include "app/PackageValues.h"
 
 #include <QDir>
@@ -9,41 +10,12 @@
 #include <QDomElement>
 #include <QFile>
 #include <QStringList>
-#include <QXmlStreamReader>
 
 #include <algorithm>
 
 namespace {
 
 const QByteArray kPackageMagic("QVP1");
-
-// Groups nest to any depth in principle, and are applied by a recursion; a
-// few hundred levels is far beyond any real package, and deeper nesting
-// only comes from a damaged or crafted file.
-constexpr int kMaxPackageDepth = 256;
-
-// Whether no element of the document lies deeper than kMaxPackageDepth.
-// Read as a stream, so that the check itself needs no recursion and the
-// document tree is built only for input of sane depth.
-bool WithinPackageDepth(const QByteArray &plain)
-{
-    QXmlStreamReader reader(plain);
-    int depth = 0;
-    while (!reader.atEnd()) {
-        switch (reader.readNext()) {
-        case QXmlStreamReader::StartElement:
-            if (++depth > kMaxPackageDepth)
-                return false;
-            break;
-        case QXmlStreamReader::EndElement:
-            --depth;
-            break;
-        default:
-            break;
-        }
-    }
-    return true;
-}
 
 struct PackageLanguage
 {
@@ -135,7 +107,9 @@ bool ReadPackageFile(PackageFile &file)
     }
     const QByteArray plain = DecryptBytes(input.readAll());
     input.close();
-    if (!WithinPackageDepth(plain) || !file.document.setContent(plain, false)) {
+    // Groups nest to any depth in principle and are applied by a recursion;
+    // the shared reader refuses a package nested deeper than any real one.
+    if (GuardedXml::Parse(file.document, plain) != GuardedXml::Outcome::Parsed) {
         file.errorText = QuelvarPackages::tr("Could not read package '%1'").arg(file.fullPath);
         return false;
     }

@@ -6,6 +6,7 @@
 #include "expr/edit/TextParser.h"
 #include "expr/predicates/NodeKinds.h"
 #include "simplify/StepContext.h"
+#include "solve/StepPass.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -66,7 +67,7 @@ int Solve(const QString &text)
         [&problem]() {
             std::unique_ptr<Tree_Object> line(problem.NewLine(problem.LastIndex(), problem.LastIndex()));
             StepContext context(&problem, false, problem.realArithmetic);
-            line->root = context.Run(line->root);
+            line->root = RunStepPass(context, line->root);
             if (EqualTrees(line->root, problem.LastLine()->root))
                 return false;
             problem.AppendLine(line.release(), true);

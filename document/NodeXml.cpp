@@ -3,6 +3,8 @@
 
 #include "app/MessageCodes.h"
 #include "app/PackageValues.h"
+#include "document/PageWindow.h"
+#include "document/Paper.h"
 #include "expr/Data.h"
 #include "expr/NodeTypes.h"
 #include "expr/Node_Object.h"
@@ -33,6 +35,28 @@ namespace
 QString UnexpectedError()
 {
     return QCoreApplication::translate("Paper", "Unexpected error");
+}
+
+const PageWindow *installedCaptionWindow = nullptr;
+
+// A literal's text as the file's captions are translated: the name of the
+// page element it stands in is the translator's note.
+QString TranslatedLiteral(const Tree_Object *line, const QDomElement &element, const QString &text)
+{
+    const PageWindow *window = nullptr;
+    if (const auto *page = line ? dynamic_cast<const Paper *>(line->host) : nullptr)
+        window = page->mainWindow;
+    if (!window)
+        window = NodeXml::CaptionWindow();
+    if (!window)
+        return text;
+    QDomNode holder = element.parentNode();
+    while (holder.isElement() && holder.toElement().tagName() == QLatin1String("node"))
+        holder = holder.parentNode();
+    const QString note = holder.isElement()
+                             ? holder.toElement().firstChildElement(QStringLiteral("name")).text()
+                             : QString();
+    return window->TranslateFileCaption(text, note, false);
 }
 
 bool PackageSwitch(const char *key)
@@ -277,6 +301,16 @@ QDomElement TreeToXml(Node_Object *root, QDomDocument &document)
     return element;
 }
 
+void NodeXml::InstallCaptionWindow(const PageWindow *window)
+{
+    installedCaptionWindow = window;
+}
+
+const PageWindow *NodeXml::CaptionWindow()
+{
+    return installedCaptionWindow;
+}
+
 Node_Object *ReadNodeTreeXml(Data *problem, Tree_Object *line, const QDomElement &element,
                              QString &error)
 {
@@ -316,14 +350,18 @@ Node_Object *NodeFromXml(Tree_Object *line, const QDomElement &element, QString 
         node = new Symbol_Object(QStringLiteral(" "), NodeType::Undefined, line);
         readSign = false;
         break;
-    case NodeType::Literal:
-        if (text == QLatin1String("Im") && PackageSwitch("type/Literal/Im"))
+    case NodeType::Literal: {
+        const QString name = element.hasAttribute(QStringLiteral("tr"))
+                                 ? TranslatedLiteral(line, element, text)
+                                 : text;
+        if (name == QLatin1String("Im") && PackageSwitch("type/Literal/Im"))
             node = new Literal_Object(QChar('i'), line);
-        else if (text == QLatin1String("Ex") && PackageSwitch("type/Literal/Ex"))
+        else if (name == QLatin1String("Ex") && PackageSwitch("type/Literal/Ex"))
             node = new Literal_Object(QChar('e'), line);
         else
-            node = new Literal_Object(text, line, true);
+            node = new Literal_Object(name, line, true);
         break;
+    }
     case NodeType::Value:
         node = new Value_Object(text, line);
         break;

@@ -9,8 +9,17 @@ class Data;
 class Node_Object;
 class Tree_Object;
 
+class PageWindow;
+
 namespace NodeXml
 {
+// The window whose caption translation the literals that a file marks "tr"
+// take when the line being read belongs to no page (the scratch problems
+// that exam problems and templates are read into); the main window installs
+// itself. Without one such texts stay as written.
+void InstallCaptionWindow(const PageWindow *window);
+const PageWindow *CaptionWindow();
+
 // The reader refuses a tree deeper than this or with more nodes than this,
 // and matrices with more rows or columns, so that a damaged or hostile
 // document can neither exhaust the stack nor the memory.

@@ -9,6 +9,9 @@
 
 class Paper;
 
+// The actions a topic wizard switches one by one while it steps.
+enum class WizardAction { SolveStep, SolveAll, Explain, Graph, GraphAll, CheckSolution, CheckWork, Copy };
+
 // Declared here and implemented by the main window, so that the page needs
 // no window: a page without one (a scratch page of a test) switches and
 // shows nothing.
@@ -42,6 +45,15 @@ public:
     // Whether "Check your work" is on: the user is writing his own step.
     virtual bool ManipulateChecked() const { return false; }
     virtual void SetManipulateEnabled(bool on) { Q_UNUSED(on); }
+    // One action on or off; an action the package left out is not there.
+    // "Graph" switches the graph tool button with it.
+    virtual void EnableWizardAction(WizardAction action, bool on)
+    {
+        Q_UNUSED(action);
+        Q_UNUSED(on);
+    }
+    // The explanation visibility control of the toolbar.
+    virtual void EnableVisibilityControl(bool on) { Q_UNUSED(on); }
     // The problem's solution settings become the window's (a tab change).
     virtual void ShowSolutionParameters(const SolutionParameters &parameters) { Q_UNUSED(parameters); }
     virtual void SetUndoEnabled(bool on) = 0;
@@ -86,6 +98,14 @@ public:
     {
         Q_UNUSED(index);
         Q_UNUSED(color);
+    }
+    // No printer is installed: asks for the PDF file a printout goes to,
+    // offering name (empty: the current worksheet's name); a null text when
+    // the user cancels. A window without dialogs asks nothing.
+    virtual QString AskPdfFileName(const QString &name)
+    {
+        Q_UNUSED(name);
+        return QString();
     }
     // "<workspace file> - <worksheet>" for the windows a page opens.
     virtual QString PageTitlePrefix(Paper *page) const

@@ -29,6 +29,12 @@ enum : int { EvaluateLinearEquation = 15, EvaluateFunction = 39, SyntheticDivisi
 class PageWizard
 {
 public:
+    // The most steps one run repeats: Simplify all on a wizard page, and
+    // the replay of a saved step count. No topic's solution comes near it
+    // (the longest, a 50-digit multiplication, has under 3,000), so only a
+    // topic that adds lines without end or a damaged file meets it.
+    static constexpr int kMaxSolutionSteps = 10000;
+
     virtual ~PageWizard() = default;
 
     // --- What the page reads of its wizard ---------------------------------

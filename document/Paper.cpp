@@ -86,6 +86,10 @@ void Paper::SetUp()
     }
     setFrameStyle(0);
     data = new Data(this);
+    // A new problem shows its steps at the level the user chose for
+    // worksheets; problem sets, templates and exams show answers only.
+    if (mainWindow && mainWindow->WorkspaceKind() == 0)
+        data->visibilityLevel = mainWindow->VisibilityLevel();
 }
 
 Paper::~Paper()
@@ -142,10 +146,12 @@ void Paper::UpdateProblem(Tree_Object *line)
         return;
     line->Measure();
     line->MoveTo(line->rect.left(), line->rect.top() + line->ascent);
-    // One paint positions every node as painting on the page would.
+    // One paint positions every node as painting on the page would. Only
+    // the positions are wanted, so a surface of one pixel takes it: a line
+    // can be far larger than any page (brackets nested deeply grow with
+    // every level), and a surface of its size would cost its whole area.
     {
-        QImage scratch(std::max(line->rect.width(), 1), std::max(line->rect.height(), 1),
-                       QImage::Format_ARGB32_Premultiplied);
+        QImage scratch(1, 1, QImage::Format_ARGB32_Premultiplied);
         QPainter painter(&scratch);
         painter.translate(-line->rect.left(), -line->rect.top());
         line->Paint(&painter);

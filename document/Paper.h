@@ -8,12 +8,14 @@
 #include "graph/GraphHost.h"
 
 #include <QPoint>
+#include <QPointer>
 #include <QRect>
 #include <QString>
 
 class Data;
 class DefinitionWidget;
 class ExplainWidget;
+class GraphData;
 class LineStyle;
 class Node_Object;
 class PageWindow;
@@ -265,6 +267,7 @@ public:
     bool lastRunAll = false; // the last run command was Simplify all
     int pendingManipulation = 0; // a manipulation waiting for the "Solve for" choice
     StringVectorSelector *solveForSelector = nullptr; // the "Solve for" chooser while it is open
+    QPointer<GraphData> graphWindow; // the graph window the page opened last, while it is open
 
 private:
     // What every page does first: the view, the focus, the problem.
@@ -291,6 +294,9 @@ private:
     bool DropSolvingSteps();
     // A one-line problem starts graphing afresh.
     void StartGraphing();
+    // One saved step of a page being read, by the command that made it in
+    // the mode now in force: Graph, Check solution or Simplify.
+    void ReplayStep();
     // Graph's work on a page in solving mode: a finished solution (or,
     // when graphableCounts, one the graph test accepts) gets a graphing
     // pass; anything else asks to drop the steps (true when the user

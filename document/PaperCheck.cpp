@@ -5,6 +5,7 @@
 #include "expr/Data.h"
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
+#include "problem/ProblemCommands.h"
 
 #include <QApplication>
 
@@ -14,7 +15,7 @@ void Paper::CheckSolution()
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     StartRun();
-    data->CheckSolution();
+    ProblemCommands(*data).CheckSolution();
     editable = false;
     UpdateContents();
     // A message shown on the way already gave the cursor back.
@@ -32,7 +33,7 @@ bool Paper::AddEditableStep()
         return false;
     }
     editable = true;
-    data->AppendUserStep();
+    ProblemCommands(*data).AppendUserStep();
     return true;
 }
 

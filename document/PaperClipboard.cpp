@@ -2,6 +2,7 @@
 // one node tree, or as plain text.
 #include "document/Paper.h"
 
+#include "app/GuardedXml.h"
 #include "app/MessageBox.h"
 #include "app/MessageCatalogue.h"
 #include "app/ProductIdentity.h"
@@ -104,7 +105,13 @@ Node_Object *Paper::ClipboardTree(Tree_Object *line)
         return nullptr;
     }
     QDomDocument document;
-    if (document.setContent(text)) {
+    const GuardedXml::Outcome read = GuardedXml::Parse(document, text);
+    if (read == GuardedXml::Outcome::TooDeep) {
+        ShowPasteError(
+            tr("The expression nests more than %1 levels deep").arg(GuardedXml::kMaxDepth));
+        return nullptr;
+    }
+    if (read == GuardedXml::Outcome::Parsed) {
         const QDomElement element = document.documentElement();
         if (element.tagName() != QLatin1String("node"))
             return nullptr;

@@ -10,6 +10,7 @@
 #include "expr/Data.h"
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
+#include "problem/ProblemCommands.h"
 
 #include <QApplication>
 
@@ -46,12 +47,15 @@ void Paper::UpdateActions()
         return;
     if (line) {
         line->UpdateSelectionActions();
-        // A line the user types himself is his own step under "Check your work".
+        // A line the user types himself is his own step under "Check your work":
+        // nothing is solved and the level stays until he has it checked. The
+        // visibility control follows the page, not the page left.
         if (line->typed) {
             mainWindow->RestartBlinkTimer();
-            mainWindow->EnableSolveActions(false);
+            mainWindow->SetSolveActionsEnabled(false);
+            mainWindow->SetManipulateEnabled(true);
         } else {
-            mainWindow->EnableSolveActions(true);
+            mainWindow->SetSolveActionsEnabled(true);
         }
         mainWindow->SetManipulateChecked(line->typed);
     } else {
@@ -69,7 +73,7 @@ void Paper::ApplyNotation()
         return;
     }
     if (data->checkMode)
-        data->AdjustResultNotation();
+        ProblemCommands(*data).AdjustResultNotation();
     if (Tree_Object *last = data->LastLine())
         UpdateProblem(last);
 }
@@ -141,7 +145,7 @@ bool Paper::ChooseSolveVariables(const QString &title, const QString &label, con
 void Paper::ResumeAfterSolveFor()
 {
     if (mainWindow && mainWindow->ManipulateChecked()) {
-        data->AppendUserStep();
+        ProblemCommands(*data).AppendUserStep();
     } else if (wizard) {
         if (lastRunAll)
             wizard->SimplifyAll();
@@ -152,9 +156,9 @@ void Paper::ResumeAfterSolveFor()
     } else if (pendingManipulation) {
         const int code = pendingManipulation;
         pendingManipulation = 0;
-        data->Manipulate(code, false);
+        ProblemCommands(*data).Manipulate(code, false);
     } else if (!mainWindow || mainWindow->WorkspaceKind() != 2) {
-        data->Simplify();
+        ProblemCommands(*data).Simplify();
     }
 }
 
@@ -388,7 +392,7 @@ void Paper::Simplify()
     caretOn = false;
     UpdateContents();
     editable = false;
-    data->Simplify();
+    ProblemCommands(*data).Simplify();
     ShowLastLine();
 }
 
@@ -415,7 +419,7 @@ void Paper::SimplifyAll()
         editable = false;
         // The problem keeps the page busy while it steps and gives the flag
         // back before it says why no step was added.
-        data->SimplifyAll();
+        ProblemCommands(*data).SimplifyAll();
         ShowLastLine();
     } else if (DropGraphingSteps()) {
         SimplifyAll();

@@ -60,8 +60,15 @@ void Paper::Explanation(bool fromLastStep)
 {
     if (wizard && wizard->ShowOwnExplanation())
         return;
-    if (!data || data->lines.empty() || data->visibilityLevel == 0)
+    if (!data || data->lines.empty())
         return;
+    if (data->visibilityLevel == 0) {
+        // Silence would look like a broken command.
+        ShowMessage(tr("The explanation visibility level is None: only the answer is shown, so there "
+                       "are no steps to explain.\nChoose another level with the visibility button to see "
+                       "the steps and their explanations."));
+        return;
+    }
     Tree_Object *current = data->CurrentLine();
     if (current) {
         current->ClearMarks();

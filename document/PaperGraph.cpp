@@ -11,6 +11,7 @@
 #include "expr/NodeTypes.h"
 #include "expr/Tree_Object.h"
 #include "graph/GraphData.h"
+#include "problem/ProblemCommands.h"
 #include "simplify/StepContext.h"
 
 #include <memory>
@@ -49,9 +50,9 @@ bool Paper::GraphSolvedProblem(bool graphableCounts)
     const bool finished = data->checkMode;
     bool graphable = false;
     if (!finished)
-        graphable = data->IsGraphableResult();
+        graphable = ProblemCommands(*data).IsGraphableResult();
     if (finished || (graphableCounts && graphable)) {
-        data->MakeGraphStep();
+        ProblemCommands(*data).MakeGraphStep();
         data->checkMode = finished;
         ShowLastLine();
         return false;
@@ -74,7 +75,7 @@ void Paper::Graph()
     caretOn = false;
     UpdateContents();
     editable = false;
-    data->MakeGraphStep();
+    ProblemCommands(*data).MakeGraphStep();
     ShowLastLine();
 }
 
@@ -113,7 +114,7 @@ void Paper::GraphAll()
     StepContext::RepeatPasses(
         [&]() {
             before = data->LastIndex();
-            data->MakeGraphStep();
+            ProblemCommands(*data).MakeGraphStep();
             return data->LastIndex() != before;
         },
         data->LastLine() ? data->LastLine()->root : nullptr);
@@ -125,8 +126,17 @@ void Paper::GraphAll()
 
 void Paper::ShowGraph(Node_Object *tree)
 {
-    if (tree)
-        OpenGraphWindow(this, data, tree);
+    if (!tree)
+        return;
+    // Graph pressed again at the end of the process: the window already
+    // open on this line comes to the front instead of another like it.
+    if (graphWindow && graphWindow->Draws(tree)) {
+        graphWindow->show();
+        graphWindow->raise();
+        graphWindow->activateWindow();
+        return;
+    }
+    graphWindow = OpenGraphWindow(this, data, tree);
 }
 
 QObject *Paper::GraphHostObject()

@@ -190,7 +190,9 @@ void Paper::ClickStep(QMouseEvent *event)
     setFocus();
     if (explainPanel)
         return;
-    MarkChanged();
+    // Choosing a step or placing the caret changes nothing that is saved:
+    // an example opened read-only and only looked at closes without a
+    // question. What the click leads to (typing, a step edit) marks itself.
     const bool left = event->button() == Qt::LeftButton;
     if (buttonDown && left && editable) {
         pressPoint = event->pos();

@@ -3,6 +3,7 @@
 
 #include "document/PageWindow.h"
 #include "expr/Data.h"
+#include "problem/ProblemCommands.h"
 
 #include <QApplication>
 
@@ -11,6 +12,9 @@ void Paper::Manipulate(int code)
     // The menu closes and the page shows itself whole before a long change starts.
     QCoreApplication::processEvents();
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    // The states of the typed line would be applied under the new line and
+    // take its step's source apart: a transformation, like a step, ends them.
+    data->ClearUndo();
     editable = false;
     solveMode = true;
     // A chosen transformation ends any work the user was checking by hand.
@@ -20,7 +24,7 @@ void Paper::Manipulate(int code)
     }
     // A "Solve for" question on the way runs the manipulation again once answered.
     pendingManipulation = code;
-    const bool changed = data->Manipulate(code, false);
+    const bool changed = ProblemCommands(*data).Manipulate(code, false);
     pendingManipulation = 0;
     if (changed)
         ShowLastLine();
@@ -31,12 +35,13 @@ void Paper::Manipulate(int code)
 
 void Paper::Convert(int code)
 {
+    data->ClearUndo();
     editable = false;
     solveMode = true;
     if (mainWindow) {
         mainWindow->SetManipulateChecked(false);
         mainWindow->SetSolveActionsEnabled(true);
     }
-    if (data->Convert(code))
+    if (ProblemCommands(*data).Convert(code))
         ShowLastLine();
 }

@@ -62,7 +62,8 @@ bool Paper::LoadXml(const QDomElement &element, QString *error)
             ++position;
         } else if (tag == QLatin1String("count")) {
             bool number = false;
-            const int steps = child.text().toInt(&number);
+            // A damaged count must not replay for hours.
+            const int steps = qMin(child.text().toInt(&number), PageWizard::kMaxSolutionSteps);
             if (!number || steps <= 0)
                 continue;
             position += steps;
@@ -75,10 +76,8 @@ bool Paper::LoadXml(const QDomElement &element, QString *error)
             }
             if (wizard)
                 continue;
-            // Graph steps are not replayed here: a graphed page keeps its
-            // saved lines.
-            for (int step = 0; step < steps && solveMode; ++step)
-                Simplify();
+            for (int step = 0; step < steps; ++step)
+                ReplayStep();
         } else if (tag == QLatin1String("visibility")) {
             data->visibilityLevel = qBound(0, child.text().toInt(), 4);
             if (mainWindow)
@@ -105,6 +104,20 @@ bool Paper::LoadXml(const QDomElement &element, QString *error)
     SetContentsPos(0, 0);
     viewport()->update();
     return true;
+}
+
+void Paper::ReplayStep()
+{
+    // The command that made the step in the mode it was made: graphing
+    // steps on a graphed page, the check of a finished solution once the
+    // solving steps are back (unless the solution went on to its graph),
+    // and solving steps before that.
+    if (!solveMode)
+        Graph();
+    else if ((data->checkMode || data->checkDone) && !data->graphAfterSolution)
+        CheckSolution();
+    else
+        Simplify();
 }
 
 void Paper::ExportMathML(QDomDocument &document)

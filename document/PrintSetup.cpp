@@ -1,6 +1,7 @@
 // The print setup dialog: title, explanations, range and font size, and the printout itself.
 #include "document/PrintSetup.h"
 
+#include "app/MessageBox.h"
 #include "app/ProductIdentity.h"
 #include "document/PageWindow.h"
 #include "document/Paper.h"
@@ -10,6 +11,8 @@
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QDir>
+#include <QFileDialog>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPrintDialog>
@@ -191,9 +194,27 @@ void PrintSetup::PrintProblems(QPainter &painter)
     }
 }
 
+bool PrintSetup::ChooseOutput()
+{
+    // A printer that names no file prints on a printer of the system. Without
+    // one Qt falls back to PDF, but with no file nothing can be written.
+    if (printer.outputFormat() != QPrinter::PdfFormat || !printer.outputFileName().isEmpty())
+        return true;
+    const QString name = graph ? graph->windowTitle() : QString();
+    const QString file = owner ? owner->AskPdfFileName(name)
+                               : QFileDialog::getSaveFileName(this, tr("Print to PDF"), name + QStringLiteral(".pdf"),
+                                                              tr("PDF Document") + QStringLiteral(" (*.pdf)"));
+    if (file.isEmpty())
+        return false;
+    printer.setOutputFileName(file);
+    return true;
+}
+
 bool PrintSetup::OkPressed()
 {
     title = form->titleEdit->text();
+    if (!ChooseOutput())
+        return false;
     const QColor operatorColour = owner ? owner->ColorEntry(kOperatorColour) : QColor();
     if (owner && printer.colorMode() == QPrinter::GrayScale)
         owner->SetColor(kOperatorColour, Qt::black);
@@ -206,6 +227,11 @@ bool PrintSetup::OkPressed()
     if (!painter.begin(&printer)) {
         qDebug("Print cancelled");
         restoreColour();
+        const QString file = printer.outputFileName();
+        MessageBox::Warning(this, ProgramCaption,
+                            file.isEmpty() ? tr("The printer %1 could not be started.").arg(printer.printerName())
+                                           : tr("The printout could not be written to %1.")
+                                                 .arg(QDir::toNativeSeparators(file)));
         return false;
     }
     if (graph) {

@@ -45,7 +45,7 @@ public:
 
 public slots:
     // Starts the printer and prints the chosen pages; false when the
-    // printer cannot be started.
+    // printer cannot be started (a box says so) or no PDF file was named.
     bool OkPressed();
     // The system's print dialog on the printer, without a page range.
     void AdvancedPressed();
@@ -60,6 +60,9 @@ public:
     QPrinter printer{QPrinter::ScreenResolution};
 
 private:
+    // With no printer installed the printout goes to a PDF file the user
+    // names; false when he names none.
+    bool ChooseOutput();
     // One worksheet page, scaled, with or without its explanations.
     void PrintOnePage(QPainter &painter, Paper *page);
     // The problems of a problem set or exam, one below the other.

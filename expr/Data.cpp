@@ -8,6 +8,9 @@
 #include "expr/NodeTypes.h"
 #include "expr/Tree_Object.h"
 
+#include <QCoreApplication>
+#include <QStringList>
+
 #include <algorithm>
 
 namespace
@@ -169,15 +172,19 @@ Tree_Object *Data::ExplanationLine(int index) const
     return best;
 }
 
-void Data::UpdateLineVisibility(Tree_Object *line, bool testFinal)
+void Data::UpdateLineVisibility(Tree_Object *line)
 {
     if (!line)
         return;
-    if (checkMode) {
+    if (checkMode)
         line->stepLevel = std::max(line->stepLevel, kAlwaysShownLevel);
-        testFinal = false;
-    }
-    const int level = testFinal && IsFinalLine(line) ? kAlwaysShownLevel : line->stepLevel;
+    ShowAtLevel(line, line->stepLevel);
+}
+
+void Data::ShowAtLevel(Tree_Object *line, int level)
+{
+    if (!line)
+        return;
     switch (visibilityLevel) {
     case 0: // None
         line->visible = level > 4;
@@ -285,6 +292,63 @@ void Data::CopyStepState(const Data &other)
     alternatives = other.alternatives;
 }
 
+std::unique_ptr<Data> Data::ScratchCopy(bool withResult) const
+{
+    auto copy = std::make_unique<Data>(host);
+    // The trees alone: a pass reads the lines' trees, never their places.
+    for (const auto &line : lines) {
+        copy->lines.emplace_back(new Tree_Object(
+            0, 0, nullptr, nullptr, line->root ? line->root->CloneSubtree() : nullptr));
+    }
+    copy->currentIndex = currentIndex;
+    copy->realArithmetic = realArithmetic;
+    copy->intervalNotation = intervalNotation;
+    copy->angleUnit = angleUnit;
+    copy->quadraticFormulaRequested = quadraticFormulaRequested;
+    copy->runFailed = runFailed;
+    copy->solveForAsked = solveForAsked;
+    copy->graphAfterSolution = graphAfterSolution;
+    copy->openGraphWindow = openGraphWindow;
+    copy->simpleRelation = simpleRelation;
+    copy->intervalSolution = intervalSolution;
+    copy->alternatives = alternatives;
+    copy->messagesSuppressed = messagesSuppressed;
+    copy->visibilityLevel = visibilityLevel;
+    copy->pendingMessage = pendingMessage;
+    copy->checkMode = checkMode;
+    copy->inverse = inverse;
+    copy->checkDone = checkDone;
+    copy->noSumFactoring = noSumFactoring;
+    copy->expansionStarted = expansionStarted;
+    copy->expansionDone = expansionDone;
+    copy->factoringPending = factoringPending;
+    copy->solutionSplit = solutionSplit;
+    copy->inverseMatrixResult = inverseMatrixResult;
+    copy->noNumericEvaluation = noNumericEvaluation;
+    copy->rootNumbering = rootNumbering;
+    copy->nonRealSolutions = nonRealSolutions;
+    if (withResult && resultTree) {
+        copy->resultTree = resultTree->CloneSubtree();
+        Node_Object::ClearOwnerRecursive(copy->resultTree);
+    }
+    copy->chosenVariable = chosenVariable;
+    copy->systemMethod = systemMethod;
+    copy->checkCounter = checkCounter;
+    copy->explanationAnchor = explanationAnchor;
+    copy->quadraticMethod = quadraticMethod;
+    copy->manipulated = manipulated;
+    copy->solveFor = solveFor;
+    copy->variableName1 = variableName1;
+    copy->variableName2 = variableName2;
+    copy->variableCount = variableCount;
+    copy->factored = factored;
+    copy->expanded = expanded;
+    copy->lcmMode = lcmMode;
+    copy->gcfMode = gcfMode;
+    copy->graphMode = graphMode;
+    return copy;
+}
+
 QString Data::SolveFor() const
 {
     return solveFor;
@@ -315,6 +379,102 @@ void Data::SetResultTree(Node_Object *tree, bool deleteOld)
 bool Data::UsesIntervalNotation() const
 {
     return intervalNotation && PackageValues()[QStringLiteral("settings/inequality")].toBool();
+}
+
+// --- The variable to solve for ----------------------------------------------
+
+namespace
+{
+
+bool IsRelationOrSystem(const Node_Object *root)
+{
+    if (!root)
+        return false;
+    if (root->Category() == NodeCategory::Relation)
+        return true;
+    if (root->type != NodeType::Forest || !root->firstChild)
+        return false;
+    for (const Node_Object *row = root->firstChild; row; row = row->next) {
+        if (row->Category() != NodeCategory::Relation)
+            return false;
+    }
+    return true;
+}
+
+// Matrices, determinants and inverses alike: the solver's ContainsMatrix asks only for matrices.
+bool ContainsAnyMatrixKind(const Node_Object *root)
+{
+    return Node_Object::ContainsType(root, NodeType::Matrix) ||
+           Node_Object::ContainsType(root, NodeType::MatrixDet) ||
+           Node_Object::ContainsType(root, NodeType::MatrixInv);
+}
+
+} // namespace
+
+bool Data::ChooseSolveFor(bool &cancelled, Tree_Object *line)
+{
+    return SelectSolveFor(host, cancelled, line);
+}
+
+bool Data::SelectSolveFor(LineHost *page, bool &cancelled, Tree_Object *line)
+{
+    cancelled = true;
+    Node_Object *root = line ? line->root : nullptr;
+    if (!IsRelationOrSystem(root)) {
+        cancelled = false;
+        return false;
+    }
+    QStringList names;
+    Node_Object::CollectLiteralNames(root, names);
+    variableCount = names.size();
+    const int savedAnchor = explanationAnchor;
+    const auto answer = [&](bool result) {
+        explanationAnchor = savedAnchor;
+        return result;
+    };
+
+    if (ContainsAnyMatrixKind(root)) {
+        if (page)
+            PostMessage(kMatrixEquation);
+        runFailed = true;
+        return answer(false);
+    }
+    const bool system = root->type == NodeType::Forest;
+    const int equations = system ? root->childCount : 1;
+    if ((system && names.size() > equations) ||
+        (!system && root->type == NodeType::Equal && names.size() > 1)) {
+        solveForAsked = true;
+        if (!page)
+            return answer(false);
+        //: NOTE: title of the dialog where the user selects the variable to solve for.
+        const QString title = QCoreApplication::translate("Paper", "Solve");
+        //: NOTE: label of the dialog where the user selects the variable to solve for.
+        const QString label = QCoreApplication::translate("Paper", "Solve for");
+        return answer(page->ChooseSolveVariables(title, label, names, equations));
+    }
+    if (!system && names.size() > 1) {
+        solveFor = names.first();
+        cancelled = false;
+        return answer(false);
+    }
+    if (!system) {
+        solveFor = names.isEmpty() ? QString() : names.first();
+    } else {
+        QStringList chosen;
+        if (!names.isEmpty())
+            chosen << names.at(0);
+        if (names.size() >= 2)
+            chosen << names.at(1);
+        if (equations >= 3 && names.size() >= 3)
+            chosen << names.at(2);
+        if (equations > 3 && names.size() == equations)
+            chosen << names.mid(3);
+        solveFor = chosen.join(QLatin1Char(','));
+    }
+    if (page)
+        page->SolveForChanged(solveFor, false);
+    cancelled = false;
+    return answer(true);
 }
 
 namespace

@@ -14,14 +14,10 @@ class LineHost;
 class Node_Object;
 class Tree_Object;
 
-// The node of line that a manipulation or conversion works on: the lowest
-// node holding both ends of the selection that source (the line line was
-// copied from) had; the whole line without one. Clears source's marks.
-Node_Object *ConversionTarget(Tree_Object *source, Tree_Object *line);
-
 // The step engine reads and writes a problem's state here; the page is
 // reached through the host (messages, the busy flag), and a problem without
-// one (a scratch problem) shows nothing.
+// one (a scratch problem) shows nothing. The commands that make its new
+// lines are ProblemCommands, above the step engine.
 class Data : public QObject
 {
     Q_OBJECT
@@ -70,14 +66,14 @@ public:
     void LeaveCurrentLine();
 
     // --- Visibility ----------------------------------------------------------
-    // Shows or hides the line by its step level and the visibility level;
-    // with testFinal a line that a further pass would leave unchanged counts
-    // as level 5 (always shown).
-    void UpdateLineVisibility(Tree_Object *line, bool testFinal);
-    // A further pass would leave the line unchanged (a trial pass on a copy).
-    // A solving problem then keeps the line as its result and enters check
-    // mode.
-    bool IsFinalLine(Tree_Object *line);
+    // Shows or hides the line by its step level and the visibility level; in
+    // check mode the line is first raised to level 5 (always shown). Whether
+    // a further pass would leave a line unchanged is the commands' question
+    // (ProblemCommands::UpdateLineVisibility).
+    void UpdateLineVisibility(Tree_Object *line);
+    // Shows or hides the line as the visibility level shows a line of level;
+    // the line keeps its own step level.
+    void ShowAtLevel(Tree_Object *line, int level);
 
     // --- Messages ------------------------------------------------------------
     // Shows a catalogue message at once through the host; after 103 on a
@@ -95,6 +91,12 @@ public:
     // Takes over the step state of another problem (a scratch problem that
     // goes on where other stood); no message is pending afterwards.
     void CopyStepState(const Data &other);
+    // A scratch problem that stands exactly where this one stands: the same
+    // host, settings and step state (the pending message and the system
+    // solver's choice too), copies of the lines, and a copy of the result
+    // tree when withResult is set. A trial run on it leaves this problem as
+    // it was; the undo rings are not copied.
+    std::unique_ptr<Data> ScratchCopy(bool withResult) const;
     QString SolveFor() const;
     void SetSolveFor(const QString &text);
     // which 1 sets the first name, any other value the second.
@@ -122,77 +124,11 @@ public:
     // The host switches its Undo and Redo actions after the rings.
     void UpdateUndoActions();
 
-    // --- Step commands -------------------------------------------------------
-    // The Simplify (solve step) command: the next line the visibility level
-    // shows, or the reason why there is none.
-    void Simplify();
-    // Simplify all without a page's help: Simplify until no line is added,
-    // with the host busy; the reason is reported when nothing was added or
-    // a message is pending.
-    void SimplifyAll();
-    // One pass on the line at source; the new line (null when the pass
-    // changed nothing) is appended as the current line.
-    void AppendSolverStep(Tree_Object *&added, int source, int below);
+    // --- The variable to solve for -------------------------------------------
     // Chooses the variable to solve for in line. True when it was set
     // without a question; cancelled tells the caller to stop.
     bool SelectSolveFor(LineHost *page, bool &cancelled, Tree_Object *line);
     bool ChooseSolveFor(bool &cancelled, Tree_Object *line);
-    // Shows why Simplify made no step (only with a host).
-    void ReportNoFurtherStep();
-    // Brings a finished inequality solution into the notation the user chose;
-    // true when it appended an interval-notation line.
-    bool AdjustResultNotation();
-    // The message for a finished system: consistent and independent,
-    // dependent, or inconsistent.
-    static int SystemResultMessage(Node_Object *root);
-    // The last line is a list of expressions without relations.
-    bool IsExpressionList() const;
-    // The next line of the LCM (21) or GCF (22) computation of a list.
-    void LcmGcfStep(int code);
-    // For a one-line list without a chosen mode: asks whether its LCM or GCF
-    // is wanted (through the host) and sets the mode.
-    void AskLcmOrGcf();
-    // One manipulation (1 to 44) on the selected part of the last line (the
-    // whole line without a selection); true when it added a line, flagged
-    // transformed. A refusal adds nothing and shows its message.
-    bool Manipulate(int code, bool withExplanations);
-    // One conversion of notation (1 to 12) on the last line, as Manipulate.
-    bool Convert(int code);
-    // The factor of MultiplyEquationBy and DivideEquationBy, asked through
-    // the host for a list of two equations; 0 (after message 84 for any
-    // other target) when there is none.
-    int AskEquationFactor(Node_Object *target);
-
-    // --- Graph and check commands ---------------------------------------------
-    // One graph step: graph passes on the last line until one makes a line
-    // the visibility level shows. When a pass changes nothing the graphing
-    // process is over: the page opens a graph window on the last line (when
-    // openGraphWindow is set and the line is in graphable form), or a
-    // message says why not.
-    void MakeGraphStep();
-    // The tree is in a form the graph window draws; the problem's two
-    // variable names are left as they were.
-    bool IsGraphableForm(Node_Object *tree);
-    // Brings a finished solution in tree into a form the graph window draws
-    // (a set of solutions as equations, inequalities finished by graph
-    // passes); false when it cannot.
-    bool ApplySolutionNotation(Node_Object *&tree);
-    // Graph passes on a copy of the last line would end in a graphable form.
-    // The last line and the solving state the test saved stay as they were.
-    bool IsGraphableResult();
-    // The Check solution command: the next visible line of the check by
-    // substitution of a finished solution, or the reason why there is none.
-    void CheckSolution();
-    // Appends the first line of a solution check: a copy of the problem as
-    // typed, explained.
-    void AppendCheckStartLine();
-    // Compares the step the user typed (the last line) with the line before
-    // it and asks what next. True when the user goes on editing his step.
-    bool CheckYourWork();
-    // Appends an editable copy of the last line for the user's own step.
-    void AppendUserStep();
-    // Deletes the last line; the line before it becomes current and is redrawn.
-    void DropLastLine();
 
     // --- Fields ----------------------------------------------------------------
     int currentIndex = -1;
@@ -266,24 +202,4 @@ public:
     // Ten states each, newest first; empty places are null.
     std::array<std::unique_ptr<UndoState>, 10> redo;
     std::array<std::unique_ptr<UndoState>, 10> undo;
-
-private:
-    // One automatic phase of Simplify (Factor, FactorAll,
-    // Expand, LCM or GCF) repeated while its lines stay hidden. False when
-    // the command ends there.
-    bool AutomaticPhase(int code, bool &added, bool &report);
-    // The last line is final at level 5 and not the first: nothing more to do.
-    bool FinishedBeyondFirst() const;
-    // simpleRelation for the first line: it holds at most one inequality,
-    // and none inside a system.
-    void UpdateSimpleRelation();
-    // Passes on tree until one changes nothing (or check mode is entered),
-    // with the step state reset first; the context's explain flag is off.
-    void RunToEnd(Node_Object *&tree, bool graph);
-    // Graph passes (numeric, no explanations) until one changes nothing,
-    // with check mode (and with withResult also the result tree) set aside
-    // meanwhile.
-    void FinishWithGraphPasses(Node_Object *&tree, bool withResult);
-    // ResetState (not full) with the result tree deleted.
-    void ForgetStepState();
 };

@@ -2,6 +2,8 @@
 #include "expr/NodeMathML.h"
 
 #include "expr/Node_Object.h"
+#include "expr/nodes/Literal_Object.h"
+#include "expr/predicates/NodeKinds.h"
 
 QString MathMLMinus(const Node_Object *node)
 {
@@ -9,4 +11,9 @@ QString MathMLMinus(const Node_Object *node)
         return QString();
     return node->previous ? QStringLiteral("<mo>&#x2212;</mo>")
                           : QStringLiteral("<mo form=\"prefix\">&#x2212;</mo>");
+}
+
+bool IsMathMLOperator(const Node_Object *node)
+{
+    return IsElementOf(node) || IsComma(node) || LiteralShows(node, QString(QChar(kUnionCode)));
 }

@@ -187,6 +187,8 @@ public:
     // False when a refusal put a copy of the line back in place of the tree:
     // no node the caller held is left, and none may be touched.
     bool InsertInput(KeyInput key);
+    // A minus typed on the empty operand of a sum, product or division.
+    void NegateEmptyOperand(Node_Object *placeholder);
     // A new operator or relation of the type code placed at the cursor;
     // codes without such a node insert nothing. False when the line was put
     // back after a refusal, as for InsertInput.

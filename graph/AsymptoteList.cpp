@@ -3,11 +3,13 @@
 
 #include "expr/NodeTypes.h"
 #include "expr/Node_Object.h"
+#include "graph/Evaluator.h"
 #include "graph/GraphReaders.h"
 #include "graph/Plot.h"
 #include "simplify/NodeValues.h"
 
 #include <algorithm>
+#include <cmath>
 
 std::vector<double> NewAsymptoteList()
 {
@@ -70,4 +72,54 @@ void ReadSolvedZeros(Node_Object *solved, std::vector<double> &list)
                 if (IsNumber(right))
                     AppendAsymptote(list, ConstantValue(right));
             }
+}
+
+namespace
+{
+
+double RoundedZero(double x)
+{
+    const double rounded = std::round(x * 1e9) / 1e9;
+    return rounded == 0 ? 0 : rounded; // no -0
+}
+
+} // namespace
+
+void AppendSignChanges(Evaluator &f, double from, double to, double step, std::vector<double> &list)
+{
+    if (!(step > 0) || !(from < to))
+        return;
+    const int samples = int(std::floor((to - from) / step));
+    bool previousGood = false;
+    double previousX = from, previousY = 0;
+    for (int i = 0; i <= samples; ++i) {
+        const double x = from + i * step;
+        double y = 0;
+        if (!f.Evaluate(x, y) || !std::isfinite(y)) {
+            previousGood = false;
+            continue;
+        }
+        if (y == 0) {
+            AppendAsymptote(list, RoundedZero(x));
+        } else if (previousGood && previousY != 0 && (previousY < 0) != (y < 0)) {
+            // Halving keeps one end on each side of the zero.
+            double low = previousX, high = x, lowY = previousY;
+            for (int round = 0; round < 200; ++round) {
+                const double mid = (low + high) / 2;
+                double midY = 0;
+                if (mid == low || mid == high || !f.Evaluate(mid, midY) || !std::isfinite(midY))
+                    break;
+                if ((midY < 0) == (lowY < 0)) {
+                    low = mid;
+                    lowY = midY;
+                } else {
+                    high = mid;
+                }
+            }
+            AppendAsymptote(list, RoundedZero((low + high) / 2));
+        }
+        previousGood = true;
+        previousX = x;
+        previousY = y;
+    }
 }

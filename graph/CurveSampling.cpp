@@ -28,6 +28,21 @@ bool TurnsTooSharply(const QPointF &u, const QPointF &v)
 // the bound only keeps a broken evaluator from holding the paint forever.
 constexpr int kMaxHalvings = 2200;
 
+// Whether f grows without bound at the break beside x (a pole), seen from
+// the good side: its size keeps growing, beyond the height of the view, as
+// x comes closer. A corner, a cusp or a finite jump stays bounded there.
+bool GrowsWithoutBound(Evaluator &f, double x, double dx, double yLow, double yHigh)
+{
+    double far = 0, nearer = 0, nearest = 0;
+    if (!IsGoodValue(f, x - dx, far) || !IsGoodValue(f, x - dx * 1e-3, nearer) ||
+        !IsGoodValue(f, x - dx * 1e-6, nearest))
+        return false;
+    far = std::fabs(far);
+    nearer = std::fabs(nearer);
+    nearest = std::fabs(nearest);
+    return nearest > nearer && nearer > far && nearest - far > yHigh - yLow;
+}
+
 } // namespace
 
 bool IsGoodValue(Evaluator &f, double x, double &y)
@@ -119,7 +134,8 @@ QPointF FindCurveBreak(Evaluator &f, double x0, double dx, double y0, double yLo
         mid = (bad + good.x()) / 2;
     }
 
-    if (IsGoodValue(f, bad, y) && direction.y() != 0)
+    if (IsGoodValue(f, bad, y) && direction.y() != 0 &&
+        GrowsWithoutBound(f, good.x(), dx, yLow, yHigh))
         return QPointF(bad, direction.y() > 0 ? yHigh : yLow);
     return good;
 }

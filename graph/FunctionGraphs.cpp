@@ -15,6 +15,7 @@
 #include "solve/IsolateVariable.h"
 #include "solve/SolveScope.h"
 #include "solve/SolveStep.h"
+#include "solve/StepPass.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ void SolvePassFor(VariableScope &scope, Node_Object *&root, const QString &targe
     ExplanationTargetGuard guard(scope.context);
     KeepEvenRootsOfHorizontal(scope, root);
     Node_Object *result = problem->resultTree;
-    root = root->parent ? pass.RunOnSubtree(root) : pass.Run(root);
+    root = root->parent ? pass.RunOnSubtree(root) : RunStepPass(pass, root);
     // The step state goes; a result the pass made goes with it.
     if (problem->resultTree != result)
         Node_Object::DeleteSubtree(problem->resultTree);

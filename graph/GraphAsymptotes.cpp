@@ -6,16 +6,21 @@
 #include "expr/NodeTypes.h"
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
+#include "expr/edit/EqualTrees.h"
 #include "expr/nodes/Equation.h"
 #include "expr/nodes/Value_Object.h"
 #include "graph/AsymptoteList.h"
 #include "graph/GraphReaders.h"
+#include "graph/NodeEvaluator.h"
 #include "graph/Plot.h"
 #include "graph/VariableScope.h"
 #include "simplify/ExplanationTargetGuard.h"
 #include "simplify/StepContext.h"
 #include "solve/SolveScope.h"
 #include "solve/SolveStep.h"
+
+#include <algorithm>
+#include <iterator>
 
 void GraphData::AddRationalFunction(Node_Object *relation, bool measureOnly, const QColor &colour)
 {
@@ -50,7 +55,55 @@ void GraphData::AddRationalFunction(Node_Object *relation, bool measureOnly, con
     }
 }
 
+namespace
+{
+
+// Solving steps one asymptote search may take. A denominator the solver
+// can bring to its zeros needs a handful; one it cannot factor would
+// otherwise keep it rewriting (a growing list of cases) for as long as its
+// own bounds allow.
+constexpr int kMaxSolverSteps = 30;
+
+// The range scanned for sign changes of a denominator the solver left.
+constexpr double kScanFrom = -50;
+constexpr double kScanTo = 50;
+constexpr double kScanStep = 1.0 / 64;
+
+// Whether the solver has reached the zeros, or has said that it will not.
+bool SolverStops(const Data &problem, Node_Object *root, bool changed)
+{
+    return !changed || !root || problem.checkMode || problem.pendingMessage > 0;
+}
+
+} // namespace
+
 void GraphData::FindVerticalAsymptotes(Node_Object *fraction, std::vector<double> &asymptotes)
+{
+    if (!fraction || fraction->type != NodeType::Dive || fraction->childCount != 2)
+        return;
+    // Every redraw draws the asymptotes again: each denominator is
+    // searched once per window.
+    Node_Object *denominator = fraction->lastChild;
+    auto known = std::find_if(asymptoteCache.begin(), asymptoteCache.end(),
+                              [&](const SearchedDenominator &searched) {
+                                  return EqualTrees(searched.denominator->root, denominator);
+                              });
+    if (known == asymptoteCache.end()) {
+        std::vector<double> zeros = NewAsymptoteList();
+        SolveForZeros(denominator, zeros);
+        if (zeros.empty() || zeros.front() == Plot::kNoAsymptote)
+            FindSignChanges(denominator, zeros);
+        auto copy =
+            std::make_unique<Tree_Object>(0, 0, nullptr, nullptr, denominator->CloneSubtree());
+        asymptoteCache.push_back({std::move(copy), zeros});
+        known = std::prev(asymptoteCache.end());
+    }
+    for (double x : known->zeros)
+        if (x != Plot::kNoAsymptote)
+            AppendAsymptote(asymptotes, x);
+}
+
+void GraphData::SolveForZeros(Node_Object *denominator, std::vector<double> &zeros)
 {
     // The solve runs on the window's own problem; everything it touches is
     // put back, so later classifications see the problem as it was.
@@ -62,36 +115,39 @@ void GraphData::FindVerticalAsymptotes(Node_Object *fraction, std::vector<double
     const bool keptExplain = context->SuspendExplain();
     const bool keptGraph = context->graph;
     problem->ResetState(false);
+    problem->pendingMessage = 0;
 
-    if (fraction && fraction->type == NodeType::Dive && fraction->childCount == 2) {
-        // Q = 0, on a line of its own that owns it
-        auto *equation = new Equation(QStringLiteral("="), NodeType::Equal, nullptr);
-        Node_Object *denominator = fraction->lastChild->CloneSubtree();
-        denominator->sign = '+';
-        Node_Object::InsertChildAfter(denominator, equation, nullptr);
-        Node_Object::InsertChildAfter(new Value_Object(0.0, nullptr), equation, denominator);
-        Node_Object *fresh = equation;
-        Node_Object::ClearFlagsRecursive(fresh);
-        Tree_Object line(0, 0, nullptr, nullptr, equation);
+    // Q = 0, on a line of its own that owns it
+    auto *equation = new Equation(QStringLiteral("="), NodeType::Equal, nullptr);
+    Node_Object *left = denominator->CloneSubtree();
+    left->sign = '+';
+    Node_Object::InsertChildAfter(left, equation, nullptr);
+    Node_Object::InsertChildAfter(new Value_Object(0.0, nullptr), equation, left);
+    Node_Object *fresh = equation;
+    Node_Object::ClearFlagsRecursive(fresh);
+    Tree_Object line(0, 0, nullptr, nullptr, equation);
 
-        context->graph = false;
-        problem->SetSolveFor(scope->horizontal);
-        {
-            ExplanationTargetGuard guard(context.get());
+    context->graph = false;
+    problem->SetSolveFor(scope->horizontal);
+    {
+        ExplanationTargetGuard guard(context.get());
+        for (int step = 0; step < kMaxSolverSteps; ++step) {
+            bool changed = false;
             Node_Object *root = line.root;
-            StepContext::RepeatPasses(
-                [&]() {
-                    bool changed = false;
-                    SolveScope solving(context.get());
-                    SolveStep(solving, root, changed);
-                    line.root = root;
-                    return changed && root && !problem->checkMode;
-                },
-                root);
+            SolveScope solving(context.get());
+            SolveStep(solving, root, changed);
+            line.root = root;
+            // The first refusal ends the search: the solver does not try
+            // again what it has given up.
+            if (SolverStops(*problem, root, changed))
+                break;
         }
-        problem->checkMode = false;
-        ReadSolvedZeros(line.root, asymptotes);
     }
+    // Only an answer the solver reached counts (it then waits for its
+    // check); a line it gave up on or ran out of steps with names no zeros.
+    const bool answered = problem->checkMode && problem->pendingMessage <= 0;
+    if (answered)
+        ReadSolvedZeros(line.root, zeros);
 
     problem->SetResultTree(keptResult, true);
     problem->checkMode = keptCheck;
@@ -99,4 +155,15 @@ void GraphData::FindVerticalAsymptotes(Node_Object *fraction, std::vector<double
     problem->pendingMessage = keptMessage;
     context->graph = keptGraph;
     context->ResumeExplain(keptExplain);
+}
+
+void GraphData::FindSignChanges(Node_Object *denominator, std::vector<double> &zeros)
+{
+    auto *relation = new Equation(QStringLiteral("="), NodeType::Equal, nullptr);
+    Node_Object *q = denominator->CloneSubtree();
+    q->sign = '+';
+    Node_Object::InsertChildAfter(new Value_Object(0.0, nullptr), relation, nullptr);
+    Node_Object::InsertChildAfter(q, relation, relation->firstChild);
+    NodeEvaluator evaluator(relation, scope->horizontal);
+    AppendSignChanges(evaluator, kScanFrom, kScanTo, kScanStep, zeros);
 }

@@ -191,10 +191,10 @@ void GraphData::AddRelationCurves(Node_Object *relation, bool measureOnly, const
     case GraphKind::Ellipse:
         AddEllipse(relation, measureOnly, colour);
         break;
-    case GraphKind::VerticalHyperbola:
+    case GraphKind::UpDownHyperbola:
         AddHorizontalHyperbola(relation, measureOnly, colour);
         break;
-    case GraphKind::HorizontalHyperbola:
+    case GraphKind::LeftRightHyperbola:
         AddVerticalHyperbola(relation, measureOnly, colour);
         break;
     case GraphKind::RationalFunction:
@@ -317,6 +317,9 @@ void GraphData::AddEllipse(Node_Object *relation, bool measureOnly, const QColor
     plot->AddFunction(f, colour);
 }
 
+// −(x - h)^2/A^2 + (y - k)^2/B^2 = 1: the upper and lower branches
+// y = k ± B sqrt(((x - h)/A)^2 + 1) run along x, as the curve class reads
+// its parameters.
 void GraphData::AddHorizontalHyperbola(Node_Object *relation, bool measureOnly,
                                        const QColor &colour)
 {
@@ -329,12 +332,16 @@ void GraphData::AddHorizontalHyperbola(Node_Object *relation, bool measureOnly,
     plot->AddFunction(f, colour);
 }
 
+// (x - h)^2/A^2 − (y - k)^2/B^2 = 1: the right and left branches
+// x = h ± A sqrt(((y - k)/B)^2 + 1) run along y. The curve class names its
+// parameters along the branch, so the semi-axes and the centre go in
+// exchanged: its a, h belong to y and its b, k to x.
 void GraphData::AddVerticalHyperbola(Node_Object *relation, bool measureOnly, const QColor &colour)
 {
     if (measureOnly)
         return;
     const ConicNumbers n = ReadConic(relation);
-    auto *f = new GFVerticalHyperbola(n.a, n.b, n.h, n.k, n.r);
+    auto *f = new GFVerticalHyperbola(n.b, n.a, n.k, n.h, n.r);
     f->SetBranchCombination(IsLessType(relation->type));
     SetRelationFlags(f, relation->type);
     plot->AddFunction(f, colour);

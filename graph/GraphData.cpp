@@ -13,6 +13,7 @@
 #include "expr/NodeTypes.h"
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
+#include "expr/edit/EqualTrees.h"
 #include "expr/predicates/NodeKinds.h"
 #include "expr/predicates/SetAnswers.h"
 #include "expr/predicates/SolvedForm.h"
@@ -92,6 +93,9 @@ GraphData::GraphData(GraphHost *host, const QString &title, const Data *source, 
     BuildCurves();
     BuildLegend();
     Redraw();
+    // The first draw has taken in each curve's range; the redraws of the
+    // resizes that come before the first paint must not widen it again.
+    plot->boundsEstablished = true;
     UpdateZoomActions();
     if (numberLineOffered && numberLineBox)
         numberLineBox->setChecked(numberLine);
@@ -152,6 +156,8 @@ void GraphData::Setup(GraphHost *host, const Data *source, Node_Object *tree)
         problem->lines.emplace_back(new Tree_Object(0, 0, nullptr, nullptr, tree->CloneSubtree()));
     graphTree = std::make_unique<Tree_Object>(0, 0, nullptr, nullptr,
                                               tree ? tree->CloneSubtree() : nullptr);
+    openedOn = std::make_unique<Tree_Object>(0, 0, nullptr, nullptr,
+                                             tree ? tree->CloneSubtree() : nullptr);
     context = std::make_unique<StepContext>(problem.get(), false, problem->realArithmetic);
     scope = std::make_unique<VariableScope>(context.get());
 }
@@ -182,6 +188,11 @@ GraphClient *GraphData::Wizard() const
 Node_Object *GraphData::GraphRoot() const
 {
     return graphTree ? graphTree->root : nullptr;
+}
+
+bool GraphData::Draws(Node_Object *tree) const
+{
+    return openedOn && openedOn->root && tree && EqualTrees(openedOn->root, tree);
 }
 
 Tree_Object *GraphData::FirstLine() const
@@ -389,6 +400,7 @@ void GraphData::ChkBoxPressed(bool on)
                     graphKind == GraphKind::VerticalStrip ? scope->horizontal : scope->vertical;
             draw(root, 0);
         }
+        plot->SetGridShown(false);
         plot->UpdateXAxisVisible();
     } else {
         plot->numberLineMode = false;
@@ -404,6 +416,7 @@ void GraphData::ChkBoxPressed(bool on)
             lineKind(root, false);
             draw(root, 0);
         }
+        plot->SetGridShown(true);
         plot->UpdateXAxisVisible();
         plot->UpdateYAxisVisible();
     }

@@ -79,6 +79,8 @@ public:
     void AddEmptySet(Node_Object *relation, bool measureOnly, const QColor &colour);
     // The zeros of the fraction's denominator by the problem's own solver,
     // appended in the solver's order; the list grows by five end markers.
+    // Where the solver gives up, the denominator's sign changes are the
+    // zeros, ascending.
     void FindVerticalAsymptotes(Node_Object *fraction, std::vector<double> &asymptotes);
 
     // --- Legend -------------------------------------------------------------------
@@ -118,6 +120,8 @@ public:
     Node_Object *GraphRoot() const;
     Tree_Object *FirstLine() const;
     Data *Problem() const { return problem.get(); }
+    // Whether the window was opened on a tree equal to tree.
+    bool Draws(Node_Object *tree) const;
     QCheckBox *NumberLineBox() const { return numberLineBox; }
     QAction *PrintAction() const { return printAction; }
     QAction *ZoomInAction() const { return zoomInAction; }
@@ -183,6 +187,12 @@ private:
     void MarkPair(double x1, double y1, double x2, double y2);
     void MarkParabolaIntercept(int topic, Node_Object *value);
 
+    // The zeros the solver reaches for Q = 0 in a bounded number of steps,
+    // stopping at its first refusal; none when it gives up.
+    void SolveForZeros(Node_Object *denominator, std::vector<double> &zeros);
+    // The zeros where the denominator's value changes its sign.
+    void FindSignChanges(Node_Object *denominator, std::vector<double> &zeros);
+
     // Steps of openers that widen the view on the first call.
     void FitTwoPointView();
     void ExtendToSecondPoint();
@@ -195,6 +205,13 @@ private:
     Plot *plot = nullptr; // a child of the left column
     std::unique_ptr<Data> problem;
     std::unique_ptr<Tree_Object> graphTree;
+    std::unique_ptr<Tree_Object> openedOn; // the tree as handed in, before any line was dropped
+    // Each denominator searched for its zeros, with what was found.
+    struct SearchedDenominator {
+        std::unique_ptr<Tree_Object> denominator;
+        std::vector<double> zeros;
+    };
+    std::vector<SearchedDenominator> asymptoteCache;
     std::unique_ptr<StepContext> context;
     std::unique_ptr<VariableScope> scope;
     QWidget *centralBox = nullptr;

@@ -100,8 +100,8 @@ bool IsEllipseOrHyperbolaForm(VariableScope &scope, Node_Object *relation, int &
         return false;
     if (!IsOne(right) || right->sign != '+')
         return false;
-    kind = first->sign == '-'    ? GraphKind::VerticalHyperbola
-           : second->sign == '-' ? GraphKind::HorizontalHyperbola
+    kind = first->sign == '-'    ? GraphKind::UpDownHyperbola
+           : second->sign == '-' ? GraphKind::LeftRightHyperbola
                                  : GraphKind::Ellipse;
     return true;
 }

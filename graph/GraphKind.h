@@ -14,8 +14,10 @@ enum : int {
     HorizontalParabola = 3,
     NumberLine = 4, // the graph window's own view; never recognised here
     Ellipse = 5,    // a circle or an ellipse
-    VerticalHyperbola = 6,
-    HorizontalHyperbola = 7,
+    // Hyperbolas are named by where their branches open: −x-part + y-part = 1
+    // has an upper and a lower branch, x-part − y-part = 1 a left and a right.
+    UpDownHyperbola = 6,
+    LeftRightHyperbola = 7,
     RationalFunction = 8,
     TrigonometricFunction = 9,
     LogarithmicFunction = 10,

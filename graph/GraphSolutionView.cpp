@@ -17,6 +17,7 @@
 #include "simplify/NodeValues.h"
 #include "simplify/StepContext.h"
 #include "solve/NodeTests.h"
+#include "solve/StepPass.h"
 
 std::unique_ptr<Tree_Object> GraphData::PrivateRun(bool graph)
 {
@@ -35,7 +36,7 @@ std::unique_ptr<Tree_Object> GraphData::PrivateRun(bool graph)
             Node_Object *root = line->root;
             DropTrivialLines(root);
             run.changed = false;
-            root = run.Run(root);
+            root = RunStepPass(run, root);
             line->root = root;
             return run.changed && root && !problem->checkMode;
         },

@@ -7,6 +7,7 @@
 #include "expr/Node_Object.h"
 #include "expr/NodeTypes.h"
 #include "expr/Tree_Object.h"
+#include "expr/edit/EqualTrees.h"
 #include "expr/nodes/Equation.h"
 #include "expr/predicates/NodeKinds.h"
 #include "expr/predicates/SetAnswers.h"
@@ -29,10 +30,27 @@
 #include "solve/NodeTests.h"
 #include "solve/SolveScope.h"
 #include "solve/SolveStep.h"
+#include "solve/StepPass.h"
 
 #include <QStringList>
 
+#include <algorithm>
+#include <memory>
+#include <vector>
+
 namespace {
+
+// Solving steps the trial of WouldSolveToFunction may take: several times
+// what a relation solved for one variable needs.
+constexpr int kMaxTrialSteps = 100;
+
+// Whether tree equals one of the lines made before.
+bool MadeBefore(const std::vector<std::unique_ptr<Tree_Object>> &seen, Node_Object *tree)
+{
+    return std::any_of(seen.begin(), seen.end(), [&](const std::unique_ptr<Tree_Object> &line) {
+        return EqualTrees(line->root, tree);
+    });
+}
 
 // Graphing stops with the message; the caller sees the cleared graph flag.
 void StopGraphing(StepContext *context, int message)
@@ -92,7 +110,7 @@ void SolveFirstStep(VariableScope &scope, Node_Object *&root, bool &changed)
         int kind = 0;
         if (!IsFunctionForm(scope, root, kind)) {
             StepContext pass(*context);
-            root = root->parent ? pass.RunOnSubtree(root) : pass.Run(root);
+            root = root->parent ? pass.RunOnSubtree(root) : RunStepPass(pass, root);
             changed = pass.changed;
         }
         if (!changed) {
@@ -290,18 +308,28 @@ bool WouldSolveToFunction(VariableScope &scope, Node_Object *relation)
     StepContext pass(problem, false, true);
     pass.SuspendExplain();
     Node_Object *savedResult = problem->resultTree;
-    StepContext::RepeatPasses(
-        [&]() {
-            if (problem->checkMode || problem->resultTree || !scratch.root)
-                return false;
-            bool stepped = false;
+    problem->pendingMessage = 0;
+    std::vector<std::unique_ptr<Tree_Object>> seen;
+    for (int step = 0; step < kMaxTrialSteps; ++step) {
+        if (problem->checkMode || problem->resultTree || !scratch.root)
+            break;
+        bool stepped = false;
+        {
             SolveScope solving(&pass);
             SolveStep(solving, scratch.root, stepped);
-            NormalizeTree(&pass, scratch.root);
-            scratch.root = TidyNode(scratch.root, false);
-            return stepped;
-        },
-        scratch.root);
+        }
+        NormalizeTree(&pass, scratch.root);
+        scratch.root = TidyNode(scratch.root, false);
+        // The trial ends at the solver's first refusal, and where a line
+        // comes back that it made before: the solver goes round in a
+        // circle (factoring and multiplying out in turn) and would only
+        // stop at its bound, long after the user gave up waiting.
+        if (!stepped || !scratch.root || problem->pendingMessage > 0 ||
+            MadeBefore(seen, scratch.root))
+            break;
+        seen.push_back(
+            std::make_unique<Tree_Object>(0, 0, nullptr, nullptr, scratch.root->CloneSubtree()));
+    }
     // A result the trial made is no result of the problem.
     if (problem->resultTree != savedResult)
         Node_Object::DeleteSubtree(problem->resultTree);

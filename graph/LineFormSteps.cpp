@@ -17,6 +17,8 @@ namespace {
 
 // The conic states begin after this one.
 constexpr int kToConicStates = 13;
+// Solving for the horizontal variable again, after the terms were collected.
+constexpr int kAfterCollectState = 4;
 
 // Hands the relation to a solver step with the graph flag off; the graph
 // state stays the relation's whatever node the step leaves in its place.
@@ -90,6 +92,12 @@ void CollectTermsStep(VariableScope &scope, Node_Object *&relation, bool &change
         context->ResumeExplain(explain);
         if (!name.isEmpty())
             RunSolverStep(scope, relation, name, changed, CollectTermsOnLeft);
+        // The terms moved across stand in brackets beside the old ones; the
+        // next state simplifies both sides. Collecting again first would
+        // move the same terms once more, and the line would double with
+        // every step where no hidden clean-up tidies it in between.
+        if (changed && relation)
+            relation->stage = kAfterCollectState;
     } else {
         relation->stage = kToConicStates;
     }

@@ -169,7 +169,7 @@ void Plot::DrawVerticalLine(double c, const QColor &colour)
     ShadeAndDrawFunction(&line, colour, nullptr);
 }
 
-void Plot::AttachClippedCurve(const QString &title, const PointList &ends, const QPen &pen)
+QwtPlotCurve *Plot::AttachClippedCurve(const QString &title, const PointList &ends, const QPen &pen)
 {
     PointList points = ends;
     CrossingList crossings;
@@ -180,16 +180,34 @@ void Plot::AttachClippedCurve(const QString &title, const PointList &ends, const
     curve->setSamples(QVector<QPointF>(points.begin(), points.end()));
     curve->setRenderHint(QwtPlotItem::RenderAntialiased, true);
     curve->attach(this);
+    return curve;
 }
 
 void Plot::DrawAsymptotes(const double *xs, int count, double y, const QColor &colour)
 {
-    const QPen pen(QBrush(colour), 1.0, Qt::DashLine, Qt::SquareCap, Qt::BevelJoin);
-    if (y != kNoAsymptote)
-        AttachClippedCurve(QStringLiteral("HLine"), {QPointF(xMin, y), QPointF(xMax, y)}, pen);
+    // Kept until Clear and drawn again by every repaint across the view of
+    // that moment: lines cut to the view of this call alone would end short
+    // once the window is laid out, resized or zoomed.
+    AsymptoteEntry entry;
+    entry.horizontal = y;
+    entry.colour = colour;
     for (int i = 0; xs && i < count && xs[i] != kNoAsymptote; ++i)
-        AttachClippedCurve(QStringLiteral("VLine"), {QPointF(xs[i], yMin), QPointF(xs[i], yMax)},
-                           pen);
+        entry.verticals.push_back(xs[i]);
+    AttachAsymptoteCurves(entry);
+    asymptotes.push_back(std::move(entry));
+}
+
+void Plot::AttachAsymptoteCurves(const AsymptoteEntry &entry)
+{
+    const QRectF r = SamplingRect();
+    const QPen pen(QBrush(entry.colour), 1.0, Qt::DashLine, Qt::SquareCap, Qt::BevelJoin);
+    if (entry.horizontal != kNoAsymptote)
+        repaintCurves.push_back(AttachClippedCurve(
+            QStringLiteral("HLine"),
+            {QPointF(r.left(), entry.horizontal), QPointF(r.right(), entry.horizontal)}, pen));
+    for (double x : entry.verticals)
+        repaintCurves.push_back(AttachClippedCurve(
+            QStringLiteral("VLine"), {QPointF(x, r.top()), QPointF(x, r.bottom())}, pen));
 }
 
 void Plot::ShowSegmentView(double x1, double x2, double y1, double y2, const QColor &colour)
@@ -239,6 +257,7 @@ void Plot::Clear()
 {
     shadings.clear();
     functions.clear();
+    asymptotes.clear();
     repaintCurves.clear();
     detachItems(QwtPlotItem::Rtti_PlotCurve, true);
 }
@@ -276,8 +295,11 @@ int Plot::heightForWidth(int w) const
 void Plot::resizeEvent(QResizeEvent *e)
 {
     const QSize size = e->size();
-    if (size.width() == size.height())
+    if (size.width() == size.height()) {
         QwtPlot::resizeEvent(e);
+        // The ticks fall on whole pixels of the new size.
+        UpdateAxes();
+    }
     const int side = std::min(size.width(), size.height());
     resize(side, side);
 }
@@ -300,6 +322,8 @@ void Plot::RebuildShapes()
     UpdateYAxisVisible();
     for (const FunctionEntry &entry : functions)
         ShadeAndDrawFunction(entry.function.get(), entry.colour, &repaintCurves);
+    for (const AsymptoteEntry &entry : asymptotes)
+        AttachAsymptoteCurves(entry);
     boundsEstablished = true;
 }
 

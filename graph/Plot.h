@@ -50,7 +50,8 @@ public:
     // Lines drawn once, not kept as functions; their curves stay until Clear.
     void DrawLine(double m, double b, const QColor &colour);
     void DrawVerticalLine(double c, const QColor &colour);
-    // Dashed asymptotes over the current view; kNoAsymptote ends the list.
+    // Dashed asymptotes across the view of every repaint until Clear;
+    // kNoAsymptote ends the list.
     void DrawAsymptotes(const double *xs, int count, double y, const QColor &colour);
     // The segment views of the wizard pages: the line through both points
     // across the view, with the points (and a midpoint) marked.
@@ -95,6 +96,9 @@ public:
     // --- Axes ---------------------------------------------------------------
     void UpdateXAxisVisible();
     void UpdateYAxisVisible();
+    // The grid's lines across both axes, on or off: the number line has none.
+    void SetGridShown(bool shown);
+    bool GridShown() const;
 
     // Draws the plot at (printLeft, printTop + 10) in a frame, then resets
     // both offsets.
@@ -113,6 +117,11 @@ public:
     GraphableFunction *FunctionAt(int i) const { return functions.at(std::size_t(i)).function.get(); }
     QColor FunctionColour(int i) const { return functions.at(std::size_t(i)).colour; }
     const std::vector<QPointF> &MarkedPoints() const { return markedPoints; }
+    // The boxes (with their shadows) of the tick values the axes show now,
+    // and of the marked points' coordinates, in widget pixels; a marked
+    // point outside the view has a null box.
+    std::vector<QRectF> TickLabelRects() const;
+    std::vector<QRectF> MarkedPointLabelRects() const;
     // Number-line points and interval ends, as values.
     std::vector<double> NumberLineValues() const;
     // How many shaded areas the last repaint stored.
@@ -164,6 +173,22 @@ private:
         QRegion area;
         std::unique_ptr<ShadePattern> pattern;
     };
+    // A tick of an axis and its boxed value: horizontal labels hang below
+    // their anchor, vertical ones stand right of it.
+    struct TickLabel {
+        bool horizontal;
+        double value;
+        bool withMark; // the origin's "0" has no tick mark
+        QPointF tick;
+        QPointF anchor;
+    };
+    // The asymptotes of one rational function: its vertical ones and its
+    // horizontal one (kNoAsymptote when it has none).
+    struct AsymptoteEntry {
+        std::vector<double> verticals;
+        double horizontal = kNoAsymptote;
+        QColor colour;
+    };
     struct NumberLineMark {
         double value;
         int type; // the relation's type code
@@ -179,7 +204,10 @@ private:
                               std::vector<QwtPlotCurve *> *made);
     QwtPlotCurve *MakeCurve(const GraphableRegion *r, const QColor &colour) const;
     // A curve of two points cut to the view grown by 5 pixels, attached.
-    void AttachClippedCurve(const QString &title, const PointList &ends, const QPen &pen);
+    QwtPlotCurve *AttachClippedCurve(const QString &title, const PointList &ends, const QPen &pen);
+    // The dashed asymptotes of entry across the view, as curves that the
+    // next repaint replaces.
+    void AttachAsymptoteCurves(const AsymptoteEntry &entry);
     QRegion ClosedCurveRegion(const PointList &points, bool inside) const;
     QRegion OpenCurveRegion(PointList points, const CrossingList &crossings, bool greaterSide,
                             double a, double b) const;
@@ -192,8 +220,10 @@ private:
     void DrawYAxis(QPainter *painter) const;
     void DrawXTicks(QPainter *painter) const;
     void DrawYTicks(QPainter *painter) const;
-    void DrawHorizontalLabel(QPainter *painter, double v, double x, double y) const;
-    void DrawVerticalLabel(QPainter *painter, double v, double x, double y) const;
+    void DrawTicks(QPainter *painter, bool horizontal) const;
+    void DrawTickLabel(QPainter *painter, const TickLabel &label) const;
+    // The ticks that the axes draw in the current view, both axes.
+    std::vector<TickLabel> TickLabels() const;
     bool HorizontalAxisInView() const;
     bool VerticalAxisInView() const;
     void DrawNumberLine(QPainter *painter) const;
@@ -213,6 +243,7 @@ private:
     QwtPlotGrid *grid = nullptr;  // attached; the plot deletes it
     std::vector<ShadingEntry> shadings;
     std::vector<FunctionEntry> functions;
+    std::vector<AsymptoteEntry> asymptotes;
     // Curves of the last repaint pass, detached by the next one.
     std::vector<QwtPlotCurve *> repaintCurves;
     QColor labelBox{219, 255, 193};

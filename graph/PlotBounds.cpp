@@ -119,6 +119,9 @@ void Plot::ApplyBounds()
         xMax = r.x() + r.width();
         yMin = r.y();
         yMax = r.y() + r.height();
+        // The zoomer squares the view: the axes show the square it keeps,
+        // not the bounds as they were before.
+        UpdateAxes();
     }
     updateLayout();
 }

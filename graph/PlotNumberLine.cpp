@@ -210,36 +210,87 @@ void Plot::DrawAllRealsLine(QPainter *painter) const
     painter->restore();
 }
 
-void Plot::DrawMarkedPoints(QPainter *painter) const
+namespace
+{
+
+QFont MarkFont()
+{
+    QFont font(QStringLiteral("Arial"), 10);
+    font.setBold(true);
+    return font;
+}
+
+QString MarkText(const QPointF &point)
+{
+    return QStringLiteral("( ") + QString::number(point.x(), 'g', 6) + QStringLiteral(" , ") +
+           QString::number(point.y(), 'g', 6) + QStringLiteral(" ) ");
+}
+
+bool HitsAny(const QRectF &rect, const std::vector<QRectF> &others)
+{
+    return std::any_of(others.begin(), others.end(),
+                       [&](const QRectF &other) { return rect.intersects(other); });
+}
+
+} // namespace
+
+std::vector<QRectF> Plot::MarkedPointLabelRects() const
 {
     const double left = invTransform(QwtPlot::xBottom, -20);
     const double right = invTransform(QwtPlot::xBottom, width() + 20);
     const double bottom = invTransform(QwtPlot::yLeft, height() + 20);
     const double top = invTransform(QwtPlot::yLeft, -20);
-    QFont font(QStringLiteral("Arial"), 10);
-    font.setBold(true);
-    const QFontMetricsF metrics(font);
-    painter->save();
-    painter->setFont(font);
+    const QFontMetricsF metrics(MarkFont());
+    // A point's box goes below it, centred; where that covers a tick value
+    // or an earlier point's box it moves above the point, then to its
+    // left, then to its right.
+    std::vector<QRectF> taken = TickLabelRects();
+    std::vector<QRectF> rects;
     for (const QPointF &point : markedPoints) {
-        if (point.x() < left || point.x() > right || point.y() < bottom || point.y() > top)
+        if (point.x() < left || point.x() > right || point.y() < bottom || point.y() > top) {
+            rects.emplace_back();
             continue;
+        }
         const double px = PixelX(point.x());
         const double py = PixelY(point.y());
+        // The box with its shadow, 2 pixels right and below it.
+        const double w = metrics.horizontalAdvance(MarkText(point)) + 2;
+        const double h = metrics.height() + 2;
+        const QRectF places[] = {
+            QRectF(px - w / 2, py + 5, w, h), QRectF(px - w / 2, py - 5 - h, w, h),
+            QRectF(px - 7 - w, py - h / 2, w, h), QRectF(px + 7, py - h / 2, w, h)};
+        QRectF chosen = places[0];
+        for (const QRectF &place : places) {
+            if (!HitsAny(place, taken)) {
+                chosen = place;
+                break;
+            }
+        }
+        taken.push_back(chosen);
+        rects.push_back(chosen);
+    }
+    return rects;
+}
+
+void Plot::DrawMarkedPoints(QPainter *painter) const
+{
+    const QFont font = MarkFont();
+    const QFontMetricsF metrics(font);
+    const std::vector<QRectF> boxes = MarkedPointLabelRects();
+    painter->save();
+    painter->setFont(font);
+    for (std::size_t i = 0; i < markedPoints.size() && i < boxes.size(); ++i) {
+        if (boxes[i].isNull())
+            continue;
+        const QPointF &point = markedPoints[i];
         painter->setPen(LinePen(Qt::black, 3.0));
         painter->setBrush(Qt::black);
-        painter->drawEllipse(QPointF(px, py), 2.5, 2.5);
-        const QString text = QStringLiteral("( ") + QString::number(point.x(), 'g', 6) +
-                             QStringLiteral(" , ") + QString::number(point.y(), 'g', 6) +
-                             QStringLiteral(" ) ");
-        const double w = metrics.horizontalAdvance(text);
-        const double h = metrics.height();
-        const double labelLeft = px - w / 2;
-        const double labelTop = py + 5;
-        painter->fillRect(QRectF(labelLeft + 2, labelTop + 2, w, h), labelShadow);
-        painter->fillRect(QRectF(labelLeft, labelTop, w, h), labelBox);
+        painter->drawEllipse(QPointF(PixelX(point.x()), PixelY(point.y())), 2.5, 2.5);
+        const QRectF box = boxes[i].adjusted(0, 0, -2, -2);
+        painter->fillRect(box.translated(2, 2), labelShadow);
+        painter->fillRect(box, labelBox);
         painter->setPen(Qt::black);
-        painter->drawText(QPointF(labelLeft + 2, labelTop + metrics.ascent()), text);
+        painter->drawText(QPointF(box.left() + 2, box.top() + metrics.ascent()), MarkText(point));
     }
     painter->restore();
 }

@@ -65,20 +65,24 @@ void PlotZoomer::zoom(const QRectF &rect)
 
 void PlotZoomer::setZoomBase(const QRectF &rect)
 {
+    // The zoomer makes the view it shows of the plot's scales at the call:
+    // they stand at the square base meanwhile, so that the square, not the
+    // rectangle asked for, becomes the first view.
+    const QRectF base = LimitZoomRect(rect);
     QwtPlot *target = plot();
     if (target) {
         const QwtScaleDiv xDiv = target->axisScaleDiv(xAxis());
         const QwtScaleDiv yDiv = target->axisScaleDiv(yAxis());
         QwtScaleDiv xBase = xDiv, yBase = yDiv;
-        xBase.setInterval(rect.x(), rect.x() + rect.width());
-        yBase.setInterval(rect.y(), rect.y() + rect.height());
+        xBase.setInterval(base.x(), base.x() + base.width());
+        yBase.setInterval(base.y(), base.y() + base.height());
         target->setAxisScaleDiv(xAxis(), xBase);
         target->setAxisScaleDiv(yAxis(), yBase);
-        QwtPlotZoomer::setZoomBase(LimitZoomRect(rect));
+        QwtPlotZoomer::setZoomBase(base);
         target->setAxisScaleDiv(xAxis(), xDiv);
         target->setAxisScaleDiv(yAxis(), yDiv);
     } else {
-        QwtPlotZoomer::setZoomBase(LimitZoomRect(rect));
+        QwtPlotZoomer::setZoomBase(base);
     }
     if (!savedBase)
         savedBase = rect;

@@ -39,6 +39,12 @@ bool ExpandOrCombine(Node_Object *&slot, StepContext &context)
         return false;
     const bool through = inner != slot;
     bool changed = false;
+    // The manipulations run passes of their own on this part of the line;
+    // those passes simplify it. With the graph flag on they would try to
+    // graph the numerator or the denominator alone and stop the whole
+    // graphing process with "only relations can be graphed".
+    const bool graphing = context.graph;
+    context.graph = false;
     const bool expands = (IsPower(inner) && inner->childCount == 2 &&
                           IsPolynomial(Node_Object::UnwrapSingle(inner->firstChild))) ||
                          (IsMultiply(inner) && ExpandsAsProduct(inner));
@@ -51,6 +57,7 @@ bool ExpandOrCombine(Node_Object *&slot, StepContext &context)
     } else if (IsPlus(inner)) {
         changed = RunManipulation(context, inner, kCombineTerms);
     }
+    context.graph = graphing;
     // The manipulations replace nodes in place in the tree: through a
     // bracket the slot still holds the bracket.
     if (!through)

@@ -21,11 +21,15 @@ bool StandardOutputIsTerminal();
 // handed to the desktop, anything else is refused with false.
 bool OpenWebLink(const QString &link);
 
+// Whether the desktop names a program for mail links; true when it cannot
+// tell (the launcher is then left to try).
+bool MailProgramAvailable();
+
 // The mailto address of a new message; subject and body are fully
 // percent-encoded so no character of theirs can change the address.
 QUrl MailtoUrl(const QString &address, const QString &subject, const QString &body);
 // Asks the desktop's mail program to compose the message; false when there
-// is no address or nothing handles mail.
+// is no address or no mail program.
 bool ComposeMail(const QString &address, const QString &subject, const QString &body);
 
 // The program file 'relative' inside 'folder', or an empty text when it does
@@ -35,7 +39,10 @@ QString ProgramInFolder(const QString &folder, const QString &relative);
 
 // Starts a program as its own process with an argument list (never through a
 // shell command line); an empty folder keeps the current working folder.
-bool StartProgram(const QString &program, const QStringList &arguments, const QString &folder = QString());
+// The program goes on when this one ends; one that ends first is collected,
+// so it never lingers as a zombie. pid, when given, receives its process id.
+bool StartProgram(const QString &program, const QStringList &arguments, const QString &folder = QString(),
+                  qint64 *pid = nullptr);
 
 // Opens a file, program or web page: an http/https/mailto address goes to
 // the desktop, an executable file is started with the arguments, any other

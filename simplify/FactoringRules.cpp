@@ -1,6 +1,7 @@
 // The rule object of polynomial factoring: the method dispatcher, prime factors and the greatest common factor.
 #include "simplify/FactoringRules.h"
 
+#include "app/MessageCodes.h"
 #include "explain/Explanation.h"
 #include "explain/texts/ExplanationFactorize.h"
 #include "expr/Data.h"
@@ -19,6 +20,7 @@
 
 #include "simplify/BinomialPowerRules.h"
 #include "simplify/CompletingSquareRules.h"
+#include "simplify/ExactPrimes.h"
 #include "simplify/PowerDifferenceRules.h"
 #include "simplify/QuadraticTrinomialRules.h"
 #include "simplify/FactoringTests.h"
@@ -401,6 +403,14 @@ bool WholeCoefficient(const Node_Object *term, double &coefficient)
     coefficient = 1.0;
     for (const Node_Object *factor : FactorsOf(term)) {
         const Node_Object *f = ThroughBracket(factor);
+        if (IsType(f, NodeType::Multiply) && f != term) {
+            // (2^2·3)·x: a number written in its primes beside a letter.
+            double inner = 1.0;
+            if (!WholeCoefficient(f, inner) || inner * coefficient > kExactWhole)
+                return false;
+            coefficient *= inner;
+            continue;
+        }
         const bool power = IsWholeNumberPower(f);
         if (!IsType(f, NodeType::Value) && !power)
             continue;
@@ -413,7 +423,7 @@ bool WholeCoefficient(const Node_Object *term, double &coefficient)
     return true;
 }
 
-Node_Object *PrimePowerProduct(const std::vector<double> &primes, Tree_Object *line);
+Node_Object *PrimePowerProduct(const std::vector<std::uint64_t> &primes, Tree_Object *line);
 
 // The greatest common divisor of the terms' whole-number coefficients, as
 // a new number; null when it is 1 or a coefficient is not whole. Where the
@@ -432,7 +442,8 @@ Node_Object *CommonNumber(const Node_Object *sum)
         int numbers = 0;
         for (const Node_Object *factor : FactorsOf(term)) {
             const Node_Object *f = ThroughBracket(factor);
-            primePowers = primePowers || IsWholeNumberPower(f);
+            primePowers = primePowers || IsWholeNumberPower(f) ||
+                          (IsType(f, NodeType::Multiply) && f != term);
             numbers += IsType(f, NodeType::Value) ? 1 : 0;
         }
         primePowers = primePowers || numbers > 1;
@@ -440,7 +451,8 @@ Node_Object *CommonNumber(const Node_Object *sum)
     if (divisor <= 1)
         return nullptr;
     if (primePowers)
-        return PrimePowerProduct(PrimeFactors(static_cast<double>(divisor)), sum->owner);
+        return PrimePowerProduct(ExactPrimeFactors(static_cast<std::uint64_t>(divisor)),
+                                 sum->owner);
     return new Value_Object(static_cast<double>(divisor), sum->owner);
 }
 
@@ -510,7 +522,9 @@ Node_Object *FindCommonFactor(FactoringRules &rules, Node_Object *node, int, boo
 
 namespace {
 
-// Whole numbers are factored exactly only while a double holds every integer.
+// Whole numbers are factored from their value only while a double holds
+// every integer; beyond, only the digits the number was written with are
+// exact.
 constexpr double kLargestExactWhole = 9007199254740992.0; // 2^53
 constexpr int kPrimeFactorLevel = 2;
 constexpr int kGcfLevel = 4;
@@ -523,15 +537,16 @@ constexpr int kKeepMark = 101;
 constexpr int kPreparePowerDifferenceState = 3;
 constexpr int kFactorPowerDifferenceState = 4;
 
-// The prime powers of the list, ascending: p, or p^k for a run of k equal primes.
-Node_Object *PrimePowerProduct(const std::vector<double> &primes, Tree_Object *line)
+// The prime powers of the list, ascending: p, or p^k for a run of k equal
+// primes. Each prime is written with all its digits.
+Node_Object *PrimePowerProduct(const std::vector<std::uint64_t> &primes, Tree_Object *line)
 {
     Node_Object *product = NodeBuilder::Operator(NodeType::Multiply, line);
     for (size_t i = 0; i < primes.size();) {
         size_t end = i;
         while (end < primes.size() && primes[end] == primes[i])
             ++end;
-        Node_Object *factor = new Value_Object(primes[i], line);
+        Node_Object *factor = new Value_Object(QString::number(primes[i]), line);
         if (end - i > 1) {
             auto *power = new Pow_Object(line);
             AppendChild(power, factor);
@@ -603,29 +618,40 @@ void FactorIntegersInTerm(FactoringRules &rules, Node_Object *&term, bool &chang
     }
 }
 
-// State 1: the integers are prime-factored first when that lets a common
-// factor show. Tried on a copy; only the chosen step touches the sum.
+// State 1: the integers are prime-factored first where their primes make
+// the common factor: where the numbers share a divisor (12x + 18 as
+// 2^2·3·x + 2·3^2, whose common factor 2·3 the next state takes out), or
+// where they show a difference or sum of powers (9 as 3^2 in x^2 − 9).
+// Tried on a copy; only the chosen step touches the sum.
 void ProbeIntegerFactoring(FactoringRules &rules, Node_Object *&sum, bool &changed)
 {
     bool helps = false;
     bool powersHelp = false;
+    // A group factored out of sight while its sum is grouped keeps its
+    // numbers as they stand where they already share their divisor: its
+    // factor 4 would otherwise come out as 2^2 and be evaluated back
+    // between the grouping's steps.
+    const bool inGroup = rules.mode > 1 && rules.mode < kNoFactoringLeft;
     {
         QuietWork quiet(*rules.context);
         Node_Object *copy = DetachedCopy(sum);
         bool plain = false;
-        FactorOutGCF(rules, copy, plain);
-        Node_Object::DeleteSubtree(copy);
-        copy = DetachedCopy(sum);
-        // Numbers already share their greatest common divisor; prime factors
-        // are shown only where they make a common factor appear, or a
-        // difference or sum of powers (9 as 3^2 in x^2 − 9).
+        if (inGroup) {
+            FactorOutGCF(rules, copy, plain);
+            Node_Object::DeleteSubtree(copy);
+            copy = DetachedCopy(sum);
+        }
         bool factored = false;
         if (!plain)
             FactorIntegers(rules, copy, factored);
-        if (factored) {
+        if (factored && inGroup) {
             bool common = false;
             FactorOutGCF(rules, copy, common);
             helps = common;
+        } else if (factored) {
+            Node_Object *divisor = CommonNumber(sum);
+            helps = divisor != nullptr;
+            Node_Object::DeleteSubtree(divisor);
         }
         if (factored && !helps && IsPlus(copy)) {
             bool prepared = false;
@@ -760,19 +786,8 @@ std::vector<double> PrimeFactors(double value)
         primes.push_back(value);
         return primes;
     }
-    std::uint64_t rest = static_cast<std::uint64_t>(magnitude);
-    if (rest == 0) {
-        primes.push_back(0.0);
-        return primes;
-    }
-    for (std::uint64_t d = 2; d <= rest / d; ++d) {
-        while (rest % d == 0) {
-            primes.push_back(static_cast<double>(d));
-            rest /= d;
-        }
-    }
-    if (rest != 1)
-        primes.push_back(static_cast<double>(rest));
+    for (std::uint64_t prime : ExactPrimeFactors(static_cast<std::uint64_t>(magnitude)))
+        primes.push_back(static_cast<double>(prime));
     return primes;
 }
 
@@ -781,11 +796,16 @@ void FactorInteger(FactoringRules &rules, Node_Object *&node, bool &changed)
     changed = false;
     if (!IsValue(node))
         return;
-    const QString text = static_cast<Value_Object *>(node)->text;
-    if (text.contains(QLatin1Char('.')) || text.contains(QChar(0x221E)))
+    // The digits, not the value: beyond 2^53 the value is rounded, and
+    // 9007199254740993 must not be factored as 2^53.
+    std::uint64_t value = 0;
+    bool tooLarge = false;
+    if (!ReadWholeNumber(static_cast<Value_Object *>(node)->text, value, tooLarge)) {
+        if (tooLarge && rules.context && rules.context->problem)
+            rules.context->problem->pendingMessage = kNumberTooLong;
         return;
-    const double value = ValueOf(node);
-    const std::vector<double> primes = PrimeFactors(value);
+    }
+    const std::vector<std::uint64_t> primes = ExactPrimeFactors(value);
     if (primes.size() < 2)
         return;
     RewriteStep step(*rules.context, node, "FactorInteger", kPrimeFactorLevel);

@@ -5,6 +5,7 @@
 #include "expr/Node_Object.h"
 #include "expr/predicates/NodeKinds.h"
 #include "simplify/FactoringRules.h"
+#include "simplify/PrivatePass.h"
 #include "simplify/RewriteStep.h"
 #include "simplify/StepContext.h"
 #include "simplify/TreeHelpers.h"
@@ -46,7 +47,7 @@ void SimplifyQuietly(FactoringRules &rules, Node_Object *&node, int purpose)
     StepContext::RepeatPasses(
         [&]() {
             pass.changed = false;
-            node = pass.Run(node);
+            node = RunPrivatePass(pass, node);
             return pass.changed && node;
         },
         node);

@@ -561,8 +561,9 @@ void FactorThreeThree(FactoringRules &rules, Node_Object *&sum, bool &changed)
     }
     changed = true;
     grouped->stage = kSumFactoringStage;
-    // The grouping is the rearrangement's second half: it has no text of its own.
-    sum = step.Replace(sum, grouped, nullptr);
+    sum = step.Replace(sum, grouped, [](Explanation &explanation) {
+        ExplanationFactorize::GroupingThreeAndThree(explanation);
+    });
 }
 
 void RearrangeThreeTwoOne(FactoringRules &rules, Node_Object *&sum, bool &changed)
@@ -577,7 +578,9 @@ void RearrangeThreeTwoOne(FactoringRules &rules, Node_Object *&sum, bool &change
         sum->mark = kNoFactoringLeft;
         return;
     }
-    ApplyFoundOrder(rules, sum, order, "RearrangeThreeTwoOne", nullptr, changed);
+    ApplyFoundOrder(
+        rules, sum, order, "RearrangeThreeTwoOne",
+        [](Explanation &e) { ExplanationFactorize::GroupingRearrangeThreeTwoOne(e); }, changed);
     sum->mark = kThreeTwoOne;
 }
 
@@ -589,7 +592,7 @@ void FactorThreeTwoOne(FactoringRules &rules, Node_Object *&sum)
     {
         RewriteStep step(context, sum, "FactorThreeTwoOne", kGroupingLevel);
         GroupTermsBySizes(rules, sum, QStringLiteral("321"));
-        step.Record(sum, nullptr);
+        step.Record(sum, [](Explanation &e) { ExplanationFactorize::GroupingThreeTwoOne(e); });
     }
     // The square of the first group is shown with its own steps.
     Node_Object *content = sum->firstChild->firstChild;
@@ -613,7 +616,8 @@ void FactorThreeTwoOne(FactoringRules &rules, Node_Object *&sum)
         // The factored groups leave their brackets, so that the three parts
         // read as a trinomial: (x + 1)^2 + 3·(x + 1) + 2.
         if (UnwrapFactoredGroups(sum) || factored)
-            step.Record(sum, nullptr);
+            step.Record(
+                sum, [](Explanation &e) { ExplanationFactorize::GroupingThreeTwoOneTrinomial(e); });
     }
     sum->mark = kGrouped;
     sum->stage = kSumFactoringStage;
@@ -654,7 +658,7 @@ void TryConstantGroup(FactoringRules &rules, Node_Object *&sum, bool &changed)
     // The dispatcher starts over on the regrouped sum in the same call.
     RewriteStep step(context, sum, "TryConstantGroup", 0);
     GroupConstantTerms(sum, rules);
-    step.Record(sum, nullptr);
+    step.Record(sum, [](Explanation &e) { ExplanationFactorize::GroupConstantTerms(e); });
     sum->mark = kFirstFactoringState;
 }
 

@@ -1,10 +1,12 @@
 // Leaf, bracket, absolute-value and mixed-number rules, and the silent clean-up of trivial parts.
 #include "simplify/LeafRules.h"
 
+#include "app/MessageCodes.h"
 #include "explain/Explanation.h"
 #include "explain/texts/ExplanationAbsoluteValue.h"
 #include "explain/texts/ExplanationAuxiliary.h"
 #include "explain/texts/ExplanationConvert.h"
+#include "explain/texts/ExplanationEvaluate.h"
 #include "expr/Data.h"
 #include "expr/NodeBuilder.h"
 #include "expr/NodeTypes.h"
@@ -14,7 +16,9 @@
 #include "expr/nodes/Par_Object.h"
 #include "expr/nodes/Pow_Object.h"
 #include "expr/nodes/Root_Object.h"
+#include "expr/nodes/Value_Object.h"
 #include "expr/predicates/NodeKinds.h"
+#include "simplify/ExactPrimes.h"
 #include "simplify/LogTrigRules.h"
 #include "simplify/NodePosition.h"
 #include "simplify/NodeSimplifier.h"
@@ -113,14 +117,25 @@ Node_Object *SimplifyValue(NodeSimplifier &simplifier, Node_Object *node)
     while (!context.changed && node->stage <= kLastValueStage + 1) {
         bool finished = false;
         switch (node->stage) {
-        case 0: // −0 → 0, not counted as a change
-            if (IsZero(node) && node->sign == '-')
+        case 0: // −0 → 0
+            if (IsZero(node) && node->sign == '-') {
+                RewriteStep step(context, node, "NegativeZero", 0);
                 node->sign = '+';
-            context.changed = false;
+                step.Record(node, [](Explanation &explanation) {
+                    ExplanationEvaluate::NegativeZero(explanation);
+                });
+            }
             break;
         case 1: { // a radicand number → its prime factors (factoring rules)
             bool factored = false;
             FactorIntegerUnderRoot(simplifier.factoringRules, node, factored);
+            // Whole numbers beyond 64 bits have no exact arithmetic here.
+            std::uint64_t whole = 0;
+            bool tooLarge = false;
+            if (!factored && IsValue(node) &&
+                !ReadWholeNumber(static_cast<Value_Object *>(node)->text, whole, tooLarge) &&
+                tooLarge)
+                context.problem->pendingMessage = kNumberTooLong;
             break;
         }
         default: // finished
@@ -143,16 +158,16 @@ Node_Object *SimplifyParenthesis(NodeSimplifier &simplifier, Node_Object *node)
     node->done = true;
     Node_Object *parent = node->parent;
     Node_Object *content = node->firstChild;
-    if (!parent || !content)
+    if (!content)
         return node;
     const bool bracketMinus = node->sign == '-';
     const bool contentMinus = content->sign == '-';
     const bool isExponent = IsPower(parent) && parent->lastChild == node;
     const bool stacked = IsDive(parent) || IsType(parent, NodeType::Root);
     const bool plain =
-        (!bracketMinus && (stacked || IsRelation(parent) || isExponent)) ||
-        (content->Category() == NodeCategory::Leaf && !contentMinus &&
-         parent->Category() == NodeCategory::Stacked);
+        parent && ((!bracketMinus && (stacked || IsRelation(parent) || isExponent)) ||
+                   (content->Category() == NodeCategory::Leaf && !contentMinus &&
+                    parent->Category() == NodeCategory::Stacked));
 
     // The content takes the bracket's place; newSign is its sign afterwards,
     // flipTerms moves a minus into a sum's terms instead.
@@ -168,9 +183,11 @@ Node_Object *SimplifyParenthesis(NodeSimplifier &simplifier, Node_Object *node)
         return content;
     };
 
-    // (A) → A where the bracket groups nothing: under a fraction bar, a
-    // radical, a relation, as an exponent, or a leaf in a stacked node
-    if (IsRelation(parent) || plain) {
+    // (A) → A where the bracket groups nothing: the whole line, under a
+    // fraction bar, a radical, a relation, as an exponent, or a leaf in a
+    // stacked node; −(A) there moves its minus into A: −(−8) → 8,
+    // −(y + 7) → −y − 7
+    if (!parent || IsRelation(parent) || plain) {
         if (!bracketMinus)
             return unwrap(content->sign, false, false);
         if (IsPlus(content))

@@ -412,14 +412,16 @@ void MatchLikeBases(LikeFactorRules &, Node_Object *&second, const Node_Object *
     if (!IsBaseAndExponent(b)) {
         rewrite = rewrite || !same;
         if (rewrite) {
-            // y = ±x: x written in y's place, the minus on the factor.
+            // y = ±x: x written in y's place, the minus on the factor. A
+            // bracketed factor takes the minus on its bracket, (−(x − 1))
+            // becoming −(x − 1), so that the factor's own sign says it.
             Node_Object *copy = x->CloneSubtree();
             DetachClone(copy, false);
-            if (!same)
-                FlipSign(copy);
             Exchange(y, copy);
             if (y == second)
                 second = copy;
+            if (!same)
+                FlipSign(second);
         }
         return;
     }

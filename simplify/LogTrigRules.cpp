@@ -407,9 +407,12 @@ void PowerOfLogBase(NodeSimplifier &simplifier, Node_Object *&power, bool &chang
     if (IsParenthesis(argument) && argument->sign == '+' && argument->firstChild)
         result = argument->firstChild;
     const char sign = result->sign;
-    // The power rules write no text of their own for this step.
     RewriteStep step(context, power, "PowerOfLogBase", 0);
-    step.Replace(power, result, nullptr);
+    Node_Object *baseCopy = DetachedCopy(base);
+    step.Replace(power, result, [baseCopy](Explanation &explanation) {
+        ExplanationLog::PowerOfBase(explanation, baseCopy);
+    });
+    Node_Object::DeleteSubtree(baseCopy);
     // The power's own minus stays in front of the result.
     result->sign = (sign == '-') != (result->sign == '-') ? '-' : '+';
     ClearDoneFlags(result);

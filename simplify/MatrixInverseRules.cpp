@@ -23,6 +23,7 @@
 #include "simplify/MatrixShape.h"
 #include "simplify/NodeSimplifier.h"
 #include "simplify/NodeValues.h"
+#include "simplify/PrivatePass.h"
 #include "simplify/RewriteStep.h"
 #include "simplify/StagedMachine.h"
 #include "simplify/StepContext.h"
@@ -282,7 +283,7 @@ bool HasZeroDeterminant(StepContext &context, const Node_Object *node)
         [&context, &scratch]() {
             context.changed = false;
             context.explain = false;
-            scratch.root = context.Run(scratch.root);
+            scratch.root = RunPrivatePass(context, scratch.root);
             return context.changed;
         },
         scratch.root);

@@ -456,12 +456,29 @@ void MatrixPowerRule(NodeSimplifier &simplifier, Node_Object *&power, bool &chan
         StartMatrixInverse(simplifier, power, changed);
         return;
     }
+    StepContext &context = *simplifier.context;
+    Tree_Object *line = power->owner;
+    if (k == 0) {
+        // M^0 → the identity matrix of M's size, M square.
+        const int n = RowCount(base);
+        if (n != ColumnCount(base))
+            return;
+        RewriteStep step(context, power, "MatrixPower", kMatrixStepLevel);
+        Node_Object *identity = NewMatrix(n, n, line);
+        for (int i = 0; i < n; ++i) {
+            Node_Object *row = AppendNode(identity, NewMatrixRow(n, line));
+            for (int j = 0; j < n; ++j)
+                AppendNode(row, new Value_Object(i == j ? 1.0 : 0.0, line));
+        }
+        power = step.Replace(power, identity,
+                             [k](Explanation &text) { ExplanationMatrix::Power(text, k); });
+        changed = true;
+        return;
+    }
     if (k != 2 && k != 3)
         return;
 
-    StepContext &context = *simplifier.context;
     RewriteStep step(context, power, "MatrixPower", kMatrixStepLevel);
-    Tree_Object *line = power->owner;
     Node_Object *product = NodeBuilder::Operator(NodeType::Multiply, line);
     for (int i = 0; i < k; ++i)
         AppendNode(product, DetachedCopyOf(base, line));

@@ -148,9 +148,10 @@ void PowerSpecialCases(NodeSimplifier &simplifier, Node_Object *&node, bool &cha
     }
 
     // 1^A → 1 and A^0 → 1 (the 1 keeps the power's sign); a radical of
-    // index 0 is refused.
+    // index 0 is refused. A matrix to the power 0 is the identity matrix,
+    // which the matrix stage writes.
     const bool oneBase = IsOne(base) && base->sign == '+';
-    const bool zeroExponent = IsZero(exponent);
+    const bool zeroExponent = IsZero(exponent) && !IsType(base, NodeType::Matrix);
     if (oneBase || zeroExponent) {
         if (radical && zeroExponent) {
             Refuse(context, kZeroRootIndex, changed);

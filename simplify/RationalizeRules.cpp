@@ -28,6 +28,7 @@
 #include "simplify/TreeHelpers.h"
 
 #include <cmath>
+#include <vector>
 
 namespace {
 constexpr int kRationalizeLevel = 4;
@@ -158,6 +159,36 @@ Node_Object *CubeRootMultiplier(FractionRules &rules, const Node_Object *binomia
     return sum;
 }
 
+// (a + b) − c for a + b + c, c the last radical term: the conjugate of
+// the grouped sum (a + b) + c. The product with it, (a + b)^2 − c^2,
+// leaves fewer radical terms behind: (1 + √2)^2 − 3 = 2√2 for 1 + √2 + √3.
+Node_Object *ThreeTermMultiplier(const Node_Object *sum)
+{
+    Tree_Object *line = sum->owner;
+    std::vector<Node_Object *> terms;
+    int radical = -1;
+    for (const Node_Object *term = sum->firstChild; term; term = term->next) {
+        double index = 0.0;
+        if (RootIndexOf(term, index))
+            radical = static_cast<int>(terms.size());
+        terms.push_back(DetachedCopy(term));
+    }
+    if (radical >= 0) {
+        Node_Object *last = terms[static_cast<size_t>(radical)];
+        terms.erase(terms.begin() + radical);
+        terms.push_back(last);
+    }
+    Node_Object *pair = NodeBuilder::Operator(NodeType::Plus, line);
+    AppendChild(pair, terms[0]);
+    AppendChild(pair, terms[1]);
+    Node_Object *multiplier = NodeBuilder::Operator(NodeType::Plus, line);
+    AppendChild(multiplier, InBracket(pair));
+    AppendChild(multiplier, terms[2]);
+    FlipSign(terms[2]);
+    ClearDoneFlags(multiplier);
+    return multiplier;
+}
+
 // A copy of the sum with its last term's sign turned.
 Node_Object *Conjugate(const Node_Object *sum)
 {
@@ -272,6 +303,9 @@ void RationalizeDenominator(FractionRules &rules, Node_Object *&fraction, bool &
         break;
     case DenominatorKind::CubeRootSum:
         multiplier = CubeRootMultiplier(rules, denominator);
+        break;
+    case DenominatorKind::ThreeTermSum:
+        multiplier = ThreeTermMultiplier(denominator);
         break;
     case DenominatorKind::ImaginaryUnit:
         multiplier = new Literal_Object(QChar('i'), fraction->owner);

@@ -28,7 +28,7 @@ namespace StepChecks {
 void SetObserver(RewriteObserver *observer);
 RewriteObserver *Observer();
 
-// Passes run (StepContext::Run) since the program started.
+// Passes run (RunStepPass) since the program started.
 int PassesRun();
 void CountPass();
 

@@ -8,6 +8,7 @@
 #include "simplify/CycleGuard.h"
 #include "simplify/LeafRules.h"
 #include "simplify/NodeSimplifier.h"
+#include "simplify/PrivatePass.h"
 #include "simplify/StepChecks.h"
 
 namespace {
@@ -42,7 +43,7 @@ Node_Object *StepContext::RunOnSubtree(Node_Object *node)
         line->detachedParent = parent;
         line->detachedPrevious = previous;
     }
-    Node_Object *result = Run(node);
+    Node_Object *result = RunPrivatePass(*this, node);
     if (line && parent) {
         line->detachedParent = outerParent;
         line->detachedPrevious = outerPrevious;
@@ -91,7 +92,7 @@ void StepContext::RunUntilStable(Node_Object *&node, bool &changed, int purpose)
     pass.purpose = purpose;
     changed = RepeatPasses(
         [&]() {
-            node = pass.Run(node);
+            node = RunPrivatePass(pass, node);
             // A pass that reaches a solution stops the repeats: the next
             // pass must be the check.
             return pass.changed && node && !problem->checkMode;

@@ -10,19 +10,16 @@ class Data;
 
 // A small value record made on the stack by every caller of a pass; copied
 // where a private pass is needed. The rules receive it and report through
-// its changed flag. The pass itself (Run) belongs to the solver, which
-// dispatches to the simplifier, the solver and the graphing step.
+// its changed flag. The pass itself (RunStepPass) belongs to the solver,
+// which dispatches to the simplifier, the solver and the graphing step; the
+// private passes below run it through RunPrivatePass.
 class StepContext
 {
 public:
     // Every flag clear except explain; purpose 0; no reference tree.
     StepContext(Data *problem, bool graph, bool numeric);
 
-    // --- The pass ----------------------------------------------------------
-    // One pass over root (a line's root or a subtree standing for a whole
-    // expression); returns what now stands for the tree. changed tells
-    // whether the pass rewrote anything.
-    Node_Object *Run(Node_Object *root);
+    // --- Private passes ------------------------------------------------------
     // One pass on a node that stays in its place inside a larger tree; the
     // steps recorded meanwhile find their place in the whole line.
     Node_Object *RunOnSubtree(Node_Object *node);

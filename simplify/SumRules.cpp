@@ -4,6 +4,7 @@
 #include "app/MessageCodes.h"
 #include "explain/Explanation.h"
 #include "explain/texts/ExplanationAuxiliary.h"
+#include "explain/texts/ExplanationLog.h"
 #include "explain/texts/ExplanationPlus.h"
 #include "expr/Data.h"
 #include "expr/NodeTypes.h"
@@ -32,6 +33,7 @@
 #include <QString>
 
 #include <cmath>
+#include <vector>
 
 namespace {
 // The last rule stage of the sum machine (the stage after it finishes the machine).
@@ -94,6 +96,9 @@ Node_Object *SimplifySum(NodeSimplifier &simplifier, Node_Object *node)
             case 11: // log_b(A) + x + log_b(B) → log_b(A) + log_b(B) + x
                 GatherLinkedLogTerms(simplifier.termRules, sum, changed);
                 break;
+            case 12: // log A + log B − log C − log D → (log A + log B) − (log C + log D)
+                GroupLogTermsBySign(simplifier, sum, changed);
+                break;
             case 13: // log_b(A) + log_b(B) − log_b(C) → log_b(A·B/C)
                 CombineLogTerms(simplifier.termRules, sum, changed);
                 break;
@@ -103,8 +108,6 @@ Node_Object *SimplifySum(NodeSimplifier &simplifier, Node_Object *node)
             case 15: // a + 0 → a
                 RemoveZeroTerms(simplifier, sum, changed);
                 break;
-            // Stage 12 (logarithm terms grouped by sign) belongs to another
-            // family.
             default:
                 break;
             }
@@ -299,4 +302,73 @@ void GroupComplexTerms(NodeSimplifier &simplifier, Node_Object *&sum, bool &chan
     step.Record(sum, [coefficients](Explanation &explanation) {
         ExplanationPlus::GroupComplexTerms(explanation, coefficients);
     });
+}
+
+namespace
+{
+
+// A new bracket holding a new empty sum.
+Node_Object *NewBracketedSum(Tree_Object *line, Node_Object *&inner)
+{
+    inner = new Symbol_Object(QStringLiteral("+"), NodeType::Plus, line);
+    auto *bracket = new Par_Object(0, line, false);
+    Node_Object::InsertChildAfter(inner, bracket, nullptr);
+    return bracket;
+}
+
+// The term moves to the end of the sum; its sign becomes sign.
+void MoveInto(Node_Object *term, Node_Object *sum, char sign)
+{
+    Node_Object::Unlink(term, false);
+    term->groupNext = nullptr;
+    term->sign = sign;
+    Node_Object::InsertChildAfter(term, sum, sum->lastChild);
+}
+
+} // namespace
+
+void GroupLogTermsBySign(NodeSimplifier &simplifier, Node_Object *&sum, bool &changed)
+{
+    changed = false;
+    StepContext &context = *simplifier.context;
+    if (!IsPlus(sum) || context.problem->expansionStarted)
+        return;
+    for (Node_Object *head = sum->firstChild; head; head = head->next) {
+        // A chain's first member: a logarithm that no other term links to.
+        if (!IsLog(head) || head->grouped || !head->groupNext)
+            continue;
+        std::vector<Node_Object *> plus;
+        std::vector<Node_Object *> minus;
+        for (Node_Object *m = head; m; m = m->groupNext)
+            (m->sign == '-' ? minus : plus).push_back(m);
+        const bool groupPlus = plus.size() >= 2 && !minus.empty();
+        const bool groupMinus = minus.size() >= 2;
+        if (!groupPlus && !groupMinus)
+            continue;
+        RewriteStep step(context, sum, "GroupLogTermsBySign", 0);
+        Tree_Object *line = sum->owner;
+        Node_Object *inner = nullptr;
+        if (groupPlus) {
+            // The '+' terms in a bracket where the first of them stood.
+            Node_Object *bracket = NewBracketedSum(line, inner);
+            Node_Object::InsertChildAfter(bracket, sum, plus.front()->previous);
+            for (Node_Object *m : plus)
+                MoveInto(m, inner, '+');
+        }
+        if (groupMinus) {
+            // The '−' terms in a bracket with the minus, at the end.
+            Node_Object *bracket = NewBracketedSum(line, inner);
+            bracket->sign = '-';
+            Node_Object::InsertChildAfter(bracket, sum, sum->lastChild);
+            for (Node_Object *m : minus)
+                MoveInto(m, inner, '+');
+        }
+        Node_Object::SetOwnerRecursive(line, sum);
+        ClearDoneFlags(sum);
+        sum->restart = true;
+        changed = true;
+        step.Record(sum,
+                    [](Explanation &explanation) { ExplanationLog::GroupBySign(explanation); });
+        return;
+    }
 }

@@ -18,3 +18,7 @@ void RemoveZeroTerms(NodeSimplifier &simplifier, Node_Object *&sum, bool &change
 void AddNumericalTerms(NodeSimplifier &simplifier, Node_Object *&sum, bool &changed);
 // a + b·i + c·i → a + (b + c)·i
 void GroupComplexTerms(NodeSimplifier &simplifier, Node_Object *&sum, bool &changed);
+// log A + log B − log C − log D → (log A + log B) − (log C + log D) for
+// each chain of logarithms of one base, so that each group joins into one
+// logarithm before the two are divided.
+void GroupLogTermsBySign(NodeSimplifier &simplifier, Node_Object *&sum, bool &changed);

@@ -20,6 +20,7 @@
 #include "simplify/LikeFactorRules.h"
 #include "simplify/NodeSimplifier.h"
 #include "simplify/NodeValues.h"
+#include "simplify/NumericEvaluation.h"
 #include "simplify/RewriteStep.h"
 #include "simplify/StepContext.h"
 #include "simplify/SumRules.h"
@@ -328,9 +329,41 @@ Node_Object *BuildCombinedTerm(Node_Object *part, double c)
         FlipSign(part);
         c = -c;
     }
-    Node_Object *product = NumberTimes(std::fabs(c), part);
+    const QString digits = QString::number(std::fabs(c), 'g', 9);
+    if (!digits.contains(QLatin1Char('e'))) {
+        Node_Object *product = NumberTimes(std::fabs(c), part);
+        product->sign = c < 0 ? '-' : '+';
+        return product;
+    }
+    // Too large for plain digits (Real arithmetic): mantissa·10^e·part,
+    // the mantissa and the power taking the place of the number in front.
+    Node_Object *product = NumberTimes(1.0, part);
+    Node_Object *one = product->firstChild;
+    Node_Object *number = NumberFromScientific(digits, line);
+    if (IsMultiply(number)) {
+        while (number->lastChild)
+            Node_Object::InsertChildAfter(Unlinked(number->lastChild), product, one);
+        Node_Object::DeleteSubtree(number);
+    } else {
+        Node_Object::InsertChildAfter(number, product, one);
+    }
+    RemoveSubtree(one);
+    product->done = false;
     product->sign = c < 0 ? '-' : '+';
     return product;
+}
+
+// A member of a like group whose value is the negation of the group's
+// base: its own minus, or a minus inside its bracket where the head's
+// bracket has none, (x − 1)·(−(x − 1)).
+bool NegatedAgainst(const Node_Object *head, const Node_Object *member)
+{
+    bool negated = member->sign == '-';
+    if (IsType(member, NodeType::Parenthesis) && IsType(head, NodeType::Parenthesis) &&
+        member->firstChild && head->firstChild &&
+        member->firstChild->sign != head->firstChild->sign)
+        negated = !negated;
+    return negated;
 }
 
 // Puts replacement in old's place with the sign replacement already has.
@@ -343,12 +376,12 @@ void PutInPlace(Node_Object *old, Node_Object *replacement)
 
 // The number is too large for the problem's arithmetic: it overflowed, or
 // it needs an exponent while the arithmetic is Integer (Real arithmetic
-// has no plain form for it here either).
-bool CoefficientOutOfRange(double c)
+// writes it as mantissa·10^e).
+bool CoefficientOutOfRange(double c, bool realArithmetic)
 {
     if (!std::isfinite(c))
         return true;
-    return QString::number(c, 'g', 9).contains(QLatin1Char('e'));
+    return !realArithmetic && QString::number(c, 'g', 9).contains(QLatin1Char('e'));
 }
 
 } // namespace
@@ -423,7 +456,7 @@ void CombineLikeTerms(TermRules &rules, Node_Object *&sum, bool &changed)
         double c = 0.0;
         for (const Node_Object *m : members)
             c += TermNumericValue(m);
-        if (CoefficientOutOfRange(c)) {
+        if (CoefficientOutOfRange(c, context.problem->realArithmetic)) {
             context.problem->PostMessage(kNumericOverflow);
             continue;
         }
@@ -495,7 +528,7 @@ void CombineLikeFactors(TermRules &rules, Node_Object *&product, bool &changed)
         auto *exponents = new Symbol_Object(QStringLiteral("+"), NodeType::Plus, line);
         int negatives = 0;
         for (Node_Object *m : members) {
-            if (m->sign == '-')
+            if (NegatedAgainst(head, m))
                 ++negatives;
             if (IsPower(m)) {
                 Node_Object *exponent = m->lastChild;

@@ -14,6 +14,7 @@
 #include "simplify/NodePosition.h"
 #include "simplify/NodeSimplifier.h"
 #include "simplify/NodeValues.h"
+#include "simplify/PrivatePass.h"
 #include "simplify/ProductRules.h"
 #include "simplify/RewriteStep.h"
 #include "simplify/StepContext.h"
@@ -309,7 +310,7 @@ void Resimplify(StepContext *context, Node_Object *&node, int purpose, bool unti
     }
     StepContext pass(context->problem, false, context->numeric);
     pass.purpose = purpose;
-    node = pass.Run(node);
+    node = RunPrivatePass(pass, node);
 }
 
 void ResimplifyChildren(StepContext *context, Node_Object *&node, int purpose)
@@ -341,7 +342,7 @@ bool SimplifyDetached(StepContext *context, Node_Object *node)
     Node_Object *copy = node->CloneSubtree();
     DetachClone(copy, false);
     Tree_Object line(0, 0, nullptr, nullptr, copy);
-    pass.Run(line.root);
+    line.root = RunPrivatePass(pass, line.root);
     return !pass.changed;
 }
 

@@ -15,6 +15,7 @@
 #include "simplify/TreeHelpers.h"
 #include "solve/GraphStepHook.h"
 #include "solve/NodeTests.h"
+#include "solve/StepPass.h"
 
 #include <cmath>
 #include <memory>
@@ -255,7 +256,7 @@ void ReplaceDecimalsByFractions(Node_Object *&node, StepContext *context, bool &
             [&]() {
                 std::unique_ptr<Tree_Object> kept(
                     new Tree_Object(0, 0, nullptr, nullptr, scratch.root->CloneSubtree()));
-                scratch.root = context->Run(scratch.root);
+                scratch.root = RunStepPass(*context, scratch.root);
                 return scratch.root && !EqualTrees(kept->root, scratch.root);
             },
             scratch.root);

@@ -1,6 +1,8 @@
 // Rewrites that bring both sides of an exponential equation to powers of one base.
 #include "solve/ExponentRewrites.h"
 
+#include "explain/Explanation.h"
+#include "explain/texts/ExplanationEquation.h"
 #include "expr/NodeBuilder.h"
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
@@ -482,7 +484,8 @@ bool RegroupExponentialFactors(SolveScope &scope, Node_Object *&relation, const 
     Tree_Object *line = relation->owner;
     RewriteStep step(*context, relation, "RegroupExponentialFactors", kStepLevel);
     Node_Object *equation = BuildQuotientEquation(kind, parts, line);
-    relation = step.Replace(relation, equation, StepText());
+    relation = step.Replace(relation, equation,
+                            [](Explanation &text) { ExplanationEquation::PowersRegrouped(text); });
     changed = true;
     return true;
 }

@@ -199,6 +199,17 @@ void ExponentiateBothSides(SolveScope &scope, Node_Object *&relation, const QStr
     Node_Object *side = useLeft ? relation->firstChild : relation->lastChild;
     Node_Object *variable = LocateVariableNode(context, side, names);
     Node_Object *outer = variable ? OutermostPowerOrRadical(variable) : nullptr;
+    if (outer && outer == side && side->sign == '-' && relation->type == NodeType::Equal) {
+        // −(x − 1)^2 = −4 → (x − 1)^2 = 4: the power is raised only once
+        // its minus has gone, or −4 would pass for the value of a square.
+        RewriteStep step(*context, relation, "MakeVariablePositive", kStepLevel);
+        NegateBothSides(relation, changed);
+        step.Record(relation,
+                    [](Explanation &text) { ExplanationEquation::MakeVariablePositive(text); });
+        relation->stage = 1;
+        relation->restart = true;
+        return;
+    }
     if (outer) {
         bool radical = false;
         Node_Object *multiplier = UndoingExponent(outer, radical);
@@ -411,7 +422,7 @@ void MakeBasesEqual(SolveScope &scope, Node_Object *&relation, const QString &na
         relation->firstChild->sign = '+';
         relation->lastChild->sign = '+';
         changed = true;
-        step.Record(relation, StepText());
+        step.Record(relation, [](Explanation &text) { ExplanationEquation::BasesMadeEqual(text); });
     }
     if (changed || !HasExponentWithName(scope, relation, names))
         ++relation->stage;
@@ -450,7 +461,10 @@ void EquateExponents(SolveScope &scope, Node_Object *&relation, const QString &n
     ReplaceSubtree(relation->lastChild, newRight)->sign = rightSign;
     relation->stage = 0;
     changed = true;
-    step.Record(relation, [](Explanation &text) { ExplanationEquation::EquateExponents(text); });
+    const bool basesDiffer = !basesEqual;
+    step.Record(relation, [basesDiffer](Explanation &text) {
+        ExplanationEquation::EquateExponents(text, basesDiffer);
+    });
 }
 
 void SubtractRightSide(SolveScope &scope, Node_Object *&relation, const QString &,
@@ -466,7 +480,8 @@ void SubtractRightSide(SolveScope &scope, Node_Object *&relation, const QString 
         ReplaceSubtree(left, new Value_Object(0, line))->sign = '+';
         ReplaceSubtree(right, new Value_Object(0, line))->sign = '+';
         changed = true;
-        step.Record(relation, StepText());
+        step.Record(relation,
+                    [](Explanation &text) { ExplanationEquation::RightSideSubtracted(text); });
         return;
     }
     if (IsZero(left) || IsZero(right))
@@ -483,5 +498,6 @@ void SubtractRightSide(SolveScope &scope, Node_Object *&relation, const QString 
     ReplaceSubtree(relation->lastChild, new Value_Object(0, line))->sign = '+';
     relation->stage = 29;
     changed = true;
-    step.Record(relation, StepText());
+    step.Record(relation,
+                [](Explanation &text) { ExplanationEquation::RightSideSubtracted(text); });
 }

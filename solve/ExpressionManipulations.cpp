@@ -2,6 +2,10 @@
 #include "solve/ExpressionManipulations.h"
 
 #include "app/MessageCodes.h"
+#include "explain/Explanation.h"
+#include "explain/texts/ExplanationAuxiliary.h"
+#include "explain/texts/ExplanationEvaluate.h"
+#include "explain/texts/ExplanationFactorize.h"
 #include "expr/Data.h"
 #include "expr/Node_Object.h"
 #include "expr/NodeTypes.h"
@@ -110,10 +114,14 @@ bool IsValueAssignment(const Node_Object *item)
 // Passes until the numeric expression settles; true when it changed.
 bool EvaluateNumeric(StepContext &context, Node_Object *&target)
 {
+    RewriteStep step(context, target, "EvaluateExpression", 0);
     Node_Object *saved = DetachedCopy(target);
     Resimplify(&context, target, 0, true);
     const bool changed = !EqualTrees(target, saved);
     Node_Object::DeleteSubtree(saved);
+    if (changed)
+        step.Record(target,
+                    [](Explanation &text) { ExplanationEvaluate::ExpressionEvaluated(text); });
     return changed;
 }
 
@@ -290,6 +298,8 @@ bool ManipulateFactorAll(StepContext &context, Node_Object *&target)
     }
     if (target->Category() == NodeCategory::Relation)
         return false;
+    // The factoring runs out of sight; the whole of it is one step.
+    RewriteStep step(context, target, "FactorAll", 0);
     Node_Object *saved = DetachedCopy(target);
     target->mark = 1;
     bool factored = true;
@@ -341,6 +351,9 @@ bool ManipulateFactorAll(StepContext &context, Node_Object *&target)
     }
     const bool changed = !EqualTrees(target, saved);
     Node_Object::DeleteSubtree(saved);
+    if (changed)
+        step.Record(target,
+                    [](Explanation &text) { ExplanationFactorize::FactoredCompletely(text); });
     return changed;
 }
 
@@ -359,6 +372,12 @@ bool ManipulateExpand(StepContext &context, Node_Object *&target)
         OrganizeTerms(simplifier.termRules, sum, ignored);
         context.ResumeExplain(saved);
         context.changed = false;
+        // (a + b·i)^(2N) → ((a + b·i)^2)^N: a complex binomial is squared
+        // first, so that i^2 = −1 keeps the expansion short.
+        bool split = false;
+        SplitEvenComplexPower(simplifier, target, split);
+        if (split)
+            return true;
     }
     ExpansionRules rules(&context);
     bool changed = false;
@@ -399,6 +418,10 @@ bool ManipulateRemoveParenthesis(StepContext &context, Node_Object *&target)
         // a − (b + c) → a − b − c
         RewriteStep step(context, sum, "RemoveParenthesis", 0);
         const bool flip = bracket->sign == '-';
+        // The terms as they come out of the bracket, for the text.
+        Node_Object *shown = DetachedCopy(bracket->firstChild);
+        if (flip)
+            FlipChildSigns(shown);
         Node_Object *before = bracket->previous;
         Node_Object *after = before;
         Node_Object *first = nullptr;
@@ -414,7 +437,10 @@ bool ManipulateRemoveParenthesis(StepContext &context, Node_Object *&target)
         }
         RemoveSubtree(bracket);
         ClearDoneFlags(sum);
-        step.Record(sum, nullptr);
+        step.Record(sum, [shown, flip](Explanation &text) {
+            ExplanationAuxiliary::RemoveParentheses(text, shown, flip);
+        });
+        Node_Object::DeleteSubtree(shown);
         target = before ? before : first;
         return true;
     }
@@ -540,7 +566,8 @@ bool ManipulateEvaluate(StepContext &context, Node_Object *&target, bool &notNum
         changed = true;
     }
     Node_Object *expression = DetachedCopy(first);
-    step.Replace(target, expression, nullptr);
+    step.Replace(target, expression,
+                 [](Explanation &text) { ExplanationEvaluate::ValuesSubstituted(text); });
     target = expression;
     bool evaluated = false;
     if (IsNumericExpression(target))

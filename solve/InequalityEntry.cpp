@@ -3,6 +3,7 @@
 
 #include "app/MessageCodes.h"
 #include "app/PackageValues.h"
+#include "explain/Explanation.h"
 #include "explain/texts/ExplanationInequality.h"
 #include "expr/Data.h"
 #include "expr/NodeBuilder.h"
@@ -163,7 +164,8 @@ bool SolveSystemOfInequalities(SolveScope &scope, Node_Object *&tree, const QStr
                     // The other lines already imply it.
                     RewriteStep step(*context, tree, "RedundantCondition", 0);
                     RemoveSubtree(line);
-                    step.Record(tree, nullptr);
+                    step.Record(
+                        tree, [](Explanation &text) { ExplanationInequality::LineLeftOut(text); });
                     changed = true;
                 }
             } else {
@@ -186,7 +188,8 @@ bool SolveSystemOfInequalities(SolveScope &scope, Node_Object *&tree, const QStr
     }
     if (tree->childCount == 1) {
         RewriteStep step(*context, tree, "SingleLine", 0);
-        tree = step.Replace(tree, Unlinked(tree->firstChild), nullptr);
+        tree = step.Replace(tree, Unlinked(tree->firstChild),
+                            [](Explanation &text) { ExplanationInequality::SingleLine(text); });
         changed = true;
     }
     return true;

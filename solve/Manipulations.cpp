@@ -3,6 +3,7 @@
 
 #include "app/MessageCodes.h"
 #include "explain/Explanation.h"
+#include "explain/texts/ExplanationEquation.h"
 #include "explain/texts/ExplanationLCMGCF.h"
 #include "expr/Data.h"
 #include "expr/Node_Object.h"
@@ -363,8 +364,13 @@ bool ScaleEquation(Node_Object *&target, StepContext &context, int code, double 
     RewriteStep step(context, equation, code == kMultiplyEquationBy ? "MultiplyEquation"
                                                                      : "DivideEquation",
                      kScaleLevel);
+    Node_Object *shown = DetachedCopy(number);
     MoveTermAcross(scope, operation, equation, number);
-    step.Record(equation, nullptr);
+    const bool multiply = code == kMultiplyEquationBy;
+    step.Record(equation, [shown, multiply](Explanation &text) {
+        ExplanationEquation::BothSidesScaled(text, shown, multiply);
+    });
+    Node_Object::DeleteSubtree(shown);
     if (wasTarget)
         target = equation;
     CleanUp(context, target, false);

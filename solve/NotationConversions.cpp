@@ -2,6 +2,10 @@
 #include "solve/NotationConversions.h"
 
 #include "app/MessageCodes.h"
+#include "explain/Explanation.h"
+#include "explain/texts/ExplanationConvert.h"
+#include "explain/texts/ExplanationLog.h"
+#include "explain/texts/ExplanationRoot.h"
 #include "expr/Data.h"
 #include "expr/Node_Object.h"
 #include "expr/NodeBuilder.h"
@@ -119,7 +123,8 @@ void ConvertImproperToMixed(StepContext &context, Node_Object *&target, bool &ch
     AppendChild(mixed, NewFraction(new Value_Object(remainder, line),
                                    new Value_Object(denominator, line), line));
     RewriteStep step(context, target, "ImproperToMixed", kConversionLevel);
-    step.Replace(target, mixed, nullptr);
+    step.Replace(target, mixed,
+                 [](Explanation &text) { ExplanationConvert::ImproperToMixed(text); });
     mixed->sign = negatives % 2 ? '-' : '+';
     mixed->done = true;
     target = mixed;
@@ -178,7 +183,8 @@ void ConvertToScientific(StepContext &context, Node_Object *&target, bool &chang
     AppendChild(product, mantissa);
     AppendChild(product, power);
     RewriteStep step(context, target, "ToScientific", kConversionLevel);
-    step.Replace(target, product, nullptr);
+    step.Replace(target, product,
+                 [](Explanation &text) { ExplanationConvert::ToScientific(text); });
     product->done = true;
     target = product;
     changed = true;
@@ -197,9 +203,12 @@ void ConvertToStandard(StepContext &context, Node_Object *&target, bool &changed
     }
     changed = true;
     if (e > 0) {
+        // 4.5·10^3 → 4500, evaluated out of sight as one step.
+        RewriteStep step(context, target, "ToStandard", kConversionLevel);
         context.numeric = true;
         Resimplify(&context, target, 0, true);
         context.numeric = context.problem->realArithmetic;
+        step.Record(target, [](Explanation &text) { ExplanationConvert::ToStandard(text); });
         return;
     }
     QString s = static_cast<Value_Object *>(target->firstChild)->text;
@@ -218,7 +227,7 @@ void ConvertToStandard(StepContext &context, Node_Object *&target, bool &changed
     Node_Object *number = NewNumber(s, target->owner);
     const char sign = target->firstChild->sign == target->sign ? '+' : '-';
     RewriteStep step(context, target, "ToStandard", kConversionLevel);
-    step.Replace(target, number, nullptr);
+    step.Replace(target, number, [](Explanation &text) { ExplanationConvert::ToStandard(text); });
     number->sign = sign;
     target = number;
 }
@@ -238,7 +247,7 @@ void ConvertRadicalToPower(StepContext &context, Node_Object *&target, bool &cha
     auto *power = new Pow_Object(line);
     AppendChild(power, radicand);
     AppendChild(power, NewFraction(new Value_Object(1.0, line), index, line));
-    step.Replace(target, power, nullptr);
+    step.Replace(target, power, [](Explanation &text) { ExplanationRoot::RadicalToPower(text); });
     target = power;
     changed = true;
 }
@@ -272,7 +281,7 @@ void ConvertPowerToRadical(StepContext &context, Node_Object *&target, bool &cha
     AppendChild(radical, power);
     AppendChild(radical, n);
     radical->indexVisible = !(IsValue(n) && ValueOf(n) == 2.0 && n->sign == '+');
-    step.Replace(target, radical, nullptr);
+    step.Replace(target, radical, [](Explanation &text) { ExplanationRoot::PowerToRadical(text); });
     target = radical;
     changed = true;
     // A^1 under the radical is A; neither counts as a change of its own.
@@ -330,7 +339,8 @@ void ConvertToLog(StepContext &context, Node_Object *&target, bool &changed)
     Node_Object *equation = NodeBuilder::Relation(NodeType::Equal, line);
     AppendChild(equation, exponent);
     AppendChild(equation, log);
-    step.Replace(target, equation, nullptr);
+    step.Replace(target, equation,
+                 [](Explanation &text) { ExplanationLog::ExponentialEquation(text); });
     target = equation;
     changed = true;
 }

@@ -509,7 +509,8 @@ bool ManipulateSwitchEquations(StepContext &context, Node_Object *&target)
     Node_Object *first = target->firstChild;
     Node_Object::Unlink(first, false);
     Node_Object::InsertChildAfter(first, target, target->lastChild);
-    step.Record(target, nullptr);
+    step.Record(target,
+                [](Explanation &text) { ExplanationSystemEquations::EquationsReordered(text); });
     return true;
 }
 

@@ -1,5 +1,5 @@
 // The step pass: one check, graphing, solving or simplifying step on a line, and the clean-up after it.
-#include "simplify/StepContext.h"
+#include "solve/StepPass.h"
 
 #include "expr/Data.h"
 #include "expr/Node_Object.h"
@@ -10,7 +10,9 @@
 #include "simplify/LogTrigRules.h"
 #include "simplify/NodePosition.h"
 #include "simplify/NodeSimplifier.h"
+#include "simplify/PrivatePass.h"
 #include "simplify/StepChecks.h"
+#include "simplify/StepContext.h"
 #include "simplify/TreeContent.h"
 #include "simplify/TreeHelpers.h"
 #include "solve/GraphStepHook.h"
@@ -60,35 +62,37 @@ Node_Object *SimplifyUntilShown(StepContext &context, NodeSimplifier &simplifier
 
 } // namespace
 
-Node_Object *StepContext::Run(Node_Object *root)
+Node_Object *RunStepPass(StepContext &context, Node_Object *root)
 {
     if (!root)
         return nullptr;
+    Data *problem = context.problem;
+    bool &changed = context.changed;
     StepChecks::CountPass();
-    markerSeen = problem->checkDone;
+    context.markerSeen = problem->checkDone;
     changed = false;
-    NodeSimplifier simplifier(this);
-    MarkMarkerLiteral(*this, root);
+    NodeSimplifier simplifier(&context);
+    MarkMarkerLiteral(context, root);
 
     // A tree still equal to the problem as typed keeps its brackets.
     const Tree_Object *first = problem->FirstLine();
     root = TidyNode(root, first && EqualTrees(root, first->root));
     if (!root)
         return nullptr;
-    StepChecks::SilentChangeCheck check(*this, root);
+    StepChecks::SilentChangeCheck check(context, root);
 
     // Expand mode: a problem that is a logarithm (or a power of one) is
     // first expanded, step by step, until an expand pass finds nothing.
     if (!problem->expansionDone &&
         (problem->expansionStarted ||
-         ((IsLog(root) || IsPowerOfLog(root)) && IsOriginalProblem(root)))) {
+         ((IsLog(root) || IsPowerOfLog(root)) && context.IsOriginalProblem(root)))) {
         root = TidyNode(root, false);
         problem->expansionStarted = true;
         ExpansionPass(simplifier, root, changed);
-        NormalizeTree(this, root);
+        NormalizeTree(&context, root);
         root = TidyNode(root, false);
         if (problem->visibilityLevel != kShowAllLevel)
-            FinishStep(root);
+            context.FinishStep(root);
         check.Verify(root);
         if (changed)
             return root;
@@ -99,9 +103,9 @@ Node_Object *StepContext::Run(Node_Object *root)
         problem->expansionDone = true;
     }
 
-    if (problem->checkMode && !graph) {
+    if (problem->checkMode && !context.graph) {
         {
-            SolveScope scope(this);
+            SolveScope scope(&context);
             CheckSolutionSet(scope, root, changed);
         }
         if (changed) {
@@ -111,12 +115,12 @@ Node_Object *StepContext::Run(Node_Object *root)
     } else {
         // Numbers: evaluated as decimals in Real arithmetic, decimals
         // written as fractions in Integer arithmetic.
-        if (HasNoRelation(root) && numeric && !ContainsNonConstant(root))
+        if (HasNoRelation(root) && context.numeric && !ContainsNonConstant(root))
             root = simplifier.SimplifyNode(root, true);
         else
-            root = DecimalsToFractions(this, root, changed);
+            root = DecimalsToFractions(&context, root, changed);
 
-        if (!changed && graph) {
+        if (!changed && context.graph) {
             const int chosen = problem->chosenVariable;
             if (problem->checkMode && (IsIntervalNotation(root) || ContainsInequality(root))) {
                 problem->chosenVariable = chosen;
@@ -125,7 +129,7 @@ Node_Object *StepContext::Run(Node_Object *root)
             const bool checking = problem->checkMode;
             problem->checkMode = false;
             if (GraphStepHook *hook = GraphStepHook::Installed())
-                hook->Step(*this, root);
+                hook->Step(context, root);
             if (checking)
                 problem->checkMode = true;
             problem->chosenVariable = chosen;
@@ -133,10 +137,10 @@ Node_Object *StepContext::Run(Node_Object *root)
             if (root->Category() == NodeCategory::Relation ||
                 root->Category() == NodeCategory::LineList ||
                 (problem->resultTree && EqualTrees(root, problem->resultTree))) {
-                SolveScope scope(this);
+                SolveScope scope(&context);
                 SolveStep(scope, root, changed);
             } else {
-                root = SimplifyUntilShown(*this, simplifier, root);
+                root = SimplifyUntilShown(context, simplifier, root);
                 if (problem->expansionDone && !changed && problem->LastIndex() != 0)
                     ExpansionPass(simplifier, root, changed);
             }
@@ -145,10 +149,20 @@ Node_Object *StepContext::Run(Node_Object *root)
     check.Verify(root);
 
     // The silent clean-up and the brackets the layout needs.
-    if (problem->visibilityLevel != kShowAllLevel && !noFinalTidy && !problem->checkMode &&
+    if (problem->visibilityLevel != kShowAllLevel && !context.noFinalTidy && !problem->checkMode &&
         !(problem->resultTree && !problem->checkDone))
-        FinishStep(root);
-    if (!IsOriginalProblem(root))
-        NormalizeTree(this, root);
+        context.FinishStep(root);
+    if (!context.IsOriginalProblem(root))
+        NormalizeTree(&context, root);
     return TidyNode(root, false);
 }
+
+namespace {
+
+// The rules' private passes run this pass; it is installed as the library
+// loads, before any pass can run.
+struct StepPassInstaller {
+    StepPassInstaller() { InstallStepPass(&RunStepPass); }
+} const installer;
+
+} // namespace

@@ -28,6 +28,7 @@
 #include "solve/NodeTests.h"
 #include "solve/SolutionSet.h"
 #include "solve/SolveScope.h"
+#include "solve/StepPass.h"
 
 #include <algorithm>
 #include <cmath>
@@ -204,7 +205,7 @@ bool DecideNumericLine(SolveScope &scope, const QString &name, Node_Object *&tre
         } else {
             RewriteStep step(*context, tree, "LineAddsNothing", 0);
             RemoveSubtree(row);
-            step.Record(tree, nullptr);
+            step.Record(tree, [](Explanation &text) { ExplanationInequality::LineLeftOut(text); });
             tree = TidyNode(tree, false);
         }
         return true;
@@ -262,7 +263,7 @@ void FinishHidden(StepContext *context, Node_Object *&tree)
             [&]() {
                 StepContext pass(problem, context->graph, context->numeric);
                 pass.explain = false;
-                tree = pass.Run(tree);
+                tree = RunStepPass(pass, tree);
                 checkModeSet = problem->checkMode;
                 return pass.changed && !checkModeSet;
             },

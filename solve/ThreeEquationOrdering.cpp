@@ -350,7 +350,9 @@ void ReorderByVariableCountsStep(SolverRecord &record, Node_Object *&system, boo
             ExplanationSystemEquations::SolvedFirst(text, moved);
         });
     else if (changed)
-        step.Record(system, nullptr);
+        step.Record(system, [](Explanation &text) {
+            ExplanationSystemEquations::EquationsReordered(text);
+        });
 }
 
 void ScaleEquationPairStep(SolverRecord &record, Node_Object *&system, Node_Object *&a,
@@ -444,5 +446,6 @@ void SwapSecondAndThirdStep(SolverRecord &record, Node_Object *&system, bool &ch
     record.scope->chosenVariable = index;
     changed = true;
     system->stage = 39;
-    step.Record(system, nullptr);
+    step.Record(system,
+                [](Explanation &text) { ExplanationSystemEquations::EquationsReordered(text); });
 }

@@ -1,4 +1,4 @@
-// Draws the program's embedded pictures (splash, About box, window icons, tool buttons and their captions, action icons) and their resource list.
+// Draws the program's embedded pictures (splash, About box, window icons, tool buttons and their captions, action and list icons) and their resource list.
 //
 // Usage: qvimages <output folder>
 // The pictures are plain vector drawing and text, so changing one means
@@ -595,10 +595,48 @@ QImage ActiveForm(const QImage &normal)
     return image;
 }
 
-// The 16 x 16 pictures of the FTP file dialog's list entries.
+// The 16 x 16 pictures of list entries: the FTP file dialog's files and
+// folders, and the topic chooser's chapters (a closed book) and topics (an
+// open one).
 std::map<QString, Drawing> ListIcons()
 {
     std::map<QString, Drawing> icons;
+    icons["book-close"] = [](QPainter &p) {
+        // Page edges behind the cover, then the cover with its spine.
+        p.setPen(Outline(kInk, 1));
+        p.setBrush(kPaper);
+        p.drawRect(QRectF(4.5, 2.5, 10, 12));
+        p.setPen(Outline(kDarkBlue, 1));
+        p.setBrush(kBlue);
+        p.drawRect(QRectF(2.5, 1.5, 10.5, 12));
+        p.setBrush(kDarkBlue);
+        p.drawRect(QRectF(2.5, 1.5, 2.5, 12));
+        p.setPen(Outline(kYellow, 1.2));
+        p.drawLine(QPointF(7, 5), QPointF(11, 5));
+        p.drawLine(QPointF(7, 7.5), QPointF(11, 7.5));
+    };
+    icons["book-open"] = [](QPainter &p) {
+        // Two pages spread from the spine over the cover's edge.
+        p.setPen(Outline(kDarkBlue, 1));
+        p.setBrush(kBlue);
+        QPolygonF cover;
+        cover << QPointF(0.5, 4) << QPointF(8, 6) << QPointF(15.5, 4) << QPointF(15.5, 14.5)
+              << QPointF(8, 15.5) << QPointF(0.5, 14.5);
+        p.drawPolygon(cover);
+        p.setPen(Outline(kInk, 1));
+        p.setBrush(kPaper);
+        QPolygonF left;
+        left << QPointF(1.5, 2.5) << QPointF(8, 4.5) << QPointF(8, 14) << QPointF(1.5, 12.5);
+        QPolygonF right;
+        right << QPointF(14.5, 2.5) << QPointF(8, 4.5) << QPointF(8, 14) << QPointF(14.5, 12.5);
+        p.drawPolygon(left);
+        p.drawPolygon(right);
+        p.setPen(Outline(QColor(150, 150, 150), 0.8));
+        for (const qreal y : {6.0, 8.5, 11.0}) {
+            p.drawLine(QPointF(3, y - 1), QPointF(6.5, y));
+            p.drawLine(QPointF(9.5, y), QPointF(13, y - 1));
+        }
+    };
     icons["ftp_folder"] = [](QPainter &p) {
         p.setPen(Outline(kOrange.darker(140), 1));
         p.setBrush(kYellow);

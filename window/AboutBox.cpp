@@ -6,6 +6,7 @@
 
 #include "ui_AboutBox.h"
 
+#include <QPainter>
 #include <QPalette>
 
 namespace {
@@ -20,8 +21,18 @@ AboutBox::AboutBox(QWidget *parent) : QDialog(parent), ui(new Ui::AboutBox)
     setWindowTitle(tr("About %1").arg(ProgramName));
     setWindowIcon(QIcon(qPixmapFromMimeSource(QStringLiteral("appIcon.png"))));
 
+    // The picture's rounded corners are transparent, and a window is only
+    // see-through where a compositor runs; elsewhere they would come out
+    // black, so the picture lies on the dialog's own colour.
+    const QPixmap picture = qPixmapFromMimeSource(QStringLiteral("AboutBox.png"));
+    QPixmap flat(picture.size());
+    flat.fill(palette().color(QPalette::Window));
+    {
+        QPainter painter(&flat);
+        painter.drawPixmap(0, 0, picture);
+    }
     QPalette background = palette();
-    background.setBrush(QPalette::Window, QBrush(qPixmapFromMimeSource(QStringLiteral("AboutBox.png"))));
+    background.setBrush(QPalette::Window, QBrush(flat));
     setPalette(background);
     setAutoFillBackground(true);
 
@@ -30,6 +41,9 @@ AboutBox::AboutBox(QWidget *parent) : QDialog(parent), ui(new Ui::AboutBox)
     QPalette button = ui->closeButton->palette();
     button.setColor(QPalette::Button, button.color(QPalette::Base));
     ui->closeButton->setPalette(button);
+    // The box keeps the picture's size unless its texts need more room: the
+    // layout keeps the Close button below the text with any fonts.
+    setFixedSize(sizeHint().expandedTo(picture.size()));
 }
 
 AboutBox::~AboutBox()

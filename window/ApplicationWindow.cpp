@@ -6,12 +6,14 @@
 #include "app/MessageCodes.h"
 #include "app/PackageValues.h"
 #include "app/ProductIdentity.h"
+#include "document/NodeXml.h"
 #include "document/Paper.h"
 #include "expr/Data.h"
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
 #include "platform/InstanceMutex.h"
 #include "platform/Shell.h"
+#include "problem/ProblemCommands.h"
 #include "window/AboutBox.h"
 #include "window/DemoMenu.h"
 #include "window/SolnSettingsWidget.h"
@@ -21,6 +23,7 @@
 #include "window/UpdateChecker.h"
 #include "window/UpdateCheckerDialog.h"
 #include "window/UpdateNotifier.h"
+#include "window/Wizard.h"
 #include "wizard/WizardFactory.h"
 
 #include <QAction>
@@ -50,12 +53,15 @@ ApplicationWindow::ApplicationWindow(QWidget *parent) : QMainWindow(parent)
     // The inverse rules offer a singular matrix's determinant in a
     // worksheet of the window the user works in.
     DeterminantWorksheet::Install(this);
+    NodeXml::InstallCaptionWindow(this);
 }
 
 ApplicationWindow::~ApplicationWindow()
 {
     if (DeterminantWorksheet::Installed() == this)
         DeterminantWorksheet::Install(nullptr);
+    if (NodeXml::CaptionWindow() == this)
+        NodeXml::InstallCaptionWindow(nullptr);
     // A start page gives the actions back as it goes, so it goes while they
     // are whole; a closed one may still wait for its deferred deletion.
     qDeleteAll(findChildren<StartPage *>(QString(), Qt::FindDirectChildrenOnly));
@@ -126,6 +132,7 @@ void ApplicationWindow::ConnectActions()
         {actions.checkSolution, &ApplicationWindow::CheckSolution},
         {actions.checkWork, &ApplicationWindow::Manipulate},
         {actions.explain, &ApplicationWindow::Explanation},
+        {actions.wizard, &ApplicationWindow::WizardSlot},
         {actions.manual, &ApplicationWindow::Help},
         {actions.liveHelp, &ApplicationWindow::Kestrix},
         {actions.support, &ApplicationWindow::TechSupport},
@@ -240,7 +247,7 @@ void ApplicationWindow::Manipulate()
         SetSolveActionsEnabled(true);
         return;
     }
-    if (page->data->CheckYourWork()) {
+    if (ProblemCommands(*page->data).CheckYourWork()) {
         // The user goes on with his step.
         checkWork->setChecked(true);
         return;
@@ -448,6 +455,13 @@ void ApplicationWindow::SetWorksheetActions()
     SetMenusEnabled(true);
     EnableVisibilityControl(true);
     UpdateSelectionActions(false, false);
+    // Undo and Redo only when the page has something to undo or redo.
+    if (Paper *page = CurrentPage()) {
+        page->data->UpdateUndoActions();
+    } else {
+        SetUndoEnabled(false);
+        SetRedoEnabled(false);
+    }
 }
 
 void ApplicationWindow::SetProblemSetActions()
@@ -514,6 +528,11 @@ void ApplicationWindow::RestoreActions()
     if (tabWidget)
         tabWidget->setEnabled(true);
     if (Paper *page = CurrentPage()) {
+        // The start page took every action away, and the menus gave back
+        // all of theirs: the workspace sets its own before the page refines
+        // them.
+        SetNoWorkspaceState();
+        SetLoadedActions();
         TabChanged(page);
         page->setFocus();
     } else {
@@ -657,6 +676,41 @@ void ApplicationWindow::SetSolveActionsEnabled(bool on)
     EnableSolveActions(on);
 }
 
+void ApplicationWindow::EnableWizardAction(WizardAction action, bool on)
+{
+    QAction *target = nullptr;
+    switch (action) {
+    case WizardAction::SolveStep:
+        target = actions.solveStep;
+        break;
+    case WizardAction::SolveAll:
+        target = actions.solveAll;
+        break;
+    case WizardAction::Explain:
+        target = actions.explain;
+        break;
+    case WizardAction::Graph:
+        target = actions.graph;
+        if (actions.graphButton)
+            actions.graphButton->setEnabled(on);
+        break;
+    case WizardAction::GraphAll:
+        target = actions.graphAll;
+        break;
+    case WizardAction::CheckSolution:
+        target = actions.checkSolution;
+        break;
+    case WizardAction::CheckWork:
+        target = actions.checkWork;
+        break;
+    case WizardAction::Copy:
+        target = actions.copy;
+        break;
+    }
+    if (target)
+        target->setEnabled(on);
+}
+
 void ApplicationWindow::SetManipulateEnabled(bool on)
 {
     if (workspaceKind == 0)
@@ -707,13 +761,13 @@ ApplicationWindow::ApplicationWindow(const WindowStart &start)
     teacher = PackageValues()[QStringLiteral("teacher")].toBool();
     workspaceFileName = tr("Unnamed file");
     unnamed = true;
-    chooserState.fill(false);
-    chooserState[0] = true;
     if (!start.geometry)
         setMinimumSize(640, 480);
     setCaptionMain();
 
     BuildActions(languageCode, start.progress);
+    DeterminantWorksheet::Install(this);
+    NodeXml::InstallCaptionWindow(this);
     start.progress(QCoreApplication::translate("ApplicationInitialization", "Loading settings..."));
     int width = -1;
     int height = -1;
@@ -734,9 +788,16 @@ ApplicationWindow::ApplicationWindow(const WindowStart &start)
         width = geometry.section('x', 0, 0).toInt();
         height = geometry.section('x', 1, 1).toInt();
     }
-    if (width > 0 && height > 0) {
+    if (!start.geometry && restoreGeometry(savedWindowGeometry)) {
+        // Place, size and maximized state as the window was left, on a
+        // screen that is there now.
         show();
+    } else if (width > 0 && height > 0) {
+        // Sized before it is shown: resizing a shown window places it by its
+        // inner corner, and it would climb by its title bar at every start.
         resize(width, height);
+        KeepOnScreen();
+        show();
     } else {
         showMaximized();
     }
@@ -935,6 +996,17 @@ void ApplicationWindow::NewWorksheet()
         tabWidget->AddExamProblemPage(true, true, nullptr, defaultAnswers);
         tabWidget->blockSignals(false);
     }
+}
+
+const WizardChapters &ApplicationWindow::WizardCatalogue() const
+{
+    return wizardCatalogue ? *wizardCatalogue : wizardChapters();
+}
+
+void ApplicationWindow::WizardSlot()
+{
+    // The chooser shows itself and deletes itself when it closes.
+    new Wizard(this, chooserState);
 }
 
 void ApplicationWindow::OpenWorkspaceTabs(WizardFactory *factory)

@@ -101,6 +101,9 @@ public:
     // (-1 when it was maximized).
     void LoadSettings(int &width, int &height);
     void SaveSettings();
+    // Moves the window onto the screen it is on, or the main one, so that
+    // its title bar can be reached.
+    void KeepOnScreen();
     // The remembered choices of the split buttons.
     ButtonChoices buttonChoices;
     // The tool button with a menu of choices; null when it was not built.
@@ -149,8 +152,9 @@ public:
     void WizardExplanationClosed() override;
     // Only worksheets (kind 0) ever turn the solution commands on.
     void EnableSolveActions(bool on) override;
-    void EnableVisibilityControl(bool on);
+    void EnableVisibilityControl(bool on) override;
     void SetSolveActionsEnabled(bool on) override;
+    void EnableWizardAction(WizardAction action, bool on) override;
     void SetManipulateEnabled(bool on) override;
     void SetManipulateChecked(bool on) override;
     bool ManipulateChecked() const override;
@@ -220,7 +224,8 @@ public:
     // Removes the problem pages that show nothing the teacher wrote.
     void RemoveProblemPages();
     // "<program> was unable to open <shortName>".
-    static void ShowUnableToOpen(const QString &shortName);
+    // "%1 was unable to open %2", and why when the reason is known.
+    static void ShowUnableToOpen(const QString &shortName, const QString &why = QString());
     // A new wizard worksheet of the factory's topic; no factory, no page.
     void OpenWorkspaceTabs(WizardFactory *factory);
 
@@ -276,6 +281,10 @@ public:
     // filter's extension and asks before a local file is replaced.
     QString AskOpenFileName(const QString &filter, const QString &title, const QString &start);
     QString AskSaveFileName(const QString &filter, const QString &title, const QString &start);
+    // Without a printer a printout is a PDF file, asked for through the file
+    // dialog hook; name is offered in the last folder (empty: the current
+    // worksheet's name).
+    QString AskPdfFileName(const QString &name) override;
     // The current worksheet as an XHTML page with MathML; false when nothing was written.
     bool ExportMathML(const QString &name);
     QDomDocument PageMathMLDocument();
@@ -288,9 +297,10 @@ public:
     std::function<QString(bool save, const QString &title, const QString &filter, const QString &start)>
         fileDialog;
     std::function<bool(const QString &program, const QStringList &arguments)> processStarter;
-    // The catalogue in which saved wizard pages find their wizards; null
-    // for the program's own (tests put one of their own here).
+    // The catalogue in which saved wizard pages and the topic chooser find
+    // their wizards; null for the program's own (tests put one of their own here).
     const WizardChapters *wizardCatalogue = nullptr;
+    const WizardChapters &WizardCatalogue() const;
     // Tests choose the text encoding of an old worksheet here (an empty
     // choice cancels).
     std::function<QByteArray(const QString &file, const QList<QByteArray> &choices)> encodingChooser;
@@ -324,9 +334,12 @@ public:
     bool allowSave = false;
     QString studentId;
     bool scoresSent = false;
+    // The score server of the exam: the teacher's entry, or what the exam
+    // file carries for a student.
+    QString scoreHost;
 
     // Flag 0: the topic chooser opens on its chapters; 1 to 20: open chapters.
-    std::array<bool, 21> chooserState{};
+    std::array<bool, 21> chooserState{true};
     int visibilityLevel = 2;
     bool solveActionsOn = false; // Solve step, Solve all, Graph and the other solving actions
     int savedVisibilityLevel = 2;
@@ -443,6 +456,8 @@ public slots:
     void ShowFormula(const QString &path, const QString &context);
     // Opens the About box beside the window's work.
     void About();
+    // Opens the topic chooser, which starts where the last one was left.
+    void WizardSlot();
 
     void setCaptionMain();
     void BlinkCursor();
@@ -586,6 +601,9 @@ private:
     void BuildVisibilityControl();
     void ShowVisibilityButton(bool on);
     InstanceMutex *instanceMutex = nullptr; // not owned
+    // The window's place, size and state as the last run left them; empty
+    // on a first run.
+    QByteArray savedWindowGeometry;
 
     // The window's new checker on the update address, its news signals
     // joined; the caller starts it.

@@ -45,13 +45,15 @@ SecretStore *ApplicationWindow::Secrets()
 // The properties dialog reads and updates the window's exam state.
 static bool ConfirmExamProperties(ApplicationWindow &window, const QString &title)
 {
-    ExamPropertyValues values{window.teacherToken, window.rememberUser, window.showScores, window.allowSave};
+    ExamPropertyValues values{window.teacherToken, window.rememberUser, window.showScores,
+                              window.allowSave, window.scoreHost};
     const bool confirmed = EditExamProperties(&window, title, values, window.Secrets());
     window.teacherToken = values.teacherToken;
     if (confirmed) {
         window.rememberUser = values.remember;
         window.showScores = values.showScores;
         window.allowSave = values.allowSave;
+        window.scoreHost = values.scoreHost;
     }
     return confirmed;
 }
@@ -68,9 +70,9 @@ bool ApplicationWindow::GenerateTest()
     const QString name = AskSaveFileName(ExamFileFilter(), title, QString());
     if (name.isEmpty())
         return false;
-    // A failed write has shown its own message.
-    SaveExamFile(name);
-    return true;
+    // A failed write has shown its own message and left the file that was
+    // there as it was; the command did not succeed.
+    return SaveExamFile(name);
 }
 
 bool ApplicationWindow::PublishTest()
@@ -137,7 +139,19 @@ void ApplicationWindow::sendScore()
         if (ask.Run() != QMessageBox::Yes)
             return;
     }
-    const std::unique_ptr<PostMail> poster = PostMail::ForTeacher(teacherToken);
+    if (!QHttp_Proxy::ScoreEndpoint(scoreHost).isValid()) {
+        // An exam made before the teacher entered a score server names none:
+        // nothing can be sent, and the student learns why.
+        MessageBox::Warning(
+            this, title,
+            QCoreApplication::translate("ApplicationDialogMessage",
+                                        "This exam does not say where scores go, so your score "
+                                        "cannot be sent. Please ask your teacher for a new copy "
+                                        "of the exam."));
+        closing = false;
+        return;
+    }
+    const std::unique_ptr<PostMail> poster = PostMail::ForTeacher(teacherToken, scoreHost);
     poster->sendmail(ScoreSubject(), ScoreBody());
     if (poster->WaitInBox(this, title, DialogMessage("Sending scores to teacher"))) {
         ShowScoreSubmitted(title);

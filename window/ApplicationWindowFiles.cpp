@@ -2,6 +2,7 @@
 // commands.
 #include "window/ApplicationWindow.h"
 
+#include "app/GuardedXml.h"
 #include "app/MessageBox.h"
 #include "app/PackageValues.h"
 #include "app/ProductIdentity.h"
@@ -14,6 +15,7 @@
 #include "document/exam/StudentIdDialog.h"
 #include "document/template/ProblemTemplatePaper.h"
 #include "document/files/AskOverwrite.h"
+#include "document/files/DocumentLimits.h"
 #include "document/files/DocumentTransfer.h"
 #include "document/files/ExamFile.h"
 #include "document/files/FileFilters.h"
@@ -22,6 +24,7 @@
 #include "document/files/XhtmlExport.h"
 #include "expr/Data.h"
 #include "platform/ExamLockFile.h"
+#include "platform/Shell.h"
 #include "window/TabWidget.h"
 #include "wizard/WizardCatalogue.h"
 
@@ -32,7 +35,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMenuBar>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryFile>
@@ -56,11 +58,12 @@ constexpr int kMaxRecentWorkspaces = 5;
 
 } // namespace
 
-void ApplicationWindow::ShowUnableToOpen(const QString &shortName)
+void ApplicationWindow::ShowUnableToOpen(const QString &shortName, const QString &why)
 {
-    MessageBox::Critical(
-        ProgramCaption,
-        DialogMessage("%1 was unable to open %2").arg(ProgramName, shortName));
+    QString text = DialogMessage("%1 was unable to open %2").arg(ProgramName, shortName);
+    if (!why.isEmpty())
+        text += QStringLiteral("\n\n") + why;
+    MessageBox::Critical(ProgramCaption, text);
 }
 
 // --- The workspace document ------------------------------------------------
@@ -84,6 +87,7 @@ QDomDocument ApplicationWindow::WorkspaceDocument(bool forExam)
     properties.allowSave = allowSave;
     properties.studentId = studentId;
     properties.scoresSent = scoresSent;
+    properties.scoreHost = scoreHost;
     QDomDocument document = WorkspaceDocument::Create();
     QDomElement root = WorkspaceDocument::AppendRoot(document, workspaceKind, forExam, properties);
     if (root.isNull())
@@ -99,6 +103,12 @@ QDomDocument ApplicationWindow::WorkspaceDocument(bool forExam)
 
 bool ApplicationWindow::LoadWorkspace(const QDomElement &root, const QString &shortName)
 {
+    // What a document asks for is weighed before anything is built for it.
+    const QString beyondLimits = DocumentLimits::Check(root);
+    if (!beyondLimits.isEmpty()) {
+        ShowUnableToOpen(shortName, beyondLimits);
+        return false;
+    }
     const QString type = root.attribute(QStringLiteral("type"));
     workspaceKind = WorkspaceDocument::KindOf(type, teacher);
     if (WorkspaceDocument::RefusedToStudent(type, teacher)) {
@@ -124,6 +134,7 @@ bool ApplicationWindow::LoadWorkspace(const QDomElement &root, const QString &sh
         showScores = properties.showScores;
         allowSave = properties.allowSave;
         scoresSent = properties.scoresSent;
+        scoreHost = properties.scoreHost;
         if (studentIdMissing)
             unnamed = true;
     }
@@ -175,8 +186,7 @@ bool ApplicationWindow::LoadWorkspace(const QDomElement &root, const QString &sh
             page = tabWidget->AddTemplatePage();
         } else if (tag == QLatin1String("wizard")) {
             const QString wizardType = element.attribute(QStringLiteral("type"));
-            WizardFactory *factory = findWizardFactory(
-                wizardType, wizardCatalogue ? *wizardCatalogue : wizardChapters());
+            WizardFactory *factory = findWizardFactory(wizardType, WizardCatalogue());
             if (!factory) {
                 // A topic this program lacks: the user hears which worksheet
                 // stayed out, and the other pages still open.
@@ -226,6 +236,8 @@ bool ApplicationWindow::LoadWorkspace(const QDomElement &root, const QString &sh
         if (!pageFailed)
             ShowUnableToOpen(shortName);
         workspaceKind = 0;
+        // The pages that were made on the way switched the solve actions on.
+        SetNoWorkspaceState();
         return false;
     }
     const int current = WorkspaceDocument::CurrentPage(root);
@@ -294,11 +306,12 @@ QDomDocument ApplicationWindow::ExamDocument()
 
 bool ApplicationWindow::OpenExamDocument(const QDomElement &root, const QString &shortName)
 {
-    const QDomDocument workspace = ExamFile::WorkspaceDocument(root);
+    QString why;
+    const QDomDocument workspace = ExamFile::WorkspaceDocument(root, &why);
     if (workspace.isNull()) {
         // An exam that does not decipher is damaged or altered; the user is
         // told, and nothing is opened or written.
-        ShowUnableToOpen(shortName);
+        ShowUnableToOpen(shortName, why);
         return false;
     }
     return LoadWorkspace(workspace.documentElement(), shortName);
@@ -410,8 +423,10 @@ bool ApplicationWindow::OpenDocumentBytes(const QString &name, bool readOk, cons
         return false;
     }
     QDomDocument document;
-    if (!document.setContent(bytes)) {
-        ShowUnableToOpen(shortName);
+    QString why;
+    const GuardedXml::Outcome read = GuardedXml::Parse(document, bytes, &why);
+    if (read != GuardedXml::Outcome::Parsed) {
+        ShowUnableToOpen(shortName, read == GuardedXml::Outcome::TooDeep ? why : QString());
         return false;
     }
     const QDomElement root = document.documentElement();
@@ -430,6 +445,19 @@ void ApplicationWindow::OpenFile(const QString &file, const QString &caption,
 {
     CloseStartPage();
     if (tabWidget) {
+        // A local file that cannot be read, or is no document, would leave
+        // the other program empty: this one says why and starts nothing.
+        if (!IsRemoteName(file)) {
+            const DocumentTransfer::Result result = DocumentTransfer::Read(file);
+            if (!result.ok) {
+                OpenDocumentBytes(file, false, QByteArray(), result.detail);
+                return;
+            }
+            if (!QDomDocument().setContent(result.bytes)) {
+                ShowUnableToOpen(FileNameFromPath(file));
+                return;
+            }
+        }
         QStringList options;
         if (readOnly)
             options << QStringLiteral("-readonly");
@@ -492,7 +520,7 @@ bool ApplicationWindow::StartNewInstance(const QStringList &arguments, const QSt
         instanceOptions + options + QStringList{QStringLiteral("--")} + arguments;
     if (processStarter)
         return processStarter(program, list);
-    return QProcess::startDetached(program, list);
+    return Platform::StartProgram(program, list);
 }
 
 // --- File dialogs ------------------------------------------------------------------
@@ -720,7 +748,8 @@ QDomDocument ApplicationWindow::PageMathMLDocument()
 
 bool ApplicationWindow::ExportMathML(const QString &name)
 {
-    const QDomDocument page = XhtmlExport::Page(PageTitle(CurrentPage()), PageMathMLDocument());
+    const QDomDocument page = XhtmlExport::Page(XhtmlExport::ShownLabel(PageTitle(CurrentPage())),
+                                                languageCode, PageMathMLDocument());
     if (page.isNull()) {
         // A page that cannot be built is not written over the user's file.
         MessageBox::Information(
@@ -796,6 +825,21 @@ void ApplicationWindow::DiscardWorkspace()
     workspaceKind = 0;
     scoresSent = false;
     SetNoWorkspaceState();
+}
+
+QString ApplicationWindow::AskPdfFileName(const QString &name)
+{
+    QString base = name.isEmpty() ? PageTitle(CurrentPage()) : name;
+    // A tab shows one ampersand as two; a folder separator in a worksheet's
+    // name is no folder.
+    base.replace(QStringLiteral("&&"), QStringLiteral("&"));
+    base.replace(QLatin1Char('/'), QLatin1Char('-'));
+    base.replace(QLatin1Char('\\'), QLatin1Char('-'));
+    if (base.trimmed().isEmpty())
+        base = ProgramName;
+    const QString folder = lastFolder.isEmpty() ? QDir::homePath() : lastFolder;
+    return AskSaveFileName(tr("PDF Document") + QStringLiteral(" (*.pdf)"), DialogTitle("Print to PDF"),
+                           QDir(folder).filePath(base + QStringLiteral(".pdf")));
 }
 
 void ApplicationWindow::Print()

@@ -179,6 +179,8 @@ void ApplicationWindow::BuildHelpMenu()
     menu->addAction(QCoreApplication::translate("MenuHelp", "Welcome page"), this, &ApplicationWindow::ShowWelcomePage);
     menu->addSeparator();
     menu->addMenu(DemosMenu());
+    // Tutors downloaded since the last look show up the next time the menu opens.
+    connect(menu, &QMenu::aboutToShow, this, &ApplicationWindow::RefreshDemos);
     menu->addMenu(problemsMenu);
     menu->addMenu(formulasMenu);
     menu->addSeparator();

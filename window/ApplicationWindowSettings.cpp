@@ -5,7 +5,11 @@
 #include "app/QuelvarSettings.h"
 
 #include <QAction>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QStatusBar>
+
+#include <algorithm>
 
 namespace
 {
@@ -126,6 +130,7 @@ void ApplicationWindow::LoadSettings(int &width, int &height)
     height = settings.value(Key("WindowHeight"), 600).toInt();
     width = settings.value(Key("WindowWidth"), 800).toInt();
     move(settings.value(Key("XPosition"), 0).toInt(), settings.value(Key("YPosition"), 0).toInt());
+    savedWindowGeometry = settings.value(Key("WindowGeometry")).toByteArray();
     lastFolder = settings.value(Key("FilePath")).toString();
     autoUpdate = settings.value(Key("Updates"), true).toBool();
     settings.endGroup();
@@ -191,7 +196,29 @@ void ApplicationWindow::SaveSettings()
     settings.setValue(Key("WindowWidth"), maximized ? -1 : geometry().width());
     settings.setValue(Key("XPosition"), pos().x());
     settings.setValue(Key("YPosition"), pos().y());
+    // The frame's place and the window's size and state in one, as the
+    // window system reports them: restored, the window comes back where it was.
+    settings.setValue(Key("WindowGeometry"), saveGeometry());
     settings.setValue(Key("FilePath"), lastFolder);
     settings.setValue(Key("Updates"), autoUpdate);
     settings.endGroup();
+}
+
+void ApplicationWindow::KeepOnScreen()
+{
+    // A place saved on another screen layout (or saved badly by an older
+    // version) must not hide the title bar and the menu bar.
+    const QPoint place = pos();
+    QScreen *screen = QGuiApplication::screenAt(place);
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect room = screen->availableGeometry();
+    // At least this much of the window stays on the screen to be taken hold of.
+    const int grip = 100;
+    const QPoint kept(qBound(room.left(), place.x(), std::max(room.left(), room.right() - grip)),
+                      qBound(room.top(), place.y(), std::max(room.top(), room.bottom() - grip)));
+    if (kept != place)
+        move(kept);
 }

@@ -2,12 +2,14 @@
 // import of problem sets.
 #include "window/ApplicationWindow.h"
 
+#include "app/GuardedXml.h"
 #include "app/MessageBox.h"
 #include "app/PackageValues.h"
 #include "app/ProductIdentity.h"
 #include "app/WaitCursor.h"
 #include "document/exam/ExamProblem.h"
 #include "document/exam/ProblemPaper.h"
+#include "document/files/DocumentLimits.h"
 #include "document/files/FileFilters.h"
 #include "document/files/FileNames.h"
 #include "document/template/ProblemTemplate.h"
@@ -36,14 +38,22 @@ QString SelectTitle(const char *text)
 }
 
 // The document of a local file; a null document when the file cannot be
-// read or is not well-formed XML.
-QDomDocument ReadXmlFile(const QString &name)
+// read, is not well-formed XML or asks for more than the program takes
+// (why then says so).
+QDomDocument ReadXmlFile(const QString &name, QString &why)
 {
     QFile file(name);
     QDomDocument document;
-    if (!file.open(QIODevice::ReadOnly) || !document.setContent(&file))
+    if (!file.open(QIODevice::ReadOnly))
         return QDomDocument();
-    return document;
+    QString reason;
+    const GuardedXml::Outcome read = GuardedXml::Parse(document, file.readAll(), &reason);
+    if (read == GuardedXml::Outcome::TooDeep)
+        why = reason;
+    if (read != GuardedXml::Outcome::Parsed)
+        return QDomDocument();
+    why = DocumentLimits::Check(document.documentElement());
+    return why.isEmpty() ? document : QDomDocument();
 }
 
 } // namespace
@@ -140,9 +150,10 @@ bool ApplicationWindow::OpenProblemSetSource(const QString &file, const QString 
         StartNewInstance({command, file});
         return false;
     }
-    document = ReadXmlFile(file);
+    QString why;
+    document = ReadXmlFile(file, why);
     if (document.isNull()) {
-        ShowUnableToOpen(FileNameFromPath(file));
+        ShowUnableToOpen(FileNameFromPath(file), why);
         return false;
     }
     const bool hadWorkspace = tabWidget != nullptr;

@@ -303,6 +303,11 @@ void ApplicationWindow::BuildToolBars()
     }
     if (PackageFlag("toolbar/advanced"))
         BuildAdvancedToolBar();
+    // A relation the split buttons stand for (or no toolbar shows) keeps its
+    // key: an action's shortcut works only on a widget that holds it.
+    for (QAction *relation : {actions.lessEqual, actions.greaterEqual, actions.lessThan, actions.greaterThan})
+        if (relation && relation->associatedWidgets().isEmpty())
+            addAction(relation);
 }
 
 void ApplicationWindow::BuildStandardToolBar()

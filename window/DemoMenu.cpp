@@ -63,8 +63,10 @@ QString DemoMenu::MoviePath(const QString &folder, const QString &line)
 void DemoMenu::Refresh()
 {
     QFile file(programFolder + QStringLiteral("/demos/demo_menu.txt"));
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        ShowWhenFilled();
         return;
+    }
     QTextStream stream(&file);
     stream.setCodec("UTF-8");
     menu->clear();
@@ -76,6 +78,13 @@ void DemoMenu::Refresh()
         QAction *action = menu->addAction(TranslatedTitle(TitleOf(line)));
         lines.insert(action, line);
     }
+    ShowWhenFilled();
+}
+
+void DemoMenu::ShowWhenFilled()
+{
+    // An empty submenu would offer nothing.
+    menu->menuAction()->setVisible(!menu->isEmpty());
 }
 
 DemoWindow *DemoMenu::Show(QAction *action)

@@ -33,11 +33,14 @@ public:
 
 public slots:
     // Rebuilds the entries from the menu file; a missing file keeps them.
+    // The menu's entry in its parent shows only while it has entries.
     void Refresh();
     // Opens a demo window on the entry's movie; null for a refused entry.
     DemoWindow *Show(QAction *action);
 
 private:
+    void ShowWhenFilled();
+
     QString programFolder;
     QMenu *menu;
     QHash<QAction *, QString> lines;

@@ -2,6 +2,8 @@
 #include "wizard/WizardCatalogue.h"
 
 #include "wizard/WizardFactoryFor.h"
+#include "wizard/basicops/WizardBasicOpsAddNumbers.h"
+#include "wizard/basicops/WizardBasicOpsSubtractNumbers.h"
 
 // Each wizard class adds one case here, returning a WizardFactoryFor of
 // itself for the topic; the catalogue then lists it where its chapter
@@ -9,8 +11,11 @@
 // out of the catalogue.
 std::unique_ptr<WizardFactory> MakeCatalogueFactory(WizardClass wizardClass, WizardType topic)
 {
-    Q_UNUSED(topic);
     switch (wizardClass) {
+    case WizardClass::BasicOpsAddNumbers:
+        return std::make_unique<WizardFactoryFor<WizardBasicOpsAddNumbers>>(topic);
+    case WizardClass::BasicOpsSubtractNumbers:
+        return std::make_unique<WizardFactoryFor<WizardBasicOpsSubtractNumbers>>(topic);
     default:
         return nullptr;
     }

@@ -8,6 +8,7 @@
 #include "expr/ColorTable.h"
 #include "expr/Data.h"
 #include "expr/Tree_Object.h"
+#include "wizard/InputBox.h"
 #include "wizard/WizardFactory.h"
 
 #include <QDomDocument>
@@ -26,9 +27,6 @@ const int kDeleteAllSteps = 270;
 // Colour-table entries of the input boxes.
 const int kFocusedInputEntry = 4;
 const int kInputEntry = 5;
-// OkPressed is repeated at most this often by SimplifyAll; no topic's
-// solution comes near it, so only a topic that adds lines without end meets it.
-const int kMaxSolutionSteps = 10000;
 // Lines of LayoutSteps stand this far below the previous line's bottom.
 const int kStepSpacing = 100;
 
@@ -113,6 +111,27 @@ void WizardObject::FocusFirstInput()
     }
     FocusInputAt(focusIndex);
 }
+
+// --- Input boxes -------------------------------------------------------------------
+
+void WizardObject::CreateFourInputBoxes(InputBox *&first, InputBox *&second, InputBox *&third,
+                                        InputBox *&fourth)
+{
+    QWidget *viewport = page ? page->viewport() : nullptr;
+    for (InputBox **box : {&first, &second, &third, &fourth})
+        *box = new InputBox(this, viewport, true);
+    for (InputBox *box : {first, second, third, fourth})
+        AddToFocusChain(box);
+}
+
+void WizardObject::SolutionDiscardedByInput() {}
+
+bool WizardObject::HasRelationResult()
+{
+    return false;
+}
+
+void WizardObject::DiscardRelationResult() {}
 
 // --- The solution ----------------------------------------------------------------
 

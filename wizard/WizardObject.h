@@ -13,7 +13,11 @@
 #include <QString>
 
 class Data;
+class InputBox;
+class Node_Object;
 class Paper;
+class QFontMetrics;
+class QPainter;
 class QWidget;
 class WizardData;
 class WizardFactory;
@@ -36,6 +40,77 @@ public:
     static QString getTranslatedTopic(WizardType topic);
     // The title a worksheet file stores for topic.
     static QString getOriginalTopic(WizardType topic);
+
+    // --- Reading inputs ------------------------------------------------------------
+    // Box texts, file texts and WizardData values arrive unchecked, so the
+    // readers take any text and never fail; each wizard tests the values
+    // it reads. Minus signs may stand anywhere: an odd number of them in
+    // the whole text makes the value negative, an even number does not.
+    //
+    // The number a text stands for: a decimal number, or a fraction a/b
+    // split at the first '/'. An empty or unreadable part reads 0; a
+    // missing numerator or denominator leaves the other part alone ("/4"
+    // and "5/" read 4 and 5). A zero denominator gives the infinity (or,
+    // for 0/0, the not-a-number) of the division.
+    static double StringToDouble(const QString &text);
+    // The same text as a new node for the line owner (the caller owns the
+    // node): a number node, or a fraction of two number nodes, carrying the
+    // text's sign; the number nodes themselves are positive. An empty text
+    // gives a number node with empty text and value 0, an unreadable one
+    // the number 0.
+    static Node_Object *StringToNode(const QString &text, Tree_Object *owner);
+    // A node with sign '-' is deleted and replaced in its line by a bracket
+    // with sign '+' holding a copy of it, which is returned, so that a
+    // negative value substituted into a formula prints as (-3). Any other
+    // node is returned as it is.
+    static Node_Object *ParenthesizeNegative(Node_Object *node);
+    // The monomial of highest total degree in node: x^2*y has degree 3, a
+    // lone variable 1. Call with *term null and *degree 0; ties keep the
+    // first term found, and a tree without variables leaves both as they
+    // were. term is a product, a power or a literal of node's tree.
+    static void FindHighestPower(Node_Object *node, Node_Object **term, int *degree);
+
+    // --- Drawing the form, on the page or on a printer ------------------------
+    // Where every topic title stands: (100, 50).
+    static QPoint TitlePosition(const QString &title, const QFontMetrics &metrics);
+    // Draws text in Arial 16 bold, word-wrapped to width pixels by an
+    // estimate of 16 pixels a character, each line at x 100 with the
+    // baselines 50 apart from y 50. Returns the baseline below the last
+    // line (50 when nothing was drawn). A word longer than the width gets a
+    // line of its own.
+    static int DrawWrappedText(QPainter *painter, int width, const QString &text);
+    // Draws name with its baseline at position and index as a subscript at
+    // (x + name width + 1, y + 6) in Arial 10; index -1 draws "0", index 0
+    // no subscript. The name is Arial 14, except on the ratio topic and for
+    // one-letter names on the proportion topic, which use Arial 22 bold.
+    // The painter keeps the last font set.
+    void DrawIndexedName(const QString &name, int index, QPainter *painter, QPoint position) const;
+    // Draws text in Arial 14 at position and subscript in Arial 10 at
+    // (x + text width + 1, y + 6).
+    static void DrawSubscript(QPainter *painter, const QString &text, const QString &subscript,
+                              QPoint position);
+    static void DrawLine(QPainter *painter, QPoint from, QPoint to);
+
+    // --- Input boxes ------------------------------------------------------------------
+    // (The boxes are wizard/InputBox.h; the solve step of the wizards whose
+    // lines come from the step engine is RunStepsToEnd, and the window that
+    // asks for one option is WizardOptionDialog, beside them.)
+    //
+    // Four shown InputBoxes on the page's viewport, appended to the focus
+    // chain in order, so that Tab goes 1, 2, 3, 4 and back to 1. The caller
+    // places them (ResetWidgetPos).
+    void CreateFourInputBoxes(InputBox *&first, InputBox *&second, InputBox *&third,
+                              InputBox *&fourth);
+    // What a click into a box does to a topic's own state. The box calls
+    // SolutionDiscardedByInput once after the user agreed to lose the
+    // solution and it was cleared (the right-triangle topic resets its
+    // values, the three-point circle its step counter).
+    virtual void SolutionDiscardedByInput();
+    // The relation topic keeps a result in place of solution lines: a click
+    // into its boxes asks before the result goes; on Yes the inputs become
+    // editable and DiscardRelationResult is called.
+    virtual bool HasRelationResult();
+    virtual void DiscardRelationResult();
 
     // --- The focus chain: the input widgets in Tab order ------------------------
     void AddToFocusChain(QWidget *widget);

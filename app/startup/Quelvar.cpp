@@ -11,7 +11,6 @@
 #include "platform/InstanceMutex.h"
 #include "platform/Shell.h"
 
-#include <QDebug>
 #include <QDir>
 #include <QFileOpenEvent>
 #include <QPointer>
@@ -50,7 +49,6 @@ Quelvar::Quelvar(int &argc, char **argv)
     firstLook.Load(QStringLiteral("main.qvp"));
     const QStringList allowed = PackageValues()[QStringLiteral("main-lang")].toStringList();
     d->options.SetValue(QStringLiteral("lang"), allowed.isEmpty() ? QStringLiteral("en") : allowed.first());
-    qDebug("default lang = %s", qPrintable(d->options.optionValue(QStringLiteral("lang"))));
     d->options.SetValue(QStringLiteral("level"), QStringLiteral("full"));
 
     d->options.Parse(argc, argv);
@@ -213,12 +211,24 @@ QString TechSupportBody()
         "NOTE: this the technical support e-mail default body.");
 }
 
+bool ComposeSupportMail(const QString &address, const QString &subject)
+{
+    if (Platform::ComposeMail(address, subject, TechSupportBody()))
+        return true;
+    MessageBox::Information(nullptr, ProgramCaption,
+                            QCoreApplication::translate("ApplicationDialogMessage",
+                                                        "No e-mail program could be started for your question.\n"
+                                                        "Please write to %1.")
+                                .arg(address));
+    return false;
+}
+
 void Quelvar::emailTechSupport()
 {
     const QString address = PackageValues()[QStringLiteral("release/techsupport/email")].toString();
     const QString subject =
         TechSupportSubject(ProgramLevelTitle, ProgramFullName, ProgramVersion, ProgramName, optionValue(QStringLiteral("lang")));
-    Platform::ComposeMail(address, subject, TechSupportBody());
+    ComposeSupportMail(address, subject);
 }
 
 void Quelvar::openManual()

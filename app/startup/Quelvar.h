@@ -86,3 +86,6 @@ private:
 QString TechSupportSubject(const QString &levelTitle, const QString &fullName, const QString &version,
                            const QString &programName, const QString &lang);
 QString TechSupportBody();
+// Hands the support mail to the desktop's mail program; when none takes it,
+// a box says so and gives the address to write to. False then.
+bool ComposeSupportMail(const QString &address, const QString &subject);

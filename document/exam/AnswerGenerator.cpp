@@ -15,6 +15,7 @@
 #include "expr/predicates/NodeKinds.h"
 #include "expr/predicates/SetAnswers.h"
 #include "expr/predicates/SolvedForm.h"
+#include "problem/ProblemCommands.h"
 #include "simplify/StepContext.h"
 #include "simplify/TreeHelpers.h"
 #include "solve/AnswerRewrites.h"
@@ -226,8 +227,8 @@ bool SolveForCorrectAnswer(Data *work, LineHost *page, Node_Object *&tree,
         bool cancelled = false;
         if (!work->SelectSolveFor(page, cancelled, line) && cancelled)
             return false;
-        if (work->lines.size() == 1 && work->IsExpressionList() && page && !work->lcmMode &&
-            !work->gcfMode) {
+        if (work->lines.size() == 1 && ProblemCommands(*work).IsExpressionList() && page &&
+            !work->lcmMode && !work->gcfMode) {
             const int choice = page->ChooseLcmOrGcf();
             work->lcmMode = choice == 1;
             work->gcfMode = choice == 2;
@@ -246,13 +247,13 @@ bool SolveForCorrectAnswer(Data *work, LineHost *page, Node_Object *&tree,
     }
     for (int run = 0; run < kMaxSolveRuns; ++run) {
         const size_t before = work->lines.size();
-        work->Simplify();
+        ProblemCommands(*work).Simplify();
         if (work->lines.size() == before || work->checkMode)
             break;
     }
     // An inequality answer in the notation the problem asks for.
     if (work->UsesIntervalNotation())
-        work->AdjustResultNotation();
+        ProblemCommands(*work).AdjustResultNotation();
     if (page) {
         page->SetBusy(savedBusy);
         page->SetSolveMode(savedSolveMode);
@@ -260,7 +261,7 @@ bool SolveForCorrectAnswer(Data *work, LineHost *page, Node_Object *&tree,
 
     if (work->pendingMessage != -1) {
         work->pendingMessage = kAnswerGenerationUnsolved;
-        work->ReportNoFurtherStep();
+        ProblemCommands(*work).ReportNoFurtherStep();
         failed = true;
         return false;
     }
@@ -284,7 +285,7 @@ void GraphForCorrectAnswer(LineHost *page, Data *work, Node_Object *&tree,
         if (page)
             page->SetBusy(!showMessages);
         work->pendingMessage = kEmptyParameter;
-        work->ReportNoFurtherStep();
+        ProblemCommands(*work).ReportNoFurtherStep();
         failed = true;
         return;
     }
@@ -299,7 +300,7 @@ void GraphForCorrectAnswer(LineHost *page, Data *work, Node_Object *&tree,
     StepContext::RepeatPasses(
         [&]() {
             const size_t before = work->lines.size();
-            work->MakeGraphStep();
+            ProblemCommands(*work).MakeGraphStep();
             return work->lines.size() != before && !work->runFailed;
         },
         work->LastLine()->root);
@@ -452,7 +453,7 @@ bool AcceptCandidate(Node_Object *&candidate, const std::vector<Node_Object *> &
     if (UnionIntervalsOverlap(candidate) || AnswerHasRepeatedElements(candidate) ||
         !IntervalBoundsOrdered(candidate))
         return false;
-    if (graphic && !work->IsGraphableForm(candidate))
+    if (graphic && !ProblemCommands(*work).IsGraphableForm(candidate))
         return false;
     if (ContainsEqualAnswer(answers, candidate))
         return false;

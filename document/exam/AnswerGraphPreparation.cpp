@@ -16,11 +16,13 @@
 #include "graph/GraphStep.h"
 #include "graph/GraphVariables.h"
 #include "graph/VariableScope.h"
+#include "problem/ProblemCommands.h"
 #include "simplify/LikeFactorRules.h"
 #include "simplify/StepContext.h"
 #include "simplify/TreeHelpers.h"
 #include "solve/SolveScope.h"
 #include "solve/SolveStep.h"
+#include "solve/StepPass.h"
 
 #include <QStringList>
 
@@ -79,7 +81,7 @@ void SimplifyQuietly(Node_Object *&tree, bool realArithmetic)
     StepContext::RepeatPasses(
         [&]() {
             context.changed = false;
-            line.root = context.Run(line.root);
+            line.root = RunStepPass(context, line.root);
             return context.changed && line.root;
         },
         line.root);
@@ -138,7 +140,7 @@ void PrepareAnswerForGraph(Data *problem, LineHost *page, Node_Object *question,
         return;
     Tree_Object scratch(0, 0, nullptr, nullptr, DetachedCopy(answer));
     Node_Object::SetOwnerRecursive(&scratch, scratch.root);
-    if (problem->ApplySolutionNotation(scratch.root) && scratch.root) {
+    if (ProblemCommands(*problem).ApplySolutionNotation(scratch.root) && scratch.root) {
         Node_Object::DeleteSubtree(answer);
         answer = scratch.root;
         scratch.root = nullptr;

@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QUrl>
 
 namespace {
 
@@ -63,6 +64,8 @@ bool EditExamProperties(QWidget *parent, const QString &title, ExamPropertyValue
         form.teacherKeyEditor->setText(remembered.password);
         form.rememberInfo->setChecked(true);
     }
+    form.scoreHostEditor->setText(values.scoreHost.isEmpty() ? QHttp_Proxy::ConfiguredHost()
+                                                             : values.scoreHost);
     form.showScores->setChecked(values.showScores);
     form.allowSave->setChecked(values.allowSave);
 
@@ -75,6 +78,9 @@ bool EditExamProperties(QWidget *parent, const QString &title, ExamPropertyValue
     values.remember = form.rememberInfo->isChecked();
     values.showScores = form.showScores->isChecked();
     values.allowSave = form.allowSave->isChecked();
+    values.scoreHost = form.scoreHostEditor->text().trimmed();
+    // The server is no secret; the next exam starts with it.
+    QHttp_Proxy::SetConfiguredHost(values.scoreHost);
     if (values.remember)
         Remember(parent, title, values.teacherToken, secrets);
     else if (secrets)
@@ -88,15 +94,35 @@ bool VerifyTeacher(TestPropertiesDialog *dialog, QString &token)
     const QString password = dialog->form->teacherKeyEditor->text();
     const QString title = dialog->windowTitle();
     QWidget *parent = dialog->parentWidget();
+    const QString host = dialog->form->scoreHostEditor->text().trimmed();
+    if (host.isEmpty()) {
+        MessageBox::Warning(parent, title,
+                            QCoreApplication::translate(
+                                "TestPropertiesDialog",
+                                "Please enter the score server that your school gave you: the "
+                                "scores of your students are sent there."));
+        return false;
+    }
+    const QUrl endpoint = QHttp_Proxy::ScoreEndpoint(host);
+    if (!endpoint.isValid()) {
+        MessageBox::Warning(parent, title,
+                            QCoreApplication::translate(
+                                "TestPropertiesDialog",
+                                "'%1' is not the address of a score server. Enter a host name, "
+                                "with a port if it needs one, for example scores.example.org:8080.")
+                                .arg(host));
+        return false;
+    }
     if (user.isEmpty()) {
         MessageBox::Warning(parent, title, Text("Invalid username"));
         return false;
     }
     const QString candidate = MakeTeacherToken(user, password);
-    if (SameTeacherToken(candidate, token))
+    // The remembered pair was checked on the server entered last.
+    if (SameTeacherToken(candidate, token) && host == QHttp_Proxy::ConfiguredHost())
         return true;
 
-    PostMail poster(user, password);
+    PostMail poster(endpoint, user, password);
     poster.verify();
     if (poster.WaitInBox(parent, title, Text("Verifying username") + QStringLiteral(": ") + user)) {
         token = candidate;

@@ -14,6 +14,9 @@ struct ExamPropertyValues
     bool remember = false;
     bool showScores = false;
     bool allowSave = false;
+    // The score server the teacher's account lives on, as entered; the exam
+    // carries it, so that the students' scores go there.
+    QString scoreHost;
 };
 
 // Shows the dialog until the teacher cancels (false) or the account is
@@ -24,8 +27,9 @@ bool EditExamProperties(QWidget *parent, const QString &title, ExamPropertyValue
                         SecretStore *secrets);
 
 // Checks the user name and password typed in the dialog with the score
-// service unless they are the token's own pair; true with the token holding
-// the verified pair. Failures are shown.
+// server entered there, unless they are the token's own pair on the server
+// entered last; true with the token holding the verified pair. An empty or
+// unreadable server is refused before anything is sent. Failures are shown.
 bool VerifyTeacher(TestPropertiesDialog *dialog, QString &token);
 
 // Where the desktop's keyring keeps the remembered teacher token.

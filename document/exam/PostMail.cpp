@@ -14,13 +14,20 @@ PostMail::PostMail(const QString &url, const QString &key)
 {
 }
 
+PostMail::PostMail(const QUrl &endpoint, const QString &user, const QString &key)
+    : proxy_(std::make_unique<QHttp_Proxy>(this, endpoint, user, key))
+{
+}
+
 PostMail::~PostMail() = default;
 
-std::unique_ptr<PostMail> PostMail::ForTeacher(const QString &teacherToken)
+std::unique_ptr<PostMail> PostMail::ForTeacher(const QString &teacherToken,
+                                               const QString &scoreHost)
 {
     // The password is decoded here only, to key the post, and goes no further.
     const TeacherCredentials teacher = DecodeTeacherToken(teacherToken);
-    return std::make_unique<PostMail>(teacher.user, teacher.password);
+    return std::make_unique<PostMail>(QHttp_Proxy::ScoreEndpoint(scoreHost), teacher.user,
+                                      teacher.password);
 }
 
 QString PostMail::MailDate(const QDateTime &when)

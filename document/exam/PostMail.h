@@ -8,6 +8,7 @@
 #include <memory>
 
 class QHttp_Proxy;
+class QUrl;
 class QWidget;
 
 // One request: make it, connect ok() and error() to a waiting box, post,
@@ -19,10 +20,15 @@ public:
     // url: the endpoint, or a user name for the default endpoint; key: the
     // secret that signs the request.
     PostMail(const QString &url, const QString &key);
+    // The score server's endpoint, the user name that goes as the token, the
+    // secret that signs the request.
+    PostMail(const QUrl &endpoint, const QString &user, const QString &key);
     ~PostMail() override;
 
-    // A poster addressed and keyed with the teacher of an exam.
-    static std::unique_ptr<PostMail> ForTeacher(const QString &teacherToken);
+    // A poster to the exam's score server (as the teacher entered it),
+    // addressed and keyed with the teacher of the exam.
+    static std::unique_ptr<PostMail> ForTeacher(const QString &teacherToken,
+                                                const QString &scoreHost);
 
     QHttp_Proxy *proxy() const { return proxy_.get(); }
 

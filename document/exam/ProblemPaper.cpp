@@ -88,6 +88,9 @@ ProblemPaper::ProblemPaper(QWidget *parent, PageWindow *window, bool editable, b
     if (source)
         description->setPlainText(source->description);
     clearFocus();
+    // Each answer appended above scrolled the view to itself; the page
+    // starts at its top, with its description.
+    SetContentsPos(0, 0);
 }
 
 ProblemPaper::~ProblemPaper()
@@ -235,6 +238,8 @@ bool ProblemPaper::LoadXml(const QDomElement &element, QString *error)
     busy = 0;
     data->SetPaperBusy(false);
     descriptionChanged();
+    // The lines appended above scrolled the view to the last answer.
+    SetContentsPos(0, 0);
     return true;
 }
 

@@ -261,14 +261,20 @@ void ProblemPaperZero::contentsMouseDoubleClickEvent(QMouseEvent *event)
         Paper::contentsMouseDoubleClickEvent(event);
 }
 
-void ProblemPaperZero::Print(QPainter *painter)
+void ProblemPaperZero::Print(QPainter &painter, QPrinter &, PrintSetup &)
 {
     const QWidget *title = titleEdit ? static_cast<QWidget *>(titleEdit) : titleLabel;
     const QWidget *intro = introEdit ? static_cast<QWidget *>(introEdit) : introLabel;
-    painter->setFont(PageFont(QStringLiteral("Arial"), 14));
-    painter->drawText(QRect(ChildPos(title), title->size()), Qt::AlignLeft | Qt::TextWordWrap,
-                      Title());
-    painter->setFont(PageFont(QStringLiteral("Arial"), 10));
-    painter->drawText(QRect(ChildPos(intro), intro->size()), Qt::AlignLeft | Qt::TextWordWrap,
-                      Introduction());
+    painter.setFont(PageFont(QStringLiteral("Arial"), 14));
+    painter.drawText(QRect(ChildPos(title), title->size()), Qt::AlignLeft | Qt::TextWordWrap,
+                     Title());
+    painter.setFont(PageFont(QStringLiteral("Arial"), 10));
+    painter.drawText(QRect(ChildPos(intro), intro->size()), Qt::AlignLeft | Qt::TextWordWrap,
+                     Introduction());
+}
+
+void ProblemPaperZero::PrintWithExplanations(QPainter &painter, QPrinter &printer,
+                                             PrintSetup &setup)
+{
+    Print(painter, printer, setup);
 }

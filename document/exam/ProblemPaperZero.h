@@ -33,8 +33,10 @@ public:
     int AnswerCount() const { return answerCount; }
     // Places the boxes one under the other and sizes the contents.
     void Layout();
-    // Title and introduction in the boxes' places, for printing.
-    void Print(QPainter *painter);
+    // Title and introduction in the boxes' places; the print settings are
+    // not consulted, and the page has no steps to explain.
+    void Print(QPainter &painter, QPrinter &printer, PrintSetup &setup) override;
+    void PrintWithExplanations(QPainter &painter, QPrinter &printer, PrintSetup &setup) override;
 
     QSpinBox *answerSpin = nullptr;
     QGroupBox *answerBox = nullptr;

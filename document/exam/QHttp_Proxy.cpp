@@ -2,19 +2,16 @@
 #include "document/exam/QHttp_Proxy.h"
 
 #include "app/Digest.h"
-#include "app/PackageValues.h"
+#include "app/QuelvarSettings.h"
 
+#include <QCoreApplication>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 
 namespace {
 
-QString &EndpointOverride()
-{
-    static QString url;
-    return url;
-}
+const char kScoreHostKey[] = "scoreHost";
 
 bool IsAddress(const QString &text)
 {
@@ -36,9 +33,21 @@ QHttp_Proxy::QHttp_Proxy(QObject *receiver, const QString &address, const QStrin
         url = QUrl(address);
         query = url.query(QUrl::FullyDecoded);
     } else {
-        url = QUrl(DefaultEndpoint());
+        url = DefaultEndpoint();
         query = address;
     }
+    Connect(receiver);
+}
+
+QHttp_Proxy::QHttp_Proxy(QObject *receiver, const QUrl &endpoint, const QString &user,
+                         const QString &secret)
+    : key(secret), url(endpoint), query(user), network(new QNetworkAccessManager(this))
+{
+    Connect(receiver);
+}
+
+void QHttp_Proxy::Connect(QObject *receiver)
+{
     if (receiver) {
         connect(this, SIGNAL(error(QString)), receiver, SIGNAL(error(QString)));
         connect(this, SIGNAL(ok()), receiver, SIGNAL(ok()));
@@ -55,17 +64,34 @@ QHttp_Proxy::~QHttp_Proxy()
     }
 }
 
-QString QHttp_Proxy::DefaultEndpoint()
+QUrl QHttp_Proxy::ScoreEndpoint(const QString &host)
 {
-    if (!EndpointOverride().isEmpty())
-        return EndpointOverride();
-    return QStringLiteral("http://%1/send_mail.php")
-        .arg(PackageValues().value(QStringLiteral("score/host")).toString());
+    const QString text = host.trimmed();
+    if (text.isEmpty())
+        return QUrl();
+    QUrl endpoint(IsAddress(text) ? text : QStringLiteral("http://") + text, QUrl::StrictMode);
+    // The entry names a server, nothing more: no account, query or anchor.
+    if (!endpoint.isValid() || endpoint.host().isEmpty() || !endpoint.userInfo().isEmpty() ||
+        endpoint.hasQuery() || endpoint.hasFragment())
+        return QUrl();
+    if (endpoint.path().isEmpty() || endpoint.path() == QLatin1String("/"))
+        endpoint.setPath(QStringLiteral("/send_mail.php"));
+    return endpoint;
 }
 
-void QHttp_Proxy::SetDefaultEndpoint(const QString &address)
+QString QHttp_Proxy::ConfiguredHost()
 {
-    EndpointOverride() = address;
+    return QuelvarSettings(QStringLiteral("Misc")).value(QLatin1String(kScoreHostKey)).toString();
+}
+
+void QHttp_Proxy::SetConfiguredHost(const QString &host)
+{
+    QuelvarSettings(QStringLiteral("Misc")).setValue(QLatin1String(kScoreHostKey), host.trimmed());
+}
+
+QUrl QHttp_Proxy::DefaultEndpoint()
+{
+    return ScoreEndpoint(ConfiguredHost());
 }
 
 QByteArray QHttp_Proxy::RequestBody(const QString &form) const
@@ -83,6 +109,16 @@ QString QHttp_Proxy::MessageCode(const QByteArray &body) const
 
 void QHttp_Proxy::Post(const QString &form)
 {
+    if (!url.isValid() || url.host().isEmpty()) {
+        // Callers refuse a missing server before they post; should one not,
+        // the post fails as a transfer would, after the caller has begun to
+        // wait for it, and nothing leaves the program.
+        state = TransferFailed;
+        reason = QCoreApplication::translate("QHttp_Proxy", "No score server is set.");
+        QMetaObject::invokeMethod(
+            this, [this] { emit error(reason); }, Qt::QueuedConnection);
+        return;
+    }
     const QByteArray body = RequestBody(form);
     QUrl target = url;
     target.setQuery(QString());

@@ -28,6 +28,8 @@ public:
     // url: an "http:" or "https:" address is the endpoint; any other text is
     // the user name, posted to the default endpoint.
     QHttp_Proxy(QObject *receiver, const QString &url, const QString &key);
+    // The endpoint given apart from the user name that goes as the token.
+    QHttp_Proxy(QObject *receiver, const QUrl &endpoint, const QString &user, const QString &key);
     ~QHttp_Proxy() override;
 
     // Sends the form; "&token=" and the user name are added to it.
@@ -39,10 +41,18 @@ public:
     // The hex code that goes in "x-mac" for the body bytes.
     QString MessageCode(const QByteArray &body) const;
 
-    // The default endpoint ("http://" + the configured relay host +
-    // "/send_mail.php"); a non-empty override replaces it (tests).
-    static QString DefaultEndpoint();
-    static void SetDefaultEndpoint(const QString &url);
+    // The endpoint of a score server as the teacher enters it: a host name
+    // with an optional port ("scores.example.org", "10.0.0.5:8080") is
+    // "http://" + it + "/send_mail.php"; an "http:" or "https:" address is
+    // taken as it stands ("/send_mail.php" when it has no path). Invalid
+    // for an empty or unreadable entry.
+    static QUrl ScoreEndpoint(const QString &host);
+    // The score server the teacher entered last (settings "Misc",
+    // "scoreHost"); empty until one has been entered.
+    static QString ConfiguredHost();
+    static void SetConfiguredHost(const QString &host);
+    // The endpoint of the configured host, for a user name without an address.
+    static QUrl DefaultEndpoint();
 
     QUrl Endpoint() const { return url; }
 
@@ -57,6 +67,8 @@ private slots:
     void done();
 
 private:
+    void Connect(QObject *receiver);
+
     QString key;
     QUrl url;
     QString query;

@@ -23,11 +23,15 @@
 #include "expr/predicates/SolvedForm.h"
 #include "graph/GraphData.h"
 #include "graph/Plot.h"
+#include "problem/ProblemCommands.h"
 #include "simplify/StepContext.h"
 #include "simplify/TreeHelpers.h"
 #include "solve/AnswerRewrites.h"
+#include "solve/StepPass.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
+#include <QFont>
 #include <QIcon>
 #include <QPainter>
 #include <QPixmap>
@@ -55,6 +59,16 @@ QPushButton *TableButton(Paper *page, const QString &text, int width)
     page->AddChild(button, 0, 0);
     button->show();
     return button;
+}
+
+// A box in a cell's header band: a small face, so that the band's 22
+// pixels and a third of the table's width hold it beside the others, and
+// never narrower than its label, which must show whole.
+void SizeHeaderBox(QAbstractButton *box, int width)
+{
+    box->setFont(QFont(QStringLiteral("Arial"), 8));
+    box->setMaximumSize(std::max(width, box->sizeHint().width()), 20);
+    box->resize(box->maximumWidth(), std::min(box->sizeHint().height(), 20));
 }
 
 void SetEraseColor(QWidget *widget, const QColor &colour)
@@ -115,9 +129,9 @@ bool GraphUntilGraphable(Data *problem, Node_Object *&tree)
     StepContext::RepeatPasses(
         [&]() {
             if (!line.root || !context.changed || !context.graph ||
-                problem->IsGraphableForm(line.root))
+                ProblemCommands(*problem).IsGraphableForm(line.root))
                 return false;
-            line.root = context.Run(line.root);
+            line.root = RunStepPass(context, line.root);
             return true;
         },
         line.root);
@@ -214,7 +228,7 @@ void TestAnswerTable::AddRow()
         connect(graph, qOverload<int, bool>(&MQCheckBox::setChecked), this,
                 &TestAnswerTable::checkGraphAnswer);
         page->AddChild(graph, 0, 0);
-        graph->setMaximumSize(60, 20);
+        SizeHeaderBox(graph, 60);
         SetEraseColor(graph, Qt::white);
         graph->setEnabled(false);
         graph->setToolTip(Text("graph the answer"));
@@ -224,7 +238,7 @@ void TestAnswerTable::AddRow()
         connect(keep, qOverload<int, bool>(&MQCheckBox::setChecked), this,
                 &TestAnswerTable::checkKeepAnswer);
         page->AddChild(keep, 0, 0);
-        keep->setMaximumSize(90, 20);
+        SizeHeaderBox(keep, 90);
         SetEraseColor(keep, Qt::white);
         keep->setToolTip(Text("keep the current value in the cell"));
         keepBoxes.push_back(keep);
@@ -496,7 +510,7 @@ bool TestAnswerTable::MakeGraphPicture(int i, Node_Object *tree, bool test)
         bool twoVariables = false;
         AnswerGraphPreparation::PrepareAnswerForGraph(problem, page, savedQuestion, copy,
                                                       twoVariables);
-        const bool graphable = twoVariables || problem->IsGraphableForm(copy) ||
+        const bool graphable = twoVariables || ProblemCommands(*problem).IsGraphableForm(copy) ||
                                IsPointOrIntervalAnswer(copy) ||
                                (copy->Category() == NodeCategory::Relation &&
                                 IsConsistentDoubleInequality(copy) && IsChainedInequality(copy));

@@ -193,7 +193,11 @@ DocumentTransfer::Result DocumentTransfer::Write(const QString &name, const QByt
         return HttpTransferOf(name, &bytes);
     Result result;
     QSaveFile file(name);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    // The buffered bytes are pushed out before the commit: a commit whose own
+    // flush fails (a full disk) still replaces the old file with the part
+    // that was written, and says it succeeded.
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush() ||
+        file.error() != QFileDevice::NoError || !file.commit()) {
         result.detail = file.errorString();
         file.cancelWriting();
         return result;

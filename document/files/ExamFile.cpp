@@ -2,6 +2,7 @@
 #include "document/files/ExamFile.h"
 
 #include "app/EncryptedBlob.h"
+#include "app/GuardedXml.h"
 #include "document/files/DocumentType.h"
 
 #include <QDomCDATASection>
@@ -24,7 +25,7 @@ QByteArray ExamFile::Bytes(const QDomDocument &examDocument)
     return examDocument.toByteArray(1);
 }
 
-QDomDocument ExamFile::WorkspaceDocument(const QDomElement &exam)
+QDomDocument ExamFile::WorkspaceDocument(const QDomElement &exam, QString *why)
 {
     const QDomNode first = exam.firstChild();
     if (!first.isCDATASection())
@@ -32,7 +33,12 @@ QDomDocument ExamFile::WorkspaceDocument(const QDomElement &exam)
     const QString text = DecryptString(first.toCDATASection().data());
     QDomDocument workspace;
     // An altered text deciphers to nothing, which does not parse either.
-    if (text.isEmpty() || !workspace.setContent(text))
+    QString reason;
+    const GuardedXml::Outcome read = GuardedXml::Parse(workspace, text, &reason);
+    if (text.isEmpty() || read != GuardedXml::Outcome::Parsed) {
+        if (why && read == GuardedXml::Outcome::TooDeep)
+            *why = reason;
         return QDomDocument();
+    }
     return workspace;
 }

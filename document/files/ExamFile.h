@@ -17,5 +17,6 @@ public:
     static QByteArray Bytes(const QDomDocument &examDocument);
     // The workspace document inside an exam root, or a null document when the
     // first child is no CDATA section or its text does not decipher or parse.
-    static QDomDocument WorkspaceDocument(const QDomElement &exam);
+    // why: the reason for a document that is refused for its nesting.
+    static QDomDocument WorkspaceDocument(const QDomElement &exam, QString *why = nullptr);
 };

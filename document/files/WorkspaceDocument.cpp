@@ -53,6 +53,9 @@ QDomElement WorkspaceDocument::AppendRoot(QDomDocument &document, int kind, bool
             root.setAttribute(QStringLiteral("username"), properties.teacherToken);
             root.setAttribute(QStringLiteral("showScores"), BoolText(properties.showScores));
             root.setAttribute(QStringLiteral("allowSave"), BoolText(properties.allowSave));
+            // Where the students' scores go.
+            if (!properties.scoreHost.isEmpty())
+                root.setAttribute(QStringLiteral("scoreHost"), properties.scoreHost);
         } else {
             root.setAttribute(QStringLiteral("type"), QStringLiteral("problems"));
             root.setAttribute(QStringLiteral("defaultAnswers"), properties.defaultAnswers);
@@ -102,6 +105,7 @@ void WorkspaceDocument::ReadProperties(const QDomElement &root, int kind,
         properties.showScores = ReadBool(root, QStringLiteral("showScores"));
         properties.allowSave = ReadBool(root, QStringLiteral("allowSave"));
         properties.scoresSent = ReadBool(root, QStringLiteral("scoresSent"));
+        properties.scoreHost = root.attribute(QStringLiteral("scoreHost"));
     }
     if (kind == 2) {
         bool number = false;

@@ -16,6 +16,7 @@ struct ExamProperties {
     bool allowSave = false;
     QString studentId;
     bool scoresSent = false;
+    QString scoreHost; // the server the students' scores go to, as the teacher entered it
 };
 
 // The pages append their own elements; this class owns the root.

@@ -17,6 +17,13 @@ QString XhtmlExport::EscapeXmlText(const QString &text)
     return escaped;
 }
 
+QString XhtmlExport::ShownLabel(const QString &label)
+{
+    QString shown = label;
+    shown.replace(QLatin1String("&&"), QLatin1String("&"));
+    return shown;
+}
+
 QByteArray XhtmlExport::RulePng()
 {
     QImage image(1, 25, QImage::Format_RGB32);
@@ -29,29 +36,39 @@ QByteArray XhtmlExport::RulePng()
     return bytes;
 }
 
-QDomDocument XhtmlExport::Page(const QString &title, const QDomDocument &mathml)
+QDomDocument XhtmlExport::Page(const QString &title, const QString &language,
+                               const QDomDocument &mathml)
 {
     QString text;
     text += QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n");
     text += QStringLiteral("<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.1 plus MathML 2.0//EN\" "
                            "\"http://www.w3.org/Math/DTD/MathML2/xhtml-math11-f.dtd\">\n");
-    text += QStringLiteral("<html xmlns=\"http://www.w3.org/1999/xhtml\">\n<head>\n<title>");
+    text += QStringLiteral("<html xmlns=\"http://www.w3.org/1999/xhtml\" xml:lang=\"") +
+            EscapeXmlText(language) + QStringLiteral("\">\n<head>\n<title>");
     text += EscapeXmlText(title);
-    text += QStringLiteral("</title>\n<style>\n");
+    text += QStringLiteral("</title>\n<style type=\"text/css\">\n");
     text +=
         QStringLiteral(".paper { margin: 0; padding: 0; background: url('data:image/png;base64,") +
         QString::fromLatin1(RulePng().toBase64()) + QStringLiteral("'); }\n");
     text += QStringLiteral(".margin { min-height: 100%; position: absolute; margin-left: 2.5em; "
                            "padding-left: 2em; border-left:solid #c80000 1px; }\n");
+    // No CSS display: a browser that lays MathML out itself turns a "math"
+    // made an ordinary block into one row per child. Each formula carries
+    // display="block" instead, only as wide as its content, so that it
+    // stays at the margin like the worksheet's lines. Fences and
+    // determinant bars stretch only in a font with a math table.
     text += QStringLiteral(
-        "math { margin-top: 6ex; margin-bottom: 2ex; display: block; font-size: 1.5em; "
-        "white-space: nowrap; }\n");
+        "math { margin-top: 6ex; margin-bottom: 2ex; font-size: 1.5em; white-space: nowrap; "
+        "width: max-content; "
+        "font-family: \"STIX Two Math\", \"DejaVu Math TeX Gyre\", \"Cambria Math\", math; }\n");
     text += QStringLiteral("</style>\n</head>\n<body class=\"paper\">\n<div class=\"margin\">\n");
     const QDomNodeList formulas = mathml.elementsByTagName(QStringLiteral("math"));
     for (int i = 0; i < formulas.size(); ++i) {
+        QDomElement block = formulas.at(i).cloneNode(true).toElement();
+        block.setAttribute(QStringLiteral("display"), QStringLiteral("block"));
         QString formula;
         QTextStream stream(&formula);
-        formulas.at(i).save(stream, 4);
+        block.save(stream, 4);
         stream.flush();
         text += QStringLiteral("<p>") + formula + QStringLiteral("</p>");
     }

@@ -78,11 +78,13 @@ void ExplanationAuxiliary::RemoveParentheses(Explanation &step, Node_Object *con
                     QStringLiteral("</center>");
         return;
     }
-    const bool leaf = content->Category() == NodeCategory::Leaf;
+    // Only a sum has terms of its own to change; a product, a power or a
+    // leaf changes sign as one term.
+    const bool oneTerm = content->type != NodeType::Plus;
     text += tr("<p>In our example, the following %n terms will change sign:</p>", nullptr,
-               leaf ? 1 : content->childCount);
+               oneTerm ? 1 : content->childCount);
     QStringList pictures;
-    if (leaf) {
+    if (oneTerm) {
         // The content already carries the sign it got.
         pictures << StepNodes::Picture(step, content);
     } else {

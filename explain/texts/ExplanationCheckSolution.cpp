@@ -18,11 +18,6 @@ QString Framed(const QString &text)
     return kCenter + text + kCenterEnd;
 }
 
-QString Translate(const char *text, const char *comment = nullptr, int n = -1)
-{
-    return QCoreApplication::translate("ExplanationCheckSolution", text, comment, n);
-}
-
 // The right side of the line, or null.
 Node_Object *ValueOf(Node_Object *line)
 {
@@ -37,16 +32,40 @@ void ExplainPreliminarySolution(Explanation &step, Node_Object *problem)
                             problem->type != NodeType::Equal;
     const int equations =
         IsType(problem, NodeType::Forest) ? problem->childCount : 1;
-    const char *countComment = "NOTE: %n is the number of equations, you should remove the '%n' and use 'equations' or 'equation'.";
+    // The texts are spelt out in full at each call: the translation tools
+    // read only literal texts, and the count makes the entry a plural one.
     const Node_Object *target = step.target;
     if (IsType(target, NodeType::Equal)) {
-        step.html = Framed(inequality ? Translate("<p>This is the preliminary solution</p><p>for the given <a href = \"#INEQUALITY\">inequality</a>.</p><p>We still need to verify if it is the actual solution</p><p>of the given inequality.</p>")
-                                      : Translate("<p>This is the preliminary solution</p><p>for the given %n <a href = \"#EQUATION\">equations</a>.</p><p>We still need to verify if it is the actual solution</p><p>of the given equations.</p>",
-                                                  countComment, equations));
+        step.html = Framed(
+            inequality ? QCoreApplication::translate(
+                             "ExplanationCheckSolution",
+                             "<p>This is the preliminary solution</p><p>for the given <a href = "
+                             "\"#INEQUALITY\">inequality</a>.</p><p>We still need to verify if it "
+                             "is the actual solution</p><p>of the given inequality.</p>")
+                       : QCoreApplication::translate(
+                             "ExplanationCheckSolution",
+                             "<p>This is the preliminary solution</p><p>for the given %n <a href = "
+                             "\"#EQUATION\">equations</a>.</p><p>We still need to verify if it is "
+                             "the actual solution</p><p>of the given equations.</p>",
+                             "NOTE: %n is the number of equations, you should remove the '%n' and "
+                             "use 'equations' or 'equation'.",
+                             equations));
     } else if (target && target->childCount == 3 && IsParenthesis(target->lastChild)) {
-        step.html = Framed(inequality ? Translate("<p>This is the preliminary solution set</p><p>for the given <a href = \"#INEQUALITY\">inequality</a>.</p><p>We still need to verify if all of its elements</p><p>are actual solutions of the given inequality.</p>")
-                                      : Translate("<p>This is the preliminary solution set</p><p>for the given %n <a href = \"#EQUATION\">equations</a>.</p><p>We still need to verify if all of its elements</p><p>are actual solutions of the given equations.</p>",
-                                                  countComment, equations));
+        step.html = Framed(
+            inequality
+                ? QCoreApplication::translate(
+                      "ExplanationCheckSolution",
+                      "<p>This is the preliminary solution set</p><p>for the given <a href = "
+                      "\"#INEQUALITY\">inequality</a>.</p><p>We still need to verify if all of its "
+                      "elements</p><p>are actual solutions of the given inequality.</p>")
+                : QCoreApplication::translate(
+                      "ExplanationCheckSolution",
+                      "<p>This is the preliminary solution set</p><p>for the given %n <a href = "
+                      "\"#EQUATION\">equations</a>.</p><p>We still need to verify if all of its "
+                      "elements</p><p>are actual solutions of the given equations.</p>",
+                      "NOTE: %n is the number of equations, you should remove the '%n' and use "
+                      "'equations' or 'equation'.",
+                      equations));
     }
 }
 
@@ -54,11 +73,20 @@ void ExplainStartCheck(Explanation &step)
 {
     const Node_Object *target = step.target;
     if (IsType(target, NodeType::Equal))
-        step.html += Framed(Translate("<p>In order to start the solution <a href = \"#CHECK\">check</a> process,</p><p>we first copy the given <a href = \"#EQUATION\">equation</a>.</p>"));
+        step.html += Framed(QCoreApplication::translate(
+            "ExplanationCheckSolution",
+            "<p>In order to start the solution <a href = \"#CHECK\">check</a> process,</p><p>we "
+            "first copy the given <a href = \"#EQUATION\">equation</a>.</p>"));
     else if (IsType(target, NodeType::Forest))
-        step.html += Framed(Translate("<p>In order to start the solution <a href = \"#CHECK\">check</a> process,</p><p>we first copy the given set of <a href = \"#EQUATION\">equations</a>.</p>"));
+        step.html += Framed(QCoreApplication::translate(
+            "ExplanationCheckSolution",
+            "<p>In order to start the solution <a href = \"#CHECK\">check</a> process,</p><p>we "
+            "first copy the given set of <a href = \"#EQUATION\">equations</a>.</p>"));
     else
-        step.html += Framed(Translate("<p>In order to start the solution <a href = \"#CHECK\">check</a> process,</p><p>we first copy the given <a href = \"#INEQUALITY\">inequality</a>.</p>"));
+        step.html += Framed(QCoreApplication::translate(
+            "ExplanationCheckSolution",
+            "<p>In order to start the solution <a href = \"#CHECK\">check</a> process,</p><p>we "
+            "first copy the given <a href = \"#INEQUALITY\">inequality</a>.</p>"));
 }
 
 void ExplanationCheckSolution::SubstituteValue(Explanation &step, Node_Object *value,

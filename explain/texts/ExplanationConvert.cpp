@@ -1,4 +1,4 @@
-// Step texts of the conversions: a decimal as a fraction, a mixed number evaluated, the constants e and pi as decimals.
+// Step texts of the conversions: a decimal as a fraction, a mixed number evaluated, the constants e and pi as decimals, and the conversions of notation.
 #include "explain/texts/ExplanationConvert.h"
 
 #include "explain/Explanation.h"
@@ -98,4 +98,36 @@ void ExplanationConvert::PiRadians(Explanation &step, Node_Object *constant)
                 tr("%1 radians are equivalent to 180 degrees.", "NOTE: %1 represents a number.")
                     .arg(Picture(step, constant)) +
                 QStringLiteral("</p></center>");
+}
+
+void ExplanationConvert::ImproperToMixed(Explanation &step)
+{
+    step.html = kCenter +
+                tr("<p>An improper <a href = \"#FRACTION\">fraction</a> can be written as a <a "
+                   "href = \"#MIXED_NUMBER\">mixed number</a>:</p><p>%1,</p><p>where A is the "
+                   "whole part of the quotient N/C and B its remainder.</p>",
+                   "NOTE: %1 represents the following equation 'N/C = A*(B/C)'.")
+                    .arg(step.AddFormulaImage(QStringLiteral("N/C = A*(B/C)"))) +
+                kCenterEnd;
+}
+
+void ExplanationConvert::ToScientific(Explanation &step)
+{
+    step.html = kCenter +
+                tr("<p>A number in scientific notation is written as %1,</p><p>a number M with "
+                   "one non-zero digit before the decimal point</p><p>times a power of ten.</p>",
+                   "NOTE: %1 represents the following expression 'M*10^n'.")
+                    .arg(step.AddFormulaImage(QStringLiteral("M*'10'^n"))) +
+                kCenterEnd;
+}
+
+void ExplanationConvert::ToStandard(Explanation &step)
+{
+    step.html = kCenter +
+                tr("<p>A number in scientific notation %1</p><p>is written in standard notation "
+                   "by moving the decimal point of M</p><p>n places to the right (to the left "
+                   "for a negative n).</p>",
+                   "NOTE: %1 represents the following expression 'M*10^n'.")
+                    .arg(step.AddFormulaImage(QStringLiteral("M*'10'^n"))) +
+                kCenterEnd;
 }

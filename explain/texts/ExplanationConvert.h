@@ -1,4 +1,4 @@
-// Step texts of the conversions: a decimal as a fraction, a mixed number evaluated, the constants e and pi as decimals.
+// Step texts of the conversions: a decimal as a fraction, a mixed number evaluated, the constants e and pi as decimals, and the conversions of notation.
 #pragma once
 
 #include <QCoreApplication>
@@ -26,4 +26,10 @@ public:
     static void ConstantPi(Explanation &step, Node_Object *constant);
     // pi inside a trigonometric function when angles are in degrees.
     static void PiRadians(Explanation &step, Node_Object *constant);
+
+    // The conversions of notation chosen by the user; each target is the
+    // result of its conversion.
+    static void ImproperToMixed(Explanation &step);
+    static void ToScientific(Explanation &step);
+    static void ToStandard(Explanation &step);
 };

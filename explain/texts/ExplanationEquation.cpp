@@ -108,21 +108,31 @@ void ExplanationEquation::MoveTerms(Explanation &step, Node_Object *moved, int t
     }
     for (Node_Object *term : terms)
         term->sign = term->sign == '-' ? '+' : '-';
-    const char *itemComment =
-        "NOTE: %n is the number of terms, it is used only to differentiate between singular and "
-        "plural. Do NOT include it in the translation (remove it) and translate for example \"- "
-        "term '%2' will be moved...\" or \" - terms '%2' will be moved...\". %2 is a list of "
-        "terms (expressions). The symbol '-' is used to itemize (there can be other similar "
-        "strings after or before this one), do not remove this symbol.";
+    // The comment is written out at each call: the translation tools read
+    // only literal texts, and the count makes the entry a plural one.
     const size_t split = static_cast<size_t>(std::max(fromLeft, 0));
     if (fromLeft >= 1)
-        step.html += tr("<p> - %n terms %2 will be moved to the right side.</p>", itemComment,
-                        fromLeft)
-                         .arg(TermList(step, terms, 0, split));
+        step.html +=
+            tr("<p> - %n terms %2 will be moved to the right side.</p>",
+               "NOTE: %n is the number of terms, it is used only to differentiate between "
+               "singular and plural. Do NOT include it in the translation (remove it) and "
+               "translate for example \"- term '%2' will be moved...\" or \" - terms '%2' "
+               "will be moved...\". %2 is a list of terms (expressions). The symbol '-' is "
+               "used to itemize (there can be other similar strings after or before this "
+               "one), do not remove this symbol.",
+               fromLeft)
+                .arg(TermList(step, terms, 0, split));
     if (total - fromLeft >= 1)
-        step.html += tr("<p> - %n terms %2 will be moved to the left side.</p>", itemComment,
-                        total - fromLeft)
-                         .arg(TermList(step, terms, split, terms.size()));
+        step.html +=
+            tr("<p> - %n terms %2 will be moved to the left side.</p>",
+               "NOTE: %n is the number of terms, it is used only to differentiate between "
+               "singular and plural. Do NOT include it in the translation (remove it) and "
+               "translate for example \"- term '%2' will be moved...\" or \" - terms '%2' "
+               "will be moved...\". %2 is a list of terms (expressions). The symbol '-' is "
+               "used to itemize (there can be other similar strings after or before this "
+               "one), do not remove this symbol.",
+               total - fromLeft)
+                .arg(TermList(step, terms, split, terms.size()));
     if (copy)
         Node_Object::DeleteSubtree(copy);
 
@@ -202,9 +212,13 @@ void ExplanationEquation::MakeVariablePositive(Explanation &step)
 
 void ExplanationEquation::ZeroProductTheorem(Explanation &step, bool inequality)
 {
-    const char *pointsComment = "NOTE: %n is the number of points and %2 is the number of intervals (points + 1).";
-    const auto points = [pointsComment](int n) {
-        return tr("<p>These %n points determine %2 intervals on the number <a href = \"#LINE\">line</a>.</p>", pointsComment, n).arg(n + 1);
+    const auto points = [](int n) {
+        return tr("<p>These %n points determine %2 intervals on the number <a href = "
+                  "\"#LINE\">line</a>.</p>",
+                  "NOTE: %n is the number of points and %2 is the number of intervals (points + "
+                  "1).",
+                  n)
+            .arg(n + 1);
     };
     const Node_Object *target = step.target;
     if (inequality) {
@@ -241,9 +255,21 @@ void ExplanationEquation::ExponentiateByReciprocal(Explanation &step, Node_Objec
     step.html += kCenterEnd;
 }
 
-void ExplanationEquation::EquateExponents(Explanation &step)
+void ExplanationEquation::EquateExponents(Explanation &step, bool basesDiffer)
 {
     Node_Object *target = step.target;
+    if (basesDiffer) {
+        // 2^x = 3^x → x = 0: the exponents, not the bases, are equal.
+        const QString exponent = step.AddNodeImage(target ? target->firstChild : nullptr);
+        step.html =
+            Framed(tr("<p>The two sides of this <a href = \"#EXPONENTIAL_EQUATION\">exponential "
+                      "equation</a></p><p>have equal <a href = \"#EXPONENT\">exponents</a> but "
+                      "different <a href = \"#BASE\">bases</a>.</p><p>Powers of different positive "
+                      "bases are equal</p><p>only when the exponent %1 is equal to zero.</p>",
+                      "NOTE: %1 represents the exponent, an expression.")
+                       .arg(exponent));
+        return;
+    }
     const QString left = step.AddNodeImage(target ? target->firstChild : nullptr);
     const QString right = step.AddNodeImage(target ? target->lastChild : nullptr);
     step.html = Framed(tr("<p>This <a href = \"#EXPONENTIAL_EQUATION\">exponential equation</a></p><p>can be rewritten as a non exponential one</p><p>because the <a href = \"#BASE\">bases</a> on both sides are equal.</p><p>That means <a href = \"#EXPONENT\">exponents</a></p><p>%1 and %2 can now be equated.</p>",
@@ -255,4 +281,40 @@ void ExplanationEquation::DropNegativeSign(Explanation &step)
 {
     step.highlightMinus = true;
     step.html = Framed(tr("<p>We can get rid of the negative sign on the left side,</p><p>since the right side is equal to zero.</p>"));
+}
+
+void ExplanationEquation::BasesMadeEqual(Explanation &step)
+{
+    step.html =
+        Framed(tr("<p>In order to equate the <a href = \"#EXPONENT\">exponents</a></p><p>of this "
+                  "<a href = \"#EXPONENTIAL_EQUATION\">exponential equation</a>,</p><p>we write "
+                  "both of its sides as powers of the same <a href = \"#BASE\">base</a>.</p>"));
+}
+
+void ExplanationEquation::PowersRegrouped(Explanation &step)
+{
+    step.html =
+        Framed(tr("<p>Both sides of this <a href = \"#EXPONENTIAL_EQUATION\">exponential "
+                  "equation</a></p><p>have been divided by the same powers,</p><p>so that the "
+                  "powers of each <a href = \"#BASE\">base</a> stand on one side.</p>"));
+}
+
+void ExplanationEquation::RightSideSubtracted(Explanation &step)
+{
+    step.html = Framed(tr("<p>We subtract the right side from both sides,</p><p>so that the right "
+                          "side becomes zero.</p>"));
+}
+
+void ExplanationEquation::BothSidesScaled(Explanation &step, Node_Object *factor, bool multiply)
+{
+    const QString picture = step.AddNodeImage(factor);
+    step.html =
+        Framed(multiply ? tr("<p>Both sides of the <a href = \"#EQUATION\">equation</a></p><p>have "
+                             "been multiplied by %1.</p>",
+                             "NOTE: %1 is a number.")
+                              .arg(picture)
+                        : tr("<p>Both sides of the <a href = \"#EQUATION\">equation</a></p><p>have "
+                             "been divided by %1.</p>",
+                             "NOTE: %1 is a number.")
+                              .arg(picture));
 }

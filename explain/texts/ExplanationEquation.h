@@ -37,6 +37,17 @@ public:
     static void ExponentiateByReciprocal(Explanation &step, Node_Object *exponent,
                                          bool twoSolutions, bool zeroBase);
     // The exponents are the target relation's two sides.
-    static void EquateExponents(Explanation &step);
+    // basesDiffer: a^f = b^f with a ≠ b, which becomes f = 0.
+    static void EquateExponents(Explanation &step, bool basesDiffer = false);
     static void DropNegativeSign(Explanation &step);
+    // The sides of an exponential equation written as powers of one base
+    // (2^x = 1 → 2^x = 2^0).
+    static void BasesMadeEqual(Explanation &step);
+    // The powers of an exponential equation gathered by their bases
+    // (A·B = C·D → A/C = D/B).
+    static void PowersRegrouped(Explanation &step);
+    // A relation without the variable brought to left − right = 0.
+    static void RightSideSubtracted(Explanation &step);
+    // Both sides multiplied (or divided) by factor, at the user's choice.
+    static void BothSidesScaled(Explanation &step, Node_Object *factor, bool multiply);
 };

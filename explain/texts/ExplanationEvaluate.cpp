@@ -1,4 +1,4 @@
-// Step texts of numbers evaluated: a quotient divided out, a power raised.
+// Step texts of numbers evaluated: a quotient divided out, a power raised, a zero without its sign.
 #include "explain/texts/ExplanationEvaluate.h"
 
 #include "explain/Explanation.h"
@@ -31,5 +31,33 @@ void ExplanationEvaluate::PowerEvaluated(Explanation &step, const QString &base,
                    "the <a href = \"#EXPONENT\">exponent</a> %2.</p>",
                    "NOTE:%1 represents 'a' and %2 'b' in the following equation 'a^b'")
                     .arg(base, exponent) +
+                kCenterEnd;
+}
+
+void ExplanationEvaluate::NegativeZero(Explanation &step)
+{
+    step.highlightMinus = true;
+    step.html = kCenter +
+                tr("<p>Zero is neither positive nor negative,</p><p>so its minus sign is "
+                   "dropped: %1.</p>",
+                   "NOTE: %1 represents the following equation '-0 = 0'")
+                    .arg(step.AddFormulaImage(QStringLiteral("-0 = 0"))) +
+                kCenterEnd;
+}
+
+void ExplanationEvaluate::ValuesSubstituted(Explanation &step)
+{
+    step.html =
+        kCenter +
+        tr("<p>In order to evaluate this <a href = \"#EXPRESSION\">expression</a>,</p><p>each "
+           "<a href = \"#VARIABLE\">variable</a> is replaced by the value it is given.</p>") +
+        kCenterEnd;
+}
+
+void ExplanationEvaluate::ExpressionEvaluated(Explanation &step)
+{
+    step.html = kCenter +
+                tr("<p>This numerical <a href = \"#EXPRESSION\">expression</a> has been "
+                   "evaluated.</p>") +
                 kCenterEnd;
 }

@@ -14,9 +14,9 @@
 
 namespace {
 
-QString Whole(double value)
+QString Whole(std::uint64_t value)
 {
-    return QString::number(value, 'f', 0);
+    return QString::number(value);
 }
 
 // One line of the example: how often prime goes into value.
@@ -75,8 +75,9 @@ QString TimesLine(int times, const QString &prime, const QString &value)
 
 } // namespace
 
-void ExplanationFactorize::PrimeFactorization(Explanation &step, const std::vector<double> &primes,
-                                              double value)
+void ExplanationFactorize::PrimeFactorization(Explanation &step,
+                                              const std::vector<std::uint64_t> &primes,
+                                              std::uint64_t value)
 {
     step.html = QStringLiteral("<center>") +
                 tr("<p>In order to <a href = \"#FACTOR_VERB\">factor</a> an <a href = "
@@ -340,6 +341,13 @@ void ExplanationFactorize::GroupingRearrangeThreeThree(Explanation &step)
                                  "</p>"));
 }
 
+void ExplanationFactorize::GroupingRearrangeThreeTwoOne(Explanation &step)
+{
+    step.html =
+        RearrangeText(tr("<p>so that the first three, the next two and the last term</p>"
+                         "<p>can be read as a <a href = \"#TRINOMIAL\">trinomial</a>.</p>"));
+}
+
 void ExplanationFactorize::GroupingTwoAndTwo(Explanation &step)
 {
     step.html += Centred(tr("<p>In order to <a href = \"#FACTOR_VERB\">factor</a> this <a href "
@@ -356,6 +364,47 @@ void ExplanationFactorize::GroupingThreeAndTwo(Explanation &step)
                            "factor</p><p>the first three and the last two <a href = "
                            "\"#TERM\">terms</a>.</p><p>This creates two new terms</p><p>that "
                            "contain a common <a href = \"#FACTOR_NOUN\">factor</a>.</p>"));
+}
+
+void ExplanationFactorize::GroupingThreeAndThree(Explanation &step)
+{
+    step.html = Centred(tr("<p>In order to <a href = \"#FACTOR_VERB\">factor</a> this <a href "
+                           "= \"#POLYNOMIAL\">polynomial</a>,</p><p>we need to independently "
+                           "factor</p><p>the first three and the last three <a href = "
+                           "\"#TERM\">terms</a>.</p><p>This creates two new terms</p><p>that "
+                           "contain a common <a href = \"#FACTOR_NOUN\">factor</a>.</p>"));
+}
+
+void ExplanationFactorize::GroupingThreeTwoOne(Explanation &step)
+{
+    step.html = Centred(tr("<p>In order to <a href = \"#FACTOR_VERB\">factor</a> this <a href "
+                           "= \"#POLYNOMIAL\">polynomial</a>,</p><p>we group its first three, "
+                           "its next two</p><p>and its last <a href = \"#TERM\">term</a>.</p>"));
+}
+
+void ExplanationFactorize::GroupingThreeTwoOneTrinomial(Explanation &step)
+{
+    step.html = Centred(tr("<p>The common <a href = \"#FACTOR_NOUN\">factor</a> of the next two "
+                           "<a href = \"#TERM\">terms</a></p><p>has been factored out,</p><p>so "
+                           "that the three groups read as a <a href = \"#TRINOMIAL\">trinomial</a>."
+                           "</p>"));
+}
+
+void ExplanationFactorize::GroupConstantTerms(Explanation &step)
+{
+    step.html = Centred(tr("<p>The <a href = \"#CONSTANT\">constant</a> <a href = "
+                           "\"#TERM\">terms</a> have been grouped together,</p><p>so that the "
+                           "<a href = \"#EXPRESSION\">expression</a> can be factored</p><p>as a "
+                           "<a href = \"#QUADRATIC\">quadratic</a> <a href = "
+                           "\"#TRINOMIAL\">trinomial</a>.</p>"));
+}
+
+void ExplanationFactorize::FactoredCompletely(Explanation &step)
+{
+    step.html = Centred(tr("<p>This <a href = \"#EXPRESSION\">expression</a> has been <a href = "
+                           "\"#FACTOR_VERB\">factored</a> completely:</p><p>every common <a href = "
+                           "\"#FACTOR_NOUN\">factor</a> has been taken out</p><p>and every "
+                           "factor that can be factored further has been.</p>"));
 }
 
 void ExplanationFactorize::GroupingDifferenceOfSquares(Explanation &step)

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <vector>
 
 class Explanation;
@@ -20,8 +21,8 @@ public:
     ExplanationFactorize() = delete;
 
     // primes: ascending, each as often as it divides value.
-    static void PrimeFactorization(Explanation &step, const std::vector<double> &primes,
-                                   double value);
+    static void PrimeFactorization(Explanation &step, const std::vector<std::uint64_t> &primes,
+                                   std::uint64_t value);
     // The target is the new product: the GCF is every factor but the last.
     static void FactorOutGCF(Explanation &step);
     // Before a trinomial is factored: its terms put in descending degrees
@@ -46,10 +47,23 @@ public:
     static void GroupingRearrangePerfectSquare(Explanation &step);
     static void GroupingRearrangeThreeTwo(Explanation &step);
     static void GroupingRearrangeThreeThree(Explanation &step);
+    static void GroupingRearrangeThreeTwoOne(Explanation &step);
     // The first two (three) and the last two terms were factored each on
     // their own; appended to the step's text.
     static void GroupingTwoAndTwo(Explanation &step);
     static void GroupingThreeAndTwo(Explanation &step);
+    static void GroupingThreeAndThree(Explanation &step);
+    // Six terms grouped 3 + 2 + 1; the first group is then factored with
+    // texts of its own.
+    static void GroupingThreeTwoOne(Explanation &step);
+    // The next two terms of a 3 + 2 + 1 grouping share a factor that has
+    // been taken out: the three parts read as a trinomial.
+    static void GroupingThreeTwoOneTrinomial(Explanation &step);
+    // The terms without the variable bracketed, so that the side is a
+    // trinomial in the variable.
+    static void GroupConstantTerms(Explanation &step);
+    // Factor all: the target is the expression factored completely at once.
+    static void FactoredCompletely(Explanation &step);
     // The target is the sum whose first term is the bracketed square of the
     // first three terms; appended.
     static void GroupingDifferenceOfSquares(Explanation &step);

@@ -98,13 +98,18 @@ void ExplanationGraph::RearrangeTerms(Explanation &step, int xTerms, int yTerms,
     const QString second = xFirst ? QStringLiteral("y") : QStringLiteral("x");
     const int firstCount = xFirst ? xTerms : yTerms;
     const int secondCount = xFirst ? yTerms : xTerms;
-    const char *note = "NOTE: %1 represents an empty space (and should NOT be changed), %n is the "
-                       "number of like terms and %3 is the name of the variable (\"x\" or \"y\")";
+    // Literal comments, so that the translation tools see counted texts.
     if (firstCount >= 1)
-        step.html += tr("<p>%1 the first %n terms contains variable %3,</p>", note, firstCount)
+        step.html += tr("<p>%1 the first %n terms contains variable %3,</p>",
+                        "NOTE: %1 represents an empty space (and should NOT be changed), %n is the "
+                        "number of like terms and %3 is the name of the variable (\"x\" or \"y\")",
+                        firstCount)
                          .arg(kIndent, first);
     if (secondCount >= 1)
-        step.html += tr("<p>%1 the next %n terms contain variable %3</p>", note, secondCount)
+        step.html += tr("<p>%1 the next %n terms contain variable %3</p>",
+                        "NOTE: %1 represents an empty space (and should NOT be changed), %n is the "
+                        "number of like terms and %3 is the name of the variable (\"x\" or \"y\")",
+                        secondCount)
                          .arg(kIndent, second);
     if (constants > 0)
         step.html += tr("<p>%1 and the last term is <a href = \"#CONSTANT\">constant</a>.</p>",

@@ -624,17 +624,35 @@ void ExplanationInequality::TestPoints(Explanation &step, Node_Object *relation)
                              "NOTE: %1 is an expression.")
                               .arg(step.AddNodeImage(equation));
     Node_Object::DeleteSubtree(equation);
-    const int points = step.target ? step.target->childCount : 0;
-    if (points == 0)
+    // The target lists the candidate intervals: one more than the points
+    // that cut the number line.
+    const int points = step.target ? step.target->childCount - 1 : 0;
+    if (points <= 1)
         step.html += tr("<p>This point determines %1 intervals on the number <a href = \"#LINE\">line</a>.</p>",
                         "NOTE: %1 is '2'.")
                          .arg(2);
     else
-        step.html += tr("<p>These %1 points determine %2 intervals on the number <a href = \"#LINE\">line</a>.</p>",
-                        "NOTE: %1 is the number of points and %2 is the number of intervals (points + 1).")
-                         .arg(points)
-                         .arg(points + 1);
+        step.html +=
+            tr("<p>These %n points determine %2 intervals on the number <a href = "
+               "\"#LINE\">line</a>.</p>",
+               "NOTE: %n is the number of points and %2 is the number of intervals (points + 1).",
+               points)
+                .arg(points + 1);
     step.html += tr("<p>We need to determine which of these intervals</p><p>form the solution set of the given <a href = \"#INEQUALITY\">inequality</a>.</p>") + kCenterEnd;
+}
+
+void ExplanationInequality::LineLeftOut(Explanation &step)
+{
+    step.html = kCenter +
+                tr("<p>This line does not change the solution set</p><p>of the other lines, so it "
+                   "is left out.</p>") +
+                kCenterEnd;
+}
+
+void ExplanationInequality::SingleLine(Explanation &step)
+{
+    step.html = kCenter + tr("<p>Only one line is left,</p><p>so it is written on its own.</p>") +
+                kCenterEnd;
 }
 
 void ExplanationInequality::InequalitySolutionSet(Explanation &step)

@@ -51,9 +51,13 @@ public:
     // |A| = B with nothing that solves it, and |A| R B that every number solves.
     static void AbsoluteValueNoSolution(Explanation &step);
     static void AbsoluteValueAllReals(Explanation &step);
-    // relation's zeros and undefined points are the target's children (a
-    // system of them), which cut the number line into intervals.
+    // The target lists the candidate intervals that relation's zeros and
+    // undefined points cut the number line into.
     static void TestPoints(Explanation &step, Node_Object *relation);
+    // A line of a list that does not change its solution set, left out.
+    static void LineLeftOut(Explanation &step);
+    // A list of one line written as that line.
+    static void SingleLine(Explanation &step);
     // name is the variable as text.
     static void SimultaneousSolution(Explanation &step, const QString &name);
 

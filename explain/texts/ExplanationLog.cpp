@@ -213,6 +213,31 @@ void ExplanationLog::LogOfBase(Explanation &step)
                 kCenterEnd;
 }
 
+void ExplanationLog::PowerOfBase(Explanation &step, Node_Object *base)
+{
+    const QString identity = IdentityPicture(
+        step, QStringLiteral("a^y = b"),
+        {{QStringLiteral("y"), MakeLog(step, QStringLiteral("b"), QStringLiteral("a"))}});
+    step.html = kCenter +
+                tr("<p>Since the logarithm of b to the base a</p><p>is the exponent to which a "
+                   "must be raised to give b,</p><p>the following identity holds:</p><p>%1.</p>",
+                   "NOTE: %1 represents the identity 'a^(log_a(b))=b'")
+                    .arg(identity) +
+                kCenterEnd;
+    ExplanationGeneral::InOurExample(&step);
+    ExplanationGeneral::IsEqualTo2(&step, QStringLiteral("a"), base, QStringLiteral("b"),
+                                   step.target);
+}
+
+void ExplanationLog::GroupBySign(Explanation &step)
+{
+    step.html = kCenter +
+                tr("<p>We group the logarithms with the same base by their signs,</p><p>so that "
+                   "the logarithms of each group can be combined</p><p>into a single "
+                   "logarithm.</p>") +
+                kCenterEnd;
+}
+
 namespace {
 
 // The example of a combined logarithm: T_k for each part of the combined

@@ -29,6 +29,10 @@ public:
     // is the number.
     static void Evaluate(Explanation &step, Node_Object *logarithm);
     static void LogOfBase(Explanation &step);
+    // a^(log_a(b)) = b; base is a copy of a, the target is b.
+    static void PowerOfBase(Explanation &step, Node_Object *base);
+    // The logarithms of one base grouped by their signs, the target the sum.
+    static void GroupBySign(Explanation &step);
     // argument is the combined argument: a product, or a quotient.
     static void CombineSum(Explanation &step, Node_Object *argument);
     static void CombineDifference(Explanation &step, Node_Object *argument);

@@ -218,6 +218,14 @@ void ExplanationMatrix::MultiplyMatrices(Explanation &step, int rows, int inner,
 
 void ExplanationMatrix::Power(Explanation &step, int exponent)
 {
+    if (exponent == 0) {
+        step.html += kCenter +
+                     Translate("ExplanationMatrixPower",
+                               "<p>A square matrix to the power 0</p><p>is the identity matrix "
+                               "of the same size.</p>") +
+                     kCenterEnd;
+        return;
+    }
     step.html += kCenter +
                  (exponent == 2
                       ? Translate("ExplanationMatrixPower",

@@ -447,3 +447,29 @@ void ExplanationRoot::ReduceIndexByGCF(Explanation &step, Node_Object *gcf, int 
         text += kCenterEnd;
     step.html += text;
 }
+
+void ExplanationRoot::RadicalToPower(Explanation &step)
+{
+    const QString rule = RadicalRulePicture(step, QStringLiteral("x = A^(1/N)"),
+                                            {{"x", QStringLiteral("A"), QStringLiteral("N")}});
+    step.html = kCenter +
+                tr("<p>A <a href = \"#RADICAL\">radical</a> can be written as a <a href = "
+                   "\"#POWER\">power</a></p><p>whose <a href = \"#EXPONENT\">exponent</a> is the "
+                   "reciprocal of its index:</p><p>%1.</p>",
+                   "NOTE: %1 represents the following identity 'nth-root(A)=A^(1/n)'")
+                    .arg(rule) +
+                kCenterEnd;
+}
+
+void ExplanationRoot::PowerToRadical(Explanation &step)
+{
+    const QString rule = RadicalRulePicture(step, QStringLiteral("A^(M/N) = x"),
+                                            {{"x", QStringLiteral("A^M"), QStringLiteral("N")}});
+    step.html = kCenter +
+                tr("<p>A <a href = \"#POWER\">power</a> whose <a href = \"#EXPONENT\">exponent</a> "
+                   "is a fraction</p><p>can be written as a <a href = \"#RADICAL\">radical</a>:</p>"
+                   "<p>%1.</p>",
+                   "NOTE: %1 represents the following identity 'A^(m/n)=nth-root(A^m)'")
+                    .arg(rule) +
+                kCenterEnd;
+}

@@ -56,4 +56,8 @@ public:
     // (root[B](A))^C = root[B](A^C); the parts as they stand in the new radical.
     static void ExponentUnderRoot(Explanation &step, Node_Object *radicand, Node_Object *index,
                                   Node_Object *exponent);
+    // The conversions of a radical into a power and back, chosen by the
+    // user; the target is the result.
+    static void RadicalToPower(Explanation &step);
+    static void PowerToRadical(Explanation &step);
 };

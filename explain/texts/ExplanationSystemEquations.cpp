@@ -450,3 +450,11 @@ void ExplanationSystemEquations::CramersRuleThree(Explanation &step, Node_Object
                                    QStringLiteral("D<sub>2</sub>"), d2,
                                    QStringLiteral("D<sub>3</sub>"), d3);
 }
+
+void ExplanationSystemEquations::EquationsReordered(Explanation &step)
+{
+    step.html = kCenter +
+                tr("<p>The <a href = \"#EQUATION\">equations</a> of the system have been put in "
+                   "another order,</p><p>so that they can be solved one after the other.</p>") +
+                kCenterEnd;
+}

@@ -30,6 +30,8 @@ public:
     static void Consistent(Explanation &step);
     static void Inconsistent(Explanation &step);
     static void Dependent(Explanation &step);
+    // The equations of the system put in another order.
+    static void EquationsReordered(Explanation &step);
     static void ExplicitFirst(Explanation &step);
     // Two equations; the target is the system. name is the variable.
     static void SubstituteSecondIntoFirst(Explanation &step, const QString &name);

@@ -5,6 +5,7 @@
 #include "app/PackageValues.h"
 #include "expr/LineHost.h"
 #include "expr/MultiplySign.h"
+#include "expr/NodeBuilder.h"
 #include "expr/Node_Object.h"
 #include "expr/nodes/Dive_Object.h"
 #include "expr/nodes/Forest_Object.h"
@@ -31,6 +32,13 @@ bool JoinedToNext(Node_Object *node)
            !ShowsMultiplySign(node, node->next);
 }
 
+// An operator whose empty operand a typed minus makes negative.
+bool TakesSignedOperand(const Node_Object *holder)
+{
+    return IsType(holder, NodeType::Plus) || IsType(holder, NodeType::Multiply) ||
+           IsType(holder, NodeType::Divide);
+}
+
 bool InsideAbs(const Node_Object *node)
 {
     for (; node; node = node->parent) {
@@ -41,6 +49,27 @@ bool InsideAbs(const Node_Object *node)
 }
 
 } // namespace
+
+void Tree_Object::NegateEmptyOperand(Node_Object *placeholder)
+{
+    if (placeholder->sign == '+') {
+        placeholder->sign = '-';
+    } else {
+        // −□ typed negative again: −(−□), the inner term made as typing
+        // ( and - makes it, the caret on it.
+        auto *bracket = new Par_Object(0, this, false);
+        Node_Object *sum = NodeBuilder::Operator(NodeType::Plus, this);
+        auto *inner = new Terminal_Object(this);
+        inner->sign = '-';
+        Node_Object::InsertChildAfter(inner, sum, nullptr);
+        Node_Object::InsertChildAfter(sum, bracket, nullptr);
+        ReplaceNode(placeholder, bracket, true);
+        cursorNode = inner;
+        SetCursorAtEdge(false);
+        UpdateCursorLeftNode();
+    }
+    Repaint(true);
+}
 
 bool Tree_Object::InsertInput(KeyInput key)
 {
@@ -151,6 +180,12 @@ bool Tree_Object::InsertInput(KeyInput key)
             Node_Object *cursor = cursorNode;
             Node_Object *holder = cursor->parent;
             if (cursor->type == NodeType::Terminal && holder && !replacingSelection) {
+                // x*- waits for a negative factor, 2-- for the negative of a
+                // negative term, as the text parser reads them.
+                if (TakesSignedOperand(holder)) {
+                    NegateEmptyOperand(cursor);
+                    return true;
+                }
                 const int category = holder->Category();
                 if (category != NodeCategory::Stacked && category != NodeCategory::Box &&
                     category != NodeCategory::Relation) {

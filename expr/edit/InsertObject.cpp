@@ -477,10 +477,14 @@ void Tree_Object::UpdateSelectionActions()
 {
     if (!root || !style)
         return;
+    // A finished selection that cannot be cut or wrapped (across the rows of
+    // a system, or with an end the editor does not take) leaves the window
+    // as without one: Cut and Copy off, the formula toolbars on. Only a
+    // selection still being dragged switches the toolbars off.
     if (root->type == NodeType::Forest && selecting &&
         static_cast<Forest_Object *>(root)->SpansRows(selectionBounds, rect.left(),
                                                       rect.top() + ascent)) {
-        style->UpdateSelectionActions(true, false);
+        style->UpdateSelectionActions(false, false);
         return;
     }
     if (!selecting) {
@@ -488,8 +492,10 @@ void Tree_Object::UpdateSelectionActions()
         return;
     }
     const int width = selectionBounds.right() - selectionBounds.left() + 1;
-    if (width > 4)
-        style->UpdateSelectionActions(true, HasSelection());
-    else if (width < 4)
+    if (width > 4) {
+        const bool usable = HasSelection();
+        style->UpdateSelectionActions(usable, usable);
+    } else if (width < 4) {
         style->UpdateSelectionActions(false, false);
+    }
 }

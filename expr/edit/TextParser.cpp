@@ -48,11 +48,6 @@ bool IsMinusOrDash(QChar c)
     }
 }
 
-bool IsDash(QChar c)
-{
-    return c.unicode() != '-' && IsMinusOrDash(c);
-}
-
 bool IsBracket(const Node_Object *node)
 {
     return node && (node->type == NodeType::Parenthesis || node->type == NodeType::Abs);
@@ -63,6 +58,24 @@ bool IsOperandStart(QChar n)
 {
     return IsLetter(n) || IsDigit(n) || n == '(' || n == '{' || n == '[' || n == '|' ||
            n == '.' || n == '\'';
+}
+
+// A run of minus signs from position that ends where an operand starts:
+// the signs of that operand.
+bool MinusRunBeforeOperand(const QString &text, int position)
+{
+    while (position < text.size() && IsMinusOrDash(text[position]))
+        ++position;
+    return position < text.size() &&
+           (IsOperandStart(text[position]) || text[position] == kImaginaryUnit);
+}
+
+// Operators after which a minus is the sign of the next operand. A plus
+// before a minus is dropped instead: a+-b is a-b either way.
+bool TakesSignedOperand(QChar c)
+{
+    return c == '*' || c == '/' || c == '^' || c == kDivisionSign || c == kRadicalSign ||
+           IsMinusOrDash(c);
 }
 
 // What may follow a separator or a relation sign.
@@ -96,11 +109,12 @@ bool TextParser::Normalize()
 {
     if (text.size() == 1 && !IsLetter(text[0]) && !IsDigit(text[0]))
         return false;
-    for (const char *pair : {"()", "{}", "[]", "||"})
+    for (const char *pair : {"()", "{}", "[]"})
         text.remove(QLatin1String(pair));
+    RemoveEmptyBars();
 
     // The rules only ever delete the character at the scan position or the
-    // one after it, or insert '*' after it, so the repaired text is written
+    // one after it, or insert '*' next to it, so the repaired text is written
     // to a new string while the source is read once: the text after the
     // scan position is always the untouched rest of the source.
     const QString source = text;
@@ -112,11 +126,26 @@ bool TextParser::Normalize()
     int parentheses = 0;
     int squares = 0;
     int curlies = 0;
-    int bars = 0;
+    // The bracket depth at which each absolute value still open was opened:
+    // a bar closes only the innermost one, and only from its own depth.
+    std::vector<int> openBars;
+    bool lastBarClosed = false;
     bool quoted = false;
     bool noOperandSeen = true;
     QString out;
     out.reserve(length + length / 2);
+    // Whether the text written so far ends with a whole operand.
+    auto endsOperand = [&out, &quoted, &lastBarClosed]() {
+        if (out.isEmpty())
+            return false;
+        const QChar last = out.back();
+        if (last == '|')
+            return lastBarClosed;
+        if (last == '\'')
+            return !quoted;
+        return IsLetter(last) || IsDigit(last) || last == '.' || last == ')' || last == ']' ||
+               last == '}';
+    };
 
     int i = 0;
     while (i < length) {
@@ -127,11 +156,14 @@ bool TextParser::Normalize()
         const ushort u = c.unicode();
         const bool insertsProduct = !last && (IsLetter(n) || IsDigit(n) || n == '.' ||
                                               n == '(' || n == '{' || n == '[');
+        // A bar with none after it can only close: |x+| loses the '+' as
+        // (x+) does.
+        const bool barOnlyCloses = !openBars.empty() && lastClose[3] <= next;
 
         if (u == ',' || u == ';' || u == '<' || u == '=' || u == '>') {
             // Inside brackets the sign itself goes; either way the characters
             // after it that cannot start an operand go too.
-            if (parentheses == 0 && squares == 0 && curlies == 0 && bars % 2 == 0)
+            if (parentheses == 0 && squares == 0 && curlies == 0 && openBars.empty())
                 out += c;
             while (next < length && !MayFollowRelation(source[next]))
                 ++next;
@@ -169,12 +201,27 @@ bool TextParser::Normalize()
             }
             break;
         }
-        case '|':
-            if (bars % 2 != 0 || lastClose[3] > i) {
-                ++bars;
+        case '|': {
+            // After an operand a bar closes the absolute value open at this
+            // depth; anywhere else it opens one, which needs a bar after it
+            // and, after an operand, multiplies it: 2|x| is 2*|x|.
+            const int depth = parentheses + squares + curlies;
+            const bool operandBefore = endsOperand();
+            if (operandBefore && !openBars.empty() && openBars.back() == depth) {
+                openBars.pop_back();
                 out += c;
+                lastBarClosed = true;
+                if (insertsProduct)
+                    out += QLatin1Char('*');
+            } else if (lastClose[3] > i) {
+                if (operandBefore)
+                    out += QLatin1Char('*');
+                openBars.push_back(depth);
+                out += c;
+                lastBarClosed = false;
             }
             break;
+        }
         case '\'':
             quoted = !quoted;
             out += c;
@@ -190,7 +237,11 @@ bool TextParser::Normalize()
                 out += c;
                 if (!last && !quoted && (IsLetter(n) || n == '(' || n == '{' || n == '['))
                     out += QLatin1Char('*');
-            } else if (last || IsOperandStart(n)) {
+            } else if ((last || IsOperandStart(n)) && !(n == '|' && barOnlyCloses)) {
+                out += c;
+            } else if (TakesSignedOperand(c) && IsMinusOrDash(n) &&
+                       MinusRunBeforeOperand(source, next)) {
+                // x*-3 keeps its product: the minus is the sign of the 3.
                 out += c;
             }
             break;
@@ -199,44 +250,68 @@ bool TextParser::Normalize()
     }
     text = out;
     return !text.isEmpty() && parentheses == 0 && squares == 0 && curlies == 0 &&
-           bars % 2 == 0 && !noOperandSeen;
+           openBars.empty() && !noOperandSeen;
+}
+
+void TextParser::RemoveEmptyBars()
+{
+    // "||" is an empty absolute value only where its first bar opens (after
+    // no operand) and nothing follows that could be inside it; |x||y| and
+    // ||x|-1| keep theirs.
+    for (int at = text.indexOf(QLatin1String("||")); at >= 0;
+         at = text.indexOf(QLatin1String("||"), at)) {
+        const QChar before = at > 0 ? text[at - 1] : QChar();
+        const bool opens = at == 0 || !(IsLetter(before) || IsDigit(before) || before == '.' ||
+                                        before == ')' || before == ']' || before == '}' ||
+                                        before == '\'' || before == '|');
+        const bool emptyInside = at + 2 >= text.size() || !IsOperandStart(text[at + 2]);
+        if (opens && emptyInside)
+            text.remove(at, 2);
+        else
+            at += 1;
+    }
 }
 
 // --- Parse --------------------------------------------------------------
 
 void TextParser::Parse()
 {
-    bool barOpen = false;
+    before = Before::Start;
     int i = 0;
     while (i < text.size() && !stopped) {
         const QChar c = text[i];
         const ushort u = c.unicode();
-        if (u == ':') {
-            AddOperator(QStringLiteral("+"));
-        } else if (c == kDivisionSign || c == kRadicalSign || u == '+' || u == '-' || u == '*' ||
-                   u == '/' || u == '^') {
+        if (u == ':' || u == '+' || u == '*' || u == '/' || c == kDivisionSign) {
+            CloseSigns();
+            AddOperator(u == ':' ? QStringLiteral("+") : QString(c));
+            before = Before::Operator;
+        } else if (u == '^' || c == kRadicalSign) {
+            // An exponent or index still belongs to the negated operand:
+            // --x^2 is -(-(x^2)).
             AddOperator(QString(c));
-        } else if (IsDash(c)) {
-            AddOperator(QStringLiteral("-"));
+            before = Before::Operator;
+        } else if (IsMinusOrDash(c)) {
+            Minus(i);
         } else if (u == '(') {
             OpenBracket(0, i);
+            before = Before::Start;
         } else if (u == '[') {
             OpenBracket(1, i);
+            before = Before::Start;
         } else if (u == '{') {
             OpenBracket(2, i);
+            before = Before::Start;
         } else if (u == '|') {
-            if (!barOpen) {
-                OpenBracket(3, i);
-                barOpen = true;
-            } else {
-                CloseBracket();
-                barOpen = false;
-            }
+            Bar(i);
         } else if (u == ')' || u == '}' || u == ']') {
+            CloseSigns();
             CloseBracket();
+            before = Before::Operand;
         } else if (u == ',' || u == ';') {
+            CloseSigns();
             if (text.size() > 1)
                 NewLine();
+            before = Before::Start;
         } else if (u == '=' || u == '<' || u == '>') {
             if (IsRelation(root) &&
                 (root->type == NodeType::Equal || IsRelation(root->lastChild)))
@@ -247,31 +322,94 @@ void TextParser::Parse()
                 relation += QLatin1Char('=');
                 ++i;
             }
+            CloseSigns();
             AddRelation(relation);
+            before = Before::Start;
         } else if (c == kImaginaryUnit) {
-            if (PackageValues()[QStringLiteral("type/Literal/Im")].toBool())
+            if (PackageValues()[QStringLiteral("type/Literal/Im")].toBool()) {
                 AppendOperand(new Literal_Object(QChar('i'), owner), i);
+                before = Before::Operand;
+            }
         } else if (u == '\'') {
             const int close = text.indexOf(QLatin1Char('\''), i + 1);
             if (close > i) {
                 // An empty pair names nothing and is skipped.
-                if (close > i + 1)
+                if (close > i + 1) {
                     AppendOperand(new Literal_Object(text.mid(i + 1, close - i - 1), owner, false),
                                   i);
+                    before = Before::Operand;
+                }
                 i = close;
             }
         } else if (IsLetter(c)) {
             AppendOperand(new Literal_Object(QString(c), owner, true), i);
+            before = Before::Operand;
         } else if (IsDigit(c) || u == '.') {
             const int start = i;
             const QString number = ReadNumber(i);
             AppendOperand(new Value_Object(number, owner), start);
+            before = Before::Operand;
             continue;
         } else if (u == '_') {
             Subscript(i);
             continue;
         }
         ++i;
+    }
+}
+
+void TextParser::Minus(int position)
+{
+    // After *, /, ^ (and the other operators that take an operand) the minus
+    // is only the sign of the operand that follows: x*-3 is x*(-3). Anywhere
+    // else it also places a sum, which makes -x^2 the negative of x^2.
+    if (before != Before::Operator) {
+        if (before == Before::Operand)
+            CloseSigns();
+        AddOperator(QStringLiteral("-"));
+    }
+    // Each further minus before the same operand negates once more, in a
+    // bracket of its own that the simplifier removes as a step: --7 is
+    // -(-7). The bracket closes where the operand ends.
+    const int next = position + 1;
+    if (next < text.size() && IsMinusOrDash(text[next]) && MinusRunBeforeOperand(text, next)) {
+        OpenBracket(0, next);
+        signBrackets.insert(current->parent);
+    }
+    before = Before::Minus;
+}
+
+void TextParser::Bar(int position)
+{
+    if (before == Before::Operand) {
+        CloseSigns();
+        Node_Object *inner = current;
+        while (inner && !IsBracket(inner))
+            inner = inner->parent;
+        // After an operand a bar closes the innermost absolute value ...
+        if (inner && inner->type == NodeType::Abs) {
+            CloseBracket();
+            return;
+        }
+        // ... or, with none open, opens one that multiplies the operand:
+        // -2|x-1| is -2*|x-1|.
+        AddOperator(QStringLiteral("*"));
+        if (stopped)
+            return;
+    }
+    OpenBracket(3, position);
+    before = Before::Start;
+}
+
+void TextParser::CloseSigns()
+{
+    // From the current node up to the first bracket that the text wrote.
+    for (Node_Object *node = current; node; node = node->parent) {
+        if (!IsBracket(node))
+            continue;
+        if (signBrackets.erase(node) == 0)
+            return;
+        current = node->parent;
     }
 }
 
@@ -572,6 +710,7 @@ void TextParser::CloseBracket()
 
 void TextParser::NewLine()
 {
+    signBrackets.clear();
     if (root->type != NodeType::Forest) {
         auto *list = new Forest_Object(owner, false);
         Node_Object::InsertChildAfter(root, list, nullptr);

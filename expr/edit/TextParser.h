@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <unordered_map>
+#include <unordered_set>
 
 class Node_Object;
 class Tree_Object;
@@ -42,7 +43,12 @@ public:
 
 private:
     enum class Placement { None, Fill, Join, InsertBelow, Climb };
+    // What the scan read last: nothing yet (or an opening bracket, a
+    // relation, a separator), an operand, an operator, a minus.
+    enum class Before { Start, Operand, Operator, Minus };
 
+    // Drops the pairs "||" that can only be an empty absolute value.
+    void RemoveEmptyBars();
     // The runs read from position; position ends after the run.
     QString ReadNumber(int &position) const;
     QString ReadName(int &position) const;
@@ -61,6 +67,12 @@ private:
     void OpenBracket(int kind, int position);
     void CloseBracket();
     void NewLine();
+    // A minus: a subtraction, a sign, or one of several signs in a row.
+    void Minus(int position);
+    // A bar: opens or closes an absolute value, by what stands before it.
+    void Bar(int position);
+    // Closes the brackets of repeated minus signs around the operand just read.
+    void CloseSigns();
     // Appends an operand to current, with the sign of its first character.
     void AppendOperand(Node_Object *node, int position);
     void Subscript(int &position);
@@ -75,6 +87,9 @@ private:
     void Forget(const Node_Object *node);
 
     std::unordered_map<const Node_Object *, int> heights;
+    // The brackets that repeated minus signs opened and that are still open.
+    std::unordered_set<const Node_Object *> signBrackets;
+    Before before = Before::Start;
     bool stopped = false;
     bool handedOver = false;
 };

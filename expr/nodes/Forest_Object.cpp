@@ -249,6 +249,6 @@ QString Forest_Object::ToMathML()
 {
     QString text = QStringLiteral("<mtable>");
     for (Node_Object *row = firstChild; row; row = row->next)
-        text += QStringLiteral("<mtr><mrow>") + row->ToMathML() + QStringLiteral("</mrow></mtr>");
+        text += QStringLiteral("<mtr><mtd>") + row->ToMathML() + QStringLiteral("</mtd></mtr>");
     return text + QStringLiteral("</mtable>");
 }

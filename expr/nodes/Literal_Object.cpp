@@ -7,6 +7,7 @@
 #include "expr/MultiplySign.h"
 #include "expr/NodeMathML.h"
 #include "expr/RowSteps.h"
+#include "expr/SymbolGlyphs.h"
 #include "expr/Tree_Object.h"
 #include "expr/edit/KeySelection.h"
 #include "expr/nodes/LeafSteps.h"
@@ -417,15 +418,23 @@ QString Literal_Object::String()
 
 QString Literal_Object::ToMathML()
 {
+    // The symbol font's codes stay in the model; a page that a browser draws
+    // needs the characters they stand for.
+    const auto identifier = [this](const QString &name) {
+        const QString shown = kind == 0 ? SymbolTextToUnicode(name) : name;
+        return QStringLiteral("<mi>") + shown.toHtmlEscaped() + QStringLiteral("</mi>");
+    };
+    // Membership, union and the separating comma are operators: a browser
+    // spaces them as such.
     QString result;
     if (!constant)
-        result = QStringLiteral("<mi>") + head + QStringLiteral("</mi>");
+        result = identifier(head);
     else if (text == CodeText(kElementOfCode))
-        result = QStringLiteral("<mi>&#x2208;</mi>");
+        result = QStringLiteral("<mo>&#x2208;</mo>");
     else if (text == CodeText(kUnionCode))
-        result = QStringLiteral("<mi>&#x222a;</mi>");
-    else if (text == QLatin1String(","))
-        result = QStringLiteral("<mi>,</mi>");
+        result = QStringLiteral("<mo>&#x222a;</mo>");
+    else if (text == QLatin1String(",") || head == QLatin1String(","))
+        result = QStringLiteral("<mo separator=\"true\">,</mo>");
     else if (text == CodeText(kEmptySetCode))
         result = QStringLiteral("<mi>&#x2205;</mi>");
     else if (text == CodeText(kInfinityCode))
@@ -436,15 +445,13 @@ QString Literal_Object::ToMathML()
         result = QStringLiteral("<mi>&#x2148;</mi>");
     else if (head == QLatin1String("e"))
         result = QStringLiteral("<mi>&#x2147;</mi>");
-    else if (head == QLatin1String(","))
-        result = QStringLiteral("<mi>,</mi>");
     else if (text == QLatin1String("p"))
         result = QStringLiteral("<mi>&#x03C0;</mi>");
     else
-        result = QStringLiteral("<mi>") + text + QStringLiteral("</mi>");
+        result = identifier(text);
     if (!subscript.isEmpty())
-        result = QStringLiteral("<msub>") + result + QStringLiteral("<mrow><mi>") + subscript +
-                 QStringLiteral("</mi></mrow></msub>");
+        result = QStringLiteral("<msub>") + result + QStringLiteral("<mrow>") +
+                 identifier(subscript) + QStringLiteral("</mrow></msub>");
     return MathMLMinus(this) + result;
 }
 

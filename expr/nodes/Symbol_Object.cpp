@@ -214,6 +214,9 @@ QString Symbol_Object::ToMathML()
                           QStringLiteral("<mo> ) </mo>");
             else
                 result += op + child->ToMathML();
+        } else if (type == NodeType::Multiply &&
+                   (IsMathMLOperator(child->previous) || IsMathMLOperator(child))) {
+            result += child->ToMathML();
         } else if (type == NodeType::Multiply) {
             result += (ShowsMultiplySign(child->previous, child) ? QStringLiteral("<mo>&#x00B7;</mo>")
                                                                  : op) +

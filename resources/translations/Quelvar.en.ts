@@ -47,6 +47,40 @@ Do you want to overwrite it?</source>
         <translation>%1 already exists.
 Do you want to overwrite it?</translation>
     </message>
+    <message>
+        <source>The document nests its elements more than %1 levels deep. No document the program writes does, so it is damaged and cannot be read.</source>
+        <translation>The document nests its elements more than %1 levels deep. No document the program writes does, so it is damaged and cannot be read.</translation>
+    </message>
+    <message>
+        <source>It asks for %1 answers per problem; at most %2 are possible.</source>
+        <translation>It asks for %1 answers per problem; at most %2 are possible.</translation>
+    </message>
+    <message>
+        <source>It holds more than %1 pages.</source>
+        <translation>It holds more than %1 pages.</translation>
+    </message>
+    <message>
+        <source>Its page &apos;%1&apos; asks for more than %2 lines and steps.</source>
+        <translation>Its page &apos;%1&apos; asks for more than %2 lines and steps.</translation>
+    </message>
+    <message>
+        <source>Its problem &apos;%1&apos; has more than %2 answers.</source>
+        <translation>Its problem &apos;%1&apos; has more than %2 answers.</translation>
+    </message>
+    <message>
+        <source>It asks for more than %1 lines and steps in all.</source>
+        <translation>It asks for more than %1 lines and steps in all.</translation>
+    </message>
+    <message>
+        <source>This exam does not say where scores go, so your score cannot be sent. Please ask your teacher for a new copy of the exam.</source>
+        <translation>This exam does not say where scores go, so your score cannot be sent. Please ask your teacher for a new copy of the exam.</translation>
+    </message>
+    <message>
+        <source>No e-mail program could be started for your question.
+Please write to %1.</source>
+        <translation>No e-mail program could be started for your question.
+Please write to %1.</translation>
+    </message>
 </context>
 <context>
     <name>ApplicationDialogTitle</name>
@@ -144,6 +178,10 @@ Do you want to overwrite it?</translation>
     <message>
         <source>Unnamed Template</source>
         <translation>Unnamed Template</translation>
+    </message>
+    <message>
+        <source>PDF Document</source>
+        <translation>PDF Document</translation>
     </message>
 </context>
 <context>
@@ -840,7 +878,7 @@ Do you want to overwrite it?</translation>
     <message numerus="yes">
         <source>&lt;p&gt;In our example, the following %n terms will change sign:&lt;/p&gt;</source>
         <translation>
-            <numerusform>&lt;p&gt;In our example, the following %n terms will change sign:&lt;/p&gt;</numerusform>
+            <numerusform>&lt;p&gt;In our example, the following %n term will change sign:&lt;/p&gt;</numerusform>
             <numerusform>&lt;p&gt;In our example, the following %n terms will change sign:&lt;/p&gt;</numerusform>
         </translation>
     </message>
@@ -876,6 +914,42 @@ Do you want to overwrite it?</translation>
         <comment>NOTE: %1 is the name of the variable and %2 is the value of the variable.</comment>
         <translation>&lt;p&gt;In order to &lt;a href = &quot;#CHECK&quot;&gt;check&lt;/a&gt; which solution intervals are valid,&lt;/p&gt;&lt;p&gt;we first need to choose a value from the leftmost interval&lt;/p&gt;&lt;p&gt;and substitute it in the original &lt;a href = &quot;#INEQUALITY&quot;&gt;inequality&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;In our example, &lt;a href = &quot;#VARIABLE&quot;&gt;variable&lt;/a&gt; %1 will be replaced by %2.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>&lt;p&gt;This is the preliminary solution&lt;/p&gt;&lt;p&gt;for the given &lt;a href = &quot;#INEQUALITY&quot;&gt;inequality&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;We still need to verify if it is the actual solution&lt;/p&gt;&lt;p&gt;of the given inequality.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;This is the preliminary solution&lt;/p&gt;&lt;p&gt;for the given &lt;a href = &quot;#INEQUALITY&quot;&gt;inequality&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;We still need to verify if it is the actual solution&lt;/p&gt;&lt;p&gt;of the given inequality.&lt;/p&gt;</translation>
+    </message>
+    <message numerus="yes">
+        <source>&lt;p&gt;This is the preliminary solution&lt;/p&gt;&lt;p&gt;for the given %n &lt;a href = &quot;#EQUATION&quot;&gt;equations&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;We still need to verify if it is the actual solution&lt;/p&gt;&lt;p&gt;of the given equations.&lt;/p&gt;</source>
+        <comment>NOTE: %n is the number of equations, you should remove the &apos;%n&apos; and use &apos;equations&apos; or &apos;equation&apos;.</comment>
+        <translation>
+            <numerusform>&lt;p&gt;This is the preliminary solution&lt;/p&gt;&lt;p&gt;for the given %n &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;We still need to verify if it is the actual solution&lt;/p&gt;&lt;p&gt;of the given equations.&lt;/p&gt;</numerusform>
+            <numerusform>&lt;p&gt;This is the preliminary solution&lt;/p&gt;&lt;p&gt;for the given %n &lt;a href = &quot;#EQUATION&quot;&gt;equations&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;We still need to verify if it is the actual solution&lt;/p&gt;&lt;p&gt;of the given equations.&lt;/p&gt;</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;This is the preliminary solution set&lt;/p&gt;&lt;p&gt;for the given &lt;a href = &quot;#INEQUALITY&quot;&gt;inequality&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;We still need to verify if all of its elements&lt;/p&gt;&lt;p&gt;are actual solutions of the given inequality.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;This is the preliminary solution set&lt;/p&gt;&lt;p&gt;for the given &lt;a href = &quot;#INEQUALITY&quot;&gt;inequality&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;We still need to verify if all of its elements&lt;/p&gt;&lt;p&gt;are actual solutions of the given inequality.&lt;/p&gt;</translation>
+    </message>
+    <message numerus="yes">
+        <source>&lt;p&gt;This is the preliminary solution set&lt;/p&gt;&lt;p&gt;for the given %n &lt;a href = &quot;#EQUATION&quot;&gt;equations&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;We still need to verify if all of its elements&lt;/p&gt;&lt;p&gt;are actual solutions of the given equations.&lt;/p&gt;</source>
+        <comment>NOTE: %n is the number of equations, you should remove the &apos;%n&apos; and use &apos;equations&apos; or &apos;equation&apos;.</comment>
+        <translation>
+            <numerusform>&lt;p&gt;This is the preliminary solution set&lt;/p&gt;&lt;p&gt;for the given %n &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;We still need to verify if all of its elements&lt;/p&gt;&lt;p&gt;are actual solutions of the given equations.&lt;/p&gt;</numerusform>
+            <numerusform>&lt;p&gt;This is the preliminary solution set&lt;/p&gt;&lt;p&gt;for the given %n &lt;a href = &quot;#EQUATION&quot;&gt;equations&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;We still need to verify if all of its elements&lt;/p&gt;&lt;p&gt;are actual solutions of the given equations.&lt;/p&gt;</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In order to start the solution &lt;a href = &quot;#CHECK&quot;&gt;check&lt;/a&gt; process,&lt;/p&gt;&lt;p&gt;we first copy the given &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt;.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;In order to start the solution &lt;a href = &quot;#CHECK&quot;&gt;check&lt;/a&gt; process,&lt;/p&gt;&lt;p&gt;we first copy the given &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In order to start the solution &lt;a href = &quot;#CHECK&quot;&gt;check&lt;/a&gt; process,&lt;/p&gt;&lt;p&gt;we first copy the given set of &lt;a href = &quot;#EQUATION&quot;&gt;equations&lt;/a&gt;.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;In order to start the solution &lt;a href = &quot;#CHECK&quot;&gt;check&lt;/a&gt; process,&lt;/p&gt;&lt;p&gt;we first copy the given set of &lt;a href = &quot;#EQUATION&quot;&gt;equations&lt;/a&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In order to start the solution &lt;a href = &quot;#CHECK&quot;&gt;check&lt;/a&gt; process,&lt;/p&gt;&lt;p&gt;we first copy the given &lt;a href = &quot;#INEQUALITY&quot;&gt;inequality&lt;/a&gt;.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;In order to start the solution &lt;a href = &quot;#CHECK&quot;&gt;check&lt;/a&gt; process,&lt;/p&gt;&lt;p&gt;we first copy the given &lt;a href = &quot;#INEQUALITY&quot;&gt;inequality&lt;/a&gt;.&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>ExplanationConvert</name>
@@ -898,6 +972,21 @@ Do you want to overwrite it?</translation>
         <source>%1 radians are equivalent to 180 degrees.</source>
         <comment>NOTE: %1 represents a number.</comment>
         <translation>%1 radians are equivalent to 180 degrees.</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;An improper &lt;a href = &quot;#FRACTION&quot;&gt;fraction&lt;/a&gt; can be written as a &lt;a href = &quot;#MIXED_NUMBER&quot;&gt;mixed number&lt;/a&gt;:&lt;/p&gt;&lt;p&gt;%1,&lt;/p&gt;&lt;p&gt;where A is the whole part of the quotient N/C and B its remainder.&lt;/p&gt;</source>
+        <comment>NOTE: %1 represents the following equation &apos;N/C = A*(B/C)&apos;.</comment>
+        <translation>&lt;p&gt;An improper &lt;a href = &quot;#FRACTION&quot;&gt;fraction&lt;/a&gt; can be written as a &lt;a href = &quot;#MIXED_NUMBER&quot;&gt;mixed number&lt;/a&gt;:&lt;/p&gt;&lt;p&gt;%1,&lt;/p&gt;&lt;p&gt;where A is the whole part of the quotient N/C and B its remainder.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;A number in scientific notation is written as %1,&lt;/p&gt;&lt;p&gt;a number M with one non-zero digit before the decimal point&lt;/p&gt;&lt;p&gt;times a power of ten.&lt;/p&gt;</source>
+        <comment>NOTE: %1 represents the following expression &apos;M*10^n&apos;.</comment>
+        <translation>&lt;p&gt;A number in scientific notation is written as %1,&lt;/p&gt;&lt;p&gt;a number M with one non-zero digit before the decimal point&lt;/p&gt;&lt;p&gt;times a power of ten.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;A number in scientific notation %1&lt;/p&gt;&lt;p&gt;is written in standard notation by moving the decimal point of M&lt;/p&gt;&lt;p&gt;n places to the right (to the left for a negative n).&lt;/p&gt;</source>
+        <comment>NOTE: %1 represents the following expression &apos;M*10^n&apos;.</comment>
+        <translation>&lt;p&gt;A number in scientific notation %1&lt;/p&gt;&lt;p&gt;is written in standard notation by moving the decimal point of M&lt;/p&gt;&lt;p&gt;n places to the right (to the left for a negative n).&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -935,14 +1024,6 @@ Do you want to overwrite it?</translation>
         <translation>&lt;p&gt;In order to &lt;a href = &quot;#SOLVE&quot;&gt;solve&lt;/a&gt; this &lt;a href = &quot;#LINEAR&quot;&gt;linear&lt;/a&gt; &lt;a href = &quot;#INEQUALITY&quot;&gt;inequality&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we need to group all the &lt;a href = &quot;#VARIABLE&quot;&gt;variable&lt;/a&gt; &lt;a href = &quot;#TERM&quot;&gt;terms&lt;/a&gt; on one side,&lt;/p&gt;&lt;p&gt;and all the &lt;a href = &quot;#CONSTANT&quot;&gt;constant&lt;/a&gt; terms on the other side&lt;/p&gt;&lt;p&gt;of the inequality.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt; - %n terms %2 will be moved to the right side.&lt;/p&gt;</source>
-        <translation>&lt;p&gt; - %n terms %2 will be moved to the right side.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt; - %n terms %2 will be moved to the left side.&lt;/p&gt;</source>
-        <translation>&lt;p&gt; - %n terms %2 will be moved to the left side.&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;Notice that a term changes sign when it &apos;moves&apos;&lt;/p&gt;&lt;p&gt;from one side of the equation to the other.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Notice that a term changes sign when it &apos;moves&apos;&lt;/p&gt;&lt;p&gt;from one side of the equation to the other.&lt;/p&gt;</translation>
     </message>
@@ -962,7 +1043,7 @@ Do you want to overwrite it?</translation>
         <source>&lt;p&gt;In our example, there are %n such terms:&lt;/p&gt;</source>
         <comment>NOTE: %n is the number of terms.</comment>
         <translation>
-            <numerusform>&lt;p&gt;In our example, there are %n such terms:&lt;/p&gt;</numerusform>
+            <numerusform>&lt;p&gt;In our example, there is %n such term:&lt;/p&gt;</numerusform>
             <numerusform>&lt;p&gt;In our example, there are %n such terms:&lt;/p&gt;</numerusform>
         </translation>
     </message>
@@ -1012,10 +1093,6 @@ Do you want to overwrite it?</translation>
         <translation>&lt;p&gt;In order to make the &lt;a href = &quot;#VARIABLE&quot;&gt;variable&lt;/a&gt; positive,&lt;/p&gt;&lt;p&gt;we need to change the signs&lt;/p&gt;&lt;p&gt;of both sides of the &lt;a href = &quot;#INEQUALITY&quot;&gt;inequality&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;Notice that the inequality sign has changed.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;These %n points determine %2 intervals on the number &lt;a href = &quot;#LINE&quot;&gt;line&lt;/a&gt;.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;These %n points determine %2 intervals on the number &lt;a href = &quot;#LINE&quot;&gt;line&lt;/a&gt;.&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;In order to solve this &lt;a href = &quot;#NONLINEAR_INEQUALITY&quot;&gt;non-linear inequality&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we will apply the zero product theorem.&lt;/p&gt;&lt;p&gt;That means that each &lt;a href = &quot;#VARIABLE&quot;&gt;variable&lt;/a&gt; &lt;a href = &quot;#FACTOR_NOUN&quot;&gt;factor&lt;/a&gt;&lt;/p&gt;&lt;p&gt;in the original inequality&lt;/p&gt;&lt;p&gt;needs to be set to zero.&lt;/p&gt;</source>
         <translation>&lt;p&gt;In order to solve this &lt;a href = &quot;#NONLINEAR_INEQUALITY&quot;&gt;non-linear inequality&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we will apply the zero product theorem.&lt;/p&gt;&lt;p&gt;That means that each &lt;a href = &quot;#VARIABLE&quot;&gt;variable&lt;/a&gt; &lt;a href = &quot;#FACTOR_NOUN&quot;&gt;factor&lt;/a&gt;&lt;/p&gt;&lt;p&gt;in the original inequality&lt;/p&gt;&lt;p&gt;needs to be set to zero.&lt;/p&gt;</translation>
     </message>
@@ -1058,6 +1135,57 @@ Do you want to overwrite it?</translation>
         <source>&lt;p&gt;We can get rid of the negative sign on the left side,&lt;/p&gt;&lt;p&gt;since the right side is equal to zero.&lt;/p&gt;</source>
         <translation>&lt;p&gt;We can get rid of the negative sign on the left side,&lt;/p&gt;&lt;p&gt;since the right side is equal to zero.&lt;/p&gt;</translation>
     </message>
+    <message numerus="yes">
+        <source>&lt;p&gt; - %n terms %2 will be moved to the right side.&lt;/p&gt;</source>
+        <comment>NOTE: %n is the number of terms, it is used only to differentiate between singular and plural. Do NOT include it in the translation (remove it) and translate for example &quot;- term &apos;%2&apos; will be moved...&quot; or &quot; - terms &apos;%2&apos; will be moved...&quot;. %2 is a list of terms (expressions). The symbol &apos;-&apos; is used to itemize (there can be other similar strings after or before this one), do not remove this symbol.</comment>
+        <translation>
+            <numerusform>&lt;p&gt; - %n term %2 will be moved to the right side.&lt;/p&gt;</numerusform>
+            <numerusform>&lt;p&gt; - %n terms %2 will be moved to the right side.&lt;/p&gt;</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>&lt;p&gt; - %n terms %2 will be moved to the left side.&lt;/p&gt;</source>
+        <comment>NOTE: %n is the number of terms, it is used only to differentiate between singular and plural. Do NOT include it in the translation (remove it) and translate for example &quot;- term &apos;%2&apos; will be moved...&quot; or &quot; - terms &apos;%2&apos; will be moved...&quot;. %2 is a list of terms (expressions). The symbol &apos;-&apos; is used to itemize (there can be other similar strings after or before this one), do not remove this symbol.</comment>
+        <translation>
+            <numerusform>&lt;p&gt; - %n term %2 will be moved to the left side.&lt;/p&gt;</numerusform>
+            <numerusform>&lt;p&gt; - %n terms %2 will be moved to the left side.&lt;/p&gt;</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>&lt;p&gt;These %n points determine %2 intervals on the number &lt;a href = &quot;#LINE&quot;&gt;line&lt;/a&gt;.&lt;/p&gt;</source>
+        <comment>NOTE: %n is the number of points and %2 is the number of intervals (points + 1).</comment>
+        <translation>
+            <numerusform>&lt;p&gt;This %n point determines %2 intervals on the number &lt;a href = &quot;#LINE&quot;&gt;line&lt;/a&gt;.&lt;/p&gt;</numerusform>
+            <numerusform>&lt;p&gt;These %n points determine %2 intervals on the number &lt;a href = &quot;#LINE&quot;&gt;line&lt;/a&gt;.&lt;/p&gt;</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The two sides of this &lt;a href = &quot;#EXPONENTIAL_EQUATION&quot;&gt;exponential equation&lt;/a&gt;&lt;/p&gt;&lt;p&gt;have equal &lt;a href = &quot;#EXPONENT&quot;&gt;exponents&lt;/a&gt; but different &lt;a href = &quot;#BASE&quot;&gt;bases&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;Powers of different positive bases are equal&lt;/p&gt;&lt;p&gt;only when the exponent %1 is equal to zero.&lt;/p&gt;</source>
+        <comment>NOTE: %1 represents the exponent, an expression.</comment>
+        <translation>&lt;p&gt;The two sides of this &lt;a href = &quot;#EXPONENTIAL_EQUATION&quot;&gt;exponential equation&lt;/a&gt;&lt;/p&gt;&lt;p&gt;have equal &lt;a href = &quot;#EXPONENT&quot;&gt;exponents&lt;/a&gt; but different &lt;a href = &quot;#BASE&quot;&gt;bases&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;Powers of different positive bases are equal&lt;/p&gt;&lt;p&gt;only when the exponent %1 is equal to zero.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In order to equate the &lt;a href = &quot;#EXPONENT&quot;&gt;exponents&lt;/a&gt;&lt;/p&gt;&lt;p&gt;of this &lt;a href = &quot;#EXPONENTIAL_EQUATION&quot;&gt;exponential equation&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we write both of its sides as powers of the same &lt;a href = &quot;#BASE&quot;&gt;base&lt;/a&gt;.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;In order to equate the &lt;a href = &quot;#EXPONENT&quot;&gt;exponents&lt;/a&gt;&lt;/p&gt;&lt;p&gt;of this &lt;a href = &quot;#EXPONENTIAL_EQUATION&quot;&gt;exponential equation&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we write both of its sides as powers of the same &lt;a href = &quot;#BASE&quot;&gt;base&lt;/a&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Both sides of this &lt;a href = &quot;#EXPONENTIAL_EQUATION&quot;&gt;exponential equation&lt;/a&gt;&lt;/p&gt;&lt;p&gt;have been divided by the same powers,&lt;/p&gt;&lt;p&gt;so that the powers of each &lt;a href = &quot;#BASE&quot;&gt;base&lt;/a&gt; stand on one side.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Both sides of this &lt;a href = &quot;#EXPONENTIAL_EQUATION&quot;&gt;exponential equation&lt;/a&gt;&lt;/p&gt;&lt;p&gt;have been divided by the same powers,&lt;/p&gt;&lt;p&gt;so that the powers of each &lt;a href = &quot;#BASE&quot;&gt;base&lt;/a&gt; stand on one side.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;We subtract the right side from both sides,&lt;/p&gt;&lt;p&gt;so that the right side becomes zero.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;We subtract the right side from both sides,&lt;/p&gt;&lt;p&gt;so that the right side becomes zero.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Both sides of the &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt;&lt;/p&gt;&lt;p&gt;have been multiplied by %1.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is a number.</comment>
+        <translation>&lt;p&gt;Both sides of the &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt;&lt;/p&gt;&lt;p&gt;have been multiplied by %1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Both sides of the &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt;&lt;/p&gt;&lt;p&gt;have been divided by %1.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is a number.</comment>
+        <translation>&lt;p&gt;Both sides of the &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt;&lt;/p&gt;&lt;p&gt;have been divided by %1.&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>ExplanationEvaluate</name>
@@ -1070,6 +1198,19 @@ Do you want to overwrite it?</translation>
         <source>&lt;p&gt;The base %1 has been &lt;a href = &quot;#EXPONENTIATE&quot;&gt;exponentiated&lt;/a&gt;&lt;/p&gt;&lt;p&gt;by the &lt;a href = &quot;#EXPONENT&quot;&gt;exponent&lt;/a&gt; %2.&lt;/p&gt;</source>
         <comment>NOTE:%1 represents &apos;a&apos; and %2 &apos;b&apos; in the following equation &apos;a^b&apos;</comment>
         <translation>&lt;p&gt;The base %1 has been &lt;a href = &quot;#EXPONENTIATE&quot;&gt;exponentiated&lt;/a&gt;&lt;/p&gt;&lt;p&gt;by the &lt;a href = &quot;#EXPONENT&quot;&gt;exponent&lt;/a&gt; %2.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Zero is neither positive nor negative,&lt;/p&gt;&lt;p&gt;so its minus sign is dropped: %1.&lt;/p&gt;</source>
+        <comment>NOTE: %1 represents the following equation &apos;-0 = 0&apos;</comment>
+        <translation>&lt;p&gt;Zero is neither positive nor negative,&lt;/p&gt;&lt;p&gt;so its minus sign is dropped: %1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In order to evaluate this &lt;a href = &quot;#EXPRESSION&quot;&gt;expression&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;each &lt;a href = &quot;#VARIABLE&quot;&gt;variable&lt;/a&gt; is replaced by the value it is given.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;In order to evaluate this &lt;a href = &quot;#EXPRESSION&quot;&gt;expression&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;each &lt;a href = &quot;#VARIABLE&quot;&gt;variable&lt;/a&gt; is replaced by the value it is given.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;This numerical &lt;a href = &quot;#EXPRESSION&quot;&gt;expression&lt;/a&gt; has been evaluated.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;This numerical &lt;a href = &quot;#EXPRESSION&quot;&gt;expression&lt;/a&gt; has been evaluated.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -1377,6 +1518,30 @@ Do you want to overwrite it?</translation>
         <comment>NOTE: %1 and %2 are two expressions.</comment>
         <translation>&lt;p&gt;We need to combine &lt;a href = &quot;#LIKE_TERMS&quot;&gt;like terms&lt;/a&gt; that are grouped together.&lt;/p&gt;&lt;p&gt;That will enable us to rewrite the first three &lt;a href = &quot;TERM&quot;&gt;terms&lt;/a&gt;&lt;/p&gt;&lt;p&gt;as a &lt;a href = &quot;#SQUARE&quot;&gt;square&lt;/a&gt; of &lt;a href = &quot;#BINOMIAL&quot;&gt;binomial&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;and the whole &lt;a href = &quot;#EXPRESSION&quot;&gt;expression&lt;/a&gt; as a difference of two squares.&lt;/p&gt;&lt;p&gt;In our example, the following two terms&lt;/p&gt;&lt;p&gt;have been combined:&lt;/p&gt;&lt;p&gt;%1, %2.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>&lt;p&gt;so that the first three, the next two and the last term&lt;/p&gt;&lt;p&gt;can be read as a &lt;a href = &quot;#TRINOMIAL&quot;&gt;trinomial&lt;/a&gt;.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;so that the first three, the next two and the last term&lt;/p&gt;&lt;p&gt;can be read as a &lt;a href = &quot;#TRINOMIAL&quot;&gt;trinomial&lt;/a&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In order to &lt;a href = &quot;#FACTOR_VERB&quot;&gt;factor&lt;/a&gt; this &lt;a href = &quot;#POLYNOMIAL&quot;&gt;polynomial&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we need to independently factor&lt;/p&gt;&lt;p&gt;the first three and the last three &lt;a href = &quot;#TERM&quot;&gt;terms&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;This creates two new terms&lt;/p&gt;&lt;p&gt;that contain a common &lt;a href = &quot;#FACTOR_NOUN&quot;&gt;factor&lt;/a&gt;.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;In order to &lt;a href = &quot;#FACTOR_VERB&quot;&gt;factor&lt;/a&gt; this &lt;a href = &quot;#POLYNOMIAL&quot;&gt;polynomial&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we need to independently factor&lt;/p&gt;&lt;p&gt;the first three and the last three &lt;a href = &quot;#TERM&quot;&gt;terms&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;This creates two new terms&lt;/p&gt;&lt;p&gt;that contain a common &lt;a href = &quot;#FACTOR_NOUN&quot;&gt;factor&lt;/a&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In order to &lt;a href = &quot;#FACTOR_VERB&quot;&gt;factor&lt;/a&gt; this &lt;a href = &quot;#POLYNOMIAL&quot;&gt;polynomial&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we group its first three, its next two&lt;/p&gt;&lt;p&gt;and its last &lt;a href = &quot;#TERM&quot;&gt;term&lt;/a&gt;.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;In order to &lt;a href = &quot;#FACTOR_VERB&quot;&gt;factor&lt;/a&gt; this &lt;a href = &quot;#POLYNOMIAL&quot;&gt;polynomial&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we group its first three, its next two&lt;/p&gt;&lt;p&gt;and its last &lt;a href = &quot;#TERM&quot;&gt;term&lt;/a&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The common &lt;a href = &quot;#FACTOR_NOUN&quot;&gt;factor&lt;/a&gt; of the next two &lt;a href = &quot;#TERM&quot;&gt;terms&lt;/a&gt;&lt;/p&gt;&lt;p&gt;has been factored out,&lt;/p&gt;&lt;p&gt;so that the three groups read as a &lt;a href = &quot;#TRINOMIAL&quot;&gt;trinomial&lt;/a&gt;.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;The common &lt;a href = &quot;#FACTOR_NOUN&quot;&gt;factor&lt;/a&gt; of the next two &lt;a href = &quot;#TERM&quot;&gt;terms&lt;/a&gt;&lt;/p&gt;&lt;p&gt;has been factored out,&lt;/p&gt;&lt;p&gt;so that the three groups read as a &lt;a href = &quot;#TRINOMIAL&quot;&gt;trinomial&lt;/a&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The &lt;a href = &quot;#CONSTANT&quot;&gt;constant&lt;/a&gt; &lt;a href = &quot;#TERM&quot;&gt;terms&lt;/a&gt; have been grouped together,&lt;/p&gt;&lt;p&gt;so that the &lt;a href = &quot;#EXPRESSION&quot;&gt;expression&lt;/a&gt; can be factored&lt;/p&gt;&lt;p&gt;as a &lt;a href = &quot;#QUADRATIC&quot;&gt;quadratic&lt;/a&gt; &lt;a href = &quot;#TRINOMIAL&quot;&gt;trinomial&lt;/a&gt;.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;The &lt;a href = &quot;#CONSTANT&quot;&gt;constant&lt;/a&gt; &lt;a href = &quot;#TERM&quot;&gt;terms&lt;/a&gt; have been grouped together,&lt;/p&gt;&lt;p&gt;so that the &lt;a href = &quot;#EXPRESSION&quot;&gt;expression&lt;/a&gt; can be factored&lt;/p&gt;&lt;p&gt;as a &lt;a href = &quot;#QUADRATIC&quot;&gt;quadratic&lt;/a&gt; &lt;a href = &quot;#TRINOMIAL&quot;&gt;trinomial&lt;/a&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;This &lt;a href = &quot;#EXPRESSION&quot;&gt;expression&lt;/a&gt; has been &lt;a href = &quot;#FACTOR_VERB&quot;&gt;factored&lt;/a&gt; completely:&lt;/p&gt;&lt;p&gt;every common &lt;a href = &quot;#FACTOR_NOUN&quot;&gt;factor&lt;/a&gt; has been taken out&lt;/p&gt;&lt;p&gt;and every factor that can be factored further has been.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;This &lt;a href = &quot;#EXPRESSION&quot;&gt;expression&lt;/a&gt; has been &lt;a href = &quot;#FACTOR_VERB&quot;&gt;factored&lt;/a&gt; completely:&lt;/p&gt;&lt;p&gt;every common &lt;a href = &quot;#FACTOR_NOUN&quot;&gt;factor&lt;/a&gt; has been taken out&lt;/p&gt;&lt;p&gt;and every factor that can be factored further has been.&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>ExplanationFraction</name>
@@ -1478,7 +1643,7 @@ Do you want to overwrite it?</translation>
         <source>&lt;p&gt;In our example, the denominator contains %n radical &lt;a href = &quot;#TERM&quot;&gt;terms&lt;/a&gt;.&lt;/p&gt;</source>
         <comment>NOTE: %n is the number of radical terms.</comment>
         <translation>
-            <numerusform>&lt;p&gt;In our example, the denominator contains %n radical &lt;a href = &quot;#TERM&quot;&gt;terms&lt;/a&gt;.&lt;/p&gt;</numerusform>
+            <numerusform>&lt;p&gt;In our example, the denominator contains %n radical &lt;a href = &quot;#TERM&quot;&gt;term&lt;/a&gt;.&lt;/p&gt;</numerusform>
             <numerusform>&lt;p&gt;In our example, the denominator contains %n radical &lt;a href = &quot;#TERM&quot;&gt;terms&lt;/a&gt;.&lt;/p&gt;</numerusform>
         </translation>
     </message>
@@ -1835,7 +2000,7 @@ Do you want to overwrite it?</translation>
         <source>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; ones</source>
         <comment>NOTE: This is used for explaining the process of subtracting numbers. Typically, the explanation will show: &apos;We need to subtract 9 ones from 0 ones.&apos; or &apos;We need to subtract 3 hundreds from 5 hundreds.&apos;</comment>
         <translation>
-            <numerusform>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; ones</numerusform>
+            <numerusform>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; one</numerusform>
             <numerusform>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; ones</numerusform>
         </translation>
     </message>
@@ -1843,7 +2008,7 @@ Do you want to overwrite it?</translation>
         <source>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; tens</source>
         <comment>NOTE: This is used for explaining the process of subtracting numbers. Typically, the explanation will show: &apos;We need to subtract 9 ones from 0 ones.&apos; or &apos;We need to subtract 3 hundreds from 5 hundreds.&apos;</comment>
         <translation>
-            <numerusform>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; tens</numerusform>
+            <numerusform>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; ten</numerusform>
             <numerusform>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; tens</numerusform>
         </translation>
     </message>
@@ -1851,7 +2016,7 @@ Do you want to overwrite it?</translation>
         <source>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; hundreds</source>
         <comment>NOTE: This is used for explaining the process of subtracting numbers. Typically, the explanation will show: &apos;We need to subtract 9 ones from 0 ones.&apos; or &apos;We need to subtract 3 hundreds from 5 hundreds.&apos;</comment>
         <translation>
-            <numerusform>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; hundreds</numerusform>
+            <numerusform>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; hundred</numerusform>
             <numerusform>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; hundreds</numerusform>
         </translation>
     </message>
@@ -1859,7 +2024,7 @@ Do you want to overwrite it?</translation>
         <source>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; thousands</source>
         <comment>NOTE: This is used for explaining the process of subtracting numbers. Typically, the explanation will show: &apos;We need to subtract 9 ones from 0 ones.&apos; or &apos;We need to subtract 3 hundreds from 5 hundreds.&apos;</comment>
         <translation>
-            <numerusform>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; thousands</numerusform>
+            <numerusform>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; thousand</numerusform>
             <numerusform>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; thousands</numerusform>
         </translation>
     </message>
@@ -1867,7 +2032,7 @@ Do you want to overwrite it?</translation>
         <source>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; ten-thousands</source>
         <comment>NOTE: This is used for explaining the process of subtracting numbers. Typically, the explanation will show: &apos;We need to subtract 9 ones from 0 ones.&apos; or &apos;We need to subtract 3 hundreds from 5 hundreds.&apos;</comment>
         <translation>
-            <numerusform>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; ten-thousands</numerusform>
+            <numerusform>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; ten-thousand</numerusform>
             <numerusform>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; ten-thousands</numerusform>
         </translation>
     </message>
@@ -1875,7 +2040,7 @@ Do you want to overwrite it?</translation>
         <source>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; hundred-thousands</source>
         <comment>NOTE: This is used for explaining the process of subtracting numbers. Typically, the explanation will show: &apos;We need to subtract 9 ones from 0 ones.&apos; or &apos;We need to subtract 3 hundreds from 5 hundreds.&apos;</comment>
         <translation>
-            <numerusform>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; hundred-thousands</numerusform>
+            <numerusform>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; hundred-thousand</numerusform>
             <numerusform>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; hundred-thousands</numerusform>
         </translation>
     </message>
@@ -1883,7 +2048,7 @@ Do you want to overwrite it?</translation>
         <source>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; millions</source>
         <comment>NOTE: This is used for explaining the process of subtracting numbers. Typically, the explanation will show: &apos;We need to subtract 9 ones from 0 ones.&apos; or &apos;We need to subtract 3 hundreds from 5 hundreds.&apos;</comment>
         <translation>
-            <numerusform>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; millions</numerusform>
+            <numerusform>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; million</numerusform>
             <numerusform>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; millions</numerusform>
         </translation>
     </message>
@@ -1891,7 +2056,7 @@ Do you want to overwrite it?</translation>
         <source>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; ten-millions</source>
         <comment>NOTE: This is used for explaining the process of subtracting numbers. Typically, the explanation will show: &apos;We need to subtract 9 ones from 0 ones.&apos; or &apos;We need to subtract 3 hundreds from 5 hundreds.&apos;</comment>
         <translation>
-            <numerusform>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; ten-millions</numerusform>
+            <numerusform>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; ten-million</numerusform>
             <numerusform>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; ten-millions</numerusform>
         </translation>
     </message>
@@ -1899,7 +2064,7 @@ Do you want to overwrite it?</translation>
         <source>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; hundred-millions</source>
         <comment>NOTE: This is used for explaining the process of subtracting numbers. Typically, the explanation will show: &apos;We need to subtract 9 ones from 0 ones.&apos; or &apos;We need to subtract 3 hundreds from 5 hundreds.&apos;</comment>
         <translation>
-            <numerusform>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; hundred-millions</numerusform>
+            <numerusform>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; hundred-million</numerusform>
             <numerusform>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; hundred-millions</numerusform>
         </translation>
     </message>
@@ -1907,7 +2072,7 @@ Do you want to overwrite it?</translation>
         <source>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; tenths</source>
         <comment>NOTE: This is used for explaining the process of subtracting numbers. Typically, the explanation will show: &apos;We need to subtract 9 tenths from 0 tenths.&apos; or &apos;We need to subtract 3 hundred-millionths from 5 hundred-millionths.&apos;</comment>
         <translation>
-            <numerusform>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; tenths</numerusform>
+            <numerusform>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; tenth</numerusform>
             <numerusform>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; tenths</numerusform>
         </translation>
     </message>
@@ -1915,7 +2080,7 @@ Do you want to overwrite it?</translation>
         <source>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; hundredths</source>
         <comment>NOTE: This is used for explaining the process of subtracting numbers. Typically, the explanation will show: &apos;We need to subtract 9 tenths from 0 tenths.&apos; or &apos;We need to subtract 3 hundred-millionths from 5 hundred-millionths.&apos;</comment>
         <translation>
-            <numerusform>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; hundredths</numerusform>
+            <numerusform>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; hundredth</numerusform>
             <numerusform>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; hundredths</numerusform>
         </translation>
     </message>
@@ -1923,7 +2088,7 @@ Do you want to overwrite it?</translation>
         <source>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; thousandths</source>
         <comment>NOTE: This is used for explaining the process of subtracting numbers. Typically, the explanation will show: &apos;We need to subtract 9 tenths from 0 tenths.&apos; or &apos;We need to subtract 3 hundred-millionths from 5 hundred-millionths.&apos;</comment>
         <translation>
-            <numerusform>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; thousandths</numerusform>
+            <numerusform>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; thousandth</numerusform>
             <numerusform>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; thousandths</numerusform>
         </translation>
     </message>
@@ -1931,7 +2096,7 @@ Do you want to overwrite it?</translation>
         <source>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; ten-thousandths</source>
         <comment>NOTE: This is used for explaining the process of subtracting numbers. Typically, the explanation will show: &apos;We need to subtract 9 tenths from 0 tenths.&apos; or &apos;We need to subtract 3 hundred-millionths from 5 hundred-millionths.&apos;</comment>
         <translation>
-            <numerusform>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; ten-thousandths</numerusform>
+            <numerusform>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; ten-thousandth</numerusform>
             <numerusform>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; ten-thousandths</numerusform>
         </translation>
     </message>
@@ -1939,7 +2104,7 @@ Do you want to overwrite it?</translation>
         <source>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; hundred-thousandths</source>
         <comment>NOTE: This is used for explaining the process of subtracting numbers. Typically, the explanation will show: &apos;We need to subtract 9 tenths from 0 tenths.&apos; or &apos;We need to subtract 3 hundred-millionths from 5 hundred-millionths.&apos;</comment>
         <translation>
-            <numerusform>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; hundred-thousandths</numerusform>
+            <numerusform>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; hundred-thousandth</numerusform>
             <numerusform>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; hundred-thousandths</numerusform>
         </translation>
     </message>
@@ -1947,7 +2112,7 @@ Do you want to overwrite it?</translation>
         <source>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; millionths</source>
         <comment>NOTE: This is used for explaining the process of subtracting numbers. Typically, the explanation will show: &apos;We need to subtract 9 tenths from 0 tenths.&apos; or &apos;We need to subtract 3 hundred-millionths from 5 hundred-millionths.&apos;</comment>
         <translation>
-            <numerusform>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; millionths</numerusform>
+            <numerusform>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; millionth</numerusform>
             <numerusform>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; millionths</numerusform>
         </translation>
     </message>
@@ -1955,7 +2120,7 @@ Do you want to overwrite it?</translation>
         <source>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; ten-millionths</source>
         <comment>NOTE: This is used for explaining the process of subtracting numbers. Typically, the explanation will show: &apos;We need to subtract 9 tenths from 0 tenths.&apos; or &apos;We need to subtract 3 hundred-millionths from 5 hundred-millionths.&apos;</comment>
         <translation>
-            <numerusform>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; ten-millionths</numerusform>
+            <numerusform>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; ten-millionth</numerusform>
             <numerusform>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; ten-millionths</numerusform>
         </translation>
     </message>
@@ -1963,7 +2128,7 @@ Do you want to overwrite it?</translation>
         <source>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; hundred-millionths</source>
         <comment>NOTE: This is used for explaining the process of subtracting numbers. Typically, the explanation will show: &apos;We need to subtract 9 tenths from 0 tenths.&apos; or &apos;We need to subtract 3 hundred-millionths from 5 hundred-millionths.&apos;</comment>
         <translation>
-            <numerusform>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; hundred-millionths</numerusform>
+            <numerusform>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; hundred-millionth</numerusform>
             <numerusform>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; hundred-millionths</numerusform>
         </translation>
     </message>
@@ -1971,7 +2136,7 @@ Do you want to overwrite it?</translation>
         <source>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; thousand-millionths</source>
         <comment>NOTE: This is used for explaining the process of subtracting numbers. Typically, the explanation will show: &apos;We need to subtract 9 tenths from 0 tenths.&apos; or &apos;We need to subtract 3 hundred-millionths from 5 hundred-millionths.&apos;</comment>
         <translation>
-            <numerusform>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; thousand-millionths</numerusform>
+            <numerusform>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; thousand-millionth</numerusform>
             <numerusform>&lt;font color=#d10000&gt;&lt;b&gt;%n&lt;/b&gt;&lt;/font&gt; thousand-millionths</numerusform>
         </translation>
     </message>
@@ -2126,14 +2291,6 @@ Do you want to overwrite it?</translation>
     <message>
         <source>&lt;p&gt;We need to rearrange the left side of this &lt;a href = &quot;#INEQUALITY&quot;&gt;inequality&lt;/a&gt;&lt;/p&gt;&lt;p&gt;so that the &lt;a href = &quot;#TERM&quot;&gt;terms&lt;/a&gt; containing the same &lt;a href = &quot;#VARIABLE&quot;&gt;variable&lt;/a&gt;&lt;/p&gt;&lt;p&gt;are placed together and in descending order.&lt;/p&gt;</source>
         <translation>&lt;p&gt;We need to rearrange the left side of this &lt;a href = &quot;#INEQUALITY&quot;&gt;inequality&lt;/a&gt;&lt;/p&gt;&lt;p&gt;so that the &lt;a href = &quot;#TERM&quot;&gt;terms&lt;/a&gt; containing the same &lt;a href = &quot;#VARIABLE&quot;&gt;variable&lt;/a&gt;&lt;/p&gt;&lt;p&gt;are placed together and in descending order.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;%1 the first %n terms contains variable %3,&lt;/p&gt;</source>
-        <translation>&lt;p&gt;%1 the first %n terms contains variable %3,&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;%1 the next %n terms contain variable %3&lt;/p&gt;</source>
-        <translation>&lt;p&gt;%1 the next %n terms contain variable %3&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;%1 and the last term is &lt;a href = &quot;#CONSTANT&quot;&gt;constant&lt;/a&gt;.&lt;/p&gt;</source>
@@ -2317,6 +2474,22 @@ Do you want to overwrite it?</translation>
         <source>&lt;p&gt;%1 - the reciprocal of the numerical coefficient,&lt;/p&gt;&lt;p&gt;%2 %3 multiplying the second square term is equal to %4.&lt;/p&gt;</source>
         <translation>&lt;p&gt;%1 - the reciprocal of the numerical coefficient,&lt;/p&gt;&lt;p&gt;%2 %3 multiplying the second square term is equal to %4.&lt;/p&gt;</translation>
     </message>
+    <message numerus="yes">
+        <source>&lt;p&gt;%1 the first %n terms contains variable %3,&lt;/p&gt;</source>
+        <comment>NOTE: %1 represents an empty space (and should NOT be changed), %n is the number of like terms and %3 is the name of the variable (&quot;x&quot; or &quot;y&quot;)</comment>
+        <translation>
+            <numerusform>&lt;p&gt;%1 the first %n term contains variable %3,&lt;/p&gt;</numerusform>
+            <numerusform>&lt;p&gt;%1 the first %n terms contains variable %3,&lt;/p&gt;</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>&lt;p&gt;%1 the next %n terms contain variable %3&lt;/p&gt;</source>
+        <comment>NOTE: %1 represents an empty space (and should NOT be changed), %n is the number of like terms and %3 is the name of the variable (&quot;x&quot; or &quot;y&quot;)</comment>
+        <translation>
+            <numerusform>&lt;p&gt;%1 the next %n term contains variable %3&lt;/p&gt;</numerusform>
+            <numerusform>&lt;p&gt;%1 the next %n terms contain variable %3&lt;/p&gt;</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ExplanationInequality</name>
@@ -2493,11 +2666,6 @@ Do you want to overwrite it?</translation>
         <translation>&lt;p&gt;This point determines %1 intervals on the number &lt;a href = &quot;#LINE&quot;&gt;line&lt;/a&gt;.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;These %1 points determine %2 intervals on the number &lt;a href = &quot;#LINE&quot;&gt;line&lt;/a&gt;.&lt;/p&gt;</source>
-        <comment>NOTE: %1 is the number of points and %2 is the number of intervals (points + 1).</comment>
-        <translation>&lt;p&gt;These %1 points determine %2 intervals on the number &lt;a href = &quot;#LINE&quot;&gt;line&lt;/a&gt;.&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;We need to determine which of these intervals&lt;/p&gt;&lt;p&gt;form the solution set of the given &lt;a href = &quot;#INEQUALITY&quot;&gt;inequality&lt;/a&gt;.&lt;/p&gt;</source>
         <translation>&lt;p&gt;We need to determine which of these intervals&lt;/p&gt;&lt;p&gt;form the solution set of the given &lt;a href = &quot;#INEQUALITY&quot;&gt;inequality&lt;/a&gt;.&lt;/p&gt;</translation>
     </message>
@@ -2508,6 +2676,22 @@ Do you want to overwrite it?</translation>
     <message>
         <source>&lt;p&gt;In order to find the final solution&lt;/p&gt;&lt;p&gt;to the given system of simultaneous &lt;a href = &quot;#INEQUALITY&quot;&gt;inequalities&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we need to include all the values of %1 that satisfy both inequalities.&lt;/p&gt;</source>
         <translation>&lt;p&gt;In order to find the final solution&lt;/p&gt;&lt;p&gt;to the given system of simultaneous &lt;a href = &quot;#INEQUALITY&quot;&gt;inequalities&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we need to include all the values of %1 that satisfy both inequalities.&lt;/p&gt;</translation>
+    </message>
+    <message numerus="yes">
+        <source>&lt;p&gt;These %n points determine %2 intervals on the number &lt;a href = &quot;#LINE&quot;&gt;line&lt;/a&gt;.&lt;/p&gt;</source>
+        <comment>NOTE: %n is the number of points and %2 is the number of intervals (points + 1).</comment>
+        <translation>
+            <numerusform>&lt;p&gt;This %n point determines %2 intervals on the number &lt;a href = &quot;#LINE&quot;&gt;line&lt;/a&gt;.&lt;/p&gt;</numerusform>
+            <numerusform>&lt;p&gt;These %n points determine %2 intervals on the number &lt;a href = &quot;#LINE&quot;&gt;line&lt;/a&gt;.&lt;/p&gt;</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;This line does not change the solution set&lt;/p&gt;&lt;p&gt;of the other lines, so it is left out.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;This line does not change the solution set&lt;/p&gt;&lt;p&gt;of the other lines, so it is left out.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Only one line is left,&lt;/p&gt;&lt;p&gt;so it is written on its own.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Only one line is left,&lt;/p&gt;&lt;p&gt;so it is written on its own.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -2613,6 +2797,15 @@ Do you want to overwrite it?</translation>
         <comment>NOTE: %1 represents the equation &apos;log_a(b)=c&apos; and %2 represents the equation &apos;a^c=b&apos;.</comment>
         <translation>&lt;p&gt;In order to solve this logarithmic &lt;a href = &quot;EQUATION&quot;&gt;equation&lt;/a&gt;,&lt;/p&gt; &lt;p&gt;we need to use that:&lt;/p&gt;&lt;p&gt;%1 is equivalent to %2.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>&lt;p&gt;Since the logarithm of b to the base a&lt;/p&gt;&lt;p&gt;is the exponent to which a must be raised to give b,&lt;/p&gt;&lt;p&gt;the following identity holds:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</source>
+        <comment>NOTE: %1 represents the identity &apos;a^(log_a(b))=b&apos;</comment>
+        <translation>&lt;p&gt;Since the logarithm of b to the base a&lt;/p&gt;&lt;p&gt;is the exponent to which a must be raised to give b,&lt;/p&gt;&lt;p&gt;the following identity holds:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;We group the logarithms with the same base by their signs,&lt;/p&gt;&lt;p&gt;so that the logarithms of each group can be combined&lt;/p&gt;&lt;p&gt;into a single logarithm.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;We group the logarithms with the same base by their signs,&lt;/p&gt;&lt;p&gt;so that the logarithms of each group can be combined&lt;/p&gt;&lt;p&gt;into a single logarithm.&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>ExplanationMultiply</name>
@@ -2683,7 +2876,7 @@ Do you want to overwrite it?</translation>
         <source>&lt;p&gt;In our example, we have %n negative factors.&lt;/p&gt;</source>
         <comment>NOTE: %n is the number of negative factors.</comment>
         <translation>
-            <numerusform>&lt;p&gt;In our example, we have %n negative factors.&lt;/p&gt;</numerusform>
+            <numerusform>&lt;p&gt;In our example, we have %n negative factor.&lt;/p&gt;</numerusform>
             <numerusform>&lt;p&gt;In our example, we have %n negative factors.&lt;/p&gt;</numerusform>
         </translation>
     </message>
@@ -2825,7 +3018,7 @@ Do you want to overwrite it?</translation>
         <source>&lt;p&gt;There are %n groups of like terms:&lt;/p&gt;</source>
         <comment>NOTE: %n is the number of groups.</comment>
         <translation>
-            <numerusform>&lt;p&gt;There are %n groups of like terms:&lt;/p&gt;</numerusform>
+            <numerusform>&lt;p&gt;There is %n group of like terms:&lt;/p&gt;</numerusform>
             <numerusform>&lt;p&gt;There are %n groups of like terms:&lt;/p&gt;</numerusform>
         </translation>
     </message>
@@ -2845,7 +3038,7 @@ Do you want to overwrite it?</translation>
         <source>&lt;p&gt;In our example, there are %n such terms:&lt;/p&gt;</source>
         <comment>NOTE: %n is the number of terms.</comment>
         <translation>
-            <numerusform>&lt;p&gt;In our example, there are %n such terms:&lt;/p&gt;</numerusform>
+            <numerusform>&lt;p&gt;In our example, there is %n such term:&lt;/p&gt;</numerusform>
             <numerusform>&lt;p&gt;In our example, there are %n such terms:&lt;/p&gt;</numerusform>
         </translation>
     </message>
@@ -2857,14 +3050,14 @@ Do you want to overwrite it?</translation>
         <source>&lt;p&gt;This example involves %n terms.&lt;/p&gt;</source>
         <comment>NOTE: %1 is the number of terms.</comment>
         <translation>
-            <numerusform>&lt;p&gt;This example involves %n terms.&lt;/p&gt;</numerusform>
+            <numerusform>&lt;p&gt;This example involves %n term.&lt;/p&gt;</numerusform>
             <numerusform>&lt;p&gt;This example involves %n terms.&lt;/p&gt;</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>&lt;p&gt;Note that %n non-fractional &lt;a href = &quot;#TERM&quot;&gt;terms&lt;/a&gt; are treated&lt;/p&gt;&lt;p&gt;as fractions with &lt;a href = &quot;#DENOMINATOR&quot;&gt;denominator&lt;/a&gt; equal to %2.</source>
         <translation>
-            <numerusform>&lt;p&gt;Note that %n non-fractional &lt;a href = &quot;#TERM&quot;&gt;terms&lt;/a&gt; are treated&lt;/p&gt;&lt;p&gt;as fractions with &lt;a href = &quot;#DENOMINATOR&quot;&gt;denominator&lt;/a&gt; equal to %2.</numerusform>
+            <numerusform>&lt;p&gt;Note that %n non-fractional &lt;a href = &quot;#TERM&quot;&gt;term&lt;/a&gt; is treated&lt;/p&gt;&lt;p&gt;as fractions with &lt;a href = &quot;#DENOMINATOR&quot;&gt;denominator&lt;/a&gt; equal to %2.</numerusform>
             <numerusform>&lt;p&gt;Note that %n non-fractional &lt;a href = &quot;#TERM&quot;&gt;terms&lt;/a&gt; are treated&lt;/p&gt;&lt;p&gt;as fractions with &lt;a href = &quot;#DENOMINATOR&quot;&gt;denominator&lt;/a&gt; equal to %2.</numerusform>
         </translation>
     </message>
@@ -3090,7 +3283,7 @@ Do you want to overwrite it?</translation>
         <source>&lt;p&gt;In our example, %n factors are converted into the following products:&lt;/p&gt;</source>
         <comment>NOTE: %n is the number of factors. There are at least two products listed after this string</comment>
         <translation>
-            <numerusform>&lt;p&gt;In our example, %n factors are converted into the following products:&lt;/p&gt;</numerusform>
+            <numerusform>&lt;p&gt;In our example, %n factor is converted into the following products:&lt;/p&gt;</numerusform>
             <numerusform>&lt;p&gt;In our example, %n factors are converted into the following products:&lt;/p&gt;</numerusform>
         </translation>
     </message>
@@ -3107,7 +3300,7 @@ Do you want to overwrite it?</translation>
         <source>&lt;p&gt;In our example, %n such factors are present:&lt;/p&gt;</source>
         <comment>NOTE: %n is the number of factors.</comment>
         <translation>
-            <numerusform>&lt;p&gt;In our example, %n such factors are present:&lt;/p&gt;</numerusform>
+            <numerusform>&lt;p&gt;In our example, %n such factor is present:&lt;/p&gt;</numerusform>
             <numerusform>&lt;p&gt;In our example, %n such factors are present:&lt;/p&gt;</numerusform>
         </translation>
     </message>
@@ -3119,7 +3312,7 @@ Do you want to overwrite it?</translation>
         <source>&lt;p&gt;In our example, there are %n such factors:&lt;/p&gt;</source>
         <comment>NOTE: %1 is the number of factors.</comment>
         <translation>
-            <numerusform>&lt;p&gt;In our example, there are %n such factors:&lt;/p&gt;</numerusform>
+            <numerusform>&lt;p&gt;In our example, there is %n such factor:&lt;/p&gt;</numerusform>
             <numerusform>&lt;p&gt;In our example, there are %n such factors:&lt;/p&gt;</numerusform>
         </translation>
     </message>
@@ -3167,6 +3360,16 @@ Do you want to overwrite it?</translation>
     <message>
         <source>&lt;p&gt;Since the &lt;a href = &quot;#GCF&quot;&gt;GCF&lt;/a&gt; is equal to the radical index,&lt;/p&gt;&lt;p&gt;we can completely remove the radical sign.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Since the &lt;a href = &quot;#GCF&quot;&gt;GCF&lt;/a&gt; is equal to the radical index,&lt;/p&gt;&lt;p&gt;we can completely remove the radical sign.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;A &lt;a href = &quot;#RADICAL&quot;&gt;radical&lt;/a&gt; can be written as a &lt;a href = &quot;#POWER&quot;&gt;power&lt;/a&gt;&lt;/p&gt;&lt;p&gt;whose &lt;a href = &quot;#EXPONENT&quot;&gt;exponent&lt;/a&gt; is the reciprocal of its index:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</source>
+        <comment>NOTE: %1 represents the following identity &apos;nth-root(A)=A^(1/n)&apos;</comment>
+        <translation>&lt;p&gt;A &lt;a href = &quot;#RADICAL&quot;&gt;radical&lt;/a&gt; can be written as a &lt;a href = &quot;#POWER&quot;&gt;power&lt;/a&gt;&lt;/p&gt;&lt;p&gt;whose &lt;a href = &quot;#EXPONENT&quot;&gt;exponent&lt;/a&gt; is the reciprocal of its index:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;A &lt;a href = &quot;#POWER&quot;&gt;power&lt;/a&gt; whose &lt;a href = &quot;#EXPONENT&quot;&gt;exponent&lt;/a&gt; is a fraction&lt;/p&gt;&lt;p&gt;can be written as a &lt;a href = &quot;#RADICAL&quot;&gt;radical&lt;/a&gt;:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</source>
+        <comment>NOTE: %1 represents the following identity &apos;A^(m/n)=nth-root(A^m)&apos;</comment>
+        <translation>&lt;p&gt;A &lt;a href = &quot;#POWER&quot;&gt;power&lt;/a&gt; whose &lt;a href = &quot;#EXPONENT&quot;&gt;exponent&lt;/a&gt; is a fraction&lt;/p&gt;&lt;p&gt;can be written as a &lt;a href = &quot;#RADICAL&quot;&gt;radical&lt;/a&gt;:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -3313,7 +3516,7 @@ Do you want to overwrite it?</translation>
         <source>&lt;p&gt;In order to create an &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt;&lt;/p&gt;&lt;p&gt;containing only %n &lt;a href = &quot;#VARIABLE&quot;&gt;variables&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we need to substitute the right side of %2&lt;/p&gt;&lt;p&gt;for %3 in %4.&lt;/p&gt;</source>
         <comment>NOTE: %n is the number of variables. %2 is a phrase like &apos;the first equation&apos;, that is translated in context &apos;ExplanationGeneral&apos;. %3 is a variable.%4 is a phrase like &apos;the second equation&apos;, that is translated in context &apos;ExplanationGeneral&apos;. </comment>
         <translation>
-            <numerusform>&lt;p&gt;In order to create an &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt;&lt;/p&gt;&lt;p&gt;containing only %n &lt;a href = &quot;#VARIABLE&quot;&gt;variables&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we need to substitute the right side of %2&lt;/p&gt;&lt;p&gt;for %3 in %4.&lt;/p&gt;</numerusform>
+            <numerusform>&lt;p&gt;In order to create an &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt;&lt;/p&gt;&lt;p&gt;containing only %n &lt;a href = &quot;#VARIABLE&quot;&gt;variable&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we need to substitute the right side of %2&lt;/p&gt;&lt;p&gt;for %3 in %4.&lt;/p&gt;</numerusform>
             <numerusform>&lt;p&gt;In order to create an &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt;&lt;/p&gt;&lt;p&gt;containing only %n &lt;a href = &quot;#VARIABLE&quot;&gt;variables&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we need to substitute the right side of %2&lt;/p&gt;&lt;p&gt;for %3 in %4.&lt;/p&gt;</numerusform>
         </translation>
     </message>
@@ -3333,6 +3536,10 @@ Do you want to overwrite it?</translation>
     <message>
         <source>&lt;p&gt;In order to &lt;a href = &quot;#SOLVE&quot;&gt;solve&lt;/a&gt; a system of three &lt;a href = &quot;#LINEAR&quot;&gt;linear&lt;/a&gt; &lt;a href = &quot;#EQUATION&quot;&gt;equations&lt;/a&gt;&lt;/p&gt;&lt;p&gt;%1,&lt;/p&gt;&lt;p&gt;%2,&lt;/p&gt;&lt;p&gt;%3,&lt;/p&gt;&lt;p&gt;we may apply the following rule, known as Cramer&apos;s rule:&lt;/p&gt;&lt;p&gt;%4,&lt;/p&gt;&lt;p&gt;%5,&lt;/p&gt;&lt;p&gt;%6.&lt;/p&gt;</source>
         <translation>&lt;p&gt;In order to &lt;a href = &quot;#SOLVE&quot;&gt;solve&lt;/a&gt; a system of three &lt;a href = &quot;#LINEAR&quot;&gt;linear&lt;/a&gt; &lt;a href = &quot;#EQUATION&quot;&gt;equations&lt;/a&gt;&lt;/p&gt;&lt;p&gt;%1,&lt;/p&gt;&lt;p&gt;%2,&lt;/p&gt;&lt;p&gt;%3,&lt;/p&gt;&lt;p&gt;we may apply the following rule, known as Cramer&apos;s rule:&lt;/p&gt;&lt;p&gt;%4,&lt;/p&gt;&lt;p&gt;%5,&lt;/p&gt;&lt;p&gt;%6.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The &lt;a href = &quot;#EQUATION&quot;&gt;equations&lt;/a&gt; of the system have been put in another order,&lt;/p&gt;&lt;p&gt;so that they can be solved one after the other.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;The &lt;a href = &quot;#EQUATION&quot;&gt;equations&lt;/a&gt; of the system have been put in another order,&lt;/p&gt;&lt;p&gt;so that they can be solved one after the other.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -5546,6 +5753,16 @@ Would you like to calculate the determinant?
         <source>STEP %1</source>
         <translation>STEP %1</translation>
     </message>
+    <message>
+        <source>The expression nests more than %1 levels deep</source>
+        <translation>The expression nests more than %1 levels deep</translation>
+    </message>
+    <message>
+        <source>The explanation visibility level is None: only the answer is shown, so there are no steps to explain.
+Choose another level with the visibility button to see the steps and their explanations.</source>
+        <translation>The explanation visibility level is None: only the answer is shown, so there are no steps to explain.
+Choose another level with the visibility button to see the steps and their explanations.</translation>
+    </message>
 </context>
 <context>
     <name>PlainFtpConsent</name>
@@ -5739,6 +5956,22 @@ Connect without encryption?</translation>
         <source>%1 - Print setup</source>
         <translation>%1 - Print setup</translation>
     </message>
+    <message>
+        <source>Print to PDF</source>
+        <translation>Print to PDF</translation>
+    </message>
+    <message>
+        <source>PDF Document</source>
+        <translation>PDF Document</translation>
+    </message>
+    <message>
+        <source>The printer %1 could not be started.</source>
+        <translation>The printer %1 could not be started.</translation>
+    </message>
+    <message>
+        <source>The printout could not be written to %1.</source>
+        <translation>The printout could not be written to %1.</translation>
+    </message>
 </context>
 <context>
     <name>ProblemPaper</name>
@@ -5783,6 +6016,13 @@ Connect without encryption?</translation>
         <source>These rows of the range table of %1 hold invalid text and cannot be saved. The first wrong character of each is underlined in red.</source>
         <comment>NOTE: %1 is the worksheet&apos;s name.</comment>
         <translation>These rows of the range table of %1 hold invalid text and cannot be saved. The first wrong character of each is underlined in red.</translation>
+    </message>
+</context>
+<context>
+    <name>QHttp_Proxy</name>
+    <message>
+        <source>No score server is set.</source>
+        <translation>No score server is set.</translation>
     </message>
 </context>
 <context>
@@ -6282,6 +6522,22 @@ Technical Support</translation>
         <source>&amp;Cancel</source>
         <translation>&amp;Cancel</translation>
     </message>
+    <message>
+        <source>Score &amp;server:</source>
+        <translation>Score &amp;server:</translation>
+    </message>
+    <message>
+        <source>The server that checks your account and mails you the scores of your students, as your school gave it: a host name, with a port if it needs one</source>
+        <translation>The server that checks your account and mails you the scores of your students, as your school gave it: a host name, with a port if it needs one</translation>
+    </message>
+    <message>
+        <source>Please enter the score server that your school gave you: the scores of your students are sent there.</source>
+        <translation>Please enter the score server that your school gave you: the scores of your students are sent there.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not the address of a score server. Enter a host name, with a port if it needs one, for example scores.example.org:8080.</source>
+        <translation>&apos;%1&apos; is not the address of a score server. Enter a host name, with a port if it needs one, for example scores.example.org:8080.</translation>
+    </message>
 </context>
 <context>
     <name>ToolbarAdvanced</name>
@@ -6751,6 +7007,239 @@ Do you wish to continue?</translation>
     </message>
 </context>
 <context>
+    <name>Wizard</name>
+    <message>
+        <source>Select a topic</source>
+        <comment>NOTE: &apos;Select&apos; is in imperative mood, and should be translated accordingly.</comment>
+        <translation>Select a topic</translation>
+    </message>
+    <message>
+        <source>&amp;Next &gt;</source>
+        <translation>&amp;Next &gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Topic</source>
+        <translation>Topic</translation>
+    </message>
+    <message>
+        <source>%1 - Wizards</source>
+        <comment>NOTE: %1 is the program&apos;s name.</comment>
+        <translation>%1 - Wizards</translation>
+    </message>
+    <message>
+        <source>Chapter View</source>
+        <translation>Chapter View</translation>
+    </message>
+    <message>
+        <source>Alphabetical View</source>
+        <translation>Alphabetical View</translation>
+    </message>
+</context>
+<context>
+    <name>WizardBasicOps</name>
+    <message>
+        <source>Please, enter terms in only one line.</source>
+        <translation>Please, enter terms in only one line.</translation>
+    </message>
+    <message>
+        <source>This operation should have two arguments.</source>
+        <translation>This operation should have two arguments.</translation>
+    </message>
+    <message>
+        <source>Please, enter two numbers.</source>
+        <translation>Please, enter two numbers.</translation>
+    </message>
+    <message>
+        <source>Exponents must be decimal numbers.</source>
+        <translation>Exponents must be decimal numbers.</translation>
+    </message>
+    <message>
+        <source>The arguments contain forbidden operators.</source>
+        <translation>The arguments contain forbidden operators.</translation>
+    </message>
+    <message>
+        <source>Negative numbers are not allowed.</source>
+        <translation>Negative numbers are not allowed.</translation>
+    </message>
+    <message>
+        <source>Please, enter valid numbers.</source>
+        <translation>Please, enter valid numbers.</translation>
+    </message>
+    <message>
+        <source>STEP</source>
+        <comment>NOTE: used to enumerate simplification steps in basic division when solution is printed.</comment>
+        <translation>STEP</translation>
+    </message>
+</context>
+<context>
+    <name>WizardBasicOpsAddNumbers</name>
+    <message>
+        <source>Add numbers</source>
+        <comment>NOTE: Title of the wizard.</comment>
+        <translation>Add numbers</translation>
+    </message>
+    <message>
+        <source>Enter the numbers that you wish to add</source>
+        <comment>NOTE: Sub-title of the wizard. &apos;Enter&apos; is in imperative mood, and should be translated accordingly.</comment>
+        <translation>Enter the numbers that you wish to add</translation>
+    </message>
+</context>
+<context>
+    <name>WizardBasicOpsAddNumbersExplanation</name>
+    <message>
+        <source>&lt;p&gt;In order to add the given numbers,&lt;/p&gt;&lt;p&gt;we write the augend (%1)&lt;/p&gt;&lt;p&gt;and the addend (%2)&lt;/p&gt;&lt;p&gt;such that their respective digits&lt;/p&gt;&lt;p&gt;of equal weight are aligned&lt;/p&gt;&lt;p&gt;(ones under ones, tens under tens, etc.).&lt;/p&gt;</source>
+        <comment>NOTE: %1 represents the augend and %2 represents the addend.</comment>
+        <translation>&lt;p&gt;In order to add the given numbers,&lt;/p&gt;&lt;p&gt;we write the augend (%1)&lt;/p&gt;&lt;p&gt;and the addend (%2)&lt;/p&gt;&lt;p&gt;such that their respective digits&lt;/p&gt;&lt;p&gt;of equal weight are aligned&lt;/p&gt;&lt;p&gt;(ones under ones, tens under tens, etc.).&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The addition process proceeds from right to left,&lt;/p&gt;&lt;p&gt;adding the digits which appear&lt;/p&gt;&lt;p&gt;in each respective column.&lt;/p&gt;&lt;p&gt;If the sum of the added digits is greater than 9,&lt;/p&gt;&lt;p&gt;we carry the excess value&lt;/p&gt;&lt;p&gt;into the next column to the left.&lt;/p&gt;&lt;p&gt;The result of the addition is displayed&lt;/p&gt;&lt;p&gt;below the horizontal line.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;The addition process proceeds from right to left,&lt;/p&gt;&lt;p&gt;adding the digits which appear&lt;/p&gt;&lt;p&gt;in each respective column.&lt;/p&gt;&lt;p&gt;If the sum of the added digits is greater than 9,&lt;/p&gt;&lt;p&gt;we carry the excess value&lt;/p&gt;&lt;p&gt;into the next column to the left.&lt;/p&gt;&lt;p&gt;The result of the addition is displayed&lt;/p&gt;&lt;p&gt;below the horizontal line.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;We finally write the result&lt;/p&gt;&lt;p&gt;of the given sum.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;We finally write the result&lt;/p&gt;&lt;p&gt;of the given sum.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;We start by adding %1.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is a phrase like &apos;the ones column&apos;, translated in context &apos;ExplanationGeneral&apos;.</comment>
+        <translation>&lt;p&gt;We start by adding %1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Now we add %1.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is a phrase like &apos;the tenths column&apos;, translated in context &apos;ExplanationGeneral&apos;.</comment>
+        <translation>&lt;p&gt;Now we add %1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;If the sum of the digits is larger than 9,&lt;/p&gt;&lt;p&gt;we only place the ones digit of the sum under the line&lt;/p&gt;&lt;p&gt;and carry 1 to the next column on the left.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;If the sum of the digits is larger than 9,&lt;/p&gt;&lt;p&gt;we only place the ones digit of the sum under the line&lt;/p&gt;&lt;p&gt;and carry 1 to the next column on the left.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In our example, we have only one digit: %1&lt;/p&gt;</source>
+        <comment>NOTE: %1 represents a digit to add.</comment>
+        <translation>&lt;p&gt;In our example, we have only one digit: %1&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In our example, we have:&lt;/p&gt;</source>
+        <translation>&lt;p&gt;In our example, we have:&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Therefore, we place the %1 in %2&lt;/p&gt;&lt;p&gt;and carry the %3 by placing it&lt;/p&gt;&lt;p&gt;on top of %4.&lt;/p&gt;</source>
+        <comment>NOTE: %1 represents a result digit of the sum, %2 is a phrase like &apos;the tenths column&apos;, translated in context &apos;ExplanationGeneral&apos;. %3 represents the carry digit of the sum and %4 is a phrase like &apos;the tenths column&apos;, translated in context &apos;ExplanationGeneral&apos;. </comment>
+        <translation>&lt;p&gt;Therefore, we place the %1 in %2&lt;/p&gt;&lt;p&gt;and carry the %3 by placing it&lt;/p&gt;&lt;p&gt;on top of %4.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Therefore, we place the %1 in %2&lt;/p&gt;&lt;p&gt;and the %3 in %4.&lt;/p&gt;</source>
+        <comment>NOTE: %1 represents a result digit of the sum, %2 is a phrase like &apos;the tenths column&apos;, translated in context &apos;ExplanationGeneral&apos;. %3 represents a result digit of the sum and %4 is a phrase like &apos;the tenths column&apos;, translated in context &apos;ExplanationGeneral&apos;.</comment>
+        <translation>&lt;p&gt;Therefore, we place the %1 in %2&lt;/p&gt;&lt;p&gt;and the %3 in %4.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Therefore, we place the %1 in %2.&lt;/p&gt;</source>
+        <comment>NOTE: %1 represents a result digit of the sum and %2 is a phrase like &apos;the tenths column&apos;, translated in context &apos;ExplanationGeneral&apos;.</comment>
+        <translation>&lt;p&gt;Therefore, we place the %1 in %2.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Then, we add digits that appear&lt;/p&gt;&lt;p&gt;in the same column, from right to left.&lt;/p&gt;&lt;p&gt;If the sum of the column digits is larger than 9,&lt;/p&gt;&lt;p&gt;we place the ones digit of the sum under the line&lt;/p&gt;&lt;p&gt;and carry 1 to the next column on the left.&lt;/p&gt;&lt;p&gt;The sum of the given numbers is displayed&lt;/p&gt;&lt;p&gt;below the horizontal line.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Then, we add digits that appear&lt;/p&gt;&lt;p&gt;in the same column, from right to left.&lt;/p&gt;&lt;p&gt;If the sum of the column digits is larger than 9,&lt;/p&gt;&lt;p&gt;we place the ones digit of the sum under the line&lt;/p&gt;&lt;p&gt;and carry 1 to the next column on the left.&lt;/p&gt;&lt;p&gt;The sum of the given numbers is displayed&lt;/p&gt;&lt;p&gt;below the horizontal line.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>WizardBasicOpsSubtractNumbers</name>
+    <message>
+        <source>Subtract numbers</source>
+        <comment>NOTE: Title of the wizard.</comment>
+        <translation>Subtract numbers</translation>
+    </message>
+    <message>
+        <source>Enter the numbers that you wish to subtract</source>
+        <comment>NOTE: Sub-title of the wizard. &apos;Enter&apos; is in imperative mood, and should be translated accordingly.</comment>
+        <translation>Enter the numbers that you wish to subtract</translation>
+    </message>
+</context>
+<context>
+    <name>WizardBasicOpsSubtractNumbersExplanation</name>
+    <message>
+        <source>&lt;p&gt;In order to subtract %1&lt;/p&gt;&lt;p&gt;when %2 is smaller than %3,&lt;/p&gt;&lt;p&gt;we need to apply the following identity:&lt;/p&gt;&lt;p&gt;%4.&lt;/p&gt;&lt;p&gt;In our example, we rewrite&lt;/p&gt;&lt;p&gt;%5&lt;/p&gt;&lt;p&gt;as&lt;/p&gt;&lt;p&gt;%6.&lt;/p&gt;</source>
+        <comment>NOTE: %1 represents the subtraction equation &apos;a-b&apos;, %2 represents the &apos;a&apos; in the above equation, %3 represents the &apos;b&apos; in the above equation, %4 represents the following identity &apos;a-b=-(b-a)&apos; and %5 and %6 represent the substitution of &apos;a&apos; and &apos;b&apos; by the specific example values in the above equation.</comment>
+        <translation>&lt;p&gt;In order to subtract %1&lt;/p&gt;&lt;p&gt;when %2 is smaller than %3,&lt;/p&gt;&lt;p&gt;we need to apply the following identity:&lt;/p&gt;&lt;p&gt;%4.&lt;/p&gt;&lt;p&gt;In our example, we rewrite&lt;/p&gt;&lt;p&gt;%5&lt;/p&gt;&lt;p&gt;as&lt;/p&gt;&lt;p&gt;%6.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Since the second number does not have&lt;/p&gt;&lt;p&gt;any digit in %1,&lt;/p&gt;&lt;p&gt;we simply move the %2 to the result.&lt;/p&gt;</source>
+        <comment>NOTE: %1 represents a column position ([ones, tenths...]) and %2 represents a result digit.</comment>
+        <translation>&lt;p&gt;Since the second number does not have&lt;/p&gt;&lt;p&gt;any digit in %1,&lt;/p&gt;&lt;p&gt;we simply move the %2 to the result.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Since %1 is greater than %2,&lt;/p&gt;&lt;p&gt;we subtract %3&lt;/p&gt;&lt;p&gt;and place the result, %4,&lt;/p&gt;&lt;p&gt;in %5.&lt;/p&gt;</source>
+        <comment>NOTE: %1 represents a minuend digit, %2 represents a subtrahend digit, %3 represents the subtraction equation &apos;a-b&apos; where &apos;a&apos; and &apos;b&apos; are %1 and %2 values respectively,%4 represents a result digit and %5 represents the column position of %4 in the diagram, like &apos;the tens column&apos; translated in &apos;ExplanationGeneral&apos;.</comment>
+        <translation>&lt;p&gt;Since %1 is greater than %2,&lt;/p&gt;&lt;p&gt;we subtract %3&lt;/p&gt;&lt;p&gt;and place the result, %4,&lt;/p&gt;&lt;p&gt;in %5.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Since %1 is equal to %2,&lt;/p&gt;&lt;p&gt;we subtract %3&lt;/p&gt;&lt;p&gt;and place the result, %4,&lt;/p&gt;&lt;p&gt;in %5.&lt;/p&gt;</source>
+        <comment>NOTE: %1 represents a minuend digit, %2 represents a subtrahend digit, %3 represents the subtraction equation &apos;a-b&apos; where &apos;a&apos; and &apos;b&apos; are %1 and %2 values respectively,%4 represents a result digit and %5 represents the column position of %4 in the diagram, like &apos;the tens column&apos; translated in &apos;ExplanationGeneral&apos;.</comment>
+        <translation>&lt;p&gt;Since %1 is equal to %2,&lt;/p&gt;&lt;p&gt;we subtract %3&lt;/p&gt;&lt;p&gt;and place the result, %4,&lt;/p&gt;&lt;p&gt;in %5.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;We need to subtract %1&lt;/p&gt;&lt;p&gt;from %2.&lt;/p&gt;&lt;p&gt;Since %3 is smaller than %4,&lt;/p&gt;&lt;p&gt;we must begin a borrowing process.&lt;/p&gt;</source>
+        <comment>NOTE: %1 represent a subtrahend digit and a column position in the diagram([ones, tens...]), %2 represents a minuend digit and a column position in the diagram([ones, tens...]), %3 represents a minuend digit and %4 represents a subtrahend digit.</comment>
+        <translation>&lt;p&gt;We need to subtract %1&lt;/p&gt;&lt;p&gt;from %2.&lt;/p&gt;&lt;p&gt;Since %3 is smaller than %4,&lt;/p&gt;&lt;p&gt;we must begin a borrowing process.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In order to have %1,&lt;/p&gt;&lt;p&gt;we borrow %2.&lt;/p&gt;</source>
+        <comment>NOTE: %1 and %2 represent a column position in the diagram, like &apos;10 tenths&apos;.  %2 is the column exactly before the %1 column.</comment>
+        <translation>&lt;p&gt;In order to have %1,&lt;/p&gt;&lt;p&gt;we borrow %2.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In this case, we have %1.&lt;/p&gt;&lt;p&gt;Therefore, we must extend the borrowing process&lt;/p&gt;&lt;p&gt;to %2.&lt;/p&gt;</source>
+        <comment>NOTE: %1 and %2 represent a column position in the diagram, like &apos;the tenths column&apos;.  %2 is the column exactly before the %1 column.</comment>
+        <translation>&lt;p&gt;In this case, we have %1.&lt;/p&gt;&lt;p&gt;Therefore, we must extend the borrowing process&lt;/p&gt;&lt;p&gt;to %2.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In our example, we borrow %1,&lt;/p&gt;&lt;p&gt;which leaves us %2&lt;/p&gt;&lt;p&gt;and gives us %3.&lt;/p&gt;</source>
+        <comment>NOTE: %1, %2 and %3 represent column positions in the diagram, like &apos;5 tenths&apos; or &apos;8 hundreds&apos;. </comment>
+        <translation>&lt;p&gt;In our example, we borrow %1,&lt;/p&gt;&lt;p&gt;which leaves us %2&lt;/p&gt;&lt;p&gt;and gives us %3.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;We are not ready to subtract %1 minus %2, yet.&lt;/p&gt;&lt;p&gt;We need to go on with the borrowing process.&lt;/p&gt;</source>
+        <comment>NOTE: %1 represents a minuend digit and %2 represents a subtrahend digit.</comment>
+        <translation>&lt;p&gt;We are not ready to subtract %1 minus %2, yet.&lt;/p&gt;&lt;p&gt;We need to go on with the borrowing process.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In our example,&lt;/p&gt;&lt;p&gt;we cross out the %1 in %2,&lt;/p&gt;&lt;p&gt;leave a %3 in %4 and finally&lt;/p&gt;&lt;p&gt;place a %5 in %6&lt;/p&gt;&lt;p&gt;(this is because %7 = %8).&lt;/p&gt;</source>
+        <comment>NOTE: %1 represents a minuend digit,%2, %4, %6, %7 and %8 represent column positions in the diagram, like &apos;the ones column&apos; translated in &apos;ExplanationGeneral&apos;. %3 and %5 represent digits.</comment>
+        <translation>&lt;p&gt;In our example,&lt;/p&gt;&lt;p&gt;we cross out the %1 in %2,&lt;/p&gt;&lt;p&gt;leave a %3 in %4 and finally&lt;/p&gt;&lt;p&gt;place a %5 in %6&lt;/p&gt;&lt;p&gt;(this is because %7 = %8).&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;We finally write the result&lt;/p&gt;&lt;p&gt;of the given subtraction.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;We finally write the result&lt;/p&gt;&lt;p&gt;of the given subtraction.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Note that the minus sign in the answer, %1,&lt;/p&gt;&lt;p&gt;appears because in the first step&lt;/p&gt;&lt;p&gt;we rewrote %2 as %3.&lt;/p&gt;</source>
+        <comment>NOTE: %1 represents a digit, %2 represents the subtraction equation &apos;a-b&apos; with specific example values substituted in &apos;a&apos; and &apos;b&apos; and %3 represents the equivalent equation -(b-a) with specific example values substituted in &apos;a&apos; and &apos;b&apos; too.</comment>
+        <translation>&lt;p&gt;Note that the minus sign in the answer, %1,&lt;/p&gt;&lt;p&gt;appears because in the first step&lt;/p&gt;&lt;p&gt;we rewrote %2 as %3.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In order to subtract %1&lt;/p&gt;&lt;p&gt;when %2 is less than %3,&lt;/p&gt;&lt;p&gt;we need to apply the following identity:&lt;/p&gt;&lt;p&gt;%4.&lt;/p&gt;&lt;p&gt;In our example, we rewrite&lt;/p&gt;&lt;p&gt;%5&lt;/p&gt;&lt;p&gt;as&lt;/p&gt;&lt;p&gt;%6.&lt;/p&gt;</source>
+        <comment>NOTE: %1 represents the subtraction equation &apos;a-b&apos;,%2 represents the &apos;a&apos; in the above equation,%3 represents the &apos;b&apos; in the above equation,%4 represents the following identity &apos;a-b=-(b-a)&apos; and %5 and %6 represent the substitution of &apos;a&apos; and &apos;b&apos; by the specific example values in the above equation.</comment>
+        <translation>&lt;p&gt;In order to subtract %1&lt;/p&gt;&lt;p&gt;when %2 is less than %3,&lt;/p&gt;&lt;p&gt;we need to apply the following identity:&lt;/p&gt;&lt;p&gt;%4.&lt;/p&gt;&lt;p&gt;In our example, we rewrite&lt;/p&gt;&lt;p&gt;%5&lt;/p&gt;&lt;p&gt;as&lt;/p&gt;&lt;p&gt;%6.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In order to subtract the given numbers,&lt;/p&gt;&lt;p&gt;we write the minuend (%1)&lt;/p&gt;&lt;p&gt;and the subtrahend (%2)&lt;/p&gt;&lt;p&gt;in such a way that their respective digits&lt;/p&gt;&lt;p&gt;of equal weight are aligned&lt;/p&gt;&lt;p&gt;(ones under ones, tens under tens, etc.).&lt;/p&gt;</source>
+        <comment>NOTE: %1 represents the minuend and %2 represents the subtrahend.</comment>
+        <translation>&lt;p&gt;In order to subtract the given numbers,&lt;/p&gt;&lt;p&gt;we write the minuend (%1)&lt;/p&gt;&lt;p&gt;and the subtrahend (%2)&lt;/p&gt;&lt;p&gt;in such a way that their respective digits&lt;/p&gt;&lt;p&gt;of equal weight are aligned&lt;/p&gt;&lt;p&gt;(ones under ones, tens under tens, etc.).&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The subtraction process proceeds from right to left,&lt;/p&gt;&lt;p&gt;subtracting the bottom digit from the top digit&lt;/p&gt;&lt;p&gt;in each respective column.&lt;/p&gt;&lt;p&gt;If the bottom digit is greater than the top digit,&lt;/p&gt;&lt;p&gt;we must begin a borrowing process&lt;/p&gt;&lt;p&gt;in order to be able to perform the subtraction.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;The subtraction process proceeds from right to left,&lt;/p&gt;&lt;p&gt;subtracting the bottom digit from the top digit&lt;/p&gt;&lt;p&gt;in each respective column.&lt;/p&gt;&lt;p&gt;If the bottom digit is greater than the top digit,&lt;/p&gt;&lt;p&gt;we must begin a borrowing process&lt;/p&gt;&lt;p&gt;in order to be able to perform the subtraction.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The result of the subtraction&lt;/p&gt;&lt;p&gt;is displayed below the horizontal line.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;The result of the subtraction&lt;/p&gt;&lt;p&gt;is displayed below the horizontal line.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
     <name>WizardFunctionsInverseExplanation</name>
     <message>
         <source>&lt;p&gt;The next step in finding the inverse function&lt;/p&gt;&lt;p&gt;consists of solving the equation&lt;/p&gt;&lt;p&gt;for the original function variable %1.&lt;/p&gt;</source>
@@ -7075,6 +7564,42 @@ Do you wish to continue?</translation>
     </message>
 </context>
 <context>
+    <name>WizardOptionDialog</name>
+    <message>
+        <source>Select an option</source>
+        <extracomment>NOTE: &apos;Select&apos; is in imperative mood, and should be translated accordingly.</extracomment>
+        <translation>Select an option</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Major axis parallel to x-axis</source>
+        <translation>Major axis parallel to x-axis</translation>
+    </message>
+    <message>
+        <source>Major axis parallel to y-axis</source>
+        <translation>Major axis parallel to y-axis</translation>
+    </message>
+    <message>
+        <source>Minor axis parallel to x-axis</source>
+        <translation>Minor axis parallel to x-axis</translation>
+    </message>
+    <message>
+        <source>Minor axis parallel to y-axis</source>
+        <translation>Minor axis parallel to y-axis</translation>
+    </message>
+    <message>
+        <source>Vertical parabola</source>
+        <translation>Vertical parabola</translation>
+    </message>
+    <message>
+        <source>Horizontal parabola</source>
+        <translation>Horizontal parabola</translation>
+    </message>
+</context>
+<context>
     <name>WizardPolynomialDegreeExplanation</name>
     <message>
         <source>&lt;p&gt;In order to determine the &lt;a href = &quot;#DEGREE&quot;&gt;degree&lt;/a&gt; of the given polynomial,&lt;/p&gt;&lt;p&gt;we will first simplify it.&lt;/p&gt;</source>
@@ -7110,7 +7635,7 @@ Do you wish to continue?</translation>
 Please select empty worksheet if you do not want to use the data.</source>
         <comment>NOTE: %n is the number of worksheets</comment>
         <translation>
-            <numerusform>There are %n related worksheets from which you can use data for new worksheet.
+            <numerusform>There is %n related worksheet from which you can use data for new worksheet.
 Please select empty worksheet if you do not want to use the data.</numerusform>
             <numerusform>There are %n related worksheets from which you can use data for new worksheet.
 Please select empty worksheet if you do not want to use the data.</numerusform>

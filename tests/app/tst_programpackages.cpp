@@ -171,7 +171,8 @@ private slots:
                 QVERIFY2(PackageValues().value(key).toBool(), qPrintable(key));
     }
 
-    void examMenuFollowsTheAudience()
+    // Both audiences have the exam menu: a student takes exams there.
+    void examMenuForBothAudiences()
     {
         LoadProgramPackages();
         QCOMPARE(PackageValues().value("teacher"), QVariant(true));
@@ -185,7 +186,7 @@ private slots:
         PackageValues()["teacher"] = false;
         QVERIFY(loader.Load("quelvar.qvp"));
         QCOMPARE(PackageValues().value("teacher"), QVariant(false));
-        QCOMPARE(PackageValues().value("exam"), QVariant(false));
+        QCOMPARE(PackageValues().value("exam"), QVariant(true));
     }
 
     void startupSetLoadsFromTheProgramFolder()

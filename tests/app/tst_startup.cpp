@@ -139,6 +139,8 @@ void TestStartup::englishStartsAndEnds()
     QCOMPARE(result.exitCode, 0);
     QVERIFY2(result.errors.contains("support email :"), qPrintable(result.errors));
     QVERIFY2(!result.errors.contains("Quelvar:"), qPrintable(result.errors));
+    // A debugging line of the language look-up stays out of every start.
+    QVERIFY2(!result.errors.contains("default lang"), qPrintable(result.errors));
 }
 
 void TestStartup::exclusiveExamLockRefusesStart()

@@ -12,6 +12,7 @@
 #include "expr/nodes/Literal_Object.h"
 #include "expr/nodes/Value_Object.h"
 #include "graph/GraphStepRunner.h"
+#include "problem/ProblemCommands.h"
 #include "solve/GraphStepHook.h"
 #include "support/AnswerLines.h"
 #include "support/AnswerText.h"
@@ -574,7 +575,8 @@ void AnswerGenerationTest::graphicalDistractorsAreGraphable()
         const QStringList written = cells.Written();
         QCOMPARE(QSet<QString>(written.begin(), written.end()).size(), 3);
         for (Node_Object *answer : cells.answers)
-            QVERIFY2(work->IsGraphableForm(answer), qPrintable(AnswerText::Write(answer)));
+            QVERIFY2(ProblemCommands(*work).IsGraphableForm(answer),
+                     qPrintable(AnswerText::Write(answer)));
     }
 }
 

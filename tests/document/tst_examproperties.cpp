@@ -145,7 +145,8 @@ void ExamPropertiesTest::init()
     server_ = std::make_unique<LocalHttpServer>();
     QVERIFY(server_->Start());
     server_->Serve(QStringLiteral("/send_mail.php"), QByteArray("OK"));
-    QHttp_Proxy::SetDefaultEndpoint(server_->BaseUrl() + QStringLiteral("send_mail.php"));
+    // The teacher's score server, as the dialog was last confirmed with it.
+    QHttp_Proxy::SetConfiguredHost(QUrl(server_->BaseUrl()).authority());
     boxes_ = std::make_unique<MessageBoxRecorder>();
     driver_ = std::make_unique<ModalDriver>();
 }
@@ -154,7 +155,6 @@ void ExamPropertiesTest::cleanup()
 {
     driver_.reset();
     boxes_.reset();
-    QHttp_Proxy::SetDefaultEndpoint(QString());
     server_.reset();
 }
 

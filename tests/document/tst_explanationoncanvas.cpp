@@ -8,6 +8,7 @@
 #include "explain/Explanation.h"
 #include "expr/Data.h"
 #include "expr/Tree_Object.h"
+#include "problem/ProblemCommands.h"
 #include "support/AnswerLines.h"
 #include "support/CanvasPage.h"
 
@@ -27,7 +28,7 @@ const int kArrowEntry = 7;
 Tree_Object *StepOnPage(Paper &page)
 {
     const int before = page.data->LastIndex();
-    page.data->Simplify();
+    ProblemCommands(*page.data).Simplify();
     return page.data->LastIndex() > before ? page.data->LastLine() : nullptr;
 }
 
@@ -85,7 +86,7 @@ private slots:
     void closingRemovesThePanelAndItsFrame();
     void lineWithoutStepsSaysWhy_data();
     void lineWithoutStepsSaysWhy();
-    void nothingHappensWithoutVisibilityOrOnTheFirstLine();
+    void noPanelAtLevelNoneOrOnTheFirstLine();
     void panelBetweenTheLinesMovesThemAndClosingRestoresTheGap();
 };
 
@@ -221,13 +222,18 @@ void ExplanationOnCanvasTest::lineWithoutStepsSaysWhy()
     QCOMPARE(page.canvas.recorder.texts(), QStringList{MessageText(code)});
 }
 
-void ExplanationOnCanvasTest::nothingHappensWithoutVisibilityOrOnTheFirstLine()
+void ExplanationOnCanvasTest::noPanelAtLevelNoneOrOnTheFirstLine()
 {
     SteppedPage page;
     page.canvas.page.data->visibilityLevel = 0;
     page.canvas.page.Explanation(false);
     QVERIFY(!page.Panel());
+    // At level None no step is shown, and the user is told so.
+    QCOMPARE(page.canvas.recorder.texts().size(), 1);
+    QVERIFY(page.canvas.recorder.texts().first().startsWith(
+        QStringLiteral("The explanation visibility level is None")));
 
+    page.canvas.recorder.clear();
     page.canvas.page.data->visibilityLevel = 4;
     page.canvas.page.data->SetCurrentIndex(0);
     page.canvas.page.Explanation(false);

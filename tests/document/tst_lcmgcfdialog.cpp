@@ -4,6 +4,7 @@
 #include "document/SelectLCMGCFDialog.h"
 #include "expr/Data.h"
 #include "expr/Tree_Object.h"
+#include "problem/ProblemCommands.h"
 #include "support/MessageBoxRecorder.h"
 #include "support/StepHarness.h"
 
@@ -137,7 +138,7 @@ void LcmGcfDialogTest::simplifyOnAListAsksOnThePage()
         (answer == QLatin1String("GCF") ? shown->gcfButton : shown->lcmButton)->setChecked(true);
         shown->findChild<QPushButton *>(QStringLiteral("Accept"))->click();
     });
-    problem->Simplify();
+    ProblemCommands(*problem).Simplify();
     QVERIFY(asked);
     QCOMPARE(problem->lcmMode, lcm);
     QCOMPARE(problem->gcfMode, gcf);

@@ -2,16 +2,20 @@
 // the scaling for the paper, and a printer that cannot start.
 #include "document/Paper.h"
 #include "document/PrintSetup.h"
+#include "document/exam/ProblemPaper.h"
+#include "document/exam/ProblemPaperZero.h"
 #include "explain/Explanation.h"
 #include "expr/Data.h"
 #include "expr/Tree_Object.h"
 #include "support/AnswerLines.h"
+#include "support/MessageBoxRecorder.h"
+#include "support/TestSupport.h"
 #include "support/WindowWorksheet.h"
+#include "window/TabWidget.h"
 
 #include <QCheckBox>
 #include <QImage>
 #include <QPainter>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QtTest>
@@ -20,16 +24,6 @@
 
 namespace
 {
-
-// The text of a PDF file as pdftotext reads it; empty when it cannot.
-QString PdfText(const QString &file)
-{
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
-    if (!process.waitForFinished(60000) || process.exitCode() != 0)
-        return QString();
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
 
 // The words of an explanation step as the reader sees them, pictures left out.
 QString FirstWords(const Tree_Object *line, int words)
@@ -63,6 +57,8 @@ private slots:
     void pageIsScaledForTheChosenFonts();
     void narrowBoxesStartTheirOwnRowsAndPrintingEnds();
     void printerThatCannotStartKeepsTheColours();
+    void examPrintoutStartsWithTitleAndIntroduction_data();
+    void examPrintoutStartsWithTitleAndIntroduction();
 
 private:
     QTemporaryDir dir;
@@ -130,7 +126,7 @@ void TestPrinting::stepsWithExplanationsReachThePaper()
     setup.SetExplanations(true);
     QVERIFY(setup.OkPressed());
 
-    const QString text = PdfText(file);
+    const QString text = TestSupport::PdfText(file);
     QVERIFY2(text.contains(QStringLiteral("Homework seven")), qPrintable(text));
     // Each shown line after the problem is labelled as it starts the next
     // step, and the problem itself is step 1.
@@ -154,7 +150,7 @@ void TestPrinting::withoutExplanationsThereAreNoSteps()
     setup.printer.setOutputFileName(file);
     setup.SetTitle(QStringLiteral("Plain copy"));
     QVERIFY(setup.OkPressed());
-    const QString text = PdfText(file);
+    const QString text = TestSupport::PdfText(file);
     QVERIFY2(text.contains(QStringLiteral("Plain copy")), qPrintable(text));
     QVERIFY(!text.contains(QStringLiteral("STEP")));
 }
@@ -231,11 +227,62 @@ void TestPrinting::printerThatCannotStartKeepsTheColours()
     QTest::ignoreMessage(QtDebugMsg, "Print cancelled");
     QVERIFY(!setup.OkPressed());
     QCOMPARE(sheet.window.ColorEntry(1), operators);
+    // The user hears of it, not only the debug output.
+    QCOMPARE(sheet.recorder.texts(),
+             QStringList{QStringLiteral("The printout could not be written to %1.")
+                             .arg(QDir::toNativeSeparators(dir.filePath(QStringLiteral("no/such/folder/out.pdf"))))});
 
     // Grey scale borrows the operator colour only for the printout.
     setup.printer.setOutputFileName(dir.filePath(QStringLiteral("grey.pdf")));
     QVERIFY(setup.OkPressed());
     QCOMPARE(sheet.window.ColorEntry(1), operators);
+}
+
+void TestPrinting::examPrintoutStartsWithTitleAndIntroduction_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("explanations");
+    QTest::newRow("problem set") << 2 << false;
+    QTest::newRow("exam taken") << 3 << false;
+    // The box is off in these workspaces; a page asked anyway prints the same.
+    QTest::newRow("problem set, explanations asked") << 2 << true;
+}
+
+void TestPrinting::examPrintoutStartsWithTitleAndIntroduction()
+{
+    QFETCH(int, kind);
+    QFETCH(bool, explanations);
+    TestSupport::MessageBoxRecorder recorder;
+    ApplicationWindow window;
+    window.teacher = true;
+    window.NewExam();
+    auto *titlePage = qobject_cast<ProblemPaperZero *>(window.PageAt(0));
+    QVERIFY(titlePage);
+    titlePage->SetTitle(QStringLiteral("Unit three test"));
+    titlePage->SetIntroduction(QStringLiteral("Answer every question before the bell."));
+    ProblemPaper *problem = window.Tabs()->AddExamProblemPage(true, true, nullptr, 2);
+    problem->SetWorksheetName(QStringLiteral("Linear equations"));
+    window.workspaceKind = kind;
+
+    PrintSetup setup(&window, &window);
+    QCOMPARE(setup.ChosenRange(), PrintSetup::AllWorksheets);
+    const QString file = dir.filePath(QStringLiteral("exam%1.pdf").arg(QTest::currentDataTag()));
+    setup.printer.setOutputFormat(QPrinter::PdfFormat);
+    setup.printer.setOutputFileName(file);
+    setup.SetExplanations(explanations);
+    QVERIFY(setup.OkPressed());
+
+    const QString text = TestSupport::PdfText(file).simplified();
+    const int title = text.indexOf(QStringLiteral("Unit three test"));
+    const int introduction = text.indexOf(QStringLiteral("Answer every question before the bell."));
+    const int firstProblem = text.indexOf(QStringLiteral("Linear equations"));
+    QVERIFY2(title >= 0 && introduction > title && firstProblem > introduction, qPrintable(text));
+    // The title page has no steps: no step labels, nothing before the title
+    // but the tab's own name.
+    QVERIFY2(!text.contains(QStringLiteral("STEP")), qPrintable(text));
+    QVERIFY2(text.left(title).simplified().isEmpty() ||
+                 text.left(title).simplified() == window.PageAt(0)->WorksheetName(),
+             qPrintable(text));
 }
 
 QTEST_MAIN(TestPrinting)

@@ -81,6 +81,7 @@ private slots:
     void tabOrder();
     void backtabOrder();
     void printingShowsNoTints();
+    void keepBoxShowsItsWholeLabel();
 };
 
 void ProblemPaperTest::initTestCase()
@@ -303,6 +304,33 @@ void ProblemPaperTest::printingShowsNoTints()
             inked = image.pixelColor(x, y).lightness() < 128;
     }
     QVERIFY(inked);
+}
+
+void ProblemPaperTest::keepBoxShowsItsWholeLabel()
+{
+    ShownPage shown(true, true, 3);
+    const std::vector<QAbstractButton *> &keeps = shown.page.answerTable->keepBoxes;
+    const std::vector<QAbstractButton *> &graphs = shown.page.answerTable->graphBoxes;
+    QCOMPARE(int(keeps.size()), 3);
+    for (size_t i = 0; i < keeps.size(); ++i) {
+        QAbstractButton *keep = keeps[i];
+        QAbstractButton *graph = graphs[i];
+        QCOMPARE(keep->text(), QStringLiteral("Keep answer"));
+        for (QAbstractButton *box : {keep, graph})
+            QVERIFY2(box->width() >= box->sizeHint().width(),
+                     qPrintable(QStringLiteral("%1: %2 < %3")
+                                    .arg(box->text())
+                                    .arg(box->width())
+                                    .arg(box->sizeHint().width())));
+        // Side by side in the cell's header, not over each other.
+        QVERIFY2(!keep->geometry().intersects(graph->geometry()),
+                 qPrintable(QStringLiteral("keep %1..%2, graph %3..%4")
+                                .arg(keep->x())
+                                .arg(keep->geometry().right())
+                                .arg(graph->x())
+                                .arg(graph->geometry().right())));
+        QVERIFY(!keep->geometry().intersects(shown.page.answerTable->selectButtons[i]->geometry()));
+    }
 }
 
 QTEST_MAIN(ProblemPaperTest)

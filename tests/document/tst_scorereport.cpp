@@ -91,13 +91,12 @@ void ScoreReportTest::reportReachesTheTeachersEndpointSigned()
     LocalHttpServer server;
     QVERIFY(server.Start());
     server.Serve(QStringLiteral("/send_mail.php"), QByteArray("OK"));
-    QHttp_Proxy::SetDefaultEndpoint(server.BaseUrl() + QStringLiteral("send_mail.php"));
     const std::unique_ptr<PostMail> poster =
-        PostMail::ForTeacher(MakeTeacherToken(QStringLiteral("msmith"), QStringLiteral("pw")));
+        PostMail::ForTeacher(MakeTeacherToken(QStringLiteral("msmith"), QStringLiteral("pw")),
+                             QUrl(server.BaseUrl()).authority());
     QSignalSpy ok(poster.get(), &PostMail::ok);
     poster->sendmail(QStringLiteral("Grade Report - Fractions"), QStringLiteral("Teacher: msmith\n"));
     QVERIFY(ok.wait());
-    QHttp_Proxy::SetDefaultEndpoint(QString());
     const QByteArray request = server.received().value(0);
     const QByteArray body = LocalHttpServer::Body(request);
     QVERIFY(body.startsWith("action=sendmail&subject=Grade%20Report%20-%20Fractions&body=Teacher%3A%20msmith%0A&date="));

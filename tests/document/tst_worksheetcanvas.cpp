@@ -6,6 +6,7 @@
 #include "expr/Data.h"
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
+#include "problem/ProblemCommands.h"
 #include "support/AnswerLines.h"
 #include "support/CanvasPage.h"
 #include "support/TreeText.h"
@@ -344,7 +345,7 @@ void WorksheetCanvasTest::restartForgetsTheTestIntervals()
     const auto solveToTheIntervals = [&problem]() {
         problem.SetSolveFor(QStringLiteral("x"));
         for (int steps = 0; steps < 10 && !problem.intervalSolution; ++steps)
-            problem.Simplify();
+            ProblemCommands(problem).Simplify();
     };
     solveToTheIntervals();
     QVERIFY(problem.intervalSolution);

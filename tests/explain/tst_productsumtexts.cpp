@@ -42,6 +42,7 @@ private slots:
     void combineRadicals();
     void evaluations();
     void sumBracketWithMinus();
+    void productBracketWithMinusIsOneTerm();
 };
 
 void TestProductSumTexts::unitFactors_data()
@@ -189,6 +190,17 @@ void TestProductSumTexts::sumBracketWithMinus()
     ExplanationAuxiliary::RemoveParentheses(plain, line->root, false);
     QVERIFY(plain.html.endsWith(
         QStringLiteral("<p>In our example, there are no negative expressions.</p></center>")));
+}
+
+// −(2·x) → −2·x changes the sign of one term, not of each factor.
+void TestProductSumTexts::productBracketWithMinusIsOneTerm()
+{
+    auto line = Parsed(QStringLiteral("-2*x"));
+    Explanation step(line->root);
+    ExplanationAuxiliary::RemoveParentheses(step, line->root, true);
+    QVERIFY(step.html.contains(QStringLiteral("the following 1 terms will change sign:")));
+    QVERIFY2(step.html.endsWith(QStringLiteral("<p>%1</p></center>").arg(Tag(1))),
+             qPrintable(step.html));
 }
 
 QTEST_MAIN(TestProductSumTexts)

@@ -239,13 +239,20 @@ void LeafNodesTest::literalNames_data()
     QTest::newRow("exp") << "exp" << true << "Ex" << "<mi>&#x2147;</mi>" << "e" << 2.718281828459045
                          << true;
     QTest::newRow("img") << "img" << true << "Im" << "<mi>&#x2148;</mi>" << "i" << kNaN << true;
-    QTest::newRow("belongsto") << "belongsto" << true << "belongsto" << "<mi>&#x2208;</mi>" << "x"
-                               << kNaN << true;
-    QTest::newRow("union") << "union" << true << "union" << "<mi>&#x222a;</mi>" << "x" << kNaN
-                           << true;
-    QTest::newRow("comma word") << "comma" << true << "comma" << "<mi>,</mi>" << "x" << kNaN << true;
-    QTest::newRow("comma") << "," << true << "comma" << "<mi>,</mi>" << "x" << kNaN << true;
-    QTest::newRow("null") << "null" << true << Code(198) << QString("<mi>%1</mi>").arg(Code(198))
+    QTest::newRow("belongsto") << "belongsto" << true << "belongsto"
+                               << "<mo>&#x2208;</mo>"
+                               << "x" << kNaN << true;
+    QTest::newRow("union") << "union" << true << "union"
+                           << "<mo>&#x222a;</mo>"
+                           << "x" << kNaN << true;
+    QTest::newRow("comma word") << "comma" << true << "comma"
+                                << "<mo separator=\"true\">,</mo>"
+                                << "x" << kNaN << true;
+    QTest::newRow("comma") << "," << true << "comma"
+                           << "<mo separator=\"true\">,</mo>"
+                           << "x" << kNaN << true;
+    // The symbol font's code stays in the model; MathML has the character.
+    QTest::newRow("null") << "null" << true << Code(198) << QString("<mi>%1</mi>").arg(Code(0x2205))
                           << "x" << kNaN << false;
     QTest::newRow("infinity") << "infinity" << true << Code(0x221E)
                               << QString("<mi>%1</mi>").arg(Code(0x221E)) << "x" << kNaN << false;

@@ -40,6 +40,8 @@ private slots:
     void removedLinesTakeTheirUndoStatesAlong_data();
     void removedLinesTakeTheirUndoStatesAlong();
     void copiedStepStateHasNoPendingMessage();
+    void scratchCopyStandsWhereTheProblemStands_data();
+    void scratchCopyStandsWhereTheProblemStands();
     void busyGuardGivesBackTheFlagItFound_data();
     void busyGuardGivesBackTheFlagItFound();
 
@@ -200,7 +202,7 @@ void ProblemModelTest::visibilityLevelAndStepLevelDecideWhatShows()
     auto line = TreeText::Line(QStringLiteral("+Plus(+Value 2, +Value 3)"));
     line->stepLevel = stepLevel;
     line->visible = !shown;
-    problem.UpdateLineVisibility(line.get(), false);
+    problem.UpdateLineVisibility(line.get());
     QCOMPARE(line->visible, shown);
     QCOMPARE(line->stepLevel, stepLevel);
 }
@@ -211,7 +213,7 @@ void ProblemModelTest::checkModeShowsEveryNewLine()
     problem.visibilityLevel = 0;
     problem.checkMode = true;
     auto line = TreeText::Line(QStringLiteral("+Equal(+Literal x, +Value 3)"));
-    problem.UpdateLineVisibility(line.get(), true);
+    problem.UpdateLineVisibility(line.get());
     QVERIFY(line->visible);
     QCOMPARE(line->stepLevel, 5);
 }
@@ -381,6 +383,65 @@ void ProblemModelTest::copiedStepStateHasNoPendingMessage()
     QVERIFY(scratch.factored && scratch.gcfMode && scratch.checkMode && scratch.simpleRelation);
     QCOMPARE(scratch.checkCounter, 3);
     QCOMPARE(scratch.SolveFor(), QStringLiteral("x,y"));
+}
+
+void ProblemModelTest::scratchCopyStandsWhereTheProblemStands_data()
+{
+    QTest::addColumn<bool>("withResult");
+    QTest::newRow("without the result") << false;
+    QTest::newRow("with the result") << true;
+}
+
+// A trial on the copy must see the problem's whole state, and change none of it.
+void ProblemModelTest::scratchCopyStandsWhereTheProblemStands()
+{
+    QFETCH(bool, withResult);
+    FakePage page;
+    SetLines(page, {QStringLiteral("+Equal(+Literal x, +Value 3)"),
+                    QStringLiteral("+Equal(+Literal x, +Value 4)")});
+    Data &problem = *page.data;
+    problem.pendingMessage = 19;
+    problem.chosenVariable = 2;
+    problem.SetSolveFor(QStringLiteral("x,y,z"));
+    problem.checkMode = problem.expansionStarted = problem.intervalSolution = true;
+    problem.systemMethod = 3;
+    problem.visibilityLevel = 4;
+    problem.realArithmetic = true;
+    problem.checkCounter = 2;
+    problem.SetResultTree(TreeText::Read(QStringLiteral("+Equal(+Literal x, +Value 4)"), nullptr),
+                          true);
+
+    std::unique_ptr<Data> copy = problem.ScratchCopy(withResult);
+    QCOMPARE(copy->host, &page);
+    QCOMPARE(copy->LastIndex(), 1);
+    QCOMPARE(TreeText::Write(copy->LastLine()->root), TreeText::Write(problem.LastLine()->root));
+    QVERIFY(copy->LastLine() != problem.LastLine());
+    QCOMPARE(copy->pendingMessage, 19);
+    QCOMPARE(copy->chosenVariable, 2);
+    QCOMPARE(copy->SolveFor(), QStringLiteral("x,y,z"));
+    QVERIFY(copy->checkMode && copy->expansionStarted && copy->intervalSolution);
+    QCOMPARE(copy->systemMethod, 3);
+    QCOMPARE(copy->visibilityLevel, 4);
+    QVERIFY(copy->realArithmetic);
+    QCOMPARE(copy->checkCounter, 2);
+    QCOMPARE(copy->resultTree != nullptr, withResult);
+    if (withResult) {
+        QVERIFY(copy->resultTree != problem.resultTree);
+        QCOMPARE(TreeText::Write(copy->resultTree), TreeText::Write(problem.resultTree));
+    }
+
+    // What happens to the copy stays there.
+    copy->pendingMessage = 20;
+    copy->chosenVariable = 0;
+    copy->SetSolveFor(QStringLiteral("z,y,x"));
+    copy->SetResultTree(nullptr, true);
+    copy->RemoveLinesFrom(1);
+    copy.reset();
+    QCOMPARE(problem.pendingMessage, 19);
+    QCOMPARE(problem.chosenVariable, 2);
+    QCOMPARE(problem.SolveFor(), QStringLiteral("x,y,z"));
+    QCOMPARE(problem.LastIndex(), 1);
+    QCOMPARE(TreeText::Write(problem.resultTree), QStringLiteral("+Equal(+Literal x, +Value 4)"));
 }
 
 void ProblemModelTest::busyGuardGivesBackTheFlagItFound_data()

@@ -2,7 +2,10 @@
 #include "app/PackageValues.h"
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
+#include "expr/edit/EqualTrees.h"
 #include "expr/edit/TextParser.h"
+#include "support/EditorPage.h"
+#include "support/KeyScript.h"
 #include "support/TreeText.h"
 
 #include <QRandomGenerator>
@@ -83,6 +86,11 @@ private slots:
     void rawTree_data();
     void rawTree();
 
+    void signsAndBars_data();
+    void signsAndBars();
+    void typedKeysBuildTheParsedTree_data();
+    void typedKeysBuildTheParsedTree();
+
     void paste_data();
     void paste();
 
@@ -118,7 +126,14 @@ void TextParserTest::normalize_data()
     QTest::newRow("bracket before number") << "(a)2" << "(a)*2" << true;
     QTest::newRow("digits and point stay") << "12.5" << "12.5" << true;
     QTest::newRow("plus before minus") << "x+-3" << "x-3" << true;
-    QTest::newRow("times before minus") << "x*-3" << "x-3" << true;
+    // The minus is the sign of the 3: the product stays.
+    QTest::newRow("times before minus") << "x*-3" << "x*-3" << true;
+    QTest::newRow("over minus") << "4/-2" << "4/-2" << true;
+    QTest::newRow("power of minus") << "(x+1)^-2" << "(x+1)^-2" << true;
+    QTest::newRow("minus before minus") << "2 - -3" << "2--3" << true;
+    QTest::newRow("three minus signs") << "---7" << "---7" << true;
+    QTest::newRow("minus signs before nothing") << "x--" << "x-" << true;
+    QTest::newRow("times before minus signs before nothing") << "x*-)" << "x" << true;
     QTest::newRow("operator before closing") << "(x+)" << "(x)" << true;
     QTest::newRow("relation after relation") << "x=<5" << "x=5" << true;
     QTest::newRow("less or equal kept") << "x<=5" << "x<=5" << true;
@@ -135,6 +150,15 @@ void TextParserTest::normalize_data()
     QTest::newRow("empty pairs removed") << "x()+[]1" << "x+1" << true;
     QTest::newRow("bars") << "|x-1|" << "|x-1|" << true;
     QTest::newRow("bar without partner") << "|x" << "x" << true;
+    QTest::newRow("bar after a number multiplies") << "-2|x-1|" << "-2*|x-1|" << true;
+    QTest::newRow("bars side by side multiply") << "|x||y|" << "|x|*|y|" << true;
+    QTest::newRow("bars of a difference") << "|x|-|y|" << "|x|-|y|" << true;
+    QTest::newRow("bar inside a bar") << "||x|-1|" << "||x|-1|" << true;
+    QTest::newRow("letter after a closing bar") << "|x|y" << "|x|*y" << true;
+    QTest::newRow("bar in brackets closes there") << "(|x|)|y|" << "(|x|)*|y|" << true;
+    QTest::newRow("empty bars removed") << "x+||" << "x+" << true;
+    QTest::newRow("operator before the last closing bar") << "|x+|" << "|x|" << true;
+    QTest::newRow("bar after a letter without partner") << "|x|y|" << "|x|*y" << true;
     QTest::newRow("quoted name not split") << "'img'x" << "'img'x" << true;
     QTest::newRow("trailing operator stays") << "x+" << "x+" << true;
     QTest::newRow("lone plus") << "+" << "+" << false;
@@ -227,6 +251,125 @@ void TextParserTest::rawTree_data()
     QTest::newRow("curly bracket") << "{x}" << "+Undefined(+Parenthesis/2(+Undefined(+Literal x)))";
 }
 
+// The signs of operands and the bars of absolute values, read as a textbook
+// prints them (raw trees, before tidying).
+void TextParserTest::signsAndBars_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("tree");
+
+    QTest::newRow("times minus") << "x*-3" << "+Multiply(+Literal x, -Value 3)";
+    QTest::newRow("over minus") << "4/-2" << "+Dive(+Value 4, -Value 2)";
+    QTest::newRow("negative exponent")
+        << "(x+1)^-2" << "+Power(+Parenthesis(+Plus(+Literal x, +Value 1)), -Value 2)";
+    QTest::newRow("negative letter exponent") << "2^-x" << "+Power(+Value 2, -Literal x)";
+    QTest::newRow("times minus one") << "y*-1" << "+Multiply(+Literal y, -Value 1)";
+    QTest::newRow("power times minus")
+        << "y^3*-2" << "+Multiply(+Power(+Literal y, +Value 3), -Value 2)";
+    QTest::newRow("negative times negative")
+        << "-x*-y" << "+Plus(-Multiply(+Literal x, -Literal y))";
+    QTest::newRow("negative over negative")
+        << "-10*y/-25" << "+Plus(-Dive(+Multiply(+Value 10, +Literal y), -Value 25))";
+    QTest::newRow("minus after equal") << "x=-5" << "+Equal(+Literal x, +Plus(-Value 5))";
+    QTest::newRow("minus after an opening bracket")
+        << "(-x)" << "+Undefined(+Parenthesis(+Plus(-Literal x)))";
+    QTest::newRow("minus of a power") << "x*-y^2"
+                                      << "+Multiply(+Literal x, -Power(+Literal y, +Value 2))";
+    QTest::newRow("plus minus is minus") << "x+-3" << "+Plus(+Literal x, -Value 3)";
+    QTest::newRow("subtracting a negative")
+        << "2--3" << "+Plus(+Value 2, -Parenthesis(+Plus(-Value 3)))";
+    QTest::newRow("dash then minus")
+        << QString::fromUtf8("2\u2212-3") << "+Plus(+Value 2, -Parenthesis(+Plus(-Value 3)))";
+    QTest::newRow("three minus signs")
+        << "---7" << "+Plus(-Parenthesis(+Plus(-Parenthesis(+Plus(-Value 7)))))";
+    QTest::newRow("two minus signs before a bracket of two")
+        << "--(--x)"
+        << "+Plus(-Parenthesis(+Plus(-Parenthesis(+Plus(-Parenthesis(+Plus(-Literal x)))))))";
+    QTest::newRow("times two minus signs")
+        << "x*--3" << "+Multiply(+Literal x, -Parenthesis(+Plus(-Value 3)))";
+    // Minus signs bind looser than a power: --x^2 is -(-(x^2)).
+    QTest::newRow("two minus signs before a power")
+        << "--x^2" << "+Plus(-Parenthesis(+Plus(-Power(+Literal x, +Value 2))))";
+    // The bracket of a sign ends with its operand.
+    QTest::newRow("two minus signs then a sum")
+        << "--x+1" << "+Plus(-Parenthesis(+Plus(-Literal x)), +Value 1)";
+    QTest::newRow("two minus signs then a product")
+        << "--x*y" << "+Plus(-Multiply(+Parenthesis(+Plus(-Literal x)), +Literal y))";
+    QTest::newRow("two minus signs in a bracket")
+        << "(--x)*2"
+        << "+Multiply(+Parenthesis(+Plus(-Parenthesis(+Plus(-Literal x)))), +Value 2)";
+    QTest::newRow("two minus signs on a relation side")
+        << "x=--3" << "+Equal(+Literal x, +Plus(-Parenthesis(+Plus(-Value 3))))";
+    QTest::newRow("two minus signs in a bar")
+        << "|--x|" << "+Undefined(+Abs(+Plus(-Parenthesis(+Plus(-Literal x)))))";
+    QTest::newRow("minus signs before nothing") << "x--" << "+Plus(+Literal x)";
+    QTest::newRow("number before a bar")
+        << "-2|x-1|" << "+Plus(-Multiply(+Value 2, +Abs(+Plus(+Literal x, -Value 1))))";
+    QTest::newRow("bars side by side")
+        << "|x||y|" << "+Multiply(+Abs(+Undefined(+Literal x)), +Abs(+Undefined(+Literal y)))";
+    QTest::newRow("difference of bars")
+        << "|x|-|y|" << "+Plus(+Abs(+Undefined(+Literal x)), -Abs(+Undefined(+Literal y)))";
+    QTest::newRow("sum of bars")
+        << "-2|x-1|+|3|"
+        << "+Plus(-Multiply(+Value 2, +Abs(+Plus(+Literal x, -Value 1))), "
+           "+Abs(+Undefined(+Value 3)))";
+    QTest::newRow("bar inside a bar")
+        << "||x|-1|" << "+Undefined(+Abs(+Plus(+Abs(+Undefined(+Literal x)), -Value 1)))";
+    QTest::newRow("bar after a bracket")
+        << "(x)|y|"
+        << "+Multiply(+Parenthesis(+Undefined(+Literal x)), +Abs(+Undefined(+Literal y)))";
+    QTest::newRow("bars in brackets")
+        << "(|x|)|y|"
+        << "+Multiply(+Parenthesis(+Undefined(+Abs(+Undefined(+Literal x)))), "
+           "+Abs(+Undefined(+Literal y)))";
+}
+
+void TextParserTest::signsAndBars()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, tree);
+    auto line = ScratchLine();
+    TextParser parser(text, line.get());
+    QVERIFY(parser.Normalize());
+    parser.Parse();
+    QCOMPARE(TreeText::Write(parser.root), tree);
+    QCOMPARE(TreeText::LinkErrors(parser.root), QString());
+}
+
+// What a user types on a page is what the parser reads from the same keys.
+void TextParserTest::typedKeysBuildTheParsedTree_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("tree"); // as the editor builds it, before tidying
+
+    QTest::newRow("x*-3") << "x*-3" << "+Multiply(+Literal x, -Value 3)";
+    QTest::newRow("y^3*-2") << "y^3*-2" << "+Multiply(+Power(+Literal y, +Value 3), -Value 2)";
+    QTest::newRow("2--3") << "2--3" << "+Plus(+Value 2, -Parenthesis(+Plus(-Value 3)))";
+    QTest::newRow("x+-3") << "x+-3" << "+Plus(+Literal x, -Value 3)";
+}
+
+void TextParserTest::typedKeysBuildTheParsedTree()
+{
+    QFETCH(QString, keys);
+    QFETCH(QString, tree);
+    EditorPage page;
+    KeyScript::Type(page.line, keys);
+    QCOMPARE(page.Tree(), tree);
+    QVERIFY(page.Messages().isEmpty());
+
+    TextParser parser(keys, page.line);
+    QVERIFY(parser.Normalize());
+    parser.Parse();
+    QCOMPARE(TreeText::Write(parser.root), tree);
+    // Tidied alike, as every step starts: the same tree.
+    Node_Object *parsed = parser.Result();
+    Node_Object *typed = page.line->TidyParentheses(page.line->root, false);
+    page.line->root = typed;
+    QVERIFY2(EqualTrees(typed, parsed),
+             qPrintable(TreeText::Write(typed) + " / " + TreeText::Write(parsed)));
+    Node_Object::DeleteSubtree(parsed);
+}
+
 void TextParserTest::rawTree()
 {
     QFETCH(QString, text);
@@ -263,7 +406,18 @@ void TextParserTest::paste_data()
     QTest::newRow("point number on the right") << "x=.5" << "+Equal(+Literal x, +Value .5)";
     QTest::newRow("point number in a sum") << "x+.5" << "+Plus(+Literal x, +Value .5)";
     QTest::newRow("colon") << "a:b" << "+Plus(+Literal a, +Literal b)";
-    QTest::newRow("times minus") << "x*-3" << "+Plus(+Literal x, -Value 3)";
+    // x*(-3): the minus goes to the product as tidying moves it.
+    QTest::newRow("times minus") << "x*-3" << "-Multiply(+Literal x, +Value 3)";
+    QTest::newRow("over minus") << "4/-2" << "-Dive(+Value 4, +Value 2)";
+    QTest::newRow("negative exponent")
+        << "(x+1)^-2" << "+Power(+Parenthesis(+Plus(+Literal x, +Value 1)), -Value 2)";
+    QTest::newRow("subtracting a negative")
+        << "2 - -3" << "+Plus(+Value 2, -Parenthesis(-Value 3))";
+    QTest::newRow("three minus signs") << "---7" << "-Parenthesis(-Parenthesis(-Value 7))";
+    QTest::newRow("number before a bar")
+        << "-2|x-1|" << "-Multiply(+Value 2, +Abs(+Plus(+Literal x, -Value 1)))";
+    QTest::newRow("bars side by side")
+        << "|x||y|" << "+Multiply(+Abs(+Literal x), +Abs(+Literal y))";
     QTest::newRow("relation repaired") << "x=<5" << "+Equal(+Literal x, +Value 5)";
     QTest::newRow("line breaks make a system")
         << "x+y=3\nx-y=1"

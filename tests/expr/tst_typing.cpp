@@ -211,6 +211,15 @@ void TypingTest::typedSequences_data()
     QTest::newRow("minus makes the next term negative")
         << "x-5" << "+Plus(+Literal x, -Value 5)" << none;
     QTest::newRow("leading minus") << "-5+x" << "+Plus(-Value 5, +Literal x)" << none;
+    QTest::newRow("minus on the empty factor makes it negative")
+        << "x*-3" << "+Multiply(+Literal x, -Value 3)" << none;
+    QTest::newRow("minus on the empty term after plus")
+        << "x+-3" << "+Plus(+Literal x, -Value 3)" << none;
+    QTest::newRow("second minus negates the negative term in a bracket")
+        << "2--3" << "+Plus(+Value 2, -Parenthesis(+Plus(-Value 3)))" << none;
+    QTest::newRow("third minus negates once more")
+        << "2---3" << "+Plus(+Value 2, -Parenthesis(+Plus(-Parenthesis(+Plus(-Value 3)))))"
+        << none;
     QTest::newRow("equation") << "2x=6"
                               << "+Equal(+Multiply(+Value 2, +Literal x), +Value 6)" << none;
     QTest::newRow("sum on both sides")

@@ -273,7 +273,7 @@ void ConicStepsTest::everyConicRunEnds()
     QVERIFY2(run.harness.Faults().isEmpty(), qPrintable(run.harness.Faults() + '\n' + lines.join('\n')));
     const int found = KindOfLastLine(run.harness);
     if (kind == -2)
-        QVERIFY2(found == GraphKind::VerticalHyperbola || found == GraphKind::HorizontalHyperbola,
+        QVERIFY2(found == GraphKind::UpDownHyperbola || found == GraphKind::LeftRightHyperbola,
                  qPrintable(lines.join('\n')));
     else
         QCOMPARE(found, kind);

@@ -11,6 +11,7 @@
 
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -51,6 +52,14 @@ constexpr double kLow = -5.1;
 constexpr double kHigh = 5.1;
 constexpr double kStep = 10.2 / 460;
 
+// The points a piece draws, as the plot asks for them.
+PointList PointsOf(const GraphableRegion &piece)
+{
+    PointList points;
+    piece.AddPoints(0, 0, 0, 0, points, 0);
+    return points;
+}
+
 const QString kReciprocal = QStringLiteral("+Dive(+Value 1, +Literal x)");
 const QString kSquareRoot = QStringLiteral("+Root/hidden(+Literal x, +Value 2)");
 
@@ -74,6 +83,8 @@ private slots:
     void removeCollinearPoints_data();
     void removeCollinearPoints();
     void findCurveBreakAtAHole();
+    void cornersJoinPolesJump_data();
+    void cornersJoinPolesJump();
 };
 
 void GeneralFunctionsTest::evaluatorMatchesTheStandardFunctions_data()
@@ -163,9 +174,8 @@ void GeneralFunctionsTest::reciprocalGivesTwoPiecesWithJumpEnds()
     const auto f = FunctionOf(kReciprocal);
     const RegionList pieces = f->BuildRegions(kLow, kHigh, kLow, kHigh, kStep);
     QCOMPARE(pieces.size(), size_t(2));
-    PointList left, right;
-    pieces.front()->AddPoints(0, 0, 0, 0, left, 0);
-    pieces.back()->AddPoints(0, 0, 0, 0, right, 0);
+    const PointList left = PointsOf(*pieces.front());
+    const PointList right = PointsOf(*pieces.back());
     QVERIFY(pieces.front()->IsSpanLimited() && pieces.back()->IsSpanLimited());
     QVERIFY(!pieces.front()->ClipToView());
     // The left piece starts at the left edge and ends at the bottom next to
@@ -277,6 +287,55 @@ void GeneralFunctionsTest::findCurveBreakAtAHole()
     const QPointF end = FindCurveBreak(*f, 0.5, -1, std::sqrt(0.5), -10, 10);
     QVERIFY(end.x() >= 0 && end.x() < 1e-9);
     QVERIFY(end.y() >= 0 && end.y() < 1e-4);
+}
+
+void GeneralFunctionsTest::cornersJoinPolesJump_data()
+{
+    QTest::addColumn<QString>("rightSide");
+    QTest::addColumn<double>("breakAt");
+    QTest::addColumn<bool>("pole");
+    QTest::newRow("|x|: a corner") << "+Abs(+Literal x)" << 0.0 << false;
+    QTest::newRow("-|x - 1|: a corner upside down")
+        << "-Abs(+Plus(+Literal x, -Value 1))" << 1.0 << false;
+    QTest::newRow("1/(x - 2): a pole")
+        << "+Dive(+Value 1, +Plus(+Literal x, -Value 2))" << 2.0 << true;
+    QTest::newRow("1/|x - 1|: a pole both sides rise to")
+        << "+Dive(+Value 1, +Abs(+Plus(+Literal x, -Value 1)))" << 1.0 << true;
+}
+
+void GeneralFunctionsTest::cornersJoinPolesJump()
+{
+    QFETCH(QString, rightSide);
+    QFETCH(double, breakAt);
+    QFETCH(bool, pole);
+    const auto f = FunctionOf(rightSide);
+    const auto evaluator = EvaluatorOf(rightSide);
+    const RegionList pieces = f->BuildRegions(kLow, kHigh, kLow, kHigh, kStep);
+    QCOMPARE(pieces.size(), size_t(2));
+    const PointList left = PointsOf(*pieces.front());
+    const PointList right = PointsOf(*pieces.back());
+    // The break is found within a sample of where it lies.
+    QVERIFY(std::fabs(left.back().x() - breakAt) < 2 * kStep);
+    QVERIFY(std::fabs(right.front().x() - breakAt) < 2 * kStep);
+    if (pole) {
+        // Each piece runs to an edge of the range beside the pole.
+        QVERIFY(left.back().y() == kLow || left.back().y() == kHigh);
+        QVERIFY(right.front().y() == kLow || right.front().y() == kHigh);
+        return;
+    }
+    // The two pieces meet on the curve: no point leaves it for an edge of
+    // the range.
+    QVERIFY(std::fabs(left.back().x() - right.front().x()) < 1e-6);
+    QVERIFY(std::fabs(left.back().y() - right.front().y()) < 1e-6);
+    for (const PointList *piece : {&left, &right})
+        for (const QPointF &p : *piece) {
+            double value = 0;
+            QVERIFY(evaluator->Evaluate(p.x(), value));
+            // A value beyond the range lies on its edge.
+            const double drawn = std::min(std::max(value, kLow), kHigh);
+            QVERIFY2(std::fabs(p.y() - drawn) < 1e-6,
+                     qPrintable(QStringLiteral("(%1, %2)").arg(p.x()).arg(p.y())));
+        }
 }
 
 QTEST_MAIN(GeneralFunctionsTest)

@@ -5,6 +5,7 @@
 #include "expr/Data.h"
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
+#include "graph/AsymptoteList.h"
 #include "graph/GFNormalLine.h"
 #include "graph/GFVerticalArea.h"
 #include "graph/GFVerticalLine.h"
@@ -13,6 +14,7 @@
 #include "graph/GraphData.h"
 #include "graph/GraphHost.h"
 #include "graph/Legend.h"
+#include "graph/NodeEvaluator.h"
 #include "graph/Plot.h"
 #include "graph/PlotZoomer.h"
 #include "support/StepHarness.h"
@@ -29,6 +31,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -129,6 +132,8 @@ private slots:
     void parabolaHasVertexMark();
     void rationalFunctionAsymptotes_data();
     void rationalFunctionAsymptotes();
+    void signChangesOfADenominator_data();
+    void signChangesOfADenominator();
     void legendHasOneButtonPerLine();
     void legendButtonHidesAndShowsItsCurve();
     void expressionHasNoLegend();
@@ -290,6 +295,12 @@ void TestGraphWindow::rationalFunctionAsymptotes_data()
     QTest::newRow("x/(0.5x+1)") << "y=x/(0.5x+1)" << QList<double>{-2} << true << 2.0 << true;
     QTest::newRow("(3x+1)/(2x-1)")
         << "y=(3x+1)/(2x-1)" << QList<double>{0.5} << true << 1.5 << true;
+    QTest::newRow("1/(x^2-5x+6)") << "y=1/(x^2-5x+6)" << QList<double>{2, 3} << true << 0.0 << true;
+    QTest::newRow("1/(x^2-2): the zeros of no factoring")
+        << "y=1/(x^2-2)" << QList<double>{-1.414213562, 1.414213562} << true << 0.0 << true;
+    QTest::newRow("1/(x^3-x)") << "y=1/(x^3-x)" << QList<double>{-1, 0, 1} << true << 0.0 << true;
+    QTest::newRow("1/(x^4-5x^2+4): the solver gives up")
+        << "y=1/(x^4-5x^2+4)" << QList<double>{-2, -1, 1, 2} << true << 0.0 << true;
     QTest::newRow("x^2/(x-1) has none across")
         << "y=x^2/(x-1)" << QList<double>{1} << false << 0.0 << true;
 }
@@ -306,12 +317,18 @@ void TestGraphWindow::rationalFunctionAsymptotes()
     StepHarness harness(text);
     auto window = Open(harness);
     Plot *plot = window->PlotWidget();
-    const QList<QwtPlotCurve *> vlines = Curves(plot, QStringLiteral("VLine"));
+    QList<QwtPlotCurve *> vlines = Curves(plot, QStringLiteral("VLine"));
     QCOMPARE(vlines.size(), verticals.size());
+    // Left to right; each line runs across the whole view.
+    std::sort(vlines.begin(), vlines.end(),
+              [](QwtPlotCurve *a, QwtPlotCurve *b) { return a->sample(0).x() < b->sample(0).x(); });
+    const QRectF shown = plot->ViewRect();
     for (int i = 0; i < vlines.size(); ++i) {
         QCOMPARE(vlines[i]->pen().style(), Qt::DashLine);
         for (size_t j = 0; j < vlines[i]->dataSize(); ++j)
             QVERIFY(std::abs(vlines[i]->sample(int(j)).x() - verticals[i]) < 1e-9);
+        const QRectF extent = vlines[i]->boundingRect();
+        QVERIFY(extent.top() <= shown.top() && extent.bottom() >= shown.bottom());
     }
     const QList<QwtPlotCurve *> hlines = Curves(plot, QStringLiteral("HLine"));
     QCOMPARE(hlines.size(), hasHorizontal ? 1 : 0);
@@ -325,6 +342,31 @@ void TestGraphWindow::rationalFunctionAsymptotes()
         QVERIFY(view.left() <= x - 10 + 1e-9);
         QVERIFY(view.right() >= x + 10 - 1e-9);
     }
+}
+
+void TestGraphWindow::signChangesOfADenominator_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QList<double>>("zeros");
+    QTest::newRow("three factors") << "y=(x-1)(x+2)(x-3)" << QList<double>{-2, 1, 3};
+    QTest::newRow("quartic") << "y=x^4-5x^2+4" << QList<double>{-2, -1, 1, 2};
+    QTest::newRow("irrational zeros") << "y=x^2-2" << QList<double>{-1.414213562, 1.414213562};
+    QTest::newRow("no real zero") << "y=x^2+1" << QList<double>{};
+}
+
+void TestGraphWindow::signChangesOfADenominator()
+{
+    QFETCH(QString, text);
+    QFETCH(QList<double>, zeros);
+    StepHarness harness(text);
+    NodeEvaluator q(harness.problem.FirstLine()->root->CloneSubtree(), QStringLiteral("x"));
+    std::vector<double> list = NewAsymptoteList();
+    AppendSignChanges(q, -50, 50, 1.0 / 64, list);
+    QList<double> found;
+    for (double x : list)
+        if (x != Plot::kNoAsymptote)
+            found << x;
+    QCOMPARE(found, zeros);
 }
 
 void TestGraphWindow::legendHasOneButtonPerLine()

@@ -132,7 +132,8 @@ void PlotBoundsTest::asymptotesWidenTheView()
     auto none = NewPlot();
     const double empty[] = {Plot::kNoAsymptote, 3};
     none->IncludeAsymptoteRange(empty, 2, 1);
-    QCOMPARE(BoundsOf(*none), Bounds(-5, 5, -9, 11));
+    // Ten either side of y = 1, and the view made square about its centre.
+    QCOMPARE(BoundsOf(*none), Bounds(-10, 10, -9, 11));
 }
 
 void PlotBoundsTest::bandRangesFollowTheirFiniteEnds_data()
@@ -170,13 +171,14 @@ void PlotBoundsTest::applyBoundsMakesTheZoomBase()
     auto plot = NewPlot();
     SetBounds(*plot, Bounds(-1, 9, -2, 0));
     plot->ApplyBounds();
-    // The view stays as given, on top of a square base for Zoom Out.
-    QCOMPARE(BoundsOf(*plot), Bounds(-1, 9, -2, 0));
+    // The view is the square base itself, so that a circle stays round;
+    // Zoom Out widens it by 7/5 about its centre.
+    QCOMPARE(BoundsOf(*plot), Bounds(-1, 9, -6, 4));
     const QStack<QRectF> stack = plot->Zoomer()->zoomStack();
-    QCOMPARE(stack.count(), 2);
+    QCOMPARE(stack.count(), 1);
     QCOMPARE(stack.first(), Bounds(-1, 9, -6, 4));
     plot->zoomOut();
-    QCOMPARE(BoundsOf(*plot), Bounds(-1, 9, -6, 4));
+    QCOMPARE(BoundsOf(*plot), Bounds(-3, 11, -8, 6));
 }
 
 void PlotBoundsTest::freshPlotShowsFiveEachWay()

@@ -6,6 +6,7 @@
 #include "graph/VariableScope.h"
 #include "simplify/NodeSimplifier.h"
 #include "simplify/StepContext.h"
+#include "solve/StepPass.h"
 #include "support/TreeText.h"
 
 #include <QtTest>
@@ -76,7 +77,7 @@ void VariableScopeTest::graphPassOnALineWaitingForItsCheckChangesNothing()
     const QString text = QStringLiteral("+LessThan(+Literal x, +Value 2)");
     auto line = TreeText::Line(text);
     StepContext context(&problem, true, false);
-    line->root = context.Run(line->root);
+    line->root = RunStepPass(context, line->root);
     QVERIFY(!context.changed);
     QCOMPARE(TreeText::Write(line->root), text);
     QVERIFY(problem.checkMode);

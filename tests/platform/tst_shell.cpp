@@ -1,4 +1,5 @@
 // Desktop hand-offs: which links are opened, how mail is encoded, where programs may come from.
+#include "platform/ChildReaper.h"
 #include "platform/Shell.h"
 
 #include <QDir>
@@ -20,6 +21,17 @@ private slots:
     void programInFolder_data();
     void programInFolder();
     void shellOpenRefusesOtherSchemes();
+    void startedProgramIsCollectedWhenItEnds();
+    void mailProgramIsAskedOfTheDesktop_data();
+    void mailProgramIsAskedOfTheDesktop();
+    void mailWithoutAMailProgramIsRefused();
+
+private:
+    // Puts a stand-in xdg-mime first on the search path: it prints output
+    // and ends with exitCode.
+    void FakeMimeQuery(const QString &output, int exitCode);
+    QTemporaryDir fakes_;
+    QByteArray path_;
 
 private:
     QList<QUrl> opened_;
@@ -37,6 +49,21 @@ void TestShell::init()
 void TestShell::cleanup()
 {
     Platform::SetUrlOpener({});
+    if (!path_.isEmpty()) {
+        qputenv("PATH", path_);
+        path_.clear();
+    }
+}
+
+void TestShell::FakeMimeQuery(const QString &output, int exitCode)
+{
+    QFile script(fakes_.filePath("xdg-mime"));
+    QVERIFY(script.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    script.write(QStringLiteral("#!/bin/sh\nprintf '%1'\nexit %2\n").arg(output).arg(exitCode).toUtf8());
+    script.close();
+    script.setPermissions(script.permissions() | QFile::ExeOwner);
+    path_ = qgetenv("PATH");
+    qputenv("PATH", fakes_.path().toUtf8() + ':' + path_);
 }
 
 void TestShell::webLinks_data()
@@ -143,6 +170,63 @@ void TestShell::shellOpenRefusesOtherSchemes()
     QVERIFY(Platform::ShellOpen("doc.qvw", {}, temp.path()));
     QCOMPARE(opened_.last(), QUrl::fromLocalFile(doc.fileName()));
     QVERIFY(!Platform::ShellOpen("missing.qvw", {}, temp.path()));
+}
+
+void TestShell::startedProgramIsCollectedWhenItEnds()
+{
+    QTemporaryDir folder;
+    qint64 pid = 0;
+    // The program writes where it runs and its session, then ends at once.
+    QVERIFY(Platform::StartProgram("/bin/sh",
+                                   {"-c", "pwd > where.txt; cut -d' ' -f6 /proc/$$/stat > session.txt; exit 3"},
+                                   folder.path(), &pid));
+    QVERIFY(pid > 0);
+    ChildReaper *reaper = ChildReaper::Instance();
+    QVERIFY(reaper);
+    // Ended and collected: no zombie is left under this program.
+    const QString entry = QStringLiteral("/proc/%1").arg(pid);
+    QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(entry), 10000);
+    QTRY_COMPARE(reaper->Count(), 0);
+
+    QFile where(folder.filePath("where.txt"));
+    QVERIFY(where.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromLocal8Bit(where.readAll()).trimmed(), QFileInfo(folder.path()).canonicalFilePath());
+    QFile session(folder.filePath("session.txt"));
+    QVERIFY(session.open(QIODevice::ReadOnly));
+    // A session of its own, as a detached program has.
+    QCOMPARE(session.readAll().trimmed().toLongLong(), pid);
+
+    QVERIFY(!Platform::StartProgram(folder.filePath("missing"), {}));
+    QCOMPARE(reaper->Count(), 0);
+}
+
+void TestShell::mailProgramIsAskedOfTheDesktop_data()
+{
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<bool>("available");
+    QTest::newRow("a mail program") << "thunderbird.desktop\\n" << 0 << true;
+    QTest::newRow("none") << "" << 0 << false;
+    QTest::newRow("only blanks") << "  \\n" << 0 << false;
+    QTest::newRow("the query fails") << "" << 2 << true;
+}
+
+void TestShell::mailProgramIsAskedOfTheDesktop()
+{
+    QFETCH(QString, output);
+    QFETCH(int, exitCode);
+    QFETCH(bool, available);
+    FakeMimeQuery(output, exitCode);
+    QCOMPARE(Platform::MailProgramAvailable(), available);
+}
+
+void TestShell::mailWithoutAMailProgramIsRefused()
+{
+    // The desktop's own launcher: nothing is started when no mail program is set.
+    Platform::SetUrlOpener({});
+    FakeMimeQuery(QString(), 0);
+    QVERIFY(!Platform::ComposeMail("support@example.com", "s", "b"));
+    QVERIFY(!Platform::ShellOpen("mailto:support@example.com", {}, QString()));
 }
 
 QTEST_GUILESS_MAIN(TestShell)

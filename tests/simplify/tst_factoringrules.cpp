@@ -129,8 +129,10 @@ void FactoringRulesTest::sumsFactored_data()
     QTest::addColumn<QString>("factored");
     QTest::addColumn<QString>("result");
 
-    QTest::newRow("12x + 18") << "12x + 18" << QStringList{"FactorOutGCF"}
-                              << ParsedText("6(2x + 3)") << ParsedText("6(2x + 3)");
+    // The numbers share a divisor: they are written in their primes first,
+    // and the common factor is taken in its primes.
+    QTest::newRow("12x + 18") << "12x + 18" << QStringList{"FactorInteger", "FactorOutGCF"}
+                              << ParsedText("2*3(2x + 3)") << ParsedText("6(2x + 3)");
     // Simplify then puts the bracket's number last.
     QTest::newRow("6x + 4x^2") << "6x + 4x^2" << QStringList{"FactorOutGCF"}
                                << ParsedText("2x(3 + 2x)") << ParsedText("2x(2x + 3)");

@@ -11,6 +11,7 @@
 #include "simplify/StepChecks.h"
 #include "simplify/StepContext.h"
 #include "simplify/TreeHelpers.h"
+#include "solve/StepPass.h"
 #include "support/ScratchTree.h"
 #include "support/StepHarness.h"
 #include "support/TreeText.h"
@@ -136,7 +137,7 @@ void StepPassTest::finishedTreeTakesOnePassUnchanged()
     QVERIFY(changed);
 
     StepContext next(&problem, false, false);
-    line->root = next.Run(line->root);
+    line->root = RunStepPass(next, line->root);
     QVERIFY(!next.changed);
     QVERIFY(line->root->done);
 }
@@ -300,7 +301,7 @@ void StepPassTest::bareLogarithmStartsAndEndsExpandMode()
     problem.AppendLine(TreeText::Line(text).release(), true);
     std::unique_ptr<Tree_Object> line(problem.NewLine(0, 0));
     StepContext context(&problem, false, false);
-    line->root = context.Run(line->root);
+    line->root = RunStepPass(context, line->root);
     QVERIFY(problem.expansionStarted);
     QVERIFY(problem.expansionDone);
     QVERIFY(!context.changed);
@@ -354,7 +355,7 @@ void StepPassTest::suspendedExplanationsRecordNoSteps()
     Data problem(nullptr);
     StepContext context(&problem, false, false);
     const bool saved = context.SuspendExplain();
-    line->root = context.Run(line->root);
+    line->root = RunStepPass(context, line->root);
     context.ResumeExplain(saved);
     QVERIFY(context.changed);
     QVERIFY(context.explain);

@@ -169,12 +169,20 @@ void SumRulesTest::logarithmLines_data()
     const QString y = QStringLiteral("+Literal y");
     const QString z = QStringLiteral("+Literal z");
     const QString two = QStringLiteral("+Value 2");
+    // The added logarithms are grouped and joined first, then divided.
+    const QString xy = Log("+Parenthesis(+Multiply(+Literal x, +Literal y))", two);
+    const QString minusZ = Log("+Parenthesis(+Literal z)", two, '-');
     QTest::newRow("one base: a sum and a difference joined")
-        << QStringLiteral("+Plus(%1, %2, %3)")
-               .arg(Log(x, two), Log(y, two), Log(z, two, '-'))
-        << QStringList{Log("+Parenthesis(+Dive(+Multiply(+Literal x, +Literal y), +Literal z))",
+        << QStringLiteral("+Plus(%1, %2, %3)").arg(Log(x, two), Log(y, two), Log(z, two, '-'))
+        << QStringList{QStringLiteral("+Plus(+Parenthesis(+Plus(%1, %2)), %3)")
+                           .arg(Log("+Parenthesis(+Literal x)", two),
+                                Log("+Parenthesis(+Literal y)", two), minusZ),
+                       QStringLiteral("+Plus(+Parenthesis(%1), %2)").arg(xy, minusZ),
+                       QStringLiteral("+Plus(%1, %2)").arg(xy, minusZ),
+                       Log("+Parenthesis(+Dive(+Multiply(+Literal x, +Literal y), +Literal z))",
                            two)}
-        << QStringList{"CombineLogTerms"};
+        << QStringList{"GroupLogTermsBySign", "CombineLogTerms", "RemoveParentheses",
+                       "CombineLogTerms"};
     QTest::newRow("one base: a sum joined")
         << QStringLiteral("+Plus(%1, %2)").arg(Log(x, two), Log(y, two))
         << QStringList{Log("+Parenthesis(+Multiply(+Literal x, +Literal y))", two)}

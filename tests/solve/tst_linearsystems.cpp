@@ -4,6 +4,7 @@
 #include "expr/Data.h"
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
+#include "problem/ProblemCommands.h"
 #include "simplify/StepContext.h"
 #include "solve/SolveScope.h"
 #include "solve/SolverRecord.h"
@@ -162,7 +163,7 @@ void LinearSystemsTest::everyMethodSolves()
     Node_Object *last = harness->problem.LastLine()->root;
     QCOMPARE(SubstitutionFailures(harness->problem.FirstLine()->root, last), QStringList());
     QCOMPARE(TreeText::Write(harness->problem.resultTree), harness->Line());
-    QCOMPARE(harness->problem.SystemResultMessage(last), int(kConsistentIndependentSystem));
+    QCOMPARE(ProblemCommands::SystemResultMessage(last), int(kConsistentIndependentSystem));
 }
 
 void LinearSystemsTest::methodsTakeTheirOwnSteps()
@@ -226,7 +227,7 @@ void LinearSystemsTest::inconsistentSystemHasEmptySets()
     QVERIFY(harness->AllTexts().join(QString()).contains(
         QStringLiteral("The given system of equations is inconsistent.")) ||
             harness->AllTexts().join(QString()).contains(QStringLiteral("invalid equation")));
-    QCOMPARE(harness->problem.SystemResultMessage(harness->problem.LastLine()->root), 223);
+    QCOMPARE(ProblemCommands::SystemResultMessage(harness->problem.LastLine()->root), 223);
 }
 
 void LinearSystemsTest::dependentSystemLeavesFreeVariable_data()
@@ -262,7 +263,7 @@ void LinearSystemsTest::dependentSystemLeavesFreeVariable()
     QCOMPARE(harness->Faults(), QString());
     QVERIFY(harness->AllTexts().join(QString()).contains(
         QStringLiteral("Since there are more variables than equations, the system is dependent.")));
-    QCOMPARE(harness->problem.SystemResultMessage(last), 17);
+    QCOMPARE(ProblemCommands::SystemResultMessage(last), 17);
     // The equation left is the line x + y = 2: its points solve it.
     Node_Object *equation = last->firstChild->type == NodeType::Equal ? last->firstChild
                                                                        : last->lastChild;

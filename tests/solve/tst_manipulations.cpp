@@ -5,6 +5,7 @@
 #include "expr/Node_Object.h"
 #include "expr/TransformationCodes.h"
 #include "expr/Tree_Object.h"
+#include "problem/ProblemCommands.h"
 #include "simplify/StepContext.h"
 #include "solve/Manipulations.h"
 #include "support/AnswerLines.h"
@@ -51,15 +52,7 @@ struct RecordingPage : FakePage {
     }
 
     // Selects the subtree at path on the last line, as a mouse drag would.
-    void Select(const QString &path)
-    {
-        Tree_Object *line = data->LastLine();
-        Node_Object *node = NodePath::At(line->root, path);
-        QVERIFY2(node, qPrintable(path));
-        line->MarkSubtree(node);
-        line->selectionStart = node;
-        line->selectionEnd = node;
-    }
+    void Select(const QString &path) { NodePath::Select(data->LastLine(), path); }
 
     QList<int> shown;
     int factor = 0;
@@ -139,7 +132,11 @@ void ManipulationsTest::eachCodeGivesItsLineOrItsRefusal_data()
     row("FracReduce through the primes", Manipulation, kFracReduce, "6/4", "-", "", "3/2", 0);
     row("FracReduce in lowest terms", Manipulation, kFracReduce, "5/6", "-", "", "", kTransformationNoEffect);
     row("Rationalize a rational denominator", Manipulation, kRationalize, "1/x", "-", "", "", kTransformationNoEffect);
-    row("Factor", Manipulation, kFactor, "2x+4", "-", "", "2(2x/2+4/2)", 0);
+    // The first step writes the shared divisor's numbers in their primes.
+    row("Factor", Manipulation, kFactor, "2x+4", "-", "", "2x+2^2", 0);
+    row("Factor x+2", Manipulation, kFactor, "x+2", "-", "", "", kTransformationNoEffect);
+    row("Factor without a shared number", Manipulation, kFactor, "3x+x^2", "-", "", "x(3x/x+x^2/x)",
+        0);
     row("Factor a number", Manipulation, kFactor, "12", "-", "", "2^2*3", 0);
     row("Factor a literal", Manipulation, kFactor, "x", "-", "", "", kTransformationNoEffect);
     row("FactorAll", Manipulation, kFactorAll, "2x+4", "-", "", "2(x+2)", 0);
@@ -380,8 +377,8 @@ void ManipulationsTest::eachCodeGivesItsLineOrItsRefusal()
     RecordingPage page(text, StepHarness::Form(form), solveFor);
     if (selection != QLatin1String("-"))
         page.Select(selection);
-    const bool added = kind == Manipulation ? page.data->Manipulate(code, false)
-                                            : page.data->Convert(code);
+    const bool added = kind == Manipulation ? ProblemCommands(*page.data).Manipulate(code, false)
+                                            : ProblemCommands(*page.data).Convert(code);
     QCOMPARE(page.shown, message ? QList<int>{message} : QList<int>());
     QCOMPARE(added, !result.isEmpty());
     QCOMPARE(page.data->LastIndex(), added ? 1 : 0);
@@ -402,7 +399,7 @@ void ManipulationsTest::aSolvedProblemRefusesFurtherManipulations()
     Tree_Object *answer = page.data->NewLine(0, -1);
     answer->stepLevel = 5;
     page.data->AppendLine(answer, true);
-    QVERIFY(!page.data->Manipulate(kSwitchSides, false));
+    QVERIFY(!ProblemCommands(*page.data).Manipulate(kSwitchSides, false));
     QCOMPARE(page.shown, QList<int>{kProblemAlreadySolved});
     QCOMPARE(page.data->LastIndex(), 1);
 }
@@ -411,7 +408,7 @@ void ManipulationsTest::aSolvedProblemRefusesFurtherManipulations()
 void ManipulationsTest::zeroProductWithARightSideNotZeroSaysBoth()
 {
     RecordingPage page(QStringLiteral("(x-1)(x+2)=5"), StepHarness::Typed, QStringLiteral("x"));
-    QVERIFY(!page.data->Manipulate(kZeroProductTheorem, false));
+    QVERIFY(!ProblemCommands(*page.data).Manipulate(kZeroProductTheorem, false));
     QCOMPARE(page.shown, (QList<int>{kZeroProductRightSideNotZero, kTransformationNoEffect}));
     QCOMPARE(page.data->LastIndex(), 0);
 }
@@ -434,7 +431,7 @@ void ManipulationsTest::scalingAsksForTheFactor()
     EqualityCheck check;
     RecordingPage page(QStringLiteral("x+y=3, x-y=1"), StepHarness::Typed, QStringLiteral("x,y"));
     page.factor = factor;
-    QCOMPARE(page.data->Manipulate(code, false), !result.isEmpty());
+    QCOMPARE(ProblemCommands(*page.data).Manipulate(code, false), !result.isEmpty());
     QCOMPARE(page.factorQuestions, 1);
     // A cancelled question adds nothing and says nothing.
     QCOMPARE(page.shown, QList<int>());
@@ -452,7 +449,7 @@ void ManipulationsTest::aSelectionNarrowsTheTarget()
     EqualityCheck check;
     RecordingPage page(QStringLiteral("x*(y+y)+x*x"), StepHarness::Typed, QString());
     page.Select(QStringLiteral("0.1.0"));
-    QVERIFY(page.data->Manipulate(kCombineTerms, false));
+    QVERIFY(ProblemCommands(*page.data).Manipulate(kCombineTerms, false));
     QCOMPARE(TreeText::Write(page.data->LastLine()->root), ParsedText("x*(2y)+x*x"));
     // The marks of the line the selection came from are gone.
     QVERIFY(!page.data->FirstLine()->selectionStart);
@@ -486,7 +483,7 @@ void ManipulationsTest::listStepsEndInTheResult()
     page.data->lcmMode = lcm;
     page.data->gcfMode = !lcm;
     for (int i = 0; i < 4; ++i)
-        page.data->LcmGcfStep(lcm ? kLcm : kGcf);
+        ProblemCommands(*page.data).LcmGcfStep(lcm ? kLcm : kGcf);
     QStringList written;
     for (int i = 1; i <= page.data->LastIndex(); ++i)
         written << TreeText::Write(page.data->lines[i]->root);
@@ -508,7 +505,7 @@ void ManipulationsTest::simplifyFactorsAWholeNumber()
     EqualityCheck check;
     RecordingPage page(QStringLiteral("14"), StepHarness::Typed, QString());
     page.data->visibilityLevel = visibility;
-    page.data->Simplify();
+    ProblemCommands(*page.data).Simplify();
     QCOMPARE(page.data->LastIndex(), 1);
     QCOMPARE(TreeText::Write(page.data->LastLine()->root), ParsedText("2*7"));
     // The automatic factoring is a step of Simplify, not the user's choice.
@@ -531,7 +528,7 @@ void ManipulationsTest::quadraticFormKeepsTheChosenMethod()
     EqualityCheck check;
     RecordingPage page(QStringLiteral("x^2-5x+6=0"), StepHarness::Typed, QStringLiteral("x"));
     page.data->quadraticMethod = method;
-    QVERIFY(page.data->Manipulate(kQuadraticForm, false));
+    QVERIFY(ProblemCommands(*page.data).Manipulate(kQuadraticForm, false));
     QCOMPARE(page.shown, QList<int>());
     QCOMPARE(page.data->quadraticMethod, method);
     QVERIFY(!page.data->rootNumbering);

@@ -6,6 +6,7 @@
 #include "expr/NodeBuilder.h"
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
+#include "problem/ProblemCommands.h"
 #include "simplify/StepContext.h"
 #include "solve/SolutionCheck.h"
 #include "solve/SolutionStatements.h"
@@ -71,7 +72,7 @@ struct CheckPage : FakePage {
     bool Step()
     {
         Tree_Object *added = nullptr;
-        data->AppendSolverStep(added, data->LastIndex(), data->LastIndex());
+        ProblemCommands(*data).AppendSolverStep(added, data->LastIndex(), data->LastIndex());
         return added;
     }
 
@@ -240,7 +241,7 @@ void SolutionCheckTest::solvedThenChecked()
     EqualityCheck check;
     TestSupport::MessageBoxRecorder boxes;
     CheckPage page("2x-3=7");
-    page.data->SimplifyAll();
+    ProblemCommands(*page.data).SimplifyAll();
     const QString answer = Written("+Equal(+Literal x, +Value 5)");
     QCOMPARE(page.Last(), answer);
     QVERIFY(page.data->checkMode);
@@ -292,7 +293,7 @@ void SolutionCheckTest::refutedAnswerEndsTheSolving()
     page.Run();
     const int lines = page.data->LastIndex();
     boxes.clear();
-    page.data->Simplify();
+    ProblemCommands(*page.data).Simplify();
     QCOMPARE(page.data->LastIndex(), lines);
     QCOMPARE(boxes.texts(), Texts({kNoFurtherSolution}));
 }

@@ -2,10 +2,11 @@
 #include "app/MessageCodes.h"
 #include "explain/Explanation.h"
 #include "expr/Data.h"
-#include "expr/Node_Object.h"
 #include "expr/NodeTypes.h"
+#include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
 #include "expr/nodes/Literal_Object.h"
+#include "problem/ProblemCommands.h"
 #include "simplify/StepContext.h"
 #include "solve/CramersRule.h"
 #include "solve/SolveScope.h"
@@ -277,7 +278,7 @@ void ThreeEquationSystemsTest::inconsistentSystemListsEveryName()
     QCOMPARE(harness->Line(),
              AnswerLines::Canonical(QStringLiteral("+Forest(%1, %2, %3)")
                                         .arg(empty.arg("x"), empty.arg("y"), empty.arg("z"))));
-    QCOMPARE(harness->problem.SystemResultMessage(harness->problem.LastLine()->root), 223);
+    QCOMPARE(ProblemCommands::SystemResultMessage(harness->problem.LastLine()->root), 223);
 }
 
 QTEST_MAIN(ThreeEquationSystemsTest)

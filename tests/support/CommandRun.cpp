@@ -7,6 +7,7 @@
 #include "expr/TransformationCodes.h"
 #include "expr/Tree_Object.h"
 #include "expr/edit/EqualTrees.h"
+#include "problem/ProblemCommands.h"
 #include "simplify/StepChecks.h"
 #include "support/AnswerLines.h"
 #include "support/AnswerText.h"
@@ -34,25 +35,25 @@ CommandRun::CommandRun(const QString &text, int visibility)
 
 void CommandRun::SimplifyAll()
 {
-    page.data->SimplifyAll();
+    ProblemCommands(*page.data).SimplifyAll();
 }
 
 void CommandRun::Simplify()
 {
-    page.data->Simplify();
+    ProblemCommands(*page.data).Simplify();
 }
 
 bool CommandRun::Factor()
 {
     const int before = page.data->LastIndex();
-    page.data->Manipulate(kFactor, true);
+    ProblemCommands(*page.data).Manipulate(kFactor, true);
     return page.data->LastIndex() != before;
 }
 
 bool CommandRun::FactorFromMenu()
 {
     const int before = page.data->LastIndex();
-    page.data->Manipulate(kFactor, false);
+    ProblemCommands(*page.data).Manipulate(kFactor, false);
     return page.data->LastIndex() != before;
 }
 

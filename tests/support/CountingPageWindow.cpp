@@ -45,3 +45,13 @@ int CountingPageWindow::VisibilityLevel() const
 }
 
 void CountingPageWindow::SetVisibilityLevel(int) {}
+
+void CountingPageWindow::EnableWizardAction(WizardAction action, bool on)
+{
+    wizardActions[action] = on;
+}
+
+void CountingPageWindow::EnableVisibilityControl(bool on)
+{
+    visibilityControl = on;
+}

@@ -5,6 +5,8 @@
 #include "document/PageWindow.h"
 #include "support/FakeWindow.h"
 
+#include <QMap>
+
 // Fonts and colours of a fresh window; every other request is ignored.
 class CountingPageWindow : public PageWindow
 {
@@ -25,8 +27,15 @@ public:
     void RemoveWorksheet() override;
     int VisibilityLevel() const override;
     void SetVisibilityLevel(int level) override;
+    // Each switched action keeps its last state.
+    void EnableWizardAction(WizardAction action, bool on) override;
+    void EnableVisibilityControl(bool on) override;
+    // The last state of an action; false for one never switched.
+    bool ActionOn(WizardAction action) const { return wizardActions.value(action, false); }
 
     FakeWindow look;
+    QMap<WizardAction, bool> wizardActions;
+    bool visibilityControl = true;
     int kind = 2;    // a problem set
     int changes = 0; // MarkChanged calls so far
 };

@@ -5,6 +5,7 @@
 #include "app/ProductIdentity.h"
 #include "expr/Data.h"
 #include "expr/Tree_Object.h"
+#include "support/StepHarness.h"
 #include "support/TreeText.h"
 
 FakePage::FakePage(LineStyle *style) : data(new Data(this))
@@ -15,6 +16,17 @@ FakePage::FakePage(LineStyle *style) : data(new Data(this))
 FakePage::~FakePage()
 {
     delete data;
+}
+
+void FakePage::StartProblem(const QString &text)
+{
+    data->RemoveLinesFrom(0);
+    data->currentIndex = -1;
+    Tree_Object scratch(0, 0, nullptr, nullptr, nullptr);
+    Node_Object *tree = ParseLine(text, &scratch);
+    if (!tree)
+        qFatal("unreadable problem text: %s", qPrintable(text));
+    data->AppendLine(new Tree_Object(60, 100, nullptr, this, tree), true);
 }
 
 void FakePage::ShowError(int code)

@@ -44,6 +44,11 @@ public:
     bool ChooseSolveVariables(const QString &title, const QString &label,
                               const QStringList &names, int count) override;
 
+    // The problem starts again from one line, the text read as pasted (the
+    // parser with its repairs); its tree keeps its own sign. A text that
+    // does not read stops the run.
+    void StartProblem(const QString &text);
+
     Data *data; // owned
     int busy = 0; // while non-zero no message box is shown
     bool caretOn = true;

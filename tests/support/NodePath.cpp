@@ -85,4 +85,13 @@ void PutCursor(Tree_Object *line, const QString &path, int caret)
     line->UpdateCursorLeftNode();
 }
 
+void Select(Tree_Object *line, const QString &path)
+{
+    Node_Object *node = At(line->root, path);
+    QVERIFY2(node, qPrintable(path));
+    line->MarkSubtree(node);
+    line->selectionStart = node;
+    line->selectionEnd = node;
+}
+
 } // namespace NodePath

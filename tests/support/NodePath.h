@@ -27,5 +27,8 @@ void SetCaret(Node_Object *node, int caret);
 // The line's cursor on the node at path, with caret as CaretOf reads it;
 // fails the running test when there is no such node.
 void PutCursor(Tree_Object *line, const QString &path, int caret);
+// Selects the subtree at path of the line, as a mouse drag would; fails the
+// running test when there is no such node.
+void Select(Tree_Object *line, const QString &path);
 
 } // namespace NodePath

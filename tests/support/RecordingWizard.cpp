@@ -76,6 +76,14 @@ void RecordingWizard::OkPressed()
     problem->AppendLine(line.release(), true);
 }
 
+void RecordingWizard::AddSolutionLines(int count)
+{
+    linesToAdd = count;
+    for (int i = 0; i < count; ++i)
+        OkPressed();
+    calls.clear();
+}
+
 void RecordingWizard::SimplifyAll()
 {
     calls << QStringLiteral("SimplifyAll");
@@ -243,4 +251,25 @@ void RecordingWizard::GraphClosed(GraphData *window)
     calls << QStringLiteral("GraphClosed");
     if (graphWindow == window)
         graphWindow = nullptr;
+}
+
+void RecordingWizard::OptionSelected(int option)
+{
+    calls << QStringLiteral("OptionSelected %1").arg(option);
+}
+
+void RecordingWizard::SolutionDiscardedByInput()
+{
+    calls << QStringLiteral("SolutionDiscardedByInput");
+}
+
+bool RecordingWizard::HasRelationResult()
+{
+    return relationResult;
+}
+
+void RecordingWizard::DiscardRelationResult()
+{
+    calls << QStringLiteral("DiscardRelationResult");
+    relationResult = false;
 }

@@ -20,6 +20,9 @@ public:
 
     // How often the page made call.
     int Count(const QString &call) const { return calls.count(call); }
+    // The solution gets count more lines, as the wizard's Simplify would
+    // make them; the calls made so far are forgotten.
+    void AddSolutionLines(int count);
 
     void PaintTexts(QPainter *painter) override;
     void PaintBackground(QPainter *painter) override;
@@ -64,6 +67,11 @@ public:
     WizardData *CreateWizardData() override;
     void UpdateGraph(GraphData *window) override;
     void GraphClosed(GraphData *window) override;
+    void OptionSelected(int option) override;
+    void SolutionDiscardedByInput() override;
+    // Answers relationResult; discarding clears it.
+    bool HasRelationResult() override;
+    void DiscardRelationResult() override;
 
     QStringList calls;
     QString input;            // the one input text, saved and read back
@@ -80,4 +88,5 @@ public:
     bool stepChanges = false; // SimplifyStep rewrites the step
     bool reusable = false;    // CanReuseData answers true
     bool givesData = true;    // CreateWizardData makes a record
+    bool relationResult = false; // HasRelationResult answers true
 };

@@ -9,6 +9,7 @@
 #include "simplify/CycleGuard.h"
 #include "simplify/StepChecks.h"
 #include "simplify/StepContext.h"
+#include "solve/StepPass.h"
 #include "support/TreeText.h"
 
 #include <QtTest>
@@ -49,7 +50,7 @@ bool StepHarness::Step()
     std::unique_ptr<Tree_Object> line(problem.NewLine(problem.LastIndex(), problem.LastIndex()));
     StepContext context(&problem, problem.graphMode, problem.realArithmetic);
     check.degrees = problem.angleUnit == 0;
-    line->root = context.Run(line->root);
+    line->root = RunStepPass(context, line->root);
     if (EqualTrees(line->root, problem.LastLine()->root))
         return false;
     // The guard of the Simplify command: a line that repeats an earlier one,

@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QPixmap>
+#include <QProcess>
 #include <QSettings>
 #include <QWidget>
 
@@ -10,6 +11,11 @@ namespace TestSupport {
 QString ProgramDir()
 {
     return QStringLiteral(QUELVAR_PROGRAM_DIR);
+}
+
+QString SourceDir()
+{
+    return QStringLiteral(QUELVAR_SOURCE_DIR);
 }
 
 void IsolateUserSettings(const QString &folder)
@@ -26,5 +32,14 @@ void KeepPicture(QWidget *widget, const QString &name)
         return;
     QCoreApplication::processEvents();
     widget->grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
+QString PdfText(const QString &file)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(process.readAllStandardOutput());
 }
 } // namespace TestSupport

@@ -8,6 +8,8 @@ class QWidget;
 namespace TestSupport {
 // The program folder of the build tree (packages, Languages/, the executable).
 QString ProgramDir();
+// The source tree (the translation sources in resources/translations/).
+QString SourceDir();
 // Points the per-user settings store at folder, so a test never reads or
 // writes the real user's settings. Call before the first store is opened.
 void IsolateUserSettings(const QString &folder);
@@ -15,4 +17,7 @@ void IsolateUserSettings(const QString &folder);
 // QUELVAR_GRAB_DIR names, for a look at what a test showed; nothing
 // without the variable.
 void KeepPicture(QWidget *widget, const QString &name);
+// The text of a PDF file as pdftotext reads it (page layout kept); empty
+// when it cannot be read.
+QString PdfText(const QString &file);
 } // namespace TestSupport

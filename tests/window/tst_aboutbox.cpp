@@ -16,6 +16,7 @@ private slots:
     void mainTextByAudience_data();
     void mainTextByAudience();
     void closingDeletesTheBox();
+    void textAndButtonKeepTheirPlaces();
 };
 
 void TestAboutBox::mainTextByAudience_data()
@@ -63,6 +64,32 @@ void TestAboutBox::closingDeletesTheBox()
     QPointer<AboutBox> second = new AboutBox(nullptr);
     QVERIFY(!second.isNull());
     delete second;
+}
+
+void TestAboutBox::textAndButtonKeepTheirPlaces()
+{
+    AboutBox box(nullptr);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    auto *label = box.findChild<QLabel *>(QStringLiteral("mainLabel"));
+    auto *close = box.findChild<QPushButton *>(QStringLiteral("closeButton"));
+    QVERIFY(label && close);
+    // A layout places them, so the button stays below the text whatever
+    // the fonts make of it.
+    QVERIFY(box.layout());
+    QCOMPARE(label->geometry(), QRect(100, 130, 240, 180));
+    QCOMPARE(close->geometry(), QRect(265, 320, 75, 25));
+    QVERIFY(close->geometry().top() > label->geometry().bottom());
+    QVERIFY(box.rect().contains(close->geometry()));
+
+    // No see-through corners: without a compositor they come out black.
+    const QPixmap background = box.palette().brush(QPalette::Window).texture();
+    QCOMPARE(background.size(), QSize(350, 350));
+    const QImage picture = background.toImage();
+    for (const QPoint corner : {QPoint(0, 0), QPoint(349, 0), QPoint(0, 349), QPoint(349, 349)})
+        QCOMPARE(qAlpha(picture.pixel(corner)), 255);
+    // They take the colour of any dialog.
+    QCOMPARE(picture.pixelColor(0, 0), QApplication::palette(&box).color(QPalette::Window));
 }
 
 QTEST_MAIN(TestAboutBox)

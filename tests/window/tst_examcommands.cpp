@@ -22,7 +22,11 @@
 #include <QUrlQuery>
 #include <QtTest>
 
+#include <csignal>
 #include <memory>
+
+#include <sys/resource.h>
+#include <unistd.h>
 
 using TestSupport::LocalHttpServer;
 using TestSupport::MessageBoxRecorder;
@@ -38,6 +42,16 @@ ProblemPaper *AddProblem(ApplicationWindow &window, int correct)
     if (correct >= 0)
         page->answerTable->SetAnswerChecked(correct);
     return page;
+}
+
+// A teacher's problem set of one problem whose first answer is correct, saved.
+void StartProblemSet(ApplicationWindow &window)
+{
+    window.teacher = true;
+    window.secretStore = std::make_unique<TestSupport::MemorySecretStore>();
+    window.NewExam();
+    AddProblem(window, 0);
+    window.saved = true;
 }
 
 QString FormField(const QByteArray &body, const QString &name)
@@ -56,12 +70,17 @@ private slots:
     void cleanup();
     void generatingStopsAtAProblemWithoutACorrectAnswer();
     void generatedExamCarriesTheVerifiedTeacher();
+    void failedWriteIsReportedAndKeepsTheOldFile_data();
+    void failedWriteIsReportedAndKeepsTheOldFile();
     void sentScoreIsRecorded();
     void refusedTeacherDataStopsAClose_data();
     void refusedTeacherDataStopsAClose();
     void resendingNeedsConsent();
 
 private:
+    // The local server as a teacher enters it: host and port.
+    QString ServerHost() const { return QUrl(server_->BaseUrl()).authority(); }
+
     QTemporaryDir home_;
     std::unique_ptr<LocalHttpServer> server_;
     std::unique_ptr<MessageBoxRecorder> boxes_;
@@ -77,14 +96,13 @@ void ExamCommandsTest::init()
     server_ = std::make_unique<LocalHttpServer>();
     QVERIFY(server_->Start());
     server_->Serve(QStringLiteral("/send_mail.php"), QByteArray("OK"));
-    QHttp_Proxy::SetDefaultEndpoint(server_->BaseUrl() + QStringLiteral("send_mail.php"));
+    QHttp_Proxy::SetConfiguredHost(ServerHost());
     boxes_ = std::make_unique<MessageBoxRecorder>();
 }
 
 void ExamCommandsTest::cleanup()
 {
     boxes_.reset();
-    QHttp_Proxy::SetDefaultEndpoint(QString());
     server_.reset();
 }
 
@@ -115,11 +133,7 @@ void ExamCommandsTest::generatingStopsAtAProblemWithoutACorrectAnswer()
 void ExamCommandsTest::generatedExamCarriesTheVerifiedTeacher()
 {
     ApplicationWindow window;
-    window.teacher = true;
-    window.secretStore = std::make_unique<TestSupport::MemorySecretStore>();
-    window.NewExam();
-    AddProblem(window, 0);
-    window.saved = true;
+    StartProblemSet(window);
     const QString name = home_.filePath(QStringLiteral("fractions.qve"));
     window.fileDialog = [&](bool save, const QString &title, const QString &, const QString &) {
         return save && title == QStringLiteral("Generate Exam") ? name : QString();
@@ -143,6 +157,75 @@ void ExamCommandsTest::generatedExamCarriesTheVerifiedTeacher()
     QVERIFY(!window.allowSave);
 }
 
+void ExamCommandsTest::failedWriteIsReportedAndKeepsTheOldFile_data()
+{
+    QTest::addColumn<bool>("readOnlyFolder");
+    QTest::newRow("read-only folder") << true;
+    QTest::newRow("full disk") << false;
+}
+
+void ExamCommandsTest::failedWriteIsReportedAndKeepsTheOldFile()
+{
+    QFETCH(bool, readOnlyFolder);
+    if (readOnlyFolder && geteuid() == 0)
+        QSKIP("the superuser writes into read-only folders");
+    QTemporaryDir folder;
+    const QString name = folder.filePath(QStringLiteral("unit.qve"));
+    const QByteArray old("the exam of last week");
+    {
+        QFile file(name);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(old);
+    }
+    ApplicationWindow window;
+    StartProblemSet(window);
+    window.fileDialog = [&](bool save, const QString &, const QString &, const QString &) {
+        return save ? name : QString();
+    };
+    boxes_->QueueAnswer(QMessageBox::Yes); // overwrite the old file
+    ModalDriver driver;
+    driver.Then("TestPropertiesDialog", [](QWidget *widget) {
+        Ui::TestPropertiesDialog &form = *qobject_cast<TestPropertiesDialog *>(widget)->form;
+        form.teacherTokenEditor->setText(QStringLiteral("msmith"));
+        form.teacherKeyEditor->setText(QStringLiteral("pw"));
+        form.buttonOk->click();
+        return true;
+    });
+
+    bool generated = true;
+    if (readOnlyFolder) {
+        QVERIFY(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner));
+        generated = window.GenerateTest();
+        QFile::setPermissions(folder.path(),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    } else {
+        // The disk fills up: no file may grow past a few bytes while the exam
+        // is written, and the write fails as on a full disk.
+        struct rlimit saved;
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+        struct rlimit small = saved;
+        small.rlim_cur = 64;
+        const auto previous = signal(SIGXFSZ, SIG_IGN);
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+        generated = window.GenerateTest();
+        setrlimit(RLIMIT_FSIZE, &saved);
+        signal(SIGXFSZ, previous);
+    }
+    QVERIFY(driver.Finished());
+    QVERIFY(!generated);
+    const QStringList texts = boxes_->texts();
+    QCOMPARE(texts.size(), 2);
+    QCOMPARE(texts.at(0),
+             QStringLiteral("%1 already exists.\nDo you want to overwrite it?").arg(name));
+    QVERIFY2(texts.at(1).startsWith(QStringLiteral("Saving of %1 failed: ").arg(name)),
+             qPrintable(texts.at(1)));
+    QFile file(name);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), old);
+    // Generating changes nothing about whether the problem set is saved.
+    QVERIFY(window.saved);
+}
+
 void ExamCommandsTest::sentScoreIsRecorded()
 {
     ApplicationWindow window;
@@ -152,6 +235,7 @@ void ExamCommandsTest::sentScoreIsRecorded()
     window.examTitle = QStringLiteral("Fractions");
     window.studentId = QStringLiteral("Ann Lee");
     window.teacherToken = MakeTeacherToken(QStringLiteral("msmith"), QStringLiteral("pw"));
+    window.scoreHost = ServerHost();
     QCOMPARE(window.ScoreText(), QStringLiteral("0% (0 of 1)"));
     window.sendScore();
     QCOMPARE(server_->received().size(), 1);
@@ -185,6 +269,7 @@ void ExamCommandsTest::refusedTeacherDataStopsAClose()
     window.NewExam();
     window.workspaceKind = 3;
     window.teacherToken = MakeTeacherToken(QStringLiteral("msmith"), QStringLiteral("pw"));
+    window.scoreHost = ServerHost();
     window.closing = true;
     window.sendScore();
     QCOMPARE(boxes_->texts(), QStringList{message});
@@ -198,6 +283,7 @@ void ExamCommandsTest::resendingNeedsConsent()
     window.NewExam();
     window.workspaceKind = 3;
     window.teacherToken = MakeTeacherToken(QStringLiteral("msmith"), QStringLiteral("pw"));
+    window.scoreHost = ServerHost();
     window.scoresSent = true;
     boxes_->QueueAnswer(QMessageBox::No);
     window.sendScore();

@@ -10,6 +10,7 @@
 #include "graph/GraphData.h"
 #include "graph/GraphStepRunner.h"
 #include "support/AnswerLines.h"
+#include "support/GraphWindows.h"
 #include "support/StepHarness.h"
 #include "support/TreeText.h"
 #include "support/WindowWorksheet.h"
@@ -24,21 +25,7 @@
 namespace
 {
 
-// The graph windows open now.
-QList<GraphData *> GraphWindows()
-{
-    QList<GraphData *> found;
-    for (QWidget *widget : QApplication::topLevelWidgets())
-        if (auto *window = qobject_cast<GraphData *>(widget))
-            found << window;
-    return found;
-}
-
-void CloseGraphWindows()
-{
-    for (GraphData *window : GraphWindows())
-        delete window;
-}
+using TestSupport::OpenGraphWindows;
 
 QString Typed(const QString &text)
 {
@@ -92,7 +79,7 @@ void TestGraphAndCheck::init()
 
 void TestGraphAndCheck::cleanup()
 {
-    CloseGraphWindows();
+    TestSupport::CloseGraphWindows();
 }
 
 void TestGraphAndCheck::cleanupTestCase()
@@ -113,7 +100,7 @@ void TestGraphAndCheck::graphAddsOneStepAtATime()
     QVERIFY(!sheet.page->solveMode);
     QVERIFY(!sheet.page->editable);
     QCOMPARE(sheet.page->data->CurrentLine(), sheet.page->data->LastLine());
-    QVERIFY(GraphWindows().isEmpty());
+    QVERIFY(OpenGraphWindows().isEmpty());
     QVERIFY(sheet.recorder.texts().isEmpty());
 }
 
@@ -124,17 +111,18 @@ void TestGraphAndCheck::graphAllEndsWithTheGraphWindow()
     QCOMPARE(LastLine(sheet),
              QStringLiteral("+Equal(+Literal y, +Plus(-Multiply(+Dive(+Value 2, +Value 3), "
                             "+Literal x), +Value 2))"));
-    const QList<GraphData *> windows = GraphWindows();
+    const QList<GraphData *> windows = OpenGraphWindows();
     QCOMPARE(windows.size(), 1);
     QVERIFY(windows.first()->isVisible());
     QVERIFY(sheet.recorder.texts().isEmpty());
     QVERIFY(!QApplication::overrideCursor());
 
-    // Graph once more at the end: another window on the same line, no line.
+    // Graph once more at the end: no line, and the window already open on
+    // the line comes to the front instead of a second one like it.
     const int lines = sheet.LineCount();
     sheet.window.Actions().graph->trigger();
     QCOMPARE(sheet.LineCount(), lines);
-    QCOMPARE(GraphWindows().size(), 2);
+    QCOMPARE(OpenGraphWindows(), windows);
 }
 
 void TestGraphAndCheck::graphOnASolvedProblemAsksFirst_data()
@@ -175,7 +163,7 @@ void TestGraphAndCheck::graphRefusesAnExpression()
     sheet.recorder.clear();
     sheet.window.Actions().graph->trigger();
     QCOMPARE(sheet.recorder.texts(), QStringList{MessageText(kGraphOnlyRelations)});
-    QVERIFY(GraphWindows().isEmpty());
+    QVERIFY(OpenGraphWindows().isEmpty());
 }
 
 void TestGraphAndCheck::checkSolutionOnASolvedEquation()

@@ -16,6 +16,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QMenuBar>
 #include <QPainter>
 #include <QStatusBar>
 #include <QtTest>
@@ -110,9 +111,10 @@ void TestWindowActions::enabledActionsByState_data()
     // so they keep their first state until a workspace sets them.
     const QStringList teacherNoWorkspace = {"NewWorksheet", "NewWorkspace", "NewExam", "NewTemplate", "Open", "Exit",
                                             "Wizard", "Manual", "Support", "LiveHelp", "LessThan", "GreaterThan"};
+    // Undo and Redo follow the page's rings: a fresh worksheet has nothing to undo.
     const QStringList teacherWorksheet = QStringList{"NewWorksheet", "NewWorkspace", "NewExam", "NewTemplate", "Open",
                                                      "Close", "Save", "SaveAs", "MathML", "Print", "Exit",
-                                                     "EnabledFeatures", "Undo", "Redo", "Paste", "Wizard", "Manual",
+                                                     "EnabledFeatures", "Paste", "Wizard", "Manual",
                                                      "LiveHelp", "Support"}
                                          + kInsertOn;
     const QStringList teacherFiles = {"NewWorksheet", "NewWorkspace", "NewExam", "NewTemplate", "Open", "Close",
@@ -132,7 +134,7 @@ void TestWindowActions::enabledActionsByState_data()
     QTest::newRow("student worksheet: no exam actions")
         << false << 0 << "worksheet"
         << (QStringList{"NewWorksheet", "NewWorkspace", "Open", "Close", "Save", "SaveAs", "MathML", "Print", "Exit",
-                        "Undo", "Redo", "Paste", "Wizard", "Manual", "LiveHelp", "Support"}
+                        "Paste", "Wizard", "Manual", "LiveHelp", "Support"}
             + kInsertOn);
     QTest::newRow("wizard page") << true << 0 << "wizard"
                                  << teacherWorksheet + QStringList{"SolveStep", "SolveAll", "Explain"};
@@ -510,13 +512,26 @@ void TestWindowActions::startPageLeavesTheStateItFound()
     QCOMPARE(EnabledActions(window), noWorkspace);
 
     window.NewWorksheet();
+    const QStringList worksheet = EnabledActions(window);
     window.DisableAllActions();
     QVERIFY(!window.Tabs()->isEnabled());
     QVERIFY(!window.Actions().solveStep->isEnabled());
     window.RestoreActions();
     QVERIFY(window.Tabs()->isEnabled());
-    // The page puts back the commands of its line.
+    // The page puts back the commands of its line, and the workspace the
+    // rest of what it had: the menus' own entries bring back nothing more.
     QVERIFY(window.Actions().solveStep->isEnabled());
+    QCOMPARE(EnabledActions(window), worksheet);
+    QVERIFY(window.menuBar()->isEnabled());
+
+    ApplicationWindow problems;
+    problems.teacher = true;
+    problems.NewExam();
+    const QStringList problemSet = EnabledActions(problems);
+    problems.DisableAllActions();
+    problems.RestoreActions();
+    QCOMPARE(EnabledActions(problems), problemSet);
+    QVERIFY(problems.menuBar()->isEnabled());
 }
 
 void TestWindowActions::iconSetsAreLoaded()

@@ -431,7 +431,14 @@ void WorkspaceFilesTest::secondDocumentGoesToAnotherInstance()
     };
     window.NewWorkspace();
     TabWidget *tabs = window.Tabs();
+    // The file is read here first, so that a file that cannot be opened
+    // starts no empty program: it must be there.
+    QTemporaryDir folder;
+    WriteAll(folder.filePath(QStringLiteral("-rf.qvw")), "<workspace/>");
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(folder.path()));
     window.OpenFile(QStringLiteral("-rf.qvw"), QStringLiteral("Lesson 2"), QString(), true);
+    QVERIFY(QDir::setCurrent(before));
     window.NewWorkspace();
     window.NewExam();
     QCOMPARE(started.size(), 3);

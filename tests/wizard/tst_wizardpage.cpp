@@ -2,8 +2,8 @@
 // wizard does with the page's calls.
 #include "app/MessageCatalogue.h"
 #include "app/PackageValues.h"
-#include "document/NodeXml.h"
 #include "document/ExplainWidget.h"
+#include "document/NodeXml.h"
 #include "document/Paper.h"
 #include "document/PrintSetup.h"
 #include "expr/Data.h"
@@ -12,6 +12,7 @@
 #include "graph/GraphData.h"
 #include "graph/Legend.h"
 #include "graph/Plot.h"
+#include "problem/ProblemCommands.h"
 #include "support/CountingPageWindow.h"
 #include "support/MessageBoxRecorder.h"
 #include "support/RecordingWizard.h"
@@ -53,13 +54,7 @@ public:
     WizardSheet &operator=(const WizardSheet &) = delete;
 
     // The wizard's solution gets count more lines, as its Simplify would make them.
-    void Solve(int count)
-    {
-        wizard->linesToAdd = count;
-        for (int i = 0; i < count; ++i)
-            wizard->OkPressed();
-        wizard->calls.clear();
-    }
+    void Solve(int count) { wizard->AddSolutionLines(count); }
     int Lines() const { return static_cast<int>(page->data->lines.size()); }
     Tree_Object *Line(int index) const { return page->data->lines[static_cast<size_t>(index)].get(); }
     // A contents point inside the line at index.
@@ -114,6 +109,7 @@ private slots:
     void initTestCase();
     void wizardPageHoldsItsWizard();
     void preFilledWizardTakesItsData();
+    void wizardThatCannotReuseDataStartsEmpty();
     void runCommandsGoToTheWizard_data();
     void runCommandsGoToTheWizard();
     void simplifyAllStopsWhenNoLineIsAdded_data();
@@ -148,6 +144,7 @@ private slots:
     void pageElementRoundTripsItsTopic();
     void loadingReplaysSavedSteps_data();
     void loadingReplaysSavedSteps();
+    void damagedCountReplaysAtMostTheBound();
     void unknownWizardIsRefusedWithItsMessage();
 
     void graphWindowOutlivesItsWizard();
@@ -190,6 +187,32 @@ void TestWizardPage::preFilledWizardTakesItsData()
     QCOMPARE(wizard->factory, &factory);
     QCOMPARE(int(wizard->topic), 14);
     QCOMPARE(wizard->input, QStringLiteral("y=3x-1"));
+}
+
+void TestWizardPage::wizardThatCannotReuseDataStartsEmpty()
+{
+    // Like the column-arithmetic wizards: no constructor takes another
+    // worksheet's inputs.
+    class PlainWizard : public WizardObject
+    {
+    public:
+        PlainWizard(WizardType topic, Paper *page, Data *problem)
+            : WizardObject(page, topic, problem)
+        {
+        }
+    };
+    CountingPageWindow window;
+    WizardFactoryFor<PlainWizard> factory(WizardType(8));
+    auto *data = new WizardData(WizardType(8));
+    WizardData::AddValue(data, QStringLiteral("12"));
+    data->savedStep = TreeText::Read(QStringLiteral("+Value 12"), nullptr);
+    // The data and its saved step are freed (the sanitizer run sees no leak).
+    std::unique_ptr<Paper> page(PaperForWizardData(&factory, data, nullptr, &window));
+    auto *wizard = dynamic_cast<PlainWizard *>(page->wizard);
+    QVERIFY(wizard);
+    QCOMPARE(wizard->factory, &factory);
+    QCOMPARE(int(wizard->topic), 8);
+    QCOMPARE(wizard->problem->LastIndex(), -1);
 }
 
 void TestWizardPage::runCommandsGoToTheWizard_data()
@@ -339,11 +362,15 @@ void TestWizardPage::mousePressGoesToTheWizardFirst()
     QCOMPARE(sheet.window.changes, changes);
     sheet.Mouse(QEvent::MouseButtonRelease, sheet.On(0));
 
-    // A press the wizard leaves is the page's: it takes the workspace as changed.
+    // A press the wizard leaves is the page's: it may start a selection
+    // there, and a press alone changes nothing that is saved.
+    QVERIFY(!sheet.page->buttonDown);
     sheet.wizard->takeMouse = false;
     sheet.Mouse(QEvent::MouseButtonPress, sheet.On(0));
     QCOMPARE(sheet.wizard->Count(QStringLiteral("MousePressed")), 2);
-    QVERIFY(sheet.window.changes > changes);
+    QVERIFY(sheet.page->buttonDown);
+    QCOMPARE(sheet.page->pressPoint, sheet.On(0));
+    QCOMPARE(sheet.window.changes, changes);
 }
 
 void TestWizardPage::doubleClickAsksTheWizard()
@@ -711,6 +738,24 @@ void TestWizardPage::loadingReplaysSavedSteps()
     QVERIFY(sheet.recorder.shown().isEmpty());
 }
 
+void TestWizardPage::damagedCountReplaysAtMostTheBound()
+{
+    QDomDocument document;
+    QDomElement element = document.createElement(QStringLiteral("wizard"));
+    document.appendChild(element);
+    QDomElement steps = document.createElement(QStringLiteral("count"));
+    steps.appendChild(document.createTextNode(QStringLiteral("2000000000")));
+    element.appendChild(steps);
+
+    WizardSheet sheet;
+    QString error;
+    QVERIFY2(sheet.page->LoadXml(element, &error), qPrintable(error));
+    QCOMPARE(sheet.wizard->Count(QStringLiteral("OkPressed")), PageWizard::kMaxSolutionSteps);
+    QCOMPARE(PageWizard::kMaxSolutionSteps, 10000);
+    QVERIFY(!sheet.page->IsBusy());
+    QVERIFY(sheet.recorder.shown().isEmpty());
+}
+
 void TestWizardPage::unknownWizardIsRefusedWithItsMessage()
 {
     TestSupport::MessageBoxRecorder recorder;
@@ -754,7 +799,7 @@ void TestWizardPage::trialPassRunsTheWizardsStep()
     Tree_Object *line = sheet.Line(0);
     const QString before = TreeText::Write(line->root);
 
-    QCOMPARE(problem->IsFinalLine(line), final);
+    QCOMPARE(ProblemCommands(*problem).IsFinalLine(line), final);
     QCOMPARE(sheet.wizard->calls,
              QStringList{QStringLiteral("SimplifyStep graph %1 explain 0").arg(!solving)});
     // The trial line is thrown away, and a wizard's line is no answer to check.

@@ -1,12 +1,13 @@
-// The problem's graph commands: one graph step with the graph window at its end, the graphable-form tests and
-// the rewriting of a finished solution into a graphable form.
+// The problem's graph commands: one graph step with the graph window at its end, the graphable-form
+// tests and the rewriting of a finished solution into a graphable form.
 //
-// They are members of the problem model, defined beside the pass they drive;
-// the graphing work above them is reached through the installed graph hook.
-#include "expr/Data.h"
+// The graphing work is reached through the installed graph hook, as the pass
+// reaches it.
+#include "problem/ProblemCommands.h"
 
 #include "app/MessageCodes.h"
 #include "expr/BusyGuard.h"
+#include "expr/Data.h"
 #include "expr/LineHost.h"
 #include "expr/Node_Object.h"
 #include "expr/NodeTypes.h"
@@ -21,6 +22,7 @@
 #include "solve/NodeTests.h"
 #include "solve/SolutionStatements.h"
 #include "solve/SolveStep.h"
+#include "solve/StepPass.h"
 
 #include <memory>
 
@@ -99,24 +101,24 @@ void ToInequalityIfInterval(StepContext &context, Node_Object *&tree)
 
 // --- One graph step ------------------------------------------------------------
 
-void Data::MakeGraphStep()
+void ProblemCommands::MakeGraphStep()
 {
-    const int savedAnchor = explanationAnchor;
+    const int savedAnchor = problem.explanationAnchor;
     struct AnchorKeeper {
         Data &problem;
         int anchor;
         ~AnchorKeeper() { problem.explanationAnchor = anchor; }
-    } anchorKeeper{*this, savedAnchor};
+    } anchorKeeper{problem, savedAnchor};
 
-    runFailed = false;
-    if (lines.empty())
+    problem.runFailed = false;
+    if (problem.lines.empty())
         return;
-    if (ContainsMatrix(FirstLine()->root)) {
-        PostMessage(kGraphMatrices);
-        runFailed = true;
+    if (ContainsMatrix(problem.FirstLine()->root)) {
+        problem.PostMessage(kGraphMatrices);
+        problem.runFailed = true;
         return;
     }
-    if (lines.size() == 1)
+    if (problem.lines.size() == 1)
         UpdateSimpleRelation();
 
     // Graph passes until one makes a line that shows, or one changes nothing.
@@ -127,30 +129,30 @@ void Data::MakeGraphStep()
     bool stop = false;
     StepContext::RepeatPasses(
         [&]() {
-            if (lines.empty()) {
+            if (problem.lines.empty()) {
                 stop = true;
                 return false;
             }
-            context = std::make_unique<StepContext>(this, true, realArithmetic);
-            Tree_Object *source = LastLine();
-            if (source == FirstLine())
+            context = std::make_unique<StepContext>(&problem, true, problem.realArithmetic);
+            Tree_Object *source = problem.LastLine();
+            if (source == problem.FirstLine())
                 source->root = source->TidyParentheses(source->root, false);
             if (!source->Tidy(source->root)) {
                 stop = true;
                 return false;
             }
-            savedResult = resultTree;
-            resultTree = nullptr;
-            line.reset(NewLine(LastIndex(), LastVisibleIndex()));
+            savedResult = problem.resultTree;
+            problem.resultTree = nullptr;
+            line.reset(problem.NewLine(problem.LastIndex(), problem.LastVisibleIndex()));
             if (!line) {
-                resultTree = savedResult;
+                problem.resultTree = savedResult;
                 stop = true;
                 return false;
             }
-            line->root = context->Run(line->root);
+            line->root = RunStepPass(*context, line->root);
             if (!line->root) {
                 line.reset();
-                resultTree = savedResult;
+                problem.resultTree = savedResult;
                 stop = true;
                 return false;
             }
@@ -159,75 +161,75 @@ void Data::MakeGraphStep()
             if (EqualTrees(line->root, source->root))
                 return false;
             // A graphing step leaves the solution behind: the result goes.
-            if (savedResult != resultTree)
+            if (savedResult != problem.resultTree)
                 Node_Object::DeleteSubtree(savedResult);
             savedResult = nullptr;
             UpdateLineVisibility(line.get(), true);
             Tree_Object *added = line.release();
-            AppendLine(added, true);
+            problem.AppendLine(added, true);
             if (!added->visible)
                 return true;
-            if (host)
-                host->UpdateProblem(added);
+            if (problem.host)
+                problem.host->UpdateProblem(added);
             stepMade = true;
             return false;
         },
-        LastLine()->root);
+        problem.LastLine()->root);
     if (stop || stepMade || !line)
         return;
 
     // The graphing process is at its end: the pass changed nothing.
-    const QString savedSolveFor = solveFor;
-    SetResultTree(nullptr, true);
+    const QString savedSolveFor = problem.solveFor;
+    problem.SetResultTree(nullptr, true);
     const auto putBack = [&]() {
-        SetResultTree(savedResult, true);
-        SetSolveFor(savedSolveFor);
+        problem.SetResultTree(savedResult, true);
+        problem.SetSolveFor(savedSolveFor);
     };
-    if (IsPaperBusy()) {
+    if (problem.IsPaperBusy()) {
         putBack();
         return;
     }
-    if (pendingMessage > 0 && !GraphingIgnores(pendingMessage)) {
-        PostMessage(pendingMessage);
-        runFailed = true;
+    if (problem.pendingMessage > 0 && !GraphingIgnores(problem.pendingMessage)) {
+        problem.PostMessage(problem.pendingMessage);
+        problem.runFailed = true;
         putBack();
         return;
     }
-    const bool graphable = IsGraphableForm(LastLine()->root);
-    if (graphable && !openGraphWindow) {
+    const bool graphable = IsGraphableForm(problem.LastLine()->root);
+    if (graphable && !problem.openGraphWindow) {
         // The answer generator only wants to know; the result stays dropped.
         Node_Object::DeleteSubtree(savedResult);
         return;
     }
-    if (checkMode) {
-        if (ApplySolutionNotation(line->root) && openGraphWindow) {
-            if (host)
-                host->ShowGraph(line->root);
+    if (problem.checkMode) {
+        if (ApplySolutionNotation(line->root) && problem.openGraphWindow) {
+            if (problem.host)
+                problem.host->ShowGraph(line->root);
             putBack();
             return;
         }
     } else if (graphable) {
-        if (host)
-            host->ShowGraph(LastLine()->root);
+        if (problem.host)
+            problem.host->ShowGraph(problem.LastLine()->root);
         putBack();
         return;
     }
     if (context->graph) {
-        const bool solving = checkMode || (host && host->SolveMode());
-        PostMessage(solving ? kNoFurtherSolution : kNotGraphableForm);
-        runFailed = true;
+        const bool solving = problem.checkMode || (problem.host && problem.host->SolveMode());
+        problem.PostMessage(solving ? kNoFurtherSolution : kNotGraphableForm);
+        problem.runFailed = true;
     }
     putBack();
 }
 
 // --- Graphable forms -----------------------------------------------------------
 
-bool Data::IsGraphableForm(Node_Object *tree)
+bool ProblemCommands::IsGraphableForm(Node_Object *tree)
 {
     if (!tree)
         return false;
-    StepContext context(this, false, realArithmetic);
-    GraphNamesKeeper names(*this);
+    StepContext context(&problem, false, problem.realArithmetic);
+    GraphNamesKeeper names(problem);
     GraphStepHook *hook = GraphStepHook::Installed();
     if (!hook)
         return false;
@@ -237,8 +239,8 @@ bool Data::IsGraphableForm(Node_Object *tree)
         return Classify(context, tree);
     if (tree->type == NodeType::Forest) {
         // A list of the values of one variable is an answer, not a graph.
-        if (!simpleRelation && IsFinalAnswer(tree, realArithmetic) && variableCount == 1 &&
-            LinesPassVariableTest(&context, tree, solveFor))
+        if (!problem.simpleRelation && IsFinalAnswer(tree, problem.realArithmetic) &&
+            problem.variableCount == 1 && LinesPassVariableTest(&context, tree, problem.solveFor))
             return false;
         if (IsExplicitLinear(tree))
             return true;
@@ -251,12 +253,12 @@ bool Data::IsGraphableForm(Node_Object *tree)
     return false;
 }
 
-bool Data::ApplySolutionNotation(Node_Object *&tree)
+bool ProblemCommands::ApplySolutionNotation(Node_Object *&tree)
 {
     if (IsGraphableForm(tree))
         return true;
-    const int savedAnchor = explanationAnchor;
-    StepContext context(this, false, realArithmetic);
+    const int savedAnchor = problem.explanationAnchor;
+    StepContext context(&problem, false, problem.realArithmetic);
     context.explain = false;
     bool done = false;
     if (ContainsInequality(tree)) {
@@ -285,63 +287,63 @@ bool Data::ApplySolutionNotation(Node_Object *&tree)
         FinishWithGraphPasses(tree, true);
         done = true;
     }
-    explanationAnchor = savedAnchor;
+    problem.explanationAnchor = savedAnchor;
     return done;
 }
 
-void Data::FinishWithGraphPasses(Node_Object *&tree, bool withResult)
+void ProblemCommands::FinishWithGraphPasses(Node_Object *&tree, bool withResult)
 {
-    const bool savedCheckMode = checkMode;
-    Node_Object *savedResult = resultTree;
-    checkMode = false;
+    const bool savedCheckMode = problem.checkMode;
+    Node_Object *savedResult = problem.resultTree;
+    problem.checkMode = false;
     if (withResult)
-        resultTree = nullptr;
+        problem.resultTree = nullptr;
     StepContext::RepeatPasses(
         [&]() {
-            StepContext context(this, true, true);
+            StepContext context(&problem, true, true);
             context.explain = false;
-            tree = context.Run(tree);
+            tree = RunStepPass(context, tree);
             return tree && context.changed;
         },
         tree);
-    checkMode = savedCheckMode;
-    if (withResult && resultTree != savedResult)
-        SetResultTree(savedResult, true);
+    problem.checkMode = savedCheckMode;
+    if (withResult && problem.resultTree != savedResult)
+        problem.SetResultTree(savedResult, true);
 }
 
-bool Data::IsGraphableResult()
+bool ProblemCommands::IsGraphableResult()
 {
-    if (lines.empty() || !LastLine()->root)
+    if (problem.lines.empty() || !problem.LastLine()->root)
         return false;
-    Tree_Object *last = LastLine();
+    Tree_Object *last = problem.LastLine();
     Tree_Object scratch(0, 0, last->style, nullptr, last->root->CloneSubtree());
     Node_Object::SetOwnerRecursive(&scratch, scratch.root);
     Node_Object::ClearFlagsRecursive(scratch.root);
 
-    GraphNamesKeeper names(*this);
-    const bool savedInterval = intervalSolution;
-    const int savedPending = pendingMessage;
-    const QString savedSolveFor = solveFor;
-    const bool savedCheckMode = checkMode;
-    Node_Object *savedResult = resultTree;
-    resultTree = nullptr;
+    GraphNamesKeeper names(problem);
+    const bool savedInterval = problem.intervalSolution;
+    const int savedPending = problem.pendingMessage;
+    const QString savedSolveFor = problem.solveFor;
+    const bool savedCheckMode = problem.checkMode;
+    Node_Object *savedResult = problem.resultTree;
+    problem.resultTree = nullptr;
     bool graphable = false;
     {
-        BusyGuard busy(*this, true);
-        ResetState(false);
+        BusyGuard busy(problem, true);
+        problem.ResetState(false);
         StepContext::RepeatPasses(
             [&]() {
-                StepContext context(this, true, realArithmetic);
+                StepContext context(&problem, true, problem.realArithmetic);
                 context.explain = false;
-                scratch.root = context.Run(scratch.root);
+                scratch.root = RunStepPass(context, scratch.root);
                 return scratch.root && context.changed;
             },
             scratch.root);
         // What the test passes left behind is no state of the problem.
-        SetResultTree(nullptr, true);
-        ResetState(false);
+        problem.SetResultTree(nullptr, true);
+        problem.ResetState(false);
 
-        StepContext context(this, true, realArithmetic);
+        StepContext context(&problem, true, problem.realArithmetic);
         context.explain = false;
         Node_Object *copy = scratch.root;
         if (!copy) {
@@ -353,14 +355,14 @@ bool Data::IsGraphableResult()
                 copy->firstChild->stage = 0;
             graphable = EveryRowClassifies(context, copy);
         } else {
-            graphable = (UsesIntervalNotation() && IsMembershipAnswer(copy)) ||
+            graphable = (problem.UsesIntervalNotation() && IsMembershipAnswer(copy)) ||
                         IsEmptySetAnswer(copy);
         }
     }
-    intervalSolution = savedInterval;
-    pendingMessage = savedPending;
-    solveFor = savedSolveFor;
-    checkMode = savedCheckMode;
-    SetResultTree(savedResult, true);
+    problem.intervalSolution = savedInterval;
+    problem.pendingMessage = savedPending;
+    problem.solveFor = savedSolveFor;
+    problem.checkMode = savedCheckMode;
+    problem.SetResultTree(savedResult, true);
     return graphable;
 }

@@ -1,13 +1,12 @@
 // The problem's check commands: the check of a finished solution by substitution, and the comparison of a step
 // the user typed with the program's own result.
-//
-// They are members of the problem model, defined beside the pass they drive.
-#include "expr/Data.h"
+#include "problem/ProblemCommands.h"
 
 #include "app/MessageCodes.h"
 #include "explain/Explanation.h"
 #include "explain/texts/ExplanationCheckSolution.h"
 #include "expr/BusyGuard.h"
+#include "expr/Data.h"
 #include "expr/LineHost.h"
 #include "expr/Node_Object.h"
 #include "expr/NodeTypes.h"
@@ -16,6 +15,7 @@
 #include "simplify/MatrixInverseRules.h"
 #include "simplify/StepContext.h"
 #include "solve/SolutionStatements.h"
+#include "solve/StepPass.h"
 
 #include <memory>
 
@@ -29,57 +29,57 @@ const char kGraphSolveFor[] = "yg";
 
 // --- Check solution ----------------------------------------------------------
 
-void Data::CheckSolution()
+void ProblemCommands::CheckSolution()
 {
-    if (pendingMessage > 0) {
-        PostMessage(pendingMessage);
+    if (problem.pendingMessage > 0) {
+        problem.PostMessage(problem.pendingMessage);
         return;
     }
-    Tree_Object *last = LastLine();
+    Tree_Object *last = problem.LastLine();
     if (!last)
         return;
     // An inverse is checked by its product with the matrix: A·A⁻¹ = I.
-    if (inverseMatrixResult && last->root && last->root->type == NodeType::Matrix) {
-        AppendInverseCheckLine(*this);
+    if (problem.inverseMatrixResult && last->root && last->root->type == NodeType::Matrix) {
+        AppendInverseCheckLine(problem);
         return;
     }
     // Only a final solution (check mode) or a check under way (check done,
     // the substituted line still being worked out) can be checked.
-    if (checkMode == checkDone) {
-        PostMessage(kCheckNotApplicable);
+    if (problem.checkMode == problem.checkDone) {
+        problem.PostMessage(kCheckNotApplicable);
         return;
     }
-    StepContext context(this, graphMode, true);
-    if (checkMode) {
+    StepContext context(&problem, problem.graphMode, true);
+    if (problem.checkMode) {
         if (!HasCheckableSolution(&context)) {
-            PostMessage(kCheckNotApplicable);
+            problem.PostMessage(kCheckNotApplicable);
             return;
         }
         AppendCheckStartLine();
-        if (host)
-            host->UpdateProblem(LastLine());
+        if (problem.host)
+            problem.host->UpdateProblem(problem.LastLine());
     }
     Tree_Object *added = nullptr;
     StepContext::RepeatPasses(
         [&]() {
-            AppendSolverStep(added, LastIndex(), LastVisibleIndex());
+            AppendSolverStep(added, problem.LastIndex(), problem.LastVisibleIndex());
             return added && !added->visible;
         },
-        LastLine()->root);
+        problem.LastLine()->root);
     if (!added) {
         ReportNoFurtherStep();
         return;
     }
-    if (host && added->visible)
-        host->UpdateProblem(added);
+    if (problem.host && added->visible)
+        problem.host->UpdateProblem(added);
 }
 
-void Data::AppendCheckStartLine()
+void ProblemCommands::AppendCheckStartLine()
 {
-    Tree_Object *first = FirstLine();
+    Tree_Object *first = problem.FirstLine();
     if (!first || !first->root)
         return;
-    std::unique_ptr<Tree_Object> line(NewLine(LastIndex(), LastIndex()));
+    std::unique_ptr<Tree_Object> line(problem.NewLine(problem.LastIndex(), problem.LastIndex()));
     if (!line)
         return;
     Node_Object::DeleteSubtree(line->root);
@@ -91,27 +91,27 @@ void Data::AppendCheckStartLine()
     step->rule = "StartCheck";
     ExplainStartCheck(*step);
     line->explanations.push_back(std::move(step));
-    line->visible = visibilityLevel != 0;
-    AppendLine(line.release(), true);
+    line->visible = problem.visibilityLevel != 0;
+    problem.AppendLine(line.release(), true);
 }
 
 // --- Check your work -----------------------------------------------------------
 
-bool Data::CheckYourWork()
+bool ProblemCommands::CheckYourWork()
 {
-    if (lines.size() < 2)
+    if (problem.lines.size() < 2)
         return false;
-    Tree_Object *user = LastLine();
-    Tree_Object *before = lines[lines.size() - 2].get();
+    Tree_Object *user = problem.LastLine();
+    Tree_Object *before = problem.lines[problem.lines.size() - 2].get();
     Node_Object::UpdateValuesRecursive(user->root);
     Node_Object::UpdateValuesRecursive(before->root);
     // An unfinished line: the user goes on typing.
     if (!user->Tidy(user->root))
         return true;
-    const bool graph = solveFor == QLatin1String(kGraphSolveFor);
+    const bool graph = problem.solveFor == QLatin1String(kGraphSolveFor);
 
     if (EqualTrees(user->root, before->root)) {
-        if (host && host->AskCatalogueQuestion(kStepNotManipulated))
+        if (problem.host && problem.host->AskCatalogueQuestion(kStepNotManipulated))
             return true;
         DropLastLine();
         return false;
@@ -123,8 +123,8 @@ bool Data::CheckYourWork()
     RunToEnd(expected.root, graph);
     if (EqualTrees(user->root, expected.root)) {
         ForgetStepState();
-        PostMessage(kWorkCorrectToTheEnd);
-        SetCurrentIndex(-1);
+        problem.PostMessage(kWorkCorrectToTheEnd);
+        problem.SetCurrentIndex(-1);
         return false;
     }
     Tree_Object reached(0, 0, user->style, nullptr, user->root->CloneSubtree());
@@ -132,56 +132,57 @@ bool Data::CheckYourWork()
     const bool correct = EqualTrees(reached.root, expected.root);
     ForgetStepState();
     if (correct) {
-        if (host && host->AskCatalogueQuestion(kManipulationCorrect)) {
+        if (problem.host && problem.host->AskCatalogueQuestion(kManipulationCorrect)) {
             AppendUserStep();
             return true;
         }
-        SetCurrentLine(LastLine());
+        problem.SetCurrentLine(problem.LastLine());
         return false;
     }
-    if (host && host->AskCatalogueQuestion(kManipulationIncorrect))
+    if (problem.host && problem.host->AskCatalogueQuestion(kManipulationIncorrect))
         return true;
     DropLastLine();
     return false;
 }
 
-void Data::RunToEnd(Node_Object *&tree, bool graph)
+void ProblemCommands::RunToEnd(Node_Object *&tree, bool graph)
 {
     ForgetStepState();
     // The comparison is no step of the problem: the rules' messages stay unseen.
-    BusyGuard busy(*this, true);
-    StepContext context(this, graph, realArithmetic);
+    BusyGuard busy(problem, true);
+    StepContext context(&problem, graph, problem.realArithmetic);
     context.explain = false;
     context.changed = true;
     StepContext::RepeatPasses(
         [&]() {
-            if (!tree || !context.changed || checkMode)
+            if (!tree || !context.changed || problem.checkMode)
                 return false;
-            tree = context.Run(tree);
-            return tree && context.changed && !checkMode;
+            tree = RunStepPass(context, tree);
+            return tree && context.changed && !problem.checkMode;
         },
         tree);
 }
 
-void Data::ForgetStepState()
+void ProblemCommands::ForgetStepState()
 {
-    SetResultTree(nullptr, true);
-    ResetState(false);
+    problem.SetResultTree(nullptr, true);
+    problem.ResetState(false);
 }
 
-void Data::AppendUserStep()
+void ProblemCommands::AppendUserStep()
 {
-    if (lines.empty())
+    if (problem.lines.empty())
         return;
-    if (lines.size() == 1 && solveFor.isEmpty()) {
+    if (problem.lines.size() == 1 && problem.solveFor.isEmpty()) {
         bool cancelled = true;
-        const bool chosen = SelectSolveFor(host, cancelled, FirstLine());
-        if (host)
-            host->SolveForEnabled(chosen);
+        const bool chosen = problem.SelectSolveFor(problem.host, cancelled, problem.FirstLine());
+        if (problem.host)
+            problem.host->SolveForEnabled(chosen);
         if (cancelled)
             return;
     }
-    std::unique_ptr<Tree_Object> line(NewLine(LastIndex(), LastVisibleIndex()));
+    std::unique_ptr<Tree_Object> line(
+        problem.NewLine(problem.LastIndex(), problem.LastVisibleIndex()));
     if (!line)
         return;
     if (line->root) {
@@ -191,24 +192,24 @@ void Data::AppendUserStep()
     line->typed = true;
     line->visible = true;
     Tree_Object *added = line.release();
-    AppendLine(added, true);
-    SetCurrentLine(added);
-    if (host) {
-        host->UpdateProblem(added);
-        host->SetEditable(true);
+    problem.AppendLine(added, true);
+    problem.SetCurrentLine(added);
+    if (problem.host) {
+        problem.host->UpdateProblem(added);
+        problem.host->SetEditable(true);
     }
     ForgetStepState();
 }
 
-void Data::DropLastLine()
+void ProblemCommands::DropLastLine()
 {
-    if (lines.empty())
+    if (problem.lines.empty())
         return;
-    RemoveLinesFrom(LastIndex());
-    Tree_Object *last = LastLine();
+    problem.RemoveLinesFrom(problem.LastIndex());
+    Tree_Object *last = problem.LastLine();
     if (!last)
         return;
-    SetCurrentLine(last);
-    if (host)
-        host->UpdateProblem(last);
+    problem.SetCurrentLine(last);
+    if (problem.host)
+        problem.host->UpdateProblem(last);
 }

@@ -1,13 +1,15 @@
 // The Simplify and Simplify all commands of a problem on a stand-in page: shown lines, the variable to solve for, lists, reports and the busy flag.
 #include "app/MessageCatalogue.h"
-#include "app/PackageValues.h"
 #include "app/MessageCodes.h"
+#include "app/PackageValues.h"
 #include "expr/Data.h"
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
+#include "problem/ProblemCommands.h"
 #include "simplify/IntervalNotation.h"
 #include "support/AnswerLines.h"
 #include "support/EqualityCheck.h"
+#include "support/FactoringSteps.h"
 #include "support/FakePage.h"
 #include "support/MessageBoxRecorder.h"
 #include "support/StepHarness.h"
@@ -24,13 +26,7 @@ struct ProblemPage : FakePage {
     {
         solveMode = true;
         data->visibilityLevel = visibility;
-        data->RemoveLinesFrom(0);
-        data->currentIndex = -1;
-        Tree_Object scratch(0, 0, nullptr, nullptr, nullptr);
-        Node_Object *tree = ParseLine(text, &scratch);
-        if (!tree)
-            qFatal("unreadable problem text: %s", qPrintable(text));
-        data->AppendLine(new Tree_Object(60, 100, nullptr, this, tree), true);
+        StartProblem(text);
     }
     ProblemPage(const ProblemPage &) = delete;
     ProblemPage &operator=(const ProblemPage &) = delete;
@@ -82,6 +78,11 @@ private slots:
     void finishedInequalityTakesTheChosenNotation_data();
     void finishedInequalityTakesTheChosenNotation();
     void intervalLineIsTakenBackWhenTheNotationIsOff();
+    void threeEquationSystemsAreSolvedByEveryMethod_data();
+    void threeEquationSystemsAreSolvedByEveryMethod();
+    void aTrialPassLeavesTheProblemAsItWas();
+    void aFinalLineKeepsTheMessageOfItsNextPass();
+    void checkOfASystemEndsWithItsVerdict();
 };
 
 void ProblemCommandsTest::initTestCase()
@@ -118,7 +119,7 @@ void ProblemCommandsTest::solveForIsChosenOnTheFirstStep()
     QFETCH(QStringList, told);
     TestSupport::MessageBoxRecorder boxesShown;
     ProblemPage page(text);
-    page.data->Simplify();
+    ProblemCommands(*page.data).Simplify();
     QCOMPARE(page.data->SolveFor(), solveFor);
     QCOMPARE(page.solveForBoxes, boxes);
     QCOMPARE(page.solveForNames, offered);
@@ -172,7 +173,7 @@ void ProblemCommandsTest::finishedLineEndsWithItsMessageAndNoNewLine()
     page.data->SetSolveFor(solveFor);
     page.data->checkMode = checkMode;
     page.data->pendingMessage = pending;
-    page.data->Simplify();
+    ProblemCommands(*page.data).Simplify();
     QCOMPARE(page.data->LastIndex(), 0);
     QCOMPARE(boxes.texts(), QStringList{MessageText(message)});
 }
@@ -195,14 +196,14 @@ void ProblemCommandsTest::systemResultMessage()
     QFETCH(QString, tree);
     QFETCH(int, message);
     auto line = TreeText::Line(tree);
-    QCOMPARE(Data::SystemResultMessage(line->root), message);
+    QCOMPARE(ProblemCommands::SystemResultMessage(line->root), message);
 }
 
 void ProblemCommandsTest::simplifyAllReportsOnceAtTheEnd()
 {
     TestSupport::MessageBoxRecorder boxes;
     ProblemPage page(QStringLiteral("13"));
-    page.data->SimplifyAll();
+    ProblemCommands(*page.data).SimplifyAll();
     QCOMPARE(page.data->LastIndex(), 0);
     QCOMPARE(boxes.texts(), QStringList{MessageText(46)});
     QCOMPARE(page.busy, 0);
@@ -228,7 +229,7 @@ void ProblemCommandsTest::simplifyAllEndsAtTheValue()
     EqualityCheck check;
     TestSupport::MessageBoxRecorder boxes;
     ProblemPage page(text, visibility);
-    page.data->SimplifyAll();
+    ProblemCommands(*page.data).SimplifyAll();
     QCOMPARE(page.ShownLines(), shown);
     QCOMPARE(TreeText::Write(page.data->LastLine()->root), shown.last());
     QCOMPARE(page.data->CurrentLine(), page.data->LastLine());
@@ -262,7 +263,7 @@ void ProblemCommandsTest::solveAllEndsAtTheSolution()
     EqualityCheck check;
     TestSupport::MessageBoxRecorder boxes;
     ProblemPage page(text, visibility);
-    page.data->SimplifyAll();
+    ProblemCommands(*page.data).SimplifyAll();
     QCOMPARE(page.data->SolveFor(), QStringLiteral("x"));
     QCOMPARE(page.solveForSignals, QStringList{"x"});
     QCOMPARE(TreeText::Write(page.data->LastLine()->root), answer);
@@ -280,7 +281,7 @@ void ProblemCommandsTest::incompleteFirstLineStaysEditable()
     TestSupport::MessageBoxRecorder boxes;
     FakePage page;
     page.editable = false;
-    page.data->Simplify();
+    ProblemCommands(*page.data).Simplify();
     QCOMPARE(page.data->LastIndex(), 0);
     QVERIFY(page.editable);
     QVERIFY(page.data->SolveFor().isEmpty());
@@ -303,9 +304,9 @@ void ProblemCommandsTest::listAsksForLcmOrGcf()
     QFETCH(bool, gcf);
     TestSupport::MessageBoxRecorder boxes;
     ProblemPage page(QStringLiteral("12, 18"));
-    QVERIFY(page.data->IsExpressionList());
+    QVERIFY(ProblemCommands(*page.data).IsExpressionList());
     page.lcmGcfChoice = choice;
-    page.data->Simplify();
+    ProblemCommands(*page.data).Simplify();
     QCOMPARE(page.lcmGcfQuestions, 1);
     QCOMPARE(page.data->lcmMode, lcm);
     QCOMPARE(page.data->gcfMode, gcf);
@@ -315,7 +316,7 @@ void ProblemCommandsTest::listAsksForLcmOrGcf()
         QVERIFY(boxes.texts().isEmpty());
     }
     // Once chosen, the mode is not asked again.
-    page.data->Simplify();
+    ProblemCommands(*page.data).Simplify();
     QCOMPARE(page.lcmGcfQuestions, choice == 0 ? 2 : 1);
 }
 
@@ -345,9 +346,9 @@ void ProblemCommandsTest::commandsGiveBackTheBusyFlag()
     page.lcmGcfChoice = lcmGcfChoice;
     page.busy = busy;
     if (all)
-        page.data->SimplifyAll();
+        ProblemCommands(*page.data).SimplifyAll();
     else
-        page.data->Simplify();
+        ProblemCommands(*page.data).Simplify();
     QCOMPARE(page.busy, busy);
     // A busy page shows nothing.
     if (busy)
@@ -390,7 +391,7 @@ void ProblemCommandsTest::finishedInequalityTakesTheChosenNotation()
     page.data->intervalNotation = intervalNotation;
     MarkFinished(page, QStringLiteral("x"));
 
-    page.data->Simplify();
+    ProblemCommands(*page.data).Simplify();
     QCOMPARE(page.data->LastIndex(), intervalLine ? 1 : 0);
     QCOMPARE(page.busy, 0);
     if (!intervalLine) {
@@ -405,7 +406,7 @@ void ProblemCommandsTest::finishedInequalityTakesTheChosenNotation()
     QCOMPARE(TreeText::Write(page.data->resultTree), TreeText::Write(last->root));
     QVERIFY(boxes.texts().isEmpty());
     // The interval line is the answer: the next Simplify only reports.
-    page.data->Simplify();
+    ProblemCommands(*page.data).Simplify();
     QCOMPARE(page.data->LastIndex(), 1);
     QCOMPARE(boxes.texts(), QStringList{MessageText(45)});
 }
@@ -418,18 +419,119 @@ void ProblemCommandsTest::intervalLineIsTakenBackWhenTheNotationIsOff()
     page.data->intervalNotation = true;
     MarkFinished(page, QStringLiteral("x"));
     const QString inequality = TreeText::Write(page.data->LastLine()->root);
-    QVERIFY(page.data->AdjustResultNotation());
+    QVERIFY(ProblemCommands(*page.data).AdjustResultNotation());
     QCOMPARE(page.data->LastIndex(), 1);
 
     page.data->intervalNotation = false;
-    QVERIFY(!page.data->AdjustResultNotation());
+    QVERIFY(!ProblemCommands(*page.data).AdjustResultNotation());
     QCOMPARE(page.data->LastIndex(), 0);
     QCOMPARE(page.data->CurrentLine(), page.data->LastLine());
     QCOMPARE(TreeText::Write(page.data->resultTree), inequality);
     QVERIFY(page.data->checkMode);
     // Nothing further to take back.
-    QVERIFY(!page.data->AdjustResultNotation());
+    QVERIFY(!ProblemCommands(*page.data).AdjustResultNotation());
     QCOMPARE(page.data->LastIndex(), 0);
+}
+
+void ProblemCommandsTest::threeEquationSystemsAreSolvedByEveryMethod_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("method");
+    QTest::addColumn<QString>("answer");
+    const char *const methods[] = {"Elimination", "Substitution", "Cramer's Rule", "Smart choice"};
+    const struct {
+        const char *text;
+        const char *answer;
+    } systems[] = {
+        {"x+y+z=6;z=1;y+z=3", "x=3;y=2;z=1"},
+        {"x+y+z=6;x-y+z=2;2x+y-z=1", "x=1;y=2;z=3"},
+        {"2x+3y-z=1;x-y+2z=4;3x+y+z=7", "x=16/5;y=-2;z=-3/5"},
+    };
+    for (const auto &system : systems) {
+        for (int method = 0; method < 4; ++method) {
+            QTest::addRow("%s by %s", system.text, methods[method])
+                << system.text << method << ParsedText(QString::fromLatin1(system.answer));
+        }
+    }
+}
+
+// Regression: the trial pass that decides whether a line shows left the
+// system solver's choice of variable and order behind on the problem, so
+// Substitution and Smart choice answered x = 2, y = 3 for the first system,
+// refused the second as non-linear and never ended the third.
+void ProblemCommandsTest::threeEquationSystemsAreSolvedByEveryMethod()
+{
+    QFETCH(QString, text);
+    QFETCH(int, method);
+    QFETCH(QString, answer);
+    EqualityCheck check;
+    TestSupport::MessageBoxRecorder boxes;
+    ProblemPage page(text);
+    page.data->systemMethod = method;
+    ProblemCommands(*page.data).SimplifyAll();
+    QCOMPARE(TreeText::Write(page.data->LastLine()->root), answer);
+    // Elimination may order the variables as its equations hold them; the
+    // names solved for stay the system's own.
+    QStringList names = page.data->SolveFor().split(QLatin1Char(','));
+    names.sort();
+    QCOMPARE(names, (QStringList{QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("z")}));
+    QVERIFY(page.data->LastLine()->visible);
+    QVERIFY(page.data->checkMode);
+    QCOMPARE(SubstitutionFailures(page.data->FirstLine()->root, page.data->LastLine()->root),
+             QStringList());
+    QVERIFY2(check.failures.isEmpty(), qPrintable(check.failures.join('\n')));
+    QVERIFY(boxes.texts().isEmpty());
+}
+
+void ProblemCommandsTest::aTrialPassLeavesTheProblemAsItWas()
+{
+    ProblemPage page(QStringLiteral("x+y+z=6;z=1;y+z=3"));
+    Data &problem = *page.data;
+    problem.SetSolveFor(QStringLiteral("x,y,z"));
+    problem.systemMethod = 1; // Substitution: the solver chooses and reorders
+    const int anchor = problem.explanationAnchor;
+    // A pass on the typed system would reorder it: the line is not final.
+    QVERIFY(!ProblemCommands(problem).IsFinalLine(problem.FirstLine()));
+    QCOMPARE(problem.chosenVariable, -1);
+    QCOMPARE(problem.SolveFor(), QStringLiteral("x,y,z"));
+    QCOMPARE(problem.pendingMessage, -1);
+    QVERIFY(!problem.checkMode);
+    QVERIFY(!problem.checkDone);
+    QCOMPARE(problem.resultTree, nullptr);
+    QCOMPARE(problem.explanationAnchor, anchor);
+    QCOMPARE(problem.LastIndex(), 0);
+    QCOMPARE(page.busy, 0);
+}
+
+// The next pass would leave x^2 = -1 as it is and say why: without complex
+// numbers the problem reports that message when nothing more comes.
+void ProblemCommandsTest::aFinalLineKeepsTheMessageOfItsNextPass()
+{
+    PackageFlagSetting imaginary(QStringLiteral("type/Literal/Im"), false);
+    TestSupport::MessageBoxRecorder boxes;
+    ProblemPage page(QStringLiteral("x^2+1=0"));
+    ProblemCommands(*page.data).SimplifyAll();
+    QCOMPARE(TreeText::Write(page.data->LastLine()->root), ParsedText(QStringLiteral("x^2=-1")));
+    QCOMPARE(page.data->pendingMessage, int(kComplexNumbersOff));
+    QCOMPARE(boxes.texts(), QStringList{MessageText(kComplexNumbersOff)});
+}
+
+// The check ends with both equations 0 = 0; the next Check says that the
+// solution is valid.
+void ProblemCommandsTest::checkOfASystemEndsWithItsVerdict()
+{
+    TestSupport::MessageBoxRecorder boxes;
+    ProblemPage page(QStringLiteral("x+y=10;x-y=2"));
+    ProblemCommands(*page.data).SimplifyAll();
+    QCOMPARE(TreeText::Write(page.data->LastLine()->root), ParsedText(QStringLiteral("x=6;y=4")));
+    QVERIFY(boxes.texts().isEmpty());
+    int before = -1;
+    for (int i = 0; i < 10 && page.data->LastIndex() != before; ++i) {
+        before = page.data->LastIndex();
+        ProblemCommands(*page.data).CheckSolution();
+    }
+    QCOMPARE(TreeText::Write(page.data->LastLine()->root), ParsedText(QStringLiteral("0=0;0=0")));
+    QCOMPARE(boxes.texts(), QStringList{MessageText(kOriginalSolutionValid)});
 }
 
 #include "tst_problemcommands.moc"

@@ -1,10 +1,8 @@
 // The problem's transformation commands: a manipulation or conversion of the selected part of the last line, and the list computations.
-//
-// They are members of the problem model, which lives below the step engine;
-// they are defined here, beside the manipulations they run.
-#include "expr/Data.h"
+#include "problem/ProblemCommands.h"
 
 #include "app/MessageCodes.h"
+#include "expr/Data.h"
 #include "expr/LineHost.h"
 #include "expr/Node_Object.h"
 #include "expr/NodeTypes.h"
@@ -41,13 +39,13 @@ Node_Object *ConversionTarget(Tree_Object *source, Tree_Object *line)
     return line->root;
 }
 
-int Data::AskEquationFactor(Node_Object *target)
+int ProblemCommands::AskEquationFactor(Node_Object *target)
 {
     if (!IsTwoEquationSystem(target)) {
-        PostMessage(kOnlyTwoEquationSystem);
+        problem.PostMessage(kOnlyTwoEquationSystem);
         return 0;
     }
-    return host ? host->AskScaleFactor() : 0;
+    return problem.host ? problem.host->AskScaleFactor() : 0;
 }
 
 namespace
@@ -94,33 +92,33 @@ bool TransformLastLine(Data &problem,
 
 } // namespace
 
-bool Data::Manipulate(int code, bool withExplanations)
+bool ProblemCommands::Manipulate(int code, bool withExplanations)
 {
-    Tree_Object *last = LastLine();
+    Tree_Object *last = problem.LastLine();
     if (!last)
         return false;
-    if (LastIndex() > 0 && last->stepLevel == kAlwaysShownLevel) {
-        PostMessage(kProblemAlreadySolved);
+    if (problem.LastIndex() > 0 && last->stepLevel == kAlwaysShownLevel) {
+        problem.PostMessage(kProblemAlreadySolved);
         return false;
     }
-    if (lines.size() == 1 && solveFor.isEmpty()) {
+    if (problem.lines.size() == 1 && problem.solveFor.isEmpty()) {
         if (!last->Tidy(last->root))
             return false;
         // The variable of a relation or system is chosen without a
         // question: a manipulation that needs one says so itself.
-        const bool asked = solveForAsked;
-        const bool failed = runFailed;
+        const bool asked = problem.solveForAsked;
+        const bool failed = problem.runFailed;
         bool cancelled = false;
-        SelectSolveFor(nullptr, cancelled, last);
-        solveForAsked = asked;
-        runFailed = failed;
+        problem.SelectSolveFor(nullptr, cancelled, last);
+        problem.solveForAsked = asked;
+        problem.runFailed = failed;
     }
-    StepContext context(this, false, false);
+    StepContext context(&problem, false, false);
     if (!last->Tidy(last->root))
         return false;
     if (!withExplanations)
         context.explain = false;
-    const bool added = TransformLastLine(*this, [&](Node_Object *&target, Tree_Object *) {
+    const bool added = TransformLastLine(problem, [&](Node_Object *&target, Tree_Object *) {
         if (code == kMultiplyEquationBy || code == kDivideEquationBy) {
             const int factor = AskEquationFactor(target);
             if (factor == 0)
@@ -132,41 +130,41 @@ bool Data::Manipulate(int code, bool withExplanations)
     // Sums multiplied out are not for the simplifier to factor again: that
     // would only undo the expansion, a line later.
     if (added && code == kExpand)
-        manipulated = false;
+        problem.manipulated = false;
     return added;
 }
 
-bool Data::Convert(int code)
+bool ProblemCommands::Convert(int code)
 {
-    Tree_Object *last = LastLine();
+    Tree_Object *last = problem.LastLine();
     if (!last)
         return false;
-    if (lines.size() == 1 && solveFor.isEmpty()) {
+    if (problem.lines.size() == 1 && problem.solveFor.isEmpty()) {
         if (!last->Tidy(last->root))
             return false;
         bool cancelled = false;
-        const bool chosen = ChooseSolveFor(cancelled, last);
-        if (host)
-            host->SolveForEnabled(chosen);
+        const bool chosen = problem.ChooseSolveFor(cancelled, last);
+        if (problem.host)
+            problem.host->SolveForEnabled(chosen);
         if (cancelled)
             return false;
     }
     if (!last->Tidy(last->root))
         return false;
-    StepContext context(this, false, false);
+    StepContext context(&problem, false, false);
     context.explain = false;
-    return TransformLastLine(*this, [&](Node_Object *&target, Tree_Object *) {
+    return TransformLastLine(problem, [&](Node_Object *&target, Tree_Object *) {
         return ApplyConversion(context, target, code) ? 1 : 0;
     });
 }
 
-void Data::LcmGcfStep(int code)
+void ProblemCommands::LcmGcfStep(int code)
 {
-    Tree_Object *last = LastLine();
+    Tree_Object *last = problem.LastLine();
     if (!last || !last->Tidy(last->root))
         return;
-    StepContext context(this, false, false);
-    std::unique_ptr<Tree_Object> line(NewLine(LastIndex(), -1));
+    StepContext context(&problem, false, false);
+    std::unique_ptr<Tree_Object> line(problem.NewLine(problem.LastIndex(), -1));
     if (!line)
         return;
     bool any = false;
@@ -177,7 +175,7 @@ void Data::LcmGcfStep(int code)
         any = any || changed;
         return changed && line->root;
     };
-    if (!lcmMode && !gcfMode)
+    if (!problem.lcmMode && !problem.gcfMode)
         StepContext::RepeatPasses(step, line->root);
     else
         step();
@@ -187,9 +185,9 @@ void Data::LcmGcfStep(int code)
     }
     line->PlaceCursorIn(line->root);
     Tree_Object *added = line.release();
-    if (host && LastVisibleIndex() >= 0)
-        host->PlaceBelow(lines[LastVisibleIndex()].get(), added);
-    AppendLine(added, true);
-    if (host)
-        host->UpdateProblem(added);
+    if (problem.host && problem.LastVisibleIndex() >= 0)
+        problem.host->PlaceBelow(problem.lines[problem.LastVisibleIndex()].get(), added);
+    problem.AppendLine(added, true);
+    if (problem.host)
+        problem.host->UpdateProblem(added);
 }

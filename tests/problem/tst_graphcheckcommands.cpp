@@ -6,6 +6,7 @@
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
 #include "graph/GraphStepRunner.h"
+#include "problem/ProblemCommands.h"
 #include "support/AnswerLines.h"
 #include "support/EqualityCheck.h"
 #include "support/FakePage.h"
@@ -52,7 +53,7 @@ struct ProblemPage : FakePage {
     // typing make it.
     void TypeStep(const QString &text)
     {
-        data->AppendUserStep();
+        ProblemCommands(*data).AppendUserStep();
         SetLineText(data->LastLine(), text);
     }
 };
@@ -141,7 +142,7 @@ void GraphCheckCommandsTest::graphableForm()
     Data &problem = harness.problem;
     problem.variableName1 = QStringLiteral("a");
     problem.variableName2 = QStringLiteral("b");
-    QCOMPARE(problem.IsGraphableForm(problem.FirstLine()->root), graphable);
+    QCOMPARE(ProblemCommands(problem).IsGraphableForm(problem.FirstLine()->root), graphable);
     // The test assigns graph variables of its own and gives the old ones back.
     QCOMPARE(problem.variableName1, QStringLiteral("a"));
     QCOMPARE(problem.variableName2, QStringLiteral("b"));
@@ -163,7 +164,7 @@ void GraphCheckCommandsTest::graphableResult()
     QFETCH(QString, text);
     QFETCH(bool, graphable);
     StepHarness harness(text);
-    QCOMPARE(harness.problem.IsGraphableResult(), graphable);
+    QCOMPARE(ProblemCommands(harness.problem).IsGraphableResult(), graphable);
     QVERIFY2(harness.Faults().isEmpty(), qPrintable(harness.Faults()));
 }
 
@@ -180,7 +181,7 @@ void GraphCheckCommandsTest::graphableResultKeepsTheProblemAsItWas()
     Node_Object *result = problem.resultTree;
     page.busy = 0;
 
-    QVERIFY(problem.IsGraphableResult());
+    QVERIFY(ProblemCommands(problem).IsGraphableResult());
     QCOMPARE(TreeText::Write(problem.LastLine()->root), before);
     QCOMPARE(problem.LastIndex(), 0);
     QCOMPARE(problem.SolveFor(), QStringLiteral("x"));
@@ -221,7 +222,7 @@ void GraphCheckCommandsTest::graphStepsEndInTheGraphWindow()
     int before = -1;
     while (before != problem.LastIndex() && graphCommands < 20) {
         before = problem.LastIndex();
-        problem.MakeGraphStep();
+        ProblemCommands(problem).MakeGraphStep();
         ++graphCommands;
         QVERIFY(problem.LastLine()->visible);
     }
@@ -238,7 +239,7 @@ void GraphCheckCommandsTest::withoutGraphWindowTheEndIsQuiet()
     TestSupport::MessageBoxRecorder boxes;
     ProblemPage page(QStringLiteral("y=2x+1"), false);
     page.data->openGraphWindow = false;
-    page.data->MakeGraphStep();
+    ProblemCommands(*page.data).MakeGraphStep();
     QCOMPARE(page.data->LastIndex(), 0);
     QVERIFY(page.graphs.isEmpty());
     QVERIFY(boxes.texts().isEmpty());
@@ -259,7 +260,7 @@ void GraphCheckCommandsTest::endWithoutGraphableForm()
     QFETCH(int, message);
     TestSupport::MessageBoxRecorder boxes;
     ProblemPage page(QStringLiteral("3=4"), solving);
-    page.data->MakeGraphStep();
+    ProblemCommands(*page.data).MakeGraphStep();
     QCOMPARE(page.data->LastIndex(), 0);
     QVERIFY(page.graphs.isEmpty());
     QCOMPARE(boxes.texts(), Messages({message}));
@@ -275,7 +276,7 @@ void GraphCheckCommandsTest::matricesAreNotGraphed()
     Node_Object *matrix = TreeText::Read(QStringLiteral("+Matrix()"), first);
     first->ReplaceNode(side, matrix, false);
     first->ReleaseSubtree(side, matrix);
-    page.data->MakeGraphStep();
+    ProblemCommands(*page.data).MakeGraphStep();
     QCOMPARE(page.data->LastIndex(), 0);
     QCOMPARE(boxes.texts(), Messages({kGraphMatrices}));
     QVERIFY(page.data->runFailed);
@@ -290,10 +291,10 @@ void GraphCheckCommandsTest::pageLessProblemGraphsWithoutShowingAnything()
     int before = -1;
     for (int i = 0; i < 20 && before != problem.LastIndex(); ++i) {
         before = problem.LastIndex();
-        problem.MakeGraphStep();
+        ProblemCommands(problem).MakeGraphStep();
     }
     QVERIFY(problem.LastIndex() > 0);
-    QVERIFY(problem.IsGraphableForm(problem.LastLine()->root));
+    QVERIFY(ProblemCommands(problem).IsGraphableForm(problem.LastLine()->root));
     QVERIFY(!problem.runFailed);
     QVERIFY(boxes.texts().isEmpty());
     QVERIFY2(harness.Faults().isEmpty(), qPrintable(harness.Faults()));
@@ -306,7 +307,7 @@ void GraphCheckCommandsTest::simplifyGraphsWhatCannotBeSimplified()
     TestSupport::MessageBoxRecorder boxes;
     ProblemPage page(QStringLiteral("y=2x+1"), true);
     page.data->SetSolveFor(QStringLiteral("y"));
-    page.data->Simplify();
+    ProblemCommands(*page.data).Simplify();
     QVERIFY(page.data->graphMode);
     QCOMPARE(page.graphs, QStringList{Typed(QStringLiteral("y=2x+1"))});
     QVERIFY2(boxes.texts().isEmpty(), qPrintable(boxes.texts().join('\n')));
@@ -317,11 +318,11 @@ void GraphCheckCommandsTest::graphAfterSolutionGraphsTheSolution()
     TestSupport::MessageBoxRecorder boxes;
     ProblemPage page(QStringLiteral("2x-3=7"), true);
     page.data->graphAfterSolution = true;
-    page.data->SimplifyAll();
+    ProblemCommands(*page.data).SimplifyAll();
     QVERIFY(page.data->checkMode);
     QCOMPARE(TreeText::Write(page.data->LastLine()->root), Typed(QStringLiteral("x=5")));
     boxes.clear();
-    page.data->Simplify();
+    ProblemCommands(*page.data).Simplify();
     QCOMPARE(page.graphs, QStringList{Typed(QStringLiteral("x=5"))});
     QVERIFY2(boxes.texts().isEmpty(), qPrintable(boxes.texts().join('\n')));
     // The solution is still the problem's: graphing left it as it was.
@@ -337,24 +338,24 @@ void GraphCheckCommandsTest::checkSolutionSubstitutesTheSolution()
     EqualityCheck check;
     ProblemPage page(QStringLiteral("2x-3=7"), true);
     Data &problem = *page.data;
-    problem.SimplifyAll();
+    ProblemCommands(problem).SimplifyAll();
     QCOMPARE(TreeText::Write(problem.LastLine()->root), Typed(QStringLiteral("x=5")));
     const int solved = problem.LastIndex();
     boxes.clear();
 
     // The first command copies the problem and substitutes the solution.
-    problem.CheckSolution();
+    ProblemCommands(problem).CheckSolution();
     QCOMPARE(TreeText::Write(problem.lines[solved + 1]->root), Typed(QStringLiteral("2x-3=7")));
     QVERIFY(problem.checkDone);
     QVERIFY(!problem.checkMode);
     // The next ones work the substituted sides out to the verdict.
     for (int i = 0; i < 10 && boxes.texts().isEmpty(); ++i)
-        problem.CheckSolution();
+        ProblemCommands(problem).CheckSolution();
     QCOMPARE(boxes.texts(), Messages({kCheckedSolutionValid}));
     QCOMPARE(TreeText::Write(problem.LastLine()->root), Typed(QStringLiteral("x=5")));
     // Once the verdict is given there is nothing more to check.
     boxes.clear();
-    problem.CheckSolution();
+    ProblemCommands(problem).CheckSolution();
     QCOMPARE(boxes.texts(), Messages({kCheckNotApplicable}));
     QVERIFY2(check.failures.isEmpty(), qPrintable(check.failures.join('\n')));
 }
@@ -363,10 +364,10 @@ void GraphCheckCommandsTest::checkSolutionNeedsAFinishedSolution()
 {
     TestSupport::MessageBoxRecorder boxes;
     ProblemPage page(QStringLiteral("2x-3=7"), true);
-    page.data->Simplify();
+    ProblemCommands(*page.data).Simplify();
     QVERIFY(!page.data->checkMode);
     const int lines = page.data->LastIndex();
-    page.data->CheckSolution();
+    ProblemCommands(*page.data).CheckSolution();
     QCOMPARE(boxes.texts(), Messages({kCheckNotApplicable}));
     QCOMPARE(page.data->LastIndex(), lines);
 }
@@ -409,7 +410,7 @@ void GraphCheckCommandsTest::checkYourWork()
     QVERIFY(problem.LastLine()->typed);
     QCOMPARE(problem.SolveFor(), QStringLiteral("x"));
 
-    QCOMPARE(problem.CheckYourWork(), goesOn);
+    QCOMPARE(ProblemCommands(problem).CheckYourWork(), goesOn);
     QCOMPARE(boxes.texts(), Messages({message}));
     QCOMPARE(int(problem.lines.size()), lines);
     QCOMPARE(problem.CurrentLine() == problem.LastLine(), lastIsCurrent);
@@ -425,13 +426,13 @@ void GraphCheckCommandsTest::checkYourWorkOnAnUnfinishedLineGoesOn()
 {
     TestSupport::MessageBoxRecorder boxes;
     ProblemPage page(QStringLiteral("2x-3=7"), true);
-    page.data->AppendUserStep();
+    ProblemCommands(*page.data).AppendUserStep();
     Tree_Object *line = page.data->LastLine();
     Node_Object *typed = line->root;
     Node_Object *empty = TreeText::Read(QStringLiteral("+Undefined()"), line);
     line->ReplaceNode(typed, empty, false);
     line->ReleaseSubtree(typed, empty);
-    QVERIFY(page.data->CheckYourWork());
+    QVERIFY(ProblemCommands(*page.data).CheckYourWork());
     // Only the line's own complaint: nothing was compared.
     QCOMPARE(boxes.texts(), Messages({kEnterEquationOrExpression}));
     QCOMPARE(page.data->LastIndex(), 1);

@@ -1,0 +1,532 @@
+// The problem's step commands: the trial pass, Simplify and its automatic phases, and the reports.
+#include "problem/ProblemCommands.h"
+
+#include "app/MessageCodes.h"
+#include "expr/BusyGuard.h"
+#include "expr/Data.h"
+#include "expr/LineHost.h"
+#include "expr/TransformationCodes.h"
+#include "expr/Node_Object.h"
+#include "expr/NodeTypes.h"
+#include "expr/Tree_Object.h"
+#include "expr/edit/EqualTrees.h"
+#include "expr/nodes/Literal_Object.h"
+#include "expr/predicates/NodeKinds.h"
+#include "expr/predicates/SolvedForm.h"
+#include "explain/Explanation.h"
+#include "explain/texts/ExplanationCheckSolution.h"
+#include "explain/texts/ExplanationInequality.h"
+#include "simplify/CycleGuard.h"
+#include "simplify/IntervalNotation.h"
+#include "simplify/StepContext.h"
+#include "solve/Manipulations.h"
+#include "solve/StepPass.h"
+
+#include <QStringList>
+
+#include <algorithm>
+#include <memory>
+
+namespace
+{
+
+constexpr int kAlwaysShownLevel = 5;
+// The solver's code for an answer it could not check; such a line is no result.
+constexpr int kUncheckedAnswer = 23;
+constexpr int kSystemIndependent = 16;
+constexpr int kSystemDependent = 17;
+constexpr int kSystemInconsistent = 223;
+
+int InequalityCount(const Node_Object *root)
+{
+    return Node_Object::CountType(root, NodeType::LessThan) +
+           Node_Object::CountType(root, NodeType::LessThanOrEqual) +
+           Node_Object::CountType(root, NodeType::GreaterThan) +
+           Node_Object::CountType(root, NodeType::GreaterThanOrEqual);
+}
+
+} // namespace
+
+ProblemCommands::ProblemCommands(Data &problem) : problem(problem) {}
+
+// --- Visibility and the trial pass -------------------------------------------
+
+void ProblemCommands::UpdateLineVisibility(Tree_Object *line, bool testFinal)
+{
+    // In check mode every line shows: no trial is needed.
+    if (!line || !testFinal || problem.checkMode) {
+        problem.UpdateLineVisibility(line);
+        return;
+    }
+    // The trial may enter check mode; the line keeps its own step level.
+    problem.ShowAtLevel(line, IsFinalLine(line) ? kAlwaysShownLevel : line->stepLevel);
+}
+
+bool ProblemCommands::IsFinalLine(Tree_Object *line)
+{
+    if (!line || !line->root)
+        return true;
+    const bool solvingPage = problem.host && problem.host->SolveMode();
+    // A wizard makes its own steps; whether they graph is the page's mode alone.
+    const bool wizardPage = problem.host && problem.host->HasWizard();
+    // The trial runs on a scratch copy of the problem: what its pass does to
+    // the step state (check mode, a result, the system solver's choice of
+    // variable and order, a message) stays there. Only a solution through
+    // test intervals lets the trial see its result.
+    std::unique_ptr<Data> trialProblem = problem.ScratchCopy(problem.intervalSolution);
+    StepContext context(trialProblem.get(),
+                        (problem.host && !problem.host->SolveMode()) ||
+                            (problem.graphMode && !wizardPage),
+                        problem.realArithmetic);
+    Tree_Object scratch(0, 0, line->style, problem.host, line->root->CloneSubtree());
+    scratch.root->sign = line->root->sign;
+    Tree_Object *trial = &scratch;
+    std::unique_ptr<Tree_Object> handedBack; // a line a wizard made in place of the scratch one
+
+    context.SuspendExplain();
+    {
+        BusyGuard busy(problem, true);
+        if (!wizardPage || !problem.host->WizardTrialStep(trial, &context))
+            scratch.root = RunStepPass(context, scratch.root);
+    }
+    if (trial != &scratch)
+        handedBack.reset(trial);
+    Tree_Object &result = handedBack ? *handedBack : scratch;
+    if (result.root)
+        result.PlaceCursorIn(result.root);
+
+    if (!EqualTrees(result.root, line->root))
+        return false;
+    // The next pass would leave the line as it is and the message the trial
+    // left (a verdict, a refusal): the problem reports it when asked again.
+    problem.pendingMessage = trialProblem->pendingMessage;
+    // A wizard's line is never the problem's answer to check, nor is a line
+    // the trial could not check or that it left without a variable.
+    if (!trialProblem->solveFor.isEmpty() && solvingPage && !wizardPage &&
+        trialProblem->pendingMessage != kUncheckedAnswer) {
+        problem.SetResultTree(line->root->CloneSubtree(), true);
+        // The solution is final; its check by substitution is the next pass.
+        problem.checkMode = true;
+    }
+    return true;
+}
+
+// --- Simplify --------------------------------------------------------------
+
+// What the automatic phases of one Simplify share. They run quietly: the
+// page is busy, so the rules' messages stay unseen, and a message they record
+// does not outlive them; Finish gives both back.
+struct ProblemCommands::PhaseRun {
+    PhaseRun(Data &problem, int entryIndex, int entryCount)
+        : problem(problem), busy(problem, true), savedPending(problem.pendingMessage),
+          entryIndex(entryIndex), entryCount(entryCount)
+    {
+    }
+    void Finish()
+    {
+        busy.Restore();
+        problem.pendingMessage = savedPending;
+    }
+
+    Data &problem;
+    BusyGuard busy;
+    const int savedPending;
+    const int entryIndex;      // the last line when the command started
+    const int entryCount;      // the number of lines then
+    bool equalToEntry = false; // the solver's one new line equals the entry line
+    bool added = false;        // the last automatic call added a line
+    bool ran = false;          // some phase was called
+    bool report = true;        // no phase left a hidden line: the reason is shown
+};
+
+void ProblemCommands::Simplify()
+{
+    const int entryIndex = problem.LastIndex();
+    const int entryCount = static_cast<int>(problem.lines.size());
+
+    if (problem.graphMode) {
+        MakeGraphStep();
+        return;
+    }
+    if (!problem.solveFor.isEmpty() && problem.checkMode) {
+        FinishedSolutionStep();
+        return;
+    }
+
+    problem.pendingMessage = -1;
+    if (problem.lines.size() == 1)
+        UpdateSimpleRelation();
+    const PassOutcome outcome = RunSolverPasses();
+    if (problem.pendingMessage == CycleGuard::kMessage)
+        return ReportNoFurtherStep();
+    if (outcome != PassOutcome::NoLine || problem.lines.empty())
+        return;
+
+    PhaseRun run(problem, entryIndex, entryCount);
+    if (problem.lines.size() == 2)
+        run.equalToEntry = EqualTrees(problem.lines[entryIndex]->root, problem.lines[1]->root);
+    else
+        problem.FirstLine()->stepLevel =
+            std::max(problem.FirstLine()->stepLevel, kAlwaysShownLevel);
+    if (!problem.lcmMode && !problem.gcfMode && !FactorOrExpand(run))
+        return;
+    if (!run.added && (problem.lcmMode || problem.gcfMode || problem.lines.size() == 1) &&
+        !ListPhase(run))
+        return;
+    FinishPhases(run);
+}
+
+void ProblemCommands::FinishedSolutionStep()
+{
+    if (problem.pendingMessage > 0) {
+        ReportNoFurtherStep();
+        return;
+    }
+    if (problem.UsesIntervalNotation() && AdjustResultNotation()) {
+        if (problem.host)
+            problem.host->UpdateProblem(problem.LastLine());
+        return;
+    }
+    if (problem.graphAfterSolution)
+        MakeGraphStep();
+    else
+        ReportNoFurtherStep();
+}
+
+ProblemCommands::PassOutcome ProblemCommands::RunSolverPasses()
+{
+    PassOutcome outcome = PassOutcome::NoLine;
+    StepContext::RepeatPasses(
+        [&]() {
+            if (problem.factoringPending || problem.lcmMode || problem.gcfMode ||
+                problem.lines.empty())
+                return false;
+            if (problem.lines.size() == 1 && problem.solveFor.isEmpty() && !PrepareFirstLine()) {
+                outcome = PassOutcome::Stopped;
+                return false;
+            }
+            Tree_Object *added = nullptr;
+            AppendSolverStep(added, problem.LastIndex(), problem.LastVisibleIndex());
+            if (!added)
+                return false;
+            if (!added->visible)
+                return true;
+            if (problem.host)
+                problem.host->UpdateProblem(added);
+            outcome = PassOutcome::Shown;
+            return false;
+        },
+        problem.LastLine() ? problem.LastLine()->root : nullptr);
+    return outcome;
+}
+
+bool ProblemCommands::PrepareFirstLine()
+{
+    Tree_Object *first = problem.FirstLine();
+    first->root = first->TidyParentheses(first->root, false);
+    if (!first->Tidy(first->root)) {
+        if (problem.host)
+            problem.host->SetEditable(true);
+        return false;
+    }
+    if (problem.host) {
+        bool cancelled = true;
+        problem.host->SolveForEnabled(problem.ChooseSolveFor(cancelled, first));
+        if (cancelled)
+            return false;
+    }
+    return true;
+}
+
+bool ProblemCommands::FactorOrExpand(PhaseRun &run)
+{
+    // Factoring, when the solver made nothing of the entry line.
+    int before = problem.LastIndex();
+    if (static_cast<int>(problem.lines.size()) == run.entryCount && !problem.expanded &&
+        (problem.factored || run.entryIndex == 0 || run.equalToEntry)) {
+        if (ReportIfFinished(run))
+            return false;
+        run.ran = true;
+        before = problem.LastIndex();
+        if (!AutomaticPhase(problem.visibilityLevel != 0 ? kFactor : kFactorAll, run.added,
+                            run.report))
+            return false;
+        if (run.added)
+            problem.factored = true;
+    }
+    // Expanding, when factoring made nothing either.
+    if (!run.added && (run.ran || static_cast<int>(problem.lines.size()) == run.entryCount) &&
+        (problem.expanded || before == 0)) {
+        if (ReportIfFinished(run))
+            return false;
+        run.ran = true;
+        if (!AutomaticPhase(kExpand, run.added, run.report))
+            return false;
+        if (run.added)
+            problem.expanded = true;
+    }
+    return true;
+}
+
+bool ProblemCommands::ListPhase(PhaseRun &run)
+{
+    if (problem.lines.size() == 1 && !problem.lcmMode && !problem.gcfMode && IsExpressionList() &&
+        problem.host) {
+        const int choice = problem.host->ChooseLcmOrGcf();
+        if (choice == 0) {
+            run.Finish();
+            return false;
+        }
+        problem.lcmMode = choice == 1;
+        problem.gcfMode = choice == 2;
+    }
+    run.busy.Raise();
+    if (ReportIfFinished(run))
+        return false;
+    const int code = problem.lcmMode ? kLcm : problem.gcfMode ? kGcf : 0;
+    return AutomaticPhase(code, run.added, run.report);
+}
+
+bool ProblemCommands::ReportIfFinished(PhaseRun &run)
+{
+    if (!FinishedBeyondFirst())
+        return false;
+    run.Finish();
+    ReportNoFurtherStep();
+    return true;
+}
+
+void ProblemCommands::FinishPhases(PhaseRun &run)
+{
+    run.Finish();
+    if (run.added)
+        return;
+    // Nothing to simplify in a relation that can be graphed: it is graphed.
+    if (problem.lines.size() == 1 && IsGraphableResult()) {
+        problem.checkMode = false;
+        problem.graphMode = true;
+        MakeGraphStep();
+        run.Finish();
+        return;
+    }
+    if (run.report)
+        ReportNoFurtherStep();
+}
+
+void ProblemCommands::UpdateSimpleRelation()
+{
+    const Node_Object *root = problem.FirstLine() ? problem.FirstLine()->root : nullptr;
+    const int inequalities = InequalityCount(root);
+    problem.simpleRelation =
+        !((inequalities > 0 && root && root->type == NodeType::Forest) || inequalities >= 2);
+}
+
+bool ProblemCommands::FinishedBeyondFirst() const
+{
+    const Tree_Object *last = problem.LastLine();
+    return last && last != problem.FirstLine() && last->stepLevel == kAlwaysShownLevel;
+}
+
+bool ProblemCommands::AutomaticPhase(int code, bool &added, bool &report)
+{
+    StepContext::RepeatPasses(
+        [&]() {
+            const int before = problem.LastIndex();
+            switch (code) {
+            case kLcm:
+            case kGcf:
+                LcmGcfStep(code);
+                break;
+            case 0:
+                break;
+            default:
+                Manipulate(code, true);
+                break;
+            }
+            if (problem.LastIndex() != before)
+                CycleGuard::DropsRepeatedLine(problem);
+            Tree_Object *last = problem.LastLine();
+            if (!last)
+                return false;
+            // A line made by an earlier round of the phase still counts when
+            // a later round, on that hidden line, makes none: the command
+            // has its step and nothing to report.
+            const bool addedNow = problem.LastIndex() != before;
+            added = added || addedNow;
+            if (addedNow || code == kExpand || code == kLcm || code == kGcf)
+                last->transformed = false;
+            if (!addedNow) {
+                // The problem as typed always shows: nothing more of this phase.
+                if (last == problem.FirstLine())
+                    return false;
+                if (!last->visible)
+                    report = false;
+                last->stepLevel = std::max(last->stepLevel, kAlwaysShownLevel);
+            }
+            UpdateLineVisibility(last, false);
+            return !last->visible;
+        },
+        problem.LastLine() ? problem.LastLine()->root : nullptr);
+    return true;
+}
+
+void ProblemCommands::SimplifyAll()
+{
+    const int entryCount = static_cast<int>(problem.lines.size());
+    {
+        BusyGuard busy(problem, true);
+        int before = -2;
+        StepContext::RepeatPasses(
+            [&]() {
+                before = problem.LastIndex();
+                Simplify();
+                return problem.LastIndex() != before;
+            },
+            problem.LastLine() ? problem.LastLine()->root : nullptr);
+    }
+    if (static_cast<int>(problem.lines.size()) == entryCount || problem.pendingMessage > -1)
+        ReportNoFurtherStep();
+}
+
+void ProblemCommands::AppendSolverStep(Tree_Object *&added, int source, int below)
+{
+    added = nullptr;
+    BusyGuard busy(problem, false);
+    StepContext context(&problem, problem.graphMode, problem.realArithmetic);
+    std::unique_ptr<Tree_Object> line(problem.NewLine(source, below));
+    if (!line)
+        return;
+    line->root = RunStepPass(context, line->root);
+    if (!line->root)
+        return;
+    Node_Object::SetOwnerRecursive(line.get(), line->root);
+    line->PlaceCursorIn(line->root);
+    if (!CheckNodeTypesEnabled(line->root) || EqualTrees(line->root, problem.lines[source]->root))
+        return;
+    // The answer that the automatic factoring or expanding finished may fold
+    // back into a line it came from (2·3x/(x - 1) into 6x/(x - 1) at None,
+    // where factoring writes the numbers in their primes): the problem ends
+    // at that answer; it does not go round.
+    if ((problem.factored || problem.expanded) && FinishedBeyondFirst() &&
+        CycleGuard::RepeatsLine(problem, line->root))
+        return;
+    if (CycleGuard::StopsProblem(problem, line->root))
+        return;
+    UpdateLineVisibility(line.get(), true);
+    added = line.release();
+    problem.AppendLine(added, true);
+    // A solution that must still be checked, before its check has begun,
+    // is shown as preliminary.
+    if (problem.resultTree && !problem.checkDone && !problem.checkMode && problem.checkCounter == 0) {
+        auto step = std::make_unique<Explanation>(added->root);
+        step->rule = "PreliminarySolution";
+        ExplainPreliminarySolution(*step, problem.FirstLine()->root);
+        // Only a solution or a solution set has the text; the test
+        // intervals of an inequality keep theirs.
+        if (!step->html.isEmpty()) {
+            added->explanations.clear();
+            added->explanations.push_back(std::move(step));
+        }
+    }
+}
+
+// --- Reports -----------------------------------------------------------------
+
+bool ProblemCommands::AdjustResultNotation()
+{
+    Tree_Object *last = problem.LastLine();
+    if (!last || !last->root)
+        return false;
+    StepContext context(&problem, false, problem.realArithmetic);
+    if (problem.UsesIntervalNotation()) {
+        if (!IsInequalityProblem(context, last->root))
+            return false;
+        std::unique_ptr<Tree_Object> line(
+            problem.NewLine(problem.LastIndex(), problem.LastIndex()));
+        if (!line)
+            return false;
+        // The line gets one explanation of its own, not the rewrite's.
+        context.explain = false;
+        bool changed = false;
+        bool noVariable = false;
+        ToIntervalNotation(context, line->root, changed, &noVariable);
+        if (!changed || !line->root)
+            return false;
+        Node_Object::SetOwnerRecursive(line.get(), line->root);
+        line->PlaceCursorIn(line->root);
+        auto step = std::make_unique<Explanation>(line->root);
+        step->rule = "IntervalNotation";
+        ExplanationInequality::IntervalNotation(*step);
+        line->explanations.clear();
+        line->explanations.push_back(std::move(step));
+        Tree_Object *added = line.release();
+        problem.AppendLine(added, true);
+        problem.SetResultTree(added->root->CloneSubtree(), true);
+        problem.checkMode = true;
+        return true;
+    }
+    if (problem.lines.size() < 2 || !IsIntervalNotation(last->root))
+        return false;
+    // Back to the inequalities the interval line was made from.
+    problem.RemoveLinesFrom(problem.LastIndex());
+    Tree_Object *previous = problem.LastLine();
+    problem.SetCurrentLine(previous);
+    problem.SetResultTree(previous->root->CloneSubtree(), true);
+    problem.checkMode = true;
+    return false;
+}
+
+void ProblemCommands::ReportNoFurtherStep()
+{
+    if (!problem.host)
+        return;
+    if (problem.pendingMessage > -1) {
+        problem.PostMessage(problem.pendingMessage);
+    } else if (!problem.solveFor.isEmpty() && problem.checkMode) {
+        const Tree_Object *last = problem.LastLine();
+        problem.PostMessage(problem.solveFor.contains(QLatin1Char(',')) && last
+                                ? SystemResultMessage(last->root)
+                                : kNoFurtherSolution);
+    } else {
+        problem.PostMessage(kNoFurtherSimplification);
+    }
+}
+
+int ProblemCommands::SystemResultMessage(Node_Object *root)
+{
+    Node_Object *membership = nullptr;
+    if (root && root->type == NodeType::Forest) {
+        for (Node_Object *row = root->firstChild; row && !membership; row = row->next) {
+            if (IsMembershipLine(row))
+                membership = row;
+        }
+    } else if (root && IsMembershipLine(root)) {
+        membership = root;
+    }
+    if (!membership)
+        return kSystemIndependent;
+    const Node_Object *set = membership->lastChild;
+    if (Node_Object::IsBareLiteral(set) && LiteralShows(set, QString(QChar(kEmptySetCode))))
+        return kSystemInconsistent;
+    return kSystemDependent;
+}
+
+// --- Lists: least common multiple and greatest common factor -----------------
+
+bool ProblemCommands::IsExpressionList() const
+{
+    const Tree_Object *last = problem.LastLine();
+    if (!last || !last->root || last->root->type != NodeType::Forest || !last->root->firstChild)
+        return false;
+    return HasOnlySimpleItems(last->root);
+}
+
+void ProblemCommands::AskLcmOrGcf()
+{
+    if (problem.lcmMode || problem.gcfMode || problem.lines.size() != 1 || !IsExpressionList() ||
+        !problem.host)
+        return;
+    const int choice = problem.host->ChooseLcmOrGcf();
+    problem.lcmMode = choice == 1;
+    problem.gcfMode = choice == 2;
+}

@@ -1,0 +1,138 @@
+// Prime factors of whole numbers up to 2^64 − 1, computed exactly from the digits the user wrote.
+#include "simplify/ExactPrimes.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace
+{
+
+using Whole = std::uint64_t;
+using Wide = unsigned __int128;
+
+// The numbers a double holds exactly (up to 2^53) are factored by trial
+// division alone, every divisor up to their square root tried; larger ones
+// only have their small primes divided out so before the cofactor is split.
+constexpr Whole kLargestDoubleWhole = Whole(1) << 53;
+constexpr Whole kSmallPrimeBound = 1 << 16;
+
+Whole MulMod(Whole a, Whole b, Whole m)
+{
+    return static_cast<Whole>(static_cast<Wide>(a) * b % m);
+}
+
+Whole PowMod(Whole base, Whole exponent, Whole m)
+{
+    Whole result = 1 % m;
+    base %= m;
+    while (exponent > 0) {
+        if (exponent & 1)
+            result = MulMod(result, base, m);
+        base = MulMod(base, base, m);
+        exponent >>= 1;
+    }
+    return result;
+}
+
+// Miller–Rabin with the first twelve primes as bases: no composite below
+// 2^64 passes them all.
+bool IsPrime(Whole n)
+{
+    if (n < 2)
+        return false;
+    static const Whole kBases[] = {2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37};
+    for (Whole p : kBases) {
+        if (n % p == 0)
+            return n == p;
+    }
+    Whole d = n - 1;
+    int twos = 0;
+    while ((d & 1) == 0) {
+        d >>= 1;
+        ++twos;
+    }
+    for (Whole a : kBases) {
+        Whole x = PowMod(a, d, n);
+        if (x == 1 || x == n - 1)
+            continue;
+        bool composite = true;
+        for (int r = 1; r < twos && composite; ++r) {
+            x = MulMod(x, x, n);
+            composite = x != n - 1;
+        }
+        if (composite)
+            return false;
+    }
+    return true;
+}
+
+// A proper divisor of the odd composite n (Pollard's rho, Floyd's cycle
+// search; each constant c that runs into n itself is replaced by the next).
+Whole ProperDivisor(Whole n)
+{
+    for (Whole c = 1;; ++c) {
+        Whole x = 2;
+        Whole y = 2;
+        Whole d = 1;
+        while (d == 1) {
+            x = (MulMod(x, x, n) + c) % n;
+            y = (MulMod(y, y, n) + c) % n;
+            y = (MulMod(y, y, n) + c) % n;
+            d = std::gcd(x > y ? x - y : y - x, n);
+        }
+        if (d != n)
+            return d;
+    }
+}
+
+// Appends the primes of n, in any order.
+void Split(Whole n, std::vector<Whole> &primes)
+{
+    if (n == 1)
+        return;
+    if (IsPrime(n)) {
+        primes.push_back(n);
+        return;
+    }
+    const Whole d = ProperDivisor(n);
+    Split(d, primes);
+    Split(n / d, primes);
+}
+
+} // namespace
+
+bool ReadWholeNumber(const QString &text, std::uint64_t &value, bool &tooLarge)
+{
+    tooLarge = false;
+    if (text.isEmpty())
+        return false;
+    for (const QChar c : text) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    }
+    bool ok = false;
+    value = text.toULongLong(&ok);
+    tooLarge = !ok;
+    return ok;
+}
+
+std::vector<std::uint64_t> ExactPrimeFactors(std::uint64_t n)
+{
+    std::vector<Whole> primes;
+    if (n == 0) {
+        primes.push_back(0);
+        return primes;
+    }
+    Whole rest = n;
+    const Whole bound = n <= kLargestDoubleWhole ? n : kSmallPrimeBound;
+    for (Whole d = 2; d <= bound && d <= rest / d; ++d) {
+        while (rest % d == 0) {
+            primes.push_back(d);
+            rest /= d;
+        }
+    }
+    const size_t small = primes.size();
+    Split(rest, primes);
+    std::sort(primes.begin() + static_cast<std::ptrdiff_t>(small), primes.end());
+    return primes;
+}

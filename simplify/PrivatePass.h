@@ -1,0 +1,15 @@
+// The step pass as the rules run it privately; the pass itself lives above them, in the solver.
+#pragma once
+
+class Node_Object;
+class StepContext;
+
+// One step pass with context over root (as the solver's RunStepPass);
+// returns what now stands for the tree, the context's changed flag tells
+// whether the pass rewrote anything. The pass dispatches to the solver and
+// the graphing, which sit above the rules: the solver installs it here.
+Node_Object *RunPrivatePass(StepContext &context, Node_Object *root);
+
+// The pass RunPrivatePass runs.
+using StepPassFunction = Node_Object *(*)(StepContext &context, Node_Object *root);
+void InstallStepPass(StepPassFunction pass);

@@ -1,0 +1,86 @@
+# The layer check itself, on small trees planted in a scratch folder: it must
+# find a member defined in a folder above its class's and an include that
+# points up, and pass the same trees without them. Run as a script:
+#   cmake -DCHECK=<cmake/CheckLayers.cmake> -DWORK=<scratch folder> -P LayerCheckCases.cmake
+
+if(NOT CHECK OR NOT WORK)
+  message(FATAL_ERROR "CHECK and WORK must be given")
+endif()
+
+set(failures 0)
+
+# Writes one file of a planted tree. Texts are given with '@' for ';', which
+# would split a CMake argument list.
+function(plant tree path text)
+  string(REPLACE "@" ";" text "${text}")
+  file(WRITE "${tree}/${path}" "${text}")
+endfunction()
+
+# Runs the check on tree: it must fail with expected in its report, or pass
+# when expected is empty.
+function(expect name tree expected)
+  execute_process(COMMAND "${CMAKE_COMMAND}" -DSOURCE_DIR=${tree} -P "${CHECK}"
+                  RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  set(report "${out}${err}")
+  if(expected STREQUAL "")
+    set(ok FALSE)
+    if(result EQUAL 0)
+      set(ok TRUE)
+    endif()
+  else()
+    string(FIND "${report}" "${expected}" at)
+    set(ok FALSE)
+    if(NOT result EQUAL 0 AND at GREATER -1)
+      set(ok TRUE)
+    endif()
+  endif()
+  if(ok)
+    message("PASS   ${name}")
+  else()
+    message("FAIL   ${name}: expected \"${expected}\", the check said:\n${report}")
+    math(EXPR n "${failures} + 1")
+    set(failures ${n} PARENT_SCOPE)
+  endif()
+endfunction()
+
+set(header "// A planted class.\n#pragma once\n\nclass Planted\n{\npublic:\n    Planted()@\n    int Value() const@\n}@\n")
+set(constructor "#include \"expr/Planted.h\"\n\nPlanted::Planted() {}\n")
+set(value "#include \"expr/Planted.h\"\n\nint Planted::Value() const\n{\n    return 1@\n}\n")
+
+# A fresh tree with the planted class declared in expr/ and its member
+# Value defined in folder.
+function(plant_class tree folder)
+  file(REMOVE_RECURSE "${tree}")
+  plant("${tree}" expr/Planted.h "${header}")
+  plant("${tree}" expr/Planted.cpp "${constructor}")
+  plant("${tree}" ${folder}/PlantedValue.cpp "${value}")
+endfunction()
+
+plant_class("${WORK}/above" solve)
+expect("a member defined in a folder above its class's" "${WORK}/above"
+       "upward definition: solve/PlantedValue.cpp (solve) defines Planted::Value, declared in expr")
+
+plant_class("${WORK}/own" expr)
+expect("members defined in their class's own folder" "${WORK}/own" "")
+
+# A class of the same name that a higher folder declares for itself, and a
+# call of a member in a statement at the start of a line, are no definitions
+# above the class.
+plant_class("${WORK}/local" expr)
+plant("${WORK}/local" solve/Local.cpp
+      "struct Planted\n{\n    int Value() const@\n}@\n\nint Planted::Value() const\n{\n    return 2@\n}\n")
+plant("${WORK}/local" graph/Call.cpp
+      "#include \"expr/Planted.h\"\n\nconst int planted = Planted::Value(\n    Planted())@\n")
+expect("a local class of the same name, and calls" "${WORK}/local" "")
+
+plant_class("${WORK}/include" expr)
+plant("${WORK}/include" expr/Planted.cpp
+      "#include \"expr/Planted.h\"\n#include \"solve/Solver.h\"\n\nPlanted::Planted() {}\n")
+plant("${WORK}/include" solve/Solver.h "#pragma once\n")
+expect("an include that points up" "${WORK}/include"
+       "upward include: expr/Planted.cpp (expr) includes solve/Solver.h (solve)")
+
+file(REMOVE_RECURSE "${WORK}")
+if(failures GREATER 0)
+  message(FATAL_ERROR "${failures} case(s) of the layer check went wrong")
+endif()

@@ -1,0 +1,460 @@
+// Results of the simplifier through the problem's Simplify all, where they once went wrong: negated bracket factors, radical denominators of three terms, whole numbers beyond a double, radicals of perfect powers in products, a matrix to the power 0, large coefficients in Real arithmetic, and the stages of prime factors, logarithm groups and complex powers.
+#include "app/MessageCatalogue.h"
+#include "app/MessageCodes.h"
+#include "app/PackageValues.h"
+#include "explain/Explanation.h"
+#include "expr/Data.h"
+#include "expr/NodeTypes.h"
+#include "expr/Node_Object.h"
+#include "expr/TransformationCodes.h"
+#include "expr/Tree_Object.h"
+#include "expr/nodes/Value_Object.h"
+#include "expr/predicates/NodeKinds.h"
+#include "problem/ProblemCommands.h"
+#include "simplify/ExactPrimes.h"
+#include "simplify/FractionRules.h"
+#include "simplify/LikeFactorRules.h"
+#include "simplify/MatrixRules.h"
+#include "simplify/NodeSimplifier.h"
+#include "simplify/PowerRules.h"
+#include "simplify/RationalizeRules.h"
+#include "simplify/StepChecks.h"
+#include "simplify/StepContext.h"
+#include "support/AnswerLines.h"
+#include "support/EqualityCheck.h"
+#include "support/MessageBoxRecorder.h"
+#include "support/SolvingPage.h"
+#include "support/StepHarness.h"
+#include "support/TreeText.h"
+
+#include <QtTest>
+
+#include <cstdint>
+
+namespace
+{
+
+const QString kRadicalSign(QChar(0x00DD));
+
+// The typed text of the square root of a number: (n)Ýn is a radical of index 2.
+QString Sqrt(int n)
+{
+    return QStringLiteral("(%1)").arg(n) + kRadicalSign + QStringLiteral("2");
+}
+
+// The lines written, when a check fails.
+QString Shown(const SolvingPage &page)
+{
+    return page.Lines().join(QStringLiteral(" | "));
+}
+
+// The whole number a tree of numbers, products and whole powers stands for,
+// in exact 64-bit arithmetic; false when it is anything else or overflows.
+bool ExactValue(const Node_Object *node, std::uint64_t &value)
+{
+    if (IsType(node, NodeType::Value)) {
+        bool tooLarge = false;
+        return node->sign == '+' &&
+               ReadWholeNumber(static_cast<const Value_Object *>(node)->text, value, tooLarge);
+    }
+    if (IsType(node, NodeType::Parenthesis) && node->firstChild)
+        return ExactValue(node->firstChild, value);
+    if (IsType(node, NodeType::Power) && node->childCount == 2) {
+        std::uint64_t base = 0;
+        std::uint64_t exponent = 0;
+        if (!ExactValue(node->firstChild, base) || !ExactValue(node->lastChild, exponent))
+            return false;
+        value = 1;
+        for (std::uint64_t k = 0; k < exponent; ++k) {
+            if (__builtin_mul_overflow(value, base, &value))
+                return false;
+        }
+        return true;
+    }
+    if (IsType(node, NodeType::Multiply)) {
+        value = 1;
+        for (const Node_Object *factor = node->firstChild; factor; factor = factor->next) {
+            std::uint64_t part = 0;
+            if (!ExactValue(factor, part) || __builtin_mul_overflow(value, part, &value))
+                return false;
+        }
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
+class SimplifierResultsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void simplifyAllEndsAt_data();
+    void simplifyAllEndsAt();
+    void negatedBracketEquationSolvesToBothRoots();
+    void threeTermDenominatorsEndRational_data();
+    void threeTermDenominatorsEndRational();
+    void threeTermMultiplierGroupsTheRadicalLast_data();
+    void threeTermMultiplierGroupsTheRadicalLast();
+    void wholeNumbersFactorExactly_data();
+    void wholeNumbersFactorExactly();
+    void exactPrimeFactors_data();
+    void exactPrimeFactors();
+    void aNumberBeyondSixtyFourBitsIsRefused();
+    void negatedBracketsBecomeLikeFactors_data();
+    void negatedBracketsBecomeLikeFactors();
+    void aMatrixToThePowerZero_data();
+    void aMatrixToThePowerZero();
+    void primeFactorsComeBeforeTheCommonFactor();
+    void expandSquaresAComplexBinomialFirst();
+};
+
+void SimplifierResultsTest::initTestCase()
+{
+    AnswerLines::EnableAllTypes();
+    PackageValues()[QStringLiteral("solve/quadratic")] = true;
+}
+
+// The last line Simplify all leaves at the default visibility, every step
+// an equality and none without its text.
+void SimplifierResultsTest::simplifyAllEndsAt_data()
+{
+    QTest::addColumn<QString>("problem"); // typed, or a tree text
+    QTest::addColumn<bool>("real");
+    QTest::addColumn<QString>("result"); // typed, or a tree text
+
+    QTest::newRow("regression: (x-1)(1-x)+1") << "(x-1)(1-x)+1" << false << "-x^2+2x";
+    QTest::newRow("(1-x)(x-1) keeps its minus in front")
+        << "(1-x)(x-1)" << false << "-Power(+Parenthesis(+Plus(-Literal x, +Value 1)), +Value 2)";
+    QTest::newRow("three negated brackets")
+        << "(x-2)(2-x)(x-2)" << false
+        << "-Power(+Parenthesis(+Plus(+Literal x, -Value 2)), +Value 3)";
+    QTest::newRow("a radical last in a product") << "5y*" + Sqrt(9) << false << "15y";
+    QTest::newRow("a radical first in a product") << Sqrt(9) + "*5y" << false << "15y";
+    QTest::newRow("a radical between letters") << "2x*" + Sqrt(4) + "*y" << false << "4x*y";
+    QTest::newRow("a cube root in a product")
+        << QStringLiteral("y*(8)") + kRadicalSign + QStringLiteral("3") << false << "2y";
+    QTest::newRow("a like-term coefficient with an exponent, Real arithmetic")
+        << "1000000000x+1000000000x" << true
+        << "+Multiply(+Value 2, +Power(+Value 10, +Value 9), +Literal x)";
+    QTest::newRow("the numbers of a sum in their primes, then the common factor")
+        << "12x+18" << false << "6(2x+3)";
+    const QString ten = QStringLiteral("+Value 10");
+    const auto log = [&ten](const char *argument, char sign) {
+        return QStringLiteral("%1Log log(+Literal %2, %3)")
+            .arg(QLatin1Char(sign))
+            .arg(QLatin1String(argument), ten);
+    };
+    QTest::newRow("logarithms grouped by sign, then joined")
+        << QStringLiteral("+Plus(%1, %2, %3, %4)")
+               .arg(log("a", '+'), log("b", '+'), log("c", '-'), log("d", '-'))
+        << false
+        << "+Log log(+Parenthesis(+Dive(+Multiply(+Literal a, +Literal b), "
+           "+Multiply(+Literal c, +Literal d))), +Value 10)";
+}
+
+void SimplifierResultsTest::simplifyAllEndsAt()
+{
+    QFETCH(QString, problem);
+    QFETCH(bool, real);
+    QFETCH(QString, result);
+    EqualityCheck check;
+    TestSupport::MessageBoxRecorder boxes;
+    const int silent = StepChecks::SilentChanges();
+    SolvingPage page(problem, 2, real);
+    ProblemCommands(*page.data).SimplifyAll();
+    QCOMPARE(page.Last(), SolvingPage::IsTreeText(result) ? result : ParsedText(result));
+    QVERIFY(check.stepsChecked > 0);
+    QVERIFY2(check.failures.isEmpty(), qPrintable(check.failures.join('\n')));
+    QCOMPARE(StepChecks::SilentChanges(), silent);
+    QVERIFY2(boxes.texts().isEmpty(), qPrintable(boxes.texts().join('\n')));
+}
+
+// (x − 1)(1 − x) = −4 is −(x − 1)^2 = −4: two real roots, where the minus
+// once went into the bracket and left (x − 1)^2 = −4.
+void SimplifierResultsTest::negatedBracketEquationSolvesToBothRoots()
+{
+    EqualityCheck check;
+    TestSupport::MessageBoxRecorder boxes;
+    SolvingPage page(QStringLiteral("(x-1)(1-x)=-4"));
+    ProblemCommands(*page.data).SimplifyAll();
+    QCOMPARE(page.Last(),
+             QStringLiteral("+Multiply(+Literal x, +Literal belongsto, +Parenthesis/2(+Multiply("
+                            "+Value 3, +Literal comma, -Value 1)))"));
+    // The equations of the two roots, before the set was written.
+    const Tree_Object *roots = page.data->lines[page.data->LastIndex() - 1].get();
+    QCOMPARE(TreeText::Write(roots->root),
+             QStringLiteral("+Forest(+Equal(+Literal x, +Value 3), +Equal(+Literal x, -Value 1))"));
+    QCOMPARE(SubstitutionFailures(page.data->FirstLine()->root, roots->root), QStringList());
+    QVERIFY(page.Rules().contains(QStringLiteral("MakeVariablePositive")));
+    QVERIFY2(check.failures.isEmpty(), qPrintable(check.failures.join('\n')));
+    QVERIFY(boxes.texts().isEmpty());
+}
+
+void SimplifierResultsTest::threeTermDenominatorsEndRational_data()
+{
+    QTest::addColumn<QString>("problem");
+    QTest::addColumn<QString>("result");
+    const QString root = QStringLiteral("Root/hidden(+Value %1, +Value 2)");
+    QTest::newRow("regression: 1/(1+√2+√3)")
+        << "1/(1+" + Sqrt(2) + "+" + Sqrt(3) + ")"
+        << QStringLiteral("+Dive(+Plus(-%1, +%2, +Value 2), +Value 4)")
+               .arg(root.arg(6), root.arg(2));
+    QTest::newRow("three radicals")
+        << "1/(" + Sqrt(2) + "+" + Sqrt(3) + "+" + Sqrt(5) + ")"
+        << QStringLiteral("+Dive(+Plus(+Multiply(+Value 2, +%1), +Multiply(+Value 3, +%2), -%3), "
+                          "+Value 12)")
+               .arg(root.arg(3), root.arg(2), root.arg(30));
+}
+
+// The denominator ends free of radicals and the value is the input's.
+void SimplifierResultsTest::threeTermDenominatorsEndRational()
+{
+    QFETCH(QString, problem);
+    QFETCH(QString, result);
+    EqualityCheck check;
+    TestSupport::MessageBoxRecorder boxes;
+    SolvingPage page(problem);
+    ProblemCommands(*page.data).SimplifyAll();
+    const Node_Object *last = page.data->LastLine()->root;
+    QCOMPARE(page.Last(), result);
+    QVERIFY2(IsType(last, NodeType::Dive) || IsType(last, NodeType::Plus) ||
+                 IsType(last, NodeType::Multiply),
+             qPrintable(Shown(page)));
+    const Node_Object *denominator = IsType(last, NodeType::Dive) ? last->lastChild : nullptr;
+    QVERIFY2(!denominator || !Node_Object::ContainsType(denominator, NodeType::Root),
+             qPrintable(Shown(page)));
+    QVERIFY(page.Rules().contains(QStringLiteral("RationalizeDenominator")));
+    const double given = EqualityCheck::EvaluateAt(page.data->FirstLine()->root, {});
+    QVERIFY(EqualityCheck::SameValue(EqualityCheck::EvaluateAt(last, {}), given));
+    QVERIFY(check.stepsChecked > 0);
+    QVERIFY2(check.failures.isEmpty(), qPrintable(check.failures.join('\n')));
+}
+
+void SimplifierResultsTest::threeTermMultiplierGroupsTheRadicalLast_data()
+{
+    QTest::addColumn<QString>("fraction");   // a tree text
+    QTest::addColumn<QString>("multiplied"); // the denominator afterwards
+    const QString root2 = QStringLiteral("+Root(+Value 2, +Value 2)");
+    const QString root3 = QStringLiteral("+Root(+Value 3, +Value 2)");
+    QTest::newRow("1 + √2 + √3: (1 + √2) − √3")
+        << QStringLiteral("+Dive(+Value 1, +Plus(+Value 1, %1, %2))").arg(root2, root3)
+        << QStringLiteral(
+               "+Multiply(+Parenthesis(+Plus(+Value 1, %1, %2)), "
+               "+Parenthesis(+Plus(+Parenthesis(+Plus(+Value 1, %1)), -Root(+Value 3, +Value 2))))")
+               .arg(root2, root3);
+    QTest::newRow("√2 + √3 + 1: (√2 + 1) − √3")
+        << QStringLiteral("+Dive(+Value 1, +Plus(%1, %2, +Value 1))").arg(root2, root3)
+        << QStringLiteral(
+               "+Multiply(+Parenthesis(+Plus(%1, %2, +Value 1)), "
+               "+Parenthesis(+Plus(+Parenthesis(+Plus(%1, +Value 1)), -Root(+Value 3, +Value 2))))")
+               .arg(root2, root3);
+    QTest::newRow("√2 + 1 + 1: the only radical last")
+        << QStringLiteral("+Dive(+Value 1, +Plus(%1, +Value 1, +Value 1))").arg(root2)
+        << QStringLiteral("+Multiply(+Parenthesis(+Plus(%1, +Value 1, +Value 1)), "
+                          "+Parenthesis(+Plus(+Parenthesis(+Plus(+Value 1, +Value 1)), "
+                          "-Root(+Value 2, +Value 2))))")
+               .arg(root2);
+}
+
+// The rule itself: the conjugate of the two grouped terms, the last
+// radical term on its own.
+void SimplifierResultsTest::threeTermMultiplierGroupsTheRadicalLast()
+{
+    QFETCH(QString, fraction);
+    QFETCH(QString, multiplied);
+    StepHarness harness(fraction, false, 4, StepHarness::Tree);
+    QVERIFY(harness.Transform([](StepContext &context, Node_Object *&root) {
+        FractionRules rules(&context);
+        bool changed = false;
+        RationalizeDenominator(rules, root, changed);
+        return changed;
+    }));
+    QCOMPARE(TreeText::Write(harness.problem.LastLine()->root->lastChild), multiplied);
+    QCOMPARE(harness.Rules(), QStringList{"RationalizeDenominator"});
+    QVERIFY(!harness.AllTexts().first().isEmpty());
+    QVERIFY2(harness.Faults().isEmpty(), qPrintable(harness.Faults()));
+}
+
+void SimplifierResultsTest::wholeNumbersFactorExactly_data()
+{
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<QString>("factors");
+    QTest::newRow("regression: 2^53 + 1 is not 2^53")
+        << "9007199254740993"
+        << "+Multiply(+Value 3, +Value 107, +Value 28059810762433)";
+    QTest::newRow("2^53 itself") << "9007199254740992"
+                                 << "+Power(+Value 2, +Value 53)";
+    QTest::newRow("the largest 64-bit number")
+        << "18446744073709551615"
+        << "+Multiply(+Value 3, +Value 5, +Value 17, +Value 257, +Value 641, +Value 65537, "
+           "+Value 6700417)";
+    QTest::newRow("the square of a prime beyond 2^31") << "4611686014132420609"
+                                                       << "+Power(+Value 2147483647, +Value 2)";
+    QTest::newRow("360")
+        << "360"
+        << "+Multiply(+Power(+Value 2, +Value 3), +Power(+Value 3, +Value 2), +Value 5)";
+}
+
+// Simplify all factors a lone whole number; its factors multiply back to
+// the number as typed.
+void SimplifierResultsTest::wholeNumbersFactorExactly()
+{
+    QFETCH(QString, number);
+    QFETCH(QString, factors);
+    EqualityCheck check;
+    TestSupport::MessageBoxRecorder boxes;
+    SolvingPage page(number);
+    ProblemCommands(*page.data).SimplifyAll();
+    QCOMPARE(page.Last(), factors);
+    std::uint64_t typed = 0;
+    std::uint64_t product = 0;
+    bool tooLarge = false;
+    QVERIFY(ReadWholeNumber(number, typed, tooLarge));
+    QVERIFY(ExactValue(page.data->LastLine()->root, product));
+    QCOMPARE(product, typed);
+    QVERIFY(page.Rules().contains(QStringLiteral("FactorInteger")));
+    QVERIFY2(check.failures.isEmpty(), qPrintable(check.failures.join('\n')));
+}
+
+void SimplifierResultsTest::exactPrimeFactors_data()
+{
+    QTest::addColumn<quint64>("n");
+    QTest::addColumn<QList<quint64>>("primes");
+    QTest::newRow("0") << quint64(0) << QList<quint64>{0};
+    QTest::newRow("1") << quint64(1) << QList<quint64>{};
+    QTest::newRow("a prime") << quint64(17) << QList<quint64>{17};
+    QTest::newRow("360") << quint64(360) << QList<quint64>{2, 2, 2, 3, 3, 5};
+    QTest::newRow("a 64-bit prime")
+        << quint64(18446744073709551557ULL) << QList<quint64>{18446744073709551557ULL};
+    QTest::newRow("two large primes")
+        << quint64(4294967291ULL) * 4294967279ULL << QList<quint64>{4294967279ULL, 4294967291ULL};
+}
+
+void SimplifierResultsTest::exactPrimeFactors()
+{
+    QFETCH(quint64, n);
+    QFETCH(QList<quint64>, primes);
+    QList<quint64> found;
+    for (std::uint64_t p : ExactPrimeFactors(n))
+        found << p;
+    QCOMPARE(found, primes);
+}
+
+// Digits beyond 64 bits: no factors, and the user is told why.
+void SimplifierResultsTest::aNumberBeyondSixtyFourBitsIsRefused()
+{
+    TestSupport::MessageBoxRecorder boxes;
+    SolvingPage page(QStringLiteral("99999999999999999999"));
+    ProblemCommands(*page.data).SimplifyAll();
+    QCOMPARE(page.data->LastIndex(), 0);
+    QCOMPARE(boxes.texts(), QStringList{MessageText(kNumberTooLong)});
+}
+
+void SimplifierResultsTest::negatedBracketsBecomeLikeFactors_data()
+{
+    QTest::addColumn<QString>("product");
+    QTest::addColumn<QString>("alike"); // after MakeLikeFactors
+    QTest::newRow("the minus goes onto the bracket")
+        << "+Multiply(+Parenthesis(+Plus(+Literal x, -Value 1)), +Parenthesis(+Plus(-Literal x, "
+           "+Value 1)))"
+        << "+Multiply(+Parenthesis(+Plus(+Literal x, -Value 1)), -Parenthesis(+Plus(+Literal x, "
+           "-Value 1)))";
+    QTest::newRow("a bracket already negative loses its minus")
+        << "+Multiply(+Parenthesis(+Plus(+Literal x, -Value 1)), -Parenthesis(+Plus(-Literal x, "
+           "+Value 1)))"
+        << "+Multiply(+Parenthesis(+Plus(+Literal x, -Value 1)), +Parenthesis(+Plus(+Literal x, "
+           "-Value 1)))";
+}
+
+// The rule itself: a negated bracket is written as the first with the minus
+// on the factor, which the combination then counts.
+void SimplifierResultsTest::negatedBracketsBecomeLikeFactors()
+{
+    QFETCH(QString, product);
+    QFETCH(QString, alike);
+    StepHarness harness(product, false, 4, StepHarness::Tree);
+    QVERIFY(harness.Transform([](StepContext &context, Node_Object *&root) {
+        NodeSimplifier simplifier(&context);
+        bool changed = false;
+        root = MakeLikeFactors(simplifier, root, changed);
+        return changed;
+    }));
+    QCOMPARE(harness.Line(), alike);
+    QVERIFY2(harness.Faults().isEmpty(), qPrintable(harness.Faults()));
+}
+
+void SimplifierResultsTest::aMatrixToThePowerZero_data()
+{
+    QTest::addColumn<QString>("power");
+    QTest::addColumn<QString>("result"); // empty: no line
+    QTest::newRow("regression: a 2 × 2 matrix")
+        << "+Power(+Matrix(+MatrixRow(+Value 1, +Value 2), +MatrixRow(+Value 3, +Value 4)), +Value "
+           "0)"
+        << "+Matrix(+MatrixRow(+Value 1, +Value 0), +MatrixRow(+Value 0, +Value 1))";
+    QTest::newRow("a 1 × 1 matrix") << "+Power(+Matrix(+MatrixRow(+Literal x)), +Value 0)"
+                                    << "+Matrix(+MatrixRow(+Value 1))";
+    QTest::newRow("a row is no square matrix")
+        << "+Power(+Matrix(+MatrixRow(+Value 1, +Value 2, +Value 3)), +Value 0)"
+        << "";
+}
+
+void SimplifierResultsTest::aMatrixToThePowerZero()
+{
+    QFETCH(QString, power);
+    QFETCH(QString, result);
+    EqualityCheck check;
+    TestSupport::MessageBoxRecorder boxes;
+    SolvingPage page(power);
+    ProblemCommands(*page.data).SimplifyAll();
+    if (result.isEmpty()) {
+        QCOMPARE(page.data->LastIndex(), 0);
+        return;
+    }
+    QCOMPARE(page.Last(), result);
+    QCOMPARE(page.Rules(), QStringList{"MatrixPower"});
+    QVERIFY2(check.failures.isEmpty(), qPrintable(check.failures.join('\n')));
+}
+
+// 12x + 18: the numbers in their primes, shown at High, then the common
+// factor 2·3 out, and at last its product.
+void SimplifierResultsTest::primeFactorsComeBeforeTheCommonFactor()
+{
+    EqualityCheck check;
+    TestSupport::MessageBoxRecorder boxes;
+    SolvingPage page(QStringLiteral("12x+18"), 3);
+    ProblemCommands(*page.data).SimplifyAll();
+    const QStringList lines = page.Lines();
+    QVERIFY(lines.size() >= 3);
+    QCOMPARE(lines.first(),
+             QStringLiteral("+Plus(+Multiply(+Parenthesis(+Multiply(+Power(+Value 2, "
+                            "+Value 2), +Value 3)), +Literal x), +Multiply(+Value 2, "
+                            "+Power(+Value 3, +Value 2)))"));
+    QVERIFY(page.data->lines[1]->visible);
+    const QStringList rules = page.Rules();
+    QVERIFY(rules.indexOf(QStringLiteral("FactorInteger")) >= 0);
+    QVERIFY(rules.indexOf(QStringLiteral("FactorInteger")) <
+            rules.indexOf(QStringLiteral("FactorOutGCF")));
+    QCOMPARE(lines.last(), ParsedText("6(2x+3)"));
+    QVERIFY2(check.failures.isEmpty(), qPrintable(check.failures.join('\n')));
+}
+
+// Expand on (3 + 4i)^4 squares the binomial first, as the simplifier does.
+void SimplifierResultsTest::expandSquaresAComplexBinomialFirst()
+{
+    EqualityCheck check;
+    TestSupport::MessageBoxRecorder boxes;
+    SolvingPage page(QStringLiteral(
+        "+Power(+Parenthesis(+Plus(+Value 3, +Multiply(+Value 4, +Literal img))), +Value 4)"));
+    QVERIFY(ProblemCommands(*page.data).Manipulate(kExpand, true));
+    QCOMPARE(page.Last(),
+             QStringLiteral("+Power(+Parenthesis(+Power(+Parenthesis(+Plus(+Value 3, "
+                            "+Multiply(+Value 4, +Literal Im))), +Value 2)), +Value 2)"));
+    QCOMPARE(page.Rules(), QStringList{"EvenPowerOfComplexBinomial"});
+    QVERIFY2(check.failures.isEmpty(), qPrintable(check.failures.join('\n')));
+}
+
+QTEST_MAIN(SimplifierResultsTest)
+#include "tst_simplifierresults.moc"

@@ -1,0 +1,439 @@
+// An exam from the teacher's problem set to the student's score: the teacher enters the score
+// server and generates the exam, a student installation opens it with its Exam menu, and the score
+// reaches the server the teacher entered.
+#include "app/Digest.h"
+#include "app/PackageValues.h"
+#include "app/QuelvarPackages.h"
+#include "app/QuelvarSettings.h"
+#include "document/exam/DefaultTextEdit.h"
+#include "document/exam/ProblemPaper.h"
+#include "document/exam/ProblemPaperZero.h"
+#include "document/exam/QHttp_Proxy.h"
+#include "document/exam/StudentIdDialog.h"
+#include "document/exam/TestAnswerTable.h"
+#include "document/exam/TestPropertiesDialog.h"
+#include "document/files/ExamFile.h"
+#include "support/LocalHttpServer.h"
+#include "support/MemorySecretStore.h"
+#include "support/MessageBoxRecorder.h"
+#include "support/ModalDriver.h"
+#include "support/TestSupport.h"
+#include "window/ApplicationWindow.h"
+#include "window/TabWidget.h"
+
+#include "ui_TestPropertiesDialog.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QUrlQuery>
+#include <QtTest>
+
+#include <memory>
+
+using TestSupport::LocalHttpServer;
+using TestSupport::MessageBoxRecorder;
+using TestSupport::ModalDriver;
+
+namespace
+{
+
+QString FormField(const QByteArray &body, const QString &name)
+{
+    return QUrlQuery(QString::fromLatin1(body)).queryItemValue(name, QUrl::FullyDecoded);
+}
+
+// The package values a start-up with or without "-student" loads.
+void LoadProgramPackages(bool teacher)
+{
+    PackageValues().clear();
+    QuelvarPackages loader(TestSupport::ProgramDir());
+    QVERIFY2(loader.Load(QStringLiteral("main.qvp")), qPrintable(loader.lastError()));
+    QVERIFY2(loader.Load(QStringLiteral("level.qvp")), qPrintable(loader.lastError()));
+    if (!teacher)
+        PackageValues()[QStringLiteral("teacher")] = false;
+    QVERIFY2(loader.Load(QStringLiteral("quelvar.qvp")), qPrintable(loader.lastError()));
+}
+
+// The entries of the window's Exam menu, by their texts.
+QStringList ExamMenuEntries(ApplicationWindow &window)
+{
+    QStringList entries;
+    for (QAction *action : window.menuBar()->actions()) {
+        if (action->text().trimmed() != QLatin1String("E&xam") || !action->menu())
+            continue;
+        for (QAction *entry : action->menu()->actions())
+            if (!entry->isSeparator())
+                entries << entry->text() +
+                               (entry->isEnabled() ? QString() : QStringLiteral(" (off)"));
+    }
+    return entries;
+}
+
+// The exam file with its inner document changed by edit.
+bool RewriteExam(const QString &name, const std::function<void(QDomElement &)> &edit)
+{
+    QFile file(name);
+    QDomDocument outer;
+    if (!file.open(QIODevice::ReadOnly) || !outer.setContent(file.readAll()))
+        return false;
+    file.close();
+    QDomDocument inner = ExamFile::WorkspaceDocument(outer.documentElement());
+    if (inner.isNull())
+        return false;
+    QDomElement root = inner.documentElement();
+    edit(root);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    file.write(ExamFile::Bytes(ExamFile::Document(inner.toString(1))));
+    return true;
+}
+
+} // namespace
+
+class StudentExamTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+    void studentTakesTheExamAndTheScoreReachesTheTeachersServer();
+    void emptyScoreServerIsRefusedBeforeAnyRequest_data();
+    void emptyScoreServerIsRefusedBeforeAnyRequest();
+    void examWithoutAScoreServerTellsTheStudent();
+    void studentProgramOpensTheExamFile();
+    void problemPagesOpenAtTheirTop_data();
+    void problemPagesOpenAtTheirTop();
+
+private:
+    QString ServerHost() const { return QUrl(server_->BaseUrl()).authority(); }
+    // A teacher's exam of two problems, the first answer correct in each,
+    // generated through the dialog with the local score server.
+    bool GenerateExam(const QString &name);
+
+    QTemporaryDir home_;
+    std::unique_ptr<LocalHttpServer> server_;
+    std::unique_ptr<MessageBoxRecorder> boxes_;
+};
+
+void StudentExamTest::initTestCase()
+{
+    TestSupport::IsolateUserSettings(home_.path());
+}
+
+void StudentExamTest::init()
+{
+    QuelvarSettings(QStringLiteral("Misc")).remove(QString());
+    server_ = std::make_unique<LocalHttpServer>();
+    QVERIFY(server_->Start());
+    server_->Serve(QStringLiteral("/send_mail.php"), QByteArray("OK"));
+    boxes_ = std::make_unique<MessageBoxRecorder>();
+    LoadProgramPackages(true);
+}
+
+void StudentExamTest::cleanup()
+{
+    boxes_.reset();
+    server_.reset();
+}
+
+void StudentExamTest::cleanupTestCase()
+{
+    PackageValues().clear();
+}
+
+bool StudentExamTest::GenerateExam(const QString &name)
+{
+    ApplicationWindow teacher;
+    teacher.teacher = true;
+    teacher.secretStore = std::make_unique<TestSupport::MemorySecretStore>();
+    teacher.NewExam();
+    auto *title = qobject_cast<ProblemPaperZero *>(teacher.PageAt(0));
+    title->SetTitle(QStringLiteral("Fractions"));
+    title->SetIntroduction(QStringLiteral("Show your work."));
+    for (int n = 0; n < 2; ++n) {
+        ProblemPaper *page = teacher.Tabs()->AddExamProblemPage(true, true, nullptr, 3);
+        page->answerTable->SetAnswerChecked(0);
+    }
+    teacher.fileDialog = [&](bool save, const QString &, const QString &, const QString &) {
+        return save ? name : QString();
+    };
+    ModalDriver driver;
+    const QString host = ServerHost();
+    driver.Then("TestPropertiesDialog", [host](QWidget *widget) {
+        Ui::TestPropertiesDialog &form = *qobject_cast<TestPropertiesDialog *>(widget)->form;
+        form.scoreHostEditor->setText(host);
+        form.teacherTokenEditor->setText(QStringLiteral("msmith"));
+        form.teacherKeyEditor->setText(QStringLiteral("pw"));
+        form.showScores->setChecked(true);
+        form.buttonOk->click();
+        return true;
+    });
+    return teacher.GenerateTest() && driver.Finished() && QFile::exists(name);
+}
+
+void StudentExamTest::studentTakesTheExamAndTheScoreReachesTheTeachersServer()
+{
+    const QString name = home_.filePath(QStringLiteral("fractions.qve"));
+    QVERIFY(GenerateExam(name));
+    // The teacher's account was checked on the server entered.
+    QCOMPARE(server_->requests(), QStringList{QStringLiteral("/send_mail.php")});
+    QCOMPARE(
+        FormField(LocalHttpServer::Body(server_->received().first()), QStringLiteral("action")),
+        QStringLiteral("verify"));
+    QCOMPARE(QHttp_Proxy::ConfiguredHost(), ServerHost());
+
+    // A student installation: the packages as "-student" loads them.
+    LoadProgramPackages(false);
+    QCOMPARE(PackageValues().value(QStringLiteral("exam")), QVariant(true));
+    ApplicationWindow student;
+    QVERIFY(!student.teacher);
+    ModalDriver driver;
+    driver.Then("StudentIdDialog", [](QWidget *dialog) {
+        static_cast<StudentIdDialog *>(dialog)->idEditor->setText(QStringLiteral("Ann Lee"));
+        static_cast<StudentIdDialog *>(dialog)->accept();
+        return true;
+    });
+    student.OpenFile(name, QString(), QString(), false);
+    QVERIFY(driver.Finished());
+    QVERIFY2(boxes_->texts().isEmpty(), qPrintable(boxes_->texts().join(QLatin1Char('\n'))));
+    QCOMPARE(student.workspaceKind, 3);
+    QCOMPARE(student.Tabs()->count(), 3);
+    QCOMPARE(ExamMenuEntries(student),
+             (QStringList{QStringLiteral("&Send score"), QStringLiteral("&Take exam")}));
+
+    // One of two answered correctly.
+    auto *first = qobject_cast<ProblemPaper *>(student.PageAt(1));
+    auto *second = qobject_cast<ProblemPaper *>(student.PageAt(2));
+    first->answerTable->selectButtons[0]->click();
+    second->answerTable->selectButtons[2]->click();
+    QCOMPARE(student.ScoreText(), QStringLiteral("50% (1 of 2)"));
+
+    student.sendScore();
+    QVERIFY(student.scoresSent);
+    QCOMPARE(boxes_->texts(), QStringList{QStringLiteral("Score: 50% (1 of 2)")});
+    QCOMPARE(server_->requests().size(), 2);
+    const QByteArray request = server_->received().last();
+    QVERIFY(request.startsWith("POST /send_mail.php HTTP/1.1\r\n"));
+    const QByteArray body = LocalHttpServer::Body(request);
+    QCOMPARE(FormField(body, QStringLiteral("action")), QStringLiteral("sendmail"));
+    QCOMPARE(FormField(body, QStringLiteral("subject")),
+             QStringLiteral("Grade Report - Fractions - Ann Lee - 50% (1 of 2)"));
+    const QStringList lines = FormField(body, QStringLiteral("body")).split(QLatin1Char('\n'));
+    QCOMPARE(
+        lines.mid(0, 5),
+        (QStringList{QStringLiteral("Teacher: msmith"), QStringLiteral("Exam: Fractions"),
+                     QStringLiteral("File name: fractions.qve"), QStringLiteral("Student: Ann Lee"),
+                     QStringLiteral("Student score: 50% (1 of 2)")}));
+    QVERIFY(lines.value(5).startsWith(QStringLiteral("Date of submission: ")));
+    QVERIFY(!FormField(body, QStringLiteral("date")).isEmpty());
+    QVERIFY(QRegularExpression(QStringLiteral("^[0-9a-f]{32}$"))
+                .match(FormField(body, QStringLiteral("msgid")))
+                .hasMatch());
+    QCOMPARE(FormField(body, QStringLiteral("token")), QStringLiteral("msmith"));
+    // Signed with the teacher's password, which never travels.
+    QCOMPARE(LocalHttpServer::HeaderValue(request, "x-mac"),
+             ToHex(HmacSha256(body, QByteArrayLiteral("pw"))).toLatin1());
+    QVERIFY(!body.contains("pw"));
+}
+
+void StudentExamTest::emptyScoreServerIsRefusedBeforeAnyRequest_data()
+{
+    QTest::addColumn<QString>("host");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("empty")
+        << ""
+        << "Please enter the score server that your school gave you: the scores of your students "
+           "are sent there.";
+    QTest::newRow("blank") << "   "
+                           << "Please enter the score server that your school gave you: the scores "
+                              "of your students are sent there.";
+    QTest::newRow("not an address")
+        << "scores example org"
+        << "'scores example org' is not the address of a score server. Enter a host name, with a "
+           "port if it needs one, for example scores.example.org:8080.";
+}
+
+void StudentExamTest::emptyScoreServerIsRefusedBeforeAnyRequest()
+{
+    QFETCH(QString, host);
+    QFETCH(QString, message);
+    ApplicationWindow teacher;
+    teacher.teacher = true;
+    teacher.secretStore = std::make_unique<TestSupport::MemorySecretStore>();
+    teacher.NewExam();
+    teacher.Tabs()->AddExamProblemPage(true, true, nullptr, 3)->answerTable->SetAnswerChecked(0);
+    int fileQuestions = 0;
+    teacher.fileDialog = [&](bool, const QString &, const QString &, const QString &) {
+        ++fileQuestions;
+        return QString();
+    };
+    ModalDriver driver;
+    driver.Then("TestPropertiesDialog", [host](QWidget *widget) {
+        Ui::TestPropertiesDialog &form = *qobject_cast<TestPropertiesDialog *>(widget)->form;
+        form.scoreHostEditor->setText(host);
+        form.teacherTokenEditor->setText(QStringLiteral("msmith"));
+        form.teacherKeyEditor->setText(QStringLiteral("pw"));
+        form.buttonOk->click();
+        return true;
+    });
+    // The refusal leaves the dialog open with what was typed.
+    QString typedUser;
+    driver.Then("TestPropertiesDialog", [&typedUser](QWidget *widget) {
+        Ui::TestPropertiesDialog &form = *qobject_cast<TestPropertiesDialog *>(widget)->form;
+        typedUser = form.teacherTokenEditor->text();
+        form.buttonCancel->click();
+        return true;
+    });
+    QVERIFY(!teacher.GenerateTest());
+    QVERIFY(driver.Finished());
+    QCOMPARE(boxes_->texts(), QStringList{message});
+    QCOMPARE(typedUser, QStringLiteral("msmith"));
+    QVERIFY(server_->received().isEmpty());
+    QCOMPARE(fileQuestions, 0);
+}
+
+void StudentExamTest::examWithoutAScoreServerTellsTheStudent()
+{
+    const QString name = home_.filePath(QStringLiteral("old.qve"));
+    QVERIFY(GenerateExam(name));
+    // An exam written before the teacher entered a server carries none.
+    QVERIFY(RewriteExam(name, [](QDomElement &root) {
+        QVERIFY(root.hasAttribute(QStringLiteral("scoreHost")));
+        root.removeAttribute(QStringLiteral("scoreHost"));
+        root.setAttribute(QStringLiteral("student-id"), QStringLiteral("Ann Lee"));
+    }));
+    const int verified = server_->received().size();
+
+    LoadProgramPackages(false);
+    ApplicationWindow student;
+    student.OpenFile(name, QString(), QString(), false);
+    QCOMPARE(student.workspaceKind, 3);
+    student.closing = true;
+    student.sendScore();
+    QCOMPARE(boxes_->texts(), QStringList{QStringLiteral(
+                                  "This exam does not say where scores go, so your score cannot "
+                                  "be sent. Please ask your teacher for a new copy of the exam.")});
+    QCOMPARE(server_->received().size(), verified);
+    QVERIFY(!student.scoresSent);
+    QVERIFY(!student.closing);
+}
+
+void StudentExamTest::studentProgramOpensTheExamFile()
+{
+    const QString name = home_.filePath(QStringLiteral("taken.qve"));
+    QVERIFY(GenerateExam(name));
+    // A student who has begun already: the program asks no name.
+    QVERIFY(RewriteExam(name, [](QDomElement &root) {
+        root.setAttribute(QStringLiteral("student-id"), QStringLiteral("Ann Lee"));
+    }));
+
+    QTemporaryDir userHome;
+    for (const char *folder : {"config", "data", "cache", "runtime"})
+        QVERIFY(QDir(userHome.path()).mkpath(QLatin1String(folder)));
+    QFile::setPermissions(userHome.filePath(QStringLiteral("runtime")),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), userHome.path());
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"),
+                       userHome.filePath(QStringLiteral("config")));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), userHome.filePath(QStringLiteral("data")));
+    environment.insert(QStringLiteral("XDG_CACHE_HOME"),
+                       userHome.filePath(QStringLiteral("cache")));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"),
+                       userHome.filePath(QStringLiteral("runtime")));
+    environment.insert(QStringLiteral("QUELVAR_AUTOANSWER"), QStringLiteral("1"));
+    environment.insert(QStringLiteral("QUELVAR_QUIT_AFTER_START"), QStringLiteral("1"));
+    environment.remove(QStringLiteral("DISPLAY"));
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.setWorkingDirectory(userHome.path());
+    program.start(TestSupport::ProgramDir() + QStringLiteral("/quelvar"),
+                  {QStringLiteral("-platform"), QStringLiteral("offscreen"),
+                   QStringLiteral("-lang=en"), QStringLiteral("-student"), name});
+    QVERIFY(program.waitForFinished(120000));
+    const QString errors = QString::fromLocal8Bit(program.readAllStandardError());
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
+    QVERIFY2(errors.contains(QStringLiteral("support email :")), qPrintable(errors));
+    // Every message the program showed is written out; it showed none.
+    QVERIFY2(!errors.contains(QStringLiteral("Quelvar:")), qPrintable(errors));
+}
+
+void StudentExamTest::problemPagesOpenAtTheirTop_data()
+{
+    QTest::addColumn<bool>("exam");
+    QTest::newRow("teacher's problem set") << false;
+    QTest::newRow("student's exam") << true;
+}
+
+void StudentExamTest::problemPagesOpenAtTheirTop()
+{
+    QFETCH(bool, exam);
+    const QString name =
+        home_.filePath(exam ? QStringLiteral("long.qve") : QStringLiteral("long.qps"));
+    {
+        ApplicationWindow teacher;
+        teacher.teacher = true;
+        teacher.resize(800, 600);
+        teacher.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&teacher));
+        teacher.NewExam();
+        for (int n = 0; n < 2; ++n) {
+            // More answers than a page shows at once.
+            ProblemPaper *page = teacher.Tabs()->AddExamProblemPage(true, true, nullptr, 14);
+            teacher.Tabs()->setCurrentWidget(page);
+            QApplication::processEvents();
+            // A new page starts at its top too.
+            QCOMPARE(page->ContentsY(), 0);
+            page->description->setPlainText(QStringLiteral("Read the question twice."));
+            page->answerTable->SetAnswerChecked(0);
+        }
+        teacher.Tabs()->setCurrentIndex(1);
+        if (exam) {
+            teacher.scoreHost = ServerHost();
+            QVERIFY(teacher.SaveExamFile(name));
+        } else {
+            teacher.fileDialog = [&](bool, const QString &, const QString &, const QString &) {
+                return name;
+            };
+            QVERIFY(teacher.SaveAs(true));
+        }
+    }
+    if (exam) {
+        QVERIFY(RewriteExam(name, [](QDomElement &root) {
+            root.setAttribute(QStringLiteral("student-id"), QStringLiteral("Ann Lee"));
+        }));
+        LoadProgramPackages(false);
+    }
+    ApplicationWindow window;
+    window.resize(800, 600);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.OpenFile(name, QString(), QString(), false);
+    QVERIFY2(boxes_->texts().isEmpty(), qPrintable(boxes_->texts().join(QLatin1Char('\n'))));
+    QCOMPARE(window.workspaceKind, exam ? 3 : 2);
+    for (int index : {1, 2}) {
+        window.Tabs()->setCurrentIndex(index);
+        QApplication::processEvents();
+        auto *page = qobject_cast<ProblemPaper *>(window.PageAt(index));
+        QVERIFY(page);
+        QVERIFY2(page->ContentsHeight() > page->viewport()->height(),
+                 qPrintable(QString::number(page->ContentsHeight())));
+        QCOMPARE(page->ContentsY(), 0);
+    }
+}
+
+QTEST_MAIN(StudentExamTest)
+#include "tst_studentexam.moc"

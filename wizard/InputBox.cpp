@@ -1,0 +1,344 @@
+// The numeric entry fields in which every topic wizard takes its given values.
+#include "wizard/InputBox.h"
+
+#include "app/MessageBox.h"
+#include "app/MessageCodes.h"
+#include "app/ProductIdentity.h"
+#include "document/Paper.h"
+#include "wizard/WizardObject.h"
+#include "wizard/basicops/WizardBasicOps.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QFont>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPalette>
+#include <QPointer>
+
+namespace
+{
+
+const int kBoxWidth = 80;
+const int kBoxHeight = 24;
+const int kBoxLength = 6;
+const int kLongBoxWidth = 225;
+const int kLongBoxLength = 50;
+
+// The keys a box hands to the line edit as they are.
+bool IsEditingKey(int key)
+{
+    switch (key) {
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The one character a key types; null for none or several.
+QChar TypedCharacter(const QKeyEvent *event)
+{
+    const QString text = event->text();
+    return text.size() == 1 ? text.at(0) : QChar();
+}
+
+bool IsDigit(QChar character)
+{
+    return character >= QLatin1Char('0') && character <= QLatin1Char('9');
+}
+
+} // namespace
+
+InputBox::InputBox(WizardObject *owner, QWidget *parent, bool showNow)
+    : QLineEdit(parent), owner(owner)
+{
+    SetBackground(owner->InputColor());
+    setFixedSize(kBoxWidth, kBoxHeight);
+    setFrame(false);
+    QFont font(QStringLiteral("Arial"), 14);
+    font.setItalic(false);
+    setFont(font);
+    setMaxLength(kBoxLength);
+    // Only typed keys are filtered, so text may come in no other way.
+    setAcceptDrops(false);
+    setAttribute(Qt::WA_InputMethodEnabled, false);
+    if (showNow)
+        show();
+}
+
+InputBox::~InputBox() = default;
+
+void InputBox::SetBackground(const QColor &color)
+{
+    QPalette colors = palette();
+    colors.setColor(QPalette::Base, color);
+    setPalette(colors);
+}
+
+void InputBox::RepaintPage()
+{
+    if (owner->page)
+        owner->page->UpdateContents();
+}
+
+// --- Keys ------------------------------------------------------------------------
+
+bool InputBox::event(QEvent *event)
+{
+    // Not handled, so the override travels on to the page (which takes Tab
+    // and Backtab for the wizard's focus chain) and the window's shortcuts
+    // fire; the line edit would claim its own keys such as Select All.
+    if (event->type() == QEvent::ShortcutOverride) {
+        event->ignore();
+        return false;
+    }
+    return QLineEdit::event(event);
+}
+
+bool InputBox::AcceptsPoint() const
+{
+    const QString present = text();
+    const int slash = present.indexOf(QLatin1Char('/'));
+    const int point = present.indexOf(QLatin1Char('.'));
+    if (point < 0)
+        return true;
+    if (slash < 0)
+        return false;
+    // One point on each side of the bar: the point goes to the side that
+    // has none.
+    const int cursor = cursorPosition();
+    if (point < slash)
+        return cursor >= slash + 1 && !present.mid(slash).contains(QLatin1Char('.'));
+    return cursor <= slash && !present.left(slash).contains(QLatin1Char('.'));
+}
+
+bool InputBox::AcceptsSlash() const
+{
+    return cursorPosition() != 0 && !text().contains(QLatin1Char('/'));
+}
+
+bool InputBox::AcceptsMinus() const
+{
+    return cursorPosition() == 0 && !text().contains(QLatin1Char('-'));
+}
+
+void InputBox::keyPressEvent(QKeyEvent *event)
+{
+    const QChar character = TypedCharacter(event);
+    const int key = event->key();
+    // A leading zero is followed by a point, not by more digits.
+    if (IsDigit(character) && !hasSelectedText() &&
+        (text() == QLatin1String("0") || text() == QLatin1String("-0"))) {
+        // Shown even while the page is busy, as the user is typing.
+        MessageBox(ProgramCaption, kDecimalPointExpected, owner->page).Run();
+        RepaintPage();
+        return;
+    }
+    if (IsDigit(character) || IsEditingKey(key)) {
+        QLineEdit::keyPressEvent(event);
+    } else if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
+        // The page moved the focus along the wizard's chain when the key
+        // was announced; the line edit would pass it on to the page's line.
+    } else if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        FocusNextBox();
+    } else if (character == QLatin1Char('.')) {
+        if (AcceptsPoint())
+            QLineEdit::keyPressEvent(event);
+    } else if (character == QLatin1Char('/')) {
+        if (AcceptsSlash())
+            QLineEdit::keyPressEvent(event);
+    } else if (character == QLatin1Char('-')) {
+        if (AcceptsMinus())
+            QLineEdit::keyPressEvent(event);
+    } else if (event->text().isEmpty()) {
+        // Modifiers, function keys, Up, Down, Page Up ...
+        QLineEdit::keyPressEvent(event);
+    } else if (event->modifiers() & Qt::ControlModifier) {
+        // On to the window's shortcuts, untouched.
+        event->ignore();
+        return;
+    } else {
+        if (owner->page)
+            owner->page->ShowError(kOnlyNumericValues);
+        RepaintPage();
+    }
+    owner->Refresh();
+}
+
+void InputBox::FocusNextBox()
+{
+    // The page keeps the standard move for itself, so the wizard's own Tab
+    // order is the way to the next box.
+    const int index = owner->FocusChainIndex(this);
+    if (index >= 0)
+        owner->FocusInputAt(index + 1);
+    else
+        focusNextPrevChild(true);
+}
+
+// --- Focus -----------------------------------------------------------------------
+
+void InputBox::focusInEvent(QFocusEvent *event)
+{
+    // A solved wizard's inputs wait until its solution goes.
+    if (!owner->inputsEditable) {
+        if (owner->page)
+            owner->page->setFocus();
+        return;
+    }
+    QLineEdit::focusInEvent(event);
+    SetBackground(owner->FocusedInputColor());
+}
+
+void InputBox::focusOutEvent(QFocusEvent *event)
+{
+    QLineEdit::focusOutEvent(event);
+    SetBackground(owner->InputColor());
+}
+
+bool InputBox::focusNextPrevChild(bool next)
+{
+    if (!QLineEdit::focusNextPrevChild(next))
+        return false;
+    // The page's viewport is no stop between boxes.
+    if (owner->page && QApplication::focusWidget() == owner->page->viewport())
+        return QLineEdit::focusNextPrevChild(next);
+    return true;
+}
+
+// --- Mouse -------------------------------------------------------------------------
+
+void InputBox::mousePressEvent(QMouseEvent *event)
+{
+    pressed = true;
+    QLineEdit::mousePressEvent(event);
+}
+
+bool InputBox::ConfirmDiscardSolution()
+{
+    Paper *page = owner->page;
+    if (page)
+        page->setFocus();
+    if (Paper::AskQuestion(page, kLoseOldProblem))
+        return true;
+    if (page)
+        page->setFocus();
+    return false;
+}
+
+void InputBox::ReleaseOnRelationResult()
+{
+    if (!owner->HasRelationResult())
+        return;
+    if (!ConfirmDiscardSolution())
+        return;
+    owner->inputsEditable = true;
+    owner->DiscardRelationResult();
+    setFocus();
+}
+
+void InputBox::ReleaseOnSolution()
+{
+    if (owner->HasSolution()) {
+        if (!ConfirmDiscardSolution())
+            return;
+        owner->ClearSolution();
+        owner->graphStepIndex = 0;
+        owner->SetSolved(false);
+        owner->SolutionDiscardedByInput();
+    } else {
+        owner->ClearSolution();
+        owner->graphStepIndex = 0;
+        owner->SetSolved(false);
+    }
+    setFocus();
+}
+
+void InputBox::mouseReleaseEvent(QMouseEvent *event)
+{
+    // A release whose press went elsewhere is no click into the box.
+    if (!pressed) {
+        event->accept();
+        return;
+    }
+    // The question runs an event loop; the page may go meanwhile.
+    QPointer<InputBox> alive(this);
+    if (owner->topic == WizardRelationIsFunction)
+        ReleaseOnRelationResult();
+    else
+        ReleaseOnSolution();
+    if (alive)
+        FinishRelease(event);
+}
+
+void InputBox::FinishRelease(QMouseEvent *event)
+{
+    pressed = false;
+    // The middle button would paste the selection unfiltered.
+    if (event->button() != Qt::MiddleButton)
+        QLineEdit::mouseReleaseEvent(event);
+    RepaintPage();
+}
+
+// --- Context menu -------------------------------------------------------------------
+
+QMenu *InputBox::CreateContextMenu()
+{
+    QMenu *menu = createStandardContextMenu();
+    // The line edit names its Paste item only by its text, translated by
+    // Qt's own catalogue (its shortcut may follow a tab).
+    static const char pasteText[] = "&Paste";
+    const QString paste = QLineEdit::tr(pasteText);
+    for (QAction *action : menu->actions()) {
+        if (action->objectName() == QLatin1String("edit-paste") ||
+            action->text().section(QLatin1Char('\t'), 0, 0) == paste)
+            delete action;
+    }
+    return menu;
+}
+
+void InputBox::contextMenuEvent(QContextMenuEvent *event)
+{
+    QMenu *menu = CreateContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+}
+
+// --- The wide box -------------------------------------------------------------------
+
+LongInputBox::LongInputBox(WizardObject *owner, QWidget *parent) : InputBox(owner, parent, false)
+{
+    setFixedWidth(kLongBoxWidth);
+    setMaxLength(kLongBoxLength);
+    show();
+}
+
+LongInputBox::~LongInputBox() = default;
+
+void LongInputBox::mouseReleaseEvent(QMouseEvent *event)
+{
+    auto *columns = qobject_cast<WizardBasicOps *>(owner);
+    if (!columns) {
+        InputBox::mouseReleaseEvent(event);
+        return;
+    }
+    // The question runs an event loop; the page may go meanwhile.
+    QPointer<LongInputBox> alive(this);
+    if (pressed && columns->ShowsTable() && ConfirmDiscardSolution()) {
+        if (!alive)
+            return;
+        columns->inputsEditable = true;
+        columns->ResetInputs();
+        setFocus();
+    }
+    if (alive)
+        FinishRelease(event);
+}

@@ -1,0 +1,85 @@
+// The small window in which a wizard asks for the one choice its inputs cannot express.
+#include "wizard/WizardOptionDialog.h"
+
+#include "app/ProductIdentity.h"
+#include "wizard/WizardObject.h"
+
+#include "ui_WizardOptionDialog.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QRadioButton>
+#include <QStringList>
+
+namespace
+{
+
+// The choices of a topic, in the order of their numbers.
+QStringList OptionTexts(WizardType topic)
+{
+    switch (topic) {
+    case WizardEllipseAxesAndCenter:
+        return {WizardOptionDialog::tr("Major axis parallel to x-axis"),
+                WizardOptionDialog::tr("Major axis parallel to y-axis"),
+                WizardOptionDialog::tr("Minor axis parallel to x-axis"),
+                WizardOptionDialog::tr("Minor axis parallel to y-axis")};
+    case WizardParabolaThreePoints:
+    case WizardParabolaVertexAndPoint:
+        return {WizardOptionDialog::tr("Vertical parabola"),
+                WizardOptionDialog::tr("Horizontal parabola")};
+    default:
+        return {};
+    }
+}
+
+} // namespace
+
+WizardOptionDialog::WizardOptionDialog(QWidget *parent, WizardObject *wizard, WizardType topic)
+    : QWidget(parent, Qt::Dialog), form(std::make_unique<Ui::WizardOptionDialog>()), topic(topic),
+      wizard(wizard)
+{
+    form->setupUi(this);
+    setWindowTitle(ProgramCaption);
+    setWindowModality(Qt::ApplicationModal);
+    optionGroup = form->optionGroup;
+    okButton = form->okButton;
+    buttons = new QButtonGroup(this);
+    const QStringList texts = OptionTexts(topic);
+    for (int number = 0; number < texts.size(); ++number) {
+        auto *button = new QRadioButton(texts.at(number), optionGroup);
+        form->optionLayout->addWidget(button);
+        buttons->addButton(button, number);
+    }
+    connect(buttons, &QButtonGroup::idClicked, this, &WizardOptionDialog::Select);
+    connect(okButton, &QPushButton::clicked, this, &WizardOptionDialog::okClicked);
+    Select(0);
+    // Over the middle of the page, which a plain top-level window would not be.
+    adjustSize();
+    if (parent)
+        move(parent->mapToGlobal(parent->rect().center()) - rect().center());
+    show();
+    okButton->setFocus();
+}
+
+// The widgets are the window's children; only the form record is ours.
+WizardOptionDialog::~WizardOptionDialog() = default;
+
+void WizardOptionDialog::Select(int chosen)
+{
+    option = chosen;
+    if (QAbstractButton *button = buttons->button(chosen)) {
+        button->setChecked(true);
+        button->setFocus();
+    }
+    update();
+}
+
+void WizardOptionDialog::okClicked()
+{
+    // The keyboard can check another button without a click.
+    if (buttons->checkedId() >= 0)
+        option = buttons->checkedId();
+    if (wizard)
+        wizard->OptionSelected(option);
+    hide();
+}

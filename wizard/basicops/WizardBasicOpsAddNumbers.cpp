@@ -1,0 +1,210 @@
+// "Add numbers": its titles, its steps applied to the table, the carry animation and the result
+// line.
+#include "wizard/basicops/WizardBasicOpsAddNumbers.h"
+
+#include "document/PageWindow.h"
+#include "document/Paper.h"
+#include "expr/Data.h"
+#include "expr/NodeTypes.h"
+#include "expr/Tree_Object.h"
+#include "expr/nodes/Equation.h"
+#include "expr/nodes/Symbol_Object.h"
+#include "expr/nodes/Value_Object.h"
+#include "wizard/InputBox.h"
+#include "wizard/basicops/StepMarks.h"
+#include "wizard/basicops/WizardBasicOpsAddNumbersSolver.h"
+#include "wizard/basicops/WizardBasicOpsAddNumbersTable.h"
+
+#include <QPainter>
+#include <QTimer>
+
+namespace
+{
+
+// The result line stands this far below the table.
+const int kResultGap = 70;
+// The animation's ticks: the carry shows at the first, the actions come
+// back after the last.
+const int kLastAnimationTick = 2;
+
+QString Text(const DigitList &cells)
+{
+    QString text;
+    DigitsToText(cells, text);
+    return text;
+}
+
+} // namespace
+
+WizardBasicOpsAddNumbers::WizardBasicOpsAddNumbers(WizardType topic, Paper *page, Data *problem)
+    : WizardBasicOps(page, topic, problem)
+{
+    InitSteps();
+    ResetInputs();
+    CreateInputBoxes();
+    SetSolveActionsEnabled(false);
+}
+
+WizardBasicOpsAddNumbers::~WizardBasicOpsAddNumbers() = default;
+
+QString WizardBasicOpsAddNumbers::getTranslatedTopic(WizardType)
+{
+    return tr("Add numbers", "NOTE: Title of the wizard.");
+}
+
+QString WizardBasicOpsAddNumbers::getOriginalTopic(WizardType)
+{
+    return QStringLiteral("Add numbers");
+}
+
+QString WizardBasicOpsAddNumbers::getTranslatedTopic() const
+{
+    return getTranslatedTopic(topic);
+}
+
+QString WizardBasicOpsAddNumbers::getOriginalTopic() const
+{
+    return getOriginalTopic(topic);
+}
+
+void WizardBasicOpsAddNumbers::InitSteps()
+{
+    ResetStepState(std::make_unique<WizardBasicOpsAddNumbersSolver>(), true);
+    ticks = 0;
+}
+
+QString WizardBasicOpsAddNumbers::SubTitle() const
+{
+    return tr("Enter the numbers that you wish to add",
+              "NOTE: Sub-title of the wizard. 'Enter' is in imperative mood, and should be "
+              "translated accordingly.");
+}
+
+QString WizardBasicOpsAddNumbers::OperatorText() const
+{
+    return QStringLiteral("+");
+}
+
+Node_Object *WizardBasicOpsAddNumbers::NewOperatorNode(Tree_Object *owner) const
+{
+    return new Symbol_Object(QStringLiteral("+"), NodeType::Plus, owner);
+}
+
+char WizardBasicOpsAddNumbers::OperationLetter() const
+{
+    return 'S';
+}
+
+void WizardBasicOpsAddNumbers::PaintOperatorSign(QPainter *painter, int x, int y)
+{
+    DrawIndexedName(OperatorText(), 0, painter, QPoint(x, y));
+}
+
+WizardBasicOpsAddNumbersTable *WizardBasicOpsAddNumbers::AddTable() const
+{
+    return static_cast<WizardBasicOpsAddNumbersTable *>(table.get());
+}
+
+// --- Applying steps ------------------------------------------------------------------
+
+void WizardBasicOpsAddNumbers::ShowAppliedStep()
+{
+    WizardBasicOpsAddNumbersTable *addTable = AddTable();
+    if (!addTable || !addTable->ApplyStep(steps, current))
+        return;
+    addTable->MeasureCells();
+    addTable->Layout();
+    problem->LeaveCurrentLine();
+    tableFocused = 1;
+    tableShown = true;
+}
+
+void WizardBasicOpsAddNumbers::ApplyCurrentStep()
+{
+    if (!table) {
+        if (steps.empty()) {
+            if (!ValidateOperands()) {
+                finalMessage = operandMessage;
+                ResetInputs();
+                if (firstOperand)
+                    firstOperand->setFocus();
+                return;
+            }
+            solver->Solve(firstOperand->text(), secondOperand->text(), steps);
+            finalMessage.clear();
+        }
+        current = steps.begin();
+        auto addTable = std::make_unique<WizardBasicOpsAddNumbersTable>(page);
+        addTable->Build(steps);
+        table = std::move(addTable);
+    }
+    if (current == steps.end())
+        return;
+    switch (current->kind) {
+    case BasicOpsKind::WriteOperands:
+    case BasicOpsKind::DecimalColumn:
+    case BasicOpsKind::IntegerColumn:
+        ShowAppliedStep();
+        if (!solvingAll && current->subKind == BasicOpsSubKind::ColumnWithCarry &&
+            animationTimer) {
+            LockStepActions(true);
+            if (!animationTimer->isActive()) {
+                ticks = 1;
+                animationTimer->start();
+            }
+        }
+        break;
+    case BasicOpsKind::WriteResult:
+        tableFocused = 0;
+        AppendResultLine(*current);
+        break;
+    default:
+        break;
+    }
+    ++current;
+    if (page)
+        page->UpdateContents();
+}
+
+void WizardBasicOpsAddNumbers::timerAnimation()
+{
+    // A cleared solution leaves nothing to animate.
+    if (!table || current == steps.end()) {
+        if (animationTimer)
+            animationTimer->stop();
+        LockStepActions(false);
+        return;
+    }
+    ++ticks;
+    if (ticks > kLastAnimationTick) {
+        animationTimer->stop();
+        ++current;
+        LockStepActions(false);
+    } else {
+        ShowAppliedStep();
+    }
+    if (page)
+        page->UpdateContents();
+}
+
+void WizardBasicOpsAddNumbers::AppendResultLine(const BasicOpsStep &step)
+{
+    if (!page)
+        return;
+    auto *equation = new Equation(QStringLiteral("="), NodeType::Equal, nullptr);
+    Node_Object *sum = NewOperatorNode(nullptr);
+    auto *augend = new Value_Object(Text(step.first), nullptr);
+    Node_Object::InsertChildAfter(augend, sum, nullptr);
+    Node_Object::InsertChildAfter(new Value_Object(Text(step.second), nullptr), sum, augend);
+    Node_Object::InsertChildAfter(sum, equation, nullptr);
+    Node_Object::InsertChildAfter(new Value_Object(Text(step.result), nullptr), equation, sum);
+    auto *line = new Tree_Object(0, 0, page->style, page, equation);
+    line->Measure();
+    const int x = firstOperand ? page->ChildPos(firstOperand).x() : 100;
+    const int y = table ? table->top + table->Height(table->rows) + kResultGap : 0;
+    Paper::PlaceLine(line, x, y);
+    problem->AppendLine(line, true);
+    resultLine = line;
+    page->UpdateProblem(line);
+    ScrollToPoint(0, line->rect.bottom());
+}
