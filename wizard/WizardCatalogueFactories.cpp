@@ -4,6 +4,7 @@
 #include "wizard/WizardFactoryFor.h"
 #include "wizard/basicops/WizardBasicOpsAddNumbers.h"
 #include "wizard/basicops/WizardBasicOpsSubtractNumbers.h"
+#include "wizard/basicops/WizardBasicOpsDivideNumbers.h"
 
 // Each wizard class adds one case here, returning a WizardFactoryFor of
 // itself for the topic; the catalogue then lists it where its chapter
@@ -16,6 +17,8 @@ std::unique_ptr<WizardFactory> MakeCatalogueFactory(WizardClass wizardClass, Wiz
         return std::make_unique<WizardFactoryFor<WizardBasicOpsAddNumbers>>(topic);
     case WizardClass::BasicOpsSubtractNumbers:
         return std::make_unique<WizardFactoryFor<WizardBasicOpsSubtractNumbers>>(topic);
+    case WizardClass::BasicOpsDivideNumbers:
+        return std::make_unique<WizardFactoryFor<WizardBasicOpsDivideNumbers>>(topic);
     default:
         return nullptr;
     }

@@ -104,6 +104,8 @@ public:
     virtual QString getOriginalTopic() const;
     // Division: "Number of decimal places:".
     virtual QString OptionLabel() const;
+    // Division: the number of decimal places chosen, printed beside the label.
+    virtual QString OptionValueText() const;
     // Back to the input state: the first box focused when a table was
     // shown, the steps cleared, new steps prepared, the actions on.
     virtual void ResetInputs();
