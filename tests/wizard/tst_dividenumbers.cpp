@@ -21,6 +21,7 @@
 #include "window/ApplicationWindow.h"
 #include "window/WindowActions.h"
 #include "wizard/InputBox.h"
+#include "wizard/CellArrows.h"
 #include "wizard/WizardCatalogue.h"
 #include "wizard/WizardFactory.h"
 #include "wizard/basicops/DigitStrings.h"
@@ -292,6 +293,36 @@ QImage MarksPicture(DivideSheet &sheet)
     return picture;
 }
 
+// The table painted alone on a white page, as the page paints it.
+QImage TablePicture(WizardBasicOpsDivideNumbersTable *table)
+{
+    QImage picture(1200, 900, QImage::Format_ARGB32);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    table->Paint(&painter, true, 0, 0);
+    return picture;
+}
+
+// The darkest grey level (0 black, 255 white) within the rectangle.
+int Darkest(const QImage &picture, const QRect &area)
+{
+    int darkest = 255;
+    const QRect inside = area.intersected(picture.rect());
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            darkest = std::min(darkest, qGray(picture.pixel(x, y)));
+    return darkest;
+}
+
+// How many pixels of the colour follow each other on row y from x on.
+int RunFrom(const QImage &picture, int x, int y, const QColor &colour)
+{
+    int run = 0;
+    while (x + run < picture.width() && picture.pixelColor(x + run, y) == colour)
+        ++run;
+    return run;
+}
+
 int CountColour(const QImage &picture, const QRect &area, const QColor &colour)
 {
     int count = 0;
@@ -325,6 +356,9 @@ private slots:
     void stepsOfAWholeDivision();
 
     void tableLayout();
+    void rulesAndGreyCells();
+    void connectorShapes_data();
+    void connectorShapes();
     void stepTexts();
     void openingTexts_data();
     void openingTexts();
@@ -664,6 +698,123 @@ void TestDivideNumbers::tableLayout()
     // The table's height is what the result line stands below.
     Tree_Object *line = small.page->data->FirstLine();
     QCOMPARE(line->originY, small.Table()->top + small.Table()->UsedHeight() + 70);
+}
+
+void TestDivideNumbers::rulesAndGreyCells()
+{
+    DivideSheet sheet;
+    QVERIFY(sheet.Ready());
+    sheet.ChoosePrecision(0);
+    sheet.Type("125", "5");
+    sheet.SolveAll();
+    WizardBasicOpsDivideNumbersTable *table = sheet.Table();
+    const QPoint origin(table->left, table->top);
+    QImage picture = TablePicture(table);
+    // The rule under the product 10 spans its two 18-pixel columns; the
+    // pen's square caps reach one pixel further at each end.
+    const QPoint first = origin + table->lineStarts.at(1);
+    const QPoint second = origin + table->lineStarts.at(2);
+    QCOMPARE(RunFrom(picture, first.x() - 1, first.y(), Qt::black), 36 + 2);
+    QCOMPARE(RunFrom(picture, second.x() - 1, second.y(), Qt::black), 36 + 2);
+    QCOMPARE(second.x() - first.x(), 18);
+    // The bracket's stroke and its line over the whole dividend area.
+    const QPoint bracket = origin + table->lineStarts.at(0);
+    QCOMPARE(RunFrom(picture, bracket.x() - 3 - 1, bracket.y(), Qt::black),
+             3 + table->DividendAreaWidth() + 2);
+    for (int row : {0, 1, 2, 3, 4, 5})
+        for (int column = 0; column < table->columns; ++column)
+            if (Tree_Object *cell = sheet.Cell(row, column))
+                QVERIFY(Darkest(picture, cell->rect) < 60);
+
+    // Explaining the quotient's 5: the cells before the number it divides
+    // stay black; the cells after it and the rule under its product turn
+    // grey (the marked cells keep the selection's look).
+    sheet.ClickCell(0, 3);
+    sheet.Explain();
+    QVERIFY(table->explaining);
+    picture = TablePicture(table);
+    QCOMPARE(RunFrom(picture, first.x() - 1, first.y(), Qt::black), 36 + 2);
+    QVERIFY(RunFrom(picture, second.x(), second.y(), QColor(Qt::gray)) >= 36);
+    const QStringList black = {"0:2", "1:2", "1:3", "1:4", "2:2", "2:3"};
+    const QStringList grey = {"4:3", "4:4", "5:4"};
+    for (const QString &place : black + grey) {
+        const QStringList parts = place.split(QLatin1Char(':'));
+        Tree_Object *cell = sheet.Cell(parts.at(0).toInt(), parts.at(1).toInt());
+        QVERIFY2(cell && !cell->selecting, qPrintable(place));
+        const int darkest = Darkest(picture, cell->rect);
+        QVERIFY2(black.contains(place) ? darkest < 60 : darkest > 100, qPrintable(place));
+    }
+    // Closed, all is black again.
+    QTest::mouseClick(sheet.wizard->popup->closeButton, Qt::LeftButton);
+    picture = TablePicture(table);
+    QVERIFY(Darkest(picture, sheet.Cell(5, 4)->rect) < 60);
+}
+
+void TestDivideNumbers::connectorShapes_data()
+{
+    QTest::addColumn<int>("shape");
+    QTest::addColumn<QList<QPoint>>("inked");
+    QTest::addColumn<QList<QPoint>>("blank");
+    // From (10, 30) to the tip at (90, 30): the shaft to 74, 7 above and 6
+    // below the middle, then the head 30 high.
+    QTest::newRow("right arrow") << 0 << QList<QPoint>{{10, 23}, {74, 36}, {76, 16}, {88, 30}}
+                                 << QList<QPoint>{{9, 30}, {40, 22}, {40, 37}, {91, 30}};
+    // Too short for a shaft: the head alone.
+    QTest::newRow("right arrow, head only")
+        << 1 << QList<QPoint>{{76, 30}, {88, 30}} << QList<QPoint>{{74, 30}, {91, 30}};
+    // A bar from 20 to 60 and none when its ends are the wrong way round.
+    QTest::newRow("bar") << 2 << QList<QPoint>{{20, 23}, {59, 36}}
+                         << QList<QPoint>{{19, 30}, {60, 30}, {40, 22}, {40, 37}};
+    QTest::newRow("bar backwards") << 3 << QList<QPoint>{}
+                                   << QList<QPoint>{{20, 30}, {40, 30}, {60, 30}};
+    // Down from (20, 10) to the corner at y 40, right to 100, no head.
+    QTest::newRow("elbow") << 4 << QList<QPoint>{{13, 3}, {26, 39}, {13, 46}, {99, 33}, {99, 46}}
+                           << QList<QPoint>{{12, 20}, {27, 20}, {20, 2}, {100, 40}, {50, 47},
+                                            {50, 32}};
+    // Up from 14 below y 40 to the corner at (20, 15), right to the tip at 100.
+    QTest::newRow("elbow up and right")
+        << 5 << QList<QPoint>{{13, 8}, {26, 54}, {92, 21}, {86, 5}, {98, 15}}
+        << QList<QPoint>{{12, 30}, {27, 40}, {20, 55}, {50, 7}, {50, 22}, {101, 15}};
+}
+
+void TestDivideNumbers::connectorShapes()
+{
+    QFETCH(int, shape);
+    QFETCH(QList<QPoint>, inked);
+    QFETCH(QList<QPoint>, blank);
+    QImage picture(120, 60, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    {
+        QPainter painter(&picture);
+        painter.setPen(Qt::black);
+        painter.setBrush(Qt::black);
+        switch (shape) {
+        case 0:
+            DrawRightArrow(&painter, 10, 90, 30);
+            break;
+        case 1:
+            DrawRightArrow(&painter, 80, 90, 30);
+            break;
+        case 2:
+            DrawBar(&painter, 20, 60, 30);
+            break;
+        case 3:
+            DrawBar(&painter, 60, 20, 30);
+            break;
+        case 4:
+            DrawElbowArrow(&painter, 20, 10, 40, 100);
+            break;
+        default:
+            DrawElbowUpRightArrow(&painter, 20, 100, 15, 40);
+            break;
+        }
+    }
+    for (const QPoint &point : inked)
+        QVERIFY2(picture.pixelColor(point) == QColor(Qt::black),
+                 qPrintable(QStringLiteral("%1, %2").arg(point.x()).arg(point.y())));
+    for (const QPoint &point : blank)
+        QVERIFY2(picture.pixelColor(point) == QColor(Qt::white),
+                 qPrintable(QStringLiteral("%1, %2").arg(point.x()).arg(point.y())));
 }
 
 // --- The texts ---------------------------------------------------------------------------
