@@ -357,6 +357,7 @@ private slots:
 
     void tableLayout();
     void rulesAndGreyCells();
+    void pointsStandBetweenTheirDigits();
     void connectorShapes_data();
     void connectorShapes();
     void stepTexts();
@@ -748,6 +749,53 @@ void TestDivideNumbers::rulesAndGreyCells()
     QTest::mouseClick(sheet.wizard->popup->closeButton, Qt::LeftButton);
     picture = TablePicture(table);
     QVERIFY(Darkest(picture, sheet.Cell(5, 4)->rect) < 60);
+}
+
+void TestDivideNumbers::pointsStandBetweenTheirDigits()
+{
+    // 12.5 / 4: the quotient's point between its 3 and 1, the dividend's
+    // between its 2 and 5, each in a 2-pixel column, yet drawn apart from
+    // both digits: three runs of ink with white between them.
+    DivideSheet sheet;
+    QVERIFY(sheet.Ready());
+    sheet.Type("12.5", "4");
+    sheet.SolveAll();
+    WizardBasicOpsDivideNumbersTable *table = sheet.Table();
+    const QImage picture = TablePicture(table);
+    for (const QPoint &place : {QPoint(0, 3), QPoint(1, 5)}) {
+        const int row = place.x();
+        const int column = place.y();
+        QCOMPARE(CellText(sheet.Cell(row, column)), QStringLiteral("."));
+        QCOMPARE(table->columnWidths.at(column), 2);
+        Tree_Object *before = sheet.Cell(row, column - 1);
+        Tree_Object *after = sheet.Cell(row, column + 1);
+        QVERIFY(before && after);
+        // The band above the rules, where the digits and the point stand.
+        const QRect band(QPoint(before->rect.left(), before->rect.top() + 3),
+                         QPoint(after->rect.right(), before->rect.bottom() - 3));
+        QList<int> runs;
+        bool inked = false;
+        for (int x = band.left(); x <= band.right(); ++x) {
+            const bool ink = Darkest(picture, QRect(x, band.top(), 1, band.height())) < 128;
+            if (ink && !inked)
+                runs << x;
+            else if (!ink && inked)
+                runs << x;
+            inked = ink;
+        }
+        QVERIFY2(runs.size() == 6, qPrintable(QStringLiteral("row %1: %2 edges").arg(row).arg(runs.size())));
+        // The point is a small dot with at least two white pixels on each side.
+        QVERIFY(runs.at(3) - runs.at(2) <= 4);
+        QVERIFY(runs.at(2) - runs.at(1) >= 2);
+        QVERIFY(runs.at(4) - runs.at(3) >= 2);
+        // A click on the quotient's dot selects the point's step.
+        if (row == 0) {
+            sheet.Click(QPoint((runs.at(2) + runs.at(3) - 1) / 2, band.center().y()));
+            QVERIFY(sheet.Marked());
+            QCOMPARE(sheet.Marked()->kind, int(BasicOpsKind::QuotientDigit));
+            QCOMPARE(sheet.Marked()->extra3, int(DigitCell::Point));
+        }
+    }
 }
 
 void TestDivideNumbers::connectorShapes_data()

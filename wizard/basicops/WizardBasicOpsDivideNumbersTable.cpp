@@ -36,6 +36,27 @@ int DigitOf(const Tree_Object *cell)
     return value ? value->text.toInt() : -1;
 }
 
+// The width a cell draws: its frame, except that a point's frame counts
+// its glyph as one pixel (so that a row of digits runs on after it), while
+// the glyph is drawn as wide as it is. Centring that width puts the point
+// between the digits of its narrow column and not on the next one.
+int DrawnWidth(const Tree_Object *cell)
+{
+    const int content = cell->root ? cell->root->size.width + 2 * cell->margin : 0;
+    return std::max(cell->rect.width(), content);
+}
+
+// Where a click takes a cell: its frame, or for a point the frame with
+// the dot drawn right of it.
+QRect HitRect(const Tree_Object *cell)
+{
+    QRect area = cell->rect;
+    const int drawn = DrawnWidth(cell);
+    if (drawn > area.width())
+        area.setWidth(drawn / 2);
+    return area;
+}
+
 void AppendDigit(DigitList &digits, const Tree_Object *cell)
 {
     const int value = DigitOf(cell);
@@ -249,7 +270,7 @@ void WizardBasicOpsDivideNumbersTable::Layout()
             if (!cell)
                 continue;
             const int centre = starts.at(column) + columnWidths.value(column) / 2;
-            cell->MoveTo(left + centre - cell->rect.width() / 2, baseline);
+            cell->MoveTo(left + centre - DrawnWidth(cell) / 2, baseline);
         }
     }
 }
@@ -348,13 +369,18 @@ std::unique_ptr<StepMarks> WizardBasicOpsDivideNumbersTable::FindStepAt(BasicOps
         return nullptr;
     const int m = divisorDigits;
     if (y < top + RowBottom(QuotientRow)) {
-        for (int column = m + 1; column < columns; ++column) {
-            Tree_Object *cell = Cell(QuotientRow, column);
-            if (!cell || !cell->rect.contains(x, y))
-                continue;
-            const StepIterator step = ::FindStepAt(steps.begin(), steps.end(), QuotientRow, column);
-            if (step != steps.end())
-                return QuotientMarks(steps, step, cell);
+        // The point first: it stands in the blank right of the digit before it.
+        for (const bool points : {true, false}) {
+            for (int column = m + 1; column < columns; ++column) {
+                Tree_Object *cell = Cell(QuotientRow, column);
+                if (!cell || IsPointCell(QuotientRow, column) != points ||
+                    !HitRect(cell).contains(x, y))
+                    continue;
+                const StepIterator step =
+                    ::FindStepAt(steps.begin(), steps.end(), QuotientRow, column);
+                if (step != steps.end())
+                    return QuotientMarks(steps, step, cell);
+            }
         }
         return nullptr;
     }
