@@ -266,18 +266,7 @@ bool WizardBasicOpsDivideNumbers::ShowOwnExplanation()
     const StepIterator step = marks->step;
     const bool opening = step->kind == BasicOpsKind::WriteOperands;
     const bool closing = step->kind == BasicOpsKind::WriteResult;
-    auto *widget = new ExplanationWidget(page, page->viewport(), !closing, !opening);
-    popup = widget;
-    if (!opening)
-        connect(widget->previousButton, &QPushButton::clicked, this,
-                &WizardBasicOpsDivideNumbers::prevClicked);
-    if (!closing)
-        connect(widget->nextButton, &QPushButton::clicked, this,
-                &WizardBasicOpsDivideNumbers::nextClicked);
-    connect(widget->closeButton, &QPushButton::clicked, this,
-            &WizardBasicOpsDivideNumbers::closeClicked);
-    connect(widget->browser, &ExplainBrowser::linkClicked, this,
-            &WizardBasicOpsDivideNumbers::linkClicked);
+    ExplanationWidget *widget = OpenPopup(!closing, !opening);
 
     WizardBasicOpsDivideNumbersExplanation text;
     text.SetStepText(steps, step);
