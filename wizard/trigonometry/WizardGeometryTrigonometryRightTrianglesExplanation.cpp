@@ -12,6 +12,8 @@
 
 #include <QCoreApplication>
 
+#include <cmath>
+
 namespace
 {
 
@@ -91,6 +93,16 @@ QString WithAcuteAngleLink(QString text)
     return text.replace(QStringLiteral("\"#ACUTE\""), QStringLiteral("\"#ACUTE_ANGLE\""));
 }
 
+// The angle sum as the step's line writes it: 180, or π on a line in radians.
+QString AngleSumFormula(const Explanation *step)
+{
+    const Node_Object *right = step->target ? step->target->lastChild : nullptr;
+    if (right && right->type == NodeType::Value &&
+        std::fabs(Node_Object::NumericValue(right) - M_PI) < 1e-6)
+        return QStringLiteral("A + B + C = pi");
+    return kAngleSum;
+}
+
 // Deletes a formula tree once its picture exists.
 void Release(Node_Object *formula)
 {
@@ -107,6 +119,118 @@ WizardGeometryTrigonometryRightTrianglesExplanation::WizardGeometryTrigonometryR
 
 WizardGeometryTrigonometryRightTrianglesExplanation::~WizardGeometryTrigonometryRightTrianglesExplanation() =
     default;
+
+// --- Steps attached by the builders ------------------------------------------------
+
+namespace
+{
+
+// A new step on the line's root, written by text and appended to the line.
+template <class Write>
+void Attach(Tree_Object *line, Write text)
+{
+    if (!line)
+        return;
+    auto *step = new Texts(line->root);
+    text(step);
+    line->explanations.emplace_back(step);
+}
+
+} // namespace
+
+void Texts::AddRatioFromAngle(Tree_Object *line, const QString &f, const QString &x)
+{
+    Attach(line, [&](Explanation *step) { RatioFromAngleText(step, f, x); });
+}
+
+void Texts::AddRatioFromSides(Tree_Object *line, const QString &f, const QString &x,
+                              const QString &p, const QString &q)
+{
+    Attach(line, [&](Explanation *step) { RatioFromSidesText(step, f, x, p, q); });
+}
+
+void Texts::AddRatioFromOtherAngle(Tree_Object *line, const QString &f, const QString &x,
+                                   const QString &y)
+{
+    Attach(line, [&](Explanation *step) { RatioFromOtherAngleText(step, f, x, y); });
+}
+
+void Texts::AddRatioViaPythagoras(Tree_Object *line, const QString &f, const QString &x,
+                                  const QString &s, const QString &t, const QString &u, bool plus)
+{
+    Attach(line, [&](Explanation *step) { RatioViaPythagorasText(step, f, x, s, t, u, plus); });
+}
+
+void Texts::AddRatioViaOtherRatio(Tree_Object *line, const QString &f, const QString &x,
+                                  const QString &g, const QString &y, const QString &s,
+                                  const QString &t, int code)
+{
+    Attach(line, [&](Explanation *step) { RatioViaOtherRatioText(step, f, x, g, y, s, t, code); });
+}
+
+void Texts::AddRatioViaInverse(Tree_Object *line, const QString &wantedLabel,
+                               const QString &knownLabel, const QString &angleLabel,
+                               const QString &g, const QString &identity)
+{
+    Attach(line, [&](Explanation *step) {
+        RatioViaInverseText(step, wantedLabel, knownLabel, angleLabel, g, identity);
+    });
+}
+
+void Texts::AddSideByPythagoras(Tree_Object *line, const QString &s, const QString &t,
+                                const QString &u, bool plus)
+{
+    Attach(line, [&](Explanation *step) { SideByPythagorasText(step, s, t, u, plus); });
+}
+
+void Texts::AddSideFromRatio(Tree_Object *line, const QString &f, const QString &x,
+                             const QString &p, const QString &q, int code)
+{
+    Attach(line, [&](Explanation *step) { SideFromRatioText(step, f, x, p, q, code); });
+}
+
+void Texts::AddSideViaOtherSide(Tree_Object *line, const QString &s, const QString &f,
+                                const QString &x, const QString &p, const QString &q, int code)
+{
+    Attach(line, [&](Explanation *step) { SideViaOtherSideText(step, s, f, x, p, q, code); });
+}
+
+void Texts::AddSideFromAngle(Tree_Object *line, const QString &s, const QString &f,
+                             const QString &x)
+{
+    Attach(line, [&](Explanation *step) { SideFromAngleText(step, s, f, x); });
+}
+
+void Texts::AddAngleFromOtherAngle(Tree_Object *line, const QString &x, const QString &y)
+{
+    Attach(line, [&](Explanation *step) { AngleFromOtherAngleText(step, x, y); });
+}
+
+void Texts::AddAngleFromRatio(Tree_Object *line, const QString &f, const QString &identity)
+{
+    Attach(line, [&](Explanation *step) { AngleFromRatioText(step, f, identity); });
+}
+
+void Texts::AddAngleViaInverse(Tree_Object *line, const QString &angleLabel, const QString &f,
+                               const QString &y, const QString &identity)
+{
+    Attach(line, [&](Explanation *step) { AngleViaInverseText(step, angleLabel, f, y, identity); });
+}
+
+void Texts::AddAngleFromSides(Tree_Object *line, const QString &angleLabel, const QString &f,
+                              const QString &x, const QString &p, const QString &q)
+{
+    Attach(line, [&](Explanation *step) { AngleFromSidesText(step, angleLabel, f, x, p, q); });
+}
+
+void Texts::AddInverseFunction(Tree_Object *line, const QString &x, const QString &f,
+                               Tree_Object *identityLine, Tree_Object *givenLine,
+                               Tree_Object *resultLine)
+{
+    Attach(line, [&](Explanation *step) {
+        InverseFunctionText(step, x, f, identityLine, givenLine, resultLine);
+    });
+}
 
 // --- Names and formulas -----------------------------------------------------------
 
@@ -216,7 +340,7 @@ void WizardGeometryTrigonometryRightTrianglesExplanation::RatioFromOtherAngleTex
             .arg(BoldFunction(f, x))
             .arg(Bold(y))
             .arg(Bold(x))
-            .arg(step->AddFormulaImage(kAngleSum));
+            .arg(step->AddFormulaImage(AngleSumFormula(step)));
     SetCentred(step, paragraph);
 }
 
@@ -415,7 +539,7 @@ void WizardGeometryTrigonometryRightTrianglesExplanation::AngleFromOtherAngleTex
                          .arg(Bold(x))
                          .arg(Bold(y))
                          .arg(Bold(x))
-                         .arg(step->AddFormulaImage(kAngleSum)));
+                         .arg(step->AddFormulaImage(AngleSumFormula(step))));
 }
 
 void WizardGeometryTrigonometryRightTrianglesExplanation::AngleFromRatioText(Explanation *step,

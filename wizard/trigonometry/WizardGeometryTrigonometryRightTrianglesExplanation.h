@@ -26,6 +26,44 @@ public:
     explicit WizardGeometryTrigonometryRightTrianglesExplanation(Node_Object *target);
     ~WizardGeometryTrigonometryRightTrianglesExplanation() override;
 
+    // --- Steps attached to a line whose root a builder has just written ------
+    // Each makes one step on the line's root, fills it with the paragraph
+    // of the same name (the arguments passed on in order) and appends it to
+    // the line, which owns it. f and g are shown function names, X and Y
+    // angles, s, t, u, p, q sides; code 7 is a product, 8 a fraction.
+    static void AddRatioFromAngle(Tree_Object *line, const QString &f, const QString &x);
+    static void AddRatioFromSides(Tree_Object *line, const QString &f, const QString &x,
+                                  const QString &p, const QString &q);
+    static void AddRatioFromOtherAngle(Tree_Object *line, const QString &f, const QString &x,
+                                       const QString &y);
+    static void AddRatioViaPythagoras(Tree_Object *line, const QString &f, const QString &x,
+                                      const QString &s, const QString &t, const QString &u,
+                                      bool plus);
+    static void AddRatioViaOtherRatio(Tree_Object *line, const QString &f, const QString &x,
+                                      const QString &g, const QString &y, const QString &s,
+                                      const QString &t, int code);
+    static void AddRatioViaInverse(Tree_Object *line, const QString &wantedLabel,
+                                   const QString &knownLabel, const QString &angleLabel,
+                                   const QString &g, const QString &identity);
+    static void AddSideByPythagoras(Tree_Object *line, const QString &s, const QString &t,
+                                    const QString &u, bool plus);
+    static void AddSideFromRatio(Tree_Object *line, const QString &f, const QString &x,
+                                 const QString &p, const QString &q, int code);
+    static void AddSideViaOtherSide(Tree_Object *line, const QString &s, const QString &f,
+                                    const QString &x, const QString &p, const QString &q, int code);
+    static void AddSideFromAngle(Tree_Object *line, const QString &s, const QString &f,
+                                 const QString &x);
+    static void AddAngleFromOtherAngle(Tree_Object *line, const QString &x, const QString &y);
+    static void AddAngleFromRatio(Tree_Object *line, const QString &f, const QString &identity);
+    static void AddAngleViaInverse(Tree_Object *line, const QString &angleLabel, const QString &f,
+                                   const QString &y, const QString &identity);
+    static void AddAngleFromSides(Tree_Object *line, const QString &angleLabel, const QString &f,
+                                  const QString &x, const QString &p, const QString &q);
+    // The inverse-function step, pictured from the three lines' roots.
+    static void AddInverseFunction(Tree_Object *line, const QString &x, const QString &f,
+                                   Tree_Object *identityLine, Tree_Object *givenLine,
+                                   Tree_Object *resultLine);
+
     // --- Paragraphs of the ratio steps ----------------------------------------
     // f(X) = f(v): the value v is pictured from the step's target.
     static void RatioFromAngleText(Explanation *step, const QString &f, const QString &x);
