@@ -5,6 +5,7 @@
 #include "wizard/basicops/WizardBasicOpsAddNumbers.h"
 #include "wizard/basicops/WizardBasicOpsSubtractNumbers.h"
 #include "wizard/basicops/WizardBasicOpsDivideNumbers.h"
+#include "wizard/trigonometry/WizardGeometryTrigonometryRightTriangles.h"
 
 // Each wizard class adds one case here, returning a WizardFactoryFor of
 // itself for the topic; the catalogue then lists it where its chapter
@@ -19,6 +20,8 @@ std::unique_ptr<WizardFactory> MakeCatalogueFactory(WizardClass wizardClass, Wiz
         return std::make_unique<WizardFactoryFor<WizardBasicOpsSubtractNumbers>>(topic);
     case WizardClass::BasicOpsDivideNumbers:
         return std::make_unique<WizardFactoryFor<WizardBasicOpsDivideNumbers>>(topic);
+    case WizardClass::GeometryTrigonometryRightTriangles:
+        return std::make_unique<WizardFactoryFor<WizardGeometryTrigonometryRightTriangles>>(topic);
     default:
         return nullptr;
     }
