@@ -438,6 +438,12 @@ void TestRightTriangleWorksheet::inTheWindow()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     const int lines = static_cast<int>(page->data->lines.size());
     QVERIFY(lines >= 4);
+    // The page took the window's visibility level, so its steps explain.
+    QCOMPARE(page->data->visibilityLevel, window->VisibilityLevel());
+    QVERIFY(page->data->visibilityLevel > 0);
+    window->Explanation();
+    QVERIFY(page->explainPanel);
+    page->CloseExplanation();
     QCOMPARE(TreeText::Write(page->data->LastLine()->root), QStringLiteral("+Equal(+Literal c, +Value 5)"));
 
     // Saved and opened again as a worksheet file.
