@@ -19,6 +19,7 @@
 #include "wizard/trigonometry/WizardGeometryTrigonometryRightTrianglesExplanation.h"
 
 #include <cmath>
+#include <limits>
 #include <memory>
 
 namespace
@@ -226,12 +227,32 @@ bool WizardGeometryTrigonometryRightTriangles::ApplyInverseFunction(Tree_Object 
 
 // --- The values found -----------------------------------------------------------------------
 
+namespace
+{
+
+// The number a finished line's right side stands for. The solver leaves a
+// root exact (b^2 = 75 ends at b = 5 * 3^(1/2)), and the next quantity's
+// line needs that side's value all the same; a side holding a letter or a
+// function (whose value would depend on the angle unit) has none: NaN.
+double FinishedValue(const Node_Object *right)
+{
+    if (IsNumber(right))
+        return Node_Object::NumericValue(right);
+    if (!right || Node_Object::ContainsType(right, NodeType::Trig))
+        return std::numeric_limits<double>::quiet_NaN();
+    return const_cast<Node_Object *>(right)->EvaluateSigned(QString(), 0.0);
+}
+
+} // namespace
+
 void WizardGeometryTrigonometryRightTriangles::RecordSolvedValue(Tree_Object *line)
 {
     const Node_Object *root = line ? line->root : nullptr;
-    if (!root || root->type != NodeType::Equal || !IsNumber(root->lastChild))
+    if (!root || root->type != NodeType::Equal)
         return;
-    const double value = Node_Object::NumericValue(root->lastChild);
+    const double value = FinishedValue(root->lastChild);
+    if (!std::isfinite(value))
+        return;
     const Node_Object *left = root->firstChild;
     if (IsLiteral(left)) {
         static const char *const kLetters[] = {"a", "b", "c", "A", "B"};

@@ -244,6 +244,11 @@ void TestRightTriangleRatios::wholeSolution_data()
     QTest::newRow("a and b: the six ratios")
         << "a=3,b=4" << "sinA,sinB,cosA,cosB,tanA,tanB"
         << "+Equal(+Trig tan(+Parenthesis(+Literal B)), +Value 1.33333333)";
+    // The leg the solver leaves exact (b = 5 * 3^(1/2)) still serves the ratio after it.
+    QTest::newRow("a = 5, c = 10: tan A through an exact leg")
+        << "a=5,c=10" << "tanA" << "+Equal(+Trig tan(+Parenthesis(+Literal A)), +Value 0.577350269)";
+    QTest::newRow("a = 5, c = 10: b, then cos A from it")
+        << "a=5,c=10" << "b,cosA" << "+Equal(+Trig cos(+Parenthesis(+Literal A)), +Value 0.866025404)";
 }
 
 void TestRightTriangleRatios::wholeSolution()

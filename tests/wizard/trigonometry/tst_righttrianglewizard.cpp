@@ -611,7 +611,11 @@ void TestRightTriangleWizard::recordSolvedValue_data()
     QTest::newRow("an angle") << "+Equal(+Literal A, +Value 36.87)" << "A" << 36.87;
     QTest::newRow("a ratio") << "+Equal(+Trig sin(+Parenthesis(+Literal B)), +Value 0.6)" << "sinB" << 0.6;
     QTest::newRow("a tangent without brackets") << "+Equal(+Trig tan(+Literal A), +Value 2)" << "tanA" << 2.0;
+    QTest::newRow("an exact side") << "+Equal(+Literal b, +Multiply(+Value 5, +Power(+Value 3, +Dive(+Value 1, +Value 2))))"
+                                   << "b" << 5 * std::sqrt(3.0);
     QTest::newRow("the right angle") << "+Equal(+Literal C, +Value 90)" << "" << 0.0;
+    QTest::newRow("a side with a function") << "+Equal(+Literal a, +Multiply(+Value 5, +Trig sin(+Parenthesis(+Value 30))))"
+                                            << "" << 0.0;
     QTest::newRow("no number") << "+Equal(+Literal a, +Literal b)" << "" << 0.0;
     QTest::newRow("an inverse") << "+Equal(+Trig sinInv(+Parenthesis(+Literal A)), +Value 0.5)" << "" << 0.0;
 }
