@@ -3,6 +3,7 @@
 // the catalogue and the main window.
 #include "app/MessageCatalogue.h"
 #include "app/PackageValues.h"
+#include "app/startup/Startup.h"
 #include "document/PrintSetup.h"
 #include "document/Paper.h"
 #include "expr/Data.h"
@@ -123,6 +124,7 @@ private slots:
     void inTheCatalogue_data();
     void inTheCatalogue();
     void inTheWindow();
+    void openedFromTheCommandLine();
 
 private:
     QTemporaryDir home;
@@ -460,7 +462,31 @@ void TestRightTriangleWorksheet::inTheWindow()
     QCOMPARE(second->boxes[W::SideB]->text(), QStringLiteral("4"));
     QCOMPARE(static_cast<int>(again->data->lines.size()), lines);
     QCOMPARE(TreeText::Write(again->data->LastLine()->root), QStringLiteral("+Equal(+Literal c, +Value 5)"));
-    QVERIFY2(recorder.texts().size() <= 1, qPrintable(recorder.texts().join('|')));
+    // Simplify all ended the solution with 46; reading the file back showed nothing.
+    QCOMPARE(recorder.texts(), QStringList{MessageText(46)});
+}
+
+void TestRightTriangleWorksheet::openedFromTheCommandLine()
+{
+    // quelvar wzd "Basic trigonometry": the saved name finds the topic in
+    // the catalogue of the installed packages, and the window opens its page.
+    SetPackage(true);
+    const StartupCommand command = ParseStartupCommand({"wzd", "Basic trigonometry"});
+    QCOMPARE(command.kind, StartupCommand::Wizard);
+    WizardFactory *factory = findWizardFactory(command.argument);
+    QVERIFY(factory);
+    QCOMPARE(static_cast<int>(factory->topic()), 56);
+    std::unique_ptr<ApplicationWindow> window = TestSupport::StartedWindow();
+    window->OpenWorkspaceTabs(factory);
+    Paper *page = window->CurrentPage();
+    QVERIFY(page);
+    auto *wizard = dynamic_cast<W *>(page->wizard);
+    QVERIFY(wizard);
+    QCOMPARE(window->focusWidget(), static_cast<QWidget *>(wizard->boxes[W::SideA]));
+    // The page answers its first Solve with the form's own check.
+    TestSupport::MessageBoxRecorder recorder;
+    window->Simplify();
+    QCOMPARE(recorder.texts(), QStringList{MessageText(156)});
 }
 
 QTEST_MAIN(TestRightTriangleWorksheet)
