@@ -2,6 +2,9 @@
 // side and angle routes, the substitution of known values, the inverse function, and whole
 // solutions through the page's Solve commands.
 #include "app/MessageCatalogue.h"
+#include "document/DefinitionWidget.h"
+#include "document/ExplainWidget.h"
+#include "explain/ExplainBrowser.h"
 #include "document/Paper.h"
 #include "explain/Explanation.h"
 #include "expr/Data.h"
@@ -141,6 +144,7 @@ private slots:
     void givenAngleIsNotWorkedOutAgain();
     void noRouteForTheFirstLine();
     void boxClickStartsAfresh();
+    void acuteAngleLinkOpensItsDefinition();
     void equationBuilders_data();
     void equationBuilders();
 };
@@ -778,6 +782,27 @@ void TestRightTriangleWizard::boxClickStartsAfresh()
     sheet.Forget();
     sheet.Solve();
     QCOMPARE(sheet.PanelTexts().size(), 9);
+}
+
+void TestRightTriangleWizard::acuteAngleLinkOpensItsDefinition()
+{
+    // A from its own tangent: the first line's paragraph links the acute
+    // angle, and the link opens the glossary's definition on the page.
+    RightTriangleSheet sheet;
+    Type(sheet, "tanA=1");
+    sheet.Solve();
+    QVERIFY(sheet.Choose({W::AngleA}));
+    QCOMPARE(sheet.Lines(), QStringList{"+Equal(+Trig tan(+Parenthesis(+Literal A)), +Value 1)"});
+    sheet.page->Explanation(false);
+    ExplainWidget *panel = sheet.page->explainPanel;
+    QVERIFY(panel);
+    const QString html = panel->browser->toHtml();
+    QVERIFY2(html.contains(QLatin1String("#ACUTE_ANGLE")), qPrintable(html));
+    sheet.page->LinkClicked(QStringLiteral("#ACUTE_ANGLE"));
+    DefinitionWidget *definition = sheet.page->definitionView;
+    QVERIFY(definition);
+    QVERIFY(definition->browser->toPlainText().trimmed().size() > 10);
+    sheet.page->CloseExplanation();
 }
 
 void TestRightTriangleWizard::equationBuilders_data()
