@@ -17,15 +17,17 @@ TrigOptions::TrigOptions(WizardGeometryTrigonometryRightTriangles *wizard, QWidg
 {
     form->setupUi(this);
     setWindowModality(Qt::ApplicationModal);
-    setWindowTitle(Wizard::tr("Select the options",
-                              "NOTE: 'Select' is in imperative mood, and should be translated accordingly."));
+    setWindowTitle(WizardGeometryTrigonometryRightTriangles::tr(
+        "Select the options",
+        "NOTE: 'Select' is in imperative mood, and should be translated accordingly."));
     okButton = form->okButton;
     cancelButton = form->cancelButton;
     buttonGroup = form->valuesGroup;
-    okButton->setText(Wizard::tr("&OK"));
-    cancelButton->setText(Wizard::tr("&Cancel"));
-    buttonGroup->setTitle(Wizard::tr("Select the values that you wish to calculate",
-                                     "NOTE: 'Select' is in imperative mood, and should be translated accordingly."));
+    okButton->setText(WizardGeometryTrigonometryRightTriangles::tr("&OK"));
+    cancelButton->setText(WizardGeometryTrigonometryRightTriangles::tr("&Cancel"));
+    buttonGroup->setTitle(WizardGeometryTrigonometryRightTriangles::tr(
+        "Select the values that you wish to calculate",
+        "NOTE: 'Select' is in imperative mood, and should be translated accordingly."));
     okButton->setEnabled(false);
     connect(okButton, &QPushButton::clicked, this, &TrigOptions::OkPressed);
     connect(cancelButton, &QPushButton::clicked, this, &TrigOptions::CancelPressed);
@@ -50,15 +52,20 @@ QString TrigOptions::CheckBoxText(Quantity quantity)
     case Wizard::TanB:
         return QCoreApplication::translate("Functions", "tan") + QStringLiteral(" B");
     case Wizard::SideA:
-        return Wizard::tr("Side %1", "NOTE: %1 is the side's name").arg(QStringLiteral("a"));
+        return WizardGeometryTrigonometryRightTriangles::tr("Side %1", "NOTE: %1 is the side's name")
+            .arg(QStringLiteral("a"));
     case Wizard::SideB:
-        return Wizard::tr("Side %1", "NOTE: %1 is the side's name").arg(QStringLiteral("b"));
+        return WizardGeometryTrigonometryRightTriangles::tr("Side %1", "NOTE: %1 is the side's name")
+            .arg(QStringLiteral("b"));
     case Wizard::SideC:
-        return Wizard::tr("Side %1", "NOTE: %1 is the side's name").arg(QStringLiteral("c"));
+        return WizardGeometryTrigonometryRightTriangles::tr("Side %1", "NOTE: %1 is the side's name")
+            .arg(QStringLiteral("c"));
     case Wizard::AngleA:
-        return Wizard::tr("Angle %1", "NOTE: %1 is the angle's name").arg(QStringLiteral("A"));
+        return WizardGeometryTrigonometryRightTriangles::tr("Angle %1", "NOTE: %1 is the angle's name")
+            .arg(QStringLiteral("A"));
     case Wizard::AngleB:
-        return Wizard::tr("Angle %1", "NOTE: %1 is the angle's name").arg(QStringLiteral("B"));
+        return WizardGeometryTrigonometryRightTriangles::tr("Angle %1", "NOTE: %1 is the angle's name")
+            .arg(QStringLiteral("B"));
     default:
         return QString();
     }

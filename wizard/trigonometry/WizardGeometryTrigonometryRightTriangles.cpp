@@ -231,8 +231,9 @@ QPen FigurePen()
 
 QString Prompt()
 {
-    return Wizard::tr("Enter the known values",
-                      "NOTE: 'Enter' is in imperative mood, and should be translated accordingly.");
+    return WizardGeometryTrigonometryRightTriangles::tr(
+        "Enter the known values",
+        "NOTE: 'Enter' is in imperative mood, and should be translated accordingly.");
 }
 
 } // namespace
