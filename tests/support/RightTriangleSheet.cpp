@@ -30,10 +30,38 @@ RightTriangleSheet::~RightTriangleSheet()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+const QMap<QString, RightTriangleSheet::Quantity> &RightTriangleSheet::Names()
+{
+    static const QMap<QString, Quantity> names = [] {
+        QMap<QString, Quantity> map;
+        for (int quantity = 0; quantity < Wizard::QuantityCount; ++quantity)
+            map.insert(Wizard::FileName(static_cast<Quantity>(quantity)),
+                       static_cast<Quantity>(quantity));
+        return map;
+    }();
+    return names;
+}
+
 void RightTriangleSheet::Enter(Quantity quantity, const QString &text)
 {
     wizard->boxes[quantity]->setText(text);
     wizard->Refresh();
+}
+
+void RightTriangleSheet::Type(const QString &given)
+{
+    for (const QString &entry : given.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const int equals = entry.indexOf(QLatin1Char('='));
+        Enter(Names().value(entry.left(equals)), entry.mid(equals + 1));
+    }
+}
+
+void RightTriangleSheet::SetValues(Wizard *wizard, const QString &given)
+{
+    for (const QString &entry : given.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const int equals = entry.indexOf(QLatin1Char('='));
+        wizard->values[Names().value(entry.left(equals))] = entry.mid(equals + 1).toDouble();
+    }
 }
 
 void RightTriangleSheet::Solve()

@@ -8,6 +8,7 @@
 #include "wizard/trigonometry/WizardGeometryTrigonometryRightTriangles.h"
 
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -32,8 +33,15 @@ public:
     RightTriangleSheet(const RightTriangleSheet &) = delete;
     RightTriangleSheet &operator=(const RightTriangleSheet &) = delete;
 
+    // The quantities by their names in the worksheet file ("a", "sinA").
+    static const QMap<QString, Quantity> &Names();
     // The box takes the text as if typed.
     void Enter(Quantity quantity, const QString &text);
+    // "a=3,b=4": the boxes of the names take the texts, in that order.
+    void Type(const QString &given);
+    // "a=3,b=4": the values set directly, as the boxes or finished lines
+    // would leave them.
+    static void SetValues(Wizard *wizard, const QString &given);
     // The page's Solve and Solve all commands.
     void Solve();
     void SolveAll();

@@ -21,19 +21,12 @@ namespace
 
 const QMap<QString, W::Quantity> &Names()
 {
-    static const QMap<QString, W::Quantity> names{
-        {"a", W::SideA},   {"b", W::SideB},   {"c", W::SideC},   {"A", W::AngleA},
-        {"B", W::AngleB},  {"sinA", W::SinA}, {"sinB", W::SinB}, {"cosA", W::CosA},
-        {"cosB", W::CosB}, {"tanA", W::TanA}, {"tanB", W::TanB}};
-    return names;
+    return RightTriangleSheet::Names();
 }
 
 void SetValues(W *wizard, const QString &given)
 {
-    for (const QString &entry : given.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-        const int equals = entry.indexOf(QLatin1Char('='));
-        wizard->values[Names().value(entry.left(equals))] = entry.mid(equals + 1).toDouble();
-    }
+    RightTriangleSheet::SetValues(wizard, given);
 }
 
 // The found and wanted flags, then the step flags, then the count.
@@ -257,10 +250,7 @@ void TestRightTriangleRatios::wholeSolution()
     QFETCH(QString, wanted);
     QFETCH(QString, last);
     RightTriangleSheet sheet;
-    for (const QString &entry : given.split(QLatin1Char(','))) {
-        const int equals = entry.indexOf(QLatin1Char('='));
-        sheet.Enter(Names().value(entry.left(equals)), entry.mid(equals + 1));
-    }
+    sheet.Type(given);
     sheet.Solve();
     QList<W::Quantity> chosen;
     for (const QString &name : wanted.split(QLatin1Char(',')))

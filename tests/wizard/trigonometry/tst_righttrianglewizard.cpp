@@ -33,35 +33,20 @@ using StepTextParts::Tag;
 namespace
 {
 
-// "a=3,b=4": the boxes of a row, typed in order.
 const QMap<QString, W::Quantity> &Names()
 {
-    static const QMap<QString, W::Quantity> names{
-        {"a", W::SideA},   {"b", W::SideB},   {"c", W::SideC},   {"A", W::AngleA},
-        {"B", W::AngleB},  {"sinA", W::SinA}, {"sinB", W::SinB}, {"cosA", W::CosA},
-        {"cosB", W::CosB}, {"tanA", W::TanA}, {"tanB", W::TanB}};
-    return names;
+    return RightTriangleSheet::Names();
 }
 
+// "a=3,b=4": the boxes of a row, typed in order.
 void Type(RightTriangleSheet &sheet, const QString &given)
 {
-    if (given.isEmpty())
-        return;
-    for (const QString &entry : given.split(QLatin1Char(','))) {
-        const int equals = entry.indexOf(QLatin1Char('='));
-        sheet.Enter(Names().value(entry.left(equals)), entry.mid(equals + 1));
-    }
+    sheet.Type(given);
 }
 
-// Values set directly, as the boxes or finished lines would leave them.
 void SetValues(W *wizard, const QString &given)
 {
-    if (given.isEmpty())
-        return;
-    for (const QString &entry : given.split(QLatin1Char(','))) {
-        const int equals = entry.indexOf(QLatin1Char('='));
-        wizard->values[Names().value(entry.left(equals))] = entry.mid(equals + 1).toDouble();
-    }
+    RightTriangleSheet::SetValues(wizard, given);
 }
 
 QList<W::Quantity> Quantities(const QString &names)
