@@ -8,6 +8,7 @@
 #include "expr/Tree_Object.h"
 #include "support/RightTriangleSheet.h"
 #include "support/TreeText.h"
+#include "wizard/trigonometry/TrigOptions.h"
 
 #include <QtTest>
 
@@ -64,6 +65,8 @@ private slots:
     void doneStepsCloseTheirRoutes();
     void wholeSolution_data();
     void wholeSolution();
+    void everyOfferedQuantityFitsTheTriangle_data();
+    void everyOfferedQuantityFitsTheTriangle();
 };
 
 void TestRightTriangleRatios::routes_data()
@@ -278,6 +281,79 @@ void TestRightTriangleRatios::wholeSolution()
     const Node_Object *right = sheet.page->data->LastLine()->root->lastChild;
     const double lastValue = EqualityCheck::EvaluateAt(right, {});
     QVERIFY(std::isfinite(lastValue) && lastValue > 0);
+}
+
+void TestRightTriangleRatios::everyOfferedQuantityFitsTheTriangle_data()
+{
+    // The triangle a = 3, b = 4, c = 5, given by two or three of its
+    // quantities as the boxes hold them; every quantity the panel offers
+    // is asked for.
+    QTest::addColumn<int>("unit"); // 0 degrees, 1 radians
+    QTest::addColumn<QString>("given");
+    for (const char *given :
+         {"a=3,b=4", "a=3,c=5", "b=4,c=5", "A=36.87,c=5", "A=36.87,a=3", "A=36.87,b=4", "B=53.13,c=5",
+          "B=53.13,a=3", "B=53.13,b=4", "A=36.87,B=53.13,c=5", "sinA=0.6,c=5", "sinA=0.6,a=3",
+          "cosA=0.8,b=4", "cosA=0.8,c=5", "tanA=0.75,a=3", "tanA=0.75,b=4", "sinB=0.8,b=4",
+          "sinB=0.8,c=5", "cosB=0.6,a=3", "cosB=0.6,c=5", "tanB=1.3333,a=3", "tanB=1.3333,b=4",
+          "A=36.87", "B=53.13", "sinA=0.6", "cosB=0.6", "tanA=0.75"})
+        QTest::newRow(given) << 0 << QString::fromLatin1(given);
+    for (const char *given : {"a=3,b=4", "A=0.6435,c=5", "B=0.9273,a=3", "A=0.6435,B=0.9273,b=4",
+                              "sinA=0.6,c=5", "tanB=1.3333,b=4", "A=0.6435", "cosB=0.6"})
+        QTest::newRow(qPrintable(QStringLiteral("radians: ") + given)) << 1 << QString::fromLatin1(given);
+}
+
+void TestRightTriangleRatios::everyOfferedQuantityFitsTheTriangle()
+{
+    QFETCH(int, unit);
+    QFETCH(QString, given);
+    RightTriangleSheet sheet(unit);
+    sheet.Type(given);
+    sheet.Solve();
+    QVERIFY(sheet.Panel());
+    QList<W::Quantity> offered;
+    for (int quantity = 0; quantity < W::QuantityCount; ++quantity)
+        if (sheet.PanelTexts().contains(TrigOptions::CheckBoxText(static_cast<W::Quantity>(quantity))))
+            offered << static_cast<W::Quantity>(quantity);
+    QVERIFY(sheet.Choose(offered));
+    QVERIFY(sheet.LineCount() > 0);
+    sheet.SolveToEnd();
+    QCOMPARE(sheet.Messages(), QStringList{MessageText(46)});
+    QVERIFY2(sheet.check.failures.isEmpty(), qPrintable(sheet.check.failures.join('\n')));
+
+    const double rightAngle = unit == 0 ? 90 : M_PI / 2;
+    const double angleA = std::atan(0.75) * rightAngle / (M_PI / 2);
+    const QMap<W::Quantity, double> triangle{
+        {W::SinA, 0.6},  {W::SinB, 0.8},      {W::CosA, 0.8},    {W::CosB, 0.6},
+        {W::TanA, 0.75}, {W::TanB, 4.0 / 3},  {W::SideA, 3},     {W::SideB, 4},
+        {W::SideC, 5},   {W::AngleA, angleA}, {W::AngleB, rightAngle - angleA}};
+    // Typed to five digits; degrees to the two decimals of the inverse function.
+    const auto fits = [&triangle, unit](W::Quantity quantity, double value) {
+        const bool degrees = quantity >= W::AngleA && unit == 0;
+        const double tolerance = degrees ? 0.011 : 1e-4 * triangle[quantity];
+        return std::fabs(value - triangle[quantity]) <= tolerance;
+    };
+    // Every line that states a quantity's number states the triangle's.
+    QSet<W::Quantity> stated;
+    RightTriangleSheet reader;
+    for (const auto &line : sheet.page->data->lines) {
+        reader.wizard->ResetValues();
+        reader.wizard->RecordSolvedValue(line.get());
+        for (int each = 0; each < W::QuantityCount; ++each) {
+            const auto quantity = static_cast<W::Quantity>(each);
+            const double value = reader.wizard->values[quantity];
+            if (value == -1.0)
+                continue;
+            stated << quantity;
+            QVERIFY2(fits(quantity, value),
+                     qPrintable(QStringLiteral("%1 = %2 in %3")
+                                    .arg(W::FileName(quantity)).arg(value)
+                                    .arg(TreeText::Write(line->root))));
+        }
+    }
+    // Every quantity asked for is stated by a line.
+    for (const W::Quantity quantity : offered)
+        QVERIFY2(stated.contains(quantity), qPrintable(W::FileName(quantity) + QLatin1Char('\n') +
+                                                      sheet.Lines().join('\n')));
 }
 
 QTEST_MAIN(TestRightTriangleRatios)
