@@ -6,6 +6,7 @@
 #include "wizard/basicops/WizardBasicOpsSubtractNumbers.h"
 #include "wizard/basicops/WizardBasicOpsDivideNumbers.h"
 #include "wizard/trigonometry/WizardGeometryTrigonometryRightTriangles.h"
+#include "wizard/geometry/WizardLine.h"
 
 // Each wizard class adds one case here, returning a WizardFactoryFor of
 // itself for the topic; the catalogue then lists it where its chapter
@@ -22,6 +23,8 @@ std::unique_ptr<WizardFactory> MakeCatalogueFactory(WizardClass wizardClass, Wiz
         return std::make_unique<WizardFactoryFor<WizardBasicOpsDivideNumbers>>(topic);
     case WizardClass::GeometryTrigonometryRightTriangles:
         return std::make_unique<WizardFactoryFor<WizardGeometryTrigonometryRightTriangles>>(topic);
+    case WizardClass::Line:
+        return std::make_unique<WizardFactoryFor<WizardLine>>(topic);
     default:
         return nullptr;
     }

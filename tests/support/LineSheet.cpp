@@ -1,0 +1,122 @@
+// A worksheet page of one line-wizard topic, as the tab widget makes it, for the line wizard tests.
+#include "support/LineSheet.h"
+
+#include "document/Paper.h"
+#include "explain/Explanation.h"
+#include "expr/Data.h"
+#include "expr/Tree_Object.h"
+#include "support/AnswerText.h"
+#include "wizard/InputBox.h"
+#include "wizard/WizardPage.h"
+
+#include <QtTest>
+
+LineSheet::LineSheet(int topic, int visibility) : factory(WizardType(topic))
+{
+    GraphStepHook::Install(&graphing);
+    window.kind = 0;
+    page.reset(PaperForWizard(&factory, nullptr, &window));
+    wizard = dynamic_cast<WizardLine *>(page->wizard);
+    page->data->visibilityLevel = visibility;
+}
+
+LineSheet::LineSheet(int topic, WizardData *data) : factory(WizardType(topic))
+{
+    GraphStepHook::Install(&graphing);
+    window.kind = 0;
+    page.reset(PaperForWizardData(&factory, data, nullptr, &window));
+    wizard = dynamic_cast<WizardLine *>(page->wizard);
+}
+
+LineSheet::~LineSheet()
+{
+    page.reset();
+    GraphStepHook::Install(nullptr);
+}
+
+void LineSheet::Fill(const QStringList &texts)
+{
+    int index = 0;
+    for (const QPointer<QWidget> &widget : wizard->focusChain) {
+        auto *box = qobject_cast<InputBox *>(widget.data());
+        if (!box)
+            continue;
+        if (index >= texts.size())
+            break;
+        if (!texts.at(index).isEmpty()) {
+            box->clear();
+            QTest::keyClicks(box, texts.at(index));
+        }
+        ++index;
+    }
+}
+
+void LineSheet::Type(const QString &text)
+{
+    page->SetFirstLineText(text);
+}
+
+void LineSheet::Show()
+{
+    page->resize(900, 700);
+    page->show();
+    page->activateWindow();
+    QTest::qWaitForWindowActive(page.get());
+}
+
+QWidget *LineSheet::Focused() const
+{
+    return QApplication::focusWidget();
+}
+
+void LineSheet::Press()
+{
+    page->Simplify();
+}
+
+void LineSheet::PressAll()
+{
+    page->SimplifyAll();
+}
+
+QStringList LineSheet::Shown() const
+{
+    QStringList shown;
+    for (const auto &line : page->data->lines)
+        if (line->visible)
+            shown << AnswerText::Write(line->root);
+    return shown;
+}
+
+QStringList LineSheet::All() const
+{
+    QStringList all;
+    for (const auto &line : page->data->lines)
+        all << AnswerText::Write(line->root);
+    return all;
+}
+
+QString LineSheet::Last() const
+{
+    const Tree_Object *line = page->data->LastLine();
+    return line ? AnswerText::Write(line->root) : QString();
+}
+
+int LineSheet::Lines() const
+{
+    return static_cast<int>(page->data->lines.size());
+}
+
+Tree_Object *LineSheet::Line(int index) const
+{
+    return page->data->lines[static_cast<size_t>(index)].get();
+}
+
+QStringList LineSheet::Steps(int index) const
+{
+    QStringList texts;
+    const Tree_Object *line = Line(index);
+    for (size_t k = 0; k < line->explanations.size(); ++k)
+        texts << Explanation::Of(line, k)->html;
+    return texts;
+}
