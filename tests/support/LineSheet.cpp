@@ -61,7 +61,8 @@ void LineSheet::Show()
     page->resize(900, 700);
     page->show();
     page->activateWindow();
-    QTest::qWaitForWindowActive(page.get());
+    if (!QTest::qWaitForWindowActive(page.get()))
+        qWarning("LineSheet: the page did not become active; the focus tests may fail");
 }
 
 QWidget *LineSheet::Focused() const
