@@ -36,19 +36,7 @@ LineSheet::~LineSheet()
 
 void LineSheet::Fill(const QStringList &texts)
 {
-    int index = 0;
-    for (const QPointer<QWidget> &widget : wizard->focusChain) {
-        auto *box = qobject_cast<InputBox *>(widget.data());
-        if (!box)
-            continue;
-        if (index >= texts.size())
-            break;
-        if (!texts.at(index).isEmpty()) {
-            box->clear();
-            QTest::keyClicks(box, texts.at(index));
-        }
-        ++index;
-    }
+    LineSheetView::FillBoxes(wizard, texts);
 }
 
 void LineSheet::Type(const QString &text)
@@ -82,25 +70,17 @@ void LineSheet::PressAll()
 
 QStringList LineSheet::Shown() const
 {
-    QStringList shown;
-    for (const auto &line : page->data->lines)
-        if (line->visible)
-            shown << AnswerText::Write(line->root);
-    return shown;
+    return LineSheetView::ShownLines(page->data);
 }
 
 QStringList LineSheet::All() const
 {
-    QStringList all;
-    for (const auto &line : page->data->lines)
-        all << AnswerText::Write(line->root);
-    return all;
+    return LineSheetView::AllLines(page->data);
 }
 
 QString LineSheet::Last() const
 {
-    const Tree_Object *line = page->data->LastLine();
-    return line ? AnswerText::Write(line->root) : QString();
+    return LineSheetView::LastLine(page->data);
 }
 
 int LineSheet::Lines() const
@@ -115,9 +95,58 @@ Tree_Object *LineSheet::Line(int index) const
 
 QStringList LineSheet::Steps(int index) const
 {
+    return LineSheetView::StepTexts(Line(index));
+}
+
+namespace LineSheetView
+{
+
+void FillBoxes(const WizardLine *wizard, const QStringList &texts)
+{
+    int index = 0;
+    for (const QPointer<QWidget> &widget : wizard->focusChain) {
+        auto *box = qobject_cast<InputBox *>(widget.data());
+        if (!box)
+            continue;
+        if (index >= texts.size())
+            break;
+        if (!texts.at(index).isEmpty()) {
+            box->clear();
+            QTest::keyClicks(box, texts.at(index));
+        }
+        ++index;
+    }
+}
+
+QStringList ShownLines(const Data *problem)
+{
+    QStringList shown;
+    for (const auto &line : problem->lines)
+        if (line->visible)
+            shown << AnswerText::Write(line->root);
+    return shown;
+}
+
+QStringList AllLines(const Data *problem)
+{
+    QStringList all;
+    for (const auto &line : problem->lines)
+        all << AnswerText::Write(line->root);
+    return all;
+}
+
+QString LastLine(const Data *problem)
+{
+    const Tree_Object *line = problem->LastLine();
+    return line ? AnswerText::Write(line->root) : QString();
+}
+
+QStringList StepTexts(const Tree_Object *line)
+{
     QStringList texts;
-    const Tree_Object *line = Line(index);
     for (size_t k = 0; k < line->explanations.size(); ++k)
         texts << Explanation::Of(line, k)->html;
     return texts;
 }
+
+} // namespace LineSheetView

@@ -12,9 +12,26 @@
 
 #include <memory>
 
+class Data;
 class Paper;
 class WizardData;
 class Tree_Object;
+
+// What a line worksheet shows, read the same way whichever window holds
+// the page.
+namespace LineSheetView
+{
+// Types the texts into the wizard's boxes in Tab order (an empty text
+// leaves a box).
+void FillBoxes(const WizardLine *wizard, const QStringList &texts);
+// The shown lines, as a teacher reads them; every line, hidden ones too;
+// the last line ("" for none).
+QStringList ShownLines(const Data *problem);
+QStringList AllLines(const Data *problem);
+QString LastLine(const Data *problem);
+// The texts of the explanation steps of line.
+QStringList StepTexts(const Tree_Object *line);
+} // namespace LineSheetView
 
 // The main window as the page sees it, keeping the state the wizard gives
 // its solve actions.
