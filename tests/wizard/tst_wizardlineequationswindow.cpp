@@ -104,6 +104,7 @@ private slots:
     void requiredPerpendicularSlope_data();
     void requiredPerpendicularSlope();
     void pointsOfALine();
+    void pointsTableFollowsTheLines();
     void givenXOnAVerticalLine_data();
     void givenXOnAVerticalLine();
     void pointRowsComeAndGo();
@@ -399,6 +400,40 @@ void TestWizardLineEquationsWindow::pointsOfALine()
     QCOMPARE(int(sheet.wizard->GraphWindows().first()->PlotWidget()->MarkedPoints().size()), 3);
     QVERIFY2(sheet.recorder.texts().isEmpty(), qPrintable(sheet.recorder.texts().join('\n')));
     QVERIFY2(check.failures.isEmpty(), qPrintable(check.failures.join('\n')));
+}
+
+void TestWizardLineEquationsWindow::pointsTableFollowsTheLines()
+{
+    LineWindowSheet sheet(kEvaluate);
+    sheet.FillRows({"2,", ",7"});
+    sheet.Type(QStringLiteral("y=2x+1"));
+    for (int press = 0; press < 60 && !sheet.wizard->tableShown; ++press)
+        sheet.Press();
+    QVERIFY(sheet.wizard->tableShown);
+    auto middleOfLast = [&sheet]() {
+        const Tree_Object *last = sheet.page->data->LastLine();
+        return (last->rect.top() + last->rect.bottom()) / 2;
+    };
+    QCOMPARE(sheet.wizard->tableOrigin.y(), middleOfLast() + 145);
+    // The lines move down, as a new layout of the page would move them.
+    sheet.wizard->LayoutLines(sheet.page->leftMargin, sheet.Line(0)->originY + 120);
+    QVERIFY(sheet.wizard->tableOrigin.y() != middleOfLast() + 145);
+    // An explanation opened and closed through the window lays the page out again.
+    int explained = 1;
+    while (explained < sheet.Lines() &&
+           (!sheet.Line(explained)->visible || sheet.Line(explained)->explanations.empty()))
+        ++explained;
+    QVERIFY(explained < sheet.Lines());
+    sheet.page->data->SetCurrentIndex(explained);
+    QVERIFY(sheet.window->Actions().explain->isEnabled());
+    sheet.window->Actions().explain->trigger();
+    QVERIFY(sheet.page->explainPanel);
+    QTest::mouseClick(sheet.page->explainPanel->closeButton, Qt::LeftButton);
+    QVERIFY(!sheet.page->explainPanel);
+    // Closed again: the table stands under the last line wherever that went.
+    QCOMPARE(sheet.wizard->tableOrigin.y(), middleOfLast() + 145);
+    QCOMPARE(sheet.wizard->tableBottom,
+             sheet.wizard->tableOrigin.y() + sheet.wizard->PointsTableHeight() + 20);
 }
 
 void TestWizardLineEquationsWindow::givenXOnAVerticalLine_data()

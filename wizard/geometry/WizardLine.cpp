@@ -256,10 +256,7 @@ void WizardLine::PaintTexts(QPainter *painter)
         DrawIndexedName(y, 1, painter, QPoint(300, 100));
         DrawIndexedName(EnterLineText(), 0, painter, QPoint(100, 150));
     } else if (topic == WizardEvaluateLinearEquation) {
-        DrawIndexedName(tr("Enter the points",
-                           "NOTE: 'Enter' is in imperative mood, and should be translated "
-                           "accordingly."),
-                        0, painter, QPoint(100, 125));
+        DrawIndexedName(EnterPointsText(), 0, painter, QPoint(100, 125));
         const int rows = static_cast<int>(xBoxes.size());
         for (int row = 1; row <= rows; ++row) {
             const int baseline = 200 + 50 * (row - 1);
@@ -278,6 +275,12 @@ void WizardLine::PaintTexts(QPainter *painter)
 QString WizardLine::EnterLineText()
 {
     return tr("Enter the line equation",
+              "NOTE: 'Enter' is in imperative mood, and should be translated accordingly.");
+}
+
+QString WizardLine::EnterPointsText()
+{
+    return tr("Enter the points",
               "NOTE: 'Enter' is in imperative mood, and should be translated accordingly.");
 }
 
@@ -322,7 +325,9 @@ bool WizardLine::InputsComplete() const
 void WizardLine::ReportMissingValues()
 {
     if (page)
-        page->ShowMessage(tr("Enter all values before solving or graphing the problem."));
+        page->ShowMessage(tr("Enter all values before solving or graphing the problem.",
+                             "NOTE: 'Enter' is in imperative mood, and should be translated "
+                             "accordingly."));
 }
 
 bool WizardLine::InputsFinite()

@@ -225,6 +225,7 @@ private:
     // The prompts of the typed lines.
     static QString EnterLineText();
     static QString EnterTwoLinesText();
+    static QString EnterPointsText();
     // The focus chain of topic 15 from scratch.
     void RebuildPointFocusChain();
     // A new empty typed line 0 at (left margin, y), current.

@@ -155,10 +155,7 @@ void WizardLine::PrintWithoutExplanation(QPainter &painter, QPrinter &printer, i
         text(x1Box, 150, y);
         text(y1Box, 350, y);
     } else if (topic == WizardEvaluateLinearEquation) {
-        DrawIndexedName(tr("Enter the points",
-                           "NOTE: 'Enter' is in imperative mood, and should be translated "
-                           "accordingly."),
-                        0, &painter, QPoint(100, y + 25));
+        DrawIndexedName(EnterPointsText(), 0, &painter, QPoint(100, y + 25));
         int rowY = y + 100;
         for (int row = 1; row <= xBoxes.size(); ++row, rowY += 50) {
             DrawIndexedName(x, row, &painter, QPoint(100, rowY));
