@@ -6,6 +6,7 @@
 #include "expr/Data.h"
 #include "expr/Tree_Object.h"
 #include "support/AnswerText.h"
+#include "support/PictureText.h"
 #include "wizard/InputBox.h"
 #include "wizard/WizardPage.h"
 
@@ -66,6 +67,13 @@ void LineSheet::Press()
 void LineSheet::PressAll()
 {
     page->SimplifyAll();
+}
+
+void LineSheet::PressToGraph(int limit)
+{
+    const int windows = wizard->GraphWindows().size();
+    for (int press = 0; press < limit && wizard->GraphWindows().size() == windows; ++press)
+        Press();
 }
 
 QStringList LineSheet::Shown() const
@@ -147,6 +155,22 @@ QStringList StepTexts(const Tree_Object *line)
     for (size_t k = 0; k < line->explanations.size(); ++k)
         texts << Explanation::Of(line, k)->html;
     return texts;
+}
+
+QString JoinedSteps(const Tree_Object *line)
+{
+    return StepTexts(line).join(QLatin1Char('\n'));
+}
+
+QStringList LastStepPictures(const Tree_Object *line)
+{
+    QStringList pictures;
+    if (line->explanations.empty())
+        return pictures;
+    const Explanation *step = Explanation::Of(line, line->explanations.size() - 1);
+    for (int k = 1; k <= step->pictureCount; ++k)
+        pictures << PictureText::Picture(*step, k);
+    return pictures;
 }
 
 } // namespace LineSheetView

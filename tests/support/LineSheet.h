@@ -29,8 +29,11 @@ void FillBoxes(const WizardLine *wizard, const QStringList &texts);
 QStringList ShownLines(const Data *problem);
 QStringList AllLines(const Data *problem);
 QString LastLine(const Data *problem);
-// The texts of the explanation steps of line.
+// The texts of the explanation steps of line; the same joined by new lines.
 QStringList StepTexts(const Tree_Object *line);
+QString JoinedSteps(const Tree_Object *line);
+// The pictures of line's last explanation step, in the TreeText form.
+QStringList LastStepPictures(const Tree_Object *line);
 } // namespace LineSheetView
 
 // The main window as the page sees it, keeping the state the wizard gives
@@ -73,6 +76,8 @@ public:
     // The page's Simplify command, and Simplify all.
     void Press();
     void PressAll();
+    // Presses until one more graph window opens, at most limit times.
+    void PressToGraph(int limit = 80);
     // The shown lines, as a teacher reads them.
     QStringList Shown() const;
     // Every line, hidden ones too.

@@ -128,5 +128,5 @@ Tree_Object *LineWindowSheet::Line(int index) const
 
 QString LineWindowSheet::Steps(int index) const
 {
-    return LineSheetView::StepTexts(Line(index)).join(QLatin1Char('\n'));
+    return LineSheetView::JoinedSteps(Line(index));
 }

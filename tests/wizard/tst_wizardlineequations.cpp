@@ -25,29 +25,13 @@ namespace
 
 const QString kNotALine = QStringLiteral("The equation you have entered is not a line.");
 
-// Presses until one more graph window opens, at most limit times.
-void PressToGraph(LineSheet &sheet, int limit = 60)
-{
-    const int windows = sheet.wizard->GraphWindows().size();
-    for (int press = 0; press < limit && sheet.wizard->GraphWindows().size() == windows; ++press)
-        sheet.Press();
-}
-
-QString StepTexts(const Tree_Object *line)
-{
-    QStringList texts;
-    for (size_t k = 0; k < line->explanations.size(); ++k)
-        texts << Explanation::Of(line, k)->html;
-    return texts.join(QStringLiteral("\n"));
-}
-
 // Every explanation text of the shown lines, in order.
 QString ShownTexts(const LineSheet &sheet)
 {
     QStringList texts;
     for (int i = 0; i < sheet.Lines(); ++i)
         if (sheet.Line(i)->visible)
-            texts << StepTexts(sheet.Line(i));
+            texts << LineSheetView::JoinedSteps(sheet.Line(i));
     return texts.join(QStringLiteral("\n"));
 }
 
@@ -124,7 +108,7 @@ void TestWizardLineEquations::solvesToTheEnd()
     LineSheet sheet(topic, all ? 4 : 2);
     sheet.Fill(boxes);
     sheet.Type(typed);
-    PressToGraph(sheet);
+    sheet.PressToGraph();
     QCOMPARE(sheet.Last(), last);
     QCOMPARE(sheet.wizard->GraphWindows().size(), 1);
     QVERIFY2(check.failures.isEmpty(), qPrintable(Failures(check)));
@@ -139,12 +123,12 @@ void TestWizardLineEquations::slopeFromAConvertedLine()
     LineSheet sheet(8, 4);
     sheet.Type(QStringLiteral("2y-4x=2"));
     sheet.Press();
-    QVERIFY(StepTexts(sheet.Line(1)).contains(QStringLiteral("convert it to this form")));
-    PressToGraph(sheet);
+    QVERIFY(LineSheetView::JoinedSteps(sheet.Line(1)).contains(QStringLiteral("convert it to this form")));
+    sheet.PressToGraph();
     QStringList shown = sheet.Shown();
     QCOMPARE(shown.at(shown.size() - 2), QStringLiteral("y = 2x + 1"));
     QCOMPARE(shown.last(), QStringLiteral("m = 2"));
-    const QString result = StepTexts(sheet.page->data->LastLine());
+    const QString result = LineSheetView::JoinedSteps(sheet.page->data->LastLine());
     QVERIFY(result.contains(QStringLiteral("numerical coefficient multiplying")));
     QVERIFY2(check.failures.isEmpty(), qPrintable(Failures(check)));
 }
@@ -158,8 +142,8 @@ void TestWizardLineEquations::slopeOfAnExplicitLineIsReadAtOnce()
     const Tree_Object *answer = sheet.Line(1);
     // The explicit-form text with the slope, and no slope result after it.
     QCOMPARE(answer->explanations.size(), size_t(1));
-    QVERIFY(StepTexts(answer).contains(QStringLiteral("convert it to this form")));
-    QVERIFY(StepTexts(answer).contains(QStringLiteral("numerical coefficient multiplying")));
+    QVERIFY(LineSheetView::JoinedSteps(answer).contains(QStringLiteral("convert it to this form")));
+    QVERIFY(LineSheetView::JoinedSteps(answer).contains(QStringLiteral("numerical coefficient multiplying")));
     QCOMPARE(PictureText::Picture(*Explanation::Of(answer, 0), 2), QStringLiteral("+Value 2"));
     sheet.Press();
     QCOMPARE(sheet.wizard->GraphWindows().size(), 1);
@@ -171,7 +155,7 @@ void TestWizardLineEquations::slopeOfAVerticalLineIsInfinite()
     sheet.Type(QStringLiteral("x=3"));
     sheet.Press();
     QCOMPARE(sheet.Last(), QStringLiteral("m = ∞"));
-    QVERIFY(StepTexts(sheet.Line(1)).contains(QStringLiteral("<a href = \"#VERTICAL\">vertical</a> line")));
+    QVERIFY(LineSheetView::JoinedSteps(sheet.Line(1)).contains(QStringLiteral("<a href = \"#VERTICAL\">vertical</a> line")));
 }
 
 void TestWizardLineEquations::horizontalVerdictIsShownBeforeTheGraph()
@@ -181,7 +165,7 @@ void TestWizardLineEquations::horizontalVerdictIsShownBeforeTheGraph()
     sheet.Press();
     // The verdict goes on the typed line, whose explanation opens.
     QCOMPARE(sheet.Lines(), 1);
-    QVERIFY(StepTexts(sheet.Line(0)).contains(QStringLiteral("therefore it is horizontal")));
+    QVERIFY(LineSheetView::JoinedSteps(sheet.Line(0)).contains(QStringLiteral("therefore it is horizontal")));
     QVERIFY(sheet.page->explainPanel);
     QVERIFY(sheet.wizard->GraphWindows().isEmpty());
     sheet.page->CloseExplanation();
@@ -190,7 +174,7 @@ void TestWizardLineEquations::horizontalVerdictIsShownBeforeTheGraph()
     QCOMPARE(sheet.wizard->GraphWindows().size(), 1);
     LineSheet slanted(9);
     slanted.Type(QStringLiteral("y=2x"));
-    PressToGraph(slanted);
+    slanted.PressToGraph();
     QVERIFY(ShownTexts(slanted).contains(QStringLiteral("therefore it is not horizontal")));
 }
 
@@ -199,16 +183,16 @@ void TestWizardLineEquations::interceptFoundBySubstitution()
     EqualityCheck check;
     LineSheet sheet(7, 4);
     sheet.Type(QStringLiteral("y=2x+3"));
-    PressToGraph(sheet);
+    sheet.PressToGraph();
     const QStringList lines = sheet.Shown();
     // Solved for x, x replaced by 0, solved for y, the point.
     QVERIFY(lines.contains(QStringLiteral("x = y - 3/2")));
     const int substituted = lines.indexOf(QStringLiteral("0 = y - 3/2"));
     QVERIFY(substituted > 0);
-    QVERIFY(StepTexts(sheet.Line(substituted)).contains(QStringLiteral("substitute <b>0</b> for <b>x</b>")));
+    QVERIFY(LineSheetView::JoinedSteps(sheet.Line(substituted)).contains(QStringLiteral("substitute <b>0</b> for <b>x</b>")));
     QVERIFY(lines.contains(QStringLiteral("y = 3")));
     QCOMPARE(lines.last(), QStringLiteral("(0, 3)"));
-    QVERIFY(StepTexts(sheet.page->data->LastLine()).contains(QStringLiteral("This is the")));
+    QVERIFY(LineSheetView::JoinedSteps(sheet.page->data->LastLine()).contains(QStringLiteral("This is the")));
     GraphData *window = sheet.wizard->GraphWindows().first();
     QCOMPARE(window->PlotWidget()->MarkedPoints(), (std::vector<QPointF>{QPointF(0, 3)}));
     QVERIFY2(check.failures.isEmpty(), qPrintable(Failures(check)));
@@ -232,9 +216,9 @@ void TestWizardLineEquations::interceptOfAnAxisOrAParallel()
     QFETCH(QString, text);
     LineSheet sheet(topic);
     sheet.Type(typed);
-    PressToGraph(sheet);
+    sheet.PressToGraph();
     QCOMPARE(sheet.Lines(), 1);
-    QVERIFY2(StepTexts(sheet.Line(0)).contains(text), qPrintable(StepTexts(sheet.Line(0))));
+    QVERIFY2(LineSheetView::JoinedSteps(sheet.Line(0)).contains(text), qPrintable(LineSheetView::JoinedSteps(sheet.Line(0))));
     QVERIFY(sheet.wizard->substitutionPending);
     // The verdict is explained together with the graph.
     QVERIFY(sheet.page->explainPanel);
@@ -247,7 +231,7 @@ void TestWizardLineEquations::parallelVerdictOfExplicitLines()
     sheet.Type(QStringLiteral("y=2x+1;y=2x-3"));
     sheet.Press();
     QCOMPARE(sheet.Shown(), (QStringList{"y = 2x + 1; y = 2x - 3", "2 = 2"}));
-    const QString verdict = StepTexts(sheet.Line(1));
+    const QString verdict = LineSheetView::JoinedSteps(sheet.Line(1));
     QVERIFY(verdict.contains(QStringLiteral("already in the form")));
     QVERIFY(verdict.contains(QStringLiteral("the given lines are parallel")));
     sheet.Press();
@@ -261,12 +245,12 @@ void TestWizardLineEquations::parallelVerdictAfterConversion()
     LineSheet sheet(11);
     sheet.Type(QStringLiteral("2x-y=-1;4x-2y=6"));
     sheet.Press();
-    QVERIFY(StepTexts(sheet.Line(1)).contains(QStringLiteral("solving</a> both equations")));
-    PressToGraph(sheet);
+    QVERIFY(LineSheetView::JoinedSteps(sheet.Line(1)).contains(QStringLiteral("solving</a> both equations")));
+    sheet.PressToGraph();
     QStringList shown = sheet.Shown();
     QCOMPARE(shown.at(shown.size() - 2), QStringLiteral("y = 2x + 1; y = 2x - 3"));
     QCOMPARE(shown.last(), QStringLiteral("2 = 2"));
-    const QString verdict = StepTexts(sheet.page->data->LastLine());
+    const QString verdict = LineSheetView::JoinedSteps(sheet.page->data->LastLine());
     QVERIFY(verdict.contains(QStringLiteral("Now that both")));
     QVERIFY(verdict.contains(QStringLiteral("the given lines are parallel")));
     // The graph shows the two rows in explicit form.
@@ -301,10 +285,10 @@ void TestWizardLineEquations::perpendicularVerdicts()
     LineSheet sheet(12);
     sheet.page->data->realArithmetic = real;
     sheet.Type(typed);
-    PressToGraph(sheet);
+    sheet.PressToGraph();
     QStringList shown = sheet.Shown();
     QCOMPARE(shown.last(), verdictLine);
-    const QString verdict = StepTexts(sheet.page->data->LastLine());
+    const QString verdict = LineSheetView::JoinedSteps(sheet.page->data->LastLine());
     QVERIFY2(verdict.contains(perpendicular ? QStringLiteral("lines are perpendicular")
                                             : QStringLiteral("lines are not perpendicular")),
              qPrintable(verdict));
@@ -337,7 +321,7 @@ void TestWizardLineEquations::lineThroughAPoint()
     sheet.Type(typed);
     sheet.Press();
     QCOMPARE(sheet.Last(), answer);
-    PressToGraph(sheet);
+    sheet.PressToGraph();
     QCOMPARE(sheet.Last(), last);
     GraphData *window = sheet.wizard->GraphWindows().first();
     QCOMPARE(window->PlotWidget()->MarkedPoints(), (std::vector<QPointF>{QPointF(1, 1)}));
@@ -360,12 +344,8 @@ void TestWizardLineEquations::perpendicularSlopeIsPictured()
     sheet.Fill({"1", "1"});
     sheet.Type(typed);
     sheet.Press();
-    const Tree_Object *answer = sheet.page->data->LastLine();
-    const Explanation *step = Explanation::Of(answer, answer->explanations.size() - 1);
     // The given slope, then the required one.
-    QStringList pictures;
-    for (int k = 1; k <= step->pictureCount; ++k)
-        pictures << PictureText::Picture(*step, k);
+    const QStringList pictures = LineSheetView::LastStepPictures(sheet.page->data->LastLine());
     QVERIFY2(pictures.contains(required), qPrintable(pictures.join(" | ")));
 }
 

@@ -365,11 +365,8 @@ void TestWizardLineEquationsWindow::requiredPerpendicularSlope()
     sheet.Fill({"1", "1"});
     sheet.Type(typed);
     sheet.Press();
-    const Tree_Object *answer = sheet.page->data->LastLine();
-    const Explanation *step = Explanation::Of(answer, answer->explanations.size() - 1);
-    QStringList pictures;
-    for (int k = 1; k <= step->pictureCount; ++k)
-        pictures << PictureText::Picture(*step, k);
+    // The given slope, then the required one.
+    const QStringList pictures = LineSheetView::LastStepPictures(sheet.page->data->LastLine());
     QVERIFY2(pictures.contains(required), qPrintable(pictures.join(" | ")));
 }
 

@@ -25,14 +25,6 @@
 namespace
 {
 
-// Presses until one more graph window opens, at most limit times.
-void PressToGraph(LineSheet &sheet, int limit = 80)
-{
-    const int windows = sheet.wizard->GraphWindows().size();
-    for (int press = 0; press < limit && sheet.wizard->GraphWindows().size() == windows; ++press)
-        sheet.Press();
-}
-
 // Rows of "x,y" texts ("2," gives x only); the rows are added by the button.
 void FillRows(LineSheet &sheet, const QStringList &rows)
 {
@@ -52,14 +44,6 @@ QList<QPointF> Results(const LineSheet &sheet)
     for (int i = 0; i < sheet.wizard->resultX.size(); ++i)
         points << QPointF(sheet.wizard->resultX.at(i), sheet.wizard->resultY.at(i));
     return points;
-}
-
-QString StepTexts(const Tree_Object *line)
-{
-    QStringList texts;
-    for (size_t k = 0; k < line->explanations.size(); ++k)
-        texts << Explanation::Of(line, k)->html;
-    return texts.join(QStringLiteral("\n"));
 }
 
 } // namespace
@@ -118,7 +102,7 @@ void TestWizardLinePointList::pointsAreFoundRowByRow()
     LineSheet sheet(15, visibility);
     FillRows(sheet, rows);
     sheet.Type(typed);
-    PressToGraph(sheet);
+    sheet.PressToGraph();
     QCOMPARE(Results(sheet), results);
     QVERIFY(sheet.wizard->tableShown);
     QCOMPARE(sheet.wizard->tableRows, results.size() + 1);
@@ -135,7 +119,7 @@ void TestWizardLinePointList::pointsAreFoundRowByRow()
         bool found = false;
         for (int i = 0; i < sheet.Lines(); ++i)
             if (sheet.Line(i)->visible &&
-                StepTexts(sheet.Line(i)).contains(QStringLiteral("We conclude that point")))
+                LineSheetView::JoinedSteps(sheet.Line(i)).contains(QStringLiteral("We conclude that point")))
                 found = true;
         QVERIFY2(found, qPrintable(text));
     }
@@ -200,10 +184,10 @@ void TestWizardLinePointList::givenValueOnAVerticalLine()
     LineSheet sheet(15, 4);
     FillRows(sheet, {row});
     sheet.Type(QStringLiteral("x=3"));
-    PressToGraph(sheet);
+    sheet.PressToGraph();
     QString texts;
     for (int i = 0; i < sheet.Lines(); ++i)
-        texts += StepTexts(sheet.Line(i));
+        texts += LineSheetView::JoinedSteps(sheet.Line(i));
     QVERIFY2(texts.contains(text), qPrintable(texts));
     QVERIFY(sheet.All().join('|').contains(last.left(4)));
     QVERIFY(sheet.wizard->resultX.isEmpty());
@@ -348,7 +332,7 @@ void TestWizardLinePointList::clearingKeepsTheRows()
     LineSheet sheet(15);
     FillRows(sheet, {"1,", "2,"});
     sheet.Type(QStringLiteral("y=x"));
-    PressToGraph(sheet);
+    sheet.PressToGraph();
     sheet.page->NewProblem();
     QCOMPARE(sheet.wizard->xBoxes.size(), 2);
     QVERIFY(sheet.wizard->xBoxes.at(0)->text().isEmpty());

@@ -27,13 +27,6 @@ const QString kEnterAll = QStringLiteral("Enter all values before solving or gra
 const QString kTwoPoints = QStringLiteral("Please, make sure you enter two different points.");
 const QString kDivideByZero = QStringLiteral("Can not divide by zero.");
 
-// Presses until a graph window opens, at most limit times.
-void PressToGraph(LineSheet &sheet, int limit = 60)
-{
-    for (int press = 0; press < limit && sheet.wizard->GraphWindows().isEmpty(); ++press)
-        sheet.Press();
-}
-
 // The right side of y = f(x) at x.
 double RightSideAt(const Tree_Object *line, double x)
 {
@@ -46,14 +39,6 @@ QPointF PointOf(const Tree_Object *line)
     const Node_Object *pair = line->root->firstChild;
     return QPointF(EqualityCheck::EvaluateAt(pair->firstChild, {}),
                    EqualityCheck::EvaluateAt(pair->lastChild, {}));
-}
-
-QString StepTexts(const Tree_Object *line)
-{
-    QStringList texts;
-    for (size_t k = 0; k < line->explanations.size(); ++k)
-        texts << Explanation::Of(line, k)->html;
-    return texts.join(QStringLiteral("\n"));
 }
 
 } // namespace
@@ -118,7 +103,7 @@ void TestWizardLinePoints::solvesToTheEnd()
     EqualityCheck check;
     LineSheet sheet(topic, visibility);
     sheet.Fill(boxes);
-    PressToGraph(sheet);
+    sheet.PressToGraph();
     QCOMPARE(sheet.Last(), last);
     QCOMPARE(sheet.wizard->GraphWindows().size(), 1);
     QVERIFY(sheet.wizard->solved);
@@ -158,11 +143,11 @@ void TestWizardLinePoints::midpointTakesOnePassPerCoordinate()
     QCOMPARE(TreeText::Write(sheet.Line(0)->root),
              QStringLiteral("+Parenthesis(+Multiply(+Dive(+Plus(+Value 1, +Value 3), +Value 2), "
                             "+Literal comma, +Dive(+Plus(+Value 2, +Value 6), +Value 2)))"));
-    QVERIFY(StepTexts(sheet.Line(0)).contains(QStringLiteral("midpoint")));
+    QVERIFY(LineSheetView::JoinedSteps(sheet.Line(0)).contains(QStringLiteral("midpoint")));
     sheet.Press();
     // Both coordinates moved on by one pass each.
     QCOMPARE(sheet.Last(), QStringLiteral("(4/2, 8/2)"));
-    PressToGraph(sheet);
+    sheet.PressToGraph();
     QCOMPARE(sheet.Last(), QStringLiteral("(2, 4)"));
     QVERIFY2(check.failures.isEmpty(), qPrintable(check.failures.join('\n')));
 }
@@ -180,7 +165,7 @@ void TestWizardLinePoints::distanceFormulaShowsTheGivenNumbers()
     QVERIFY(intro->html.contains(QStringLiteral("distance between two")));
     // The general formula and the four given values.
     QCOMPARE(intro->pictureCount, 5);
-    PressToGraph(sheet);
+    sheet.PressToGraph();
     QCOMPARE(sheet.Last(), QStringLiteral("d = Root(73, 2)"));
 }
 
@@ -195,15 +180,15 @@ void TestWizardLinePoints::twoPointLineShowsFormulaThenSimplifiedSlope()
              QStringLiteral("+Equal(+Plus(+Literal y, -Value 2), +Multiply(+Dive(+Plus(+Value 6, "
                             "-Value 2), +Plus(+Value 3, -Value 1)), +Parenthesis(+Plus(+Literal x, "
                             "-Value 1))))"));
-    const QString intro = StepTexts(sheet.Line(0));
+    const QString intro = LineSheetView::JoinedSteps(sheet.Line(0));
     QVERIFY(intro.contains(QStringLiteral("point-slope formula")));
     QVERIFY(intro.contains(QStringLiteral("In our example,")));
     sheet.Press();
     QCOMPARE(sheet.Last(), QStringLiteral("y - 2 = 2(x - 1)"));
     QCOMPARE(sheet.Line(sheet.Lines() - 1)->explanations.size(), size_t(1));
-    QVERIFY(StepTexts(sheet.Line(sheet.Lines() - 1))
+    QVERIFY(LineSheetView::JoinedSteps(sheet.Line(sheet.Lines() - 1))
                 .contains(QStringLiteral("need to be <a href = \"#SIMPLIFY\">simplified</a> first")));
-    PressToGraph(sheet);
+    sheet.PressToGraph();
     QCOMPARE(sheet.Last(), QStringLiteral("y = 2x"));
     QVERIFY2(check.failures.isEmpty(), qPrintable(check.failures.join('\n')));
     GraphData *window = sheet.wizard->GraphWindows().first();
@@ -223,7 +208,7 @@ void TestWizardLinePoints::pointSlopeLineGuardsANegativeValue()
     sheet.Fill({"-1", "2", "3"});
     sheet.Press();
     QCOMPARE(sheet.Last(), QStringLiteral("y - 2 = 3(x - (-1))"));
-    const QString intro = StepTexts(sheet.Line(0));
+    const QString intro = LineSheetView::JoinedSteps(sheet.Line(0));
     QVERIFY(intro.contains(QStringLiteral("point</a>-<a href = \"#SLOPE\">slope")));
     // m, the point's formula picture, then m and (x1, y1) as values.
     QCOMPARE(Explanation::Of(sheet.Line(0), 0)->pictureCount, 3);
@@ -238,9 +223,9 @@ void TestWizardLinePoints::verticalSlopeIsInfinite()
     QCOMPARE(TreeText::Write(sheet.Line(0)->root),
              QStringLiteral("+Equal(+Literal m, +Dive(+Plus(+Value 5, -Value 1), +Plus(+Value 2, "
                             "-Value 2)))"));
-    PressToGraph(sheet);
+    sheet.PressToGraph();
     QCOMPARE(sheet.Last(), QStringLiteral("m = ∞"));
-    const QString verdict = StepTexts(sheet.page->data->LastLine());
+    const QString verdict = LineSheetView::JoinedSteps(sheet.page->data->LastLine());
     QVERIFY(verdict.contains(QStringLiteral("<a href = \"#VERTICAL\">vertical</a> line")));
     QVERIFY2(sheet.recorder.texts().isEmpty(), qPrintable(sheet.recorder.texts().join('\n')));
     QVERIFY2(check.failures.isEmpty(), qPrintable(check.failures.join('\n')));
@@ -284,13 +269,13 @@ void TestWizardLinePoints::pointsAreComparedByValue()
     QCOMPARE(sheet.Last(), first);
     QCOMPARE(sheet.wizard->solved, solvedAtOnce);
     if (solvedAtOnce) {
-        QVERIFY(StepTexts(sheet.Line(0)).contains(QStringLiteral("the line is vertical")));
+        QVERIFY(LineSheetView::JoinedSteps(sheet.Line(0)).contains(QStringLiteral("the line is vertical")));
         sheet.Press();
         QCOMPARE(sheet.Lines(), 1);
         QCOMPARE(sheet.wizard->GraphWindows().size(), 1);
         return;
     }
-    PressToGraph(sheet);
+    sheet.PressToGraph();
     QCOMPARE(sheet.Last(), QStringLiteral("m = ∞"));
 }
 
@@ -298,11 +283,11 @@ void TestWizardLinePoints::equalPointsGiveTheirMidpointAndNoDistance()
 {
     LineSheet midpoint(1);
     midpoint.Fill({"3", "-2", "3", "-2"});
-    PressToGraph(midpoint);
+    midpoint.PressToGraph();
     QCOMPARE(PointOf(midpoint.page->data->LastLine()), QPointF(3, -2));
     LineSheet distance(2);
     distance.Fill({"3", "-2", "3", "-2"});
-    PressToGraph(distance);
+    distance.PressToGraph();
     QCOMPARE(distance.Last(), QStringLiteral("d = 0"));
     QVERIFY(midpoint.recorder.texts().isEmpty() && distance.recorder.texts().isEmpty());
 }
@@ -375,7 +360,7 @@ void TestWizardLinePoints::graphWindowMarksTheTopicsPoints()
     QFETCH(int, marks);
     LineSheet sheet(topic);
     sheet.Fill(boxes);
-    PressToGraph(sheet);
+    sheet.PressToGraph();
     QCOMPARE(sheet.wizard->GraphWindows().size(), 1);
     GraphData *window = sheet.wizard->GraphWindows().first();
     QCOMPARE(int(window->PlotWidget()->MarkedPoints().size()), marks);

@@ -27,14 +27,6 @@
 namespace
 {
 
-// Presses until one more graph window opens, at most limit times.
-void PressToGraph(LineSheet &sheet, int limit = 60)
-{
-    const int windows = sheet.wizard->GraphWindows().size();
-    for (int press = 0; press < limit && sheet.wizard->GraphWindows().size() == windows; ++press)
-        sheet.Press();
-}
-
 // The page's element as a worksheet file stores it.
 QDomElement Saved(LineSheet &sheet, QDomDocument &document)
 {
@@ -116,7 +108,7 @@ void TestWizardLineSheet::reopenedWorksheetShowsTheSavedLines()
         if (!typed.isEmpty())
             sheet.Type(typed);
         if (presses < 0)
-            PressToGraph(sheet);
+            sheet.PressToGraph();
         for (int press = 0; press < presses; ++press)
             sheet.Press();
         shown = sheet.Shown();
@@ -176,7 +168,7 @@ void TestWizardLineSheet::printingWithExplanationsPutsTheFirstLineBack()
     for (const int topic : {1, 5}) {
         LineSheet sheet(topic);
         sheet.Fill({"1", "2", "3", "6"});
-        PressToGraph(sheet);
+        sheet.PressToGraph();
         PrintSetup setup(&sheet.window, nullptr);
         TextRecorder paper;
         QPainter painter(&paper);
@@ -284,7 +276,7 @@ void TestWizardLineSheet::visibilityChangeAsksBeforeTheSolutionGoes()
 {
     LineSheet sheet(2, 4);
     sheet.Fill({"1", "2", "4", "6"});
-    PressToGraph(sheet);
+    sheet.PressToGraph();
     const QStringList lines = sheet.All();
     sheet.recorder.QueueAnswer(QMessageBox::No);
     int stored = 4;
@@ -300,7 +292,7 @@ void TestWizardLineSheet::visibilityChangeAsksBeforeTheSolutionGoes()
     QCOMPARE(sheet.Lines(), 0);
     QVERIFY(!sheet.wizard->solved);
     QVERIFY(sheet.wizard->inputsEditable);
-    PressToGraph(sheet);
+    sheet.PressToGraph();
     QCOMPARE(sheet.Last(), QStringLiteral("d = 5"));
 }
 
@@ -308,7 +300,7 @@ void TestWizardLineSheet::clearingTheWorksheetEmptiesTheForm()
 {
     LineSheet points(3);
     points.Fill({"1", "2", "3", "6"});
-    PressToGraph(points);
+    points.PressToGraph();
     points.page->NewProblem();
     QCOMPARE(points.Lines(), 0);
     QCOMPARE(BoxTexts(points), (QStringList{"", "", "", ""}));
@@ -316,7 +308,7 @@ void TestWizardLineSheet::clearingTheWorksheetEmptiesTheForm()
     LineSheet typed(13);
     typed.Fill({"1", "1"});
     typed.Type(QStringLiteral("y=2x+1"));
-    PressToGraph(typed);
+    typed.PressToGraph();
     typed.page->NewProblem();
     QCOMPARE(typed.Lines(), 1);
     QCOMPARE(TreeText::Write(typed.Line(0)->root), QStringLiteral("+Undefined()"));
@@ -340,7 +332,7 @@ void TestWizardLineSheet::graphWindowsAreKeptUntilTheyClose()
 {
     LineSheet sheet(1);
     sheet.Fill({"1", "2", "3", "6"});
-    PressToGraph(sheet);
+    sheet.PressToGraph();
     // A press on a finished solution opens one more window.
     sheet.Press();
     QList<GraphData *> windows = sheet.wizard->GraphWindows();

@@ -166,7 +166,8 @@ public:
     // The table under the last line; update grows and repaints the page.
     void LayoutPointsTable(bool scrollTo, bool update);
     void GrowContents(int height);
-    // The problem's lines top-down from (x, y), 100 pixels apart.
+    // The problem's lines top-down from (x, y), 100 pixels apart, without
+    // a repaint.
     void LayoutLines(int x, int y);
 
     // --- Fields, in declaration order ------------------------------------------
@@ -256,6 +257,9 @@ private:
     void BuildFirstStepTree(Tree_Object *line);
     bool CheckLineEquation(VariableScope &scope, Node_Object *node);
     bool CheckTwoLineEquations(VariableScope &scope, Node_Object *node);
+    // The slopes of the two rows of line's system (new nodes, the
+    // caller's); false, with message 128, when a row has none.
+    bool RowSlopes(Tree_Object *line, Node_Object *&m1, Node_Object *&m2);
     // Topics 9 and 10: the step of either.
     void DirectionStep(Tree_Object *line, StepContext *context, bool horizontal);
     // y − y1 = slope·(x − x1) through the given point; slope is taken over.
@@ -297,6 +301,8 @@ private:
                        const QString &given);
     void EvaluatePointStep(StepContext *context, Tree_Object *&line, bool givenX,
                            const QString &given);
+    // The found point in place of line, with its explanation.
+    void ConcludePoint(StepContext *context, Tree_Object *line, bool givenX, const QString &given);
     // One solving pass for variable on line, silent, as the page's own.
     bool SolvingPass(StepContext *context, Tree_Object *line, const QString &variable);
     // The verdict line of topics 9 and 10 on the problem's last line.

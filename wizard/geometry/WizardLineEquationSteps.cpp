@@ -260,17 +260,27 @@ void WizardLine::TwoLinesStep(Tree_Object *line, StepContext *context)
         PerpendicularVerdict(line);
 }
 
+bool WizardLine::RowSlopes(Tree_Object *line, Node_Object *&m1, Node_Object *&m2)
+{
+    m1 = SlopeOf(line->root->firstChild);
+    m2 = SlopeOf(line->root->lastChild);
+    if (m1 && m2)
+        return true;
+    // A row of another shape has no slope to compare: the line stays.
+    Node_Object::DeleteSubtree(m1);
+    Node_Object::DeleteSubtree(m2);
+    m1 = m2 = nullptr;
+    if (page)
+        page->ShowError(kNotALine);
+    return false;
+}
+
 bool WizardLine::ParallelVerdict(Tree_Object *line)
 {
-    Node_Object *m1 = SlopeOf(line->root->firstChild);
-    Node_Object *m2 = SlopeOf(line->root->lastChild);
-    if (!m1 || !m2) {
-        Node_Object::DeleteSubtree(m1);
-        Node_Object::DeleteSubtree(m2);
-        if (page)
-            page->ShowError(kNotALine);
+    Node_Object *m1 = nullptr;
+    Node_Object *m2 = nullptr;
+    if (!RowSlopes(line, m1, m2))
         return false;
-    }
     const bool parallel = SlopesEqual(m1, m2);
     SetRoot(line, Equality(m1, m2, line));
     line->stepLevel = std::max(line->stepLevel, kResultLevel);
@@ -284,15 +294,10 @@ bool WizardLine::ParallelVerdict(Tree_Object *line)
 
 bool WizardLine::PerpendicularVerdict(Tree_Object *line)
 {
-    Node_Object *m1 = SlopeOf(line->root->firstChild);
-    Node_Object *m2 = SlopeOf(line->root->lastChild);
-    if (!m1 || !m2) {
-        Node_Object::DeleteSubtree(m1);
-        Node_Object::DeleteSubtree(m2);
-        if (page)
-            page->ShowError(kNotALine);
+    Node_Object *m1 = nullptr;
+    Node_Object *m2 = nullptr;
+    if (!RowSlopes(line, m1, m2))
         return false;
-    }
     if (IsInfiniteSlope(m1) || IsInfiniteSlope(m2)) {
         // No slope of a vertical line divides: the other slope must be 0.
         const bool perpendicular = SlopesPerpendicular(m1, m2);

@@ -163,14 +163,7 @@ void WizardLine::EvaluatePointStep(StepContext *context, Tree_Object *&line, boo
     if (!accepted)
         return;
     solved = true;
-    if (givenX) {
-        BuildPointGivenX(line, given);
-        ExplainFoundPointGivenX(line);
-    } else {
-        BuildPointGivenY(line, given);
-        ExplainFoundPointGivenY(line);
-    }
-    context->changed = true;
+    ConcludePoint(context, line, givenX, given);
 }
 
 void WizardLine::InterceptStep(StepContext *context, Tree_Object *&line, bool givenX,
@@ -222,6 +215,12 @@ void WizardLine::InterceptStep(StepContext *context, Tree_Object *&line, bool gi
     if (!context->explain)
         return;
     graphStepIndex = problem->LastIndex();
+    ConcludePoint(context, line, givenX, given);
+}
+
+void WizardLine::ConcludePoint(StepContext *context, Tree_Object *line, bool givenX,
+                               const QString &given)
+{
     if (givenX) {
         BuildPointGivenX(line, given);
         ExplainFoundPointGivenX(line);

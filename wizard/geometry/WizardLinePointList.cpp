@@ -369,16 +369,7 @@ void WizardLine::GrowContents(int height)
 
 void WizardLine::LayoutLines(int x, int y)
 {
-    if (!page || problem->lines.empty())
-        return;
-    Tree_Object *line = nullptr;
-    for (const auto &owned : problem->lines) {
-        line = owned.get();
-        Paper::PlaceLine(line, x, y);
-        page->UpdateProblem(line);
-        y += line->size.descent + 100;
-    }
-    GrowContents(line->size.baseline + line->size.descent);
+    PlaceSteps(x, y);
 }
 
 void WizardLine::RestoreStepPositions()

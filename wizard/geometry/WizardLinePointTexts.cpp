@@ -3,14 +3,9 @@
 
 #include "explain/texts/ExplanationGeneral.h"
 #include "expr/Node_Object.h"
+#include "wizard/geometry/LineTextParts.h"
 
-namespace
-{
-
-const QString kCenter = QStringLiteral("<center>");
-const QString kCenterEnd = QStringLiteral("</center>");
-
-} // namespace
+using namespace LineTextParts;
 
 void WizardLineMidpointExplanation::IntroText(Node_Object *x1, Node_Object *y1, Node_Object *x2,
                                               Node_Object *y2)

@@ -3,22 +3,19 @@
 
 #include "explain/texts/ExplanationGeneral.h"
 #include "expr/Node_Object.h"
+#include "wizard/geometry/LineTextParts.h"
 
 #include <cmath>
 #include <limits>
 
+using namespace LineTextParts;
+
 namespace
 {
 
-const QString kCenter = QStringLiteral("<center>");
-const QString kCenterEnd = QStringLiteral("</center>");
-const QString kGap = QStringLiteral("<p> <br> </p>");
 const QString kM = QStringLiteral("<b>m</b>");
 const QString kB = QStringLiteral("<b>b</b>");
-const QString kM1 = QStringLiteral("<b>m<sub>1</sub></b>");
-const QString kM2 = QStringLiteral("<b>m<sub>2</sub></b>");
 const QString kProduct = QStringLiteral("<b>m<sub>1</sub> * m<sub>2</sub></b>");
-const QString kExplicitForm = QStringLiteral("y = m*x + b");
 
 // A vertical line's slope: the value plus infinity.
 bool IsInfinite(Node_Object *slope)

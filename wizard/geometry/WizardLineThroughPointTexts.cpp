@@ -3,20 +3,17 @@
 
 #include "explain/texts/ExplanationGeneral.h"
 #include "expr/Node_Object.h"
+#include "wizard/geometry/LineTextParts.h"
 
 #include <limits>
+
+using namespace LineTextParts;
 
 namespace
 {
 
-const QString kCenter = QStringLiteral("<center>");
-const QString kCenterEnd = QStringLiteral("</center>");
-const QString kGap = QStringLiteral("<p> <br> </p>");
 const QString kIndent = QStringLiteral("&nbsp;&nbsp;&nbsp;&nbsp;");
-const QString kM1 = QStringLiteral("<b>m<sub>1</sub></b>");
-const QString kM2 = QStringLiteral("<b>m<sub>2</sub></b>");
 const QString kPointSlope = QStringLiteral("y + -y_1 = m * (x + -x_1)");
-const QString kExplicitForm = QStringLiteral("y = m*x + b");
 
 double ValueOf(Node_Object *node)
 {
