@@ -343,8 +343,6 @@ void ApplicationWindow::GiveSolutionParameters(Paper *page) const
     problem->intervalNotation = solutionParameters.inequalityNotation != 0;
     problem->angleUnit = solutionParameters.angleUnit;
     problem->graphAfterSolution = solutionParameters.showGraph;
-    // A new problem shows its steps at the level the window offers.
-    problem->visibilityLevel = visibilityLevel;
 }
 
 void ApplicationWindow::ShowSolutionParameters(const SolutionParameters &parameters)

@@ -140,9 +140,6 @@ Paper *TabWidget::AddWizardSheet(Paper *page)
 {
     const QString title = NextProblemTitle();
     window->GiveSolutionParameters(page);
-    // The problem takes the level the window shows, as a restarted
-    // worksheet does; left at None, its steps could not be explained.
-    page->data->visibilityLevel = window->VisibilityLevel();
     ConnectPage(page);
     addTab(page, title);
     page->SetWorksheetName(title);
