@@ -7,6 +7,7 @@
 #include "wizard/basicops/WizardBasicOpsDivideNumbers.h"
 #include "wizard/trigonometry/WizardGeometryTrigonometryRightTriangles.h"
 #include "wizard/geometry/WizardLine.h"
+#include "wizard/geometry/WizardCircle.h"
 
 // Each wizard class adds one case here, returning a WizardFactoryFor of
 // itself for the topic; the catalogue then lists it where its chapter
@@ -25,6 +26,8 @@ std::unique_ptr<WizardFactory> MakeCatalogueFactory(WizardClass wizardClass, Wiz
         return std::make_unique<WizardFactoryFor<WizardGeometryTrigonometryRightTriangles>>(topic);
     case WizardClass::Line:
         return std::make_unique<WizardFactoryFor<WizardLine>>(topic);
+    case WizardClass::Circle:
+        return std::make_unique<WizardFactoryFor<WizardCircle>>(topic);
     default:
         return nullptr;
     }
