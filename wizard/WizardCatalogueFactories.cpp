@@ -8,6 +8,7 @@
 #include "wizard/trigonometry/WizardGeometryTrigonometryRightTriangles.h"
 #include "wizard/geometry/WizardLine.h"
 #include "wizard/geometry/WizardCircle.h"
+#include "wizard/geometry/WizardEllipse.h"
 
 // Each wizard class adds one case here, returning a WizardFactoryFor of
 // itself for the topic; the catalogue then lists it where its chapter
@@ -28,6 +29,8 @@ std::unique_ptr<WizardFactory> MakeCatalogueFactory(WizardClass wizardClass, Wiz
         return std::make_unique<WizardFactoryFor<WizardLine>>(topic);
     case WizardClass::Circle:
         return std::make_unique<WizardFactoryFor<WizardCircle>>(topic);
+    case WizardClass::Ellipse:
+        return std::make_unique<WizardFactoryFor<WizardEllipse>>(topic);
     default:
         return nullptr;
     }

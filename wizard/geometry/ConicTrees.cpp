@@ -32,6 +32,11 @@ Node_Object *Letter(const QString &name, Tree_Object *line)
     return new Literal_Object(name, line, false);
 }
 
+Node_Object *IndexedLetter(const QString &name, Tree_Object *line)
+{
+    return new Literal_Object(name, line, true);
+}
+
 Node_Object *Sum(Tree_Object *line, std::initializer_list<Node_Object *> terms)
 {
     Node_Object *sum = NodeBuilder::Operator(NodeType::Plus, line);

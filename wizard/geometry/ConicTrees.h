@@ -16,6 +16,8 @@ Node_Object *Number(const QString &text, Tree_Object *line);
 // A number node of the value's magnitude, with the sign '-' when negative.
 Node_Object *SignedNumber(double value, Tree_Object *line);
 Node_Object *Letter(const QString &name, Tree_Object *line);
+// A letter with its index as a subscript: "x1" is x with the subscript 1.
+Node_Object *IndexedLetter(const QString &name, Tree_Object *line);
 // The sum of the terms in order, each keeping its sign.
 Node_Object *Sum(Tree_Object *line, std::initializer_list<Node_Object *> terms);
 Node_Object *Product(Tree_Object *line, std::initializer_list<Node_Object *> factors);

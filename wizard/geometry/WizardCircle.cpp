@@ -71,6 +71,10 @@ WizardCircle::WizardCircle(WizardType topic, WizardData *data, Paper *page, Data
 WizardCircle::~WizardCircle()
 {
     graphs.CloseAll();
+    // The boxes call their wizard on every focus change, also while the
+    // page that holds them is taken down: they go first.
+    for (InputBox *box : Boxes())
+        delete box;
 }
 
 bool WizardCircle::TypesEquation() const

@@ -187,8 +187,8 @@ void WizardCircle::BuildGeneralSystem(Tree_Object *line)
 {
     QList<Node_Object *> rows;
     for (int i = 1; i <= 3; ++i)
-        rows.append(CircleRelation(Letter(QStringLiteral("x%1").arg(i), line),
-                                   Letter(QStringLiteral("y%1").arg(i), line),
+        rows.append(CircleRelation(IndexedLetter(QStringLiteral("x%1").arg(i), line),
+                                   IndexedLetter(QStringLiteral("y%1").arg(i), line),
                                    Subtracted(Letter(QStringLiteral("a"), line)),
                                    Subtracted(Letter(QStringLiteral("b"), line)),
                                    Letter(QStringLiteral("r"), line)));
