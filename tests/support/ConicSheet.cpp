@@ -6,7 +6,13 @@
 #include "expr/Data.h"
 #include "expr/Tree_Object.h"
 #include "support/AnswerText.h"
+
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+#include <QPrinter>
 #include "wizard/InputBox.h"
+#include "wizard/WizardObject.h"
 #include "wizard/WizardPage.h"
 #include "wizard/geometry/WizardCircle.h"
 #include "wizard/geometry/WizardEllipse.h"
@@ -17,6 +23,44 @@ namespace TestSupport
 QString LineText(const Node_Object *root)
 {
     return AnswerText::Write(root);
+}
+
+QStringList Texts(std::initializer_list<const char *> texts)
+{
+    QStringList list;
+    for (const char *text : texts)
+        list << QString::fromLatin1(text);
+    return list;
+}
+
+bool PassesThrough(const Node_Object *relation, double x, double y)
+{
+    return EqualityCheck::HoldsAt(relation, {{QStringLiteral("x"), x}, {QStringLiteral("y"), y}}) ==
+           1;
+}
+
+PrintedInk PrintFormInk(WizardObject *wizard, bool colour)
+{
+    QPrinter printer(QPrinter::ScreenResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QDir::temp().filePath(QStringLiteral("quelvar-conic-print.pdf")));
+    printer.setColorMode(colour ? QPrinter::Color : QPrinter::GrayScale);
+    QImage image(800, 400, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        wizard->PrintWithoutExplanation(painter, printer, 700);
+    }
+    PrintedInk ink;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (pixel.red() > 120 && pixel.green() < 80)
+                ++ink.red;
+            else if (pixel.red() < 80 && pixel.green() < 80)
+                ++ink.dark;
+        }
+    return ink;
 }
 
 template <class W>

@@ -15,6 +15,7 @@
 class Node_Object;
 class Paper;
 class WizardData;
+class WizardObject;
 
 namespace TestSupport
 {
@@ -51,4 +52,29 @@ public:
 
 // The text of a line's expression, as AnswerText writes it.
 QString LineText(const Node_Object *root);
+// The texts as a list, for the boxes of a data row.
+QStringList Texts(std::initializer_list<const char *> texts);
+// The relation holds at (x, y).
+bool PassesThrough(const Node_Object *relation, double x, double y);
+// Presses Simplify until the wizard opens a graph window; the presses
+// made, or -1 when none opened within bound.
+template <class W>
+int PressUntilGraph(ConicSheet<W> &sheet, int bound = 80)
+{
+    for (int press = 1; press <= bound; ++press) {
+        const int windows = sheet.wizard->graphs.Open().size();
+        sheet.Press();
+        if (sheet.wizard->graphs.Open().size() > windows)
+            return press;
+    }
+    return -1;
+}
+// The pixels of the printed form on a printer in colour or in grey scale:
+// red ones (the form's colour) and dark ones (black).
+struct PrintedInk
+{
+    int red = 0;
+    int dark = 0;
+};
+PrintedInk PrintFormInk(WizardObject *wizard, bool colour);
 } // namespace TestSupport

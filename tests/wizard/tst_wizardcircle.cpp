@@ -28,39 +28,10 @@
 
 #include <cmath>
 
+using TestSupport::PassesThrough;
+using TestSupport::PressUntilGraph;
+using TestSupport::Texts;
 using Sheet = TestSupport::ConicSheet<WizardCircle>;
-
-namespace
-{
-
-// Presses Simplify until a graph window opens; the presses made, or -1.
-int PressUntilGraph(Sheet &sheet, int bound = 80)
-{
-    for (int press = 1; press <= bound; ++press) {
-        const int windows = TestSupport::OpenGraphWindows().size();
-        sheet.Press();
-        if (TestSupport::OpenGraphWindows().size() > windows)
-            return press;
-    }
-    return -1;
-}
-
-// The relation holds at (x, y).
-bool PassesThrough(const Node_Object *relation, double x, double y)
-{
-    return EqualityCheck::HoldsAt(relation, {{QStringLiteral("x"), x}, {QStringLiteral("y"), y}}) ==
-           1;
-}
-
-QStringList Numbers(std::initializer_list<const char *> texts)
-{
-    QStringList list;
-    for (const char *text : texts)
-        list << QString::fromLatin1(text);
-    return list;
-}
-
-} // namespace
 
 class TestWizardCircle : public QObject
 {
@@ -109,24 +80,24 @@ void TestWizardCircle::boxTopicsPressByPress_data()
     QTest::addColumn<double>("centreY");
     QTest::addColumn<double>("radius");
     QTest::newRow("centre and radius")
-        << 28 << Numbers({"-3", "2", "5"})
+        << 28 << Texts({"-3", "2", "5"})
         << QStringList{"(x - (-3))^2 + (y - 2)^2 = 5^2", "(x + 3)^2 + (y - 2)^2 = 25"} << -3.0
         << 2.0 << 5.0;
-    QTest::newRow("centre and radius 1/2") << 28 << Numbers({"0", "0", "1/2"}) << QStringList()
+    QTest::newRow("centre and radius 1/2") << 28 << Texts({"0", "0", "1/2"}) << QStringList()
                                            << 0.0 << 0.0 << 0.5;
     QTest::newRow("centre and diameter")
-        << 29 << Numbers({"1", "2", "10"})
+        << 29 << Texts({"1", "2", "10"})
         << QStringList{"(x - 1)^2 + (y - 2)^2 = (10/2)^2", "(x - 1)^2 + (y - 2)^2 = (2·5/2)^2",
                        "(x - 1)^2 + (y - 2)^2 = (5/1)^2", "(x - 1)^2 + (y - 2)^2 = 5^2",
                        "(x - 1)^2 + (y - 2)^2 = 25"}
         << 1.0 << 2.0 << 5.0;
     QTest::newRow("centre and point")
-        << 30 << Numbers({"1", "1", "4", "5"})
+        << 30 << Texts({"1", "1", "4", "5"})
         << QStringList{"(x - 1)^2 + (y - 1)^2 = (4 - 1)^2 + (5 - 1)^2",
                        "(x - 1)^2 + (y - 1)^2 = 3^2 + 4^2", "(x - 1)^2 + (y - 1)^2 = 9 + 16",
                        "(x - 1)^2 + (y - 1)^2 = 25"}
         << 1.0 << 1.0 << 5.0;
-    QTest::newRow("endpoints of a diameter") << 31 << Numbers({"-1", "0", "3", "0"})
+    QTest::newRow("endpoints of a diameter") << 31 << Texts({"-1", "0", "3", "0"})
                                              << QStringList() << 1.0 << 0.0 << 2.0;
 }
 
@@ -214,7 +185,7 @@ void TestWizardCircle::threePointsOneShownLinePerPress_data()
 void TestWizardCircle::threePointsOneShownLinePerPress()
 {
     QFETCH(int, visibility);
-    Sheet sheet(34, Numbers({"0", "0", "4", "0", "0", "2"}), visibility);
+    Sheet sheet(34, Texts({"0", "0", "4", "0", "0", "2"}), visibility);
     int press = 0;
     while (sheet.wizard->graphs.Open().isEmpty() && press < 80) {
         const int before = sheet.Lines(true).size();
@@ -264,17 +235,17 @@ void TestWizardCircle::refusedInputs_data()
     const QString diameter = "The diameter of a circle must be a positive number.";
     const QString line = "Please, make sure the three points you enter do not lie on one same line.";
     const QString infinite = "Can not divide by zero.";
-    QTest::newRow("radius 0") << 28 << Numbers({"1", "2", "0"}) << radius << 2;
-    QTest::newRow("radius -2") << 28 << Numbers({"1", "2", "-2"}) << radius << 2;
-    QTest::newRow("diameter 0") << 29 << Numbers({"1", "2", "0"}) << diameter << 2;
-    QTest::newRow("point at the centre") << 30 << Numbers({"1", "1", "1.0", "1"}) << radius << 2;
-    QTest::newRow("equal endpoints") << 31 << Numbers({"2", "3", "2", "3"}) << radius << 2;
-    QTest::newRow("points on a line") << 34 << Numbers({"0", "0", "1", "1", "2", "2"}) << line
+    QTest::newRow("radius 0") << 28 << Texts({"1", "2", "0"}) << radius << 2;
+    QTest::newRow("radius -2") << 28 << Texts({"1", "2", "-2"}) << radius << 2;
+    QTest::newRow("diameter 0") << 29 << Texts({"1", "2", "0"}) << diameter << 2;
+    QTest::newRow("point at the centre") << 30 << Texts({"1", "1", "1.0", "1"}) << radius << 2;
+    QTest::newRow("equal endpoints") << 31 << Texts({"2", "3", "2", "3"}) << radius << 2;
+    QTest::newRow("points on a line") << 34 << Texts({"0", "0", "1", "1", "2", "2"}) << line
                                       << -1;
-    QTest::newRow("equal points") << 34 << Numbers({"1", "1", "1", "1", "3", "4"}) << line << -1;
+    QTest::newRow("equal points") << 34 << Texts({"1", "1", "1", "1", "3", "4"}) << line << -1;
     QTest::newRow("points on a line in tenths")
-        << 34 << Numbers({"0", "0", "0.1", "0.3", "0.3", "0.9"}) << line << -1;
-    QTest::newRow("centre 5/0") << 28 << Numbers({"5/0", "2", "3"}) << infinite << 0;
+        << 34 << Texts({"0", "0", "0.1", "0.3", "0.3", "0.9"}) << line << -1;
+    QTest::newRow("centre 5/0") << 28 << Texts({"5/0", "2", "3"}) << infinite << 0;
 }
 
 void TestWizardCircle::refusedInputs()
@@ -334,7 +305,7 @@ void TestWizardCircle::refusedTypedEquations()
 
 void TestWizardCircle::savedWorksheetReopensWithTheSameLines()
 {
-    Sheet sheet(29, Numbers({"1", "2", "6"}));
+    Sheet sheet(29, Texts({"1", "2", "6"}));
     for (int i = 0; i < 3; ++i)
         sheet.Press();
     QDomDocument document;
@@ -374,7 +345,7 @@ void TestWizardCircle::savedWorksheetReopensWithTheSameLines()
 
 void TestWizardCircle::reuseConvertsRadiusAndDiameter()
 {
-    Sheet radius(28, Numbers({"1", "2", "5"}));
+    Sheet radius(28, Texts({"1", "2", "5"}));
     QVERIFY(radius.wizard->CanReuseData(WizardType(29)));
     Sheet diameter(29, {}, 4, radius.wizard->CreateWizardData());
     QCOMPARE(diameter.wizard->box1->text(), QString("1"));
@@ -382,17 +353,17 @@ void TestWizardCircle::reuseConvertsRadiusAndDiameter()
     QCOMPARE(diameter.wizard->diameterBox->text(), QString("10"));
     Sheet back(28, {}, 4, diameter.wizard->CreateWizardData());
     QCOMPARE(back.wizard->radiusBox->text(), QString("5"));
-    Sheet odd(29, Numbers({"0", "0", "7"}));
+    Sheet odd(29, Texts({"0", "0", "7"}));
     Sheet half(28, {}, 4, odd.wizard->CreateWizardData());
     QCOMPARE(half.wizard->radiusBox->text(), QString("3.5"));
-    Sheet fraction(28, Numbers({"0", "0", "1/3"}));
+    Sheet fraction(28, Texts({"0", "0", "1/3"}));
     Sheet doubled(29, {}, 4, fraction.wizard->CreateWizardData());
     QCOMPARE(doubled.wizard->diameterBox->text(), QString("2/3"));
 }
 
 void TestWizardCircle::threePointWorksheetSeedsRelatedTopics()
 {
-    Sheet points(34, Numbers({"1", "2", "3", "4", "5", "7"}));
+    Sheet points(34, Texts({"1", "2", "3", "4", "5", "7"}));
     for (int target : {28, 29, 30, 31, 34})
         QVERIFY(points.wizard->CanReuseData(WizardType(target)));
     QVERIFY(!points.wizard->CanReuseData(WizardType(32)));
@@ -403,14 +374,14 @@ void TestWizardCircle::threePointWorksheetSeedsRelatedTopics()
     QStringList texts;
     for (const InputBox *box : centrePoint.wizard->Boxes())
         texts << box->text();
-    QCOMPARE(texts, Numbers({"1", "2", "3", "4"}));
+    QCOMPARE(texts, Texts({"1", "2", "3", "4"}));
     Sheet empty(28, {});
     QVERIFY(!empty.wizard->CanReuseData(WizardType(28)));
 }
 
 void TestWizardCircle::graphWindowsGoWithTheWizard()
 {
-    auto sheet = std::make_unique<Sheet>(28, Numbers({"0", "0", "2"}));
+    auto sheet = std::make_unique<Sheet>(28, Texts({"0", "0", "2"}));
     PressUntilGraph(*sheet);
     sheet->Press();
     QList<GraphData *> windows = sheet->wizard->graphs.Open();
@@ -427,31 +398,13 @@ void TestWizardCircle::graphWindowsGoWithTheWizard()
 
 void TestWizardCircle::greyScalePrintIsBlack()
 {
-    Sheet sheet(34, Numbers({"1", "2", "3", "4", "5", "7"}));
-    QPrinter printer(QPrinter::ScreenResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(QDir::temp().filePath("quelvar-circle-print.pdf"));
+    Sheet sheet(34, Texts({"1", "2", "3", "4", "5", "7"}));
     for (const bool colour : {false, true}) {
-        printer.setColorMode(colour ? QPrinter::Color : QPrinter::GrayScale);
-        QImage image(800, 400, QImage::Format_RGB32);
-        image.fill(Qt::white);
-        {
-            QPainter painter(&image);
-            sheet.wizard->PrintWithoutExplanation(painter, printer, 700);
-        }
-        int red = 0, dark = 0;
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x) {
-                const QColor pixel = image.pixelColor(x, y);
-                if (pixel.red() > 120 && pixel.green() < 80)
-                    ++red;
-                else if (pixel.red() < 80 && pixel.green() < 80)
-                    ++dark;
-            }
+        const TestSupport::PrintedInk ink = TestSupport::PrintFormInk(sheet.wizard, colour);
         if (colour)
-            QVERIFY(red > 0);
+            QVERIFY(ink.red > 0);
         else
-            QVERIFY(red == 0 && dark > 0);
+            QVERIFY(ink.red == 0 && ink.dark > 0);
     }
 }
 

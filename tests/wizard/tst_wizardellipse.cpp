@@ -24,35 +24,13 @@
 
 #include <cmath>
 
+using TestSupport::PassesThrough;
+using TestSupport::PressUntilGraph;
+using TestSupport::Texts;
 using Sheet = TestSupport::ConicSheet<WizardEllipse>;
 
 namespace
 {
-
-QStringList Numbers(std::initializer_list<const char *> texts)
-{
-    QStringList list;
-    for (const char *text : texts)
-        list << QString::fromLatin1(text);
-    return list;
-}
-
-int PressUntilGraph(Sheet &sheet, int bound = 80)
-{
-    for (int press = 1; press <= bound; ++press) {
-        const int windows = sheet.wizard->graphs.Open().size();
-        sheet.Press();
-        if (sheet.wizard->graphs.Open().size() > windows)
-            return press;
-    }
-    return -1;
-}
-
-bool PassesThrough(const Node_Object *relation, double x, double y)
-{
-    return EqualityCheck::HoldsAt(relation, {{QStringLiteral("x"), x}, {QStringLiteral("y"), y}}) ==
-           1;
-}
 
 // Chooses the option in the open dialog and presses its OK.
 void ChooseOption(Sheet &sheet, int option)
@@ -112,14 +90,14 @@ void TestWizardEllipse::topicsPressByPress_data()
     for (int level : {0, 2, 4}) {
         const QByteArray suffix = " at level " + QByteArray::number(level);
         QTest::newRow(("major axis endpoints" + suffix).constData())
-            << 36 << Numbers({"-5", "2", "5", "2", "6"}) << level << "x^2/25 + (y - 2)^2/9 = 1"
+            << 36 << Texts({"-5", "2", "5", "2", "6"}) << level << "x^2/25 + (y - 2)^2/9 = 1"
             << "x^2/25 + (y - 2)^2/9 = 1" << QList<double>{5, 2, -5, 2, 0, 5, 0, -1};
         QTest::newRow(("minor axis endpoints" + suffix).constData())
-            << 37 << Numbers({"1", "-3", "1", "3", "10"}) << level << "(x - 1)^2/25 + y^2/9 = 1"
+            << 37 << Texts({"1", "-3", "1", "3", "10"}) << level << "(x - 1)^2/25 + y^2/9 = 1"
             << "(x - 1)^2/25 + y^2/9 = 1" << QList<double>{1, 3, 1, -3, 6, 0, -4, 0};
     }
     QTest::newRow("minor axis as long as the major one")
-        << 37 << Numbers({"-5", "0", "5", "0", "10"}) << 4 << "x^2/25 + y^2/25 = 1"
+        << 37 << Texts({"-5", "0", "5", "0", "10"}) << 4 << "x^2/25 + y^2/25 = 1"
         << "x^2/25 + y^2/25 = 1" << QList<double>{5, 0, 0, 5};
 }
 
@@ -155,10 +133,10 @@ void TestWizardEllipse::fociTopicStages_data()
     for (int level : {0, 1, 4}) {
         const QByteArray suffix = " at level " + QByteArray::number(level);
         QTest::newRow(("foci on the y-axis" + suffix).constData())
-            << Numbers({"0", "-3", "0", "3", "4", "0"}) << level << "5^2 = b^2 + 3^2"
+            << Texts({"0", "-3", "0", "3", "4", "0"}) << level << "5^2 = b^2 + 3^2"
             << "x^2/16 + y^2/25 = 1" << true;
         QTest::newRow(("foci on the x-axis" + suffix).constData())
-            << Numbers({"-4", "0", "4", "0", "0", "3"}) << level << "5^2 = b^2 + 4^2"
+            << Texts({"-4", "0", "4", "0", "0", "3"}) << level << "5^2 = b^2 + 4^2"
             << "x^2/25 + y^2/9 = 1" << false;
     }
 }
@@ -200,8 +178,8 @@ void TestWizardEllipse::axisOption_data()
     QTest::addColumn<int>("option");
     QTest::addColumn<QString>("first");
     QTest::addColumn<bool>("horizontal");
-    const QStringList centre = Numbers({"1", "-2", "10", "6"});
-    const QStringList origin = Numbers({"0", "0", "10", "6"});
+    const QStringList centre = Texts({"1", "-2", "10", "6"});
+    const QStringList origin = Texts({"0", "0", "10", "6"});
     QTest::newRow("major axis along x") << centre << 0 << "(x - 1)^2/25 + (y - (-2))^2/9 = 1"
                                         << true;
     QTest::newRow("major axis along y") << centre << 1 << "(x - 1)^2/3^2 + (y - (-2))^2/5^2 = 1"
@@ -235,7 +213,7 @@ void TestWizardEllipse::axisOption()
 
 void TestWizardEllipse::optionDialogClosedWithoutOk()
 {
-    Sheet sheet(38, Numbers({"1", "-2", "10", "6"}));
+    Sheet sheet(38, Texts({"1", "-2", "10", "6"}));
     sheet.Press();
     QPointer<WizardOptionDialog> first = sheet.wizard->optionDialog;
     QVERIFY(first && first->isVisible());
@@ -259,30 +237,30 @@ void TestWizardEllipse::refusedInputs_data()
     const QString longMinor = "The minor axis should be shorter than the major axis.";
     const QString negativeMajor = "The length of the major axis can not be negative.";
     const QString shortMajor = "The length of the major axis should be";
-    QTest::newRow("equal foci") << 35 << Numbers({"1", "1", "1", "1", "3", "4"}) << none << -1;
-    QTest::newRow("slanted foci") << 35 << Numbers({"0", "0", "1", "1", "3", "4"}) << none << -1;
-    QTest::newRow("point on a focus") << 35 << Numbers({"0", "-3", "0", "3", "0", "3"}) << none
+    QTest::newRow("equal foci") << 35 << Texts({"1", "1", "1", "1", "3", "4"}) << none << -1;
+    QTest::newRow("slanted foci") << 35 << Texts({"0", "0", "1", "1", "3", "4"}) << none << -1;
+    QTest::newRow("point on a focus") << 35 << Texts({"0", "-3", "0", "3", "0", "3"}) << none
                                       << -1;
     QTest::newRow("point between the foci")
-        << 35 << Numbers({"-4", "0", "4", "0", "1", "0"}) << none << -1;
-    QTest::newRow("negative minor axis") << 36 << Numbers({"-5", "2", "5", "2", "-1"})
+        << 35 << Texts({"-4", "0", "4", "0", "1", "0"}) << none << -1;
+    QTest::newRow("negative minor axis") << 36 << Texts({"-5", "2", "5", "2", "-1"})
                                          << negativeMinor << -1;
-    QTest::newRow("minor axis too long") << 36 << Numbers({"-5", "2", "5", "2", "11"}) << longMinor
+    QTest::newRow("minor axis too long") << 36 << Texts({"-5", "2", "5", "2", "11"}) << longMinor
                                          << 4;
-    QTest::newRow("minor axis 0") << 36 << Numbers({"-5", "2", "5", "2", "0"}) << none << -1;
-    QTest::newRow("coinciding endpoints") << 36 << Numbers({"2", "2", "2", "2", "0"}) << none << -1;
-    QTest::newRow("negative major axis") << 37 << Numbers({"1", "-3", "1", "3", "-10"})
+    QTest::newRow("minor axis 0") << 36 << Texts({"-5", "2", "5", "2", "0"}) << none << -1;
+    QTest::newRow("coinciding endpoints") << 36 << Texts({"2", "2", "2", "2", "0"}) << none << -1;
+    QTest::newRow("negative major axis") << 37 << Texts({"1", "-3", "1", "3", "-10"})
                                          << negativeMajor << -1;
     QTest::newRow("minor axis longer than the major")
-        << 37 << Numbers({"1", "-3", "1", "3", "5"}) << shortMajor << 4;
-    QTest::newRow("coinciding minor endpoints") << 37 << Numbers({"1", "3", "1", "3", "5"})
+        << 37 << Texts({"1", "-3", "1", "3", "5"}) << shortMajor << 4;
+    QTest::newRow("coinciding minor endpoints") << 37 << Texts({"1", "3", "1", "3", "5"})
                                                 << none << -1;
-    QTest::newRow("equal axes") << 38 << Numbers({"0", "0", "6", "6"}) << shortMajor << -1;
-    QTest::newRow("negative minor length") << 38 << Numbers({"0", "0", "4", "-6"})
+    QTest::newRow("equal axes") << 38 << Texts({"0", "0", "6", "6"}) << shortMajor << -1;
+    QTest::newRow("negative minor length") << 38 << Texts({"0", "0", "4", "-6"})
                                            << negativeMinor << 3;
-    QTest::newRow("zero major length") << 38 << Numbers({"0", "0", "0", "-6"}) << negativeMajor
+    QTest::newRow("zero major length") << 38 << Texts({"0", "0", "0", "-6"}) << negativeMajor
                                        << 2;
-    QTest::newRow("length 5/0") << 36 << Numbers({"-5", "2", "5", "2", "5/0"})
+    QTest::newRow("length 5/0") << 36 << Texts({"-5", "2", "5", "2", "5/0"})
                                 << "Can not divide by zero." << 4;
 }
 
@@ -315,12 +293,12 @@ void TestWizardEllipse::savedWorksheetReopens_data()
     QTest::addColumn<int>("option");
     QTest::addColumn<QString>("count");
     QTest::newRow("axes and centre after its option")
-        << 38 << Numbers({"1", "-2", "10", "6"}) << 4 << 3 << 1 << "3";
+        << 38 << Texts({"1", "-2", "10", "6"}) << 4 << 3 << 1 << "3";
     QTest::newRow("axes and centre before its option")
-        << 38 << Numbers({"1", "-2", "10", "6"}) << 4 << 0 << -1 << "0";
-    QTest::newRow("foci at level None") << 35 << Numbers({"0", "-3", "0", "3", "4", "0"}) << 0 << 3
+        << 38 << Texts({"1", "-2", "10", "6"}) << 4 << 0 << -1 << "0";
+    QTest::newRow("foci at level None") << 35 << Texts({"0", "-3", "0", "3", "4", "0"}) << 0 << 3
                                         << -1 << "3";
-    QTest::newRow("foci at level All") << 35 << Numbers({"0", "-3", "0", "3", "4", "0"}) << 4 << 6
+    QTest::newRow("foci at level All") << 35 << Texts({"0", "-3", "0", "3", "4", "0"}) << 4 << 6
                                        << -1 << "6";
 }
 
@@ -371,18 +349,18 @@ void TestWizardEllipse::savedWorksheetReopens()
 
 void TestWizardEllipse::reuseOfInputs()
 {
-    Sheet pointOnly(35, Numbers({"", "", "", "", "4", "0"}));
+    Sheet pointOnly(35, Texts({"", "", "", "", "4", "0"}));
     QVERIFY(!pointOnly.wizard->CanReuseData(WizardType(35)));
-    Sheet focus(35, Numbers({"", "-3", "", "", "", ""}));
+    Sheet focus(35, Texts({"", "-3", "", "", "", ""}));
     QVERIFY(focus.wizard->CanReuseData(WizardType(35)));
     for (int other : {36, 37, 38, 28})
         QVERIFY(!focus.wizard->CanReuseData(WizardType(other)));
-    Sheet full(36, Numbers({"-5", "2", "5", "2", "6"}));
+    Sheet full(36, Texts({"-5", "2", "5", "2", "6"}));
     Sheet copy(36, {}, 4, full.wizard->CreateWizardData());
     QStringList texts;
     for (const InputBox *box : copy.wizard->Boxes())
         texts << box->text();
-    QCOMPARE(texts, Numbers({"-5", "2", "5", "2", "6"}));
+    QCOMPARE(texts, Texts({"-5", "2", "5", "2", "6"}));
     Sheet other(37, {}, 4, full.wizard->CreateWizardData());
     for (const InputBox *box : other.wizard->Boxes())
         QVERIFY(box->text().isEmpty());
@@ -390,19 +368,19 @@ void TestWizardEllipse::reuseOfInputs()
 
 void TestWizardEllipse::clearingKeepsTheLength()
 {
-    Sheet sheet(36, Numbers({"-5", "2", "5", "2", "6"}));
+    Sheet sheet(36, Texts({"-5", "2", "5", "2", "6"}));
     sheet.Press();
     sheet.page->NewProblem();
     QCOMPARE(sheet.LineCount(), 0);
     QStringList texts;
     for (const InputBox *box : sheet.wizard->Boxes())
         texts << box->text();
-    QCOMPARE(texts, Numbers({"", "", "", "", "6"}));
+    QCOMPARE(texts, Texts({"", "", "", "", "6"}));
 }
 
 void TestWizardEllipse::graphWindowsGoWithTheWizard()
 {
-    auto sheet = std::make_unique<Sheet>(36, Numbers({"-5", "2", "5", "2", "6"}));
+    auto sheet = std::make_unique<Sheet>(36, Texts({"-5", "2", "5", "2", "6"}));
     QVERIFY(PressUntilGraph(*sheet) > 0);
     sheet->Press();
     const QList<GraphData *> windows = sheet->wizard->graphs.Open();
@@ -416,31 +394,13 @@ void TestWizardEllipse::graphWindowsGoWithTheWizard()
 
 void TestWizardEllipse::greyScalePrintIsBlack()
 {
-    Sheet sheet(35, Numbers({"0", "-3", "0", "3", "4", "0"}));
-    QPrinter printer(QPrinter::ScreenResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(QDir::temp().filePath("quelvar-ellipse-print.pdf"));
+    Sheet sheet(35, Texts({"0", "-3", "0", "3", "4", "0"}));
     for (const bool colour : {false, true}) {
-        printer.setColorMode(colour ? QPrinter::Color : QPrinter::GrayScale);
-        QImage image(800, 400, QImage::Format_RGB32);
-        image.fill(Qt::white);
-        {
-            QPainter painter(&image);
-            sheet.wizard->PrintWithoutExplanation(painter, printer, 700);
-        }
-        int red = 0, dark = 0;
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x) {
-                const QColor pixel = image.pixelColor(x, y);
-                if (pixel.red() > 120 && pixel.green() < 80)
-                    ++red;
-                else if (pixel.red() < 80 && pixel.green() < 80)
-                    ++dark;
-            }
+        const TestSupport::PrintedInk ink = TestSupport::PrintFormInk(sheet.wizard, colour);
         if (colour)
-            QVERIFY(red > 0);
+            QVERIFY(ink.red > 0);
         else
-            QVERIFY(red == 0 && dark > 0);
+            QVERIFY(ink.red == 0 && ink.dark > 0);
     }
 }
 

@@ -5,6 +5,8 @@
 #include "app/MessageCodes.h"
 #include "document/PageWindow.h"
 #include "document/Paper.h"
+#include "expr/Data.h"
+#include "expr/Tree_Object.h"
 #include "wizard/InputBox.h"
 #include "wizard/WizardObject.h"
 
@@ -88,6 +90,19 @@ void PaintTitle(WizardObject *wizard, QPainter *painter)
     painter->setFont(font);
     const QString title = WizardObject::getTranslatedTopic(wizard->topic);
     painter->drawText(WizardObject::TitlePosition(title, QFontMetrics(font)), title);
+}
+
+void PrintFirstLineExplanation(WizardObject *wizard, int y, int &pageCounter, QPainter &painter,
+                               QPrinter &printer, PrintSetup &setup)
+{
+    Tree_Object *first = wizard->problem->FirstLine();
+    Paper *page = wizard->page;
+    if (!page || !first)
+        return;
+    int extraHeight = 0;
+    page->PrintLines(first, y, pageCounter, painter, printer, setup, extraHeight);
+    Paper::PlaceLine(first, page->leftMargin, y + extraHeight + 100);
+    first->Measure();
 }
 
 void ClearBoxes(const QList<InputBox *> &boxes)

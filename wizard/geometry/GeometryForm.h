@@ -6,6 +6,7 @@
 #include <QList>
 
 class InputBox;
+class PrintSetup;
 class QPainter;
 class QPrinter;
 class WizardObject;
@@ -38,6 +39,11 @@ bool Refuse(WizardObject *wizard, int code, InputBox *focus = nullptr);
 
 // The translated topic title in Arial 16 bold at the title position.
 void PaintTitle(WizardObject *wizard, QPainter *painter);
+// Prints the explanation of the first line from y on, then moves the line
+// below it (100 under the printed explanation), as the printed page shows
+// it; nothing without a first line.
+void PrintFirstLineExplanation(WizardObject *wizard, int y, int &pageCounter, QPainter &painter,
+                               QPrinter &printer, PrintSetup &setup);
 // Clears the texts of the boxes.
 void ClearBoxes(const QList<InputBox *> &boxes);
 } // namespace GeometryForm

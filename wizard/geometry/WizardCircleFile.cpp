@@ -346,12 +346,6 @@ void WizardCircle::PrintWithoutExplanation(QPainter &painter, QPrinter &printer,
 void WizardCircle::PrintFirstExplanation(int &pageCounter, QPainter &painter, QPrinter &printer,
                                          PrintSetup &setup)
 {
-    Tree_Object *first = problem->FirstLine();
-    if (!page || !first || !(topic >= 28 && topic <= 31))
-        return;
-    int y = 250;
-    int extraHeight = 0;
-    page->PrintLines(first, y, pageCounter, painter, printer, setup, extraHeight);
-    Paper::PlaceLine(first, page->leftMargin, y + extraHeight + 100);
-    first->Measure();
+    if (topic >= 28 && topic <= 31)
+        GeometryForm::PrintFirstLineExplanation(this, 250, pageCounter, painter, printer, setup);
 }

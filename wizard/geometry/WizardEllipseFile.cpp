@@ -186,12 +186,5 @@ void WizardEllipse::PrintWithoutExplanation(QPainter &painter, QPrinter &printer
 void WizardEllipse::PrintFirstExplanation(int &pageCounter, QPainter &painter, QPrinter &printer,
                                           PrintSetup &setup)
 {
-    Tree_Object *first = problem->FirstLine();
-    if (!page || !first)
-        return;
-    int y = 400;
-    int extraHeight = 0;
-    page->PrintLines(first, y, pageCounter, painter, printer, setup, extraHeight);
-    Paper::PlaceLine(first, page->leftMargin, y + extraHeight + 100);
-    first->Measure();
+    GeometryForm::PrintFirstLineExplanation(this, 400, pageCounter, painter, printer, setup);
 }
