@@ -9,6 +9,7 @@
 #include "wizard/geometry/WizardLine.h"
 #include "wizard/geometry/WizardCircle.h"
 #include "wizard/geometry/WizardEllipse.h"
+#include "wizard/basicops/WizardBasicOpsMultiplyNumbers.h"
 
 // Each wizard class adds one case here, returning a WizardFactoryFor of
 // itself for the topic; the catalogue then lists it where its chapter
@@ -31,6 +32,8 @@ std::unique_ptr<WizardFactory> MakeCatalogueFactory(WizardClass wizardClass, Wiz
         return std::make_unique<WizardFactoryFor<WizardCircle>>(topic);
     case WizardClass::Ellipse:
         return std::make_unique<WizardFactoryFor<WizardEllipse>>(topic);
+    case WizardClass::BasicOpsMultiplyNumbers:
+        return std::make_unique<WizardFactoryFor<WizardBasicOpsMultiplyNumbers>>(topic);
     default:
         return nullptr;
     }
