@@ -201,11 +201,10 @@ std::unique_ptr<StepMarks> WizardBasicOpsMultiplyNumbers::MarksForPoint(int x, i
             Tree_Object *cell = multiplyTable->Cell(row, column);
             if (!cell || !cell->rect.contains(x, y))
                 continue;
-            multiplyTable->ClearCarryRow();
-            multiplyTable->markedRow = row;
-            multiplyTable->markedColumn = column;
-            if (row == Table::MultiplicandRow || row == Table::MultiplierRow)
+            if (row == Table::MultiplicandRow || row == Table::MultiplierRow) {
+                multiplyTable->ClearCarryRow();
                 return MarksForOpening();
+            }
             // The step that wrote the cell: its own digit, or the leading
             // digit (or the sum's tens digit) its two-digit write put left
             // of it.
@@ -213,6 +212,9 @@ std::unique_ptr<StepMarks> WizardBasicOpsMultiplyNumbers::MarksForPoint(int x, i
                 if (!IsDigitStep(step) || step->extra1 == 1 || step->cellRow != row)
                     continue;
                 if (step->cellColumn == column || (step->extra1 == 2 && step->extra2 == column)) {
+                    // Only the carries this step used show while it is marked.
+                    multiplyTable->ClearCarryRow();
+                    multiplyTable->markedRow = row;
                     multiplyTable->markedColumn = step->cellColumn;
                     return MarksForStep(step);
                 }
