@@ -3,6 +3,7 @@
 #include "wizard/basicops/WizardBasicOpsMultiplyNumbersExplanation.h"
 
 #include "explain/texts/ExplanationGeneral.h"
+#include "wizard/basicops/WizardBasicOpsMultiplyNumbersSolver.h"
 
 namespace
 {
@@ -12,14 +13,6 @@ QString Text(const DigitList &cells)
     QString text;
     DigitsToText(cells, text);
     return text;
-}
-
-int DecimalPlaces(const DigitList &cells)
-{
-    int before = 0;
-    int after = 0;
-    CountParts(cells, before, after);
-    return after;
 }
 
 // Columns of a product with decimal places are counted ("the second

@@ -5,7 +5,6 @@
 #include "document/ExplanationWidget.h"
 #include "document/PageWindow.h"
 #include "document/Paper.h"
-#include "explain/ExplainBrowser.h"
 #include "expr/Data.h"
 #include "expr/Tree_Object.h"
 #include "expr/nodes/Value_Object.h"
@@ -17,7 +16,6 @@
 #include "wizard/basicops/WizardBasicOpsMultiplyNumbersTable.h"
 
 #include <QPainter>
-#include <QPushButton>
 
 #include <algorithm>
 #include <iterator>
@@ -391,21 +389,9 @@ bool WizardBasicOpsMultiplyNumbers::ShowOwnExplanation()
 
     const bool opening = step == steps.begin();
     const bool closing = step->kind == BasicOpsKind::WriteResult;
-    auto *widget = new ExplanationWidget(page, page->viewport(), !closing, !opening);
-    popup = widget;
-    if (!opening)
-        connect(widget->previousButton, &QPushButton::clicked, this,
-                &WizardBasicOpsMultiplyNumbers::prevClicked);
-    if (!closing)
-        connect(widget->nextButton, &QPushButton::clicked, this,
-                &WizardBasicOpsMultiplyNumbers::nextClicked);
-    connect(widget->closeButton, &QPushButton::clicked, this,
-            &WizardBasicOpsMultiplyNumbers::closeClicked);
-    connect(widget->browser, &ExplainBrowser::linkClicked, this,
-            &WizardBasicOpsMultiplyNumbers::linkClicked);
-
     WizardBasicOpsMultiplyNumbersExplanation text;
     text.SetStepText(steps, step);
+    ExplanationWidget *widget = OpenPopup(!closing, !opening);
     widget->SetContent(text.html, {});
 
     const int tableRight = multiplyTable->left + multiplyTable->Width();
@@ -435,19 +421,8 @@ bool WizardBasicOpsMultiplyNumbers::ShowOwnExplanation()
                 ? multiplyTable->top + kRowPitch
                 : multiplyTable->top + step->cellRow * kRowPitch - kDigitAboveRow;
     }
-    page->AddChild(widget, x, std::max(0, y));
-
     SelectCells(marks->marked);
-    widget->show();
-    FitPopup();
-    const QPoint at = page->ChildPos(widget);
-    page->EnsureVisible(at.x() + widget->width() + 20, at.y() + widget->height() + 20);
-    const int visibleWidth = page->viewport()->width();
-    if (visibleWidth > widget->width() + 21)
-        page->EnsureVisible(at.x(), at.y() + 50, 50, 50);
-    else
-        page->EnsureVisible(at.x() + 20, at.y() + 20);
-    page->UpdateContents();
+    PlacePopup(x, y);
     return true;
 }
 

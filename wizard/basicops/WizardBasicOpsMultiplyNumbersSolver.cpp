@@ -20,14 +20,6 @@ std::vector<int> DigitsFromRight(const DigitList &cells)
     return digits;
 }
 
-int DigitsAfterPoint(const DigitList &cells)
-{
-    int before = 0;
-    int after = 0;
-    CountParts(cells, before, after);
-    return after;
-}
-
 // Where a digit's carry is written: above the multiplicand digit that the
 // row multiplies next, in the carry row shared by all rows. Row j stands j
 // columns left of the multiplicand, so that digit is j columns right of
@@ -49,6 +41,14 @@ void TrimProduct(DigitList &product)
 }
 
 } // namespace
+
+int DecimalPlaces(const DigitList &cells)
+{
+    int before = 0;
+    int after = 0;
+    CountParts(cells, before, after);
+    return after;
+}
 
 int MultiplyColumns::StepLeft(int column) const
 {
@@ -77,8 +77,8 @@ MultiplyColumns MultiplyPointColumns(const DigitList &multiplicand, const DigitL
     columns.total = static_cast<int>(multiplicand.size() + multiplier.size()) + 1;
     const bool hasA = HasDecimalPoint(multiplicand);
     const bool hasB = HasDecimalPoint(multiplier);
-    const int dA = DigitsAfterPoint(multiplicand);
-    const int dB = DigitsAfterPoint(multiplier);
+    const int dA = DecimalPlaces(multiplicand);
+    const int dB = DecimalPlaces(multiplier);
     if (hasA)
         columns.pointA = columns.total - dA;
     if (hasB)
@@ -288,7 +288,7 @@ int WizardBasicOpsMultiplyNumbersSolver::Solve(const QString &multiplicand,
         step.extra2 = 0;
         step.lastCells.clear();
         steps.push_back(step);
-        const int decimals = DigitsAfterPoint(a) + DigitsAfterPoint(b);
+        const int decimals = DecimalPlaces(a) + DecimalPlaces(b);
         while (static_cast<int>(product.size()) <= decimals)
             product.push_front(DigitCell{DigitCell::Digit, 0});
         auto at = product.end();

@@ -21,6 +21,9 @@ struct MultiplyColumns
     bool IsPointColumn(int column) const;
 };
 
+// The digits after a number's point (0 without one).
+int DecimalPlaces(const DigitList &cells);
+
 // The columns of a multiplication of two parsed operands. With d the
 // digits after each point, a point stands d columns left of total and the
 // product's d(A) + d(B) columns left of it; when both operands have a
