@@ -8,10 +8,10 @@
 #include "explain/ExplainBrowser.h"
 #include "expr/ColorTable.h"
 #include "expr/Data.h"
+#include "expr/NodeTypes.h"
+#include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
-#include "expr/nodes/Literal_Object.h"
-#include "expr/nodes/Value_Object.h"
-#include "support/AnswerText.h"
+#include "support/BasicOpsSheet.h"
 #include "support/EqualityCheck.h"
 #include "support/MessageBoxRecorder.h"
 #include "support/PaintRecorder.h"
@@ -150,66 +150,24 @@ QStringList FalseSteps(const BasicOpsSteps &steps)
 }
 
 // The started window with the wizard opened from the chooser.
-class MultiplySheet
+class MultiplySheet : public BasicOpsSheet
 {
 public:
-    // The window at the visibility level given (-1: as started) opens the
-    // wizard, so that its page takes that level.
     explicit MultiplySheet(int level = -1)
+        : BasicOpsSheet(kTitle, level), wizard(dynamic_cast<WizardBasicOpsMultiplyNumbers *>(base))
     {
-        window = TestSupport::StartedWindow();
-        if (level >= 0)
-            window->SetVisibilityLevel(level);
-        if (!TestSupport::StartTopic(*window, kTitle))
-            return;
-        page = window->CurrentPage();
-        wizard = page ? dynamic_cast<WizardBasicOpsMultiplyNumbers *>(page->wizard) : nullptr;
-        if (page)
-            page->resize(1000, 800);
     }
 
     bool Ready() const { return wizard != nullptr; }
-    void Type(const QString &first, const QString &second)
-    {
-        QTest::keyClicks(wizard->firstOperand, first);
-        QTest::keyClicks(wizard->secondOperand, second);
-    }
-    // Texts no key could type, as a file or another program sets them.
-    void Seed(const QString &first, const QString &second)
-    {
-        wizard->firstOperand->setText(first);
-        wizard->secondOperand->setText(second);
-        wizard->Refresh();
-    }
-    WindowActions &Actions() { return window->Actions(); }
-    void SolveStep() { Actions().solveStep->trigger(); }
-    void SolveAll() { Actions().solveAll->trigger(); }
-    void Explain() { Actions().explain->trigger(); }
     Table *MulTable() const { return wizard->MultiplyTable(); }
-    // The cells of a table row as they read.
-    QString Row(int row) const
-    {
-        QString text;
-        Table *table = MulTable();
-        for (int column = 0; table && column < table->columns; ++column) {
-            Tree_Object *cell = table->Cell(row, column);
-            if (!cell)
-                continue;
-            if (auto *value = dynamic_cast<Value_Object *>(cell->root))
-                text += value->text;
-            else if (auto *literal = dynamic_cast<Literal_Object *>(cell->root))
-                text += literal->Text();
-        }
-        return text;
-    }
+    // The page shows the product sign as a raised dot; the equation reads
+    // here as typed.
     QString Result() const
     {
-        // The page shows the product sign as a raised dot; the equation
-        // reads here as typed.
-        Tree_Object *line = page->data->FirstLine();
-        return line ? AnswerText::Write(line->root).replace(QChar(0x00B7), QStringLiteral(" * "))
-                    : QString();
+        return BasicOpsSheet::Result().replace(QChar(0x00B7), QStringLiteral(" * "));
     }
+    // The step kinds, "h" for a hidden step and "w" for one writing two
+    // digits.
     QString Kinds() const
     {
         QStringList kinds;
@@ -219,23 +177,6 @@ public:
                                            : step.extra1 == 2 ? QStringLiteral("w") : QString());
         return kinds.join(QLatin1Char(' '));
     }
-    int Position(StepIterator step) const
-    {
-        BasicOpsSteps::const_iterator at = step;
-        return static_cast<int>(std::distance(wizard->steps.cbegin(), at));
-    }
-    int MarkedPosition() const { return wizard->marks ? Position(wizard->marks->step) : -1; }
-    void Click(QPoint contents)
-    {
-        QTest::mouseClick(page->viewport(), Qt::LeftButton, Qt::NoModifier,
-                          page->ContentsToViewport(contents));
-    }
-    void ClickCell(int row, int column)
-    {
-        Tree_Object *cell = MulTable()->Cell(row, column);
-        QVERIFY2(cell, qPrintable(QStringLiteral("no cell at %1, %2").arg(row).arg(column)));
-        Click(cell->rect.center());
-    }
     StepIterator StepAt(int position) { return std::next(wizard->steps.begin(), position); }
     QString StepText(int position)
     {
@@ -243,7 +184,7 @@ public:
         text.SetStepText(wizard->steps, StepAt(position));
         return text.html;
     }
-    // The first step of the kind in the given table row and column.
+    // The first shown step of the kind at the table place; −1 for none.
     int StepOf(int kind, int row, int column)
     {
         int position = 0;
@@ -260,8 +201,6 @@ public:
         return wizard->popup ? wizard->popup->browser->toPlainText() : QString();
     }
 
-    std::unique_ptr<ApplicationWindow> window;
-    Paper *page = nullptr;
     WizardBasicOpsMultiplyNumbers *wizard = nullptr;
 };
 
@@ -998,17 +937,8 @@ void TestMultiplyNumbers::reloadShowsTheSavedSteps()
     QCOMPARE(window->CurrentPage()->data->visibilityLevel, 0);
     QCOMPARE(wizard->AppliedSteps(), applied);
     QStringList reread;
-    for (int row = 0; row < wizard->MultiplyTable()->rows; ++row) {
-        QString text;
-        for (int column = 0; column < wizard->MultiplyTable()->columns; ++column)
-            if (Tree_Object *cell = wizard->MultiplyTable()->Cell(row, column)) {
-                if (auto *value = dynamic_cast<Value_Object *>(cell->root))
-                    text += value->text;
-                else if (auto *literal = dynamic_cast<Literal_Object *>(cell->root))
-                    text += literal->Text();
-            }
-        reread << text;
-    }
+    for (int row = 0; row < wizard->MultiplyTable()->rows; ++row)
+        reread << TableRowText(wizard->MultiplyTable(), row);
     QCOMPARE(reread, shown);
     QVERIFY(recorder->texts().isEmpty());
     // And the next press goes on with 3 × 7.
