@@ -1,6 +1,7 @@
 // The circle wizard: its form, the tests of its inputs, the flow of its Simplify commands and its
 // graph windows.
 #include "wizard/geometry/WizardCircle.h"
+#include "solve/StepPass.h"
 
 #include "document/PageWindow.h"
 #include "document/Paper.h"
@@ -363,7 +364,7 @@ bool WizardCircle::CheckCircleEquation(Node_Object *expression)
     StepContext::RepeatPasses(
         [&]() {
             context.changed = false;
-            scratch.root = context.Run(scratch.root);
+            scratch.root = RunStepPass(context, scratch.root);
             return context.changed;
         },
         scratch.root);
@@ -437,7 +438,7 @@ void WizardCircle::Graph(StepContext *, int lineIndex)
         StepContext::RepeatPasses(
             [&]() {
                 context.changed = false;
-                graphed->root = context.Run(graphed->root);
+                graphed->root = RunStepPass(context, graphed->root);
                 return context.changed;
             },
             graphed->root);

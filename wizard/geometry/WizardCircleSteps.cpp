@@ -2,6 +2,8 @@
 // the centre and the right side, the radius and centre of a typed equation, and the stages of the
 // circle through three points.
 #include "wizard/geometry/WizardCircle.h"
+#include "problem/ProblemCommands.h"
+#include "solve/StepPass.h"
 
 #include "document/Paper.h"
 #include "expr/Data.h"
@@ -234,7 +236,7 @@ void WizardCircle::SimplifyPass(Tree_Object *line, StepContext *context)
     StepContext local(problem, true, problem->realArithmetic);
     Node_Object *root = line->root;
     if (TypesEquation()) {
-        line->root = local.Run(root);
+        line->root = RunStepPass(local, root);
         context->changed = local.changed;
         return;
     }
@@ -292,7 +294,7 @@ void WizardCircle::ComputeRadius(Tree_Object *line)
     StepContext::RepeatPasses(
         [&]() {
             context.changed = false;
-            scratch.root = context.Run(scratch.root);
+            scratch.root = RunStepPass(context, scratch.root);
             return context.changed;
         },
         scratch.root);
@@ -339,7 +341,7 @@ Tree_Object *WizardCircle::NewStageLine()
 void WizardCircle::AppendStageLine(Tree_Object *line, bool testFinal)
 {
     if (!solved)
-        problem->UpdateLineVisibility(line, testFinal);
+        ProblemCommands(*problem).UpdateLineVisibility(line, testFinal);
     line->Measure();
     problem->AppendLine(line, true);
     if (line->root)
@@ -498,7 +500,7 @@ void WizardCircle::SolveLinearPair()
     problem->SetSolveFor(QStringLiteral("a,b"));
     problem->checkMode = false;
     StepContext context(problem, false, problem->realArithmetic);
-    line->root = context.Run(line->root);
+    line->root = RunStepPass(context, line->root);
     system = line->root;
     if (third) {
         if (system->type != NodeType::Forest) {
@@ -571,7 +573,7 @@ void WizardCircle::SolveRadius()
         // the radius is solved with the clean-up of the levels below.
         const int level = problem->visibilityLevel;
         problem->visibilityLevel = std::min(level, 2);
-        alone.root = context.Run(alone.root);
+        alone.root = RunStepPass(context, alone.root);
         problem->visibilityLevel = level;
         Node_Object *result = alone.root;
         alone.root = nullptr;

@@ -1,6 +1,7 @@
 // The ellipse wizard's solution lines: the first line of each topic built from the inputs, and the
 // stages of the foci topic before the graphing passes.
 #include "wizard/geometry/WizardEllipse.h"
+#include "solve/StepPass.h"
 
 #include "expr/Data.h"
 #include "expr/Node_Object.h"
@@ -239,7 +240,7 @@ void WizardEllipse::SimplifyStep(Tree_Object *&step, StepContext *context)
     if (topic != 35) {
         // Every later line is one step of the graphing process.
         local.graph = true;
-        step->root = local.Run(step->root);
+        step->root = RunStepPass(local, step->root);
         context->changed = local.changed;
         return;
     }
@@ -252,7 +253,7 @@ void WizardEllipse::SimplifyStep(Tree_Object *&step, StepContext *context)
             // The solver's own check of its answer is no part of this solution.
             problem->checkMode = false;
             problem->SetSolveFor(QStringLiteral("a"));
-            step->root = local.Run(step->root);
+            step->root = RunStepPass(local, step->root);
             context->changed = local.changed;
             if (local.changed)
                 return;
@@ -282,7 +283,7 @@ void WizardEllipse::SimplifyStep(Tree_Object *&step, StepContext *context)
             problem->checkMode = false;
             problem->SetResultTree(nullptr, true);
             problem->SetSolveFor(QStringLiteral("b"));
-            step->root = local.Run(step->root);
+            step->root = RunStepPass(local, step->root);
             context->changed = local.changed;
             const bool numberRight = step->root->lastChild &&
                                      step->root->lastChild->type == NodeType::Value;
@@ -314,7 +315,7 @@ void WizardEllipse::SimplifyStep(Tree_Object *&step, StepContext *context)
             local.graph = true;
             problem->SetVariableName(QStringLiteral("y"), 1);
             problem->SetVariableName(QStringLiteral("x"), 2);
-            step->root = local.Run(step->root);
+            step->root = RunStepPass(local, step->root);
             context->changed = local.changed;
             return;
         }

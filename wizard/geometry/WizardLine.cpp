@@ -1,6 +1,8 @@
 // The line wizard: its forms, the presses that check the inputs and start the solution, and the
 // step engine that appends each next shown line.
 #include "wizard/geometry/WizardLine.h"
+#include "problem/ProblemCommands.h"
+#include "solve/StepPass.h"
 
 #include "app/MessageCodes.h"
 #include "document/PageWindow.h"
@@ -598,7 +600,7 @@ void WizardLine::NextStep()
             copy->PlaceCursorIn(copy->root);
         if (!EqualTrees(copy->root, lastLine->root)) {
             Tree_Object *line = copy.release();
-            problem->UpdateLineVisibility(line, true);
+            ProblemCommands(*problem).UpdateLineVisibility(line, true);
             problem->AppendLine(line, true);
             if (!line->visible)
                 continue;
@@ -754,7 +756,7 @@ bool WizardLine::ValidateTypedLine(Node_Object *root)
         BusyGuard busy(*problem, true);
         StepContext::RepeatPasses(
             [&]() {
-                scratch.root = context.Run(scratch.root);
+                scratch.root = RunStepPass(context, scratch.root);
                 return context.changed && scratch.root;
             },
             scratch.root);

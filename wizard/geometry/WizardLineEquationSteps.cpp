@@ -1,6 +1,7 @@
 // The equation topics of the line wizard: a typed line brought to y = m·x + b, then its slope, its
 // direction, the verdict on two lines, or the line through a given point.
 #include "wizard/geometry/WizardLine.h"
+#include "solve/StepPass.h"
 
 #include "app/MessageCodes.h"
 #include "document/Paper.h"
@@ -68,7 +69,7 @@ bool IsInfiniteSlope(Node_Object *slope)
 // One graphing pass of a context of the wizard's own over line's root.
 bool GraphingPass(StepContext &pass, Tree_Object *line)
 {
-    line->root = pass.Run(line->root);
+    line->root = RunStepPass(pass, line->root);
     return pass.changed;
 }
 
@@ -242,7 +243,7 @@ void WizardLine::TwoLinesStep(Tree_Object *line, StepContext *context)
         // Would a pass convert the rows? Then the introduction comes first.
         Tree_Object scratch(0, 0, line->style, line->host, root->CloneSubtree());
         const bool explain = pass.SuspendExplain();
-        scratch.root = pass.Run(scratch.root);
+        scratch.root = RunStepPass(pass, scratch.root);
         const bool wouldChange = pass.changed;
         pass.ResumeExplain(explain);
         pass.changed = false;

@@ -1,6 +1,7 @@
 // The point-finding steps of the line wizard: the intercepts (topics 6 and 7) and the points of a
 // line given one coordinate (topic 15), one substitution or solving pass at a time.
 #include "wizard/geometry/WizardLine.h"
+#include "solve/StepPass.h"
 
 #include "expr/BusyGuard.h"
 #include "expr/Data.h"
@@ -49,7 +50,7 @@ bool WizardLine::SolvingPass(StepContext *context, Tree_Object *line, const QStr
 {
     BusyGuard busy(*problem, true);
     problem->SetSolveFor(variable);
-    line->root = context->Run(line->root);
+    line->root = RunStepPass(*context, line->root);
     return context->changed;
 }
 

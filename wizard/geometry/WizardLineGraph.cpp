@@ -1,6 +1,7 @@
 // The line wizard's graph windows: opened at the end of a solution, marked with the topic's points,
 // and forgotten one by one as they close.
 #include "wizard/geometry/WizardLine.h"
+#include "solve/StepPass.h"
 
 #include "document/Paper.h"
 #include "expr/BusyGuard.h"
@@ -26,7 +27,7 @@ void ToGraphableForm(StepContext context, Tree_Object *line)
     BusyGuard busy(*context.problem, true);
     StepContext::RepeatPasses(
         [&]() {
-            line->root = context.Run(line->root);
+            line->root = RunStepPass(context, line->root);
             return context.changed && line->root;
         },
         line->root);

@@ -1,6 +1,7 @@
 // The point topics of the line wizard: the first formula built from the boxes, its explanation,
 // and the step each later press takes on it.
 #include "wizard/geometry/WizardLine.h"
+#include "solve/StepPass.h"
 
 #include "expr/Data.h"
 #include "expr/NodeTypes.h"
@@ -238,7 +239,7 @@ void WizardLine::SolveForY(Tree_Object *line, StepContext *context)
     context->changed = false;
     StepContext pass(problem, true, context->numeric);
     pass.explain = context->explain;
-    line->root = pass.Run(line->root);
+    line->root = RunStepPass(pass, line->root);
     context->changed = pass.changed;
     problem->SetSolveFor(QString());
 }

@@ -1,6 +1,7 @@
 // The right-triangle wizard: its form, the checks of the first press, the options it offers, and
 // the simplify step that carries each solution line on.
 #include "wizard/trigonometry/WizardGeometryTrigonometryRightTriangles.h"
+#include "solve/StepPass.h"
 
 #include "document/PageWindow.h"
 #include "document/Paper.h"
@@ -712,7 +713,7 @@ void WizardGeometryTrigonometryRightTriangles::SimplifyStep(Tree_Object *&line, 
     }
     if (!line->root->done) {
         OwnedNode before = Owned(OwnerlessCopy(line->root));
-        Node_Object *result = context->Run(line->root);
+        Node_Object *result = RunStepPass(*context, line->root);
         if (result != line->root)
             line->root = result;
         if (result && result->type == NodeType::Forest)

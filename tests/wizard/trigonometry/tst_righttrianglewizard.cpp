@@ -10,6 +10,7 @@
 #include "expr/Data.h"
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
+#include "problem/ProblemCommands.h"
 #include "simplify/StepContext.h"
 #include "support/PictureText.h"
 #include "support/RightTriangleSheet.h"
@@ -568,7 +569,7 @@ void TestRightTriangleWizard::inverseFunction()
     const W::Quantity angle = result.contains("Literal A") ? W::AngleA : W::AngleB;
     QVERIFY(sheet.wizard->found[angle]);
     // Shown at visibility None.
-    sheet.page->data->UpdateLineVisibility(piece, false);
+    ProblemCommands(*sheet.page->data).UpdateLineVisibility(piece, false);
     QVERIFY(piece->visible);
     Explanation *step = LastStep(piece);
     QVERIFY(step);
