@@ -85,10 +85,18 @@ bool ProblemCommands::IsFinalLine(Tree_Object *line)
     std::unique_ptr<Tree_Object> handedBack; // a line a wizard made in place of the scratch one
 
     context.SuspendExplain();
+    // A wizard's trial step may work on the problem itself (its names, its
+    // own graphing passes): the step state it leaves there is put back.
+    const std::unique_ptr<Data> stateBefore = wizardPage ? problem.ScratchCopy(false) : nullptr;
     {
         BusyGuard busy(problem, true);
         if (!wizardPage || !problem.host->WizardTrialStep(trial, &context))
             scratch.root = RunStepPass(context, scratch.root);
+    }
+    if (stateBefore) {
+        problem.CopyStepState(*stateBefore);
+        problem.pendingMessage = stateBefore->pendingMessage;
+        problem.chosenVariable = stateBefore->chosenVariable;
     }
     if (trial != &scratch)
         handedBack.reset(trial);
