@@ -61,12 +61,22 @@ bool NameInCommaList(const QString &list, const QString &name)
     return IndexInCommaList(list, name) >= 0;
 }
 
+QString VariableName(const Literal_Object *literal)
+{
+    // The numbered roots x1 and x2 of the quadratic formula are still x: a
+    // root line must not be solved again as an equation in another name.
+    bool numbered = !literal->subscript.isEmpty() && !literal->head.isEmpty();
+    for (const QChar c : literal->subscript)
+        numbered = numbered && c.isDigit();
+    return numbered ? literal->head : literal->Text();
+}
+
 bool ContainsVariable(const StepContext *context, const QString &names, const Node_Object *node)
 {
     if (!node)
         return false;
     if (node->type == NodeType::Literal)
-        return NameInCommaList(names, static_cast<const Literal_Object *>(node)->Text());
+        return NameInCommaList(names, VariableName(static_cast<const Literal_Object *>(node)));
     for (const Node_Object *child = node->firstChild; child; child = child->next) {
         if (ContainsVariable(context, names, child))
             return true;
@@ -82,7 +92,7 @@ void LocateVariable(const StepContext *context, const QString &names, Node_Objec
         return;
     if (!node->firstChild) {
         if (node->type == NodeType::Literal &&
-            NameInCommaList(names, static_cast<Literal_Object *>(node)->Text()))
+            NameInCommaList(names, VariableName(static_cast<Literal_Object *>(node))))
             MarkOccurrence(node, location);
         return;
     }
@@ -159,7 +169,7 @@ bool ContainsVariableName(const StepContext *context, const QString &names,
     if (!node)
         return false;
     if (node->type == NodeType::Literal) {
-        const QString text = static_cast<const Literal_Object *>(node)->Text();
+        const QString text = VariableName(static_cast<const Literal_Object *>(node));
         if (!NameInCommaList(names, text))
             return false;
         found = text;
@@ -183,7 +193,7 @@ Node_Object *LocateVariableNode(const StepContext *context, Node_Object *node,
 bool IsPlusLiteralNamed(const Node_Object *node, const QString &name)
 {
     return IsType(node, NodeType::Literal) && node->sign == '+' &&
-           static_cast<const Literal_Object *>(node)->Text() == name;
+           VariableName(static_cast<const Literal_Object *>(node)) == name;
 }
 
 bool IsVariableNamed(const Node_Object *relation, const QString &name)

@@ -7,6 +7,7 @@
 
 #include <vector>
 
+class Literal_Object;
 class Node_Object;
 class StepContext;
 
@@ -53,7 +54,10 @@ bool ContainsVariableName(const StepContext *context, const QString &names,
 // The literal that LocateVariable finds, or null.
 Node_Object *LocateVariableNode(const StepContext *context, Node_Object *node,
                                 const QString &names);
-// A literal with the text name and the sign '+'.
+// The variable a literal names: its text, or the head of a numbered root
+// (x for x1 and x2).
+QString VariableName(const Literal_Object *literal);
+// A literal with the sign '+' that names the variable name.
 bool IsPlusLiteralNamed(const Node_Object *node, const QString &name);
 // Either side of the relation is IsPlusLiteralNamed.
 bool IsVariableNamed(const Node_Object *relation, const QString &name);
