@@ -233,7 +233,8 @@ void SimplifySideInCopy(Node_Object *&side, SolveScope &scope, bool &sideChanged
                 line->explanations.erase(line->explanations.begin() + static_cast<long>(start),
                                          line->explanations.begin() + static_cast<long>(runStart));
             const bool hidden = line->stepLevel <= kShowAllLevel - problem->visibilityLevel;
-            return explain && hidden && !SimplifyDetached(context, side);
+            // A side that ends the problem (x/0 sets check mode) is simplified no further.
+            return explain && hidden && !problem->checkMode && !SimplifyDetached(context, side);
         },
         side);
     if (sideChanged || numericEvaluation)
