@@ -19,6 +19,8 @@
 #include "simplify/IntervalNotation.h"
 #include "simplify/StepContext.h"
 #include "solve/Manipulations.h"
+#include "solve/SolutionSet.h"
+#include "solve/SolveScope.h"
 #include "solve/StepPass.h"
 
 #include <QStringList>
@@ -115,7 +117,18 @@ bool ProblemCommands::IsFinalLine(Tree_Object *line)
         trialProblem->pendingMessage != kUncheckedAnswer) {
         problem.SetResultTree(line->root->CloneSubtree(), true);
         // The solution is final; its check by substitution is the next pass.
-        problem.checkMode = true;
+        // An answer that may be extraneous (the variable under a radical or
+        // in a denominator, one absolute value) leaves check mode off in the
+        // trial: the solver's next pass checks it itself and drops a value
+        // that fails, so the problem must not skip that pass.
+        // The trial runs without explanations, where the solver never waits
+        // for its own check: the problem asks the solver's own question.
+        bool ownCheck = false;
+        if (!problem.checkDone && problem.checkCounter == 0 && trialProblem->checkMode) {
+            SolveScope scope(&context);
+            ownCheck = AnswerAwaitsItsCheck(scope, line->root);
+        }
+        problem.checkMode = !ownCheck;
     }
     return true;
 }
