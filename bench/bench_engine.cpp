@@ -73,7 +73,7 @@ int Solve(const QString &text)
             problem.AppendLine(line.release(), true);
             return true;
         },
-        tree);
+        [&]() -> const Node_Object * { return tree; });
     return problem.LastIndex();
 }
 

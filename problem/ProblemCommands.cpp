@@ -235,7 +235,7 @@ ProblemCommands::PassOutcome ProblemCommands::RunSolverPasses()
             outcome = PassOutcome::Shown;
             return false;
         },
-        problem.LastLine() ? problem.LastLine()->root : nullptr);
+        [&]() -> const Node_Object * { return problem.LastRoot(); });
     return outcome;
 }
 
@@ -383,7 +383,7 @@ bool ProblemCommands::AutomaticPhase(int code, bool &added, bool &report)
             UpdateLineVisibility(last, false);
             return !last->visible;
         },
-        problem.LastLine() ? problem.LastLine()->root : nullptr);
+        [&]() -> const Node_Object * { return problem.LastRoot(); });
     return true;
 }
 
@@ -399,7 +399,7 @@ void ProblemCommands::SimplifyAll()
                 Simplify();
                 return problem.LastIndex() != before;
             },
-            problem.LastLine() ? problem.LastLine()->root : nullptr);
+            [&]() -> const Node_Object * { return problem.LastRoot(); });
     }
     if (static_cast<int>(problem.lines.size()) == entryCount || problem.pendingMessage > -1)
         ReportNoFurtherStep();

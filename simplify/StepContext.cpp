@@ -52,15 +52,17 @@ Node_Object *StepContext::RunOnSubtree(Node_Object *node)
     return result;
 }
 
-bool StepContext::RepeatPasses(const std::function<bool()> &pass, const Node_Object *tree)
+int StepContext::passBound = StepContext::kMaxPasses;
+
+bool StepContext::RepeatPasses(const std::function<bool()> &pass, const Witness &witness)
 {
     bool any = false;
-    for (int count = 0; count < kMaxPasses; ++count) {
+    for (int count = 0; count < passBound; ++count) {
         if (!pass())
             return any;
         any = true;
     }
-    StepChecks::ReportBoundHit(tree);
+    StepChecks::ReportBoundHit(witness ? witness() : nullptr);
     return any;
 }
 
@@ -77,7 +79,7 @@ void StepContext::RunUntilStable(Node_Object *&node, bool &changed, int purpose)
             // pass must be the check.
             return pass.changed && node && !problem->checkMode;
         },
-        node);
+        [&]() -> const Node_Object * { return node; });
     // The last pass may have stopped the loop by reaching check mode after
     // a change: that change counts too.
     changed = changed || pass.changed;

@@ -41,11 +41,17 @@ public:
     void ResumeExplain(bool saved);
 
     // The one bounded loop of the engine: calls pass until it reports no
-    // change, at most kMaxPasses times. Hitting the bound is reported
-    // (with tree as the witness) and ends the loop; returns whether any
-    // call reported a change.
-    static bool RepeatPasses(const std::function<bool()> &pass, const Node_Object *tree);
+    // change, at most kMaxPasses times. Hitting the bound is reported and
+    // ends the loop; returns whether any call reported a change. The
+    // witness of the report is asked for when the bound is hit: the passes
+    // replace and delete trees, so only the tree as it stands then is
+    // alive (null or an empty witness: none).
+    using Witness = std::function<const Node_Object *()>;
+    static bool RepeatPasses(const std::function<bool()> &pass, const Witness &witness);
     static constexpr int kMaxPasses = 1000;
+    // The bound RepeatPasses keeps: kMaxPasses, lowered by the tests that
+    // reach it in each of its loops.
+    static int passBound;
 
     // --- Fields, in declaration order ------------------------------------
     Data *problem;                // never null in a pass

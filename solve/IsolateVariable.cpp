@@ -236,7 +236,7 @@ void SimplifySideInCopy(Node_Object *&side, SolveScope &scope, bool &sideChanged
             // A side that ends the problem (x/0 sets check mode) is simplified no further.
             return explain && hidden && !problem->checkMode && !SimplifyDetached(context, side);
         },
-        side);
+        [&]() -> const Node_Object * { return side; });
     if (sideChanged || numericEvaluation)
         return;
     context->FinishStep(side);

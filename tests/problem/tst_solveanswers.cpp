@@ -1,4 +1,6 @@
-// Everyday equations, inequalities and systems solved through the Simplify all command with the program's packages and the default solution settings: the answer, each step an equality, the answer substituted, extraneous values dropped.
+// Everyday equations, inequalities and systems solved through the Simplify all command with the
+// program's packages and the default solution settings: the answer, each step an equality, the
+// answer substituted, extraneous values dropped.
 #include "app/MessageCatalogue.h"
 #include "app/MessageCodes.h"
 #include "expr/Data.h"
@@ -96,21 +98,18 @@ void SolveAnswersTest::solveAllGivesTheAnswer_data()
         << "x+6/(x-3)=3+6/(x-3)" << kDefaultMethod << false << kNoSolution;
     QTest::newRow("regression: log x + log(x-1) = 2 keeps the positive root")
         << QStringLiteral("+Equal(+Plus(%1, %2), +Value 2)")
-               .arg(log10.arg("+Literal x"),
-                    log10.arg("+Parenthesis(+Plus(+Literal x, -Value 1))"))
+               .arg(log10.arg("+Literal x"), log10.arg("+Parenthesis(+Plus(+Literal x, -Value 1))"))
         << kDefaultMethod << false << "x = Root(401, 2) + 1/2";
-    QTest::newRow("√(x+3) = x + 1 drops -2")
-        << "+Equal(+Root/hidden(+Plus(+Literal x, +Value 3), +Value 2), +Plus(+Literal x, +Value 1))"
-        << kDefaultMethod << false << "x = 1";
+    QTest::newRow("√(x+3) = x + 1 drops -2") << "+Equal(+Root/hidden(+Plus(+Literal x, +Value 3), "
+                                                "+Value 2), +Plus(+Literal x, +Value 1))"
+                                             << kDefaultMethod << false << "x = 1";
     QTest::newRow("1/x = 2 is checked and kept") << "1/x=2" << kDefaultMethod << false << "x = 1/2";
     // Regression: the quadratic formula renamed its roots x1 and x2, and
     // the answer lost them.
     QTest::newRow("regression: x^2 - 3x + 1 = 0 has two irrational roots")
-        << "x^2-3x+1=0" << kDefaultMethod << false
-        << "x ∈ {Root(5, 2) + 3/2, -Root(5, 2) + 3/2}";
+        << "x^2-3x+1=0" << kDefaultMethod << false << "x ∈ {Root(5, 2) + 3/2, -Root(5, 2) + 3/2}";
     QTest::newRow("regression: x^2 + 1 = 3x has two irrational roots")
-        << "x^2+1=3x" << kDefaultMethod << false
-        << "x ∈ {Root(5, 2) + 3/2, -Root(5, 2) + 3/2}";
+        << "x^2+1=3x" << kDefaultMethod << false << "x ∈ {Root(5, 2) + 3/2, -Root(5, 2) + 3/2}";
 }
 
 void SolveAnswersTest::solveAllGivesTheAnswer()
