@@ -28,6 +28,7 @@
 #include "simplify/TreeContent.h"
 #include "simplify/TreeHelpers.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -84,7 +85,25 @@ bool HasLogSibling(const Node_Object *log)
     return false;
 }
 
-// log_b(n) → its value, n and b numbers (or b = e)
+// value, the logarithm of x to base, is a fraction p/q with a small q:
+// b^p = x^q holds exactly (log_4(8) = 3/2), so the value is no rounding.
+bool IsExactLogValue(double x, const Node_Object *base, double value)
+{
+    constexpr int kLargestDenominator = 12;
+    const double b = IsConstantE(base) ? std::exp(1.0) : SignedValue(base);
+    for (int q = 1; q <= kLargestDenominator; ++q) {
+        const double p = std::round(value * q);
+        if (std::fabs(value * q - p) > 1e-9)
+            continue;
+        const double left = std::pow(b, p);
+        const double right = std::pow(x, q);
+        return std::fabs(left - right) <= 1e-9 * std::max(1.0, std::fabs(right));
+    }
+    return false;
+}
+
+// log_b(n) → its value, n and b numbers (or b = e); in Integer arithmetic
+// only an exact value
 void EvaluateLog(NodeSimplifier &simplifier, Node_Object *&log, bool &changed)
 {
     StepContext &context = *simplifier.context;
@@ -113,6 +132,13 @@ void EvaluateLog(NodeSimplifier &simplifier, Node_Object *&log, bool &changed)
     if (HasLogSibling(log))
         return;
     const double value = IsConstantE(base) ? std::log(x) : std::log(x) / std::log(SignedValue(base));
+    // In Integer arithmetic only an exact value is written (log_2(8) = 3,
+    // log_4(8) = 1.5, which becomes 3/2); log_2(5) stays as it is, a decimal
+    // being the Real arithmetic's answer.
+    if (!context.numeric && !IsExactLogValue(x, base, value)) {
+        log->done = true;
+        return;
+    }
     Node_Object *before = DetachedCopy(log);
     RewriteStep step(context, log, "EvaluateLog", kLogLevel);
     Node_Object *number = ReplaceWithSignedNumber(log, &context, RoundToEightDecimals(value));

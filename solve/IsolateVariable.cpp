@@ -295,6 +295,10 @@ bool ExponentialToLogarithm(SolveScope &scope, Node_Object *&relation, const QSt
     const bool euler = IsEulerNumber(base);
     if (!euler && !IsValue(base))
         return false;
+    // 1^f and 0^f have no logarithm to their base: the power rules write
+    // them as the number they are, and the relation has no variable left.
+    if (!euler && (IsOne(base) || IsZero(base)))
+        return false;
     if (HoldsName(context, names, value) || !HoldsName(context, names, power))
         return false;
     if (!euler && !IsNotIntegerPowerOf(base, value))

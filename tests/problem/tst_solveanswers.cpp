@@ -110,6 +110,23 @@ void SolveAnswersTest::solveAllGivesTheAnswer_data()
         << "x^2-3x+1=0" << kDefaultMethod << false << "x ∈ {Root(5, 2) + 3/2, -Root(5, 2) + 3/2}";
     QTest::newRow("regression: x^2 + 1 = 3x has two irrational roots")
         << "x^2+1=3x" << kDefaultMethod << false << "x ∈ {Root(5, 2) + 3/2, -Root(5, 2) + 3/2}";
+    // Regression: in Real arithmetic 0.5x/0.5 = 1/0.5 stopped with "Unable
+    // to solve equations of this type.": decimals have no primes to cancel.
+    QTest::newRow("regression: 0.5x + 1 = 2 in Real arithmetic")
+        << "0.5x+1=2" << kDefaultMethod << true << "x = 2";
+    QTest::newRow("-0.5x + 1 = 2 in Real arithmetic")
+        << "-0.5x+1=2" << kDefaultMethod << true << "x = -2";
+    QTest::newRow("0.5x + 1 = 2 in Integer arithmetic")
+        << "0.5x+1=2" << kDefaultMethod << false << "x = 2";
+    // Regression: in Integer arithmetic the logarithm was evaluated and the
+    // decimal turned into 232192809/100000000; 1^x = 5 answered log_1(5).
+    QTest::newRow("regression: 2^x = 5 in Integer arithmetic is exact")
+        << "2^x=5" << kDefaultMethod << false << "x = Log((5), 2)";
+    QTest::newRow("2^x = 5 in Real arithmetic is a decimal")
+        << "2^x=5" << kDefaultMethod << true << "x = 2.32192809";
+    QTest::newRow("2^x = 8 is whole") << "2^x=8" << kDefaultMethod << false << "x = 3";
+    QTest::newRow("regression: 1^x = 5 has no solution")
+        << "1^x=5" << kDefaultMethod << false << kNoSolution;
 }
 
 void SolveAnswersTest::solveAllGivesTheAnswer()
