@@ -20,6 +20,7 @@
 #include "solve/SolutionCheck.h"
 #include "solve/SolveScope.h"
 #include "solve/SolveStep.h"
+#include "solve/StatementVerdict.h"
 
 namespace {
 
@@ -109,6 +110,9 @@ Node_Object *RunStepPass(StepContext &context, Node_Object *root)
             if (checking)
                 problem->checkMode = true;
             problem->chosenVariable = chosen;
+        } else if (!changed && problem->SolveFor().isEmpty() &&
+                   StatementVerdictStep(simplifier, root, changed)) {
+            // A relation of numbers alone is judged, not solved.
         } else if (!changed) {
             if (root->Category() == NodeCategory::Relation ||
                 root->Category() == NodeCategory::LineList ||

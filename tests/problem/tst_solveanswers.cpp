@@ -3,6 +3,7 @@
 // answer substituted, extraneous values dropped.
 #include "app/MessageCatalogue.h"
 #include "app/MessageCodes.h"
+#include "explain/Explanation.h"
 #include "expr/Data.h"
 #include "expr/Node_Object.h"
 #include "expr/SolutionParameters.h"
@@ -66,6 +67,8 @@ private slots:
     void initTestCase();
     void solveAllGivesTheAnswer_data();
     void solveAllGivesTheAnswer();
+    void statementWithoutVariableGetsItsVerdict_data();
+    void statementWithoutVariableGetsItsVerdict();
 };
 
 void SolveAnswersTest::initTestCase()
@@ -152,6 +155,52 @@ void SolveAnswersTest::solveAllGivesTheAnswer()
     const int lines = page.data->LastIndex();
     ProblemCommands(*page.data).Simplify();
     QCOMPARE(page.data->LastIndex(), lines);
+}
+
+void SolveAnswersTest::statementWithoutVariableGetsItsVerdict_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("verdict");
+    // Regression: these were left as typed with "Further solution is not
+    // possible.".
+    QTest::newRow("regression: 3 + 5 = 8") << "3+5=8"
+                                           << "true";
+    QTest::newRow("regression: 1 = 2") << "1=2"
+                                       << "false";
+    QTest::newRow("regression: 2 > 1") << "2>1"
+                                       << "true";
+    QTest::newRow("regression: 4 - 1 < 2") << "4-1<2"
+                                           << "false";
+    QTest::newRow("2·3 = 12/2 through its sides") << "2*3=12/2"
+                                                  << "true";
+    QTest::newRow("3 >= 3") << "3>=3"
+                            << "true";
+    QTest::newRow("1/2 <= 1/3") << "1/2<=1/3"
+                                << "false";
+}
+
+void SolveAnswersTest::statementWithoutVariableGetsItsVerdict()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, verdict);
+    EqualityCheck check;
+    TestSupport::MessageBoxRecorder boxes;
+    SolvingProblem page(text);
+    ProblemCommands(*page.data).SimplifyAll();
+    QCOMPARE(page.Answer(), verdict);
+    const Tree_Object *last = page.data->LastLine();
+    QVERIFY(last->visible);
+    QVERIFY(!last->explanations.empty());
+    const auto *step = dynamic_cast<const Explanation *>(last->explanations.back().get());
+    QVERIFY(step);
+    QCOMPARE(QString::fromLatin1(step->rule), QStringLiteral("StatementVerdict"));
+    QVERIFY(step->html.contains(verdict));
+    QVERIFY2(check.failures.isEmpty(), qPrintable(check.failures.join('\n')));
+    QVERIFY(boxes.texts().isEmpty());
+    // The verdict ends the problem.
+    ProblemCommands(*page.data).Simplify();
+    QCOMPARE(page.Answer(), verdict);
+    QCOMPARE(boxes.texts(), QStringList{MessageText(46)});
 }
 
 QTEST_MAIN(SolveAnswersTest)
