@@ -67,6 +67,8 @@ private slots:
     void initTestCase();
     void solveAllGivesTheAnswer_data();
     void solveAllGivesTheAnswer();
+    void inconsistentSystemIsReported_data();
+    void inconsistentSystemIsReported();
     void statementWithoutVariableGetsItsVerdict_data();
     void statementWithoutVariableGetsItsVerdict();
 };
@@ -155,6 +157,31 @@ void SolveAnswersTest::solveAllGivesTheAnswer()
     const int lines = page.data->LastIndex();
     ProblemCommands(*page.data).Simplify();
     QCOMPARE(page.data->LastIndex(), lines);
+}
+
+void SolveAnswersTest::inconsistentSystemIsReported_data()
+{
+    QTest::addColumn<int>("method");
+    QTest::newRow("by Elimination") << 0;
+    QTest::newRow("by Substitution") << 1;
+    QTest::newRow("by Smart choice") << 3;
+}
+
+// x + y + z = 6, x - y = 0 and 2x + z = 5 leave 0 = 1: no solution, and the
+// next Simplify says that the system is inconsistent.
+void SolveAnswersTest::inconsistentSystemIsReported()
+{
+    QFETCH(int, method);
+    EqualityCheck check;
+    TestSupport::MessageBoxRecorder boxes;
+    SolvingProblem page(QStringLiteral("x+y+z=6;x-y=0;2x+z=5"), method);
+    ProblemCommands(*page.data).SimplifyAll();
+    QCOMPARE(page.Answer(), QStringLiteral("x ∈ ∅; y ∈ ∅; z ∈ ∅"));
+    QVERIFY(page.data->LastLine()->visible);
+    QVERIFY2(check.failures.isEmpty(), qPrintable(check.failures.join('\n')));
+    QVERIFY(boxes.texts().isEmpty());
+    ProblemCommands(*page.data).Simplify();
+    QCOMPARE(boxes.texts(), QStringList{MessageText(223)});
 }
 
 void SolveAnswersTest::statementWithoutVariableGetsItsVerdict_data()
