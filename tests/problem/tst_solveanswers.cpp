@@ -130,6 +130,11 @@ void SolveAnswersTest::solveAllGivesTheAnswer_data()
     QTest::newRow("2^x = 5 in Real arithmetic is a decimal")
         << "2^x=5" << kDefaultMethod << true << "x = 2.32192809";
     QTest::newRow("2^x = 8 is whole") << "2^x=8" << kDefaultMethod << false << "x = 3";
+    // Regression: the cases of |x| were solved inside the square and ended
+    // as x = 2; -x = 2; x ∈ ∅.
+    QTest::newRow("regression: |x|^2 = 4 has two solutions")
+        << "+Equal(+Power(+Abs(+Literal x), +Value 2), +Value 4)" << kDefaultMethod << false
+        << "x ∈ {2, -2}";
     QTest::newRow("regression: 1^x = 5 has no solution")
         << "1^x=5" << kDefaultMethod << false << kNoSolution;
 }
