@@ -10,6 +10,7 @@
 #include "support/AnswerLines.h"
 #include "support/FakePage.h"
 #include "support/MessageBoxRecorder.h"
+#include "support/ProblemText.h"
 #include "support/TreeText.h"
 
 #include <QtTest>
@@ -19,23 +20,14 @@ namespace
 
 enum class Command { SimplifyAll, CheckAfterSolving, Graph, Factor, LcmOfList };
 
-// A solving page whose problem is text (a tree text when it starts with a
-// sign), at visibility Medium.
+// A solving page whose problem is text as StartProblemText reads it, at
+// visibility Medium.
 struct BoundPage : FakePage {
     explicit BoundPage(const QString &text)
     {
         solveMode = true;
         data->visibilityLevel = 2;
-        if (!text.startsWith(QLatin1Char('+'))) {
-            StartProblem(text);
-            return;
-        }
-        StartProblem(QStringLiteral("x=1"));
-        Tree_Object *first = data->FirstLine();
-        Node_Object *tree = TreeText::Read(text, first);
-        Node_Object::DeleteSubtree(first->root);
-        first->root = tree;
-        first->PlaceCursorIn(tree);
+        TestSupport::StartProblemText(*this, text);
     }
     BoundPage(const BoundPage &) = delete;
     BoundPage &operator=(const BoundPage &) = delete;

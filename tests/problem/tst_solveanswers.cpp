@@ -14,6 +14,7 @@
 #include "support/EqualityCheck.h"
 #include "support/FakePage.h"
 #include "support/MessageBoxRecorder.h"
+#include "support/ProblemText.h"
 #include "support/ProgramPackages.h"
 #include "support/TreeText.h"
 
@@ -25,8 +26,7 @@ namespace
 constexpr int kDefaultMethod = -1;
 
 // A solving page as a new worksheet gives it: the default solution
-// settings, visibility Medium. A text starting with a sign is a tree text
-// (for what the text reader has no letters for: radicals, logarithms).
+// settings, visibility Medium; the problem as StartProblemText reads it.
 struct SolvingProblem : FakePage {
     explicit SolvingProblem(const QString &text, int method = kDefaultMethod, bool real = false)
     {
@@ -38,16 +38,7 @@ struct SolvingProblem : FakePage {
         data->realArithmetic = real || defaults.arithmetic != 0;
         data->intervalNotation = defaults.inequalityNotation != 0;
         data->angleUnit = defaults.angleUnit;
-        if (!text.startsWith(QLatin1Char('+'))) {
-            StartProblem(text);
-            return;
-        }
-        StartProblem(QStringLiteral("x=1"));
-        Tree_Object *first = data->FirstLine();
-        Node_Object *tree = TreeText::Read(text, first);
-        Node_Object::DeleteSubtree(first->root);
-        first->root = tree;
-        first->PlaceCursorIn(tree);
+        TestSupport::StartProblemText(*this, text);
     }
     SolvingProblem(const SolvingProblem &) = delete;
     SolvingProblem &operator=(const SolvingProblem &) = delete;
