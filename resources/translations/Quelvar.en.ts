@@ -950,6 +950,14 @@ Please write to %1.</translation>
         <source>&lt;p&gt;In order to start the solution &lt;a href = &quot;#CHECK&quot;&gt;check&lt;/a&gt; process,&lt;/p&gt;&lt;p&gt;we first copy the given &lt;a href = &quot;#INEQUALITY&quot;&gt;inequality&lt;/a&gt;.&lt;/p&gt;</source>
         <translation>&lt;p&gt;In order to start the solution &lt;a href = &quot;#CHECK&quot;&gt;check&lt;/a&gt; process,&lt;/p&gt;&lt;p&gt;we first copy the given &lt;a href = &quot;#INEQUALITY&quot;&gt;inequality&lt;/a&gt;.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>&lt;p&gt;After the substitution a logarithm has an argument&lt;/p&gt;&lt;p&gt;that is zero or negative: the logarithm has no value there.&lt;/p&gt;&lt;p&gt;The value is not a solution of the original &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt;.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;After the substitution a logarithm has an argument&lt;/p&gt;&lt;p&gt;that is zero or negative: the logarithm has no value there.&lt;/p&gt;&lt;p&gt;The value is not a solution of the original &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;After the substitution a &lt;a href = &quot;#DENOMINATOR&quot;&gt;denominator&lt;/a&gt; is zero:&lt;/p&gt;&lt;p&gt;we can not divide by zero.&lt;/p&gt;&lt;p&gt;The value is not a solution of the original &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt;.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;After the substitution a &lt;a href = &quot;#DENOMINATOR&quot;&gt;denominator&lt;/a&gt; is zero:&lt;/p&gt;&lt;p&gt;we can not divide by zero.&lt;/p&gt;&lt;p&gt;The value is not a solution of the original &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt;.&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>ExplanationConvert</name>
@@ -1185,6 +1193,14 @@ Please write to %1.</translation>
         <source>&lt;p&gt;Both sides of the &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt;&lt;/p&gt;&lt;p&gt;have been divided by %1.&lt;/p&gt;</source>
         <comment>NOTE: %1 is a number.</comment>
         <translation>&lt;p&gt;Both sides of the &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt;&lt;/p&gt;&lt;p&gt;have been divided by %1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Both sides are numbers and the relation between them holds:&lt;/p&gt;&lt;p&gt;the statement is true.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Both sides are numbers and the relation between them holds:&lt;/p&gt;&lt;p&gt;the statement is true.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Both sides are numbers and the relation between them does not hold:&lt;/p&gt;&lt;p&gt;the statement is false.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Both sides are numbers and the relation between them does not hold:&lt;/p&gt;&lt;p&gt;the statement is false.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -3202,6 +3218,11 @@ Please write to %1.</translation>
         <source>&lt;p&gt;We need to rewrite a &lt;a href = &quot;#COMPLEX_NUMBER&quot;&gt;complex&lt;/a&gt; &lt;a href = &quot;#FACTOR_NOUN&quot;&gt;factor&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;by using the &lt;a href = &quot;#IMAGINARY_UNIT&quot;&gt;imaginary unit&lt;/a&gt; %1.&lt;/p&gt;&lt;p&gt;The following rule has been applied:&lt;/p&gt;&lt;p&gt;%2.&lt;/p&gt;</source>
         <comment>NOTE: %1 is the imaginary symbol &apos;i&apos; and %2 represents the following equation &apos;(-1)^(N/2) = &apos;img&apos;&apos;</comment>
         <translation>&lt;p&gt;We need to rewrite a &lt;a href = &quot;#COMPLEX_NUMBER&quot;&gt;complex&lt;/a&gt; &lt;a href = &quot;#FACTOR_NOUN&quot;&gt;factor&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;by using the &lt;a href = &quot;#IMAGINARY_UNIT&quot;&gt;imaginary unit&lt;/a&gt; %1.&lt;/p&gt;&lt;p&gt;The following rule has been applied:&lt;/p&gt;&lt;p&gt;%2.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;An even &lt;a href = &quot;#POWER&quot;&gt;power&lt;/a&gt; is never negative,&lt;/p&gt;&lt;p&gt;so the absolute value bars can be dropped:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</source>
+        <comment>NOTE: %1 represents the following equation &apos;|A|^(2*N) = A^(2*N)&apos;</comment>
+        <translation>&lt;p&gt;An even &lt;a href = &quot;#POWER&quot;&gt;power&lt;/a&gt; is never negative,&lt;/p&gt;&lt;p&gt;so the absolute value bars can be dropped:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
