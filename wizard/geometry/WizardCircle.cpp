@@ -367,7 +367,7 @@ bool WizardCircle::CheckCircleEquation(Node_Object *expression)
             scratch.root = RunStepPass(context, scratch.root);
             return context.changed;
         },
-        scratch.root);
+        [&]() -> const Node_Object * { return scratch.root; });
     bool circle = false;
     {
         VariableScope scope(&context);
@@ -441,7 +441,7 @@ void WizardCircle::Graph(StepContext *, int lineIndex)
                 graphed->root = RunStepPass(context, graphed->root);
                 return context.changed;
             },
-            graphed->root);
+            [&]() -> const Node_Object * { return graphed->root; });
         problem->SetPaperBusy(wasBusy);
         problem->pendingMessage = -1;
         expression = graphed->root;

@@ -297,7 +297,7 @@ void WizardCircle::ComputeRadius(Tree_Object *line)
             scratch.root = RunStepPass(context, scratch.root);
             return context.changed;
         },
-        scratch.root);
+        [&]() -> const Node_Object * { return scratch.root; });
     Node_Object *value = CopyFor(scratch.root, line);
     SetExpression(line, Equals(Letter(QStringLiteral("r"), line), value));
 }

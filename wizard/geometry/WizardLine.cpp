@@ -759,7 +759,7 @@ bool WizardLine::ValidateTypedLine(Node_Object *root)
                 scratch.root = RunStepPass(context, scratch.root);
                 return context.changed && scratch.root;
             },
-            scratch.root);
+            [&]() -> const Node_Object * { return scratch.root; });
         problem->pendingMessage = -1;
         problem->runFailed = false;
     }

@@ -30,7 +30,7 @@ void ToGraphableForm(StepContext context, Tree_Object *line)
             line->root = RunStepPass(context, line->root);
             return context.changed && line->root;
         },
-        line->root);
+        [&]() -> const Node_Object * { return line->root; });
 }
 
 } // namespace

@@ -219,7 +219,7 @@ void WizardLine::TwoPointLineStep(Tree_Object *line, StepContext *context)
             any = any || pass.changed;
             return slope && pass.changed;
         },
-        root);
+        [&]() -> const Node_Object * { return root; });
     pass.ResumeExplain(explain);
     context->changed = any;
     if (slope && context->explain)
