@@ -88,14 +88,24 @@ bool ProblemCommands::IsFinalLine(Tree_Object *line)
 
     context.SuspendExplain();
     // A wizard's trial step may work on the problem itself (its names, its
-    // own graphing passes): the step state it leaves there is put back.
+    // own graphing passes): the step state it leaves there is put back, and
+    // so is the result. A result the trial makes is none of the problem's:
+    // its solver takes it from the line before the one on trial.
     const std::unique_ptr<Data> stateBefore = wizardPage ? problem.ScratchCopy(false) : nullptr;
+    Node_Object *const keptResult = wizardPage ? problem.resultTree : nullptr;
+    if (wizardPage) {
+        // As on the scratch copy: only a solution through test intervals
+        // lets the trial see its result.
+        problem.resultTree =
+            problem.intervalSolution && keptResult ? keptResult->CloneSubtree() : nullptr;
+    }
     {
         BusyGuard busy(problem, true);
         if (!wizardPage || !problem.host->WizardTrialStep(trial, &context))
             scratch.root = RunStepPass(context, scratch.root);
     }
     if (stateBefore) {
+        problem.SetResultTree(keptResult, true);
         problem.CopyStepState(*stateBefore);
         problem.pendingMessage = stateBefore->pendingMessage;
         problem.chosenVariable = stateBefore->chosenVariable;

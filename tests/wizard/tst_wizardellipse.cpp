@@ -141,6 +141,9 @@ void TestWizardEllipse::fociTopicStages_data()
     }
 }
 
+// Regression: at level 1, where 2a/2 = 10/2 is hidden, the trial that decides
+// whether a = 5 shows left a result taken from the line before it (2a = 10) on
+// the problem, so the next line substituted 10 for a and ended in a ∈ ∅.
 void TestWizardEllipse::fociTopicStages()
 {
     QFETCH(QStringList, inputs);
