@@ -96,6 +96,30 @@ Node_Object *Node_Object::CopyChain(const Node_Object *first, Node_Object *paren
         const Node_Object *source;
         Node_Object *copy;
     };
+    // Group links are rare: a chain without any is linked as it is copied,
+    // without the list that maps the links.
+    bool linked = false;
+    for (const Node_Object *source = first; source && !linked; source = source->next)
+        linked = source->groupNext != nullptr;
+    if (!linked) {
+        Node_Object *head = nullptr;
+        last = nullptr;
+        count = 0;
+        for (const Node_Object *source = first; source; source = source->next) {
+            Node_Object *copy = (source == first && firstCopy) ? firstCopy : source->CopyNode(true);
+            if (!copy)
+                continue;
+            copy->parent = parent;
+            copy->previous = last;
+            if (last)
+                last->next = copy;
+            else
+                head = copy;
+            last = copy;
+            ++count;
+        }
+        return head;
+    }
     std::vector<Copied> chain;
     Node_Object *head = nullptr;
     last = nullptr;
