@@ -18,7 +18,7 @@ NodeText::NodeText(QString *text, int maxLength, const SizeRecord &ownerSize)
 
 NodeText::NodeText(QString *text, const NodeText &source)
     : text(text), maxLength(source.maxLength), caret(text ? text->length() : 0),
-      leaveAtStart(source.leaveAtStart), active(source.active)
+      leaveAtStart(source.leaveAtStart), active(source.active), size(source.size)
 {
 }
 

@@ -104,7 +104,6 @@ Value_Object::Value_Object(const Value_Object &source, bool deep)
 {
     textRecord = std::make_unique<NodeText>(&text, *source.textRecord);
     textRecord->owner = this;
-    textRecord->Measure();
 }
 
 Value_Object::~Value_Object() = default;
@@ -113,7 +112,6 @@ void Value_Object::CreateTextRecord()
 {
     textRecord = std::make_unique<NodeText>(&text, 9, size);
     textRecord->owner = this;
-    textRecord->Measure();
     textRecord->active = true;
     textRecord->caret = 1;
 }

@@ -8,6 +8,7 @@
 #include "problem/ProblemCommands.h"
 #include "support/AnswerLines.h"
 #include "support/EqualityCheck.h"
+#include "support/FakeWindow.h"
 #include "support/StepHarness.h"
 
 #include <QtTest>
@@ -32,12 +33,19 @@ void PagelessProblemsTest::aProblemWithoutAPageMeasuresNothing_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("solveFor");
-    QTest::newRow("linear equation") << "2(x+1)=3x-4" << "x";
-    QTest::newRow("equation with fractions") << "x/2+x/3=5" << "x";
-    QTest::newRow("system") << "x+y=3, x-y=1" << "x,y";
-    QTest::newRow("sum of fractions") << "3/4+5/6" << "";
-    QTest::newRow("fraction reduced by its primes") << "12/18" << "";
-    QTest::newRow("bracket squared") << "(2x-3)^2" << "";
+    // With the fonts of a main window the line could be measured; it still
+    // is not, as long as nothing shows it.
+    QTest::addColumn<bool>("windowFonts");
+    QTest::newRow("linear equation") << "2(x+1)=3x-4" << "x" << false;
+    QTest::newRow("equation with fractions") << "x/2+x/3=5" << "x" << false;
+    QTest::newRow("system") << "x+y=3, x-y=1" << "x,y" << false;
+    QTest::newRow("sum of fractions") << "3/4+5/6" << "" << false;
+    QTest::newRow("fraction reduced by its primes") << "12/18" << "" << false;
+    QTest::newRow("bracket squared") << "(2x-3)^2" << "" << false;
+    QTest::newRow("linear equation, window fonts") << "2(x+1)=3x-4" << "x" << true;
+    QTest::newRow("system, window fonts") << "x+y=3, x-y=1" << "x,y" << true;
+    QTest::newRow("sum of fractions, window fonts") << "3/4+5/6" << "" << true;
+    QTest::newRow("bracket squared, window fonts") << "(2x-3)^2" << "" << true;
 }
 
 // The engine lays no text out: a problem that no page shows is solved step
@@ -47,13 +55,15 @@ void PagelessProblemsTest::aProblemWithoutAPageMeasuresNothing()
 {
     QFETCH(QString, text);
     QFETCH(QString, solveFor);
+    QFETCH(bool, windowFonts);
+    FakeWindow window;
     EqualityCheck check;
     Data problem(nullptr);
     problem.visibilityLevel = 2;
     Tree_Object scratch(0, 0, nullptr, nullptr, nullptr);
     Node_Object *tree = ParseLine(text, &scratch);
     QVERIFY(tree);
-    problem.AppendLine(new Tree_Object(0, 0, nullptr, nullptr, tree), true);
+    problem.AppendLine(new Tree_Object(0, 0, windowFonts ? &window : nullptr, nullptr, tree), true);
     if (!solveFor.isEmpty())
         problem.SetSolveFor(solveFor);
 
