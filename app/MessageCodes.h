@@ -117,6 +117,7 @@ enum MessageCode : int {
     kStepCannotBeEdited = 200,
     kDeleteLaterSteps = 275,
     kCopyStepForOwnWork = 276,
+    kChangeDecimalPlaces = 280,
     // The refusals of the manipulations and conversions.
     kScaleByZero = 13,
     kNotALogEquation = 52,

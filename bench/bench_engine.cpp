@@ -10,6 +10,8 @@
 
 #include <QFile>
 #include <QGuiApplication>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QTextStream>
 
@@ -19,12 +21,15 @@
 #include <memory>
 #include <vector>
 
-// Usage: bench_engine [problem file] [repetitions]
+// Usage: bench_engine [--compare OLD_BINARY] [problem file] [repetitions]
 // The default file is problems.txt beside this source; each problem is run
 // from its typed line to its last step as the Simplify command runs it, a
 // relation solved for its first variable. The time of a problem is the
 // median of its repetitions; the report gives the median and the 90th
 // percentile over the problems.
+// With --compare, another build of this benchmark runs the same problems in
+// turns with this one on the same machine; each prints its usual report and
+// a last line gives the ratio of the medians, the old build's over this one's.
 
 namespace {
 
@@ -73,7 +78,7 @@ int Solve(const QString &text)
             problem.AppendLine(line.release(), true);
             return true;
         },
-        tree);
+        [&]() -> const Node_Object * { return tree; });
     return problem.LastIndex();
 }
 
@@ -86,22 +91,15 @@ double Percentile(std::vector<double> values, double fraction)
     return values[index];
 }
 
-} // namespace
-
-int main(int argc, char *argv[])
+struct Report
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
-    const QString path = argc > 1 ? QString::fromLocal8Bit(argv[1])
-                                  : QStringLiteral(QUELVAR_BENCH_DIR "/problems.txt");
-    const int repetitions = argc > 2 ? std::max(1, atoi(argv[2])) : 200;
-    const QStringList problems = ReadProblems(path);
-    if (problems.isEmpty()) {
-        std::fprintf(stderr, "no problems in %s\n", qPrintable(path));
-        return 1;
-    }
+    int lines = 0;
+    double median = 0.0;
+    double ninetieth = 0.0;
+};
 
+Report Measure(const QStringList &problems, int repetitions)
+{
     std::vector<double> perProblem;
     int lines = 0;
     for (const QString &text : problems) {
@@ -116,9 +114,91 @@ int main(int argc, char *argv[])
         }
         perProblem.push_back(Percentile(runs, 0.5));
     }
-    std::printf("%d problems from %s, %d repetitions each, %d lines made\n",
-                static_cast<int>(problems.size()), qPrintable(path), repetitions, lines);
-    std::printf("median %.1f us per problem, 90th percentile %.1f us\n",
-                Percentile(perProblem, 0.5), Percentile(perProblem, 0.9));
-    return 0;
+    return {lines, Percentile(perProblem, 0.5), Percentile(perProblem, 0.9)};
+}
+
+void Print(const Report &report, int problems, const QString &path, int repetitions)
+{
+    std::printf("%d problems from %s, %d repetitions each, %d lines made\n", problems,
+                qPrintable(path), repetitions, report.lines);
+    std::printf("median %.1f us per problem, 90th percentile %.1f us\n", report.median,
+                report.ninetieth);
+}
+
+// The report of another build run with the same arguments; lines is -1
+// when it did not run or printed no report.
+Report RunOther(const QString &program, const QStringList &arguments)
+{
+    Report report;
+    report.lines = -1;
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(-1) || process.exitCode() != 0)
+        return report;
+    const QString output = QString::fromLocal8Bit(process.readAllStandardOutput());
+    const QRegularExpression made(QStringLiteral("(\\d+) lines made"));
+    const QRegularExpression times(
+        QStringLiteral("median ([0-9.]+) us per problem, 90th percentile ([0-9.]+) us"));
+    const QRegularExpressionMatch linesMatch = made.match(output);
+    const QRegularExpressionMatch timesMatch = times.match(output);
+    if (!linesMatch.hasMatch() || !timesMatch.hasMatch())
+        return report;
+    report.lines = linesMatch.captured(1).toInt();
+    report.median = timesMatch.captured(1).toDouble();
+    report.ninetieth = timesMatch.captured(2).toDouble();
+    return report;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    QStringList arguments = application.arguments().mid(1);
+    QString other;
+    if (arguments.size() >= 2 && arguments.first() == QLatin1String("--compare")) {
+        other = arguments.at(1);
+        arguments = arguments.mid(2);
+    }
+    const QString path = !arguments.isEmpty() ? arguments.at(0)
+                                              : QStringLiteral(QUELVAR_BENCH_DIR "/problems.txt");
+    const int repetitions = arguments.size() > 1 ? std::max(1, arguments.at(1).toInt()) : 200;
+    const QStringList problems = ReadProblems(path);
+    if (problems.isEmpty()) {
+        std::fprintf(stderr, "no problems in %s\n", qPrintable(path));
+        return 1;
+    }
+    if (other.isEmpty()) {
+        Print(Measure(problems, repetitions), static_cast<int>(problems.size()), path, repetitions);
+        return 0;
+    }
+
+    // Three turns each, alternating, so that both builds see the same load;
+    // the turn with the lowest median stands for its build.
+    const QStringList otherArguments{path, QString::number(repetitions)};
+    Report best;
+    Report bestOther;
+    for (int turn = 0; turn < 3; ++turn) {
+        const Report old = RunOther(other, otherArguments);
+        if (old.lines < 0) {
+            std::fprintf(stderr, "%s gave no report\n", qPrintable(other));
+            return 1;
+        }
+        if (turn == 0 || old.median < bestOther.median)
+            bestOther = old;
+        const Report own = Measure(problems, repetitions);
+        if (turn == 0 || own.median < best.median)
+            best = own;
+    }
+    std::printf("old build %s:\n", qPrintable(other));
+    Print(bestOther, static_cast<int>(problems.size()), path, repetitions);
+    std::printf("this build:\n");
+    Print(best, static_cast<int>(problems.size()), path, repetitions);
+    std::printf("median %.2fx lower than the old build's, 90th percentile %.2fx; lines made %s\n",
+                best.median > 0 ? bestOther.median / best.median : 0.0,
+                best.ninetieth > 0 ? bestOther.ninetieth / best.ninetieth : 0.0,
+                best.lines == bestOther.lines ? "the same" : "DIFFER");
+    return best.lines == bestOther.lines ? 0 : 2;
 }

@@ -56,7 +56,7 @@ void GraphOnce(const char *text)
             problem.AppendLine(line.release(), true);
             return true;
         },
-        tree);
+        [&]() -> const Node_Object * { return tree; });
     GraphData window(nullptr, QString(), &problem, problem.LastLine()->root, 450, 450, false, true);
     window.PlotWidget()->grab();
 }

@@ -30,6 +30,25 @@ if(QUELVAR_SANITIZE)
   add_link_options(-fsanitize=address,undefined,float-cast-overflow)
 endif()
 
+# A tree built only to run the tests (CI) needs from the debug information
+# just what sanitizer reports print: functions, files and lines. Line tables
+# alone take about half the time to compile and link that full debug
+# information does.
+option(QUELVAR_LINE_TABLES "Debug information as line tables only (-g1)" OFF)
+if(QUELVAR_LINE_TABLES)
+  # The last -g option wins over the build type's -g.
+  add_compile_options(-g1)
+endif()
+
+# The Qt and standard headers that nearly every unit includes are compiled
+# once per target instead of once per unit; the test programs share one
+# compiled copy with their support library.
+option(QUELVAR_PCH "Precompile the common Qt headers" OFF)
+set(QUELVAR_PCH_HEADERS
+  <QString> <QStringList> <QList> <QObject> <QCoreApplication> <QApplication>
+  <QPainter> <QFont> <QFontMetrics> <QColor> <QRect> <QImage> <QWidget> <QPushButton>
+  <memory> <vector> <functional> <algorithm>)
+
 # Every test program carries the whole core with its debug information; a
 # build tree holds about a hundred of them, so the linker compresses their
 # debug sections (debuggers and sanitizer reports read them as before).

@@ -64,6 +64,7 @@ DefinitionWidget::~DefinitionWidget()
 
 QImage DefinitionWidget::PictureImage(ExplainTree *picture)
 {
+    picture->EnsureLaidOut();
     const int offset = picture->size.ascent + (SitsLower(picture) ? 6 : 4);
     picture->originX = 5;
     picture->originY = offset;

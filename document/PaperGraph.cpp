@@ -117,7 +117,7 @@ void Paper::GraphAll()
             ProblemCommands(*data).MakeGraphStep();
             return data->LastIndex() != before;
         },
-        data->LastLine() ? data->LastLine()->root : nullptr);
+        [&]() -> const Node_Object * { return data->LastRoot(); });
     ShowLastLine();
     restoreCursor();
 }

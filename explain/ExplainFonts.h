@@ -1,6 +1,8 @@
 // The fonts of explanation pictures: bold, 12 points in normal size and 10 in small size.
 #pragma once
 
+#include "expr/FontRequests.h"
+
 #include <QFont>
 #include <QString>
 
@@ -18,6 +20,7 @@ inline int Points(bool normal)
 // A font of the pictures by family, size, weight and slant.
 inline QFont Make(const QString &family, int points, int weight, bool italic)
 {
+    FontRequests::Count();
     QFont font(family, points, weight, italic);
     return font;
 }

@@ -80,7 +80,7 @@ ExplainTree::ExplainTree(int x, int y)
     : minusBox(std::make_unique<ExplainSymbol>(QStringLiteral("-"), NodeType::Multiply, this)),
       bounds(QPoint(x, y), QPoint(x + 9, y + 9)), originX(x), originY(y)
 {
-    minusBox->Layout();
+    // The minus box is laid out wherever a walk uses it.
 }
 
 ExplainTree::~ExplainTree()
@@ -124,8 +124,15 @@ ExplainNode *ExplainTree::BuildChild(Node_Object *node, ExplainTree *tree)
     }
 }
 
+void ExplainTree::EnsureLaidOut()
+{
+    if (!laidOut)
+        Layout();
+}
+
 void ExplainTree::Layout()
 {
+    laidOut = true;
     ExplainRowWalk measure(this, ExplainRowWalk::Measuring, true);
     measure.spacing = spacing;
     measure.Walk(root);
@@ -153,6 +160,7 @@ void ExplainTree::Paint(QPainter *painter)
 {
     if (!root)
         return;
+    EnsureLaidOut();
     QFont font(QStringLiteral("Arial"), ExplainFonts::kNormalPoints, ExplainFonts::kBold, true);
     painter->setFont(font);
     ExplainRowWalk paint(this, ExplainRowWalk::Painting, true, painter);

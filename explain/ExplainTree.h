@@ -32,6 +32,10 @@ public:
     static ExplainNode *BuildChild(Node_Object *node, ExplainTree *tree);
     // Measures the row, sizes the picture and places its boxes from the origin.
     void Layout();
+    // Layout, unless the picture has been laid out already. A picture is
+    // made unmeasured (the engine makes many that nobody shows); whoever
+    // reads its size or bounds first asks for this.
+    void EnsureLaidOut();
     // Paints the picture at its bounds with the painter's pen.
     void Paint(QPainter *painter);
     // Paints the laid-out picture into image in the pictures' red, its
@@ -48,4 +52,5 @@ public:
     int totalAscent = 0;
     int margin = 1;
     int spacing = 1;
+    bool laidOut = false;
 };

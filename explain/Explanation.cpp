@@ -130,8 +130,8 @@ QString NodeImageTag(Node_Object *node, std::vector<std::unique_ptr<ExplainTree>
                      int &count)
 {
     auto picture = std::make_unique<ExplainTree>(0, 0);
+    // Measured when it is shown: the engine makes pictures for every trial.
     picture->root = picture->BuildNode(node, false);
-    picture->Layout();
     pictures.push_back(std::move(picture));
     ++count;
     return QStringLiteral("<img source=\"IMAGE%1\">").arg(count);

@@ -20,6 +20,7 @@ namespace {
 // Picture k of the step, painted with the pen into a transparent image.
 QImage PictureImage(ExplainTree *picture, const QPen &pen)
 {
+    picture->EnsureLaidOut();
     picture->originX = 5;
     picture->originY = picture->size.ascent + 2;
     picture->Layout();

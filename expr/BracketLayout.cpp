@@ -1,6 +1,8 @@
 // A pair of brackets around one content box, as glyphs or drawn curves.
 #include "expr/BracketLayout.h"
 
+#include "expr/FontRequests.h"
+
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
@@ -14,6 +16,7 @@ namespace {
 // The "Arial" size from start up whose height reaches the wanted height.
 QFont GrowingArial(int startSize, int height)
 {
+    FontRequests::Count();
     QFont font(QStringLiteral("Arial"), startSize);
     while (QFontMetrics(font).height() < height)
         font.setPointSize(font.pointSize() + 1);

@@ -117,6 +117,11 @@ Tree_Object *Data::LastLine() const
     return lines.empty() ? nullptr : lines.back().get();
 }
 
+Node_Object *Data::LastRoot() const
+{
+    return lines.empty() ? nullptr : lines.back()->root;
+}
+
 void Data::RemoveLinesFrom(int index)
 {
     if (index < 0 || index >= static_cast<int>(lines.size()))

@@ -41,6 +41,8 @@ public:
     int LastIndex() const;
     Tree_Object *FirstLine() const;
     Tree_Object *LastLine() const;
+    // The last line's tree, or null without lines.
+    Node_Object *LastRoot() const;
     // Deletes the lines from index on; the current index stays as it was.
     // Both undo rings are emptied, so no state of a removed line is applied.
     void RemoveLinesFrom(int index);

@@ -96,9 +96,15 @@ Node_Object *Node_Object::CopyChain(const Node_Object *first, Node_Object *paren
         const Node_Object *source;
         Node_Object *copy;
     };
+    // Group links are rare: only a chain that has one keeps the list that
+    // maps the links onto the copies (an empty list allocates nothing).
+    bool linked = false;
+    for (const Node_Object *source = first; source && !linked; source = source->next)
+        linked = source->groupNext != nullptr;
     std::vector<Copied> chain;
     Node_Object *head = nullptr;
     last = nullptr;
+    count = 0;
     for (const Node_Object *source = first; source; source = source->next) {
         Node_Object *copy = (source == first && firstCopy) ? firstCopy : source->CopyNode(true);
         if (!copy)
@@ -110,7 +116,9 @@ Node_Object *Node_Object::CopyChain(const Node_Object *first, Node_Object *paren
         else
             head = copy;
         last = copy;
-        chain.push_back({source, copy});
+        ++count;
+        if (linked)
+            chain.push_back({source, copy});
     }
     // A group link points to a later sibling; the copy points to the copy
     // of that sibling, or nowhere when the sibling was not copied.
@@ -125,6 +133,5 @@ Node_Object *Node_Object::CopyChain(const Node_Object *first, Node_Object *paren
             }
         }
     }
-    count = static_cast<int>(chain.size());
     return head;
 }

@@ -1,6 +1,8 @@
 // The "Symbol" font's character codes drawn as the Unicode characters they stand for.
 #include "expr/SymbolGlyphs.h"
 
+#include "expr/FontRequests.h"
+
 namespace {
 
 const QString kSymbolFamily = QStringLiteral("Symbol");
@@ -77,6 +79,7 @@ QString SymbolTextToUnicode(const QString &text)
 
 QFont GlyphFont(const QFont &font)
 {
+    FontRequests::Count();
     if (!IsSymbolFont(font))
         return font;
     QFont glyphFont(font);

@@ -2,6 +2,7 @@
 #include "expr/Tree_Object.h"
 
 #include "expr/ColorTable.h"
+#include "expr/FontRequests.h"
 #include "expr/FontTable.h"
 #include "expr/LineHost.h"
 #include "expr/LineStep.h"
@@ -16,8 +17,8 @@ Tree_Object::Tree_Object(int x, int y, LineStyle *style, LineHost *host, Node_Ob
     minusGlyph = std::make_unique<Symbol_Object>(QStringLiteral("-"), NodeType::Multiply, this);
     if (!this->root)
         this->root = NodeBuilder::EmptyHolder(this);
-    if (style)
-        minusGlyph->Measure();
+    // The shared minus glyph is measured by every walk that sets it, so a
+    // line that is never shown (a trial of the engine) measures nothing.
     currentNode = cursorNode = currentLine = this->root;
     if (root) {
         Node_Object::SetOwnerRecursive(this, root);
@@ -43,6 +44,7 @@ bool Tree_Object::IsActive() const
 
 QFont Tree_Object::NodeFont(int entry) const
 {
+    FontRequests::Count();
     // Scratch lines and tests have no main window: they measure with the
     // fonts a new main window starts with.
     static const FontTable defaults;

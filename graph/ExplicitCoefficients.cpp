@@ -221,7 +221,7 @@ bool SimplifyInPlace(StepContext *context, Node_Object *&node)
             node = pass.RunOnSubtree(node);
             return pass.changed;
         },
-        node);
+        [&]() -> const Node_Object * { return node; });
 }
 
 Node_Object *ThroughOneBracket(Node_Object *node)

@@ -40,7 +40,7 @@ std::unique_ptr<Tree_Object> GraphData::PrivateRun(bool graph)
             line->root = root;
             return run.changed && root && !problem->checkMode;
         },
-        line->root);
+        [&]() -> const Node_Object * { return line->root; });
     problem->checkMode = keptCheck;
     return line;
 }

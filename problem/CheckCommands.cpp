@@ -65,7 +65,7 @@ void ProblemCommands::CheckSolution()
             AppendSolverStep(added, problem.LastIndex(), problem.LastVisibleIndex());
             return added && !added->visible;
         },
-        problem.LastLine()->root);
+        [&]() -> const Node_Object * { return problem.LastRoot(); });
     if (!added) {
         ReportNoFurtherStep();
         return;
@@ -160,7 +160,7 @@ void ProblemCommands::RunToEnd(Node_Object *&tree, bool graph)
             tree = RunStepPass(context, tree);
             return tree && context.changed && !problem.checkMode;
         },
-        tree);
+        [&]() -> const Node_Object * { return tree; });
 }
 
 void ProblemCommands::ForgetStepState()

@@ -174,7 +174,7 @@ void ProblemCommands::MakeGraphStep()
             stepMade = true;
             return false;
         },
-        problem.LastLine()->root);
+        [&]() -> const Node_Object * { return problem.LastRoot(); });
     if (stop || stepMade || !line)
         return;
 
@@ -305,7 +305,7 @@ void ProblemCommands::FinishWithGraphPasses(Node_Object *&tree, bool withResult)
             tree = RunStepPass(context, tree);
             return tree && context.changed;
         },
-        tree);
+        [&]() -> const Node_Object * { return tree; });
     problem.checkMode = savedCheckMode;
     if (withResult && problem.resultTree != savedResult)
         problem.SetResultTree(savedResult, true);
@@ -338,7 +338,7 @@ bool ProblemCommands::IsGraphableResult()
                 scratch.root = RunStepPass(context, scratch.root);
                 return scratch.root && context.changed;
             },
-            scratch.root);
+            [&]() -> const Node_Object * { return scratch.root; });
         // What the test passes left behind is no state of the problem.
         problem.SetResultTree(nullptr, true);
         problem.ResetState(false);

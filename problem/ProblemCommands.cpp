@@ -20,6 +20,8 @@
 #include "simplify/IntervalNotation.h"
 #include "simplify/StepContext.h"
 #include "solve/Manipulations.h"
+#include "solve/SolutionSet.h"
+#include "solve/SolveScope.h"
 #include "solve/StepPass.h"
 
 #include <QStringList>
@@ -84,10 +86,28 @@ bool ProblemCommands::IsFinalLine(Tree_Object *line)
     std::unique_ptr<Tree_Object> handedBack; // a line a wizard made in place of the scratch one
 
     context.SuspendExplain();
+    // A wizard's trial step may work on the problem itself (its names, its
+    // own graphing passes): the step state it leaves there is put back, and
+    // so is the result. A result the trial makes is none of the problem's:
+    // its solver takes it from the line before the one on trial.
+    const std::unique_ptr<Data> stateBefore = wizardPage ? problem.ScratchCopy(false) : nullptr;
+    Node_Object *const keptResult = wizardPage ? problem.resultTree : nullptr;
+    if (wizardPage) {
+        // As on the scratch copy: only a solution through test intervals
+        // lets the trial see its result.
+        problem.resultTree =
+            problem.intervalSolution && keptResult ? keptResult->CloneSubtree() : nullptr;
+    }
     {
         BusyGuard busy(problem, true);
         if (!wizardPage || !problem.host->WizardTrialStep(trial, &context))
             scratch.root = RunStepPass(context, scratch.root);
+    }
+    if (stateBefore) {
+        problem.SetResultTree(keptResult, true);
+        problem.CopyStepState(*stateBefore);
+        problem.pendingMessage = stateBefore->pendingMessage;
+        problem.chosenVariable = stateBefore->chosenVariable;
     }
     if (trial != &scratch)
         handedBack.reset(trial);
@@ -106,7 +126,18 @@ bool ProblemCommands::IsFinalLine(Tree_Object *line)
         trialProblem->pendingMessage != kUncheckedAnswer) {
         problem.SetResultTree(line->root->CloneSubtree(), true);
         // The solution is final; its check by substitution is the next pass.
-        problem.checkMode = true;
+        // An answer that may be extraneous (the variable under a radical or
+        // in a denominator, one absolute value) leaves check mode off in the
+        // trial: the solver's next pass checks it itself and drops a value
+        // that fails, so the problem must not skip that pass.
+        // The trial runs without explanations, where the solver never waits
+        // for its own check: the problem asks the solver's own question.
+        bool ownCheck = false;
+        if (!problem.checkDone && problem.checkCounter == 0 && trialProblem->checkMode) {
+            SolveScope scope(&context);
+            ownCheck = AnswerAwaitsItsCheck(scope, line->root);
+        }
+        problem.checkMode = !ownCheck;
     }
     return true;
 }
@@ -216,7 +247,7 @@ ProblemCommands::PassOutcome ProblemCommands::RunSolverPasses()
             outcome = PassOutcome::Shown;
             return false;
         },
-        problem.LastLine() ? problem.LastLine()->root : nullptr);
+        [&]() -> const Node_Object * { return problem.LastRoot(); });
     return outcome;
 }
 
@@ -366,7 +397,7 @@ bool ProblemCommands::AutomaticPhase(int code, bool &added, bool &report)
             UpdateLineVisibility(last, false);
             return !last->visible;
         },
-        problem.LastLine() ? problem.LastLine()->root : nullptr);
+        [&]() -> const Node_Object * { return problem.LastRoot(); });
     return true;
 }
 
@@ -382,7 +413,7 @@ void ProblemCommands::SimplifyAll()
                 Simplify();
                 return problem.LastIndex() != before;
             },
-            problem.LastLine() ? problem.LastLine()->root : nullptr);
+            [&]() -> const Node_Object * { return problem.LastRoot(); });
     }
     if (static_cast<int>(problem.lines.size()) == entryCount || problem.pendingMessage > -1)
         ReportNoFurtherStep();

@@ -176,7 +176,7 @@ void ProblemCommands::LcmGcfStep(int code)
         return changed && line->root;
     };
     if (!problem.lcmMode && !problem.gcfMode)
-        StepContext::RepeatPasses(step, line->root);
+        StepContext::RepeatPasses(step, [&]() -> const Node_Object * { return line->root; });
     else
         step();
     if (!any) {

@@ -3,6 +3,7 @@
 
 #include "app/MessageCodes.h"
 #include "explain/Explanation.h"
+#include "explain/texts/ExplanationEvaluate.h"
 #include "explain/texts/ExplanationFraction.h"
 #include "expr/Data.h"
 #include "expr/NodeBuilder.h"
@@ -15,8 +16,8 @@
 #include "simplify/FractionPartRules.h"
 #include "simplify/NodePosition.h"
 #include "simplify/NodeSimplifier.h"
-#include "simplify/NumberLevels.h"
 #include "simplify/NodeValues.h"
+#include "simplify/NumberLevels.h"
 #include "simplify/RationalizeRules.h"
 #include "simplify/RewriteStep.h"
 #include "simplify/StagedMachine.h"
@@ -134,7 +135,12 @@ Node_Object *SimplifyFraction(FractionRules &rules, Node_Object *node)
                                 case 3: // the parts' numbers in their primes
                                     FactorPartNumbers(rules, fraction, changed);
                                     break;
-                                case 4: // (g·a)/(g·b) → a/b, g the common factor
+                                case 4: // a·X/b → (a/b)·X with a decimal; else
+                                        // (g·a)/(g·b) → a/b, g the common factor
+                                    DivideDecimalCoefficient(rules, fraction, changed);
+                                    if (!changed)
+                                        ReduceFraction(rules, fraction, changed);
+                                    break;
                                 case 6:
                                     ReduceFraction(rules, fraction, changed);
                                     break;
@@ -332,6 +338,62 @@ void DivisionToMultiplication(FractionRules &rules, Node_Object *&division, bool
     if (context.problem->visibilityLevel <= 1)
         product->restart = true;
     step.Record(product, [](Explanation &e) { ExplanationFraction::DivideByReciprocal(e); });
+}
+
+// a·X/b → (a/b)·X, a and b numbers one of which is a decimal: decimals
+// have no prime factors to cancel, so the numbers are divided; X/b counts
+// a as 1, and a quotient 1 leaves X alone.
+void DivideDecimalCoefficient(FractionRules &rules, Node_Object *&fraction, bool &changed)
+{
+    changed = false;
+    if (!IsDive(fraction) || fraction->childCount != 2)
+        return;
+    Node_Object *numerator = fraction->firstChild;
+    Node_Object *denominator = fraction->lastChild;
+    if (!IsValue(denominator) || IsZero(denominator) || IsValue(numerator) || IsPlus(numerator) ||
+        IsParenthesis(numerator))
+        return;
+    Node_Object *coefficient =
+        IsMultiply(numerator) && IsValue(numerator->firstChild) ? numerator->firstChild : nullptr;
+    const double a = coefficient ? SignedValue(coefficient) : 1.0;
+    const double b = SignedValue(denominator);
+    if (IsWholeNumber(a) && IsWholeNumber(b))
+        return;
+    const double quotient = a / b;
+    if (!std::isfinite(quotient) || quotient == 0.0)
+        return;
+    Tree_Object *line = fraction->owner;
+    RewriteStep step(*rules.context, fraction, "DivideDecimalCoefficient", kReduceLevel);
+    bool negative = ((quotient < 0.0) != (fraction->sign == '-')) != (numerator->sign == '-');
+    Node_Object *result = DetachedCopy(numerator);
+    result->sign = '+';
+    if (coefficient)
+        RemoveSubtree(result->firstChild);
+    if (IsMultiply(result) && result->childCount == 1) {
+        Node_Object *only = DetachedCopy(result->firstChild);
+        Node_Object::DeleteSubtree(result);
+        result = only;
+        negative = negative != (result->sign == '-');
+        result->sign = '+';
+    }
+    if (std::fabs(quotient) != 1.0) {
+        if (!IsMultiply(result)) {
+            Node_Object *product = NodeBuilder::Operator(NodeType::Multiply, line);
+            AppendChild(product, result);
+            result = product;
+        }
+        Node_Object::InsertChildAfter(NewNumber(std::fabs(quotient), line, '+'), result, nullptr);
+    }
+    result->sign = negative ? '-' : '+';
+    Node_Object::SetOwnerRecursive(line, result);
+    const QString top = QString::number(a);
+    const QString bottom = QString::number(b);
+    ReplaceSubtree(fraction, result);
+    fraction = result;
+    changed = true;
+    step.Record(result, [top, bottom](Explanation &e) {
+        ExplanationEvaluate::QuotientEvaluated(e, top, bottom);
+    });
 }
 
 void ReduceFraction(FractionRules &rules, Node_Object *&fraction, bool &changed)

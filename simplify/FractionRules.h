@@ -33,6 +33,8 @@ void FractionSigns(FractionRules &rules, Node_Object *&fraction, bool &changed);
 void ComplexFractionToDivision(FractionRules &rules, Node_Object *&fraction, bool &changed);
 // (A/B) ÷ (C/D) → (A/B)·(D/C); a bracket's own minus stays with its operand.
 void DivisionToMultiplication(FractionRules &rules, Node_Object *&division, bool &changed);
+// a·X/b → (a/b)·X when a or b is a decimal.
+void DivideDecimalCoefficient(FractionRules &rules, Node_Object *&fraction, bool &changed);
 // (g·a)/(g·b) → a/b for the greatest common divisor g of the whole numbers
 // leading the numerator and the denominator.
 void ReduceFraction(FractionRules &rules, Node_Object *&fraction, bool &changed);

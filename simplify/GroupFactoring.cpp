@@ -50,7 +50,7 @@ void SimplifyQuietly(FactoringRules &rules, Node_Object *&node, int purpose)
             node = RunPrivatePass(pass, node);
             return pass.changed && node;
         },
-        node);
+        [&]() -> const Node_Object * { return node; });
 }
 
 bool TryPowerDifference(FactoringRules &rules, Node_Object *&group)

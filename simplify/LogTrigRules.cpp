@@ -141,8 +141,26 @@ bool IsPowerOfBase(double x, double b, double value)
     return std::fabs(std::pow(b, k) - x) <= 1e-12 * std::max(1.0, std::fabs(x));
 }
 
+// value, the logarithm of x to base, is a fraction p/q with a small q:
+// b^p = x^q holds exactly (log_4(8) = 3/2), so the value is no rounding.
+bool IsExactLogValue(double x, const Node_Object *base, double value)
+{
+    constexpr int kLargestDenominator = 12;
+    const double b = IsConstantE(base) ? std::exp(1.0) : SignedValue(base);
+    for (int q = 1; q <= kLargestDenominator; ++q) {
+        const double p = std::round(value * q);
+        if (std::fabs(value * q - p) > 1e-9)
+            continue;
+        const double left = std::pow(b, p);
+        const double right = std::pow(x, q);
+        return std::fabs(left - right) <= 1e-9 * std::max(1.0, std::fabs(right));
+    }
+    return false;
+}
+
 // log_b(n) → its value, n and b numbers (or b = e); log_b(b^k) → k also
-// for an argument written as a fraction, and also beside other logarithms
+// for an argument written as a fraction, and also beside other logarithms;
+// in Integer arithmetic only an exact value
 void EvaluateLog(NodeSimplifier &simplifier, Node_Object *&log, bool &changed)
 {
     StepContext &context = *simplifier.context;
@@ -179,6 +197,13 @@ void EvaluateLog(NodeSimplifier &simplifier, Node_Object *&log, bool &changed)
     const bool whole = IsValue(base) && IsPowerOfBase(x, SignedValue(base), value);
     if (!whole && (quotient || (HasLogSibling(log) && !context.problem->expansionStarted)))
         return;
+    // In Integer arithmetic only an exact value is written (log_2(8) = 3,
+    // log_4(8) = 1.5, which becomes 3/2); log_2(5) stays as it is, a decimal
+    // being the Real arithmetic's answer.
+    if (!context.numeric && !IsExactLogValue(x, base, value)) {
+        log->done = true;
+        return;
+    }
     Node_Object *before = DetachedCopy(log);
     RewriteStep step(context, log, "EvaluateLog", kLogLevel);
     Node_Object *result = ReplaceWithSignedNumber(log, &context, RoundToEightDecimals(value));

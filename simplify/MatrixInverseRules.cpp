@@ -286,7 +286,7 @@ bool HasZeroDeterminant(StepContext &context, const Node_Object *node)
             scratch.root = RunPrivatePass(context, scratch.root);
             return context.changed;
         },
-        scratch.root);
+        [&]() -> const Node_Object * { return scratch.root; });
     context.changed = changed;
     context.explain = explain;
     const bool zero = IsZero(scratch.root);

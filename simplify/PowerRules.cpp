@@ -181,6 +181,29 @@ void PowerSpecialCases(NodeSimplifier &simplifier, Node_Object *&node, bool &cha
         return;
     }
 
+    // |A|^n → A^n, n an even whole number: an even power of A is never
+    // negative, so the bars change nothing; A goes in brackets unless it is
+    // a plain literal or number.
+    if (!radical && IsType(base, NodeType::Abs) && base->firstChild && IsValue(exponent) &&
+        exponent->sign == '+' && IsWholeNumber(ValueOf(exponent)) &&
+        std::fmod(ValueOf(exponent), 2.0) == 0.0 && ValueOf(exponent) > 0.0) {
+        RewriteStep step(context, node, "EvenPowerOfAbsoluteValue", kSpecialCaseLevel);
+        Tree_Object *line = node->owner;
+        Node_Object *inner = Unlinked(base->firstChild);
+        const bool plain =
+            (IsType(inner, NodeType::Literal) || IsValue(inner)) && inner->sign == '+';
+        Node_Object *newBase = plain ? inner : InBracket(inner);
+        newBase->sign = base->sign;
+        Node_Object::SetOwnerRecursive(line, newBase);
+        ReplaceSubtree(base, newBase);
+        ClearDoneFlags(node);
+        step.Record(node, [](Explanation &explanation) {
+            ExplanationPower::EvenPowerOfAbsoluteValue(explanation);
+        });
+        changed = true;
+        return;
+    }
+
     // A^1 → A (and the first root of A is A); a minus on the power and
     // one on A cancel.
     if (IsOne(exponent) && exponent->sign == '+') {

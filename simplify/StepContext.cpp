@@ -53,34 +53,24 @@ Node_Object *StepContext::RunOnSubtree(Node_Object *node)
     return result;
 }
 
-bool StepContext::RepeatPasses(const std::function<bool()> &pass, Node_Object *&tree)
+int StepContext::passBound = StepContext::kMaxPasses;
+
+bool StepContext::RepeatPasses(const std::function<bool()> &pass, const Witness &witness)
 {
     CycleGuard guard;
-    guard.Stop(tree);
+    if (witness)
+        guard.Stop(witness());
     bool any = false;
-    for (int count = 0; count < kMaxPasses; ++count) {
+    for (int count = 0; count < passBound; ++count) {
         if (!pass())
             return any;
         any = true;
-        if (guard.Stop(tree)) {
-            StepChecks::ReportCycle(tree);
+        if (witness && guard.Stop(witness())) {
+            StepChecks::ReportCycle(witness());
             return any;
         }
     }
-    StepChecks::ReportBoundHit(tree);
-    return any;
-}
-
-bool StepContext::RepeatPasses(const std::function<bool()> &pass, const Node_Object *)
-{
-    bool any = false;
-    for (int count = 0; count < kMaxPasses; ++count) {
-        if (!pass())
-            return any;
-        any = true;
-    }
-    // The tree the caller named may be gone by now.
-    StepChecks::ReportBoundHit(nullptr);
+    StepChecks::ReportBoundHit(witness ? witness() : nullptr);
     return any;
 }
 
@@ -97,7 +87,7 @@ void StepContext::RunUntilStable(Node_Object *&node, bool &changed, int purpose)
             // pass must be the check.
             return pass.changed && node && !problem->checkMode;
         },
-        node);
+        [&]() -> const Node_Object * { return node; });
     // The last pass may have stopped the loop by reaching check mode after
     // a change: that change counts too.
     changed = changed || pass.changed;

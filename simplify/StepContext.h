@@ -41,18 +41,20 @@ public:
     void ResumeExplain(bool saved);
 
     // The one bounded loop of the engine: calls pass until it reports no
-    // change, at most kMaxPasses times; returns whether any call reported a
-    // change. tree is the caller's own pointer to the tree the passes
-    // rewrite, read again after every pass (the passes replace the tree it
-    // pointed to): trees that come round again the same way, or that keep
-    // growing (CycleGuard), end the loop as a cycle, and hitting the bound
-    // ends it too; both are reported with the tree as it then is.
-    static bool RepeatPasses(const std::function<bool()> &pass, Node_Object *&tree);
-    // The same loop for callers whose tree the passes do not rewrite (a
-    // line that stays, or none): nothing to watch, nothing reported but
-    // the bound.
-    static bool RepeatPasses(const std::function<bool()> &pass, const Node_Object *tree);
+    // change, at most passBound times; returns whether any call reported
+    // a change. The witness names the tree the passes rewrite, as it stands
+    // when asked (the passes replace and delete trees, so only the tree as
+    // it stands then is alive): it is asked before the first pass and after
+    // every pass, and trees that come round again the same way, or that
+    // keep growing (CycleGuard), end the loop as a cycle; hitting the bound
+    // ends it too. Both are reported with the tree as it then stands (null
+    // or an empty witness: nothing watched, none reported).
+    using Witness = std::function<const Node_Object *()>;
+    static bool RepeatPasses(const std::function<bool()> &pass, const Witness &witness);
     static constexpr int kMaxPasses = 1000;
+    // The bound RepeatPasses keeps: kMaxPasses, lowered by the tests that
+    // reach it in each of its loops.
+    static int passBound;
 
     // --- Fields, in declaration order ------------------------------------
     Data *problem;                // never null in a pass

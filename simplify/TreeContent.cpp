@@ -113,7 +113,9 @@ bool ContainsCommaSymbol(const Node_Object *node)
 
 bool IsPowerOfLog(const Node_Object *node)
 {
-    if (!node)
+    // Tidying makes no logarithm: a tree without one is answered without
+    // the copy, which every pass would otherwise make of the whole line.
+    if (!node || !AnyNode(node, [](const Node_Object *n) { return IsLog(n); }))
         return false;
     // The test works on a tidied copy, so that the line is left as it is.
     Node_Object *copy = node->CloneSubtree();

@@ -259,7 +259,7 @@ void ReplaceDecimalsByFractions(Node_Object *&node, StepContext *context, bool &
                 scratch.root = RunStepPass(*context, scratch.root);
                 return scratch.root && !EqualTrees(kept->root, scratch.root);
             },
-            scratch.root);
+            [&]() -> const Node_Object * { return scratch.root; });
         Node_Object *result = scratch.root;
         scratch.root = nullptr;
         if (result) {

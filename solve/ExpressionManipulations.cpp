@@ -395,7 +395,7 @@ bool ManipulateExpand(StepContext &context, Node_Object *&target)
                     target = pass.RunOnSubtree(target);
                     return pass.changed && target && !context.problem->checkMode;
                 },
-                target);
+                [&]() -> const Node_Object * { return target; });
             context.ResumeExplain(saved);
         }
     }
@@ -486,7 +486,7 @@ bool ManipulateRemoveRadicals(StepContext &context, Node_Object *&target)
             changed = changed || pass.changed;
             return pass.changed && target;
         },
-        target);
+        [&]() -> const Node_Object * { return target; });
     return ReportUnchanged(context, changed);
 }
 

@@ -236,7 +236,7 @@ void SimplifySideInCopy(Node_Object *&side, SolveScope &scope, bool &sideChanged
             // A side that ends the problem (x/0 sets check mode) is simplified no further.
             return explain && hidden && !problem->checkMode && !SimplifyDetached(context, side);
         },
-        side);
+        [&]() -> const Node_Object * { return side; });
     if (sideChanged || numericEvaluation)
         return;
     context->FinishStep(side);
@@ -294,6 +294,10 @@ bool ExponentialToLogarithm(SolveScope &scope, Node_Object *&relation, const QSt
     Node_Object *base = power->firstChild;
     const bool euler = IsEulerNumber(base);
     if (!euler && !IsValue(base))
+        return false;
+    // 1^f and 0^f have no logarithm to their base: the power rules write
+    // them as the number they are, and the relation has no variable left.
+    if (!euler && (IsOne(base) || IsZero(base)))
         return false;
     if (HoldsName(context, names, value) || !HoldsName(context, names, power))
         return false;

@@ -390,7 +390,7 @@ void ManipulateLcmGcf(StepContext &context, Node_Object *&list, bool &changed, i
             changed = changed || stage;
             return stage && list;
         },
-        list);
+        [&]() -> const Node_Object * { return list; });
 }
 
 Node_Object *ComputeLcmGcf(StepContext &context, Node_Object *&list, bool &changed, int code)

@@ -82,7 +82,7 @@ void IsolationSweep(StepContext &context, Node_Object *&target)
             SolveForVariable(scope, target, names, changed);
             return changed && target;
         },
-        target);
+        [&]() -> const Node_Object * { return target; });
 }
 
 // The copies of the side's terms that hold the variable (wantVariable) or
@@ -165,7 +165,7 @@ void OrderProductQuietly(StepContext &context, Node_Object *&side)
             }
             return any && side;
         },
-        side);
+        [&]() -> const Node_Object * { return side; });
 }
 
 Node_Object *NewNumber(double magnitude, Tree_Object *line)
@@ -357,7 +357,7 @@ bool ManipulateMakeBaseEqual(StepContext &context, Node_Object *&target)
                     previous = Owned(DetachedCopy(relation));
                     return true;
                 },
-                relation);
+                [&]() -> const Node_Object * { return relation; });
         }
         bool ignored = false;
         MakeBasesEqual(scope, relation, name, ignored);

@@ -287,7 +287,58 @@ void RemoveInvalidSolution(SolveScope &scope, Node_Object *&root, bool &changed,
     problem->PostMessage(kSolutionSetUpdated);
 }
 
+enum class DomainFault { None, ZeroDenominator, LogArgument };
+
+// The first place, inner parts first, where node has no real value
+// although each of its parts has one.
+DomainFault FindDomainFault(Node_Object *node)
+{
+    if (!node)
+        return DomainFault::None;
+    for (Node_Object *child = node->firstChild; child; child = child->next) {
+        const DomainFault fault = FindDomainFault(child);
+        if (fault != DomainFault::None)
+            return fault;
+    }
+    if (IsDive(node) && node->lastChild) {
+        const double denominator = node->lastChild->EvaluateSigned(QString(), 0.0);
+        if (denominator == 0.0)
+            return DomainFault::ZeroDenominator;
+    } else if (IsLog(node) && node->firstChild) {
+        const double argument = node->firstChild->EvaluateSigned(QString(), 0.0);
+        if (std::isfinite(argument) && argument <= 0.0)
+            return DomainFault::LogArgument;
+    }
+    return DomainFault::None;
+}
+
 } // namespace
+
+bool RejectValueOutsideDomain(SolveScope &scope, Node_Object *&root, bool &changed)
+{
+    StepContext *context = scope.context;
+    if (!root || !IsRelation(root) || ContainsVariable(context, context->SolveFor(), root))
+        return false;
+    const DomainFault fault = FindDomainFault(root);
+    if (fault == DomainFault::None)
+        return false;
+    Tree_Object *line = root->owner;
+    const size_t before = line ? line->explanations.size() : 0;
+    bool statementBuilt = false;
+    ReportCheckVerdict(scope, root, false, changed, statementBuilt);
+    changed = true;
+    context->changed = true;
+    // The reason comes before the answer it changed.
+    if (context->explain && line) {
+        auto step = std::make_unique<Explanation>(root);
+        step->rule = "CheckOutsideDomain";
+        ExplanationCheckSolution::OutsideDomain(*step, fault == DomainFault::LogArgument);
+        line->explanations.insert(line->explanations.begin() + static_cast<long>(before),
+                                  std::move(step));
+        StepChecks::CountStep();
+    }
+    return true;
+}
 
 void CheckSolutionSet(SolveScope &scope, Node_Object *&root, bool &changed)
 {

@@ -13,3 +13,9 @@ void CheckSolutionSet(SolveScope &scope, Node_Object *&root, bool &changed);
 // when it wrote a solution statement.
 void ReportCheckVerdict(SolveScope &scope, Node_Object *&root, bool holds, bool &changed,
                         bool &statementBuilt);
+// A line that the check substituted has no value where the problem has
+// none: a denominator is zero, or a logarithm's argument zero or negative.
+// The value is then not a solution: the line gets the verdict at once,
+// with the reason, instead of being simplified into a division by zero.
+// True when it gave the verdict; changed as ReportCheckVerdict sets it.
+bool RejectValueOutsideDomain(SolveScope &scope, Node_Object *&root, bool &changed);

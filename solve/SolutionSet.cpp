@@ -115,6 +115,29 @@ bool IsRootOfName(const Node_Object *node, const QString &name)
     return !literal->subscript.isEmpty() && literal->head == name;
 }
 
+// x ∈ R.
+bool IsEveryRealAnswer(const Node_Object *node)
+{
+    const Node_Object *set = node ? node->lastChild : nullptr;
+    return IsType(node, NodeType::Multiply) && node->childCount == 3 && IsElementOf(set->previous) &&
+           IsType(set, NodeType::Literal) &&
+           static_cast<const Literal_Object *>(set)->Text() == QLatin1String("real");
+}
+
+// One of names stands in the argument of a logarithm of node.
+bool VariableInLogArgument(const StepContext *context, const QString &names, const Node_Object *node)
+{
+    if (!node)
+        return false;
+    if (IsLog(node) && ContainsVariable(context, names, node->firstChild))
+        return true;
+    for (const Node_Object *child = node->firstChild; child; child = child->next) {
+        if (VariableInLogArgument(context, names, child))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 void BuildSolutionSet(SolveScope &scope, const QString &names, Node_Object *&relation,
@@ -207,8 +230,16 @@ void BuildSolutionSet(SolveScope &scope, const QString &names, Node_Object *&rel
         relation->owner->stepLevel = std::max(relation->owner->stepLevel, kStatementLevel);
     problem->checkMode = true;
     if (!inSystem && problem->resultTree && !setBuilt && context->explain &&
-        (NeedsSolutionCheck(scope, relation) || IsSingleAbsEquation(scope)))
+        AnswerAwaitsItsCheck(scope, relation))
         problem->checkMode = false;
+}
+
+bool AnswerAwaitsItsCheck(SolveScope &scope, Node_Object *statement)
+{
+    if (!statement || IsType(statement, NodeType::Forest) || IsEmptySetAnswer(statement) ||
+        IsEveryRealAnswer(statement))
+        return false;
+    return NeedsSolutionCheck(scope, statement) || IsSingleAbsEquation(scope);
 }
 
 void EndSolvingWith(SolveScope &scope, Node_Object *statement)
@@ -238,9 +269,13 @@ bool NeedsSolutionCheck(SolveScope &scope, Node_Object *statement)
     const QString name = problem->SolveFor();
     VariableLocation location;
     LocateVariable(scope.context, name, first->root, location);
-    if (!location.found || (!location.underRadical && !location.inDenominator) ||
-        ContainsImaginaryUnit(statement))
+    if (!location.found || ContainsImaginaryUnit(statement))
         return false;
+    // A logarithm takes only positive arguments: a value that makes one
+    // zero or negative solves the equation it was rewritten into, not the
+    // problem.
+    if (!location.underRadical && !location.inDenominator)
+        return VariableInLogArgument(scope.context, name, first->root);
     if (location.underRadical)
         return !HoldsOtherLetter(statement, name);
     return true;

@@ -16,9 +16,15 @@ class SolveScope;
 // message 23.
 void BuildSolutionSet(SolveScope &scope, const QString &names, Node_Object *&relation,
                       bool &changed);
-// The problem's variable stands under a radical or in a denominator of its
-// first line, so the statement may hold extraneous values.
+// The problem's variable stands under a radical, in a denominator or in a
+// logarithm's argument of its first line, so the statement may hold
+// extraneous values.
 bool NeedsSolutionCheck(SolveScope &scope, Node_Object *statement);
+// The finished answer statement is one the solver checks itself before it
+// becomes the result (it may hold extraneous values: NeedsSolutionCheck, or
+// one absolute value with the variable outside it too); never a system, nor
+// the statements "every real number" and "no solution".
+bool AnswerAwaitsItsCheck(SolveScope &scope, Node_Object *statement);
 // A new statement x ∈ set for line, set naming the set symbol ("real" for
 // every real number, "null" for none); the caller owns it.
 Node_Object *NewSetStatement(const QString &name, const QString &set, Tree_Object *line);

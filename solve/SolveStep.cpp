@@ -126,6 +126,10 @@ void SolveStep(SolveScope &scope, Node_Object *&root, bool &changed)
         return;
     }
 
+    // A substituted value where the problem has no value is no solution.
+    if (context->markerSeen && problem->checkDone && RejectValueOutsideDomain(scope, root, changed))
+        return;
+
     const bool trigFree = NoVariableInsideTrig(context, root, names);
     // The zeros of an inequality's factors stay a part of it while the test
     // intervals are made from them.

@@ -20,6 +20,7 @@
 #include "solve/SolutionCheck.h"
 #include "solve/SolveScope.h"
 #include "solve/SolveStep.h"
+#include "solve/StatementVerdict.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ Node_Object *SimplifyUntilShown(StepContext &context, NodeSimplifier &simplifier
             return context.changed && root && EqualTrees(root, before) &&
                    !context.problem->checkMode && context.problem->pendingMessage == pending;
         },
-        root);
+        [&]() -> const Node_Object * { return root; });
     Node_Object::DeleteSubtree(before);
     return root;
 }
@@ -133,6 +134,9 @@ Node_Object *RunStepPass(StepContext &context, Node_Object *root)
             if (checking)
                 problem->checkMode = true;
             problem->chosenVariable = chosen;
+        } else if (!changed && problem->SolveFor().isEmpty() &&
+                   StatementVerdictStep(simplifier, root, changed)) {
+            // A relation of numbers alone is judged, not solved.
         } else if (!changed) {
             if (root->Category() == NodeCategory::Relation ||
                 root->Category() == NodeCategory::LineList ||

@@ -267,7 +267,7 @@ void FinishHidden(StepContext *context, Node_Object *&tree)
                 checkModeSet = problem->checkMode;
                 return pass.changed && !checkModeSet;
             },
-            tree);
+            [&]() -> const Node_Object * { return tree; });
         problem->intervalNotation = interval;
         context->ResumeExplain(explain);
         if (checkModeSet)

@@ -17,10 +17,10 @@ namespace
 {
 
 // What one pass of the loop did.
-enum class Appended { Nothing, Hidden, Shown };
+enum class Appended { Nothing, Unchanged, Hidden, Shown };
 
 // Makes the next line from the last one and appends it when it differs.
-Appended AppendNextLine(WizardObject *wizard)
+Appended AppendNextLine(WizardObject *wizard, bool reportEnd)
 {
     Data *problem = wizard->problem;
     const int last = problem->LastIndex();
@@ -44,9 +44,9 @@ Appended AppendNextLine(WizardObject *wizard)
     if (line->root)
         line->PlaceCursorIn(line->root);
     if (EqualTrees(line->root, lastLine->root)) {
-        if (wizard->page)
+        if (wizard->page && reportEnd)
             wizard->page->ShowError(kNoFurtherSimplification);
-        return Appended::Nothing;
+        return Appended::Unchanged;
     }
     ProblemCommands(*problem).UpdateLineVisibility(line.get(), true);
     const bool shown = line->visible;
@@ -56,21 +56,25 @@ Appended AppendNextLine(WizardObject *wizard)
 
 } // namespace
 
-void RunStepsToEnd(WizardObject *wizard)
+RunStepsEnd RunStepsToEnd(WizardObject *wizard, bool reportEnd)
 {
     if (!wizard || !wizard->problem)
-        return;
+        return RunStepsEnd::Stopped;
     Data *problem = wizard->problem;
     const int before = problem->LastIndex();
     Appended appended = Appended::Hidden;
     for (int pass = 0; pass < StepContext::kMaxPasses && appended == Appended::Hidden; ++pass)
-        appended = AppendNextLine(wizard);
+        appended = AppendNextLine(wizard, reportEnd);
     // Still hidden after the bound: the wizard's step never settles.
     if (appended == Appended::Hidden)
         StepChecks::ReportBoundHit(problem->LastLine()->root);
+    const bool added = problem->LastIndex() != before;
     Paper *page = wizard->page;
-    if (!page || problem->LastIndex() == before)
-        return;
-    page->UpdateProblem(problem->LastLine());
-    page->UpdateContents();
+    if (page && added) {
+        page->UpdateProblem(problem->LastLine());
+        page->UpdateContents();
+    }
+    if (added)
+        return RunStepsEnd::Added;
+    return appended == Appended::Unchanged ? RunStepsEnd::Unchanged : RunStepsEnd::Stopped;
 }

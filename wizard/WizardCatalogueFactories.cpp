@@ -4,6 +4,12 @@
 #include "wizard/WizardFactoryFor.h"
 #include "wizard/basicops/WizardBasicOpsAddNumbers.h"
 #include "wizard/basicops/WizardBasicOpsSubtractNumbers.h"
+#include "wizard/basicops/WizardBasicOpsDivideNumbers.h"
+#include "wizard/trigonometry/WizardGeometryTrigonometryRightTriangles.h"
+#include "wizard/geometry/WizardLine.h"
+#include "wizard/geometry/WizardCircle.h"
+#include "wizard/geometry/WizardEllipse.h"
+#include "wizard/basicops/WizardBasicOpsMultiplyNumbers.h"
 
 // Each wizard class adds one case here, returning a WizardFactoryFor of
 // itself for the topic; the catalogue then lists it where its chapter
@@ -16,6 +22,18 @@ std::unique_ptr<WizardFactory> MakeCatalogueFactory(WizardClass wizardClass, Wiz
         return std::make_unique<WizardFactoryFor<WizardBasicOpsAddNumbers>>(topic);
     case WizardClass::BasicOpsSubtractNumbers:
         return std::make_unique<WizardFactoryFor<WizardBasicOpsSubtractNumbers>>(topic);
+    case WizardClass::BasicOpsDivideNumbers:
+        return std::make_unique<WizardFactoryFor<WizardBasicOpsDivideNumbers>>(topic);
+    case WizardClass::GeometryTrigonometryRightTriangles:
+        return std::make_unique<WizardFactoryFor<WizardGeometryTrigonometryRightTriangles>>(topic);
+    case WizardClass::Line:
+        return std::make_unique<WizardFactoryFor<WizardLine>>(topic);
+    case WizardClass::Circle:
+        return std::make_unique<WizardFactoryFor<WizardCircle>>(topic);
+    case WizardClass::Ellipse:
+        return std::make_unique<WizardFactoryFor<WizardEllipse>>(topic);
+    case WizardClass::BasicOpsMultiplyNumbers:
+        return std::make_unique<WizardFactoryFor<WizardBasicOpsMultiplyNumbers>>(topic);
     default:
         return nullptr;
     }

@@ -185,6 +185,14 @@ void WizardObject::LayoutSteps(int x, int y)
 {
     if (!page || problem->lines.empty())
         return;
+    PlaceSteps(x, y);
+    page->UpdateContents();
+}
+
+void WizardObject::PlaceSteps(int x, int y)
+{
+    if (!page || problem->lines.empty())
+        return;
     Tree_Object *line = nullptr;
     for (const auto &owned : problem->lines) {
         line = owned.get();
@@ -194,7 +202,6 @@ void WizardObject::LayoutSteps(int x, int y)
     }
     if (line->size.baseline > page->ContentsHeight())
         page->ResizeContents(page->ContentsWidth(), line->size.baseline + line->size.descent);
-    page->UpdateContents();
 }
 
 // --- What the page reads -------------------------------------------------------------

@@ -133,8 +133,10 @@ public:
     // Appends "count" with the number of steps loading replays.
     static void WriteCount(QDomDocument &document, QDomElement &element, int count);
     // Places every line at x, each 100 pixels below the previous one's
-    // bottom, from baseline y on.
+    // bottom, from baseline y on, and repaints the page.
     virtual void LayoutSteps(int x, int y);
+    // The same without the repaint, for a form that paints once after it.
+    void PlaceSteps(int x, int y);
 
     // --- What the page reads ---------------------------------------------------------
     int Topic() const override;

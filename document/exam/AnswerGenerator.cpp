@@ -303,7 +303,7 @@ void GraphForCorrectAnswer(LineHost *page, Data *work, Node_Object *&tree,
             ProblemCommands(*work).MakeGraphStep();
             return work->lines.size() != before && !work->runFailed;
         },
-        work->LastLine()->root);
+        [&]() -> const Node_Object * { return work->LastRoot(); });
     if (work->pendingMessage > 0 || work->runFailed) {
         failed = true;
         return;

@@ -84,7 +84,7 @@ void SimplifyQuietly(Node_Object *&tree, bool realArithmetic)
             line.root = RunStepPass(context, line.root);
             return context.changed && line.root;
         },
-        line.root);
+        [&]() -> const Node_Object * { return line.root; });
     tree = line.root;
     line.root = nullptr;
     Node_Object::ClearOwnerRecursive(tree);

@@ -134,7 +134,7 @@ bool GraphUntilGraphable(Data *problem, Node_Object *&tree)
             line.root = RunStepPass(context, line.root);
             return true;
         },
-        line.root);
+        [&]() -> const Node_Object * { return line.root; });
     tree = line.root;
     line.root = nullptr;
     if (tree)

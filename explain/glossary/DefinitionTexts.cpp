@@ -95,7 +95,11 @@ QString DefinitionTexts::ExampleImage(const QString &formula)
     // The formula is read on a line of its own, which nothing refers to
     // once the picture is made.
     Tree_Object scratch(0, 0, nullptr, nullptr, nullptr);
-    return FormulaImageTag(scratch.root, formula, pictures, pictureCount);
+    const QString tag = FormulaImageTag(scratch.root, formula, pictures, pictureCount);
+    // A definition is built to be shown at once.
+    if (!pictures.empty())
+        pictures.back()->EnsureLaidOut();
+    return tag;
 }
 
 QString DefinitionTexts::HandBuiltImage(ExplainNode *(*build)(ExplainTree *))

@@ -149,3 +149,14 @@ void ExplanationCheckSolution::TestIntervalValue(Explanation &step, Node_Object 
                           "NOTE: %1 is the name of the variable and %2 is the value of the variable.")
                            .arg(name, picture));
 }
+
+void ExplanationCheckSolution::OutsideDomain(Explanation &step, bool logarithm)
+{
+    step.html += Framed(
+        logarithm ? tr("<p>After the substitution a logarithm has an argument</p><p>that is zero or negative: "
+                       "the logarithm has no value there.</p><p>The value is not a solution of the original "
+                       "<a href = \"#EQUATION\">equation</a>.</p>")
+                  : tr("<p>After the substitution a <a href = \"#DENOMINATOR\">denominator</a> is zero:</p><p>we "
+                       "can not divide by zero.</p><p>The value is not a solution of the original "
+                       "<a href = \"#EQUATION\">equation</a>.</p>"));
+}

@@ -32,4 +32,8 @@ public:
     static void SubstituteNthSolution(Explanation &step, int index, Node_Object *value,
                                       const QString &name);
     static void TestIntervalValue(Explanation &step, Node_Object *value, const QString &name);
+    // The substituted value has no value in the problem: it makes a
+    // denominator zero (logarithm false) or a logarithm's argument zero or
+    // negative (logarithm true).
+    static void OutsideDomain(Explanation &step, bool logarithm);
 };

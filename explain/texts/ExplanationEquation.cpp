@@ -40,6 +40,16 @@ QString TermList(Explanation &step, const std::vector<Node_Object *> &terms, siz
 
 } // namespace
 
+void ExplanationEquation::StatementVerdict(Explanation &step, bool holds)
+{
+    step.html = QStringLiteral("<center>") +
+                (holds ? tr("<p>Both sides are numbers and the relation between them holds:</p>"
+                            "<p>the statement is true.</p>")
+                       : tr("<p>Both sides are numbers and the relation between them does not "
+                            "hold:</p><p>the statement is false.</p>")) +
+                QStringLiteral("</center>");
+}
+
 void ExplanationEquation::DropDenominator(Explanation &step)
 {
     step.html = QStringLiteral("<center>") +

@@ -15,6 +15,8 @@ public:
     ExplanationEquation() = delete;
 
     static void DropDenominator(Explanation &step);
+    // A relation without a variable, its sides simplified, holds or not.
+    static void StatementVerdict(Explanation &step, bool holds);
 
     // moved is the sum of the moved terms, each with its changed sign: the
     // first fromLeft from the left side, the others from the right side.

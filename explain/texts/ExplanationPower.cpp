@@ -269,6 +269,16 @@ void ExplanationPower::NegativeExponentPart(Explanation &step)
                                    Part(denominator, true));
 }
 
+void ExplanationPower::EvenPowerOfAbsoluteValue(Explanation &step)
+{
+    step.html = kCenter +
+                tr("<p>An even <a href = \"#POWER\">power</a> is never negative,</p><p>so the "
+                   "absolute value bars can be dropped:</p><p>%1.</p>",
+                   "NOTE: %1 represents the following equation '|A|^(2*N) = A^(2*N)'")
+                    .arg(step.AddFormulaImage(QStringLiteral("|A|^(2*N) = A^(2*N)"))) +
+                kCenterEnd;
+}
+
 void ExplanationPower::EvenPowerOfBinomial(Explanation &step, Node_Object *power)
 {
     // ((b)^2)^N: the binomial is the base of the square inside the bracket.

@@ -23,6 +23,8 @@ public:
                                       Node_Object *value, bool radical);
     // A^1 = A; the target is the former base.
     static void ExponentOne(Explanation &step);
+    // |A|^(2N) = A^(2N).
+    static void EvenPowerOfAbsoluteValue(Explanation &step);
     // (-A)^N with a whole N: the target is the power with its base made
     // positive.
     static void NegativeBase(Explanation &step, bool even);

@@ -2,6 +2,7 @@
 #include "expr/edit/NodeText.h"
 
 #include "app/MessageCodes.h"
+#include "expr/CachedFontMetrics.h"
 #include "expr/Node_Object.h"
 #include "expr/SymbolGlyphs.h"
 #include "expr/Tree_Object.h"
@@ -17,7 +18,7 @@ NodeText::NodeText(QString *text, int maxLength, const SizeRecord &ownerSize)
 
 NodeText::NodeText(QString *text, const NodeText &source)
     : text(text), maxLength(source.maxLength), caret(text ? text->length() : 0),
-      leaveAtStart(source.leaveAtStart), active(source.active)
+      leaveAtStart(source.leaveAtStart), active(source.active), size(source.size)
 {
 }
 
@@ -38,7 +39,7 @@ void NodeText::Measure()
     // Lines without a main window are never drawn; they keep no sizes.
     if (!owner || !owner->owner || !owner->owner->style)
         return;
-    const QFontMetrics metrics(DrawingFont());
+    const CachedFontMetrics metrics(DrawingFont());
     if (text && !text->isEmpty()) {
         size.width = metrics.horizontalAdvance(DrawnText()) + kTrailingRoom;
         size.ascent = metrics.ascent();

@@ -20,7 +20,9 @@ public:
     // owner node sets itself right after.
     NodeText(QString *text, int maxLength, const SizeRecord &ownerSize);
     // The record of a copied node: bound to the copy's text field, the caret
-    // at the end of the (already copied) text; the new node measures.
+    // at the end of the (already copied) text, with the source's size. Nodes
+    // are made and copied unmeasured (the engine makes and copies many that
+    // are never shown); a line measures them when it is measured.
     NodeText(QString *text, const NodeText &source);
     NodeText(const NodeText &) = delete;
     NodeText &operator=(const NodeText &) = delete;

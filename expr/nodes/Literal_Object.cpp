@@ -91,8 +91,6 @@ Literal_Object::Literal_Object(const Literal_Object &source, bool deep)
     headRecord = std::make_unique<NodeText>(&head, *source.headRecord);
     headRecord->owner = this;
     headRecord->fontPart = 1;
-    subscriptRecord->Measure();
-    headRecord->Measure();
 }
 
 Literal_Object::~Literal_Object() = default;
@@ -108,8 +106,6 @@ void Literal_Object::CreateTextRecords(int subscriptMaxLength)
     headRecord->owner = this;
     headRecord->caret = head.length();
     headRecord->leaveAtStart = 1;
-    subscriptRecord->Measure();
-    headRecord->Measure();
     headRecord->active = true;
     subscriptRecord->active = false;
 }

@@ -1,6 +1,7 @@
 // The node of an operator: sum, product, division sign, or an operator not decided yet.
 #include "expr/nodes/Symbol_Object.h"
 
+#include "expr/CachedFontMetrics.h"
 #include "expr/MultiplySign.h"
 #include "expr/NodeMathML.h"
 #include "expr/Tree_Object.h"
@@ -62,7 +63,7 @@ void Symbol_Object::HandleKey(KeyInput key)
 
 void Symbol_Object::Measure()
 {
-    const QFontMetrics metrics(Font(level));
+    const CachedFontMetrics metrics(Font(level));
     size.width = metrics.horizontalAdvance(text) + 5;
     size.ascent = metrics.ascent();
     size.descent = metrics.descent();
@@ -83,7 +84,7 @@ void Symbol_Object::Measure()
 int Symbol_Object::RoomAfterDash()
 {
     // Draw puts the second stroke one advance less 2 after the first.
-    const int hyphen = QFontMetrics(Font(level)).horizontalAdvance(QLatin1Char('-'));
+    const int hyphen = CachedFontMetrics(Font(level)).horizontalAdvance(QLatin1Char('-'));
     return std::max(size.width - (2 * hyphen - 2), 0);
 }
 
@@ -91,7 +92,7 @@ void Symbol_Object::CalcSymbolSize(Node_Object *node)
 {
     auto *symbol = static_cast<Symbol_Object *>(node);
     const QString &text = symbol->text;
-    const QFontMetrics metrics(symbol->Font(0));
+    const CachedFontMetrics metrics(symbol->Font(0));
     int width;
     if (text.contains(QLatin1Char('*')))
         width = 1; // the multiplication that is not drawn

@@ -17,7 +17,6 @@ Terminal_Object::Terminal_Object(Tree_Object *owner) : Node_Object(owner)
     type = NodeType::Terminal;
     textRecord = std::make_unique<NodeText>(&text, 1, size);
     textRecord->owner = this;
-    textRecord->Measure();
     textRecord->active = true;
     textRecord->caret = 1;
 }
@@ -27,7 +26,6 @@ Terminal_Object::Terminal_Object(const Terminal_Object &source, bool deep)
 {
     textRecord = std::make_unique<NodeText>(&text, *source.textRecord);
     textRecord->owner = this;
-    textRecord->Measure();
 }
 
 Terminal_Object::~Terminal_Object() = default;

@@ -104,7 +104,6 @@ Value_Object::Value_Object(const Value_Object &source, bool deep)
 {
     textRecord = std::make_unique<NodeText>(&text, *source.textRecord);
     textRecord->owner = this;
-    textRecord->Measure();
 }
 
 Value_Object::~Value_Object() = default;
@@ -113,7 +112,6 @@ void Value_Object::CreateTextRecord()
 {
     textRecord = std::make_unique<NodeText>(&text, 9, size);
     textRecord->owner = this;
-    textRecord->Measure();
     textRecord->active = true;
     textRecord->caret = 1;
 }
@@ -139,6 +137,10 @@ void Value_Object::UpdateText()
 {
     if (value == std::numeric_limits<double>::infinity())
         text = QString(kInfinitySign);
+    else if (value >= 0 && value < 1e9 && !std::signbit(value) && value == std::floor(value))
+        // Whole numbers are the common case: their nine-digit form is their
+        // digits, written without the general conversion.
+        text = QString::number(static_cast<qlonglong>(value));
     else
         text = QString::number(value, 'g', 9);
 }

@@ -13,6 +13,16 @@ bool InCategory(const Node_Object *node, int category)
     return node && node->Category() == category;
 }
 
+// LiteralShows for a text of one character. Tidying and solving ask it of
+// every node, so no text is built for the question.
+bool LiteralShowsCharacter(const Node_Object *node, QChar character)
+{
+    if (!node || node->type != NodeType::Literal)
+        return false;
+    const QString text = static_cast<const Literal_Object *>(node)->Text();
+    return text.size() == 1 && text.at(0) == character;
+}
+
 } // namespace
 
 bool IsType(const Node_Object *node, int type)
@@ -139,12 +149,12 @@ bool LiteralShows(const Node_Object *node, const QString &text)
 
 bool IsComma(const Node_Object *node)
 {
-    return LiteralShows(node, QStringLiteral(","));
+    return LiteralShowsCharacter(node, QLatin1Char(','));
 }
 
 bool IsElementOf(const Node_Object *node)
 {
-    return LiteralShows(node, QString(QChar(kElementOfCode)));
+    return LiteralShowsCharacter(node, QChar(kElementOfCode));
 }
 
 double ValueOf(const Node_Object *node)

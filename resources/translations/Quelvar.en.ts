@@ -950,6 +950,14 @@ Please write to %1.</translation>
         <source>&lt;p&gt;In order to start the solution &lt;a href = &quot;#CHECK&quot;&gt;check&lt;/a&gt; process,&lt;/p&gt;&lt;p&gt;we first copy the given &lt;a href = &quot;#INEQUALITY&quot;&gt;inequality&lt;/a&gt;.&lt;/p&gt;</source>
         <translation>&lt;p&gt;In order to start the solution &lt;a href = &quot;#CHECK&quot;&gt;check&lt;/a&gt; process,&lt;/p&gt;&lt;p&gt;we first copy the given &lt;a href = &quot;#INEQUALITY&quot;&gt;inequality&lt;/a&gt;.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>&lt;p&gt;After the substitution a logarithm has an argument&lt;/p&gt;&lt;p&gt;that is zero or negative: the logarithm has no value there.&lt;/p&gt;&lt;p&gt;The value is not a solution of the original &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt;.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;After the substitution a logarithm has an argument&lt;/p&gt;&lt;p&gt;that is zero or negative: the logarithm has no value there.&lt;/p&gt;&lt;p&gt;The value is not a solution of the original &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;After the substitution a &lt;a href = &quot;#DENOMINATOR&quot;&gt;denominator&lt;/a&gt; is zero:&lt;/p&gt;&lt;p&gt;we can not divide by zero.&lt;/p&gt;&lt;p&gt;The value is not a solution of the original &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt;.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;After the substitution a &lt;a href = &quot;#DENOMINATOR&quot;&gt;denominator&lt;/a&gt; is zero:&lt;/p&gt;&lt;p&gt;we can not divide by zero.&lt;/p&gt;&lt;p&gt;The value is not a solution of the original &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt;.&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>ExplanationConvert</name>
@@ -1185,6 +1193,14 @@ Please write to %1.</translation>
         <source>&lt;p&gt;Both sides of the &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt;&lt;/p&gt;&lt;p&gt;have been divided by %1.&lt;/p&gt;</source>
         <comment>NOTE: %1 is a number.</comment>
         <translation>&lt;p&gt;Both sides of the &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt;&lt;/p&gt;&lt;p&gt;have been divided by %1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Both sides are numbers and the relation between them holds:&lt;/p&gt;&lt;p&gt;the statement is true.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Both sides are numbers and the relation between them holds:&lt;/p&gt;&lt;p&gt;the statement is true.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Both sides are numbers and the relation between them does not hold:&lt;/p&gt;&lt;p&gt;the statement is false.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Both sides are numbers and the relation between them does not hold:&lt;/p&gt;&lt;p&gt;the statement is false.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -3203,6 +3219,11 @@ Please write to %1.</translation>
         <comment>NOTE: %1 is the imaginary symbol &apos;i&apos; and %2 represents the following equation &apos;(-1)^(N/2) = &apos;img&apos;&apos;</comment>
         <translation>&lt;p&gt;We need to rewrite a &lt;a href = &quot;#COMPLEX_NUMBER&quot;&gt;complex&lt;/a&gt; &lt;a href = &quot;#FACTOR_NOUN&quot;&gt;factor&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;by using the &lt;a href = &quot;#IMAGINARY_UNIT&quot;&gt;imaginary unit&lt;/a&gt; %1.&lt;/p&gt;&lt;p&gt;The following rule has been applied:&lt;/p&gt;&lt;p&gt;%2.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>&lt;p&gt;An even &lt;a href = &quot;#POWER&quot;&gt;power&lt;/a&gt; is never negative,&lt;/p&gt;&lt;p&gt;so the absolute value bars can be dropped:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</source>
+        <comment>NOTE: %1 represents the following equation &apos;|A|^(2*N) = A^(2*N)&apos;</comment>
+        <translation>&lt;p&gt;An even &lt;a href = &quot;#POWER&quot;&gt;power&lt;/a&gt; is never negative,&lt;/p&gt;&lt;p&gt;so the absolute value bars can be dropped:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>ExplanationRoot</name>
@@ -3693,6 +3714,18 @@ Please write to %1.</translation>
     <message>
         <source>tan</source>
         <translation>tan</translation>
+    </message>
+    <message>
+        <source>arcsin</source>
+        <translation>arcsin</translation>
+    </message>
+    <message>
+        <source>arccos</source>
+        <translation>arccos</translation>
+    </message>
+    <message>
+        <source>arctan</source>
+        <translation>arctan</translation>
     </message>
 </context>
 <context>
@@ -7245,6 +7278,268 @@ Do you wish to continue?</translation>
         <source>&lt;p&gt;The next step in finding the inverse function&lt;/p&gt;&lt;p&gt;consists of solving the equation&lt;/p&gt;&lt;p&gt;for the original function variable %1.&lt;/p&gt;</source>
         <comment>NOTE: %1 represents the variable name.</comment>
         <translation>&lt;p&gt;The next step in finding the inverse function&lt;/p&gt;&lt;p&gt;consists of solving the equation&lt;/p&gt;&lt;p&gt;for the original function variable %1.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>WizardGeometryTrigonometryRightTriangles</name>
+    <message>
+        <source>Select the options</source>
+        <comment>NOTE: &apos;Select&apos; is in imperative mood, and should be translated accordingly.</comment>
+        <translation>Select the options</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Select the values that you wish to calculate</source>
+        <comment>NOTE: &apos;Select&apos; is in imperative mood, and should be translated accordingly.</comment>
+        <translation>Select the values that you wish to calculate</translation>
+    </message>
+    <message>
+        <source>Side %1</source>
+        <comment>NOTE: %1 is the side&apos;s name</comment>
+        <translation>Side %1</translation>
+    </message>
+    <message>
+        <source>Angle %1</source>
+        <comment>NOTE: %1 is the angle&apos;s name</comment>
+        <translation>Angle %1</translation>
+    </message>
+    <message>
+        <source>Enter the known values</source>
+        <comment>NOTE: &apos;Enter&apos; is in imperative mood, and should be translated accordingly.</comment>
+        <translation>Enter the known values</translation>
+    </message>
+    <message>
+        <source>angle &lt;b&gt;A&lt;/b&gt;</source>
+        <translation>angle &lt;b&gt;A&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>angle &lt;b&gt;B&lt;/b&gt;</source>
+        <translation>angle &lt;b&gt;B&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>angle &lt;b&gt;C&lt;/b&gt;</source>
+        <translation>angle &lt;b&gt;C&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>side &lt;b&gt;a&lt;/b&gt;</source>
+        <translation>side &lt;b&gt;a&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>side &lt;b&gt;b&lt;/b&gt;</source>
+        <translation>side &lt;b&gt;b&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>side &lt;b&gt;c&lt;/b&gt;</source>
+        <translation>side &lt;b&gt;c&lt;/b&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>WizardGeometryTrigonometryRightTrianglesExplanation</name>
+    <message>
+        <source>&lt;p&gt;In order to find the value of %1 when &lt;a href = &quot;#ANGLE&quot;&gt;angle&lt;/a&gt; %2 is known,&lt;/p&gt;&lt;p&gt;we need to substitute the value of angle %3 in %4.&lt;/p&gt;&lt;p&gt;In our example, the value of angle %5 is %6.&lt;/p&gt;</source>
+        <comment>NOTE: %1 and %4 are f(X), where f can be &apos;sin&apos;, &apos;cos&apos; or &apos;tan&apos; and &apos;X&apos; is an angle (&apos;A&apos; or &apos;B&apos;). %2, %3 and %5 are the angle&apos;s name (&apos;A&apos; or &apos;B&apos;); %6 is the angle&apos;s value. </comment>
+        <translation>&lt;p&gt;In order to find the value of %1 when &lt;a href = &quot;#ANGLE&quot;&gt;angle&lt;/a&gt; %2 is known,&lt;/p&gt;&lt;p&gt;we need to substitute the value of angle %3 in %4.&lt;/p&gt;&lt;p&gt;In our example, the value of angle %5 is %6.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In order to find the value of %1 when the side %2 and side %3 are known,&lt;/p&gt;&lt;p&gt;we need to employ the following formula:&lt;/p&gt;&lt;p&gt;%4.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is f(X), where f is a trigonometric function (&apos;sin&apos;, &apos;cos&apos; or &apos;tan&apos;) and X is an angle&apos;s name (&apos;A&apos;, &apos;B&apos; or &apos;C&apos;). %2 and %3 are side names (&apos;a&apos;, &apos;b&apos; or &apos;c&apos;) and %4 is an expression to calculate the value of %1.</comment>
+        <translation>&lt;p&gt;In order to find the value of %1 when the side %2 and side %3 are known,&lt;/p&gt;&lt;p&gt;we need to employ the following formula:&lt;/p&gt;&lt;p&gt;%4.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In order to calculate the value of %1 when angle %2 is known,&lt;/p&gt;&lt;p&gt;we first need to find the value of angle %3.&lt;/p&gt;&lt;p&gt;This can be done by using the sum of angles of a triangle formula:&lt;/p&gt;&lt;p&gt;%4.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is f(X), where f is a trigonometric function (&apos;sin&apos;, &apos;cos&apos; or &apos;tan&apos;) and X is an angle&apos;s name (&apos;A&apos;, &apos;B&apos; or &apos;C&apos;). %2 is another angle&apos;s name. %3 is the same angle&apos;s name than in %1. %4 is the expression &apos;A + B + C = 180&apos;</comment>
+        <translation>&lt;p&gt;In order to calculate the value of %1 when angle %2 is known,&lt;/p&gt;&lt;p&gt;we first need to find the value of angle %3.&lt;/p&gt;&lt;p&gt;This can be done by using the sum of angles of a triangle formula:&lt;/p&gt;&lt;p&gt;%4.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In order to calculate the value of %1 when leg %2 and leg %3 are known,&lt;/p&gt;&lt;p&gt;we first need to find the value of the hypotenuse.&lt;/p&gt;&lt;p&gt;This can be done by using Pythagoras&apos;s Theorem:&lt;/p&gt;&lt;p&gt;%4.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is f(X), where f is a trigonometric function (&apos;sin&apos;, &apos;cos&apos; or &apos;tan&apos;) and X is an angle&apos;s name (&apos;A&apos;, &apos;B&apos; or &apos;C&apos;). %2 and %3 are legs&apos; names. %4 is the Pythagoras equation.</comment>
+        <translation>&lt;p&gt;In order to calculate the value of %1 when leg %2 and leg %3 are known,&lt;/p&gt;&lt;p&gt;we first need to find the value of the hypotenuse.&lt;/p&gt;&lt;p&gt;This can be done by using Pythagoras&apos;s Theorem:&lt;/p&gt;&lt;p&gt;%4.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In order to calculate the value of %1 when the hypotenuse and leg %2 are known,&lt;/p&gt;&lt;p&gt;we first need to find the value of leg %3.&lt;/p&gt;&lt;p&gt;This can be done by using Pythagoras&apos;s Theorem:&lt;/p&gt;&lt;p&gt;%4.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is f(X), where f is a trigonometric function (&apos;sin&apos;, &apos;cos&apos; or &apos;tan&apos;) and X is an angle&apos;s name (&apos;A&apos;, &apos;B&apos; or &apos;C&apos;). %2 is a leg&apos;s name. %3 is another leg&apos;s name. %4 is the Pythagoras equation.</comment>
+        <translation>&lt;p&gt;In order to calculate the value of %1 when the hypotenuse and leg %2 are known,&lt;/p&gt;&lt;p&gt;we first need to find the value of leg %3.&lt;/p&gt;&lt;p&gt;This can be done by using Pythagoras&apos;s Theorem:&lt;/p&gt;&lt;p&gt;%4.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In order to calculate the value of %1 when leg %2 and the hypotenuse are known,&lt;/p&gt;&lt;p&gt;we first need to find the value of leg %3.&lt;/p&gt;&lt;p&gt;This can be done by using Pythagoras&apos;s Theorem:&lt;/p&gt;&lt;p&gt;%4.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is f(X), where f is a trigonometric function (&apos;sin&apos;, &apos;cos&apos; or &apos;tan&apos;) and X is an angle&apos;s name (&apos;A&apos;, &apos;B&apos; or &apos;C&apos;). %2 is a leg&apos;s name. %3 is another leg&apos;s name. %4 is the Pythagoras equation.</comment>
+        <translation>&lt;p&gt;In order to calculate the value of %1 when leg %2 and the hypotenuse are known,&lt;/p&gt;&lt;p&gt;we first need to find the value of leg %3.&lt;/p&gt;&lt;p&gt;This can be done by using Pythagoras&apos;s Theorem:&lt;/p&gt;&lt;p&gt;%4.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In order to calculate the value of %1 when leg %2 and %3 are known,&lt;/p&gt;&lt;p&gt;we first need to find the value of the hypotenuse.&lt;/p&gt;&lt;p&gt;This can be done by using the following formula:&lt;/p&gt;&lt;p&gt;%4.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is f(X), where f is a trigonometric function (&apos;sin&apos;, &apos;cos&apos; or &apos;tan&apos;) and X is an angle&apos;s name (&apos;A&apos;, &apos;B&apos; or &apos;C&apos;). %2 is a leg&apos;s name. %3 is g(Y), where g is a trigonometric function (&apos;sin&apos;, &apos;cos&apos; or &apos;tan&apos;) and Y is an angle&apos;s name (&apos;A&apos;, &apos;B&apos; or &apos;C&apos;). g is different from f and Y is different from X. %4 is an expression.</comment>
+        <translation>&lt;p&gt;In order to calculate the value of %1 when leg %2 and %3 are known,&lt;/p&gt;&lt;p&gt;we first need to find the value of the hypotenuse.&lt;/p&gt;&lt;p&gt;This can be done by using the following formula:&lt;/p&gt;&lt;p&gt;%4.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In order to calculate the value of %1 when the hypotenuse and %2 are known,&lt;/p&gt;&lt;p&gt;we first need to find the value of leg %3.&lt;/p&gt;&lt;p&gt;This can be done by using the following formula:&lt;/p&gt;&lt;p&gt;%4.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is f(X), where f is a trigonometric function (&apos;sin&apos;, &apos;cos&apos; or &apos;tan&apos;) and X is an angle&apos;s name (&apos;A&apos;, &apos;B&apos; or &apos;C&apos;). %2 is g(Y), where g is a trigonometric function (&apos;sin&apos;, &apos;cos&apos; or &apos;tan&apos;) and Y is an angle&apos;s name (&apos;A&apos;, &apos;B&apos; or &apos;C&apos;). g is different from f and X is different from Y. %3 is a leg&apos;s name. %4 is an expression.</comment>
+        <translation>&lt;p&gt;In order to calculate the value of %1 when the hypotenuse and %2 are known,&lt;/p&gt;&lt;p&gt;we first need to find the value of leg %3.&lt;/p&gt;&lt;p&gt;This can be done by using the following formula:&lt;/p&gt;&lt;p&gt;%4.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In order to calculate the value of %1&lt;/p&gt;&lt;p&gt;when the value of %2 is known,&lt;/p&gt;&lt;p&gt;we first need to find the value of %3.&lt;/p&gt;&lt;p&gt;This can be done by using the &lt;a href = &quot;#INV_TRIG&quot;&gt;inverse trigonometric&lt;/a&gt; function&lt;/p&gt;&lt;p&gt;of sine called &lt;a href = &quot;#ARCSIN&quot;&gt;arcsine&lt;/a&gt;:&lt;/p&gt;&lt;p&gt;%4.&lt;/p&gt;</source>
+        <comment>NOTE: %1, %2 and %3 are variables&apos; names. %4 is an expression to calculate the value of %3.</comment>
+        <translation>&lt;p&gt;In order to calculate the value of %1&lt;/p&gt;&lt;p&gt;when the value of %2 is known,&lt;/p&gt;&lt;p&gt;we first need to find the value of %3.&lt;/p&gt;&lt;p&gt;This can be done by using the &lt;a href = &quot;#INV_TRIG&quot;&gt;inverse trigonometric&lt;/a&gt; function&lt;/p&gt;&lt;p&gt;of sine called &lt;a href = &quot;#ARCSIN&quot;&gt;arcsine&lt;/a&gt;:&lt;/p&gt;&lt;p&gt;%4.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In order to calculate the value of %1&lt;/p&gt;&lt;p&gt;when the value of %2 is known,&lt;/p&gt;&lt;p&gt;we first need to find the value of %3.&lt;/p&gt;&lt;p&gt;This can be done by using the &lt;a href = &quot;#INV_TRIG&quot;&gt;inverse trigonometric&lt;/a&gt; function&lt;/p&gt;&lt;p&gt;of cosine called &lt;a href = &quot;#ARCCOS&quot;&gt;arccosine&lt;/a&gt;:&lt;/p&gt;&lt;p&gt;%4.&lt;/p&gt;</source>
+        <comment>NOTE: %1, %2 and %3 are variables&apos; names. %4 is an expression to calculate the value of %3.</comment>
+        <translation>&lt;p&gt;In order to calculate the value of %1&lt;/p&gt;&lt;p&gt;when the value of %2 is known,&lt;/p&gt;&lt;p&gt;we first need to find the value of %3.&lt;/p&gt;&lt;p&gt;This can be done by using the &lt;a href = &quot;#INV_TRIG&quot;&gt;inverse trigonometric&lt;/a&gt; function&lt;/p&gt;&lt;p&gt;of cosine called &lt;a href = &quot;#ARCCOS&quot;&gt;arccosine&lt;/a&gt;:&lt;/p&gt;&lt;p&gt;%4.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In order to calculate the value of %1&lt;/p&gt;&lt;p&gt;when the value of %2 is known,&lt;/p&gt;&lt;p&gt;we first need to find the value of %3.&lt;/p&gt;&lt;p&gt;This can be done by using the &lt;a href = &quot;#INV_TRIG&quot;&gt;inverse trigonometric&lt;/a&gt; function&lt;/p&gt;&lt;p&gt;of tangent called &lt;a href = &quot;#ARCTAN&quot;&gt;arctangent&lt;/a&gt;:&lt;/p&gt;&lt;p&gt;%4.&lt;/p&gt;</source>
+        <comment>NOTE: %1, %2 and %3 are variables&apos; names. %4 is an expression to calculate the value of %3.</comment>
+        <translation>&lt;p&gt;In order to calculate the value of %1&lt;/p&gt;&lt;p&gt;when the value of %2 is known,&lt;/p&gt;&lt;p&gt;we first need to find the value of %3.&lt;/p&gt;&lt;p&gt;This can be done by using the &lt;a href = &quot;#INV_TRIG&quot;&gt;inverse trigonometric&lt;/a&gt; function&lt;/p&gt;&lt;p&gt;of tangent called &lt;a href = &quot;#ARCTAN&quot;&gt;arctangent&lt;/a&gt;:&lt;/p&gt;&lt;p&gt;%4.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In order to calculate the length of the hypotenuse of a right triangle&lt;/p&gt;&lt;p&gt;when the lengths of the two legs are known,&lt;/p&gt;&lt;p&gt;we need to employ Pythagoras&apos;s Theorem:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is the Pythagoras equation.</comment>
+        <translation>&lt;p&gt;In order to calculate the length of the hypotenuse of a right triangle&lt;/p&gt;&lt;p&gt;when the lengths of the two legs are known,&lt;/p&gt;&lt;p&gt;we need to employ Pythagoras&apos;s Theorem:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In order to calculate the length of one leg of a right triangle&lt;/p&gt;&lt;p&gt;when the lengths of the other leg and the hypotenuse are known,&lt;/p&gt;&lt;p&gt;we need to employ Pythagoras&apos;s Theorem:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is the Pythagoras equation.</comment>
+        <translation>&lt;p&gt;In order to calculate the length of one leg of a right triangle&lt;/p&gt;&lt;p&gt;when the lengths of the other leg and the hypotenuse are known,&lt;/p&gt;&lt;p&gt;we need to employ Pythagoras&apos;s Theorem:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In order to calculate the length of the hypotenuse of a right triangle&lt;/p&gt;&lt;p&gt;when %1 and the hypotenuse are known,&lt;/p&gt;&lt;p&gt;we need to employ the following formula:&lt;/p&gt;&lt;p&gt;%2.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is f(X), where f is a trigonometric function (&apos;sin&apos;, &apos;cos&apos; or &apos;tan&apos;) and X is an angle&apos;s name (&apos;A&apos;, &apos;B&apos; or &apos;C&apos;). %2 is an expression.</comment>
+        <translation>&lt;p&gt;In order to calculate the length of the hypotenuse of a right triangle&lt;/p&gt;&lt;p&gt;when %1 and the hypotenuse are known,&lt;/p&gt;&lt;p&gt;we need to employ the following formula:&lt;/p&gt;&lt;p&gt;%2.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In order to calculate the length of the hypotenuse of a right triangle&lt;/p&gt;&lt;p&gt;when %1 and leg %2 are known,&lt;/p&gt;&lt;p&gt;we need to employ the following formula:&lt;/p&gt;&lt;p&gt;%3.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is f(X), where f is a trigonometric function (&apos;sin&apos;, &apos;cos&apos; or &apos;tan&apos;) and X is an angle&apos;s name (&apos;A&apos;, &apos;B&apos; or &apos;C&apos;). %2 is a leg&apos;s name (&apos;a&apos;, &apos;b&apos; or &apos;c&apos;) and %3 is an expression.</comment>
+        <translation>&lt;p&gt;In order to calculate the length of the hypotenuse of a right triangle&lt;/p&gt;&lt;p&gt;when %1 and leg %2 are known,&lt;/p&gt;&lt;p&gt;we need to employ the following formula:&lt;/p&gt;&lt;p&gt;%3.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In order to calculate the length of one leg of a right triangle&lt;/p&gt;&lt;p&gt;when %1 and the hypotenuse are known,&lt;/p&gt;&lt;p&gt;we need to employ the following formula:&lt;/p&gt;&lt;p&gt;%2.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is f(X), where f is a trigonometric function (&apos;sin&apos;, &apos;cos&apos; or &apos;tan&apos;) and X is an angle&apos;s name (&apos;A&apos;, &apos;B&apos; or &apos;C&apos;). %3 is an expression.</comment>
+        <translation>&lt;p&gt;In order to calculate the length of one leg of a right triangle&lt;/p&gt;&lt;p&gt;when %1 and the hypotenuse are known,&lt;/p&gt;&lt;p&gt;we need to employ the following formula:&lt;/p&gt;&lt;p&gt;%2.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In order to calculate the length of one leg of a right triangle&lt;/p&gt;&lt;p&gt;when %1 and leg %2 are known,&lt;/p&gt;&lt;p&gt;we need to employ the following formula:&lt;/p&gt;&lt;p&gt;%3.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is f(X), where f is a trigonometric function (&apos;sin&apos;, &apos;cos&apos; or &apos;tan&apos;) and X is an angle&apos;s name (&apos;A&apos;, &apos;B&apos; or &apos;C&apos;). %3 is a leg&apos;s name (&apos;a&apos;, &apos;b&apos; or &apos;c&apos;) and %4 is an expression.</comment>
+        <translation>&lt;p&gt;In order to calculate the length of one leg of a right triangle&lt;/p&gt;&lt;p&gt;when %1 and leg %2 are known,&lt;/p&gt;&lt;p&gt;we need to employ the following formula:&lt;/p&gt;&lt;p&gt;%3.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In order to calculate the value of leg %1&lt;/p&gt;&lt;p&gt;when %2 and the hypotenuse are known,&lt;/p&gt;&lt;p&gt;we first need to find the value of leg %3.&lt;/p&gt;&lt;p&gt;This can be done by using the following formula:&lt;/p&gt;&lt;p&gt;%4.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is a leg&apos;s name. %2 is f(X), where f is a trigonometric function (&apos;sin&apos;, &apos;cos&apos; or &apos;tan&apos;) and X is an angle&apos;s name (&apos;A&apos;, &apos;B&apos; or &apos;C&apos;). %3 is another leg&apos;s name. %4 is an expression.</comment>
+        <translation>&lt;p&gt;In order to calculate the value of leg %1&lt;/p&gt;&lt;p&gt;when %2 and the hypotenuse are known,&lt;/p&gt;&lt;p&gt;we first need to find the value of leg %3.&lt;/p&gt;&lt;p&gt;This can be done by using the following formula:&lt;/p&gt;&lt;p&gt;%4.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In order to calculate the value of leg %1&lt;/p&gt;&lt;p&gt;when %2 and leg %3 are known,&lt;/p&gt;&lt;p&gt;we first need to find the value of the hypotenuse.&lt;/p&gt;&lt;p&gt;This can be done by using the following formula:&lt;/p&gt;&lt;p&gt;%4.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is a leg&apos;s name. %2 is f(X), where f is a trigonometric function (&apos;sin&apos;, &apos;cos&apos; or &apos;tan&apos;) and X is an angle&apos;s name (&apos;A&apos;, &apos;B&apos; or &apos;C&apos;). %3 is another leg&apos;s name. %4 is an expression.</comment>
+        <translation>&lt;p&gt;In order to calculate the value of leg %1&lt;/p&gt;&lt;p&gt;when %2 and leg %3 are known,&lt;/p&gt;&lt;p&gt;we first need to find the value of the hypotenuse.&lt;/p&gt;&lt;p&gt;This can be done by using the following formula:&lt;/p&gt;&lt;p&gt;%4.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In order to calculate the value of hypotenuse&lt;/p&gt;&lt;p&gt;when %1 and leg %2 are known,&lt;/p&gt;&lt;p&gt;we first need to find the value of leg %3.&lt;/p&gt;&lt;p&gt;This can be done by using the following formula:&lt;/p&gt;&lt;p&gt;%4.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is f(X), where f is a trigonometric function (&apos;sin&apos;, &apos;cos&apos; or &apos;tan&apos;) and X is an angle&apos;s name (&apos;A&apos;, &apos;B&apos; or &apos;C&apos;). %2 is a leg&apos;s name. %3 is another leg&apos;s name. %4 is an expression.</comment>
+        <translation>&lt;p&gt;In order to calculate the value of hypotenuse&lt;/p&gt;&lt;p&gt;when %1 and leg %2 are known,&lt;/p&gt;&lt;p&gt;we first need to find the value of leg %3.&lt;/p&gt;&lt;p&gt;This can be done by using the following formula:&lt;/p&gt;&lt;p&gt;%4.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In order to calculate the value of the hypotenuse&lt;/p&gt;&lt;p&gt;when the value of angle %1 is known&lt;/p&gt;&lt;p&gt;we first need to calculate the value of %2.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is an angle&apos;s name (&apos;A&apos;, &apos;B&apos; or &apos;C&apos;). %2 is f(X), where f is a trigonometric function (&apos;sin&apos;, &apos;cos&apos; or &apos;tan&apos;) and X is an angle&apos;s name (&apos;A&apos;, &apos;B&apos; or &apos;C&apos;).</comment>
+        <translation>&lt;p&gt;In order to calculate the value of the hypotenuse&lt;/p&gt;&lt;p&gt;when the value of angle %1 is known&lt;/p&gt;&lt;p&gt;we first need to calculate the value of %2.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In order to calculate the value of leg %1,&lt;/p&gt;&lt;p&gt;when the value of angle %2 is known&lt;/p&gt;&lt;p&gt;we first need to calculate the value of %3.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is the leg&apos;s name, %2 is an angle&apos;s name (&apos;A&apos;, &apos;B&apos; or &apos;C&apos;). %3 is f(X), where f is a trigonometric function (&apos;sin&apos;, &apos;cos&apos; or &apos;tan&apos;) and X is an angle&apos;s name (&apos;A&apos;, &apos;B&apos; or &apos;C&apos;).</comment>
+        <translation>&lt;p&gt;In order to calculate the value of leg %1,&lt;/p&gt;&lt;p&gt;when the value of angle %2 is known&lt;/p&gt;&lt;p&gt;we first need to calculate the value of %3.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In order to find the value of angle %1,&lt;/p&gt;&lt;p&gt;when the value of angle %2 is known,&lt;/p&gt;&lt;p&gt;we can find the value of angle %3 by applying&lt;/p&gt;&lt;p&gt;the sum of angles of a triangle formula:&lt;/p&gt;&lt;p&gt;%4.&lt;/p&gt;</source>
+        <comment>NOTE: %1, %2 and %3 are angles&apos; name (like &apos;A&apos;, &apos;B&apos;, etc.). %4 is the expression &apos;A + B + C = 180&apos;.</comment>
+        <translation>&lt;p&gt;In order to find the value of angle %1,&lt;/p&gt;&lt;p&gt;when the value of angle %2 is known,&lt;/p&gt;&lt;p&gt;we can find the value of angle %3 by applying&lt;/p&gt;&lt;p&gt;the sum of angles of a triangle formula:&lt;/p&gt;&lt;p&gt;%4.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In order to calculate the measure of one &lt;a href = &quot;#ACUTE&quot;&gt;acute&lt;/a&gt; angle&lt;/p&gt;&lt;p&gt;of a right triangle when its sine is known,&lt;/p&gt;&lt;p&gt;we need to employ the &lt;a href = &quot;#INV_TRIG&quot;&gt;inverse trigonometric&lt;/a&gt; function&lt;/p&gt;&lt;p&gt;of sine called &lt;a href = &quot;#ARCSIN&quot;&gt;arcsine&lt;/a&gt;:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is the sin-arcsin expression.</comment>
+        <translation>&lt;p&gt;In order to calculate the measure of one &lt;a href = &quot;#ACUTE&quot;&gt;acute&lt;/a&gt; angle&lt;/p&gt;&lt;p&gt;of a right triangle when its sine is known,&lt;/p&gt;&lt;p&gt;we need to employ the &lt;a href = &quot;#INV_TRIG&quot;&gt;inverse trigonometric&lt;/a&gt; function&lt;/p&gt;&lt;p&gt;of sine called &lt;a href = &quot;#ARCSIN&quot;&gt;arcsine&lt;/a&gt;:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In order to calculate the measure of one &lt;a href = &quot;#ACUTE&quot;&gt;acute&lt;/a&gt; angle&lt;/p&gt;&lt;p&gt;of a right triangle when its cosine is known,&lt;/p&gt;&lt;p&gt;we need to employ the &lt;a href = &quot;#INV_TRIG&quot;&gt;inverse trigonometric&lt;/a&gt; function&lt;/p&gt;&lt;p&gt;of cosine called &lt;a href = &quot;#ARCCOS&quot;&gt;arccosine&lt;/a&gt;:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is the cos-arccos expression.</comment>
+        <translation>&lt;p&gt;In order to calculate the measure of one &lt;a href = &quot;#ACUTE&quot;&gt;acute&lt;/a&gt; angle&lt;/p&gt;&lt;p&gt;of a right triangle when its cosine is known,&lt;/p&gt;&lt;p&gt;we need to employ the &lt;a href = &quot;#INV_TRIG&quot;&gt;inverse trigonometric&lt;/a&gt; function&lt;/p&gt;&lt;p&gt;of cosine called &lt;a href = &quot;#ARCCOS&quot;&gt;arccosine&lt;/a&gt;:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In order to calculate the measure of one &lt;a href = &quot;#ACUTE&quot;&gt;acute&lt;/a&gt; angle&lt;/p&gt;&lt;p&gt;of a right triangle when its tangent is known,&lt;/p&gt;&lt;p&gt;we need to employ the &lt;a href = &quot;#INV_TRIG&quot;&gt;inverse trigonometric&lt;/a&gt; function&lt;/p&gt;&lt;p&gt;of tangent called &lt;a href = &quot;#ARCTAN&quot;&gt;arctangent&lt;/a&gt;:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is the tan-arctan expression.</comment>
+        <translation>&lt;p&gt;In order to calculate the measure of one &lt;a href = &quot;#ACUTE&quot;&gt;acute&lt;/a&gt; angle&lt;/p&gt;&lt;p&gt;of a right triangle when its tangent is known,&lt;/p&gt;&lt;p&gt;we need to employ the &lt;a href = &quot;#INV_TRIG&quot;&gt;inverse trigonometric&lt;/a&gt; function&lt;/p&gt;&lt;p&gt;of tangent called &lt;a href = &quot;#ARCTAN&quot;&gt;arctangent&lt;/a&gt;:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In order to find the measure of %1,&lt;/p&gt;&lt;p&gt;when we know the value of %2&lt;/p&gt;&lt;p&gt;we first need to calculate the value of angle %3.&lt;/p&gt;&lt;p&gt;This can be done by using the &lt;a href = &quot;#INV_TRIG&quot;&gt;inverse trigonometric&lt;/a&gt; function&lt;/p&gt;&lt;p&gt;of sine called &lt;a href = &quot;#ARCSIN&quot;&gt;arcsine&lt;/a&gt;:&lt;/p&gt;&lt;p&gt;%4.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is a leg&apos;s name. %2 is f(X), where f is a trigonometric function (&apos;sin&apos;, &apos;cos&apos; or &apos;tan&apos;) and X is an anlge&apos;s name (&apos;A&apos;, &apos;B&apos; or &apos;C&apos;). %3 is an angle&apos;s name. %5 is the sin-arcsin expression.</comment>
+        <translation>&lt;p&gt;In order to find the measure of %1,&lt;/p&gt;&lt;p&gt;when we know the value of %2&lt;/p&gt;&lt;p&gt;we first need to calculate the value of angle %3.&lt;/p&gt;&lt;p&gt;This can be done by using the &lt;a href = &quot;#INV_TRIG&quot;&gt;inverse trigonometric&lt;/a&gt; function&lt;/p&gt;&lt;p&gt;of sine called &lt;a href = &quot;#ARCSIN&quot;&gt;arcsine&lt;/a&gt;:&lt;/p&gt;&lt;p&gt;%4.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In order to find the measure of %1,&lt;/p&gt;&lt;p&gt;when we know the value of %2&lt;/p&gt;&lt;p&gt;we first need to calculate the value of angle %3.&lt;/p&gt;&lt;p&gt;This can be done by using the &lt;a href = &quot;#INV_TRIG&quot;&gt;inverse trigonometric&lt;/a&gt; function&lt;/p&gt;&lt;p&gt;of cosine called &lt;a href = &quot;#ARCCOS&quot;&gt;arccosine&lt;/a&gt;:&lt;/p&gt;&lt;p&gt;%4.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is a leg&apos;s name. %2 is f(X), where f is a trigonometric function (&apos;sin&apos;, &apos;cos&apos; or &apos;tan&apos;) and X is an anlge&apos;s name (&apos;A&apos;, &apos;B&apos; or &apos;C&apos;). %3 is an angle&apos;s name. %5 is the cos-arccos expression.</comment>
+        <translation>&lt;p&gt;In order to find the measure of %1,&lt;/p&gt;&lt;p&gt;when we know the value of %2&lt;/p&gt;&lt;p&gt;we first need to calculate the value of angle %3.&lt;/p&gt;&lt;p&gt;This can be done by using the &lt;a href = &quot;#INV_TRIG&quot;&gt;inverse trigonometric&lt;/a&gt; function&lt;/p&gt;&lt;p&gt;of cosine called &lt;a href = &quot;#ARCCOS&quot;&gt;arccosine&lt;/a&gt;:&lt;/p&gt;&lt;p&gt;%4.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In order to find the measure of %1,&lt;/p&gt;&lt;p&gt;when we know the value of %2&lt;/p&gt;&lt;p&gt;we first need to calculate the value of angle %3.&lt;/p&gt;&lt;p&gt;This can be done by using the &lt;a href = &quot;#INV_TRIG&quot;&gt;inverse trigonometric&lt;/a&gt; function&lt;/p&gt;&lt;p&gt;of tangent called &lt;a href = &quot;#ARCTAN&quot;&gt;arctangent&lt;/a&gt;:&lt;/p&gt;&lt;p&gt;%4.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is a leg&apos;s name. %2 is f(X), where f is a trigonometric function (&apos;sin&apos;, &apos;cos&apos; or &apos;tan&apos;) and X is an anlge&apos;s name (&apos;A&apos;, &apos;B&apos; or &apos;C&apos;). %3 is an angle&apos;s name. %5 is the tan-arctan expression.</comment>
+        <translation>&lt;p&gt;In order to find the measure of %1,&lt;/p&gt;&lt;p&gt;when we know the value of %2&lt;/p&gt;&lt;p&gt;we first need to calculate the value of angle %3.&lt;/p&gt;&lt;p&gt;This can be done by using the &lt;a href = &quot;#INV_TRIG&quot;&gt;inverse trigonometric&lt;/a&gt; function&lt;/p&gt;&lt;p&gt;of tangent called &lt;a href = &quot;#ARCTAN&quot;&gt;arctangent&lt;/a&gt;:&lt;/p&gt;&lt;p&gt;%4.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In order to find the measure of %1,&lt;/p&gt;&lt;p&gt;when the values of the hypotenuse and leg %2 are known,&lt;/p&gt;&lt;p&gt;we first need to calculate the value of %3.&lt;/p&gt;&lt;p&gt;This can be done by using the following formula:&lt;/p&gt;&lt;p&gt;%4.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is a leg&apos;s name, %2 is another leg&apos;s name. %3 is f(X), where f is a trigonometric function (&apos;sin&apos;, &apos;cos&apos;, etc.) and X is an angle&apos;s name (&apos;A&apos;, &apos;B&apos; or &apos;C&apos;). %4 is an expression to calculate %3.</comment>
+        <translation>&lt;p&gt;In order to find the measure of %1,&lt;/p&gt;&lt;p&gt;when the values of the hypotenuse and leg %2 are known,&lt;/p&gt;&lt;p&gt;we first need to calculate the value of %3.&lt;/p&gt;&lt;p&gt;This can be done by using the following formula:&lt;/p&gt;&lt;p&gt;%4.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In order to find the measure of %1,&lt;/p&gt;&lt;p&gt;when the values of leg %2 and the hypotenuse are known,&lt;/p&gt;&lt;p&gt;we first need to calculate the value of %3.&lt;/p&gt;&lt;p&gt;This can be done by using the following formula:&lt;/p&gt;&lt;p&gt;%4.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is a leg&apos;s name, %2 is another leg&apos;s name. %3 is f(X), where f is a trigonometric function (&apos;sin&apos;, &apos;cos&apos;, etc.) and X is an angle&apos;s name (&apos;A&apos;, &apos;B&apos; or &apos;C&apos;). %4 is an expression to calculate %3.</comment>
+        <translation>&lt;p&gt;In order to find the measure of %1,&lt;/p&gt;&lt;p&gt;when the values of leg %2 and the hypotenuse are known,&lt;/p&gt;&lt;p&gt;we first need to calculate the value of %3.&lt;/p&gt;&lt;p&gt;This can be done by using the following formula:&lt;/p&gt;&lt;p&gt;%4.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In order to find the measure of %1,&lt;/p&gt;&lt;p&gt;when the values of leg %2 and leg %3 are known,&lt;/p&gt;&lt;p&gt;we first need to calculate the value of %4.&lt;/p&gt;&lt;p&gt;This can be done by using the following formula:&lt;/p&gt;&lt;p&gt;%5.&lt;/p&gt;</source>
+        <comment>NOTE: %1, %2 and %3 are legs&apos; names. %4 is f(X), where f is a trigonometric function (&apos;sin&apos;, &apos;cos&apos;, etc.) and X is an angle&apos;s name (&apos;A&apos;, &apos;B&apos; or &apos;C&apos;). %5 is an expression to calculate %4.</comment>
+        <translation>&lt;p&gt;In order to find the measure of %1,&lt;/p&gt;&lt;p&gt;when the values of leg %2 and leg %3 are known,&lt;/p&gt;&lt;p&gt;we first need to calculate the value of %4.&lt;/p&gt;&lt;p&gt;This can be done by using the following formula:&lt;/p&gt;&lt;p&gt;%5.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Now that we found the value of %1,&lt;/p&gt;&lt;p&gt;we are ready to find the measure of angle %2&lt;/p&gt;&lt;p&gt;by applying the inverse trigonometric function&lt;/p&gt;&lt;p&gt;&lt;a href = &quot;#ARCSIN&quot;&gt;arcsine&lt;/a&gt; to each side of the equation.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is f(X), where f is a trigonometry function (&apos;sin&apos;) and X is an angle&apos;s name (&apos;B&apos;). %2 is an angle&apos;s name (&apos;B&apos;).</comment>
+        <translation>&lt;p&gt;Now that we found the value of %1,&lt;/p&gt;&lt;p&gt;we are ready to find the measure of angle %2&lt;/p&gt;&lt;p&gt;by applying the inverse trigonometric function&lt;/p&gt;&lt;p&gt;&lt;a href = &quot;#ARCSIN&quot;&gt;arcsine&lt;/a&gt; to each side of the equation.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Now that we found the value of %1,&lt;/p&gt;&lt;p&gt;we are ready to find the measure of angle %2&lt;/p&gt;&lt;p&gt;by applying the inverse trigonometric function&lt;/p&gt;&lt;p&gt;&lt;a href = &quot;#ARCCOS&quot;&gt;arccosine&lt;/a&gt; to each side of the equation.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is f(X), where f is a trigonometry function (&apos;cos&apos;) and X is an angle&apos;s name (&apos;B&apos;). %2 is an angle&apos;s name (&apos;B&apos;).</comment>
+        <translation>&lt;p&gt;Now that we found the value of %1,&lt;/p&gt;&lt;p&gt;we are ready to find the measure of angle %2&lt;/p&gt;&lt;p&gt;by applying the inverse trigonometric function&lt;/p&gt;&lt;p&gt;&lt;a href = &quot;#ARCCOS&quot;&gt;arccosine&lt;/a&gt; to each side of the equation.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Now that we found the value of %1,&lt;/p&gt;&lt;p&gt;we are ready to find the measure of angle %2&lt;/p&gt;&lt;p&gt;by applying the inverse trigonometric function&lt;/p&gt;&lt;p&gt;&lt;a href = &quot;#ARCTAN&quot;&gt;arctangent&lt;/a&gt; to each side of the equation.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is f(X), where f is a trigonometry function (&apos;tan&apos;) and X is an angle&apos;s name (&apos;B&apos;). %2 is an angle&apos;s name (&apos;B&apos;).</comment>
+        <translation>&lt;p&gt;Now that we found the value of %1,&lt;/p&gt;&lt;p&gt;we are ready to find the measure of angle %2&lt;/p&gt;&lt;p&gt;by applying the inverse trigonometric function&lt;/p&gt;&lt;p&gt;&lt;a href = &quot;#ARCTAN&quot;&gt;arctangent&lt;/a&gt; to each side of the equation.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In other words, we will use the following identity:&lt;/p&gt;&lt;p&gt;%1&lt;/p&gt;&lt;p&gt;where %2 is an acute angle.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is an equation and %2 is an angle&apos;s name (&apos;B&apos;).</comment>
+        <translation>&lt;p&gt;In other words, we will use the following identity:&lt;/p&gt;&lt;p&gt;%1&lt;/p&gt;&lt;p&gt;where %2 is an acute angle.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In our example,&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;&lt;p&gt;Therefore,&lt;/p&gt;&lt;p&gt;%2.&lt;/p&gt;</source>
+        <comment>NOTE: %1 and %2 are equations relating a trigonometric function with an angle.</comment>
+        <translation>&lt;p&gt;In our example,&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;&lt;p&gt;Therefore,&lt;/p&gt;&lt;p&gt;%2.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;We proceed by substituting the given values&lt;/p&gt;&lt;p&gt;into the formula.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;We proceed by substituting the given values&lt;/p&gt;&lt;p&gt;into the formula.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In this &lt;a href = &quot;#NON_LINEAR&quot;&gt;non-linear&lt;/a&gt; &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt;, the &lt;a href = &quot;#VARIABLE&quot;&gt;variable&lt;/a&gt; needs to be isolated.&lt;/p&gt;&lt;p&gt;This is accomplished when both sides are &lt;a href = &quot;#EXPONENTIATE&quot;&gt;exponentiated&lt;/a&gt;&lt;/p&gt;&lt;p&gt;by the &lt;a href = &quot;#RECIPROCAL&quot;&gt;reciprocal&lt;/a&gt; of the variable&apos;s &lt;a href = &quot;#EXPONENT&quot;&gt;exponent&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;which in this example is equal to:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is the variable&apos;s exponent.</comment>
+        <translation>&lt;p&gt;In this &lt;a href = &quot;#NON_LINEAR&quot;&gt;non-linear&lt;/a&gt; &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt;, the &lt;a href = &quot;#VARIABLE&quot;&gt;variable&lt;/a&gt; needs to be isolated.&lt;/p&gt;&lt;p&gt;This is accomplished when both sides are &lt;a href = &quot;#EXPONENTIATE&quot;&gt;exponentiated&lt;/a&gt;&lt;/p&gt;&lt;p&gt;by the &lt;a href = &quot;#RECIPROCAL&quot;&gt;reciprocal&lt;/a&gt; of the variable&apos;s &lt;a href = &quot;#EXPONENT&quot;&gt;exponent&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;which in this example is equal to:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Notice that %1 has two distinct solutions,&lt;/p&gt;&lt;p&gt;%2 and %3.&lt;/p&gt;&lt;p&gt;We will consider only the positive solution&lt;/p&gt;&lt;p&gt;since %4 stands for the length of a side of a triangle.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is an expression. %2 and %3 are other expressions, solutions of %1. %4 is a variable&apos;s name.</comment>
+        <translation>&lt;p&gt;Notice that %1 has two distinct solutions,&lt;/p&gt;&lt;p&gt;%2 and %3.&lt;/p&gt;&lt;p&gt;We will consider only the positive solution&lt;/p&gt;&lt;p&gt;since %4 stands for the length of a side of a triangle.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>

@@ -169,8 +169,11 @@ void TestExplanation::pictureTagsAreNumbered()
     QCOMPARE(step.pictures[1]->root->type, static_cast<int>(NodeType::Literal));
     QVERIFY(!step.pictures[1]->root->next);
     QCOMPARE(step.pictures[0]->root->childCount, 3);
-    // The pictures keep nothing of the line.
+    // The pictures keep nothing of the line: they are measured when first
+    // asked for, here after the line has gone.
     line.reset();
+    QVERIFY(!step.pictures[0]->laidOut);
+    step.pictures[0]->EnsureLaidOut();
     QVERIFY(step.pictures[0]->bounds.width() > 0);
 }
 
@@ -186,6 +189,7 @@ void TestExplanation::orderedPairTypesetsWithComma()
     step.AddNodeImage(pair);
     Explanation::ReleaseOrderedPair(pair);
 
+    step.pictures[0]->EnsureLaidOut();
     auto *brackets = dynamic_cast<ExplainPar *>(step.pictures[0]->root);
     QVERIFY(brackets);
     QCOMPARE(brackets->open, '(');

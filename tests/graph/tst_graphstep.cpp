@@ -39,6 +39,8 @@ private slots:
     void answersNeedNoStep();
     void graphAllBringsALineToSlopeInterceptForm();
     void graphAllOfAFractionEndsInExplicitCoefficients();
+    void collectedTermsCombineBeforeCollectingAgainAtTheAllLevel_data();
+    void collectedTermsCombineBeforeCollectingAgainAtTheAllLevel();
     void aProductOfTheVariablesIsGraphedBySolving();
     void explicitCoefficientsSplitTheFraction();
     void explicitCoefficientsOfAParabola();
@@ -174,6 +176,31 @@ void GraphStepTest::graphAllBringsALineToSlopeInterceptForm()
     int kind = -1;
     QVERIFY(ClassifyGraphKind(scope, problem.LastLine()->root, kind));
     QCOMPARE(kind, int(GraphKind::Line));
+}
+
+void GraphStepTest::collectedTermsCombineBeforeCollectingAgainAtTheAllLevel_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("graphable");
+    QTest::newRow("point-slope form") << "y-2=2(x-1)" << "y=2x";
+    QTest::newRow("both variables on the left") << "2y-4x=2" << "y=2x+1";
+    QTest::newRow("unit coefficients") << "x+y=1" << "y=-x+1";
+    QTest::newRow("one variable") << "3x=6" << "x=2";
+}
+
+// At the All level every step shows, the move of the terms too; before
+// the fix the collecting state moved the uncombined terms again and again,
+// each line twice as long as the last.
+void GraphStepTest::collectedTermsCombineBeforeCollectingAgainAtTheAllLevel()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, graphable);
+    GraphRun run(typed);
+    run.harness.problem.visibilityLevel = 4;
+    const QStringList lines = run.harness.Run();
+    QVERIFY2(run.harness.Faults().isEmpty(), qPrintable(run.harness.Faults()));
+    QVERIFY2(lines.size() < 12, qPrintable(lines.join('\n')));
+    QCOMPARE(run.harness.Line(), Typed(graphable));
 }
 
 void GraphStepTest::graphAllOfAFractionEndsInExplicitCoefficients()

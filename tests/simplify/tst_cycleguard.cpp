@@ -160,7 +160,7 @@ void CycleGuardTest::repeatPassesStopsACyclingRulePair()
             tree = swapped;
             return true;
         },
-        tree);
+        [&]() -> const Node_Object * { return tree; });
     QVERIFY(any);
     QCOMPARE(passes, 2 * CycleGuard::kRoundsOfPasses - 1);
     QCOMPARE(StepChecks::Cycles(), cycles + 1);
@@ -185,7 +185,7 @@ void CycleGuardTest::repeatPassesStopsRunawayGrowth()
             tree = ParseLine(text, &line);
             return true;
         },
-        tree);
+        [&]() -> const Node_Object * { return tree; });
     // The tree before the first pass counts as the first of the trees.
     QCOMPARE(passes, CycleGuard::kGrowthWindow + CycleGuard::kGrowthSteps - 1);
     QCOMPARE(StepChecks::Cycles(), cycles + 1);
@@ -209,7 +209,7 @@ void CycleGuardTest::repeatPassesReportsTheTreeItEndsWith()
             tree = new Value_Object(static_cast<double>(passes), &line);
             return true;
         },
-        tree);
+        [&]() -> const Node_Object * { return tree; });
     QVERIFY(any);
     QCOMPARE(passes, StepContext::kMaxPasses);
     QCOMPARE(StepChecks::BoundHits(), bounds + 1);

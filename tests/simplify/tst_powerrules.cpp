@@ -68,6 +68,10 @@ void PowerRulesTest::simplifyLines_data()
         << "y-x^0" << false << ParsedTexts({"y-1"}) << QStringList{"PowerOneBaseOrZeroExponent"};
     QTest::newRow("one base") << "1^x" << false << ParsedTexts({"1"})
                               << QStringList{"PowerOneBaseOrZeroExponent"};
+    QTest::newRow("even power of an absolute value")
+        << "|x|^2+y" << false << ParsedTexts({"x^2+y"}) << QStringList{"EvenPowerOfAbsoluteValue"};
+    QTest::newRow("fourth power of an absolute value")
+        << "|x|^4" << false << ParsedTexts({"x^4"}) << QStringList{"EvenPowerOfAbsoluteValue"};
     QTest::newRow("exponent one") << "x^1+y" << false << ParsedTexts({"x+y"})
                                   << QStringList{"PowerExponentOne"};
     QTest::newRow("whole power") << "2^10" << false << ParsedTexts({"1024"})
@@ -274,6 +278,8 @@ void PowerRulesTest::formsLeftAlone_data()
     QTest::addColumn<QString>("problem"); // in the tree text
     QTest::addColumn<QString>("rule");    // a rule that must not record a step
 
+    QTest::newRow("an odd power keeps the absolute value") << "+Power(+Abs(+Literal x), +Value 3)"
+                                                           << "EvenPowerOfAbsoluteValue";
     QTest::newRow("a decimal power of i is not truncated")
         << "+Plus(+Power(+Literal img, +Value 2.5), +Literal x)" << "ImaginaryUnit";
     QTest::newRow("the base -1 is not separated")

@@ -46,6 +46,7 @@ private slots:
     void runUntilStableOnStableTreeRunsOnePass();
     void runUntilStableReportsAnyChange();
     void boundedLoopReportsItsBound();
+    void boundIsWitnessedByTheTreeAsItStandsThen();
 
     void literalIsDoneInItsFirstPass();
     void doneTreeIsLeftAlone();
@@ -180,6 +181,35 @@ void StepPassTest::boundedLoopReportsItsBound()
     QVERIFY(any);
     QCOMPARE(calls, StepContext::kMaxPasses);
     QCOMPARE(StepChecks::BoundHits(), hits + 1);
+}
+
+// Regression: the loop reported the tree it was given, which the passes had
+// replaced and deleted long before (a use after free under the sanitizers).
+void StepPassTest::boundIsWitnessedByTheTreeAsItStandsThen()
+{
+    Tree_Object line(0, 0, nullptr, nullptr, nullptr);
+    Node_Object::DeleteSubtree(line.root); // the new line's empty holder
+    line.root = TreeText::Read(QStringLiteral("+Value 1"), &line);
+    int asked = 0;
+    int calls = 0;
+    StepContext::passBound = 3;
+    const auto restore = qScopeGuard([] { StepContext::passBound = StepContext::kMaxPasses; });
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("reached its bound on \\+Value 3"));
+    StepContext::RepeatPasses(
+        [&]() {
+            Node_Object::DeleteSubtree(line.root);
+            line.root =
+                TreeText::Read(QStringLiteral("+Value %1").arg(++calls == 3 ? 3 : 2), &line);
+            return true;
+        },
+        [&]() -> const Node_Object * {
+            ++asked;
+            return line.root;
+        });
+    // The witness is asked only for the tree as it stands: before the first
+    // pass and after each of the three (the cycle guard watches the trees),
+    // and once more for the report at the bound.
+    QCOMPARE(asked, 5);
 }
 
 void StepPassTest::literalIsDoneInItsFirstPass()

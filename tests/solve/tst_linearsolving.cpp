@@ -108,13 +108,12 @@ void LinearSolvingTest::solvesToTheValue_data()
                        "+Equal(+Literal x, +Dive(+Value 7, +Value 2))"};
     QTest::newRow("-x=4") << "+Equal(-Literal x, +Value 4)"
                           << QStringList{"+Equal(+Literal x, -Value 4)"};
-    // The logarithm of numbers is then evaluated, and in Integer arithmetic
-    // its decimal written as a fraction.
+    // In Integer arithmetic the logarithm stays exact: its value is no
+    // whole number nor a simple fraction (it was once evaluated and written
+    // as 232192809/100000000).
     QTest::newRow("2^x=5")
         << "2^x=5"
-        << QStringList{"+Equal(+Literal x, +Log log(+Parenthesis(+Value 5), +Value 2))",
-                       "+Equal(+Literal x, +Value 2.32192809)",
-                       "+Equal(+Literal x, +Dive(+Value 232192809, +Value 100000000))"};
+        << QStringList{"+Equal(+Literal x, +Log log(+Parenthesis(+Value 5), +Value 2))"};
 }
 
 // Every line as the passes write it, every step an equality, and the answer

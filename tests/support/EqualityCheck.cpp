@@ -8,6 +8,7 @@
 #include "expr/nodes/Trig_Object.h"
 #include "expr/nodes/Value_Object.h"
 #include "expr/predicates/NodeKinds.h"
+#include "expr/predicates/SetAnswers.h"
 #include "support/MatrixValue.h"
 #include "support/TreeText.h"
 
@@ -307,6 +308,26 @@ void EqualityCheck::AfterRewrite(const Node_Object *top, const char *rule, const
 QStringList SubstitutionFailures(const Node_Object *relation, const Node_Object *answer)
 {
     QStringList failures;
+    // x ∈ {a, b, ...}: each element on its own.
+    if (IsSetListAnswer(answer) && IsType(answer->firstChild, NodeType::Literal)) {
+        const QString name = static_cast<const Literal_Object *>(answer->firstChild)->text;
+        const Node_Object *list = answer->lastChild->firstChild;
+        const bool several = IsCommaList(list);
+        for (const Node_Object *element = several ? list->firstChild : list; element;
+             element = several ? element->next : nullptr) {
+            if (IsComma(element))
+                continue;
+            const EqualityCheck::Point point{{name, EqualityCheck::EvaluateAt(element, {})}};
+            const bool system = IsType(relation, NodeType::Forest);
+            for (const Node_Object *line = system ? relation->firstChild : relation; line;
+                 line = system ? line->next : nullptr) {
+                if (EqualityCheck::HoldsAt(line, point) != 1)
+                    failures << QStringLiteral("%1 does not hold for %2 = %3")
+                                    .arg(TreeText::Write(line), name, TreeText::Write(element));
+            }
+        }
+        return failures;
+    }
     EqualityCheck::Point point;
     auto take = [&](const Node_Object *line) {
         if (!IsType(line, NodeType::Equal) || !IsType(line->firstChild, NodeType::Literal)) {

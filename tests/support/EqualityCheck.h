@@ -72,6 +72,7 @@ private:
 };
 
 // Every solution of answer, put into relation, makes it hold. answer is a
-// solution statement: x = value, or a system of such lines. Returns the
+// solution statement: x = value, a system of such lines, or x ∈ {a, b, ...}
+// (each element substituted on its own). Returns the
 // failures (empty when all hold).
 QStringList SubstitutionFailures(const Node_Object *relation, const Node_Object *answer);

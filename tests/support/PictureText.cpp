@@ -6,6 +6,7 @@
 #include "explain/ExplainPar.h"
 #include "explain/ExplainSymbol.h"
 #include "explain/ExplainTree.h"
+#include "explain/ExplainTrig.h"
 #include "explain/ExplainValue.h"
 #include "explain/Explanation.h"
 #include "expr/NodeTypes.h"
@@ -28,6 +29,8 @@ QString Write(const ExplainNode *box)
         out += QLatin1Char(' ') + value->text;
     else if (const auto *symbol = dynamic_cast<const ExplainSymbol *>(box))
         out += QLatin1Char(' ') + symbol->text;
+    else if (const auto *function = dynamic_cast<const ExplainTrig *>(box))
+        out += QLatin1Char(' ') + function->name + (function->inverse ? QStringLiteral("Inv") : QString());
     else if (const auto *brackets = dynamic_cast<const ExplainPar *>(box))
         if (box->type == NodeType::Parenthesis && brackets->open != '(')
             out += QStringLiteral("[%1%2]").arg(QChar::fromLatin1(brackets->open))

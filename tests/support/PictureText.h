@@ -11,7 +11,8 @@ class Tree_Object;
 
 // The format follows TreeText: <sign><type name>[ text][(<child>, ...)],
 // where a letter's text is its full name ("T_1" is written T1), a number's
-// its digits, an operator's its sign, and brackets add their characters:
+// its digits, an operator's its sign, a function's its name ("sinInv" for an
+// inverse), and brackets add their characters:
 // Parenthesis[|] for bars made from characters, Abs for absolute values.
 namespace PictureText {
 

@@ -92,14 +92,15 @@ bool StepHarness::Transform(const std::function<bool(StepContext &, Node_Object 
 
 QStringList StepHarness::Run()
 {
-    StepContext::RepeatPasses([this]() { return Step(); }, problem.LastLine()->root);
+    StepContext::RepeatPasses([this]() { return Step(); },
+                              [&]() -> const Node_Object * { return problem.LastRoot(); });
     return Lines();
 }
 
 QStringList StepHarness::RunToAnswer()
 {
     StepContext::RepeatPasses([this]() { return !problem.checkMode && Step(); },
-                              problem.LastLine()->root);
+                              [&]() -> const Node_Object * { return problem.LastRoot(); });
     return Lines();
 }
 

@@ -49,6 +49,8 @@ private slots:
     void pageWithStepsAsksBeforeTakingTheLevel_data();
     void pageWithStepsAsksBeforeTakingTheLevel();
     void pageWithoutStepsTakesTheLevelAtOnce();
+    void newProblemShowsItsStepsAtTheWindowsLevel_data();
+    void newProblemShowsItsStepsAtTheWindowsLevel();
 };
 
 void TestVisibilityLevel::init()
@@ -164,6 +166,26 @@ void TestVisibilityLevel::pageWithoutStepsTakesTheLevelAtOnce()
     QCOMPARE(sheet.window.VisibilityLevel(), 3);
     QCOMPARE(sheet.page->data->visibilityLevel, 3);
     QVERIFY(!sheet.window.saved);
+}
+
+void TestVisibilityLevel::newProblemShowsItsStepsAtTheWindowsLevel_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::newRow("low") << 1;
+    QTest::newRow("medium") << 2;
+    QTest::newRow("all") << 4;
+}
+
+// A new problem used to start at None whatever the window showed, so it
+// hid its steps and refused its explanations until the level was changed.
+void TestVisibilityLevel::newProblemShowsItsStepsAtTheWindowsLevel()
+{
+    QFETCH(int, level);
+    ApplicationWindow window;
+    window.SetVisibilityLevel(level);
+    window.NewWorksheet();
+    QCOMPARE(window.PageAt(0)->data->visibilityLevel, level);
+    QCOMPARE(window.VisibilityLevel(), level);
 }
 
 QTEST_MAIN(TestVisibilityLevel)

@@ -9,9 +9,7 @@
 #include "expr/ColorTable.h"
 #include "expr/Data.h"
 #include "expr/Tree_Object.h"
-#include "expr/nodes/Literal_Object.h"
-#include "expr/nodes/Value_Object.h"
-#include "support/AnswerText.h"
+#include "support/BasicOpsSheet.h"
 #include "support/MessageBoxRecorder.h"
 #include "support/PaintRecorder.h"
 #include "support/TestSupport.h"
@@ -83,61 +81,14 @@ const QString kCarrySentence = Centre(QStringLiteral(
     "under the line</p><p>and carry 1 to the next column on the left.</p>"));
 
 // The started window with the wizard opened from the chooser.
-class AddSheet
+class AddSheet : public BasicOpsSheet
 {
 public:
-    AddSheet()
-    {
-        window = TestSupport::StartedWindow();
-        if (!TestSupport::StartTopic(*window, kTitle))
-            return;
-        page = window->CurrentPage();
-        wizard = page ? dynamic_cast<WizardBasicOpsAddNumbers *>(page->wizard) : nullptr;
-        if (page)
-            page->resize(1000, 800);
-    }
+    AddSheet() : BasicOpsSheet(kTitle), wizard(dynamic_cast<WizardBasicOpsAddNumbers *>(base)) {}
 
     bool Ready() const { return wizard != nullptr; }
-    // The operands typed into the boxes, key by key.
-    void Type(const QString &first, const QString &second)
-    {
-        QTest::keyClicks(wizard->firstOperand, first);
-        QTest::keyClicks(wizard->secondOperand, second);
-    }
-    // Texts no key could type, as a file or another program sets them.
-    void Seed(const QString &first, const QString &second)
-    {
-        wizard->firstOperand->setText(first);
-        wizard->secondOperand->setText(second);
-        wizard->Refresh();
-    }
-    WindowActions &Actions() { return window->Actions(); }
-    void SolveStep() { Actions().solveStep->trigger(); }
-    void SolveAll() { Actions().solveAll->trigger(); }
-    void Explain() { Actions().explain->trigger(); }
     void Tick() { QVERIFY(QMetaObject::invokeMethod(wizard, "timerAnimation")); }
     WizardBasicOpsAddNumbersTable *Table() const { return wizard->AddTable(); }
-    // The cells of a table row as they read, "" for an empty place.
-    QString Row(int row) const
-    {
-        QString text;
-        WizardBasicOpsAddNumbersTable *table = Table();
-        for (int column = 0; table && column < table->columns; ++column) {
-            Tree_Object *cell = table->Cell(row, column);
-            if (!cell)
-                continue;
-            if (auto *value = dynamic_cast<Value_Object *>(cell->root))
-                text += value->text;
-            else if (auto *literal = dynamic_cast<Literal_Object *>(cell->root))
-                text += literal->Text();
-        }
-        return text;
-    }
-    QString Result() const
-    {
-        Tree_Object *line = page->data->FirstLine();
-        return line ? AnswerText::Write(line->root) : QString();
-    }
     // The kinds of the steps, a column step with its sub-kind ("4:6").
     QString Kinds() const
     {
@@ -149,25 +100,6 @@ public:
         }
         return kinds.join(QLatin1Char(' '));
     }
-    int MarkedPosition() const
-    {
-        if (!wizard->marks)
-            return -1;
-        BasicOpsSteps::const_iterator step = wizard->marks->step;
-        return static_cast<int>(std::distance(wizard->steps.cbegin(), step));
-    }
-    // A left click on the page at a point of its contents.
-    void Click(QPoint contents)
-    {
-        QTest::mouseClick(page->viewport(), Qt::LeftButton, Qt::NoModifier,
-                          page->ContentsToViewport(contents));
-    }
-    void ClickCell(int row, int column)
-    {
-        Tree_Object *cell = Table()->Cell(row, column);
-        QVERIFY(cell);
-        Click(cell->rect.center());
-    }
     StepIterator StepAt(int position) { return std::next(wizard->steps.begin(), position); }
     QString StepText(int position)
     {
@@ -176,8 +108,6 @@ public:
         return text.html;
     }
 
-    std::unique_ptr<ApplicationWindow> window;
-    Paper *page = nullptr;
     WizardBasicOpsAddNumbers *wizard = nullptr;
 };
 

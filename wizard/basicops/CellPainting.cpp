@@ -84,6 +84,11 @@ void PaintCarryRed(Tree_Object *cell, QPainter *painter)
     PaintWithLook(cell, painter, QColor(Qt::red), true);
 }
 
+void PaintCarryWhite(Tree_Object *cell, QPainter *painter)
+{
+    PaintWithLook(cell, painter, QColor(Qt::white), true);
+}
+
 void PaintSign(Tree_Object *cell, QPainter *painter)
 {
     PaintWithLook(cell, painter, QColor(Qt::blue), false);

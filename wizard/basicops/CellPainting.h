@@ -18,5 +18,7 @@ void PaintCarry(Tree_Object *cell, QPainter *painter);
 void PaintCarryGrey(Tree_Object *cell, QPainter *painter);
 // The carry just written: 10 points bold, red.
 void PaintCarryRed(Tree_Object *cell, QPainter *painter);
+// A carry on a box of the explanation selection: 10 points bold, white.
+void PaintCarryWhite(Tree_Object *cell, QPainter *painter);
 // The operation sign in blue.
 void PaintSign(Tree_Object *cell, QPainter *painter);

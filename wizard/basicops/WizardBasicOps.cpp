@@ -195,6 +195,11 @@ QString WizardBasicOps::OptionLabel() const
     return QString();
 }
 
+QString WizardBasicOps::OptionValueText() const
+{
+    return QString();
+}
+
 int WizardBasicOps::InputRowY() const
 {
     return kInputRowY;

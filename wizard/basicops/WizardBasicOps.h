@@ -104,6 +104,8 @@ public:
     virtual QString getOriginalTopic() const;
     // Division: "Number of decimal places:".
     virtual QString OptionLabel() const;
+    // Division: the number of decimal places chosen, printed beside the label.
+    virtual QString OptionValueText() const;
     // Back to the input state: the first box focused when a table was
     // shown, the steps cleared, new steps prepared, the actions on.
     virtual void ResetInputs();
@@ -202,6 +204,10 @@ public:
     void ScrollToPoint(int x, int y);
     // The page grows to hold the popup with a margin of 20.
     void FitPopup();
+    // The popup OpenPopup made, at page point (x, y) (never above the page's top), shown;
+    // the page grows to hold it and scrolls to its bottom right, then to
+    // its top left.
+    void PlacePopup(int x, int y);
     // The table is shown (the first step has been applied).
     bool ShowsTable() const;
     // The number of applied steps: the position of current.

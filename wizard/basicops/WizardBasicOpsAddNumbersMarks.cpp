@@ -314,20 +314,9 @@ bool WizardBasicOpsAddNumbers::ShowOwnExplanation()
         x = table->Width() + WizardBasicOpsAddNumbersTable::kLeft + kPopupGap;
         y = table->top;
     }
-    page->AddChild(widget, x, std::max(0, y));
-
     SelectCells(marks->marked);
     SelectCells(marks->operands);
-    FitPopup();
-    const QPoint at = page->ChildPos(widget);
-    page->EnsureVisible(at.x() + widget->width() + 20, at.y() + widget->height() + 20);
-    const int visibleWidth = page->viewport()->width();
-    if (visibleWidth > widget->width() + 21)
-        page->EnsureVisible(at.x() + widget->width() - visibleWidth + 20, at.y() + 20, 50, 50);
-    else
-        page->EnsureVisible(at.x() + 20, at.y() + 20);
-    widget->show();
-    page->UpdateContents();
+    PlacePopup(x, y);
     return true;
 }
 

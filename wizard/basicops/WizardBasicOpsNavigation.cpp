@@ -244,6 +244,24 @@ ExplanationWidget *WizardBasicOps::OpenPopup(bool withNext, bool withPrevious)
     return widget;
 }
 
+void WizardBasicOps::PlacePopup(int x, int y)
+{
+    if (!popup || !page)
+        return;
+    ExplanationWidget *widget = popup;
+    page->AddChild(widget, x, std::max(0, y));
+    FitPopup();
+    const QPoint at = page->ChildPos(widget);
+    page->EnsureVisible(at.x() + widget->width() + 20, at.y() + widget->height() + 20);
+    const int visibleWidth = page->viewport()->width();
+    if (visibleWidth > widget->width() + 21)
+        page->EnsureVisible(at.x() + widget->width() - visibleWidth + 20, at.y() + 20, 50, 50);
+    else
+        page->EnsureVisible(at.x() + 20, at.y() + 20);
+    widget->show();
+    page->UpdateContents();
+}
+
 void WizardBasicOps::ClearMarkedCells(bool deleteMarks)
 {
     if (!marks)

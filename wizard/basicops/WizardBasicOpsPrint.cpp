@@ -31,6 +31,8 @@ const int kPageTop = 70;
 // beside the tables must end before it.
 const int kPrintWidth = 950;
 const int kFormLeft = 100;
+// The division's number of decimal places stands here, after its label.
+const int kOptionValueLeft = 300;
 const QColor kFormColour(200, 0, 0);
 // The explanation column beside the tables, and below them.
 const int kTextColumn = 350;
@@ -62,6 +64,8 @@ int WizardBasicOps::PrintForm(QPainter &painter, QPrinter &printer, int width)
         painter.setFont(QFont(QStringLiteral("Arial"), 12));
         painter.setPen(colour ? kFormColour : QColor(Qt::black));
         painter.drawText(QPoint(kFormLeft, titleEnd + 50), QStringLiteral("Number of decimal places:"));
+        painter.setPen(Qt::black);
+        DrawIndexedName(OptionValueText(), 0, &painter, QPoint(kOptionValueLeft, titleEnd + 50));
     }
     painter.setPen(Qt::black);
     const QString first = firstOperand ? firstOperand->text() : QString();

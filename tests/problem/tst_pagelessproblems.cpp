@@ -1,0 +1,98 @@
+// Problems that no page shows: the commands solve them with their explanations and measure nothing.
+#include "explain/ExplainTree.h"
+#include "explain/Explanation.h"
+#include "expr/Data.h"
+#include "expr/FontRequests.h"
+#include "expr/Node_Object.h"
+#include "expr/Tree_Object.h"
+#include "problem/ProblemCommands.h"
+#include "support/AnswerLines.h"
+#include "support/EqualityCheck.h"
+#include "support/FakeWindow.h"
+#include "support/StepHarness.h"
+
+#include <QtTest>
+
+class PagelessProblemsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void aProblemWithoutAPageMeasuresNothing_data();
+    void aProblemWithoutAPageMeasuresNothing();
+};
+
+void PagelessProblemsTest::initTestCase()
+{
+    // Every kind of object is offered, as in the full program.
+    AnswerLines::EnableAllTypes();
+}
+
+void PagelessProblemsTest::aProblemWithoutAPageMeasuresNothing_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("solveFor");
+    // With the fonts of a main window the line could be measured; it still
+    // is not, as long as nothing shows it.
+    QTest::addColumn<bool>("windowFonts");
+    QTest::newRow("linear equation") << "2(x+1)=3x-4" << "x" << false;
+    QTest::newRow("equation with fractions") << "x/2+x/3=5" << "x" << false;
+    QTest::newRow("system") << "x+y=3, x-y=1" << "x,y" << false;
+    QTest::newRow("sum of fractions") << "3/4+5/6" << "" << false;
+    QTest::newRow("fraction reduced by its primes") << "12/18" << "" << false;
+    QTest::newRow("bracket squared") << "(2x-3)^2" << "" << false;
+    QTest::newRow("linear equation, window fonts") << "2(x+1)=3x-4" << "x" << true;
+    QTest::newRow("system, window fonts") << "x+y=3, x-y=1" << "x,y" << true;
+    QTest::newRow("sum of fractions, window fonts") << "3/4+5/6" << "" << true;
+    QTest::newRow("bracket squared, window fonts") << "(2x-3)^2" << "" << true;
+}
+
+// The engine lays no text out: a problem that no page shows is solved step
+// by step with its explanations and formula pictures, and not one font is
+// asked for until a picture is measured for showing.
+void PagelessProblemsTest::aProblemWithoutAPageMeasuresNothing()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, solveFor);
+    QFETCH(bool, windowFonts);
+    FakeWindow window;
+    EqualityCheck check;
+    Data problem(nullptr);
+    problem.visibilityLevel = 2;
+    Tree_Object scratch(0, 0, nullptr, nullptr, nullptr);
+    Node_Object *tree = ParseLine(text, &scratch);
+    QVERIFY(tree);
+    problem.AppendLine(new Tree_Object(0, 0, windowFonts ? &window : nullptr, nullptr, tree), true);
+    if (!solveFor.isEmpty())
+        problem.SetSolveFor(solveFor);
+
+    const long before = FontRequests::Total();
+    ProblemCommands(problem).SimplifyAll();
+    QCOMPARE(FontRequests::Total() - before, 0L);
+
+    QVERIFY(problem.LastIndex() > 0);
+    QVERIFY2(check.failures.isEmpty(), qPrintable(check.failures.join('\n')));
+    if (!solveFor.isEmpty())
+        QCOMPARE(SubstitutionFailures(problem.FirstLine()->root, problem.LastLine()->root),
+                 QStringList());
+    // The steps have their pictures, unmeasured; the first one shown asks
+    // for its fonts, which shows that the count is live.
+    ExplainTree *picture = nullptr;
+    for (int i = 1; i <= problem.LastIndex() && !picture; ++i) {
+        const Tree_Object *line = problem.lines[static_cast<size_t>(i)].get();
+        for (size_t k = 0; k < line->explanations.size() && !picture; ++k) {
+            Explanation *step = Explanation::Of(line, k);
+            if (!step->pictures.empty())
+                picture = step->pictures.front().get();
+        }
+    }
+    QVERIFY(picture);
+    QVERIFY(!picture->laidOut);
+    picture->EnsureLaidOut();
+    QVERIFY(FontRequests::Total() > before);
+    QVERIFY(picture->size.width > 0);
+}
+
+QTEST_MAIN(PagelessProblemsTest)
+#include "tst_pagelessproblems.moc"

@@ -1,0 +1,141 @@
+// The problem's commands when a loop of passes reaches its bound: each loop reports the tree as it
+// stands, and the commands end with their lines intact.
+#include "expr/Data.h"
+#include "expr/Node_Object.h"
+#include "expr/TransformationCodes.h"
+#include "expr/Tree_Object.h"
+#include "problem/ProblemCommands.h"
+#include "simplify/StepChecks.h"
+#include "simplify/StepContext.h"
+#include "support/AnswerLines.h"
+#include "support/FakePage.h"
+#include "support/MessageBoxRecorder.h"
+#include "support/ProblemText.h"
+#include "support/TreeText.h"
+
+#include <QtTest>
+
+namespace
+{
+
+enum class Command { SimplifyAll, CheckAfterSolving, Graph, Factor, LcmOfList };
+
+// A solving page whose problem is text as StartProblemText reads it, at
+// visibility Medium.
+struct BoundPage : FakePage {
+    explicit BoundPage(const QString &text)
+    {
+        solveMode = true;
+        data->visibilityLevel = 2;
+        TestSupport::StartProblemText(*this, text);
+    }
+    BoundPage(const BoundPage &) = delete;
+    BoundPage &operator=(const BoundPage &) = delete;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Command)
+
+class PassBoundTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void commandsEndAtTheBound_data();
+    void commandsEndAtTheBound();
+};
+
+void PassBoundTest::initTestCase()
+{
+    AnswerLines::EnableAllTypes();
+}
+
+void PassBoundTest::cleanup()
+{
+    StepContext::passBound = StepContext::kMaxPasses;
+}
+
+void PassBoundTest::commandsEndAtTheBound_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<Command>("command");
+    QTest::addColumn<int>("bound");
+    QTest::addColumn<bool>("reaches"); // some loop of the command reaches the bound
+    // Regression: these crashed with a use after free when a loop reached
+    // its bound: the report read a tree the passes had deleted.
+    QTest::newRow("regression: x/0 = 1, Simplify all")
+        << "x/0=1" << Command::SimplifyAll << 1 << false;
+    QTest::newRow("regression: x = -∞, Simplify all")
+        << "+Equal(+Literal x, -Value ∞)" << Command::SimplifyAll << 1 << false;
+    QTest::newRow("a linear equation, Simplify all")
+        << "2x+4=10" << Command::SimplifyAll << 1 << true;
+    QTest::newRow("a linear equation, Simplify all, bound 2")
+        << "2(x+1)+4=10" << Command::SimplifyAll << 2 << true;
+    QTest::newRow("a quadratic equation, Simplify all")
+        << "x^2-5x+6=0" << Command::SimplifyAll << 2 << true;
+    QTest::newRow("an expression, Simplify all")
+        << "6x/(x-1)+2/(x+1)" << Command::SimplifyAll << 1 << true;
+    QTest::newRow("an inequality, Simplify all") << "x^2-1<0" << Command::SimplifyAll << 2 << true;
+    QTest::newRow("a system, Simplify all") << "x+y=10;x-y=2" << Command::SimplifyAll << 2 << true;
+    QTest::newRow("a radical equation, Simplify all")
+        << "+Equal(+Root/hidden(+Plus(+Literal x, +Value 3), +Value 2), +Plus(+Literal x, +Value "
+           "1))"
+        << Command::SimplifyAll << 2 << true;
+    QTest::newRow("a system, Check") << "x+y=10;x-y=2" << Command::CheckAfterSolving << 1 << false;
+    QTest::newRow("an equation, Check") << "2x-3=7" << Command::CheckAfterSolving << 1 << true;
+    QTest::newRow("a line, Graph") << "2y-4x=2" << Command::Graph << 1 << false;
+    QTest::newRow("a sum, Factor") << "x^2-5x+6" << Command::Factor << 1 << true;
+    QTest::newRow("a list, LCM") << "12, 18, 30" << Command::LcmOfList << 1 << true;
+}
+
+void PassBoundTest::commandsEndAtTheBound()
+{
+    QFETCH(QString, text);
+    QFETCH(Command, command);
+    QFETCH(int, bound);
+    QFETCH(bool, reaches);
+    TestSupport::MessageBoxRecorder boxes;
+    BoundPage page(text);
+    const int hits = StepChecks::BoundHits();
+    StepContext::passBound = bound;
+    switch (command) {
+    case Command::SimplifyAll:
+        ProblemCommands(*page.data).SimplifyAll();
+        break;
+    case Command::CheckAfterSolving:
+        StepContext::passBound = StepContext::kMaxPasses;
+        ProblemCommands(*page.data).SimplifyAll();
+        StepContext::passBound = bound;
+        for (int i = 0; i < 5; ++i)
+            ProblemCommands(*page.data).CheckSolution();
+        break;
+    case Command::Graph:
+        page.data->graphMode = true;
+        for (int i = 0; i < 3; ++i)
+            ProblemCommands(*page.data).Simplify();
+        break;
+    case Command::Factor:
+        ProblemCommands(*page.data).Manipulate(kFactorAll, true);
+        ProblemCommands(*page.data).SimplifyAll();
+        break;
+    case Command::LcmOfList:
+        page.lcmGcfChoice = 1;
+        for (int i = 0; i < 3; ++i)
+            ProblemCommands(*page.data).Simplify();
+        break;
+    }
+    StepContext::passBound = StepContext::kMaxPasses;
+    QCOMPARE(StepChecks::BoundHits() > hits, reaches);
+    // The lines are whole: each can be written and copied.
+    for (const auto &line : page.data->lines) {
+        QVERIFY(line->root);
+        QVERIFY(!TreeText::Write(line->root).isEmpty());
+    }
+    QCOMPARE(page.busy, 0);
+}
+
+QTEST_MAIN(PassBoundTest)
+#include "tst_passbound.moc"

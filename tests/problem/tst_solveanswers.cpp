@@ -1,0 +1,230 @@
+// Everyday equations, inequalities and systems solved through the Simplify all command with the
+// program's packages and the default solution settings: the answer, each step an equality, the
+// answer substituted, extraneous values dropped.
+#include "app/MessageCatalogue.h"
+#include "app/MessageCodes.h"
+#include "explain/Explanation.h"
+#include "expr/Data.h"
+#include "expr/Node_Object.h"
+#include "expr/SolutionParameters.h"
+#include "expr/Tree_Object.h"
+#include "problem/ProblemCommands.h"
+#include "simplify/StepChecks.h"
+#include "support/AnswerText.h"
+#include "support/EqualityCheck.h"
+#include "support/FakePage.h"
+#include "support/MessageBoxRecorder.h"
+#include "support/ProblemText.h"
+#include "support/ProgramPackages.h"
+#include "support/TreeText.h"
+
+#include <QtTest>
+
+namespace
+{
+
+constexpr int kDefaultMethod = -1;
+
+// A solving page as a new worksheet gives it: the default solution
+// settings, visibility Medium; the problem as StartProblemText reads it.
+struct SolvingProblem : FakePage {
+    explicit SolvingProblem(const QString &text, int method = kDefaultMethod, bool real = false)
+    {
+        solveMode = true;
+        const SolutionParameters defaults;
+        data->visibilityLevel = 2;
+        data->systemMethod = method == kDefaultMethod ? defaults.systemMethod : method;
+        data->quadraticMethod = defaults.quadraticMethod;
+        data->realArithmetic = real || defaults.arithmetic != 0;
+        data->intervalNotation = defaults.inequalityNotation != 0;
+        data->angleUnit = defaults.angleUnit;
+        TestSupport::StartProblemText(*this, text);
+    }
+    SolvingProblem(const SolvingProblem &) = delete;
+    SolvingProblem &operator=(const SolvingProblem &) = delete;
+
+    QString Answer() const { return AnswerText::Write(data->LastLine()->root); }
+};
+
+const QString kNoSolution = QStringLiteral("x ∈ ∅");
+
+} // namespace
+
+class SolveAnswersTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void solveAllGivesTheAnswer_data();
+    void solveAllGivesTheAnswer();
+    void inconsistentSystemIsReported_data();
+    void inconsistentSystemIsReported();
+    void statementWithoutVariableGetsItsVerdict_data();
+    void statementWithoutVariableGetsItsVerdict();
+};
+
+void SolveAnswersTest::initTestCase()
+{
+    QString error;
+    QVERIFY2(TestSupport::LoadProgramPackages(&error), qPrintable(error));
+}
+
+void SolveAnswersTest::solveAllGivesTheAnswer_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("method");
+    QTest::addColumn<bool>("real");
+    // The answer as AnswerText writes it: a fraction's numerator is not
+    // bracketed (Root(5, 2) + 3/2 reads (√5 + 3)/2).
+    QTest::addColumn<QString>("answer");
+    const QString log10 = QStringLiteral("+Log log(%1, +Value 10)");
+    // Regression: the trial pass that decides whether a line shows set
+    // check mode, so the solver never checked an answer that may be
+    // extraneous; a zero denominator or a logarithm of a negative number in
+    // the check stopped it with "Can not divide by zero." or kept the value.
+    QTest::newRow("regression: √x = -2 has no solution")
+        << "+Equal(+Root/hidden(+Literal x, +Value 2), -Value 2)" << kDefaultMethod << false
+        << kNoSolution;
+    QTest::newRow("regression: |x| = x - 2 has no solution")
+        << "|x|=x-2" << kDefaultMethod << false << kNoSolution;
+    QTest::newRow("regression: x/(x-1) = 1/(x-1) has no solution")
+        << "x/(x-1)=1/(x-1)" << kDefaultMethod << false << kNoSolution;
+    QTest::newRow("regression: x + 6/(x-3) = 3 + 6/(x-3) has no solution")
+        << "x+6/(x-3)=3+6/(x-3)" << kDefaultMethod << false << kNoSolution;
+    QTest::newRow("regression: log x + log(x-1) = 2 keeps the positive root")
+        << QStringLiteral("+Equal(+Plus(%1, %2), +Value 2)")
+               .arg(log10.arg("+Literal x"), log10.arg("+Parenthesis(+Plus(+Literal x, -Value 1))"))
+        << kDefaultMethod << false << "x = Root(401, 2) + 1/2";
+    QTest::newRow("√(x+3) = x + 1 drops -2") << "+Equal(+Root/hidden(+Plus(+Literal x, +Value 3), "
+                                                "+Value 2), +Plus(+Literal x, +Value 1))"
+                                             << kDefaultMethod << false << "x = 1";
+    QTest::newRow("1/x = 2 is checked and kept") << "1/x=2" << kDefaultMethod << false << "x = 1/2";
+    // Regression: the quadratic formula renamed its roots x1 and x2, and
+    // the answer lost them.
+    QTest::newRow("regression: x^2 - 3x + 1 = 0 has two irrational roots")
+        << "x^2-3x+1=0" << kDefaultMethod << false << "x ∈ {Root(5, 2) + 3/2, -Root(5, 2) + 3/2}";
+    QTest::newRow("regression: x^2 + 1 = 3x has two irrational roots")
+        << "x^2+1=3x" << kDefaultMethod << false << "x ∈ {Root(5, 2) + 3/2, -Root(5, 2) + 3/2}";
+    // Regression: in Real arithmetic 0.5x/0.5 = 1/0.5 stopped with "Unable
+    // to solve equations of this type.": decimals have no primes to cancel.
+    QTest::newRow("regression: 0.5x + 1 = 2 in Real arithmetic")
+        << "0.5x+1=2" << kDefaultMethod << true << "x = 2";
+    QTest::newRow("-0.5x + 1 = 2 in Real arithmetic")
+        << "-0.5x+1=2" << kDefaultMethod << true << "x = -2";
+    QTest::newRow("0.5x + 1 = 2 in Integer arithmetic")
+        << "0.5x+1=2" << kDefaultMethod << false << "x = 2";
+    // Regression: in Integer arithmetic the logarithm was evaluated and the
+    // decimal turned into 232192809/100000000; 1^x = 5 answered log_1(5).
+    QTest::newRow("regression: 2^x = 5 in Integer arithmetic is exact")
+        << "2^x=5" << kDefaultMethod << false << "x = Log((5), 2)";
+    QTest::newRow("2^x = 5 in Real arithmetic is a decimal")
+        << "2^x=5" << kDefaultMethod << true << "x = 2.32192809";
+    QTest::newRow("2^x = 8 is whole") << "2^x=8" << kDefaultMethod << false << "x = 3";
+    // Regression: the cases of |x| were solved inside the square and ended
+    // as x = 2; -x = 2; x ∈ ∅.
+    QTest::newRow("regression: |x|^2 = 4 has two solutions")
+        << "+Equal(+Power(+Abs(+Literal x), +Value 2), +Value 4)" << kDefaultMethod << false
+        << "x ∈ {2, -2}";
+    QTest::newRow("regression: 1^x = 5 has no solution")
+        << "1^x=5" << kDefaultMethod << false << kNoSolution;
+}
+
+void SolveAnswersTest::solveAllGivesTheAnswer()
+{
+    QFETCH(QString, text);
+    QFETCH(int, method);
+    QFETCH(bool, real);
+    QFETCH(QString, answer);
+    EqualityCheck check;
+    const int boundHits = StepChecks::BoundHits();
+    TestSupport::MessageBoxRecorder boxes;
+    SolvingProblem page(text, method, real);
+    ProblemCommands(*page.data).SimplifyAll();
+    QCOMPARE(page.Answer(), answer);
+    QVERIFY(page.data->LastLine()->visible);
+    QVERIFY(page.data->checkMode);
+    if (answer != kNoSolution)
+        QCOMPARE(SubstitutionFailures(page.data->FirstLine()->root, page.data->LastLine()->root),
+                 QStringList());
+    QVERIFY2(check.failures.isEmpty(), qPrintable(check.failures.join('\n')));
+    QCOMPARE(StepChecks::BoundHits(), boundHits);
+    // The answer is final: the next Simplify only reports.
+    const int lines = page.data->LastIndex();
+    ProblemCommands(*page.data).Simplify();
+    QCOMPARE(page.data->LastIndex(), lines);
+}
+
+void SolveAnswersTest::inconsistentSystemIsReported_data()
+{
+    QTest::addColumn<int>("method");
+    QTest::newRow("by Elimination") << 0;
+    QTest::newRow("by Substitution") << 1;
+    QTest::newRow("by Smart choice") << 3;
+}
+
+// x + y + z = 6, x - y = 0 and 2x + z = 5 leave 0 = 1: no solution, and the
+// next Simplify says that the system is inconsistent.
+void SolveAnswersTest::inconsistentSystemIsReported()
+{
+    QFETCH(int, method);
+    EqualityCheck check;
+    TestSupport::MessageBoxRecorder boxes;
+    SolvingProblem page(QStringLiteral("x+y+z=6;x-y=0;2x+z=5"), method);
+    ProblemCommands(*page.data).SimplifyAll();
+    QCOMPARE(page.Answer(), QStringLiteral("x ∈ ∅; y ∈ ∅; z ∈ ∅"));
+    QVERIFY(page.data->LastLine()->visible);
+    QVERIFY2(check.failures.isEmpty(), qPrintable(check.failures.join('\n')));
+    QVERIFY(boxes.texts().isEmpty());
+    ProblemCommands(*page.data).Simplify();
+    QCOMPARE(boxes.texts(), QStringList{MessageText(223)});
+}
+
+void SolveAnswersTest::statementWithoutVariableGetsItsVerdict_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("verdict");
+    // Regression: these were left as typed with "Further solution is not
+    // possible.".
+    QTest::newRow("regression: 3 + 5 = 8") << "3+5=8"
+                                           << "true";
+    QTest::newRow("regression: 1 = 2") << "1=2"
+                                       << "false";
+    QTest::newRow("regression: 2 > 1") << "2>1"
+                                       << "true";
+    QTest::newRow("regression: 4 - 1 < 2") << "4-1<2"
+                                           << "false";
+    QTest::newRow("2·3 = 12/2 through its sides") << "2*3=12/2"
+                                                  << "true";
+    QTest::newRow("3 >= 3") << "3>=3"
+                            << "true";
+    QTest::newRow("1/2 <= 1/3") << "1/2<=1/3"
+                                << "false";
+}
+
+void SolveAnswersTest::statementWithoutVariableGetsItsVerdict()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, verdict);
+    EqualityCheck check;
+    TestSupport::MessageBoxRecorder boxes;
+    SolvingProblem page(text);
+    ProblemCommands(*page.data).SimplifyAll();
+    QCOMPARE(page.Answer(), verdict);
+    const Tree_Object *last = page.data->LastLine();
+    QVERIFY(last->visible);
+    QVERIFY(!last->explanations.empty());
+    const auto *step = dynamic_cast<const Explanation *>(last->explanations.back().get());
+    QVERIFY(step);
+    QCOMPARE(QString::fromLatin1(step->rule), QStringLiteral("StatementVerdict"));
+    QVERIFY(step->html.contains(verdict));
+    QVERIFY2(check.failures.isEmpty(), qPrintable(check.failures.join('\n')));
+    QVERIFY(boxes.texts().isEmpty());
+    // The verdict ends the problem.
+    ProblemCommands(*page.data).Simplify();
+    QCOMPARE(page.Answer(), verdict);
+    QCOMPARE(boxes.texts(), QStringList{MessageText(46)});
+}
+
+QTEST_MAIN(SolveAnswersTest)
+#include "tst_solveanswers.moc"

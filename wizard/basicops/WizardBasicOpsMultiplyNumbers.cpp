@@ -1,0 +1,208 @@
+// "Multiply numbers": its titles, its steps applied to the table and the result line.
+#include "wizard/basicops/WizardBasicOpsMultiplyNumbers.h"
+
+#include "document/Paper.h"
+#include "expr/ColorTable.h"
+#include "expr/Data.h"
+#include "expr/NodeTypes.h"
+#include "expr/Tree_Object.h"
+#include "expr/nodes/Equation.h"
+#include "expr/nodes/Symbol_Object.h"
+#include "expr/nodes/Value_Object.h"
+#include "wizard/InputBox.h"
+#include "wizard/basicops/WizardBasicOpsMultiplyNumbersSolver.h"
+#include "wizard/basicops/WizardBasicOpsMultiplyNumbersTable.h"
+
+#include <QPainter>
+
+#include <iterator>
+
+namespace
+{
+
+using Table = WizardBasicOpsMultiplyNumbersTable;
+
+// The result line's left edge, and its distance below the last step's row.
+const int kResultX = 100;
+const int kResultGap = 70;
+// The page grows this far right of the table.
+const int kTableMargin = 20;
+const int kFocusedStepBackground = 4;
+
+QString Text(const DigitList &cells)
+{
+    QString text;
+    DigitsToText(cells, text);
+    return text;
+}
+
+} // namespace
+
+WizardBasicOpsMultiplyNumbers::WizardBasicOpsMultiplyNumbers(WizardType topic, Paper *page,
+                                                             Data *problem)
+    : WizardBasicOps(page, topic, problem)
+{
+    InitSteps();
+    ResetInputs();
+    CreateInputBoxes();
+    SetSolveActionsEnabled(false);
+}
+
+WizardBasicOpsMultiplyNumbers::~WizardBasicOpsMultiplyNumbers() = default;
+
+QString WizardBasicOpsMultiplyNumbers::getTranslatedTopic(WizardType)
+{
+    return tr("Multiply numbers", "NOTE: Title of the wizard.");
+}
+
+QString WizardBasicOpsMultiplyNumbers::getOriginalTopic(WizardType)
+{
+    return QStringLiteral("Multiply numbers");
+}
+
+QString WizardBasicOpsMultiplyNumbers::getTranslatedTopic() const
+{
+    return getTranslatedTopic(topic);
+}
+
+QString WizardBasicOpsMultiplyNumbers::getOriginalTopic() const
+{
+    return getOriginalTopic(topic);
+}
+
+void WizardBasicOpsMultiplyNumbers::InitSteps()
+{
+    ResetStepState(std::make_unique<WizardBasicOpsMultiplyNumbersSolver>(), false);
+}
+
+QString WizardBasicOpsMultiplyNumbers::SubTitle() const
+{
+    return tr("Enter the numbers that you wish to multiply",
+              "NOTE: Sub-title of the wizard. 'Enter' is in imperative mood, and should be "
+              "translated accordingly.");
+}
+
+QString WizardBasicOpsMultiplyNumbers::OperatorText() const
+{
+    return QStringLiteral("*");
+}
+
+Node_Object *WizardBasicOpsMultiplyNumbers::NewOperatorNode(Tree_Object *owner) const
+{
+    return new Symbol_Object(QStringLiteral("*"), NodeType::Multiply, owner);
+}
+
+bool WizardBasicOpsMultiplyNumbers::IsOperatorNode(Node_Object *node) const
+{
+    return node && node->type == NodeType::Multiply;
+}
+
+char WizardBasicOpsMultiplyNumbers::OperationLetter() const
+{
+    return 'M';
+}
+
+void WizardBasicOpsMultiplyNumbers::PaintOperatorSign(QPainter *painter, int x, int y)
+{
+    DrawIndexedName(QStringLiteral("x"), 0, painter, QPoint(x, y));
+}
+
+WizardBasicOpsMultiplyNumbersTable *WizardBasicOpsMultiplyNumbers::MultiplyTable() const
+{
+    return static_cast<WizardBasicOpsMultiplyNumbersTable *>(table.get());
+}
+
+void WizardBasicOpsMultiplyNumbers::PaintBackground(QPainter *painter)
+{
+    Table *multiplyTable = MultiplyTable();
+    if (!painter || !page || tableFocused != 1 || steps.empty() || !multiplyTable)
+        return;
+    int row = multiplyTable->LastRow();
+    if (current != steps.end() && current != steps.begin())
+        row = std::prev(current)->cellRow;
+    const int right = page->ContentsX() + page->viewport()->width();
+    painter->fillRect(QRect(0, multiplyTable->top, right, multiplyTable->RowBottom(row)),
+                      ColourEntry(kFocusedStepBackground));
+}
+
+// --- Applying steps ------------------------------------------------------------------
+
+void WizardBasicOpsMultiplyNumbers::ApplyCurrentStep()
+{
+    if (!table) {
+        if (steps.empty()) {
+            if (!ValidateOperands()) {
+                finalMessage = operandMessage;
+                ResetInputs();
+                if (firstOperand)
+                    firstOperand->setFocus();
+                return;
+            }
+            solver->Solve(firstOperand->text(), secondOperand->text(), steps);
+            finalMessage.clear();
+        }
+        current = steps.begin();
+        // The finished table is measured once, so that no column or row
+        // changes its size while the steps fill it.
+        auto multiplyTable = std::make_unique<Table>(page);
+        for (const BasicOpsStep &step : steps)
+            if (step.extra1 != 1)
+                multiplyTable->ApplyStep(step);
+        multiplyTable->MeasureCells();
+        multiplyTable->DeleteCells();
+        table = std::move(multiplyTable);
+    }
+    if (current == steps.end())
+        return;
+    Table *multiplyTable = MultiplyTable();
+    if (multiplyTable->ApplyStep(*current)) {
+        multiplyTable->Layout();
+        ScrollToPoint(multiplyTable->left + multiplyTable->Width() + kTableMargin,
+                      multiplyTable->top + multiplyTable->RowBottom(current->cellRow));
+    }
+    switch (current->kind) {
+    case BasicOpsKind::WriteOperands:
+        problem->LeaveCurrentLine();
+        tableFocused = 1;
+        tableShown = true;
+        break;
+    case BasicOpsKind::WriteResult:
+        tableFocused = 0;
+        AppendResultLine(*current);
+        break;
+    default:
+        break;
+    }
+    ++current;
+    // The leading digit of a row is written with the row's last digit.
+    if (current != steps.end() && current->extra1 == 1)
+        ++current;
+    OfferExplanation();
+    if (page)
+        page->UpdateContents();
+}
+
+void WizardBasicOpsMultiplyNumbers::AppendResultLine(const BasicOpsStep &step)
+{
+    if (!page)
+        return;
+    auto *equation = new Equation(QStringLiteral("="), NodeType::Equal, nullptr);
+    Node_Object *product = NewOperatorNode(nullptr);
+    auto *multiplicand = new Value_Object(firstOperand ? firstOperand->text() : QString(), nullptr);
+    Node_Object::InsertChildAfter(multiplicand, product, nullptr);
+    Node_Object::InsertChildAfter(
+        new Value_Object(secondOperand ? secondOperand->text() : QString(), nullptr), product,
+        multiplicand);
+    Node_Object::InsertChildAfter(product, equation, nullptr);
+    Node_Object::InsertChildAfter(new Value_Object(Text(step.result), nullptr), equation, product);
+    auto *line = new Tree_Object(0, 0, page->style, page, equation);
+    line->Measure();
+    const int y = MultiplyTable() ? MultiplyTable()->top + MultiplyTable()->RowBottom(step.cellRow) +
+                                        kResultGap
+                                  : 0;
+    Paper::PlaceLine(line, kResultX, y);
+    problem->AppendLine(line, true);
+    resultLine = line;
+    page->UpdateProblem(line);
+    ScrollToPoint(0, line->rect.bottom());
+}
