@@ -648,7 +648,7 @@ void ProbeIntegerFactoring(FactoringRules &rules, Node_Object *&sum, bool &chang
             bool common = false;
             FactorOutGCF(rules, copy, common);
             helps = common;
-        } else if (factored) {
+        } else if (factored && !rules.keepSharedNumbers) {
             Node_Object *divisor = CommonNumber(sum);
             helps = divisor != nullptr;
             Node_Object::DeleteSubtree(divisor);

@@ -14,6 +14,10 @@ public:
 
     // 32 normally; 1 asks the sum rule to mark the sum it factors.
     int mode = 32;
+    // The sum is a part of a fraction in lowest terms: a divisor its numbers
+    // share cannot reduce the fraction, so they are not written in their
+    // primes for it (the simplifier would multiply them back at once).
+    bool keepSharedNumbers = false;
     StepContext *context; // may be null outside a pass
 };
 

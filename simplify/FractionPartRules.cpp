@@ -215,6 +215,8 @@ void FactorFractionParts(FractionRules &rules, Node_Object *&fraction, bool &cha
         return;
     bool numeratorChanged = false;
     Node_Object *numerator = fraction->firstChild;
+    const bool savedKeep = rules.factoringRules.keepSharedNumbers;
+    rules.factoringRules.keepSharedNumbers = IsInLowestTerms(rules, fraction);
     FactorPolynomial(rules.factoringRules, numerator, numeratorChanged);
     if (numeratorChanged && IsPlus(numerator))
         ++numerator->stage;
@@ -226,6 +228,7 @@ void FactorFractionParts(FractionRules &rules, Node_Object *&fraction, bool &cha
         if (denominatorChanged && IsPlus(denominator))
             ++denominator->stage;
     }
+    rules.factoringRules.keepSharedNumbers = savedKeep;
     changed = numeratorChanged || denominatorChanged;
 }
 

@@ -117,6 +117,11 @@ void SimplifyAllEndsTest::simplifyAllEndsWithTheAnswer_data()
     QTest::newRow("a fraction with the cube root of 200|a|")
         << QString("(12*x*(200*|a|)") + QChar(0x00DD) + "3+45)/(4*x-3)"
         << "3(8x·Root(25|a|, 3) + 15)/4x - 3";
+    // The numbers of the numerator share the divisor 2, which cannot reduce
+    // the fraction: they are not written in their primes only to be
+    // multiplied back for ever; the divisor is factored out as it stands.
+    QTest::newRow("0.79*8-x-x") << "0.79*8-x-x"
+                                << "2(-25x + 79)/25";
     // Powers of one base divide whatever their exponents.
     QTest::newRow("(x^(n+1)+x^n)/(x+1)") << "(x^(n+1)+x^n)/(x+1)"
                                          << "x^n";
@@ -262,6 +267,7 @@ void SimplifyAllEndsTest::factoredAnswerEndsTheProblem()
     QFETCH(QString, answer);
     CommandRun run(problem, 0);
     run.SimplifyAll();
+    for (const auto &l : run.page.data->lines) { QStringList r; for (const auto &st : l->explanations) { const auto *e = dynamic_cast<const Explanation *>(st.get()); r << QLatin1String(e && e->rule ? e->rule : "?"); } qDebug() << "DBG" << r; }
     QVERIFY2(run.Faults().isEmpty(), qPrintable(run.Faults() + '\n' + run.Lines().join('\n')));
     QCOMPARE(run.Lines().last(), answer);
     QCOMPARE(run.Messages(), QStringList());
