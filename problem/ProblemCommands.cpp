@@ -90,9 +90,14 @@ bool ProblemCommands::IsFinalLine(Tree_Object *line)
     // own graphing passes): the step state it leaves there is put back, and
     // so is the result. A result the trial makes is none of the problem's:
     // its solver takes it from the line before the one on trial.
-    const std::unique_ptr<Data> stateBefore = wizardPage ? problem.ScratchCopy(false) : nullptr;
+    // The lines are not copied: the state is all the trial may change.
+    std::unique_ptr<Data> stateBefore;
     Node_Object *const keptResult = wizardPage ? problem.resultTree : nullptr;
     if (wizardPage) {
+        stateBefore = std::make_unique<Data>(nullptr);
+        stateBefore->CopyStepState(problem);
+        stateBefore->pendingMessage = problem.pendingMessage;
+        stateBefore->chosenVariable = problem.chosenVariable;
         // As on the scratch copy: only a solution through test intervals
         // lets the trial see its result.
         problem.resultTree =

@@ -7180,6 +7180,297 @@ Do you wish to continue?</translation>
     </message>
 </context>
 <context>
+    <name>WizardBasicOpsDivideNumbers</name>
+    <message>
+        <source>Divide numbers</source>
+        <comment>NOTE: Title of the wizard.</comment>
+        <translation>Divide numbers</translation>
+    </message>
+    <message>
+        <source>Number of decimal places:</source>
+        <translation>Number of decimal places:</translation>
+    </message>
+    <message>
+        <source>Enter the dividend and the divisor</source>
+        <comment>NOTE: Sub-title of the wizard. &apos;Enter&apos; is in imperative mood, and should be translated accordingly.</comment>
+        <translation>Enter the dividend and the divisor</translation>
+    </message>
+    <message>
+        <source>Cannot divide by zero.</source>
+        <translation>Cannot divide by zero.</translation>
+    </message>
+</context>
+<context>
+    <name>WizardBasicOpsDivideNumbersExplanation</name>
+    <message>
+        <source>&lt;p&gt;We subtract %1 minus %2 and&lt;/p&gt;&lt;p&gt;write the result, %3 in the diagram.&lt;/p&gt;&lt;p&gt;Observe that no minus sign is drawn in&lt;/p&gt;&lt;p&gt;the diagram for this subtraction.&lt;/p&gt;</source>
+        <comment>NOTE: %1, %2 represent intermediate results numbers and %3 represents the result of subtracting the two previous numbers.</comment>
+        <translation>&lt;p&gt;We subtract %1 minus %2 and&lt;/p&gt;&lt;p&gt;write the result, %3 in the diagram.&lt;/p&gt;&lt;p&gt;Observe that no minus sign is drawn in&lt;/p&gt;&lt;p&gt;the diagram for this subtraction.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;We finally write the result&lt;/p&gt;&lt;p&gt;of the given division.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;We finally write the result&lt;/p&gt;&lt;p&gt;of the given division.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In order to divide the given numbers we write both of them,&lt;/p&gt;&lt;p&gt;%1 (dividend)&lt;/p&gt;&lt;p&gt;and %2 (divisor),&lt;/p&gt;&lt;p&gt;side by side, as shown in the diagram.&lt;/p&gt;&lt;p&gt;The resulting quotient will be written above the dividend.&lt;/p&gt;</source>
+        <comment>NOTE: %1 represents the dividend and %2 the divisor.</comment>
+        <translation>&lt;p&gt;In order to divide the given numbers we write both of them,&lt;/p&gt;&lt;p&gt;%1 (dividend)&lt;/p&gt;&lt;p&gt;and %2 (divisor),&lt;/p&gt;&lt;p&gt;side by side, as shown in the diagram.&lt;/p&gt;&lt;p&gt;The resulting quotient will be written above the dividend.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;As we begin to divide the given numbers, we first make certain&lt;/p&gt;&lt;p&gt;that the divisor is an integer. If we multiply the&lt;/p&gt;&lt;p&gt;divisor by some number in order to convert it to an integer,&lt;/p&gt;&lt;p&gt;then we must also multiply the dividend by that same number.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;As we begin to divide the given numbers, we first make certain&lt;/p&gt;&lt;p&gt;that the divisor is an integer. If we multiply the&lt;/p&gt;&lt;p&gt;divisor by some number in order to convert it to an integer,&lt;/p&gt;&lt;p&gt;then we must also multiply the dividend by that same number.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In this example, if we multiply by %1 we obtain:&lt;/p&gt;&lt;p&gt;%2 for the divisor and&lt;/p&gt;&lt;p&gt;%3 for the dividend.&lt;/p&gt;</source>
+        <comment>NOTE: %1 represents a power of ten number, %2 represents a multiplication equation &apos;a*b=c&apos; where &apos;a&apos;,&apos;b&apos; and &apos;c&apos; were replaced by the divisor, %1 and the result of this multiplication respectively, %3 represents a multiplication equation &apos;a*b=c&apos; where &apos;a&apos;,&apos;b&apos; and &apos;c&apos; were replaced by the dividend, %1 and the result of this multiplication respectively.</comment>
+        <translation>&lt;p&gt;In this example, if we multiply by %1 we obtain:&lt;/p&gt;&lt;p&gt;%2 for the divisor and&lt;/p&gt;&lt;p&gt;%3 for the dividend.&lt;/p&gt;</translation>
+    </message>
+    <message numerus="yes">
+        <source>&lt;p&gt;Notice that multiplying the dividend by %1&lt;/p&gt;&lt;p&gt;is equivalent to adding %n zeros at the end of %2,&lt;/p&gt;&lt;p&gt;which leads us to %3.&lt;/p&gt;</source>
+        <comment>NOTE: %1 represents a power of ten number, %n represents a number, %2 represents the divisor and %3 represents the divisor multiplied by %1.</comment>
+        <translation>
+            <numerusform>&lt;p&gt;Notice that multiplying the dividend by %1&lt;/p&gt;&lt;p&gt;is equivalent to adding %n zero at the end of %2,&lt;/p&gt;&lt;p&gt;which leads us to %3.&lt;/p&gt;</numerusform>
+            <numerusform>&lt;p&gt;Notice that multiplying the dividend by %1&lt;/p&gt;&lt;p&gt;is equivalent to adding %n zeros at the end of %2,&lt;/p&gt;&lt;p&gt;which leads us to %3.&lt;/p&gt;</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>&lt;p&gt;Notice that multiplying the dividend by %1&lt;/p&gt;&lt;p&gt;is equivalent to moving the decimal point&lt;/p&gt;&lt;p&gt;%n places to the right in %3&lt;/p&gt;&lt;p&gt;and then adding %4 zeros at the end of %5,&lt;/p&gt;&lt;p&gt;which leads us to %6.&lt;/p&gt;</source>
+        <comment>NOTE: %1 represents a power of ten number, %n represents a number, %3 represents the divisor and %4 represents a number, %5 represents an intermediate result of multiply the divisor by %1 and %6 represents the divisor multiplied by %1.</comment>
+        <translation>
+            <numerusform>&lt;p&gt;Notice that multiplying the dividend by %1&lt;/p&gt;&lt;p&gt;is equivalent to moving the decimal point&lt;/p&gt;&lt;p&gt;%n place to the right in %3&lt;/p&gt;&lt;p&gt;and then adding %4 zeros at the end of %5,&lt;/p&gt;&lt;p&gt;which leads us to %6.&lt;/p&gt;</numerusform>
+            <numerusform>&lt;p&gt;Notice that multiplying the dividend by %1&lt;/p&gt;&lt;p&gt;is equivalent to moving the decimal point&lt;/p&gt;&lt;p&gt;%n places to the right in %3&lt;/p&gt;&lt;p&gt;and then adding %4 zeros at the end of %5,&lt;/p&gt;&lt;p&gt;which leads us to %6.&lt;/p&gt;</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>&lt;p&gt;Notice that multiplying the dividend by %1&lt;/p&gt;&lt;p&gt;is equivalent to moving the decimal point&lt;/p&gt;&lt;p&gt;%n places to the right in %3&lt;/p&gt;&lt;p&gt;which changes it to %4.&lt;/p&gt;</source>
+        <comment>NOTE: %1 represents a power of ten number, %n represents a number of places, %3 represents the dividend and %4 represents an intermediate result number in multiplying the dividend by %1.</comment>
+        <translation>
+            <numerusform>&lt;p&gt;Notice that multiplying the dividend by %1&lt;/p&gt;&lt;p&gt;is equivalent to moving the decimal point&lt;/p&gt;&lt;p&gt;%n place to the right in %3&lt;/p&gt;&lt;p&gt;which changes it to %4.&lt;/p&gt;</numerusform>
+            <numerusform>&lt;p&gt;Notice that multiplying the dividend by %1&lt;/p&gt;&lt;p&gt;is equivalent to moving the decimal point&lt;/p&gt;&lt;p&gt;%n places to the right in %3&lt;/p&gt;&lt;p&gt;which changes it to %4.&lt;/p&gt;</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;That is why the diagram shows %1 and %2&lt;/p&gt;&lt;p&gt;instead of showing the given numbers %3 and %4.&lt;/p&gt;</source>
+        <comment>NOTE: %1, %2 represent the divisor and the dividend multiplied by a power of ten and %3, %4 represent the orignal values of the divisor and the dividend.</comment>
+        <translation>&lt;p&gt;That is why the diagram shows %1 and %2&lt;/p&gt;&lt;p&gt;instead of showing the given numbers %3 and %4.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;We divide %1 divided by %2,&lt;/p&gt;&lt;p&gt;and write the final result above %3.&lt;/p&gt;</source>
+        <comment>NOTE: %1, %2 represent the divisor and the dividend multiplied by a power of ten and %3 represent the divisor multiplied by a power of ten.</comment>
+        <translation>&lt;p&gt;We divide %1 divided by %2,&lt;/p&gt;&lt;p&gt;and write the final result above %3.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Finally, we divide %1 divided by %2,&lt;/p&gt;&lt;p&gt;and write the final result above %3.&lt;/p&gt;</source>
+        <comment>NOTE: %1 and %2 represent the divisor and the dividend multiplied by a power of ten and %3 represents the result of the division of the two previous numbers.</comment>
+        <translation>&lt;p&gt;Finally, we divide %1 divided by %2,&lt;/p&gt;&lt;p&gt;and write the final result above %3.&lt;/p&gt;</translation>
+    </message>
+    <message numerus="yes">
+        <source>&lt;p&gt;The fact that we have used all the digits&lt;/p&gt;&lt;p&gt;of the dividend does not indicate&lt;/p&gt;&lt;p&gt;that the division process has finished.&lt;/p&gt;&lt;p&gt;In fact, we need to give the result&lt;/p&gt;&lt;p&gt;correct to %n decimal places.&lt;/p&gt;&lt;p&gt;We start this part of the process by placing&lt;/p&gt;&lt;p&gt;the decimal point in the quotient.&lt;/p&gt;</source>
+        <comment>NOTE: %n represents the number of decimal places required in the final result of the division.</comment>
+        <translation>
+            <numerusform>&lt;p&gt;The fact that we have used all the digits&lt;/p&gt;&lt;p&gt;of the dividend does not indicate&lt;/p&gt;&lt;p&gt;that the division process has finished.&lt;/p&gt;&lt;p&gt;In fact, we need to give the result&lt;/p&gt;&lt;p&gt;correct to %n decimal place.&lt;/p&gt;&lt;p&gt;We start this part of the process by placing&lt;/p&gt;&lt;p&gt;the decimal point in the quotient.&lt;/p&gt;</numerusform>
+            <numerusform>&lt;p&gt;The fact that we have used all the digits&lt;/p&gt;&lt;p&gt;of the dividend does not indicate&lt;/p&gt;&lt;p&gt;that the division process has finished.&lt;/p&gt;&lt;p&gt;In fact, we need to give the result&lt;/p&gt;&lt;p&gt;correct to %n decimal places.&lt;/p&gt;&lt;p&gt;We start this part of the process by placing&lt;/p&gt;&lt;p&gt;the decimal point in the quotient.&lt;/p&gt;</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In order to go on performing the division,&lt;/p&gt;&lt;p&gt;we need to add a decimal point in the quotient.&lt;/p&gt;&lt;p&gt;This is because the next digit of the dividend&lt;/p&gt;&lt;p&gt;that we need to use, %1, is the first digit after the decimal point.&lt;/p&gt;</source>
+        <comment>NOTE: %1 represents a dividend digit.</comment>
+        <translation>&lt;p&gt;In order to go on performing the division,&lt;/p&gt;&lt;p&gt;we need to add a decimal point in the quotient.&lt;/p&gt;&lt;p&gt;This is because the next digit of the dividend&lt;/p&gt;&lt;p&gt;that we need to use, %1, is the first digit after the decimal point.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;We want to choose the minimum number of digits&lt;/p&gt;&lt;p&gt;from the dividend (%1)&lt;/p&gt;&lt;p&gt;such that the divisor (%2) is smaller&lt;/p&gt;&lt;p&gt;than the number formed by these digits.&lt;/p&gt;&lt;p&gt;Here, however, the dividend is the smaller number,&lt;/p&gt;&lt;p&gt;so we choose the entire dividend (%3).&lt;/p&gt;</source>
+        <comment>NOTE: %1 represents the dividend.</comment>
+        <translation>&lt;p&gt;We want to choose the minimum number of digits&lt;/p&gt;&lt;p&gt;from the dividend (%1)&lt;/p&gt;&lt;p&gt;such that the divisor (%2) is smaller&lt;/p&gt;&lt;p&gt;than the number formed by these digits.&lt;/p&gt;&lt;p&gt;Here, however, the dividend is the smaller number,&lt;/p&gt;&lt;p&gt;so we choose the entire dividend (%3).&lt;/p&gt;</translation>
+    </message>
+    <message numerus="yes">
+        <source>&lt;p&gt;We need to choose the minimum number of digits&lt;/p&gt;&lt;p&gt;from the dividend (%1)&lt;/p&gt;&lt;p&gt;such that the divisor (%2) is smaller&lt;/p&gt;&lt;p&gt;than the number formed by these digits.&lt;/p&gt;&lt;p&gt;In our example, we must choose %n digits,&lt;/p&gt;&lt;p&gt;giving us the number %4.&lt;/p&gt;</source>
+        <comment>NOTE: %n represents a number of digits and %2 represents a number (a part of the dividend).</comment>
+        <translation>
+            <numerusform>&lt;p&gt;We need to choose the minimum number of digits&lt;/p&gt;&lt;p&gt;from the dividend (%1)&lt;/p&gt;&lt;p&gt;such that the divisor (%2) is smaller&lt;/p&gt;&lt;p&gt;than the number formed by these digits.&lt;/p&gt;&lt;p&gt;In our example, we must choose %n digit,&lt;/p&gt;&lt;p&gt;giving us the number %4.&lt;/p&gt;</numerusform>
+            <numerusform>&lt;p&gt;We need to choose the minimum number of digits&lt;/p&gt;&lt;p&gt;from the dividend (%1)&lt;/p&gt;&lt;p&gt;such that the divisor (%2) is smaller&lt;/p&gt;&lt;p&gt;than the number formed by these digits.&lt;/p&gt;&lt;p&gt;In our example, we must choose %n digits,&lt;/p&gt;&lt;p&gt;giving us the number %4.&lt;/p&gt;</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Since %1 is larger than %2,&lt;/p&gt;&lt;p&gt;we place a %3 above the %4&lt;/p&gt;&lt;p&gt;as the next digit in our quotient.&lt;/p&gt;&lt;p&gt;This zero means that %5 does not go into %6.&lt;/p&gt;</source>
+        <comment>NOTE: %1 and %5 represent the divisor, %2 and %6 represents a number (a part of the dividend), %3 is &apos;0&apos; (zero) and %4 represents the dividend.</comment>
+        <translation>&lt;p&gt;Since %1 is larger than %2,&lt;/p&gt;&lt;p&gt;we place a %3 above the %4&lt;/p&gt;&lt;p&gt;as the next digit in our quotient.&lt;/p&gt;&lt;p&gt;This zero means that %5 does not go into %6.&lt;/p&gt;</translation>
+    </message>
+    <message numerus="yes">
+        <source>&lt;p&gt;We find that %1 goes into %2 no more than %n times&lt;/p&gt;&lt;p&gt;(%4 is greater than %5, however&lt;/p&gt;</source>
+        <comment>NOTE: %1 represents the divisor, %2 represents a number (a part of the dividend), %3 represents a number of times, %4 represents a multiplication equation &apos;a*b=c&apos; where &apos;a&apos;,&apos;b&apos; and &apos;c&apos; were replaced by %1, %2 and %3 respectively and %5 represents a number (a part of the dividend). The unclosed &apos;(&apos; will be closed in other text that will be shown with this.</comment>
+        <translation>
+            <numerusform>&lt;p&gt;We find that %1 goes into %2 no more than %n time&lt;/p&gt;&lt;p&gt;(%4 is greater than %5, however&lt;/p&gt;</numerusform>
+            <numerusform>&lt;p&gt;We find that %1 goes into %2 no more than %n times&lt;/p&gt;&lt;p&gt;(%4 is greater than %5, however&lt;/p&gt;</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;%1 is less than or equal to %2),&lt;/p&gt;&lt;p&gt;so we place a %3 above the %4&lt;/p&gt;&lt;p&gt;as the first digit in our quotient.&lt;/p&gt;</source>
+        <comment>NOTE: %1 represents a multiplication equation &apos;a*b=c&apos; where &apos;a&apos;,&apos;b&apos; and &apos;c&apos; were replaced by the divisor, a number and the result of this multiplication respectively, %2 represents a number(a part of the dividend), %3 represents the result digit calculated in this explained step and %4 represents the dividend. This text continues after other text, that&apos;s why there is only a &apos;)&apos; and not the corresponding &apos;(&apos;.</comment>
+        <translation>&lt;p&gt;%1 is less than or equal to %2),&lt;/p&gt;&lt;p&gt;so we place a %3 above the %4&lt;/p&gt;&lt;p&gt;as the first digit in our quotient.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;%1 is less than or equal to %2),&lt;/p&gt;&lt;p&gt;so we place a %3 above the %4&lt;/p&gt;&lt;p&gt;as the next digit in our quotient.&lt;/p&gt;</source>
+        <comment>NOTE: %1 represents a multiplication equation &apos;a*b=c&apos; where &apos;a&apos;,&apos;b&apos; and &apos;c&apos; were replaced by the divisor, a number and the result of this multiplication respectively, %2 represents a number(a part of the dividend), %3 represents the result digit calculated in this explained step and %4 represents the dividend. This text continues after other text, that&apos;s why there is only a &apos;)&apos; and not the corresponding &apos;(&apos;.</comment>
+        <translation>&lt;p&gt;%1 is less than or equal to %2),&lt;/p&gt;&lt;p&gt;so we place a %3 above the %4&lt;/p&gt;&lt;p&gt;as the next digit in our quotient.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;We have already discovered that %1&lt;/p&gt;&lt;p&gt;goes into %2 no more than %3 times.&lt;/p&gt;&lt;p&gt;We now calculate that %4,&lt;/p&gt;&lt;p&gt;so we place %5 underneath %6. Now we&lt;/p&gt;&lt;p&gt;must find the difference between %7 and %8.&lt;/p&gt;</source>
+        <comment>NOTE: %1 represents the divisor, %2 represents a number (a part of the dividend), %3 represents a number of times, %4 represents a multiplication equation &apos;a*b=c&apos; where &apos;a&apos;,&apos;b&apos; and &apos;c&apos; were replaced by %1, %2 and %3 respectively and %5 represents a result digit, %6 represents a intermediate result digit, %7 represents a intermediate result digit and %8 represents a result digit.</comment>
+        <translation>&lt;p&gt;We have already discovered that %1&lt;/p&gt;&lt;p&gt;goes into %2 no more than %3 times.&lt;/p&gt;&lt;p&gt;We now calculate that %4,&lt;/p&gt;&lt;p&gt;so we place %5 underneath %6. Now we&lt;/p&gt;&lt;p&gt;must find the difference between %7 and %8.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Since we have used all the digits of the divisor,&lt;/p&gt;&lt;p&gt;we add a 0 next to the last remainder, %1.&lt;/p&gt;&lt;p&gt;We are ready to divide this new number, %2,&lt;/p&gt;&lt;p&gt;by the divisor, %3.&lt;/p&gt;</source>
+        <comment>NOTE: %1 represents the las remainder, %2 represents a number(a part of the dividend), %3 represents the divisor.</comment>
+        <translation>&lt;p&gt;Since we have used all the digits of the divisor,&lt;/p&gt;&lt;p&gt;we add a 0 next to the last remainder, %1.&lt;/p&gt;&lt;p&gt;We are ready to divide this new number, %2,&lt;/p&gt;&lt;p&gt;by the divisor, %3.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;We need to go on performing the division.&lt;/p&gt;&lt;p&gt;We place the next unused digit of the dividend,&lt;/p&gt;&lt;p&gt;which in our example, is the number %1,&lt;/p&gt;&lt;p&gt;next to the result of the last subtraction,&lt;/p&gt;&lt;p&gt;which in our example, is the number %2.&lt;/p&gt;&lt;p&gt;Now we are ready to go on with the division process,&lt;/p&gt;&lt;p&gt;that consists of dividing the number %3&lt;/p&gt;&lt;p&gt;by the divisor %4.&lt;/p&gt;</source>
+        <comment>NOTE: %1 represents a number(a part of the dividend), %2 represents the result of the las subtraction, %3 represents a number(a part of the dividend), %4 represents the divisor.</comment>
+        <translation>&lt;p&gt;We need to go on performing the division.&lt;/p&gt;&lt;p&gt;We place the next unused digit of the dividend,&lt;/p&gt;&lt;p&gt;which in our example, is the number %1,&lt;/p&gt;&lt;p&gt;next to the result of the last subtraction,&lt;/p&gt;&lt;p&gt;which in our example, is the number %2.&lt;/p&gt;&lt;p&gt;Now we are ready to go on with the division process,&lt;/p&gt;&lt;p&gt;that consists of dividing the number %3&lt;/p&gt;&lt;p&gt;by the divisor %4.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In order to divide the given numbers, we first make certain&lt;/p&gt;&lt;p&gt;that the divisor is an integer. If we multiply the&lt;/p&gt;&lt;p&gt;divisor by some number in order to convert it to an integer,&lt;/p&gt;&lt;p&gt;then we must also multiply the dividend by that same number.&lt;/p&gt;&lt;p&gt;In our example, if we multiply by %1 we obtain:&lt;/p&gt;&lt;p&gt;%2 for the divisor and&lt;/p&gt;&lt;p&gt;%3 for the dividend.&lt;/p&gt;</source>
+        <comment>NOTE: %1 represents a power of ten number, %2 represents a multiplication equation &apos;a*b=c&apos; where &apos;a&apos;,&apos;b&apos; and &apos;c&apos; were replaced by the divisor, %1 and the result of this multiplication respectively, %3 represents a multiplication equation &apos;a*b=c&apos; where &apos;a&apos;,&apos;b&apos; and &apos;c&apos; were replaced by the dividend, %1 and the result of this multiplication respectively.</comment>
+        <translation>&lt;p&gt;In order to divide the given numbers, we first make certain&lt;/p&gt;&lt;p&gt;that the divisor is an integer. If we multiply the&lt;/p&gt;&lt;p&gt;divisor by some number in order to convert it to an integer,&lt;/p&gt;&lt;p&gt;then we must also multiply the dividend by that same number.&lt;/p&gt;&lt;p&gt;In our example, if we multiply by %1 we obtain:&lt;/p&gt;&lt;p&gt;%2 for the divisor and&lt;/p&gt;&lt;p&gt;%3 for the dividend.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;That is why the diagram shows %1 and %2&lt;/p&gt;&lt;p&gt;instead of showing the given numbers %3 and %4.&lt;/p&gt;</source>
+        <comment>NOTE: %1 and %2 represent the divisor and the dividend multiplied by a power of ten and %3 and %4 represent the orginal values of the divisor and the dividend.</comment>
+        <translation>&lt;p&gt;That is why the diagram shows %1 and %2&lt;/p&gt;&lt;p&gt;instead of showing the given numbers %3 and %4.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Finally, we divide %1 divided by %2,&lt;/p&gt;&lt;p&gt;and write the final result above %3.&lt;/p&gt;</source>
+        <comment>NOTE: %1 represents the dividend, %2 represents the divisor and %3 represents the result of the division.</comment>
+        <translation>&lt;p&gt;Finally, we divide %1 divided by %2,&lt;/p&gt;&lt;p&gt;and write the final result above %3.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>WizardBasicOpsMultiplyNumbers</name>
+    <message>
+        <source>Multiply numbers</source>
+        <comment>NOTE: Title of the wizard.</comment>
+        <translation>Multiply numbers</translation>
+    </message>
+    <message>
+        <source>Enter the numbers that you wish to multiply</source>
+        <comment>NOTE: Sub-title of the wizard. &apos;Enter&apos; is in imperative mood, and should be translated accordingly.</comment>
+        <translation>Enter the numbers that you wish to multiply</translation>
+    </message>
+</context>
+<context>
+    <name>WizardBasicOpsMultiplyNumbersExplanation</name>
+    <message>
+        <source>&lt;p&gt;In order to multiply the given numbers&lt;/p&gt;&lt;p&gt;we write the multiplicand (%1)&lt;/p&gt;&lt;p&gt;and the multiplier (%2)&lt;/p&gt;&lt;p&gt;as shown in the diagram.&lt;/p&gt;</source>
+        <comment>NOTE: %1 represents the multiplicand and %2 represents the multiplier.</comment>
+        <translation>&lt;p&gt;In order to multiply the given numbers&lt;/p&gt;&lt;p&gt;we write the multiplicand (%1)&lt;/p&gt;&lt;p&gt;and the multiplier (%2)&lt;/p&gt;&lt;p&gt;as shown in the diagram.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The multiplication process consists of multiplying&lt;/p&gt;&lt;p&gt;the multiplicand by each of the digits in the multiplier&lt;/p&gt;&lt;p&gt;and writing each multiplication result on a separate line.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;The multiplication process consists of multiplying&lt;/p&gt;&lt;p&gt;the multiplicand by each of the digits in the multiplier&lt;/p&gt;&lt;p&gt;and writing each multiplication result on a separate line.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The multiplication result produced by any given digit in&lt;/p&gt;&lt;p&gt;the multiplier is written such that the least significant&lt;/p&gt;&lt;p&gt;digit of that result is right-aligned with the digit of the&lt;/p&gt;&lt;p&gt;multiplier used for that multiplication.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;The multiplication result produced by any given digit in&lt;/p&gt;&lt;p&gt;the multiplier is written such that the least significant&lt;/p&gt;&lt;p&gt;digit of that result is right-aligned with the digit of the&lt;/p&gt;&lt;p&gt;multiplier used for that multiplication.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Lastly, to obtain the product, we add the multiplication results.&lt;/p&gt;</source>
+        <comment>NOTE: this explanation is shown when all intermediate results (digit multiplications) are added to get the final result.</comment>
+        <translation>&lt;p&gt;Lastly, to obtain the product, we add the multiplication results.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The result of the product of the given numbers&lt;/p&gt;&lt;p&gt;is displayed below the second horizontal line.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;The result of the product of the given numbers&lt;/p&gt;&lt;p&gt;is displayed below the second horizontal line.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;We finally write the result&lt;/p&gt;&lt;p&gt;of the given multiplication.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;We finally write the result&lt;/p&gt;&lt;p&gt;of the given multiplication.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;We are going to calculate final result by adding intermediate results.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;We are going to calculate final result by adding intermediate results.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;%1 times %2 equals %3,&lt;/p&gt;&lt;p&gt;plus %4 that we carried equals %5.&lt;/p&gt;</source>
+        <comment>NOTE: %1, %2, %3, %4, and %5 are digits.</comment>
+        <translation>&lt;p&gt;%1 times %2 equals %3,&lt;/p&gt;&lt;p&gt;plus %4 that we carried equals %5.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;%1 times %2 equals %3.&lt;/p&gt;</source>
+        <comment>NOTE: %1, %2 and %3 are digits.</comment>
+        <translation>&lt;p&gt;%1 times %2 equals %3.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Since %1 is greater than %2,&lt;/p&gt;&lt;p&gt;we will have to carry the %3.&lt;/p&gt;</source>
+        <comment>NOTE: %1, %2 and %3 are digits.</comment>
+        <translation>&lt;p&gt;Since %1 is greater than %2,&lt;/p&gt;&lt;p&gt;we will have to carry the %3.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;We start by adding %1.&lt;/p&gt;</source>
+        <comment>NOTE: %1 represents a column position.</comment>
+        <translation>&lt;p&gt;We start by adding %1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Now we add %1.&lt;/p&gt;</source>
+        <comment>NOTE: %1 represents a column position.</comment>
+        <translation>&lt;p&gt;Now we add %1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Note that the absence of a digit in&lt;/p&gt;&lt;p&gt;one position should be treated&lt;/p&gt;&lt;p&gt;as if there were a zero in that position.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Note that the absence of a digit in&lt;/p&gt;&lt;p&gt;one position should be treated&lt;/p&gt;&lt;p&gt;as if there were a zero in that position.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In our example, we have:&lt;/p&gt;</source>
+        <translation>&lt;p&gt;In our example, we have:&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;If the sum of the digits is larger than 9,&lt;/p&gt;&lt;p&gt;we only place the ones digit of the sum under&lt;/p&gt;&lt;p&gt;the line and carry 1 to the next column on the left.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;If the sum of the digits is larger than 9,&lt;/p&gt;&lt;p&gt;we only place the ones digit of the sum under&lt;/p&gt;&lt;p&gt;the line and carry 1 to the next column on the left.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Therefore, we place the %1 in %2.&lt;/p&gt;</source>
+        <comment>NOTE: %1 represents a digit, %2 is a phrase like &apos;the first column&apos;, translated in context &apos;ExplanationGeneral&apos;.</comment>
+        <translation>&lt;p&gt;Therefore, we place the %1 in %2.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Therefore, we place the %1 in %2&lt;/p&gt;&lt;p&gt;and the %3 in %4.&lt;/p&gt;</source>
+        <comment>NOTE: %1 and %3 represent two digits, %2 and %4 are a phrase like &apos;the first column&apos;, translated in context &apos;ExplanationGeneral&apos;.</comment>
+        <translation>&lt;p&gt;Therefore, we place the %1 in %2&lt;/p&gt;&lt;p&gt;and the %3 in %4.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Therefore, we place the %1 in %2&lt;/p&gt;&lt;p&gt;and carry the %3 by placing it&lt;/p&gt;&lt;p&gt;on top of %4.&lt;/p&gt;</source>
+        <comment>NOTE: %1 and %3 represent two digits, %2 and %4 are a phrase like &apos;the first column&apos;, translated in context &apos;ExplanationGeneral&apos;.</comment>
+        <translation>&lt;p&gt;Therefore, we place the %1 in %2&lt;/p&gt;&lt;p&gt;and carry the %3 by placing it&lt;/p&gt;&lt;p&gt;on top of %4.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In order to find the place&lt;/p&gt;&lt;p&gt;where the decimal point goes,&lt;/p&gt;&lt;p&gt;we need to add the number of decimal places&lt;/p&gt;&lt;p&gt;of the multiplicand and the multiplier.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;In order to find the place&lt;/p&gt;&lt;p&gt;where the decimal point goes,&lt;/p&gt;&lt;p&gt;we need to add the number of decimal places&lt;/p&gt;&lt;p&gt;of the multiplicand and the multiplier.&lt;/p&gt;</translation>
+    </message>
+    <message numerus="yes">
+        <source>&lt;p&gt;In our example,&lt;/p&gt;&lt;p&gt;%1 has one decimal place and&lt;/p&gt;&lt;p&gt;%2 has %n decimal places.&lt;/p&gt;</source>
+        <comment>NOTE: %1 represents the multiplicand, %2 represents the multiplier and %n represents the number of decimal digits of the multiplier.</comment>
+        <translation>
+            <numerusform>&lt;p&gt;In our example,&lt;/p&gt;&lt;p&gt;%1 has one decimal place and&lt;/p&gt;&lt;p&gt;%2 has %n decimal place.&lt;/p&gt;</numerusform>
+            <numerusform>&lt;p&gt;In our example,&lt;/p&gt;&lt;p&gt;%1 has one decimal place and&lt;/p&gt;&lt;p&gt;%2 has %n decimal places.&lt;/p&gt;</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>&lt;p&gt;In our example,&lt;/p&gt;&lt;p&gt;%1 has %2 decimal places and&lt;/p&gt;&lt;p&gt;%3 has %n decimal places.&lt;/p&gt;</source>
+        <comment>NOTE: %1 represents the multiplicand, %2 represents the number of decimal digits of the multiplicand (it is not 1), %3 represents the multiplier and %n represents the number of decimal digits of the multiplier.</comment>
+        <translation>
+            <numerusform>&lt;p&gt;In our example,&lt;/p&gt;&lt;p&gt;%1 has %2 decimal places and&lt;/p&gt;&lt;p&gt;%3 has %n decimal place.&lt;/p&gt;</numerusform>
+            <numerusform>&lt;p&gt;In our example,&lt;/p&gt;&lt;p&gt;%1 has %2 decimal places and&lt;/p&gt;&lt;p&gt;%3 has %n decimal places.&lt;/p&gt;</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>&lt;p&gt;Therefore, our result will have %1 + %2 = %n&lt;/p&gt;&lt;p&gt;decimal places.&lt;/p&gt;</source>
+        <comment>NOTE: %1, %2 and %n represents the sum equation &apos;a+b=c&apos; where &apos;a&apos;,&apos;b&apos; and &apos;c&apos; were replaced by the number of decimal digits of the multiplicand, the number of decimal digits of the multiplicand and their sum respectively.</comment>
+        <translation>
+            <numerusform>&lt;p&gt;Therefore, our result will have %1 + %2 = %n&lt;/p&gt;&lt;p&gt;decimal place.&lt;/p&gt;</numerusform>
+            <numerusform>&lt;p&gt;Therefore, our result will have %1 + %2 = %n&lt;/p&gt;&lt;p&gt;decimal places.&lt;/p&gt;</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>WizardBasicOpsSubtractNumbers</name>
     <message>
         <source>Subtract numbers</source>
@@ -7270,6 +7561,329 @@ Do you wish to continue?</translation>
     <message>
         <source>&lt;p&gt;The result of the subtraction&lt;/p&gt;&lt;p&gt;is displayed below the horizontal line.&lt;/p&gt;</source>
         <translation>&lt;p&gt;The result of the subtraction&lt;/p&gt;&lt;p&gt;is displayed below the horizontal line.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>WizardCircle</name>
+    <message>
+        <source>Center</source>
+        <translation>Center</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Radius</translation>
+    </message>
+    <message>
+        <source>Diameter</source>
+        <translation>Diameter</translation>
+    </message>
+    <message>
+        <source>Point on the circle</source>
+        <translation>Point on the circle</translation>
+    </message>
+    <message>
+        <source>Endpoints of a diameter</source>
+        <translation>Endpoints of a diameter</translation>
+    </message>
+    <message>
+        <source>Enter the equation of a circle</source>
+        <comment>NOTE: &apos;Enter&apos; is in imperative mood, and should be translated accordingly.</comment>
+        <translation>Enter the equation of a circle</translation>
+    </message>
+    <message>
+        <source>Point 1</source>
+        <translation>Point 1</translation>
+    </message>
+    <message>
+        <source>Point 2</source>
+        <translation>Point 2</translation>
+    </message>
+    <message>
+        <source>Point 3</source>
+        <translation>Point 3</translation>
+    </message>
+</context>
+<context>
+    <name>WizardCircleCenterDiameterExplanation</name>
+    <message>
+        <source>&lt;p&gt;In order to find the &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt; of a &lt;a href = &quot;#CIRCLE&quot;&gt;circle&lt;/a&gt;&lt;/p&gt;&lt;p&gt;when its center and diameter are known,&lt;/p&gt;&lt;p&gt;we need to use the following formula:&lt;/p&gt;&lt;p&gt;%1,&lt;/p&gt;&lt;p&gt;where %2 is the center of the circle&lt;/p&gt;&lt;p&gt;and %3 is its radius.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is the formula, %2 is the center point and %3 is the radius.</comment>
+        <translation>&lt;p&gt;In order to find the &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt; of a &lt;a href = &quot;#CIRCLE&quot;&gt;circle&lt;/a&gt;&lt;/p&gt;&lt;p&gt;when its center and diameter are known,&lt;/p&gt;&lt;p&gt;we need to use the following formula:&lt;/p&gt;&lt;p&gt;%1,&lt;/p&gt;&lt;p&gt;where %2 is the center of the circle&lt;/p&gt;&lt;p&gt;and %3 is its radius.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The radius can be found by dividing the diameter by 2.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;The radius can be found by dividing the diameter by 2.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In our example,&lt;/p&gt;&lt;p&gt;%1 the radius is equal to %2&lt;/p&gt;&lt;p&gt;%3 (since the diameter is equal to %4)&lt;/p&gt;&lt;p&gt;%5 and the center is equal to %6.&lt;/p&gt;</source>
+        <comment>NOTE: %1, %3 and %5 are spacers, %2 is the radius, %4 is the diameter and %6 is the center point.</comment>
+        <translation>&lt;p&gt;In our example,&lt;/p&gt;&lt;p&gt;%1 the radius is equal to %2&lt;/p&gt;&lt;p&gt;%3 (since the diameter is equal to %4)&lt;/p&gt;&lt;p&gt;%5 and the center is equal to %6.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>WizardCircleCenterPointExplanation</name>
+    <message>
+        <source>&lt;p&gt;In order to find the &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt; of a &lt;a href = &quot;#CIRCLE&quot;&gt;circle&lt;/a&gt;&lt;/p&gt;&lt;p&gt;when its center and a &lt;a href = &quot;#POINT&quot;&gt;point&lt;/a&gt; on the circle are known,&lt;/p&gt;&lt;p&gt;we need to use the following formula:&lt;/p&gt;&lt;p&gt;%1,&lt;/p&gt;&lt;p&gt;where %2 is the center of the circle&lt;/p&gt;&lt;p&gt;and %3 is any point on the circle.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is the formula, %2 is the center point and %3 is the point on the circle.</comment>
+        <translation>&lt;p&gt;In order to find the &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt; of a &lt;a href = &quot;#CIRCLE&quot;&gt;circle&lt;/a&gt;&lt;/p&gt;&lt;p&gt;when its center and a &lt;a href = &quot;#POINT&quot;&gt;point&lt;/a&gt; on the circle are known,&lt;/p&gt;&lt;p&gt;we need to use the following formula:&lt;/p&gt;&lt;p&gt;%1,&lt;/p&gt;&lt;p&gt;where %2 is the center of the circle&lt;/p&gt;&lt;p&gt;and %3 is any point on the circle.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In our example,&lt;/p&gt;&lt;p&gt;%1 the center is equal to %2&lt;/p&gt;&lt;p&gt;%3 and the point on the circle is %4.&lt;/p&gt;</source>
+        <comment>NOTE: %1 and %3 are spacers, %2 is the center point and %4 is the point on the circle.</comment>
+        <translation>&lt;p&gt;In our example,&lt;/p&gt;&lt;p&gt;%1 the center is equal to %2&lt;/p&gt;&lt;p&gt;%3 and the point on the circle is %4.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>WizardCircleCenterRadiusExplanation</name>
+    <message>
+        <source>&lt;p&gt;In order to find the &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt; of a &lt;a href = &quot;#CIRCLE&quot;&gt;circle&lt;/a&gt;&lt;/p&gt;&lt;p&gt;when its center and radius are known,&lt;/p&gt;&lt;p&gt;we need to use the following formula:&lt;/p&gt;&lt;p&gt;%1,&lt;/p&gt;&lt;p&gt;where %2 is the center of the circle&lt;/p&gt;&lt;p&gt;and %3 is its radius.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is the formula, %2 is the center point and %3 is the radius.</comment>
+        <translation>&lt;p&gt;In order to find the &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt; of a &lt;a href = &quot;#CIRCLE&quot;&gt;circle&lt;/a&gt;&lt;/p&gt;&lt;p&gt;when its center and radius are known,&lt;/p&gt;&lt;p&gt;we need to use the following formula:&lt;/p&gt;&lt;p&gt;%1,&lt;/p&gt;&lt;p&gt;where %2 is the center of the circle&lt;/p&gt;&lt;p&gt;and %3 is its radius.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In our example,&lt;/p&gt;&lt;p&gt;%1 the radius is equal to %2&lt;/p&gt;&lt;p&gt;%3 and the center is equal to %4.&lt;/p&gt;</source>
+        <comment>NOTE: %1 and %3 are spacers, %2 is the radius and %4 is the center point.</comment>
+        <translation>&lt;p&gt;In our example,&lt;/p&gt;&lt;p&gt;%1 the radius is equal to %2&lt;/p&gt;&lt;p&gt;%3 and the center is equal to %4.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>WizardCircleEndPointsDiameterExplanation</name>
+    <message>
+        <source>&lt;p&gt;In order to find the &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt; of a &lt;a href = &quot;#CIRCLE&quot;&gt;circle&lt;/a&gt;&lt;/p&gt;&lt;p&gt;when two &lt;a href = &quot;#ENDPOINT&quot;&gt;endpoints&lt;/a&gt; of a diameter are known,&lt;/p&gt;&lt;p&gt;we need to use the following formula:&lt;/p&gt;&lt;p&gt;%1,&lt;/p&gt;&lt;p&gt;where %2 and %3 are the endpoints of the diameter.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is the formula, %2 and %3 are the endpoints.</comment>
+        <translation>&lt;p&gt;In order to find the &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt; of a &lt;a href = &quot;#CIRCLE&quot;&gt;circle&lt;/a&gt;&lt;/p&gt;&lt;p&gt;when two &lt;a href = &quot;#ENDPOINT&quot;&gt;endpoints&lt;/a&gt; of a diameter are known,&lt;/p&gt;&lt;p&gt;we need to use the following formula:&lt;/p&gt;&lt;p&gt;%1,&lt;/p&gt;&lt;p&gt;where %2 and %3 are the endpoints of the diameter.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In our example,&lt;/p&gt;&lt;p&gt;%1 %2 and %3 are the endpoints of the diameter.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is a spacer, %2 and %3 are the endpoints.</comment>
+        <translation>&lt;p&gt;In our example,&lt;/p&gt;&lt;p&gt;%1 %2 and %3 are the endpoints of the diameter.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>WizardCircleFindCenterExplanation</name>
+    <message>
+        <source>&lt;p&gt;In order to find the center of the given &lt;a href = &quot;#CIRCLE&quot;&gt;circle&lt;/a&gt;&lt;/p&gt;&lt;p&gt;the &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt; needs to be expressed in &lt;a href = &quot;#GRAPHABLE_FORM&quot;&gt;graphable form&lt;/a&gt;.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;In order to find the center of the given &lt;a href = &quot;#CIRCLE&quot;&gt;circle&lt;/a&gt;&lt;/p&gt;&lt;p&gt;the &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt; needs to be expressed in &lt;a href = &quot;#GRAPHABLE_FORM&quot;&gt;graphable form&lt;/a&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Once the &lt;a href = &quot;#CIRCLE&quot;&gt;circle&lt;/a&gt; is in &lt;a href = &quot;#GRAPHABLE_FORM&quot;&gt;graphable form&lt;/a&gt;:&lt;/p&gt;&lt;p&gt;%1,&lt;/p&gt;&lt;p&gt;the center %2 can be read directly from&lt;/p&gt;&lt;p&gt;the circle &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt;.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is the formula of a circle and %2 is the center point.</comment>
+        <translation>&lt;p&gt;Once the &lt;a href = &quot;#CIRCLE&quot;&gt;circle&lt;/a&gt; is in &lt;a href = &quot;#GRAPHABLE_FORM&quot;&gt;graphable form&lt;/a&gt;:&lt;/p&gt;&lt;p&gt;%1,&lt;/p&gt;&lt;p&gt;the center %2 can be read directly from&lt;/p&gt;&lt;p&gt;the circle &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In our example, the center point is equal to&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is the center point.</comment>
+        <translation>&lt;p&gt;In our example, the center point is equal to&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Note that both %1 and %2 &lt;a href = &quot;#COORDINATE&quot;&gt;coordinates&lt;/a&gt; change sign&lt;/p&gt;&lt;p&gt;because of the negative sign that precedes them&lt;/p&gt;&lt;p&gt;in the standard circle equation.&lt;/p&gt;</source>
+        <comment>NOTE: %1 and %2 are the names of the coordinates.</comment>
+        <translation>&lt;p&gt;Note that both %1 and %2 &lt;a href = &quot;#COORDINATE&quot;&gt;coordinates&lt;/a&gt; change sign&lt;/p&gt;&lt;p&gt;because of the negative sign that precedes them&lt;/p&gt;&lt;p&gt;in the standard circle equation.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>WizardCircleFindRadiusExplanation</name>
+    <message>
+        <source>&lt;p&gt;In order to find the radius of the given &lt;a href = &quot;#CIRCLE&quot;&gt;circle&lt;/a&gt;&lt;/p&gt;&lt;p&gt;the &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt; needs to be expressed in &lt;a href = &quot;#GRAPHABLE_FORM&quot;&gt;graphable form&lt;/a&gt;.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;In order to find the radius of the given &lt;a href = &quot;#CIRCLE&quot;&gt;circle&lt;/a&gt;&lt;/p&gt;&lt;p&gt;the &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt; needs to be expressed in &lt;a href = &quot;#GRAPHABLE_FORM&quot;&gt;graphable form&lt;/a&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Once the &lt;a href = &quot;#CIRCLE&quot;&gt;circle&lt;/a&gt; is written in &lt;a href = &quot;#GRAPHABLE_FORM&quot;&gt;graphable form&lt;/a&gt;:&lt;/p&gt;&lt;p&gt;%1,&lt;/p&gt;&lt;p&gt;the radius is given by the square root of the&lt;/p&gt;&lt;p&gt;&lt;a href = &quot;#CONSTANT&quot;&gt;constant&lt;/a&gt; on the right side of the &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt;.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is the formula of a circle.</comment>
+        <translation>&lt;p&gt;Once the &lt;a href = &quot;#CIRCLE&quot;&gt;circle&lt;/a&gt; is written in &lt;a href = &quot;#GRAPHABLE_FORM&quot;&gt;graphable form&lt;/a&gt;:&lt;/p&gt;&lt;p&gt;%1,&lt;/p&gt;&lt;p&gt;the radius is given by the square root of the&lt;/p&gt;&lt;p&gt;&lt;a href = &quot;#CONSTANT&quot;&gt;constant&lt;/a&gt; on the right side of the &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In our example, the radius is equal to %1.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is the radius.</comment>
+        <translation>&lt;p&gt;In our example, the radius is equal to %1.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>WizardCircleThreePointsExplanation</name>
+    <message>
+        <source>&lt;p&gt;The &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt; of a &lt;a href = &quot;#CIRCLE&quot;&gt;circle&lt;/a&gt; can be written as&lt;/p&gt;&lt;p&gt;%1&lt;/p&gt;&lt;p&gt;where %2 is the center of the circle,&lt;/p&gt;&lt;p&gt;%3 is its radius and&lt;/p&gt;&lt;p&gt;%4 represents any point on the circle.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is the formula, %2 is the center point, %3 is the radius and %4 is a point.</comment>
+        <translation>&lt;p&gt;The &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt; of a &lt;a href = &quot;#CIRCLE&quot;&gt;circle&lt;/a&gt; can be written as&lt;/p&gt;&lt;p&gt;%1&lt;/p&gt;&lt;p&gt;where %2 is the center of the circle,&lt;/p&gt;&lt;p&gt;%3 is its radius and&lt;/p&gt;&lt;p&gt;%4 represents any point on the circle.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;We know three %1 pairs&lt;/p&gt;&lt;p&gt;through which the circle passes.&lt;/p&gt;&lt;p&gt;Therefore, we write these three equations.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is a point.</comment>
+        <translation>&lt;p&gt;We know three %1 pairs&lt;/p&gt;&lt;p&gt;through which the circle passes.&lt;/p&gt;&lt;p&gt;Therefore, we write these three equations.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt; of a &lt;a href = &quot;#CIRCLE&quot;&gt;circle&lt;/a&gt; can be written as&lt;/p&gt;&lt;p&gt;%1,&lt;/p&gt;&lt;p&gt;where %2 is the center of the circle,&lt;/p&gt;&lt;p&gt;%3 is its radius and&lt;/p&gt;&lt;p&gt;%4 represents any point on the circle.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is the formula, %2 is the center point, %3 is the radius and %4 is a point.</comment>
+        <translation>&lt;p&gt;The &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt; of a &lt;a href = &quot;#CIRCLE&quot;&gt;circle&lt;/a&gt; can be written as&lt;/p&gt;&lt;p&gt;%1,&lt;/p&gt;&lt;p&gt;where %2 is the center of the circle,&lt;/p&gt;&lt;p&gt;%3 is its radius and&lt;/p&gt;&lt;p&gt;%4 represents any point on the circle.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;This means the equation is completely determined&lt;/p&gt;&lt;p&gt;by the values of %1, %2 and %3.&lt;/p&gt;</source>
+        <comment>NOTE: %1, %2 and %3 are the names of the unknowns.</comment>
+        <translation>&lt;p&gt;This means the equation is completely determined&lt;/p&gt;&lt;p&gt;by the values of %1, %2 and %3.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In order to find the &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt; of the &lt;a href = &quot;#CIRCLE&quot;&gt;circle&lt;/a&gt; passing through three points,&lt;/p&gt;&lt;p&gt;we need to substitute&lt;/p&gt;&lt;p&gt;%1 for %2,&lt;/p&gt;&lt;p&gt;%3 for %4 and&lt;/p&gt;&lt;p&gt;%5 for %6,&lt;/p&gt;&lt;p&gt;and &lt;a href = &quot;#SOLVE&quot;&gt;solve&lt;/a&gt; the resulting system of three equations in &lt;a href = &quot;#VARIABLE&quot;&gt;variables&lt;/a&gt; %7, %8 and %9.&lt;/p&gt;</source>
+        <comment>NOTE: %1, %3 and %5 are point names, %2, %4 and %6 their values, %7, %8 and %9 the names of the unknowns.</comment>
+        <translation>&lt;p&gt;In order to find the &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt; of the &lt;a href = &quot;#CIRCLE&quot;&gt;circle&lt;/a&gt; passing through three points,&lt;/p&gt;&lt;p&gt;we need to substitute&lt;/p&gt;&lt;p&gt;%1 for %2,&lt;/p&gt;&lt;p&gt;%3 for %4 and&lt;/p&gt;&lt;p&gt;%5 for %6,&lt;/p&gt;&lt;p&gt;and &lt;a href = &quot;#SOLVE&quot;&gt;solve&lt;/a&gt; the resulting system of three equations in &lt;a href = &quot;#VARIABLE&quot;&gt;variables&lt;/a&gt; %7, %8 and %9.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In order to solve the system,&lt;/p&gt;&lt;p&gt;we first reduce the second equation to the first one&lt;/p&gt;&lt;p&gt;to calculate the values of %1 and %2,&lt;/p&gt;&lt;p&gt;then we replace the calculated values of %3 and %4&lt;/p&gt;&lt;p&gt;in the third equation to obtain the value of %5.&lt;/p&gt;</source>
+        <comment>NOTE: %1 to %5 are the names of the unknowns.</comment>
+        <translation>&lt;p&gt;In order to solve the system,&lt;/p&gt;&lt;p&gt;we first reduce the second equation to the first one&lt;/p&gt;&lt;p&gt;to calculate the values of %1 and %2,&lt;/p&gt;&lt;p&gt;then we replace the calculated values of %3 and %4&lt;/p&gt;&lt;p&gt;in the third equation to obtain the value of %5.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Finally we substitute the values of %1, %2 and %3 in the general circle equation,&lt;/p&gt;&lt;p&gt;to obtain the final equation of the circle.&lt;/p&gt;</source>
+        <comment>NOTE: %1, %2 and %3 are the names of the unknowns.</comment>
+        <translation>&lt;p&gt;Finally we substitute the values of %1, %2 and %3 in the general circle equation,&lt;/p&gt;&lt;p&gt;to obtain the final equation of the circle.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;We have a system of three &lt;a href = &quot;#NON_LINEAR&quot;&gt;non-linear&lt;/a&gt; &lt;a href = &quot;#EQUATION&quot;&gt;equations&lt;/a&gt;&lt;/p&gt;&lt;p&gt;in variables %1, %2 and %3.&lt;/p&gt;</source>
+        <comment>NOTE: %1, %2 and %3 are the names of the unknowns.</comment>
+        <translation>&lt;p&gt;We have a system of three &lt;a href = &quot;#NON_LINEAR&quot;&gt;non-linear&lt;/a&gt; &lt;a href = &quot;#EQUATION&quot;&gt;equations&lt;/a&gt;&lt;/p&gt;&lt;p&gt;in variables %1, %2 and %3.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Since %1, %2 and %3 are present with&lt;/p&gt;&lt;p&gt;the same &lt;a href = &quot;#COEFFICIENT&quot;&gt;coefficient&lt;/a&gt; in all three equations,&lt;/p&gt;&lt;p&gt;subtracting any two equations from each other&lt;/p&gt;&lt;p&gt;produces one linear equation in variables %4 and %5.&lt;/p&gt;</source>
+        <comment>NOTE: %1, %2 and %3 are the squares of the unknowns, %4 and %5 two unknowns.</comment>
+        <translation>&lt;p&gt;Since %1, %2 and %3 are present with&lt;/p&gt;&lt;p&gt;the same &lt;a href = &quot;#COEFFICIENT&quot;&gt;coefficient&lt;/a&gt; in all three equations,&lt;/p&gt;&lt;p&gt;subtracting any two equations from each other&lt;/p&gt;&lt;p&gt;produces one linear equation in variables %4 and %5.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In our example, we subtract&lt;/p&gt;&lt;p&gt;the third equation from the first one and&lt;/p&gt;&lt;p&gt;the third equation from the second one&lt;/p&gt;&lt;p&gt;and obtain these two linear equations:&lt;/p&gt;&lt;p&gt;%1,&lt;/p&gt;&lt;p&gt;%2.&lt;/p&gt;&lt;p&gt;In subsequent steps of this solution, we will&lt;/p&gt;&lt;p&gt;solve the above 2x2 system of linear equations.&lt;/p&gt;</source>
+        <comment>NOTE: %1 and %2 are the two linear equations.</comment>
+        <translation>&lt;p&gt;In our example, we subtract&lt;/p&gt;&lt;p&gt;the third equation from the first one and&lt;/p&gt;&lt;p&gt;the third equation from the second one&lt;/p&gt;&lt;p&gt;and obtain these two linear equations:&lt;/p&gt;&lt;p&gt;%1,&lt;/p&gt;&lt;p&gt;%2.&lt;/p&gt;&lt;p&gt;In subsequent steps of this solution, we will&lt;/p&gt;&lt;p&gt;solve the above 2x2 system of linear equations.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Now that we know the values of %1 and %2&lt;/p&gt;&lt;p&gt;we substitute them into the third &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt;&lt;/p&gt;&lt;p&gt;in order to find the value of %3.&lt;/p&gt;</source>
+        <comment>NOTE: %1, %2 and %3 are the names of the unknowns.</comment>
+        <translation>&lt;p&gt;Now that we know the values of %1 and %2&lt;/p&gt;&lt;p&gt;we substitute them into the third &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt;&lt;/p&gt;&lt;p&gt;in order to find the value of %3.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In this &lt;a href = &quot;#NON_LINEAR&quot;&gt;non-linear&lt;/a&gt; &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt;, the &lt;a href = &quot;#VARIABLE&quot;&gt;variable&lt;/a&gt; needs to be isolated.&lt;/p&gt;&lt;p&gt;This is accomplished when both sides are &lt;a href = &quot;#EXPONENTIATE&quot;&gt;exponentiated&lt;/a&gt; by&lt;/p&gt;&lt;p&gt;the &lt;a href = &quot;#RECIPROCAL&quot;&gt;reciprocal&lt;/a&gt; of the variable&apos;s &lt;a href = &quot;#EXPONENT&quot;&gt;exponent&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;which in our example is equal to %1.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is the exponent.</comment>
+        <translation>&lt;p&gt;In this &lt;a href = &quot;#NON_LINEAR&quot;&gt;non-linear&lt;/a&gt; &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt;, the &lt;a href = &quot;#VARIABLE&quot;&gt;variable&lt;/a&gt; needs to be isolated.&lt;/p&gt;&lt;p&gt;This is accomplished when both sides are &lt;a href = &quot;#EXPONENTIATE&quot;&gt;exponentiated&lt;/a&gt; by&lt;/p&gt;&lt;p&gt;the &lt;a href = &quot;#RECIPROCAL&quot;&gt;reciprocal&lt;/a&gt; of the variable&apos;s &lt;a href = &quot;#EXPONENT&quot;&gt;exponent&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;which in our example is equal to %1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Notice that since we exponentiated a &lt;a href = &quot;#FRACTION&quot;&gt;fraction&lt;/a&gt; with an even &lt;a href = &quot;#DENOMINATOR&quot;&gt;denominator&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;two distinct solutions should have been created.&lt;/p&gt;&lt;p&gt;However, since %1 represents the radius of the circle,&lt;/p&gt;&lt;p&gt;which is always a positive value,&lt;/p&gt;&lt;p&gt;we only keep the positive solution.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is the name of the radius.</comment>
+        <translation>&lt;p&gt;Notice that since we exponentiated a &lt;a href = &quot;#FRACTION&quot;&gt;fraction&lt;/a&gt; with an even &lt;a href = &quot;#DENOMINATOR&quot;&gt;denominator&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;two distinct solutions should have been created.&lt;/p&gt;&lt;p&gt;However, since %1 represents the radius of the circle,&lt;/p&gt;&lt;p&gt;which is always a positive value,&lt;/p&gt;&lt;p&gt;we only keep the positive solution.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;We mentioned that the &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt; of a &lt;a href = &quot;#CIRCLE&quot;&gt;circle&lt;/a&gt; can be written as&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;&lt;p&gt;Now that we know the values of %2, %3 and %4&lt;/p&gt;&lt;p&gt;we substitute them into the circle equation.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is the formula, %2, %3 and %4 are the names of the unknowns.</comment>
+        <translation>&lt;p&gt;We mentioned that the &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt; of a &lt;a href = &quot;#CIRCLE&quot;&gt;circle&lt;/a&gt; can be written as&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;&lt;p&gt;Now that we know the values of %2, %3 and %4&lt;/p&gt;&lt;p&gt;we substitute them into the circle equation.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>WizardEllipse</name>
+    <message>
+        <source>Foci</source>
+        <translation>Foci</translation>
+    </message>
+    <message>
+        <source>Point on the ellipse</source>
+        <translation>Point on the ellipse</translation>
+    </message>
+    <message>
+        <source>Endpoints of the major axis</source>
+        <translation>Endpoints of the major axis</translation>
+    </message>
+    <message>
+        <source>Length of the minor axis (2b)</source>
+        <translation>Length of the minor axis (2b)</translation>
+    </message>
+    <message>
+        <source>Endpoints of the minor axis</source>
+        <translation>Endpoints of the minor axis</translation>
+    </message>
+    <message>
+        <source>Length of the major axis (2a)</source>
+        <translation>Length of the major axis (2a)</translation>
+    </message>
+    <message>
+        <source>Center of the ellipse</source>
+        <translation>Center of the ellipse</translation>
+    </message>
+    <message>
+        <source>Lengths of the major and minor axes</source>
+        <translation>Lengths of the major and minor axes</translation>
+    </message>
+    <message>
+        <source>Major axis (2a)</source>
+        <translation>Major axis (2a)</translation>
+    </message>
+    <message>
+        <source>Minor axis (2b)</source>
+        <translation>Minor axis (2b)</translation>
+    </message>
+</context>
+<context>
+    <name>WizardEllipseAxesLengthsCenterExplanation</name>
+    <message>
+        <source>&lt;p&gt;Therefore:&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Therefore:&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>WizardEllipseEndpointsMajorAxisExplanation</name>
+    <message>
+        <source>&lt;p&gt;In our example, the length of the minor axis is %1, so %2 = %3.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is the length, %2 the name of the semiminor axis and %3 its value.</comment>
+        <translation>&lt;p&gt;In our example, the length of the minor axis is %1, so %2 = %3.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;We also need to find values of %1 and %2, by using the following equations:&lt;/p&gt;&lt;p&gt;%3,&lt;/p&gt;&lt;p&gt;%4,&lt;/p&gt;&lt;p&gt;%5.&lt;/p&gt;</source>
+        <comment>NOTE: %1 and %2 are the names of the center&apos;s coordinates, %3, %4 and %5 the formulas.</comment>
+        <translation>&lt;p&gt;We also need to find values of %1 and %2, by using the following equations:&lt;/p&gt;&lt;p&gt;%3,&lt;/p&gt;&lt;p&gt;%4,&lt;/p&gt;&lt;p&gt;%5.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>WizardEllipseEndpointsMinorAxisExplanation</name>
+    <message>
+        <source>&lt;p&gt;In our example, the length of the major axis is %1, so %2 = %3.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is the length, %2 the name of the semimajor axis and %3 its value.</comment>
+        <translation>&lt;p&gt;In our example, the length of the major axis is %1, so %2 = %3.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;We also need to find values of %1 and %2, by using the following equations:&lt;/p&gt;&lt;p&gt;%3,&lt;/p&gt;&lt;p&gt;%4,&lt;/p&gt;&lt;p&gt;%5.&lt;/p&gt;</source>
+        <comment>NOTE: %1 and %2 are the names of the center&apos;s coordinates, %3, %4 and %5 the formulas.</comment>
+        <translation>&lt;p&gt;We also need to find values of %1 and %2, by using the following equations:&lt;/p&gt;&lt;p&gt;%3,&lt;/p&gt;&lt;p&gt;%4,&lt;/p&gt;&lt;p&gt;%5.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>WizardEllipseExplanation</name>
+    <message>
+        <source>&lt;p&gt;The formula of an &lt;a href = &quot;#ELLIPSE&quot;&gt;ellipse&lt;/a&gt; centered at point %1&lt;/p&gt;&lt;p&gt;whose foci lie on a &lt;a href = &quot;#HORIZONTAL&quot;&gt;horizontal&lt;/a&gt; &lt;a href = &quot;#LINE&quot;&gt;line&lt;/a&gt; is as follows:&lt;/p&gt;&lt;p&gt;%2,&lt;/p&gt;&lt;p&gt;where %3 and %4 are the lengths of the respective semimajor and semiminor axis.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is the center point, %2 the formula, %3 and %4 the names of the semi-axes.</comment>
+        <translation>&lt;p&gt;The formula of an &lt;a href = &quot;#ELLIPSE&quot;&gt;ellipse&lt;/a&gt; centered at point %1&lt;/p&gt;&lt;p&gt;whose foci lie on a &lt;a href = &quot;#HORIZONTAL&quot;&gt;horizontal&lt;/a&gt; &lt;a href = &quot;#LINE&quot;&gt;line&lt;/a&gt; is as follows:&lt;/p&gt;&lt;p&gt;%2,&lt;/p&gt;&lt;p&gt;where %3 and %4 are the lengths of the respective semimajor and semiminor axis.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The formula of an &lt;a href = &quot;#ELLIPSE&quot;&gt;ellipse&lt;/a&gt; centered at point %1&lt;/p&gt;&lt;p&gt;whose foci lie on a &lt;a href = &quot;#VERTICAL&quot;&gt;vertical&lt;/a&gt; &lt;a href = &quot;#LINE&quot;&gt;line&lt;/a&gt; is as follows:&lt;/p&gt;&lt;p&gt;%2,&lt;/p&gt;&lt;p&gt;where %3 and %4 are the lengths of the respective semimajor and semiminor axis.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is the center point, %2 the formula, %3 and %4 the names of the semi-axes.</comment>
+        <translation>&lt;p&gt;The formula of an &lt;a href = &quot;#ELLIPSE&quot;&gt;ellipse&lt;/a&gt; centered at point %1&lt;/p&gt;&lt;p&gt;whose foci lie on a &lt;a href = &quot;#VERTICAL&quot;&gt;vertical&lt;/a&gt; &lt;a href = &quot;#LINE&quot;&gt;line&lt;/a&gt; is as follows:&lt;/p&gt;&lt;p&gt;%2,&lt;/p&gt;&lt;p&gt;where %3 and %4 are the lengths of the respective semimajor and semiminor axis.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>WizardEllipseFociPointExplanation</name>
+    <message>
+        <source>&lt;p&gt;We need to find the values of %1 and %2.&lt;/p&gt;&lt;p&gt;We first find %3 by using the following formula:&lt;/p&gt;&lt;p&gt;%4,&lt;/p&gt;&lt;p&gt;where %5 and %6 are foci, %7 is the length of the semimajor axis&lt;/p&gt;&lt;p&gt;and %8 represents a point on the ellipse.&lt;/p&gt;</source>
+        <comment>NOTE: %1, %2, %3 and %7 are the names of the semi-axes, %4 the formula, %5 and %6 the foci and %8 a point.</comment>
+        <translation>&lt;p&gt;We need to find the values of %1 and %2.&lt;/p&gt;&lt;p&gt;We first find %3 by using the following formula:&lt;/p&gt;&lt;p&gt;%4,&lt;/p&gt;&lt;p&gt;where %5 and %6 are foci, %7 is the length of the semimajor axis&lt;/p&gt;&lt;p&gt;and %8 represents a point on the ellipse.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;and point %1 lies on the ellipse.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is the point.</comment>
+        <translation>&lt;p&gt;and point %1 lies on the ellipse.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The following formula holds for every ellipse:&lt;/p&gt;&lt;p&gt;%1,&lt;/p&gt;&lt;p&gt;where %2 is the length of the semimajor axis,&lt;/p&gt;&lt;p&gt;%3 is the length of the semiminor axis and&lt;/p&gt;&lt;p&gt;%4 is half the distance between foci.&lt;/p&gt;&lt;p&gt;We have just found the value of %5,&lt;/p&gt;&lt;p&gt;and the value of %6 can be found&lt;/p&gt;&lt;p&gt;by subtracting the x-coordinates of both foci,&lt;/p&gt;&lt;p&gt;and dividing by 2.&lt;/p&gt;&lt;p&gt;Therefore, we use the above formula to find the value of %7.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;The following formula holds for every ellipse:&lt;/p&gt;&lt;p&gt;%1,&lt;/p&gt;&lt;p&gt;where %2 is the length of the semimajor axis,&lt;/p&gt;&lt;p&gt;%3 is the length of the semiminor axis and&lt;/p&gt;&lt;p&gt;%4 is half the distance between foci.&lt;/p&gt;&lt;p&gt;We have just found the value of %5,&lt;/p&gt;&lt;p&gt;and the value of %6 can be found&lt;/p&gt;&lt;p&gt;by subtracting the x-coordinates of both foci,&lt;/p&gt;&lt;p&gt;and dividing by 2.&lt;/p&gt;&lt;p&gt;Therefore, we use the above formula to find the value of %7.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The following formula holds for every ellipse:&lt;/p&gt;&lt;p&gt;%1,&lt;/p&gt;&lt;p&gt;where %2 is the length of the semimajor axis,&lt;/p&gt;&lt;p&gt;%3 is the length of the semiminor axis and&lt;/p&gt;&lt;p&gt;%4 is half the distance between foci.&lt;/p&gt;&lt;p&gt;We have just found the value of %5,&lt;/p&gt;&lt;p&gt;and the value of %6 can be found&lt;/p&gt;&lt;p&gt;by subtracting the y-coordinates of both foci,&lt;/p&gt;&lt;p&gt;and dividing by 2.&lt;/p&gt;&lt;p&gt;Therefore, we use the above formula to find the value of %7.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;The following formula holds for every ellipse:&lt;/p&gt;&lt;p&gt;%1,&lt;/p&gt;&lt;p&gt;where %2 is the length of the semimajor axis,&lt;/p&gt;&lt;p&gt;%3 is the length of the semiminor axis and&lt;/p&gt;&lt;p&gt;%4 is half the distance between foci.&lt;/p&gt;&lt;p&gt;We have just found the value of %5,&lt;/p&gt;&lt;p&gt;and the value of %6 can be found&lt;/p&gt;&lt;p&gt;by subtracting the y-coordinates of both foci,&lt;/p&gt;&lt;p&gt;and dividing by 2.&lt;/p&gt;&lt;p&gt;Therefore, we use the above formula to find the value of %7.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Now that we have found the values of %1 and %2,&lt;/p&gt;&lt;p&gt;we need to find the values of %3 and %4:&lt;/p&gt;&lt;p&gt;%5,&lt;/p&gt;&lt;p&gt;%6.&lt;/p&gt;</source>
+        <comment>NOTE: %1 and %2 are the squares of the semi-axes, %3 and %4 the names of the center&apos;s coordinates, %5 and %6 their formulas.</comment>
+        <translation>&lt;p&gt;Now that we have found the values of %1 and %2,&lt;/p&gt;&lt;p&gt;we need to find the values of %3 and %4:&lt;/p&gt;&lt;p&gt;%5,&lt;/p&gt;&lt;p&gt;%6.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -7540,6 +8154,437 @@ Do you wish to continue?</translation>
         <source>&lt;p&gt;Notice that %1 has two distinct solutions,&lt;/p&gt;&lt;p&gt;%2 and %3.&lt;/p&gt;&lt;p&gt;We will consider only the positive solution&lt;/p&gt;&lt;p&gt;since %4 stands for the length of a side of a triangle.&lt;/p&gt;</source>
         <comment>NOTE: %1 is an expression. %2 and %3 are other expressions, solutions of %1. %4 is a variable&apos;s name.</comment>
         <translation>&lt;p&gt;Notice that %1 has two distinct solutions,&lt;/p&gt;&lt;p&gt;%2 and %3.&lt;/p&gt;&lt;p&gt;We will consider only the positive solution&lt;/p&gt;&lt;p&gt;since %4 stands for the length of a side of a triangle.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>WizardLine</name>
+    <message>
+        <source>Slope</source>
+        <translation>Slope</translation>
+    </message>
+    <message>
+        <source>List of points:</source>
+        <translation>List of points:</translation>
+    </message>
+    <message>
+        <source>Enter the line equation</source>
+        <comment>NOTE: &apos;Enter&apos; is in imperative mood, and should be translated accordingly.</comment>
+        <translation>Enter the line equation</translation>
+    </message>
+    <message>
+        <source>Enter the points</source>
+        <comment>NOTE: &apos;Enter&apos; is in imperative mood, and should be translated accordingly.</comment>
+        <translation>Enter the points</translation>
+    </message>
+    <message>
+        <source>Enter two line equations</source>
+        <comment>NOTE: &apos;Enter&apos; is in imperative mood, and should be translated accordingly.</comment>
+        <translation>Enter two line equations</translation>
+    </message>
+    <message>
+        <source>Enter all values before solving or graphing the problem.</source>
+        <comment>NOTE: &apos;Enter&apos; is in imperative mood, and should be translated accordingly.</comment>
+        <translation>Enter all values before solving or graphing the problem.</translation>
+    </message>
+    <message>
+        <source>Add a new point</source>
+        <comment>NOTE: the button adds a row for one more point.</comment>
+        <translation>Add a new point</translation>
+    </message>
+    <message>
+        <source>Remove this point</source>
+        <comment>NOTE: the button removes the last row of points.</comment>
+        <translation>Remove this point</translation>
+    </message>
+</context>
+<context>
+    <name>WizardLineDetermineIfHorizontalExplanation</name>
+    <message>
+        <source>&lt;p&gt;In order to determine whether the given &lt;a href = &quot;#LINE&quot;&gt;line&lt;/a&gt; is &lt;a href = &quot;#HORIZONTAL&quot;&gt;horizontal&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we first need to try to &lt;a href = &quot;#SOLVE&quot;&gt;solve&lt;/a&gt; the line &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt; for %1.&lt;/p&gt;&lt;p&gt;Once %2 is &lt;a href = &quot;#EXPLICIT&quot;&gt;explicitly&lt;/a&gt; expressed on the left side of the equation,&lt;/p&gt;&lt;p&gt;we need to determine if &lt;a href = &quot;#VARIABLE&quot;&gt;variable&lt;/a&gt; %3 appears on its right side.&lt;/p&gt;&lt;p&gt;If it does, the line is not horizontal. Otherwise it is.&lt;/p&gt;&lt;p&gt;If the line equation can not be solved for %4,&lt;/p&gt;&lt;p&gt;that also tells us that the line is not horizontal.&lt;/p&gt;</source>
+        <comment>NOTE: %1, %2 and %4 are the variable solved for, %3 the other variable.</comment>
+        <translation>&lt;p&gt;In order to determine whether the given &lt;a href = &quot;#LINE&quot;&gt;line&lt;/a&gt; is &lt;a href = &quot;#HORIZONTAL&quot;&gt;horizontal&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we first need to try to &lt;a href = &quot;#SOLVE&quot;&gt;solve&lt;/a&gt; the line &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt; for %1.&lt;/p&gt;&lt;p&gt;Once %2 is &lt;a href = &quot;#EXPLICIT&quot;&gt;explicitly&lt;/a&gt; expressed on the left side of the equation,&lt;/p&gt;&lt;p&gt;we need to determine if &lt;a href = &quot;#VARIABLE&quot;&gt;variable&lt;/a&gt; %3 appears on its right side.&lt;/p&gt;&lt;p&gt;If it does, the line is not horizontal. Otherwise it is.&lt;/p&gt;&lt;p&gt;If the line equation can not be solved for %4,&lt;/p&gt;&lt;p&gt;that also tells us that the line is not horizontal.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Every &lt;a href = &quot;#HORIZONTAL&quot;&gt;horizontal&lt;/a&gt; line can be written in the form %1&lt;/p&gt;&lt;p&gt;where %2 is any real number.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is the form y = k and %2 the name k.</comment>
+        <translation>&lt;p&gt;Every &lt;a href = &quot;#HORIZONTAL&quot;&gt;horizontal&lt;/a&gt; line can be written in the form %1&lt;/p&gt;&lt;p&gt;where %2 is any real number.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Since the equation of our line is&lt;/p&gt;&lt;p&gt;%1,&lt;/p&gt;&lt;p&gt;therefore it is horizontal.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is the line&apos;s equation.</comment>
+        <translation>&lt;p&gt;Since the equation of our line is&lt;/p&gt;&lt;p&gt;%1,&lt;/p&gt;&lt;p&gt;therefore it is horizontal.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Since the equation of our line is&lt;/p&gt;&lt;p&gt;%1,&lt;/p&gt;&lt;p&gt;therefore it is not horizontal.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is the line&apos;s equation.</comment>
+        <translation>&lt;p&gt;Since the equation of our line is&lt;/p&gt;&lt;p&gt;%1,&lt;/p&gt;&lt;p&gt;therefore it is not horizontal.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>WizardLineDetermineIfParallelExplanation</name>
+    <message>
+        <source>&lt;p&gt;Since %1 is equal to %2,&lt;/p&gt;&lt;p&gt;the given lines are parallel.&lt;/p&gt;</source>
+        <comment>NOTE: %1 and %2 are the names of the two slopes.</comment>
+        <translation>&lt;p&gt;Since %1 is equal to %2,&lt;/p&gt;&lt;p&gt;the given lines are parallel.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Since %1 is not equal to %2,&lt;/p&gt;&lt;p&gt;the given lines are not parallel.&lt;/p&gt;</source>
+        <comment>NOTE: %1 and %2 are the names of the two slopes.</comment>
+        <translation>&lt;p&gt;Since %1 is not equal to %2,&lt;/p&gt;&lt;p&gt;the given lines are not parallel.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Two &lt;a href = &quot;#LINE&quot;&gt;lines&lt;/a&gt; are parallel if their &lt;a href = &quot;#SLOPE&quot;&gt;slopes&lt;/a&gt; are equal.&lt;/p&gt;</source>
+        <comment>NOTE: a paragraph without placeholders.</comment>
+        <translation>&lt;p&gt;Two &lt;a href = &quot;#LINE&quot;&gt;lines&lt;/a&gt; are parallel if their &lt;a href = &quot;#SLOPE&quot;&gt;slopes&lt;/a&gt; are equal.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In order to make the &lt;a href = &quot;#SLOPE&quot;&gt;slope&lt;/a&gt; in the &lt;a href = &quot;#LINE&quot;&gt;line&lt;/a&gt; &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt; &lt;a href = &quot;#EXPLICIT&quot;&gt;explicit&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we need to convert it to this form:&lt;/p&gt;&lt;p&gt;%1,&lt;/p&gt;&lt;p&gt;where %2 is the slope and %3 is the &lt;a href = &quot;#YINTERCEPT&quot;&gt;y-intercept&lt;/a&gt;.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is the formula y = mx + b, %2 the name of the slope and %3 the name of the y-intercept.</comment>
+        <translation>&lt;p&gt;In order to make the &lt;a href = &quot;#SLOPE&quot;&gt;slope&lt;/a&gt; in the &lt;a href = &quot;#LINE&quot;&gt;line&lt;/a&gt; &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt; &lt;a href = &quot;#EXPLICIT&quot;&gt;explicit&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we need to convert it to this form:&lt;/p&gt;&lt;p&gt;%1,&lt;/p&gt;&lt;p&gt;where %2 is the slope and %3 is the &lt;a href = &quot;#YINTERCEPT&quot;&gt;y-intercept&lt;/a&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;We start this process by &lt;a href = &quot;#SOLVE&quot;&gt;solving&lt;/a&gt; both equations for %1.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is the name of the variable y.</comment>
+        <translation>&lt;p&gt;We start this process by &lt;a href = &quot;#SOLVE&quot;&gt;solving&lt;/a&gt; both equations for %1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In our example, &lt;a href = &quot;#EQUATION&quot;&gt;equations&lt;/a&gt; are already in the form&lt;/p&gt;&lt;p&gt;%1,&lt;/p&gt;&lt;p&gt;where %2 is the slope and %3 is the &lt;a href = &quot;#YINTERCEPT&quot;&gt;y-intercept&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;Therefore, we can check whether %4 is equal to %5.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is the formula y = mx + b, %2 and %3 the names of the slope and the y-intercept, %4 and %5 the names of the two slopes.</comment>
+        <translation>&lt;p&gt;In our example, &lt;a href = &quot;#EQUATION&quot;&gt;equations&lt;/a&gt; are already in the form&lt;/p&gt;&lt;p&gt;%1,&lt;/p&gt;&lt;p&gt;where %2 is the slope and %3 is the &lt;a href = &quot;#YINTERCEPT&quot;&gt;y-intercept&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;Therefore, we can check whether %4 is equal to %5.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Now that both &lt;a href = &quot;#EQUATION&quot;&gt;equations&lt;/a&gt; are in the form %1,&lt;/p&gt;&lt;p&gt;we can check whether %2 is equal to %3.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is the form y = mx + b, %2 and %3 the names of the two slopes.</comment>
+        <translation>&lt;p&gt;Now that both &lt;a href = &quot;#EQUATION&quot;&gt;equations&lt;/a&gt; are in the form %1,&lt;/p&gt;&lt;p&gt;we can check whether %2 is equal to %3.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>WizardLineDetermineIfPerpendicularExplanation</name>
+    <message>
+        <source>&lt;p&gt;Since %1 is equal to -1,&lt;/p&gt;&lt;p&gt;the given lines are perpendicular.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is the product of the two slopes.</comment>
+        <translation>&lt;p&gt;Since %1 is equal to -1,&lt;/p&gt;&lt;p&gt;the given lines are perpendicular.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Since %1 is not equal to -1,&lt;/p&gt;&lt;p&gt;the given lines are not perpendicular.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is the product of the two slopes.</comment>
+        <translation>&lt;p&gt;Since %1 is not equal to -1,&lt;/p&gt;&lt;p&gt;the given lines are not perpendicular.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Two &lt;a href = &quot;#LINE&quot;&gt;lines&lt;/a&gt; are perpendicular&lt;/p&gt;&lt;p&gt;if the &lt;a href = &quot;#PRODUCT&quot;&gt;product&lt;/a&gt; of their &lt;a href = &quot;#SLOPE&quot;&gt;slopes&lt;/a&gt; is equal to -1.&lt;/p&gt;</source>
+        <comment>NOTE: a paragraph without placeholders.</comment>
+        <translation>&lt;p&gt;Two &lt;a href = &quot;#LINE&quot;&gt;lines&lt;/a&gt; are perpendicular&lt;/p&gt;&lt;p&gt;if the &lt;a href = &quot;#PRODUCT&quot;&gt;product&lt;/a&gt; of their &lt;a href = &quot;#SLOPE&quot;&gt;slopes&lt;/a&gt; is equal to -1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In order to make the slope in the line &lt;a href = &quot;#EQUATION&quot;&gt;equations&lt;/a&gt; &lt;a href = &quot;#EXPLICIT&quot;&gt;explicit&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we need to convert them to this form :&lt;/p&gt;&lt;p&gt;%1,&lt;/p&gt;&lt;p&gt;where %2 is the slope and %3 is the &lt;a href = &quot;#YINTERCEPT&quot;&gt;y-intercept&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;We start this process by solving both equations for %4.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is the formula y = mx + b, %2 and %3 the names of the slope and the y-intercept, %4 the name of the variable y.</comment>
+        <translation>&lt;p&gt;In order to make the slope in the line &lt;a href = &quot;#EQUATION&quot;&gt;equations&lt;/a&gt; &lt;a href = &quot;#EXPLICIT&quot;&gt;explicit&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we need to convert them to this form :&lt;/p&gt;&lt;p&gt;%1,&lt;/p&gt;&lt;p&gt;where %2 is the slope and %3 is the &lt;a href = &quot;#YINTERCEPT&quot;&gt;y-intercept&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;We start this process by solving both equations for %4.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In our example, &lt;a href = &quot;#EQUATION&quot;&gt;equations&lt;/a&gt; are already in the form&lt;/p&gt;&lt;p&gt;%1,&lt;/p&gt;&lt;p&gt;where %2 is the slope and %3 is the &lt;a href = &quot;#YINTERCEPT&quot;&gt;y-intercept&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;Therefore, we can check whether %4 is equal to -1.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is the formula y = mx + b, %2 and %3 the names of the slope and the y-intercept, %4 the product of the two slopes.</comment>
+        <translation>&lt;p&gt;In our example, &lt;a href = &quot;#EQUATION&quot;&gt;equations&lt;/a&gt; are already in the form&lt;/p&gt;&lt;p&gt;%1,&lt;/p&gt;&lt;p&gt;where %2 is the slope and %3 is the &lt;a href = &quot;#YINTERCEPT&quot;&gt;y-intercept&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;Therefore, we can check whether %4 is equal to -1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Since the &lt;a href = &quot;#SLOPE&quot;&gt;slope&lt;/a&gt; &lt;a href = &quot;#COEFFICIENT&quot;&gt;coefficients&lt;/a&gt; are &lt;a href = &quot;#EXPLICIT&quot;&gt;explicitly&lt;/a&gt; expressed,&lt;/p&gt;&lt;p&gt;we can check whether %1 is equal to -1.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is the product of the two slopes.</comment>
+        <translation>&lt;p&gt;Since the &lt;a href = &quot;#SLOPE&quot;&gt;slope&lt;/a&gt; &lt;a href = &quot;#COEFFICIENT&quot;&gt;coefficients&lt;/a&gt; are &lt;a href = &quot;#EXPLICIT&quot;&gt;explicitly&lt;/a&gt; expressed,&lt;/p&gt;&lt;p&gt;we can check whether %1 is equal to -1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;A &lt;a href = &quot;#VERTICAL&quot;&gt;vertical&lt;/a&gt; line has an infinite &lt;a href = &quot;#SLOPE&quot;&gt;slope&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;so no product of slopes can tell whether it is perpendicular to another line.&lt;/p&gt;&lt;p&gt;A vertical line is perpendicular exactly to the &lt;a href = &quot;#HORIZONTAL&quot;&gt;horizontal&lt;/a&gt; lines,&lt;/p&gt;&lt;p&gt;whose slope is equal to 0.&lt;/p&gt;</source>
+        <comment>NOTE: a paragraph without placeholders.</comment>
+        <translation>&lt;p&gt;A &lt;a href = &quot;#VERTICAL&quot;&gt;vertical&lt;/a&gt; line has an infinite &lt;a href = &quot;#SLOPE&quot;&gt;slope&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;so no product of slopes can tell whether it is perpendicular to another line.&lt;/p&gt;&lt;p&gt;A vertical line is perpendicular exactly to the &lt;a href = &quot;#HORIZONTAL&quot;&gt;horizontal&lt;/a&gt; lines,&lt;/p&gt;&lt;p&gt;whose slope is equal to 0.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Since one line is vertical and the other is horizontal,&lt;/p&gt;&lt;p&gt;the given lines are perpendicular.&lt;/p&gt;</source>
+        <comment>NOTE: a paragraph without placeholders.</comment>
+        <translation>&lt;p&gt;Since one line is vertical and the other is horizontal,&lt;/p&gt;&lt;p&gt;the given lines are perpendicular.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Since one line is vertical and the other is not horizontal,&lt;/p&gt;&lt;p&gt;the given lines are not perpendicular.&lt;/p&gt;</source>
+        <comment>NOTE: a paragraph without placeholders.</comment>
+        <translation>&lt;p&gt;Since one line is vertical and the other is not horizontal,&lt;/p&gt;&lt;p&gt;the given lines are not perpendicular.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>WizardLineDetermineIfVerticalExplanation</name>
+    <message>
+        <source>&lt;p&gt;Every &lt;a href = &quot;#VERTICAL&quot;&gt;vertical&lt;/a&gt; line can be written in the form %1&lt;/p&gt;&lt;p&gt;where %2 is any real number.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is the form x = k and %2 the name k.</comment>
+        <translation>&lt;p&gt;Every &lt;a href = &quot;#VERTICAL&quot;&gt;vertical&lt;/a&gt; line can be written in the form %1&lt;/p&gt;&lt;p&gt;where %2 is any real number.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Since the equation of our line is&lt;/p&gt;&lt;p&gt;%1,&lt;/p&gt;&lt;p&gt;therefore it is vertical.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is the line&apos;s equation.</comment>
+        <translation>&lt;p&gt;Since the equation of our line is&lt;/p&gt;&lt;p&gt;%1,&lt;/p&gt;&lt;p&gt;therefore it is vertical.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Since the equation of our line is&lt;/p&gt;&lt;p&gt;%1,&lt;/p&gt;&lt;p&gt;therefore it is not vertical.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is the line&apos;s equation.</comment>
+        <translation>&lt;p&gt;Since the equation of our line is&lt;/p&gt;&lt;p&gt;%1,&lt;/p&gt;&lt;p&gt;therefore it is not vertical.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>WizardLineDistanceTwoPointsExplanation</name>
+    <message>
+        <source>&lt;p&gt;In order to calculate the distance between two &lt;a href = &quot;#POINT&quot;&gt;points&lt;/a&gt;&lt;/p&gt;&lt;p&gt;we need to use the following formula:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is the distance formula.</comment>
+        <translation>&lt;p&gt;In order to calculate the distance between two &lt;a href = &quot;#POINT&quot;&gt;points&lt;/a&gt;&lt;/p&gt;&lt;p&gt;we need to use the following formula:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>WizardLineEvaluateExplanation</name>
+    <message>
+        <source>&lt;p&gt;In order to find the y-coordinate of a point given its x-coodinate,&lt;/p&gt;&lt;p&gt;we need to substitute the given value for %1 in the line &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;and then &lt;a href = &quot;#SOLVE&quot;&gt;solve&lt;/a&gt; for %2.&lt;/p&gt;&lt;p&gt;In our example, we substitute %3 for %4 in the equation&lt;/p&gt;&lt;p&gt;%5.&lt;/p&gt;</source>
+        <comment>NOTE: %1 and %4 are the name of the variable x, %2 that of y, %3 the given value and %5 the line&apos;s equation.</comment>
+        <translation>&lt;p&gt;In order to find the y-coordinate of a point given its x-coodinate,&lt;/p&gt;&lt;p&gt;we need to substitute the given value for %1 in the line &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;and then &lt;a href = &quot;#SOLVE&quot;&gt;solve&lt;/a&gt; for %2.&lt;/p&gt;&lt;p&gt;In our example, we substitute %3 for %4 in the equation&lt;/p&gt;&lt;p&gt;%5.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In order to find the x-coordinate of a point given its y-coodinate,&lt;/p&gt;&lt;p&gt;we need to substitute the given value for %1 in the line &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;and then &lt;a href = &quot;#SOLVE&quot;&gt;solve&lt;/a&gt; for %2.&lt;/p&gt;&lt;p&gt;In our example, we substitute %3 for %4 in the equation&lt;/p&gt;&lt;p&gt;%5.&lt;/p&gt;</source>
+        <comment>NOTE: %1 and %4 are the name of the variable y, %2 that of x, %3 the given value and %5 the line&apos;s equation.</comment>
+        <translation>&lt;p&gt;In order to find the x-coordinate of a point given its y-coodinate,&lt;/p&gt;&lt;p&gt;we need to substitute the given value for %1 in the line &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;and then &lt;a href = &quot;#SOLVE&quot;&gt;solve&lt;/a&gt; for %2.&lt;/p&gt;&lt;p&gt;In our example, we substitute %3 for %4 in the equation&lt;/p&gt;&lt;p&gt;%5.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;We still need to find another unknown coordinate.&lt;/p&gt;&lt;p&gt;Therefore, we write the equation of the given line.&lt;/p&gt;</source>
+        <comment>NOTE: a paragraph without placeholders.</comment>
+        <translation>&lt;p&gt;We still need to find another unknown coordinate.&lt;/p&gt;&lt;p&gt;Therefore, we write the equation of the given line.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;We conclude that point %1 is the point&lt;/p&gt;&lt;p&gt;whose x-coordinate is equal to %2&lt;/p&gt;&lt;p&gt;and belongs to equation %3.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is the point found, %2 its given x coordinate and %3 the line&apos;s equation.</comment>
+        <translation>&lt;p&gt;We conclude that point %1 is the point&lt;/p&gt;&lt;p&gt;whose x-coordinate is equal to %2&lt;/p&gt;&lt;p&gt;and belongs to equation %3.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;We conclude that point %1 is the point&lt;/p&gt;&lt;p&gt;whose y-coordinate is equal to %2&lt;/p&gt;&lt;p&gt;and belongs to equation %3.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is the point found, %2 its given y coordinate and %3 the line&apos;s equation.</comment>
+        <translation>&lt;p&gt;We conclude that point %1 is the point&lt;/p&gt;&lt;p&gt;whose y-coordinate is equal to %2&lt;/p&gt;&lt;p&gt;and belongs to equation %3.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Before graphing the equation of the given line&lt;/p&gt;&lt;p&gt;we first need to write it.&lt;/p&gt;</source>
+        <comment>NOTE: a paragraph without placeholders.</comment>
+        <translation>&lt;p&gt;Before graphing the equation of the given line&lt;/p&gt;&lt;p&gt;we first need to write it.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>WizardLineFindSlopeExplanation</name>
+    <message>
+        <source>&lt;p&gt;In order to make the &lt;a href = &quot;#SLOPE&quot;&gt;slope&lt;/a&gt; in the &lt;a href = &quot;#LINE&quot;&gt;line&lt;/a&gt; &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt; &lt;a href = &quot;#EXPLICIT&quot;&gt;explicit&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we need to convert it to this form:&lt;/p&gt;&lt;p&gt;%1,&lt;/p&gt;&lt;p&gt;where %2 is the slope and %3 is the &lt;a href = &quot;#YINTERCEPT&quot;&gt;y-intercept&lt;/a&gt;.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is the formula y = mx + b, %2 the name of the slope and %3 the name of the y-intercept.</comment>
+        <translation>&lt;p&gt;In order to make the &lt;a href = &quot;#SLOPE&quot;&gt;slope&lt;/a&gt; in the &lt;a href = &quot;#LINE&quot;&gt;line&lt;/a&gt; &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt; &lt;a href = &quot;#EXPLICIT&quot;&gt;explicit&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we need to convert it to this form:&lt;/p&gt;&lt;p&gt;%1,&lt;/p&gt;&lt;p&gt;where %2 is the slope and %3 is the &lt;a href = &quot;#YINTERCEPT&quot;&gt;y-intercept&lt;/a&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;A missing %1 variable indicates that the slope is infinite&lt;/p&gt;&lt;p&gt;and that the line is parallel to the y-axis.&lt;/p&gt;&lt;p&gt;In our example, the slope %2 is infinite.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is the name of the variable y and %2 the name of the slope.</comment>
+        <translation>&lt;p&gt;A missing %1 variable indicates that the slope is infinite&lt;/p&gt;&lt;p&gt;and that the line is parallel to the y-axis.&lt;/p&gt;&lt;p&gt;In our example, the slope %2 is infinite.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The slope is the numerical coefficient multiplying the %1 variable.&lt;/p&gt;&lt;p&gt;In our example, %2 is equal to %3.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is the name of the variable x, %2 the name of the slope and %3 its value.</comment>
+        <translation>&lt;p&gt;The slope is the numerical coefficient multiplying the %1 variable.&lt;/p&gt;&lt;p&gt;In our example, %2 is equal to %3.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;We start this process by &lt;a href = &quot;#SOLVE&quot;&gt;solving&lt;/a&gt; the equation for %1.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is the name of the variable y.</comment>
+        <translation>&lt;p&gt;We start this process by &lt;a href = &quot;#SOLVE&quot;&gt;solving&lt;/a&gt; the equation for %1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Since the given &lt;a href = &quot;#LINE&quot;&gt;line&lt;/a&gt; equation has no %1 variable,&lt;/p&gt;&lt;p&gt;in order to find its slope we will put it in the form %2.&lt;/p&gt;&lt;p&gt;We start this process by &lt;a href = &quot;#SOLVE&quot;&gt;solving&lt;/a&gt; the equation for %3.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is the name of the variable y, %2 the form x = k and %3 the name of the variable x.</comment>
+        <translation>&lt;p&gt;Since the given &lt;a href = &quot;#LINE&quot;&gt;line&lt;/a&gt; equation has no %1 variable,&lt;/p&gt;&lt;p&gt;in order to find its slope we will put it in the form %2.&lt;/p&gt;&lt;p&gt;We start this process by &lt;a href = &quot;#SOLVE&quot;&gt;solving&lt;/a&gt; the equation for %3.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Every &lt;a href = &quot;#LINE&quot;&gt;line&lt;/a&gt; of the form %1 is a &lt;a href = &quot;#VERTICAL&quot;&gt;vertical&lt;/a&gt; line.&lt;/p&gt;&lt;p&gt;Therefore, we say that it has no slope&lt;/p&gt;&lt;p&gt;or that its slope is equal to %2.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is the form x = k and %2 the infinity sign.</comment>
+        <translation>&lt;p&gt;Every &lt;a href = &quot;#LINE&quot;&gt;line&lt;/a&gt; of the form %1 is a &lt;a href = &quot;#VERTICAL&quot;&gt;vertical&lt;/a&gt; line.&lt;/p&gt;&lt;p&gt;Therefore, we say that it has no slope&lt;/p&gt;&lt;p&gt;or that its slope is equal to %2.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>WizardLineMidpointExplanation</name>
+    <message>
+        <source>&lt;p&gt;We need to calculate the midpoint of two &lt;a href = &quot;#POINT&quot;&gt;points&lt;/a&gt;&lt;/p&gt;&lt;p&gt;by computing the averages of the x and y &lt;a href = &quot;#COORDINATE&quot;&gt;coordinates&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;To calculate the x-coordinate, we employ the following formula:&lt;/p&gt;&lt;p&gt;%1,&lt;/p&gt;&lt;p&gt;and to calculate the y-coordinate, we employ the following formula:&lt;/p&gt;&lt;p&gt;%2.&lt;/p&gt;</source>
+        <comment>NOTE: %1 and %2 are the formulas of the midpoint&apos;s x and y coordinates.</comment>
+        <translation>&lt;p&gt;We need to calculate the midpoint of two &lt;a href = &quot;#POINT&quot;&gt;points&lt;/a&gt;&lt;/p&gt;&lt;p&gt;by computing the averages of the x and y &lt;a href = &quot;#COORDINATE&quot;&gt;coordinates&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;To calculate the x-coordinate, we employ the following formula:&lt;/p&gt;&lt;p&gt;%1,&lt;/p&gt;&lt;p&gt;and to calculate the y-coordinate, we employ the following formula:&lt;/p&gt;&lt;p&gt;%2.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>WizardLineParallelThroughPointExplanation</name>
+    <message>
+        <source>&lt;p&gt;In order to find the &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt; of the &lt;a href = &quot;#LINE&quot;&gt;line&lt;/a&gt; passing through a &lt;a href = &quot;#POINT&quot;&gt;point&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;that is parallel to another line,&lt;/p&gt;&lt;p&gt;we first need to find the &lt;a href = &quot;#SLOPE&quot;&gt;slope&lt;/a&gt; of the other line.&lt;/p&gt;&lt;p&gt;That can be done by converting it into &lt;a href = &quot;#GRAPHABLE_FORM&quot;&gt;graphable form&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;%1,&lt;/p&gt;&lt;p&gt;where %2 is the slope.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is the formula y = mx + b and %2 the name of the slope.</comment>
+        <translation>&lt;p&gt;In order to find the &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt; of the &lt;a href = &quot;#LINE&quot;&gt;line&lt;/a&gt; passing through a &lt;a href = &quot;#POINT&quot;&gt;point&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;that is parallel to another line,&lt;/p&gt;&lt;p&gt;we first need to find the &lt;a href = &quot;#SLOPE&quot;&gt;slope&lt;/a&gt; of the other line.&lt;/p&gt;&lt;p&gt;That can be done by converting it into &lt;a href = &quot;#GRAPHABLE_FORM&quot;&gt;graphable form&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;%1,&lt;/p&gt;&lt;p&gt;where %2 is the slope.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Since slopes of parallel lines are the same,&lt;/p&gt;&lt;p&gt;we can then use the point-slope formula&lt;/p&gt;&lt;p&gt;to find the equation of the required line.&lt;/p&gt;</source>
+        <comment>NOTE: a paragraph without placeholders.</comment>
+        <translation>&lt;p&gt;Since slopes of parallel lines are the same,&lt;/p&gt;&lt;p&gt;we can then use the point-slope formula&lt;/p&gt;&lt;p&gt;to find the equation of the required line.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In our example, term %1 will be moved to the left side.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is the term that moves.</comment>
+        <translation>&lt;p&gt;In our example, term %1 will be moved to the left side.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Notice that a term changes sign when it &apos;moves&apos;&lt;/p&gt;&lt;p&gt;from one side of the equation to the other.&lt;/p&gt;</source>
+        <comment>NOTE: a paragraph without placeholders.</comment>
+        <translation>&lt;p&gt;Notice that a term changes sign when it &apos;moves&apos;&lt;/p&gt;&lt;p&gt;from one side of the equation to the other.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Since the &lt;a href = &quot;#LINE&quot;&gt;lines&lt;/a&gt; are parallel, the &lt;a href = &quot;#SLOPE&quot;&gt;slope&lt;/a&gt; of the required line&lt;/p&gt;&lt;p&gt;will be the same as the slope of the given line.&lt;/p&gt;</source>
+        <comment>NOTE: a paragraph without placeholders.</comment>
+        <translation>&lt;p&gt;Since the &lt;a href = &quot;#LINE&quot;&gt;lines&lt;/a&gt; are parallel, the &lt;a href = &quot;#SLOPE&quot;&gt;slope&lt;/a&gt; of the required line&lt;/p&gt;&lt;p&gt;will be the same as the slope of the given line.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Since we know the &lt;a href = &quot;#POINT&quot;&gt;point&lt;/a&gt; through which the required line is passing,&lt;/p&gt;&lt;p&gt;the point-slope &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt; can be used:&lt;/p&gt;&lt;p&gt;%1,&lt;/p&gt;&lt;p&gt;where %2 is the slope of the line.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is the point-slope formula and %2 the name of the slope.</comment>
+        <translation>&lt;p&gt;Since we know the &lt;a href = &quot;#POINT&quot;&gt;point&lt;/a&gt; through which the required line is passing,&lt;/p&gt;&lt;p&gt;the point-slope &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt; can be used:&lt;/p&gt;&lt;p&gt;%1,&lt;/p&gt;&lt;p&gt;where %2 is the slope of the line.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In our example,&lt;/p&gt;&lt;p&gt;%1 slope %2 is equal to %3&lt;/p&gt;&lt;p&gt;%4 and the given point is equal to %5.&lt;/p&gt;</source>
+        <comment>NOTE: %1 and %4 are indents, %2 the name of the slope, %3 its value and %5 the given point.</comment>
+        <translation>&lt;p&gt;In our example,&lt;/p&gt;&lt;p&gt;%1 slope %2 is equal to %3&lt;/p&gt;&lt;p&gt;%4 and the given point is equal to %5.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The absence of &lt;a href = &quot;#VARIABLE&quot;&gt;variable&lt;/a&gt; %1 on the right side of the &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt;&lt;/p&gt;&lt;p&gt;indicates that the &lt;a href = &quot;#SLOPE&quot;&gt;slope&lt;/a&gt; is infinite&lt;/p&gt;&lt;p&gt;(and the &lt;a href = &quot;#LINE&quot;&gt;line&lt;/a&gt; is parallel to the y-axis).&lt;/p&gt;&lt;p&gt;In such a case the required line equation becomes:&lt;/p&gt;&lt;p&gt;%2,&lt;/p&gt;&lt;p&gt;where %3 is the x-&lt;a href = &quot;#COORDINATE&quot;&gt;coordinate&lt;/a&gt; of the given point.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is the name of the variable x, %2 the form x = x1 and %3 the name of the point&apos;s x coordinate.</comment>
+        <translation>&lt;p&gt;The absence of &lt;a href = &quot;#VARIABLE&quot;&gt;variable&lt;/a&gt; %1 on the right side of the &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt;&lt;/p&gt;&lt;p&gt;indicates that the &lt;a href = &quot;#SLOPE&quot;&gt;slope&lt;/a&gt; is infinite&lt;/p&gt;&lt;p&gt;(and the &lt;a href = &quot;#LINE&quot;&gt;line&lt;/a&gt; is parallel to the y-axis).&lt;/p&gt;&lt;p&gt;In such a case the required line equation becomes:&lt;/p&gt;&lt;p&gt;%2,&lt;/p&gt;&lt;p&gt;where %3 is the x-&lt;a href = &quot;#COORDINATE&quot;&gt;coordinate&lt;/a&gt; of the given point.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>WizardLinePerpendicularThroughPointExplanation</name>
+    <message>
+        <source>&lt;p&gt;Since the &lt;a href = &quot;#LINE&quot;&gt;lines&lt;/a&gt; need to be perpendicular,&lt;/p&gt;&lt;p&gt;the &lt;a href = &quot;#SLOPE&quot;&gt;slope&lt;/a&gt; of the required line is given by the following formula:&lt;/p&gt;&lt;p&gt;%1,&lt;/p&gt;&lt;p&gt;where %2 is the slope of the given line.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is the formula m2 = -1/m1 and %2 the name of the given line&apos;s slope.</comment>
+        <translation>&lt;p&gt;Since the &lt;a href = &quot;#LINE&quot;&gt;lines&lt;/a&gt; need to be perpendicular,&lt;/p&gt;&lt;p&gt;the &lt;a href = &quot;#SLOPE&quot;&gt;slope&lt;/a&gt; of the required line is given by the following formula:&lt;/p&gt;&lt;p&gt;%1,&lt;/p&gt;&lt;p&gt;where %2 is the slope of the given line.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In order to find the &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt; of the &lt;a href = &quot;#LINE&quot;&gt;line&lt;/a&gt; passing through a &lt;a href = &quot;#POINT&quot;&gt;point&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;that is perpendicular to another line,&lt;/p&gt;&lt;p&gt;we first have to find the &lt;a href = &quot;#SLOPE&quot;&gt;slope&lt;/a&gt; of the other line.&lt;/p&gt;&lt;p&gt;That can be done by converting it into &lt;a href = &quot;#GRAPHABLE_FORM&quot;&gt;graphable form&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;%1,&lt;/p&gt;&lt;p&gt;where %2 is the slope.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is the formula y = mx + b and %2 the name of the slope.</comment>
+        <translation>&lt;p&gt;In order to find the &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt; of the &lt;a href = &quot;#LINE&quot;&gt;line&lt;/a&gt; passing through a &lt;a href = &quot;#POINT&quot;&gt;point&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;that is perpendicular to another line,&lt;/p&gt;&lt;p&gt;we first have to find the &lt;a href = &quot;#SLOPE&quot;&gt;slope&lt;/a&gt; of the other line.&lt;/p&gt;&lt;p&gt;That can be done by converting it into &lt;a href = &quot;#GRAPHABLE_FORM&quot;&gt;graphable form&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;%1,&lt;/p&gt;&lt;p&gt;where %2 is the slope.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Since slopes of perpendicular lines are related by %1&lt;p&gt;we can then use the point-slope formula&lt;/p&gt;&lt;p&gt;to find the equation of the required line.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is the formula m1 = -1/m2.</comment>
+        <translation>&lt;p&gt;Since slopes of perpendicular lines are related by %1&lt;p&gt;we can then use the point-slope formula&lt;/p&gt;&lt;p&gt;to find the equation of the required line.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In our example, term %1 will be moved to the left side.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is the term that moves.</comment>
+        <translation>&lt;p&gt;In our example, term %1 will be moved to the left side.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Notice that a term changes sign when it &apos;moves&apos;&lt;/p&gt;&lt;p&gt;from one side of the equation to the other.&lt;/p&gt;</source>
+        <comment>NOTE: a paragraph without placeholders.</comment>
+        <translation>&lt;p&gt;Notice that a term changes sign when it &apos;moves&apos;&lt;/p&gt;&lt;p&gt;from one side of the equation to the other.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In our example,&lt;/p&gt;&lt;p&gt;%1 the slope of the original line %2 = %3&lt;/p&gt;&lt;p&gt;%4 the slope of the required line %5 = %6,&lt;/p&gt;&lt;p&gt;%7 which means that the line is parallel to the y-axis.&lt;/p&gt;</source>
+        <comment>NOTE: %1, %4 and %7 are indents, %2 and %5 the names of the two slopes, %3 and %6 their values.</comment>
+        <translation>&lt;p&gt;In our example,&lt;/p&gt;&lt;p&gt;%1 the slope of the original line %2 = %3&lt;/p&gt;&lt;p&gt;%4 the slope of the required line %5 = %6,&lt;/p&gt;&lt;p&gt;%7 which means that the line is parallel to the y-axis.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;%1 the slope of the original line %2 = %3&lt;/p&gt;&lt;p&gt;%4 the slope of the required line %5 = %6,&lt;/p&gt;&lt;p&gt;%7 which means that the line is parallel to the y-axis.&lt;/p&gt;</source>
+        <comment>NOTE: %1, %4 and %7 are indents, %2 and %5 the names of the two slopes, %3 and %6 their values.</comment>
+        <translation>&lt;p&gt;%1 the slope of the original line %2 = %3&lt;/p&gt;&lt;p&gt;%4 the slope of the required line %5 = %6,&lt;/p&gt;&lt;p&gt;%7 which means that the line is parallel to the y-axis.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Since we know the &lt;a href = &quot;#POINT&quot;&gt;point&lt;/a&gt; through which the required line is passing,&lt;/p&gt;&lt;p&gt;the point-slope equation can be used:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is the point-slope formula.</comment>
+        <translation>&lt;p&gt;Since we know the &lt;a href = &quot;#POINT&quot;&gt;point&lt;/a&gt; through which the required line is passing,&lt;/p&gt;&lt;p&gt;the point-slope equation can be used:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;%1 the slope of the original line %2 = %3&lt;/p&gt;&lt;p&gt;%4 the slope of the required line %5 = %6,&lt;/p&gt;&lt;p&gt;%7 and the given point is equal to %8.&lt;/p&gt;</source>
+        <comment>NOTE: %1, %4 and %7 are indents, %2 and %5 the names of the two slopes, %3 and %6 their values, %8 the given point.</comment>
+        <translation>&lt;p&gt;%1 the slope of the original line %2 = %3&lt;/p&gt;&lt;p&gt;%4 the slope of the required line %5 = %6,&lt;/p&gt;&lt;p&gt;%7 and the given point is equal to %8.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;%1 the slope of the original line %2 = %3&lt;/p&gt;&lt;p&gt;%4 the slope of the required line %5 = %6&lt;/p&gt;</source>
+        <comment>NOTE: %1 and %4 are indents, %2 and %5 the names of the two slopes, %3 and %6 their values.</comment>
+        <translation>&lt;p&gt;%1 the slope of the original line %2 = %3&lt;/p&gt;&lt;p&gt;%4 the slope of the required line %5 = %6&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Since the given line is already in the point-slope form,&lt;/p&gt;&lt;p&gt;its slope (%1) is the numeric &lt;a href = &quot;#COEFFICIENT&quot;&gt;coefficient&lt;/a&gt; multiplying the x &lt;a href = &quot;#VARIABLE&quot;&gt;variable&lt;/a&gt;.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is the name of the given line&apos;s slope.</comment>
+        <translation>&lt;p&gt;Since the given line is already in the point-slope form,&lt;/p&gt;&lt;p&gt;its slope (%1) is the numeric &lt;a href = &quot;#COEFFICIENT&quot;&gt;coefficient&lt;/a&gt; multiplying the x &lt;a href = &quot;#VARIABLE&quot;&gt;variable&lt;/a&gt;.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>WizardLinePointSlopeExplanation</name>
+    <message>
+        <source>&lt;p&gt;In order to find the &lt;a href = &quot;#POINT&quot;&gt;point&lt;/a&gt;-&lt;a href = &quot;#SLOPE&quot;&gt;slope&lt;/a&gt; &lt;a href = &quot;#LINE&quot;&gt;line&lt;/a&gt; &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we need to employ the following identity:&lt;/p&gt;&lt;p&gt;%1,&lt;/p&gt;&lt;p&gt;where %2 is the line slope and %3 is&lt;/p&gt;&lt;p&gt;a point through which the line passes.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is the point-slope formula, %2 the name of the slope and %3 the name of the point.</comment>
+        <translation>&lt;p&gt;In order to find the &lt;a href = &quot;#POINT&quot;&gt;point&lt;/a&gt;-&lt;a href = &quot;#SLOPE&quot;&gt;slope&lt;/a&gt; &lt;a href = &quot;#LINE&quot;&gt;line&lt;/a&gt; &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we need to employ the following identity:&lt;/p&gt;&lt;p&gt;%1,&lt;/p&gt;&lt;p&gt;where %2 is the line slope and %3 is&lt;/p&gt;&lt;p&gt;a point through which the line passes.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>WizardLineSlopeLineTwoPointsExplanation</name>
+    <message>
+        <source>&lt;p&gt;The &lt;a href = &quot;#SLOPE&quot;&gt;slope&lt;/a&gt; of the &lt;a href = &quot;#LINE&quot;&gt;line&lt;/a&gt; passing through two points&lt;/p&gt;&lt;p&gt;is calculated by using the following formula:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is the slope formula.</comment>
+        <translation>&lt;p&gt;The &lt;a href = &quot;#SLOPE&quot;&gt;slope&lt;/a&gt; of the &lt;a href = &quot;#LINE&quot;&gt;line&lt;/a&gt; passing through two points&lt;/p&gt;&lt;p&gt;is calculated by using the following formula:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>WizardLineThroughTwoPointsExplanation</name>
+    <message>
+        <source>&lt;p&gt;In order to find the &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt; of the &lt;a href = &quot;#LINE&quot;&gt;line&lt;/a&gt; that passes through two &lt;a href = &quot;#POINT&quot;&gt;points&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we need to use the point-slope formula:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;&lt;p&gt;However, since we don&apos;t know the &lt;a href = &quot;#SLOPE&quot;&gt;slope&lt;/a&gt; (&lt;b&gt;m&lt;/b&gt;),&lt;/p&gt;&lt;p&gt;we need to replace it with the slope formula:&lt;/p&gt;&lt;p&gt;%2.&lt;/p&gt;&lt;p&gt;This gives us the final formula for the line passing through two points:&lt;/p&gt;&lt;p&gt;%3.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is the point-slope formula, %2 the slope formula and %3 the two-point formula.</comment>
+        <translation>&lt;p&gt;In order to find the &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt; of the &lt;a href = &quot;#LINE&quot;&gt;line&lt;/a&gt; that passes through two &lt;a href = &quot;#POINT&quot;&gt;points&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we need to use the point-slope formula:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;&lt;p&gt;However, since we don&apos;t know the &lt;a href = &quot;#SLOPE&quot;&gt;slope&lt;/a&gt; (&lt;b&gt;m&lt;/b&gt;),&lt;/p&gt;&lt;p&gt;we need to replace it with the slope formula:&lt;/p&gt;&lt;p&gt;%2.&lt;/p&gt;&lt;p&gt;This gives us the final formula for the line passing through two points:&lt;/p&gt;&lt;p&gt;%3.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Numerical &lt;a href = &quot;#TERM&quot;&gt;terms&lt;/a&gt; need to be &lt;a href = &quot;#SIMPLIFY&quot;&gt;simplified&lt;/a&gt; first.&lt;/p&gt;</source>
+        <comment>NOTE: a paragraph without placeholders.</comment>
+        <translation>&lt;p&gt;Numerical &lt;a href = &quot;#TERM&quot;&gt;terms&lt;/a&gt; need to be &lt;a href = &quot;#SIMPLIFY&quot;&gt;simplified&lt;/a&gt; first.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Since %1 and %2 are equal, the line is vertical.&lt;/p&gt;</source>
+        <comment>NOTE: %1 and %2 are the names of the two x coordinates.</comment>
+        <translation>&lt;p&gt;Since %1 and %2 are equal, the line is vertical.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>WizardLineXInterceptExplanation</name>
+    <message>
+        <source>&lt;p&gt;In order to find the &lt;a href = &quot;#XINTERCEPT&quot;&gt;x-intercept&lt;/a&gt; of a given &lt;a href = &quot;#LINE&quot;&gt;line&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we need to substitute %1 for %2 in the line &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;and then &lt;a href = &quot;#SOLVE&quot;&gt;solve&lt;/a&gt; for %3.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is the value 0, %2 the variable replaced by it and %3 the variable solved for.</comment>
+        <translation>&lt;p&gt;In order to find the &lt;a href = &quot;#XINTERCEPT&quot;&gt;x-intercept&lt;/a&gt; of a given &lt;a href = &quot;#LINE&quot;&gt;line&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we need to substitute %1 for %2 in the line &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;and then &lt;a href = &quot;#SOLVE&quot;&gt;solve&lt;/a&gt; for %3.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Since &lt;a href = &quot;#LINE&quot;&gt;line&lt;/a&gt; %1 is parallel to the x-axis,&lt;/p&gt;&lt;p&gt;there is no &lt;a href = &quot;#XINTERCEPT&quot;&gt;x-intercept&lt;/a&gt;.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is the line&apos;s equation.</comment>
+        <translation>&lt;p&gt;Since &lt;a href = &quot;#LINE&quot;&gt;line&lt;/a&gt; %1 is parallel to the x-axis,&lt;/p&gt;&lt;p&gt;there is no &lt;a href = &quot;#XINTERCEPT&quot;&gt;x-intercept&lt;/a&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Since %1 is the &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt; of the x-axis,&lt;/p&gt;&lt;p&gt;all the values of %2 are &lt;a href = &quot;#XINTERCEPT&quot;&gt;x-intercepts&lt;/a&gt;.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is the line&apos;s equation and %2 the name of the variable x.</comment>
+        <translation>&lt;p&gt;Since %1 is the &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt; of the x-axis,&lt;/p&gt;&lt;p&gt;all the values of %2 are &lt;a href = &quot;#XINTERCEPT&quot;&gt;x-intercepts&lt;/a&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;This is the &lt;a href = &quot;#XINTERCEPT&quot;&gt;x-intercept&lt;/a&gt; of the given line.&lt;/p&gt;</source>
+        <comment>NOTE: a paragraph without placeholders.</comment>
+        <translation>&lt;p&gt;This is the &lt;a href = &quot;#XINTERCEPT&quot;&gt;x-intercept&lt;/a&gt; of the given line.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>WizardLineYInterceptExplanation</name>
+    <message>
+        <source>&lt;p&gt;In order to find the &lt;a href = &quot;#YINTERCEPT&quot;&gt;y-intercept&lt;/a&gt; of a given &lt;a href = &quot;#LINE&quot;&gt;line&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we need to substitute %1 for %2 in the line &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;and then &lt;a href = &quot;#SOLVE&quot;&gt;solve&lt;/a&gt; for %3.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is the value 0, %2 the variable replaced by it and %3 the variable solved for.</comment>
+        <translation>&lt;p&gt;In order to find the &lt;a href = &quot;#YINTERCEPT&quot;&gt;y-intercept&lt;/a&gt; of a given &lt;a href = &quot;#LINE&quot;&gt;line&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we need to substitute %1 for %2 in the line &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;and then &lt;a href = &quot;#SOLVE&quot;&gt;solve&lt;/a&gt; for %3.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Since &lt;a href = &quot;#LINE&quot;&gt;line&lt;/a&gt; %1 is parallel to the y-axis,&lt;/p&gt;&lt;p&gt;there is no &lt;a href = &quot;#YINTERCEPT&quot;&gt;y-intercept&lt;/a&gt;.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is the line&apos;s equation.</comment>
+        <translation>&lt;p&gt;Since &lt;a href = &quot;#LINE&quot;&gt;line&lt;/a&gt; %1 is parallel to the y-axis,&lt;/p&gt;&lt;p&gt;there is no &lt;a href = &quot;#YINTERCEPT&quot;&gt;y-intercept&lt;/a&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Since %1 is the &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt; of the y-axis,&lt;/p&gt;&lt;p&gt;all the values of %2 are &lt;a href = &quot;#YINTERCEPT&quot;&gt;y-intercepts&lt;/a&gt;.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is the line&apos;s equation and %2 the name of the variable y.</comment>
+        <translation>&lt;p&gt;Since %1 is the &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt; of the y-axis,&lt;/p&gt;&lt;p&gt;all the values of %2 are &lt;a href = &quot;#YINTERCEPT&quot;&gt;y-intercepts&lt;/a&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;This is the &lt;a href = &quot;#YINTERCEPT&quot;&gt;y-intercept&lt;/a&gt; of the given line.&lt;/p&gt;</source>
+        <comment>NOTE: a paragraph without placeholders.</comment>
+        <translation>&lt;p&gt;This is the &lt;a href = &quot;#YINTERCEPT&quot;&gt;y-intercept&lt;/a&gt; of the given line.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
