@@ -1190,6 +1190,30 @@ void PutInPlaceOfFactor(Node_Object *&part, Node_Object *f, Node_Object *result)
     }
 }
 
+// (2·3^2)·x / 2 → 3^2·x: a product among the part's factors, bracketed or
+// not (a number written in its primes beside other factors), is divided
+// inside; the common number of the parts counts its numbers too, and a
+// factor that counts but cannot be divided stays in the part for good.
+bool DivideNestedProduct(Node_Object *&part, Node_Object *f, const Node_Object *factor)
+{
+    Node_Object *inner = ThroughBracket(f);
+    if (!IsMultiply(inner) || inner == part)
+        return false;
+    Node_Object *quotient = DetachedCopy(inner);
+    if (!DivideOutFactor(quotient, factor)) {
+        Node_Object::DeleteSubtree(quotient);
+        return false;
+    }
+    Node_Object::SetOwnerRecursive(f->owner, quotient);
+    const char sign = quotient->sign;
+    if (inner == f)
+        PutInPlaceOfFactor(part, f, quotient);
+    else
+        Node_Object::ReplaceBy(inner, quotient, true);
+    quotient->sign = sign;
+    return true;
+}
+
 // a^E / a^F → a^(E − F) whatever the exponents are (a bare a counts as
 // a^1): x^2 / x^(1/2) → x^(2 − 1/2), x^(n + 1) / x^n → x^1, so that no
 // power of the common factor is left over as a fraction of its own (which
@@ -1380,6 +1404,8 @@ bool DivideOutFactor(Node_Object *&part, const Node_Object *factor)
             part->sign = part->sign == '-' ? '+' : '-';
             return true;
         }
+        if (DivideNestedProduct(part, f, factor))
+            return true;
     }
     return false;
 }

@@ -276,6 +276,12 @@ void FactoringRulesTest::divideOutFactor_data()
     // A power of a composite number gives up a prime of its base.
     QTest::newRow("4^9 by 2") << "4^9" << "2" << ParsedText("4^8*2");
     QTest::newRow("7·4^3·x by 2") << "7*4^3*x" << "2" << ParsedText("7*4^2*2*x");
+    // A number written in its primes beside other factors is divided where
+    // it stands, in its bracket or in a product nested without one.
+    QTest::newRow("(2·3^2)·x by 2") << "(2*3^2)*x" << "2" << ParsedText("(3^2)*x");
+    QTest::newRow("(2·3^2)·∛x nested without a bracket, by 2")
+        << "+Multiply(+Multiply(+Value 2, +Power(+Value 3, +Value 2)), +Root(+Literal x, +Value 3))"
+        << "2" << QStringLiteral("+Multiply(+Power(+Value 3, +Value 2), +Root(+Literal x, +Value 3))");
 }
 
 // The part loses one factor: powers of one base with a symbolic exponent
@@ -286,7 +292,8 @@ void FactoringRulesTest::divideOutFactor()
     QFETCH(QString, part);
     QFETCH(QString, factor);
     QFETCH(QString, quotient);
-    StepHarness harness(part);
+    StepHarness harness(part, false, 2,
+                        TreeText::IsTreeText(part) ? StepHarness::Tree : StepHarness::Typed);
     harness.AppendLine(factor);
     Node_Object *node = DetachedCopy(harness.problem.FirstLine()->root);
     QVERIFY(DivideOutFactor(node, harness.problem.LastLine()->root));
