@@ -396,6 +396,27 @@ void DivideDecimalCoefficient(FractionRules &rules, Node_Object *&fraction, bool
     });
 }
 
+namespace {
+
+// Both parts divided by factor as a whole, or neither (false).
+bool DivideBothAtOnce(Node_Object *&numerator, Node_Object *&denominator, const Node_Object *factor)
+{
+    Node_Object *top = DetachedCopy(numerator);
+    Node_Object *bottom = DetachedCopy(denominator);
+    if (!DivideOutFactor(top, factor) || !DivideOutFactor(bottom, factor)) {
+        Node_Object::DeleteSubtree(top);
+        Node_Object::DeleteSubtree(bottom);
+        return false;
+    }
+    Node_Object::DeleteSubtree(numerator);
+    Node_Object::DeleteSubtree(denominator);
+    numerator = top;
+    denominator = bottom;
+    return true;
+}
+
+} // namespace
+
 void ReduceFraction(FractionRules &rules, Node_Object *&fraction, bool &changed)
 {
     changed = false;
@@ -420,9 +441,14 @@ void ReduceFraction(FractionRules &rules, Node_Object *&fraction, bool &changed)
             factors.push_back(common);
         }
         for (Node_Object *factor : factors) {
-            // p^k goes out one p at a time: the parts may hold p^2·p.
+            // p^k goes out one p at a time: the parts may hold p^2·p. A part
+            // that holds p to a fractional power gives up p^k at once
+            // (2^(7/3)/2^2 = 2^(1/3)): one p at a time would leave it an
+            // exponent 7/3 − 1 that the next p cannot divide.
             const bool primePower = IsPower(factor) && IsValue(factor->firstChild) &&
                                     IsValue(factor->lastChild) && factor->lastChild->sign == '+';
+            if (primePower && DivideBothAtOnce(numerator, denominator, factor))
+                continue;
             const int times = primePower ? static_cast<int>(ValueOf(factor->lastChild)) : 1;
             const Node_Object *divisor = primePower ? factor->firstChild : factor;
             for (int i = 0; i < times && i < kMostPrimeFactors && divided; ++i)

@@ -212,6 +212,21 @@ void FractionPartsTest::ruleOnItsOwn_data()
         << "+Dive(+Plus(+Multiply(+Value 3, +Literal img), +Multiply(+Value 4, +Literal img)), "
            "+Value 5)"
         << "SplitComplexFraction" << QString();
+    // A prime power goes out of a fractional power of its prime at once:
+    // one prime at a time left 2^(7/3 − 1), which the next 2 could not divide.
+    QTest::newRow("2^(7/3)·x over 2^2")
+        << "+Dive(+Multiply(+Power(+Value 2, +Dive(+Value 7, +Value 3)), +Literal x), "
+           "+Power(+Value 2, +Value 2))"
+        << "ReduceFraction"
+        << "+Dive(+Multiply(+Power(+Value 2, +Plus(+Dive(+Value 7, +Value 3), -Value 2)), "
+           "+Literal x), +Value 1)";
+    // A number in its primes nested among the numerator's factors is
+    // divided where it stands.
+    QTest::newRow("(2·3^2)·∛x over 2")
+        << "+Dive(+Multiply(+Multiply(+Value 2, +Power(+Value 3, +Value 2)), "
+           "+Root(+Literal x, +Value 3)), +Value 2)"
+        << "ReduceFraction"
+        << "+Dive(+Multiply(+Power(+Value 3, +Value 2), +Root(+Literal x, +Value 3)), +Value 1)";
     QTest::newRow("a negative complex fraction")
         << "-Dive(+Plus(+Value 1, +Literal img), +Value 2)" << "SplitComplexFraction"
         << "+Plus(-Dive(+Value 1, +Value 2), -Multiply(+Dive(+Value 1, +Value 2), +Literal Im))";
@@ -233,6 +248,8 @@ void FractionPartsTest::ruleOnItsOwn()
             ConjugateProductToPowers(rules, fraction, done);
         else if (rule == QLatin1String("RationalizeDenominator"))
             RationalizeDenominator(rules, fraction, done);
+        else if (rule == QLatin1String("ReduceFraction"))
+            ReduceFraction(rules, fraction, done);
         else
             SplitComplexFraction(rules, fraction, done);
         if (top)

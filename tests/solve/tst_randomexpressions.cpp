@@ -66,9 +66,13 @@ void RandomExpressionsTest::simplifyAllEnds_data()
         << "(6*y^2*y)/(10*(y+9*x))+3.5*(x)\u00dd3*y" << kMedium << none;
     QTest::newRow("seed 224: the primes of a number beside |a| nested out of reach under a cube root")
         << RandomExpressions::FromSeed(224) << kMedium << none;
-    QTest::newRow("seed 294: 2^(1/3) factored out and multiplied back over the denominator, nesting")
+    // Its fraction terms once kept 2^2 and 2^(1/3) they could not give up,
+    // nesting deeper at every common denominator; now a numerator of four
+    // terms is grouped in twos whose groups share no factor, and multiplied
+    // back.
+    QTest::newRow("seed 294: a grouping in twos without a common factor, multiplied back")
         << RandomExpressions::FromSeed(294) << kMedium
-        << QStringLiteral("a common factor 2^(1/3) that a fraction term cannot give up");
+        << QStringLiteral("groups of two that share no factor, multiplied back");
 }
 
 void RandomExpressionsTest::simplifyAllEnds()
