@@ -267,7 +267,6 @@ void SimplifyAllEndsTest::factoredAnswerEndsTheProblem()
     QFETCH(QString, answer);
     CommandRun run(problem, 0);
     run.SimplifyAll();
-    for (const auto &l : run.page.data->lines) { QStringList r; for (const auto &st : l->explanations) { const auto *e = dynamic_cast<const Explanation *>(st.get()); r << QLatin1String(e && e->rule ? e->rule : "?"); } qDebug() << "DBG" << r; }
     QVERIFY2(run.Faults().isEmpty(), qPrintable(run.Faults() + '\n' + run.Lines().join('\n')));
     QCOMPARE(run.Lines().last(), answer);
     QCOMPARE(run.Messages(), QStringList());
