@@ -256,11 +256,24 @@ Node_Object *CommonWith(FactoringRules &rules, const Node_Object *c, const Node_
     Node_Object *one = new Value_Object(1.0, owner);
     const Node_Object *cExponent = cPower ? c->lastChild : one;
     const Node_Object *gExponent = gPower ? g->lastChild : one;
+    // A whole power of a number is a whole number, which holds no root of
+    // its prime: 2^2 and 2^(1/3) share nothing to take out (4 + ∛2 is no
+    // multiple of ∛2), while 2^(7/3) and 2^2 share 2^2.
+    const bool numberBase = IsType(ThroughBracket(base), NodeType::Value);
+    const auto whole = [](const Node_Object *term) {
+        double value = 0.0;
+        return NumericValue(term, value) && IsIntegral(value);
+    };
     std::vector<const Node_Object *> common;
     for (const Node_Object *a : ExponentTerms(cExponent)) {
         for (const Node_Object *b : ExponentTerms(gExponent)) {
-            if (ExponentTermsMatch(rules, a, b))
-                common.push_back(SmallerExponentTerm(a, b));
+            if (!ExponentTermsMatch(rules, a, b))
+                continue;
+            const Node_Object *smaller = SmallerExponentTerm(a, b);
+            const Node_Object *larger = smaller == a ? b : a;
+            if (numberBase && whole(larger) && !whole(smaller))
+                continue;
+            common.push_back(smaller);
         }
     }
     Node_Object *result = common.empty() ? nullptr : PowerOfTerms(base, common, owner);

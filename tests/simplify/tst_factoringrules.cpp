@@ -232,6 +232,10 @@ void FactoringRulesTest::commonFactor_data()
         << "2(x + 1) + (x + 1)^2" << ParsedText("x + 1");
     QTest::newRow("a fraction exponent") << "x^2 + x^(1/2)"
                                          << QStringLiteral("+Power(+Literal x, +Dive(+Value 1, +Value 2))");
+    // A whole power of a number holds no root of its prime; a fractional
+    // power above it holds the whole power.
+    QTest::newRow("4 and the cube root of 2 share nothing") << "2^(1/3)*x + 2^2*y" << ParsedText("1");
+    QTest::newRow("2^(7/3) and 4 share 4") << "2^(7/3)*x + 2^2*y" << ParsedText("2^2");
     // The number 2 stands both as a factor and as the base of the powers.
     QTest::newRow("regression: a number and powers of that number")
         << "2*2^(2x) - 2*2^x" << ParsedText("2*2^x");

@@ -66,13 +66,11 @@ void RandomExpressionsTest::simplifyAllEnds_data()
         << "(6*y^2*y)/(10*(y+9*x))+3.5*(x)\u00dd3*y" << kMedium << none;
     QTest::newRow("seed 224: the primes of a number beside |a| nested out of reach under a cube root")
         << RandomExpressions::FromSeed(224) << kMedium << none;
-    // Its fraction terms once kept 2^2 and 2^(1/3) they could not give up,
-    // nesting deeper at every common denominator; now a numerator of four
-    // terms is grouped in twos whose groups share no factor, and multiplied
-    // back.
-    QTest::newRow("seed 294: a grouping in twos without a common factor, multiplied back")
-        << RandomExpressions::FromSeed(294) << kMedium
-        << QStringLiteral("groups of two that share no factor, multiplied back");
+    QTest::newRow("seed 294: 2^2 left in a fraction term by 2^(7/3), nesting over the denominator")
+        << RandomExpressions::FromSeed(294) << kMedium << none;
+    QTest::newRow("seed 294's numerator: a group of 4 and one of the cube root of 2, grouped in twos")
+        << "72*3^(1/2)*2^(1/3)*x*y + 21*2^(1/3)*3^(1/2) - 60*2^(1/3)*x^(1/2) - 16*3^(7/6)*y^(1/3)"
+        << kMedium << none;
 }
 
 void RandomExpressionsTest::simplifyAllEnds()
