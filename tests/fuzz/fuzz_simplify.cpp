@@ -9,6 +9,7 @@
 #include "expr/Tree_Object.h"
 #include "expr/edit/EqualTrees.h"
 #include "expr/edit/TextParser.h"
+#include "problem/ProblemCommands.h"
 #include "simplify/StepChecks.h"
 #include "support/EqualityCheck.h"
 #include "support/RandomExpressions.h"
@@ -82,7 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     EqualityCheck check;
     const int cycles = StepChecks::Cycles();
     const int bounds = StepChecks::BoundHits();
-    work.SimplifyAll();
+    ProblemCommands(work).SimplifyAll();
 
     if (!check.failures.isEmpty())
         Fail("a step that is no equality", problem + QLatin1Char('\n') + check.failures.join('\n'));
