@@ -10,6 +10,7 @@
 #include "wizard/geometry/WizardCircle.h"
 #include "wizard/geometry/WizardEllipse.h"
 #include "wizard/basicops/WizardBasicOpsMultiplyNumbers.h"
+#include "wizard/polynomial/WizardPolynomialLongDivision.h"
 
 // Each wizard class adds one case here, returning a WizardFactoryFor of
 // itself for the topic; the catalogue then lists it where its chapter
@@ -34,6 +35,8 @@ std::unique_ptr<WizardFactory> MakeCatalogueFactory(WizardClass wizardClass, Wiz
         return std::make_unique<WizardFactoryFor<WizardEllipse>>(topic);
     case WizardClass::BasicOpsMultiplyNumbers:
         return std::make_unique<WizardFactoryFor<WizardBasicOpsMultiplyNumbers>>(topic);
+    case WizardClass::PolynomialLongDivision:
+        return std::make_unique<WizardFactoryFor<WizardPolynomialLongDivision>>(topic);
     default:
         return nullptr;
     }

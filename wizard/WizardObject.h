@@ -13,6 +13,7 @@
 #include <QString>
 
 class Data;
+class ExplanationWidget;
 class InputBox;
 class Node_Object;
 class Paper;
@@ -137,6 +138,13 @@ public:
     virtual void LayoutSteps(int x, int y);
     // The same without the repaint, for a form that paints once after it.
     void PlaceSteps(int x, int y);
+
+    // --- A wizard's own explanation panel ----------------------------------------------
+    // The glossary definition of a link clicked in the panel, in a new
+    // definition view of the page (the page's old one goes) beside the
+    // link, kept inside the visible part of the page.
+    static void ShowLinkDefinition(Paper *page, const ExplanationWidget *panel,
+                                   const QString &link);
 
     // --- What the page reads ---------------------------------------------------------
     int Topic() const override;

@@ -10,6 +10,7 @@
 #include "wizard/CellArrows.h"
 #include "wizard/basicops/CellPainting.h"
 #include "wizard/basicops/DigitList.h"
+#include "wizard/geometry/LineTrees.h"
 
 #include <QPainter>
 #include <QPen>
@@ -50,10 +51,7 @@ CellLine TermCell(const LongDivisionLayout &layout, const QString &variable, con
     Node_Object *node = TermToNode(cell.get(), variable, term);
     if (prefixed && term.coefficient.numerator >= 0)
         node = PlusPrefixed(node, cell.get());
-    Node_Object::DeleteSubtree(cell->root);
-    cell->root = node;
-    Node_Object::SetOwnerRecursive(cell.get(), node);
-    cell->PlaceCursorIn(node);
+    LineTrees::SetRoot(cell.get(), node);
     cell->Measure();
     return cell;
 }
