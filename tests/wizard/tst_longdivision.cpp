@@ -403,6 +403,8 @@ void LongDivisionTest::refusals_data()
     // 99991^4 does not fit 64 bits: refused, never wrapped.
     QTest::newRow("quotient too large") << "x^4+1" << "99991x+1" << int(DivisionResult::NotExact)
                                         << "ZUQPPTDDDDQPPTDDDQPPTDD";
+    QTest::newRow("degree beyond the diagram") << "(x^100)^3" << "x" << int(DivisionResult::NotExact)
+                                               << "";
     QTest::newRow("coefficient beyond exact doubles")
         << "99999999999999999999x" << "x+1" << int(DivisionResult::NotExact) << "";
 }

@@ -453,6 +453,9 @@ void TestWizardLongDivision::explanationPanel()
     QVERIFY(sheet.wizard->panel);
     QCOMPARE(int(sheet.MarkedKind()), int(LongDivisionStepKind::QuotientTerm));
     QCOMPARE(sheet.wizard->marks->step->term, (PolyTerm{{1, 1}, 0}));
+    // What comes after the step is grey: the second products and the last line.
+    QVERIFY(sheet.wizard->layout->partial);
+    QCOMPARE(sheet.wizard->layout->shownRows, 3);
     // The arrow keys page through the steps, one at a time at this level.
     const int at = sheet.MarkedIndex();
     QTest::keyClick(sheet.page->viewport(), Qt::Key_Right);

@@ -22,6 +22,18 @@ namespace
 
 // Passes a tree gets to become a standard polynomial.
 const int kMaxSimplifyPasses = 10;
+// The diagram has a column per degree and two rows per quotient term: a
+// degree beyond this (x^100 cubed) would fill the memory rather than a page.
+const int kMaxDegree = 200;
+
+// Whether the list's exponents stay within 0 and the largest degree.
+bool DegreesWithinBounds(const TermList &list)
+{
+    for (const PolyTerm &term : list)
+        if (term.exponent < 0 || term.exponent > kMaxDegree)
+            return false;
+    return true;
+}
 
 // A line of its own holding a copy of node, so that the passes can replace
 // its root.
@@ -220,6 +232,8 @@ int DividePolynomials(Node_Object *dividend, Node_Object *divisor, LongDivisionS
     CollectTerms(dividendLine->root, out.dividend, &exact);
     CollectTerms(divisorLine->root, out.divisor, &exact);
     if (!exact)
+        return DivisionResult::NotExact;
+    if (!DegreesWithinBounds(out.dividend) || !DegreesWithinBounds(out.divisor))
         return DivisionResult::NotExact;
     if (normalized == 0)
         out.Record(LongDivisionStepKind::Simplified);

@@ -47,8 +47,9 @@ enum : int {
     NotPolynomials = 1, // the operands do not become standard polynomials
     ZeroDivisor = 2,    // the divisor is the zero polynomial
     // A coefficient is not a whole number the exact arithmetic can hold,
-    // or a quotient, product or difference does not fit 64 bits: the
-    // division is refused rather than shown with a wrong number.
+    // a quotient, product or difference does not fit 64 bits, or a degree
+    // lies outside 0 to 200: the division is refused rather than shown
+    // with a wrong number.
     NotExact = 3,
 };
 } // namespace DivisionResult

@@ -70,77 +70,75 @@ bool IsEmptyBox(const Node_Object *node)
     return node && node->type == NodeType::Terminal;
 }
 
-// A power whose filled exponent is not a whole number.
-bool HasNonIntegerExponent(const Node_Object *node)
+// Whether the node or a node below it is one that test picks.
+template <typename Test>
+bool AnyNode(const Node_Object *node, const Test &test)
 {
     if (!node)
         return false;
-    if (node->type == NodeType::Power && node->lastChild && !IsEmptyBox(node->lastChild) &&
-        !IsWholeNumberNode(node->lastChild))
+    if (test(node))
         return true;
     for (const Node_Object *child = node->firstChild; child; child = child->next)
-        if (HasNonIntegerExponent(child))
+        if (AnyNode(child, test))
             return true;
     return false;
 }
 
-// A number that is not whole, or a fraction of whole numbers, anywhere.
-bool HasNonIntegerCoefficient(const Node_Object *node)
+double ValueOf(const Node_Object *node)
 {
-    if (!node)
-        return false;
-    if (node->type == NodeType::Value && !IsWholeNumberNode(node))
-        return true;
-    if (node->type == NodeType::Dive && node->childCount == 2 &&
-        IsWholeNumberNode(node->firstChild) &&
-        (IsWholeNumberNode(node->lastChild) || IsEmptyBox(node->lastChild)))
-        return true;
-    for (const Node_Object *child = node->firstChild; child; child = child->next)
-        if (HasNonIntegerCoefficient(child))
-            return true;
-    return false;
+    return static_cast<const Value_Object *>(node)->value;
+}
+
+// A power whose filled exponent is not a whole number.
+bool HasNonIntegerExponent(const Node_Object *root)
+{
+    return AnyNode(root, [](const Node_Object *node) {
+        return node->type == NodeType::Power && node->lastChild && !IsEmptyBox(node->lastChild) &&
+               !IsWholeNumberNode(node->lastChild);
+    });
+}
+
+// A number that is not whole, or a fraction of whole numbers.
+bool HasNonIntegerCoefficient(const Node_Object *root)
+{
+    return AnyNode(root, [](const Node_Object *node) {
+        return (node->type == NodeType::Value && !IsWholeNumberNode(node)) ||
+               (node->type == NodeType::Dive && node->childCount == 2 &&
+                IsWholeNumberNode(node->firstChild) &&
+                (IsWholeNumberNode(node->lastChild) || IsEmptyBox(node->lastChild)));
+    });
 }
 
 // A number beyond what the exact arithmetic starts from, or an exponent
 // beyond the diagram's columns.
-bool HasTooLargeNumber(const Node_Object *node)
+bool HasTooLargeNumber(const Node_Object *root)
 {
-    if (!node)
-        return false;
-    if (node->type == NodeType::Value &&
-        static_cast<const Value_Object *>(node)->value > double(INT_MAX))
-        return true;
-    if (node->type == NodeType::Power && node->lastChild &&
-        node->lastChild->type == NodeType::Value &&
-        static_cast<const Value_Object *>(node->lastChild)->value > kMaxExponent)
-        return true;
-    for (const Node_Object *child = node->firstChild; child; child = child->next)
-        if (HasTooLargeNumber(child))
-            return true;
-    return false;
+    return AnyNode(root, [](const Node_Object *node) {
+        return (node->type == NodeType::Value && ValueOf(node) > double(INT_MAX)) ||
+               (node->type == NodeType::Power && node->lastChild &&
+                node->lastChild->type == NodeType::Value && ValueOf(node->lastChild) > kMaxExponent);
+    });
 }
 
-bool HasForbiddenOperator(const Node_Object *node)
+// Any node but the operators, brackets, powers, numbers, letters and empty
+// boxes of a polynomial.
+bool HasForbiddenOperator(const Node_Object *root)
 {
-    if (!node)
-        return false;
-    switch (node->type) {
-    case NodeType::Multiply:
-    case NodeType::Parenthesis:
-    case NodeType::Plus:
-    case NodeType::Power:
-    case NodeType::Value:
-    case NodeType::Literal:
-    case NodeType::Terminal:
-    case NodeType::Undefined:
-        break;
-    default:
-        return true;
-    }
-    for (const Node_Object *child = node->firstChild; child; child = child->next)
-        if (HasForbiddenOperator(child))
+    return AnyNode(root, [](const Node_Object *node) {
+        switch (node->type) {
+        case NodeType::Multiply:
+        case NodeType::Parenthesis:
+        case NodeType::Plus:
+        case NodeType::Power:
+        case NodeType::Value:
+        case NodeType::Literal:
+        case NodeType::Terminal:
+        case NodeType::Undefined:
+            return false;
+        default:
             return true;
-    return false;
+        }
+    });
 }
 
 bool HasSeveralVariables(const Node_Object *node)
@@ -345,11 +343,9 @@ bool WizardPolynomialLongDivision::BeginSolving()
     if (!input || !CheckDivisionInput(input->root)) {
         if (inputErrorCode != 6 && page)
             page->ShowMessage(statusText);
-        if (page) {
+        if (page)
             page->editable = true;
-            if (page->mainWindow)
-                page->mainWindow->SetSolveActionsEnabled(true);
-        }
+        Refresh();
         if (input && !layout)
             problem->SetCurrentLine(input);
         return false;

@@ -120,7 +120,10 @@ private:
     void ScrollToY(int y);
     int VisibilityLevel() const;
     QColor ColourEntry(int entry) const;
+    // The panel goes, the greying ends and the marked cells lose their marks.
     void ClosePanel();
+    // Only the panel goes (and the step actions come back).
+    void RemovePanel();
     void DeleteMarks();
     void SelectMarkedCells();
     // The marks' step's explanation text for the panel.

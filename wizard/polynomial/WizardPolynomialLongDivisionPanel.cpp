@@ -310,7 +310,8 @@ bool WizardPolynomialLongDivision::ShowOwnExplanation()
     }
     if (!marks)
         return true;
-    ClosePanel();
+    // The old panel goes; the greying of the newly marked step stays.
+    RemovePanel();
     const std::vector<LongDivisionStepIt> shown = ShownSteps();
     const int at = Index(steps, marks->step);
     const bool hasPrevious = std::any_of(shown.begin(), shown.end(), [&](LongDivisionStepIt it) {
@@ -360,6 +361,17 @@ bool WizardPolynomialLongDivision::ShowOwnExplanation()
 
 void WizardPolynomialLongDivision::ClosePanel()
 {
+    RemovePanel();
+    if (layout) {
+        layout->partial = false;
+        layout->shownRows = layout->rowCount;
+    }
+    if (marks)
+        marks->ClearCellMarks();
+}
+
+void WizardPolynomialLongDivision::RemovePanel()
+{
     if (panel) {
         // The panel's own Close button may be what called: it goes once
         // its click is over.
@@ -373,12 +385,6 @@ void WizardPolynomialLongDivision::ClosePanel()
             page->mainWindow->EnableWizardAction(WizardAction::Explain, !steps.empty());
         }
     }
-    if (layout) {
-        layout->partial = false;
-        layout->shownRows = layout->rowCount;
-    }
-    if (marks)
-        marks->ClearCellMarks();
 }
 
 bool WizardPolynomialLongDivision::KeyPressed(QKeyEvent *event)
