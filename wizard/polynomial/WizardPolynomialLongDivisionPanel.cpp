@@ -347,7 +347,8 @@ bool WizardPolynomialLongDivision::ShowOwnExplanation()
     page->ResizeContents(std::max(page->ContentsWidth(), x + widget->width() + kPanelMargin),
                          std::max(page->ContentsHeight(), y + widget->height() + kPanelMargin));
     page->EnsureVisible(x + widget->width() + kPanelMargin, y + widget->height() + kPanelMargin);
-    page->EnsureVisible(x, y);
+    // Last the top of the diagram, where the connectors to the quotient run.
+    page->EnsureVisible(x, layout && diagramShown ? std::min(y, layout->origin.y()) : y);
     if (layout)
         layout->partial = true;
     if (page->mainWindow)
