@@ -8902,6 +8902,10 @@ Do you wish to continue?</translation>
         <source>Graph points and curves</source>
         <translation>Graph points and curves</translation>
     </message>
+    <message>
+        <source>Long division</source>
+        <translation>Long division</translation>
+    </message>
 </context>
 <context>
     <name>WizardOptionDialog</name>
@@ -8940,6 +8944,13 @@ Do you wish to continue?</translation>
     </message>
 </context>
 <context>
+    <name>WizardPolynomial</name>
+    <message>
+        <source>Enter a polynomial</source>
+        <translation>Enter a polynomial</translation>
+    </message>
+</context>
+<context>
     <name>WizardPolynomialDegreeExplanation</name>
     <message>
         <source>&lt;p&gt;In order to determine the &lt;a href = &quot;#DEGREE&quot;&gt;degree&lt;/a&gt; of the given polynomial,&lt;/p&gt;&lt;p&gt;we will first simplify it.&lt;/p&gt;</source>
@@ -8951,6 +8962,132 @@ Do you wish to continue?</translation>
     <message>
         <source>&lt;p&gt;In order to determine the &lt;a href = &quot;#LEADING_COEFF&quot;&gt;leading coefficient&lt;/a&gt; of the given polynomial,&lt;/p&gt;&lt;p&gt;we will first simplify it.&lt;/p&gt;</source>
         <translation>&lt;p&gt;In order to determine the &lt;a href = &quot;#LEADING_COEFF&quot;&gt;leading coefficient&lt;/a&gt; of the given polynomial,&lt;/p&gt;&lt;p&gt;we will first simplify it.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>WizardPolynomialLongDivision</name>
+    <message>
+        <source>Please, use only one variable in your polynomials.</source>
+        <comment>NOTE: error message.</comment>
+        <translation>Please, use only one variable in your polynomials.</translation>
+    </message>
+    <message>
+        <source>Please, input polynomials in only one line.</source>
+        <comment>NOTE: error message.</comment>
+        <translation>Please, input polynomials in only one line.</translation>
+    </message>
+    <message>
+        <source>The main operator should be division.</source>
+        <comment>NOTE: error message.</comment>
+        <translation>The main operator should be division.</translation>
+    </message>
+    <message>
+        <source>Division should have two arguments.</source>
+        <comment>NOTE: error message.</comment>
+        <translation>Division should have two arguments.</translation>
+    </message>
+    <message>
+        <source>The input expressions must be sums of monomials.</source>
+        <comment>NOTE: error message.</comment>
+        <translation>The input expressions must be sums of monomials.</translation>
+    </message>
+    <message>
+        <source>Enter the dividend and the divisor.</source>
+        <comment>NOTE: error message. &apos;Enter&apos; is in imperative mood, and should be translated accordingly.</comment>
+        <translation>Enter the dividend and the divisor.</translation>
+    </message>
+    <message>
+        <source>Coefficients must be integer numbers.</source>
+        <comment>NOTE: error message.</comment>
+        <translation>Coefficients must be integer numbers.</translation>
+    </message>
+    <message>
+        <source>Exponents must be integer numbers.</source>
+        <comment>NOTE: error message.</comment>
+        <translation>Exponents must be integer numbers.</translation>
+    </message>
+    <message>
+        <source>The arguments contain forbidden operators.</source>
+        <comment>NOTE: error message.</comment>
+        <translation>The arguments contain forbidden operators.</translation>
+    </message>
+    <message>
+        <source>The numbers are too large: coefficients must be below 2147483648 and exponents at most 100.</source>
+        <comment>NOTE: error message.</comment>
+        <translation>The numbers are too large: coefficients must be below 2147483648 and exponents at most 100.</translation>
+    </message>
+    <message>
+        <source>Cannot simplify this expressions to polynomials. Please, let us know of this problem.</source>
+        <translation>Cannot simplify this expressions to polynomials. Please, let us know of this problem.</translation>
+    </message>
+    <message>
+        <source>Cannot divide by zero.</source>
+        <translation>Cannot divide by zero.</translation>
+    </message>
+    <message>
+        <source>This division is too large to be computed exactly.</source>
+        <translation>This division is too large to be computed exactly.</translation>
+    </message>
+    <message>
+        <source>Enter the dividend and the divisor</source>
+        <comment>NOTE: Sub-title of the wizard. &apos;Enter&apos; is in imperative mood, and should be translated accordingly.</comment>
+        <translation>Enter the dividend and the divisor</translation>
+    </message>
+    <message>
+        <source>STEP</source>
+        <comment>NOTE: used to enumerate simplification steps in long division when solution is printed.</comment>
+        <translation>STEP</translation>
+    </message>
+</context>
+<context>
+    <name>WizardPolynomialLongDivisionExplanation</name>
+    <message>
+        <source>&lt;p&gt;In order to divide the given polynomials&lt;/p&gt;&lt;p&gt;we write the &lt;a href=&quot;#DIVIDEND&quot;&gt;dividend&lt;/a&gt; %1&lt;/p&gt;&lt;p&gt;and the &lt;a href=&quot;#DIVISOR&quot;&gt;divisor&lt;/a&gt; %2&lt;/p&gt;&lt;p&gt;side by side as shown in this diagram.&lt;/p&gt;&lt;p&gt;The resulting quotient will be written&lt;/p&gt;&lt;p&gt;above the &lt;a href=&quot;#DIVIDEND&quot;&gt;dividend&lt;/a&gt;.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;In order to divide the given polynomials&lt;/p&gt;&lt;p&gt;we write the &lt;a href=&quot;#DIVIDEND&quot;&gt;dividend&lt;/a&gt; %1&lt;/p&gt;&lt;p&gt;and the &lt;a href=&quot;#DIVISOR&quot;&gt;divisor&lt;/a&gt; %2&lt;/p&gt;&lt;p&gt;side by side as shown in this diagram.&lt;/p&gt;&lt;p&gt;The resulting quotient will be written&lt;/p&gt;&lt;p&gt;above the &lt;a href=&quot;#DIVIDEND&quot;&gt;dividend&lt;/a&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;We finally write the quotient %1 in the following form:&lt;/p&gt;&lt;p&gt;%2.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;We finally write the quotient %1 in the following form:&lt;/p&gt;&lt;p&gt;%2.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;We first need to simplify the fraction.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;We first need to simplify the fraction.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Before performing the long division&lt;/p&gt;&lt;p&gt;we need to make sure both polynomials&lt;/p&gt;&lt;p&gt;are written in standard form:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;&lt;p&gt;We explicitly write terms with 0 coefficients,&lt;/p&gt;&lt;p&gt;to make the long division process easier.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Before performing the long division&lt;/p&gt;&lt;p&gt;we need to make sure both polynomials&lt;/p&gt;&lt;p&gt;are written in standard form:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;&lt;p&gt;We explicitly write terms with 0 coefficients,&lt;/p&gt;&lt;p&gt;to make the long division process easier.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In order to find the %1 term of the resulting&lt;/p&gt;&lt;p&gt;quotient polynomial we need to divide the&lt;/p&gt;&lt;p&gt;remainder&apos;s leading term by the&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;#DIVISOR&quot;&gt;divisor&lt;/a&gt;&apos;s leading term.&lt;/p&gt;&lt;p&gt;In our example, we obtain %2&lt;/p&gt;&lt;p&gt;by dividing %3 by %4.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is a term in the result (like &apos;3x^2&apos;, &apos;8x&apos;, &apos;5&apos;, etc.). %2 is the same term than %1. %3 is a term in the remainder and %4 is a term in the divisor.</comment>
+        <translation>&lt;p&gt;In order to find the %1 term of the resulting&lt;/p&gt;&lt;p&gt;quotient polynomial we need to divide the&lt;/p&gt;&lt;p&gt;remainder&apos;s leading term by the&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;#DIVISOR&quot;&gt;divisor&lt;/a&gt;&apos;s leading term.&lt;/p&gt;&lt;p&gt;In our example, we obtain %2&lt;/p&gt;&lt;p&gt;by dividing %3 by %4.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;We need to multiply the %1 term&lt;/p&gt;&lt;p&gt;of the quotient polynomial by the &lt;a href=&quot;#DIVISOR&quot;&gt;divisor&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;We multiply the %2 term of the &lt;a href=&quot;#DIVISOR&quot;&gt;divisor&lt;/a&gt;&lt;/p&gt;&lt;p&gt;by the term in the quotient that we just found.&lt;/p&gt;&lt;p&gt;In our example, we obtain %3&lt;/p&gt;&lt;p&gt;by multiplying the %4 term of the &lt;a href=&quot;#DIVISOR&quot;&gt;divisor&lt;/a&gt;&lt;/p&gt;&lt;p&gt;by %5.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is a term (like &apos;3x^2&apos;, &apos;5&apos;, etc.). %2 is a term in the divisor (like &apos;2x&apos;, etc.). %3 is the term resulting from the product of %1 and %2. %4 is the same term than %2 and %5 is the same term than %1.</comment>
+        <translation>&lt;p&gt;We need to multiply the %1 term&lt;/p&gt;&lt;p&gt;of the quotient polynomial by the &lt;a href=&quot;#DIVISOR&quot;&gt;divisor&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;We multiply the %2 term of the &lt;a href=&quot;#DIVISOR&quot;&gt;divisor&lt;/a&gt;&lt;/p&gt;&lt;p&gt;by the term in the quotient that we just found.&lt;/p&gt;&lt;p&gt;In our example, we obtain %3&lt;/p&gt;&lt;p&gt;by multiplying the %4 term of the &lt;a href=&quot;#DIVISOR&quot;&gt;divisor&lt;/a&gt;&lt;/p&gt;&lt;p&gt;by %5.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;We are going to subtract polynomial %1&lt;/p&gt;&lt;p&gt;from polynomial %2.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;We are going to subtract polynomial %1&lt;/p&gt;&lt;p&gt;from polynomial %2.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In our example, we subtract %1 from %2 to obtain %3.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;In our example, we subtract %1 from %2 to obtain %3.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Remove the 0 terms from the result.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Remove the 0 terms from the result.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In our example,&lt;/p&gt;&lt;p&gt;%1 = %2,&lt;/p&gt;&lt;p&gt;%3 = %4,&lt;/p&gt;&lt;p&gt;%5 = %6 and&lt;/p&gt;&lt;p&gt;%7 = %8.&lt;/p&gt;</source>
+        <comment>%1, %3, %5 and %7 are variable names,and %2, %4, %6 and %8 are values.</comment>
+        <translation>&lt;p&gt;In our example,&lt;/p&gt;&lt;p&gt;%1 = %2,&lt;/p&gt;&lt;p&gt;%3 = %4,&lt;/p&gt;&lt;p&gt;%5 = %6 and&lt;/p&gt;&lt;p&gt;%7 = %8.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In our example,&lt;/p&gt;&lt;p&gt;%1,&lt;/p&gt;&lt;p&gt;%2,&lt;/p&gt;&lt;p&gt;%3 and&lt;/p&gt;&lt;p&gt;%4.&lt;/p&gt;</source>
+        <comment>NOTE: %1, %2, %3 and %4 are the enumeration of the quotient.</comment>
+        <translation>&lt;p&gt;In our example,&lt;/p&gt;&lt;p&gt;%1,&lt;/p&gt;&lt;p&gt;%2,&lt;/p&gt;&lt;p&gt;%3 and&lt;/p&gt;&lt;p&gt;%4.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
