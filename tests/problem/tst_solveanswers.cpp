@@ -60,6 +60,8 @@ private slots:
     void solveAllGivesTheAnswer();
     void inconsistentSystemIsReported_data();
     void inconsistentSystemIsReported();
+    void dependentSystemHasAParametricAnswer_data();
+    void dependentSystemHasAParametricAnswer();
     void statementWithoutVariableGetsItsVerdict_data();
     void statementWithoutVariableGetsItsVerdict();
 };
@@ -126,6 +128,10 @@ void SolveAnswersTest::solveAllGivesTheAnswer_data()
     QTest::newRow("regression: |x|^2 = 4 has two solutions")
         << "+Equal(+Power(+Abs(+Literal x), +Value 2), +Value 4)" << kDefaultMethod << false
         << "x ∈ {2, -2}";
+    // Regression: by Elimination in Real arithmetic the scaled decimals grew
+    // without end.
+    QTest::newRow("regression: a decimal system by Elimination in Real arithmetic")
+        << "0.5x+1.5y=2;1.5x-0.5y=1" << 0 << true << "x = 1; y = 1";
     QTest::newRow("regression: 1^x = 5 has no solution")
         << "1^x=5" << kDefaultMethod << false << kNoSolution;
 }
@@ -178,6 +184,45 @@ void SolveAnswersTest::inconsistentSystemIsReported()
     QVERIFY(boxes.texts().isEmpty());
     ProblemCommands(*page.data).Simplify();
     QCOMPARE(boxes.texts(), QStringList{MessageText(223)});
+}
+
+void SolveAnswersTest::dependentSystemHasAParametricAnswer_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("method");
+    const char *const methods[] = {"Elimination", "Substitution", "Smart choice"};
+    const int codes[] = {0, 1, 3};
+    // Regression: the first ended with "Only systems of equations or
+    // inequalities can be solved." after solving an equation for a variable
+    // it did not hold.
+    for (const char *system : {"x+y+z=6;x-y=0;2x+z=6", "x+y+z=6;2x+2y+2z=12;x-y=0"}) {
+        for (int i = 0; i < 3; ++i)
+            QTest::addRow("%s by %s", system, methods[i]) << QString::fromLatin1(system) << codes[i];
+    }
+}
+
+// Two of the three equations leave an identity: x and y in terms of z, z
+// any real number, and the next Simplify says that the system is dependent.
+void SolveAnswersTest::dependentSystemHasAParametricAnswer()
+{
+    QFETCH(QString, text);
+    QFETCH(int, method);
+    EqualityCheck check;
+    TestSupport::MessageBoxRecorder boxes;
+    SolvingProblem page(text, method);
+    ProblemCommands(*page.data).SimplifyAll();
+    const Node_Object *answer = page.data->LastLine()->root;
+    QVERIFY(page.data->LastLine()->visible);
+    QCOMPARE(answer->childCount, 3);
+    QCOMPARE(AnswerText::Write(answer->lastChild), QStringLiteral("z ∈ R"));
+    const QStringList failures = SubstitutionFailures(page.data->FirstLine()->root, answer);
+    QVERIFY2(failures.isEmpty(), qPrintable(failures.join('\n')));
+    QVERIFY2(check.failures.isEmpty(), qPrintable(check.failures.join('\n')));
+    QVERIFY(boxes.texts().isEmpty());
+    const int lines = page.data->LastIndex();
+    ProblemCommands(*page.data).Simplify();
+    QCOMPARE(page.data->LastIndex(), lines);
+    QCOMPARE(boxes.texts(), QStringList{MessageText(17)});
 }
 
 void SolveAnswersTest::statementWithoutVariableGetsItsVerdict_data()
