@@ -62,6 +62,8 @@ private slots:
     void inconsistentSystemIsReported();
     void dependentSystemHasAParametricAnswer_data();
     void dependentSystemHasAParametricAnswer();
+    void intervalAnswerIsCheckedInside_data();
+    void intervalAnswerIsCheckedInside();
     void statementWithoutVariableGetsItsVerdict_data();
     void statementWithoutVariableGetsItsVerdict();
 };
@@ -223,6 +225,61 @@ void SolveAnswersTest::dependentSystemHasAParametricAnswer()
     ProblemCommands(*page.data).Simplify();
     QCOMPARE(page.data->LastIndex(), lines);
     QCOMPARE(boxes.texts(), QStringList{MessageText(17)});
+}
+
+void SolveAnswersTest::intervalAnswerIsCheckedInside_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("substituted");
+    // Regression: the check took the interval's bounds for a set of values:
+    // -2 gave 0 < 0 with no verdict, -∞ gave |-∞| = ∞.
+    QTest::newRow("regression: -2x + 3 < 7, open left end")
+        << "-2x+3<7" << "x ∈ (-2, ∞)" << "-2(-1) + 3 < 7";
+    QTest::newRow("regression: |x| = -x, closed right end")
+        << "+Equal(+Abs(+Literal x), -Literal x)" << "x ∈ (-∞, 0]" << "|-1| = -(-1)";
+    QTest::newRow("2x - 1 >= 0, a fraction for its end")
+        << "2x-1>=0" << "x ∈ [1/2, ∞)" << "2·1 - 1 >= 0";
+    QTest::newRow("|x - 1| <= 2, two ends")
+        << "+LessThanOrEqual(+Abs(+Plus(+Literal x, -Value 1)), +Value 2)" << "x ∈ [-1, 3]"
+        << "|1 - 1| <= 2";
+    QTest::newRow("|x| < 1, two open ends") << "+LessThan(+Abs(+Literal x), +Value 1)"
+                                            << "x ∈ (-1, 1)" << "|0| < 1";
+}
+
+// Check substitutes a number inside the answer's first interval, says which,
+// and ends with the verdict and the answer again.
+void SolveAnswersTest::intervalAnswerIsCheckedInside()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, answer);
+    QFETCH(QString, substituted);
+    EqualityCheck check;
+    TestSupport::MessageBoxRecorder boxes;
+    SolvingProblem page(text);
+    ProblemCommands(*page.data).SimplifyAll();
+    QCOMPARE(page.Answer(), answer);
+    const int solved = page.data->LastIndex();
+    // Each Check shows one more line, until the answer stands again.
+    for (int i = 0; i < 6 && (i == 0 || page.Answer() != answer); ++i)
+        ProblemCommands(*page.data).CheckSolution();
+    const Tree_Object *line = page.data->lines[size_t(solved) + 2].get();
+    QCOMPARE(AnswerText::Write(line->root), substituted);
+    QVERIFY(line->visible);
+    QVERIFY(!line->explanations.empty());
+    const auto *step = dynamic_cast<const Explanation *>(line->explanations.front().get());
+    QVERIFY(step);
+    QCOMPARE(QString::fromLatin1(step->rule), QStringLiteral("CheckTestValue"));
+    // The text names the value, shown as a picture.
+    QVERIFY(step->html.contains(QStringLiteral("will be replaced by")));
+    QCOMPARE(step->pictureCount, 1);
+    // No bound is substituted, infinite or not.
+    for (int i = solved + 1; i < page.data->LastIndex(); ++i)
+        QVERIFY(!AnswerText::Write(page.data->lines[size_t(i)]->root).contains(QChar(0x221E)));
+    QCOMPARE(page.Answer(), answer);
+    QVERIFY(boxes.texts().contains(MessageText(kCheckedSolutionValid)));
+    QVERIFY(!boxes.texts().contains(MessageText(kCheckedSolutionNotValid)));
+    QVERIFY2(check.failures.isEmpty(), qPrintable(check.failures.join('\n')));
 }
 
 void SolveAnswersTest::statementWithoutVariableGetsItsVerdict_data()
