@@ -124,6 +124,19 @@ void SolveAnswersTest::solveAllGivesTheAnswer_data()
         << "2^x=5" << kDefaultMethod << false << "x = Log((5), 2)";
     QTest::newRow("2^x = 5 in Real arithmetic is a decimal")
         << "2^x=5" << kDefaultMethod << true << "x = 2.32192809";
+    // Regression: the decimal base became (1/2)^x, then 1 = 3·2^x, which
+    // was refused with "Unable to solve equations of this type.".
+    QTest::newRow("regression: 0.5^x = 3 in Integer arithmetic")
+        << "0.5^x=3" << kDefaultMethod << false << "x = Log((1/3), 2)";
+    QTest::newRow("0.5^x = 3 in Real arithmetic")
+        << "0.5^x=3" << kDefaultMethod << true << "x = -1.5849625";
+    QTest::newRow("3·2^x = 1, the coefficient divided out")
+        << "3*2^x=1" << kDefaultMethod << false << "x = Log((1/3), 2)";
+    QTest::newRow("1 = 3·2^x, the sides switched") << "1=3*2^x" << kDefaultMethod << false
+                                                  << "x = Log((1/3), 2)";
+    // Regression: this stopped at 3·2^x = 2^3·3.
+    QTest::newRow("regression: 3·2^x = 24 is whole")
+        << "3*2^x=24" << kDefaultMethod << false << "x = 3";
     QTest::newRow("2^x = 8 is whole") << "2^x=8" << kDefaultMethod << false << "x = 3";
     // Regression: the cases of |x| were solved inside the square and ended
     // as x = 2; -x = 2; x ∈ ∅.
