@@ -103,6 +103,14 @@ void SolveAnswersTest::solveAllGivesTheAnswer_data()
     QTest::newRow("√(x+3) = x + 1 drops -2") << "+Equal(+Root/hidden(+Plus(+Literal x, +Value 3), "
                                                 "+Value 2), +Plus(+Literal x, +Value 1))"
                                              << kDefaultMethod << false << "x = 1";
+    // Regression: squaring -10√x left 10^2·x, and 10^2·x/10^2 = 576/10^2
+    // stopped with "Unable to solve equations of this type.".
+    QTest::newRow("regression: √(x+1) + √x = 5")
+        << "+Equal(+Plus(+Root/hidden(+Plus(+Literal x, +Value 1), +Value 2), "
+           "+Root/hidden(+Literal x, +Value 2)), +Value 5)"
+        << kDefaultMethod << false << "x = 144/25";
+    QTest::newRow("10^2·x = 24^2, the power evaluated first")
+        << "10^2*x=24^2" << kDefaultMethod << false << "x = 144/25";
     QTest::newRow("1/x = 2 is checked and kept") << "1/x=2" << kDefaultMethod << false << "x = 1/2";
     // Regression: the quadratic formula renamed its roots x1 and x2, and
     // the answer lost them.
