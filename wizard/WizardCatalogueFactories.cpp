@@ -11,6 +11,7 @@
 #include "wizard/geometry/WizardEllipse.h"
 #include "wizard/basicops/WizardBasicOpsMultiplyNumbers.h"
 #include "wizard/polynomial/WizardPolynomialLongDivision.h"
+#include "wizard/functions/WizardFunctions.h"
 
 // Each wizard class adds one case here, returning a WizardFactoryFor of
 // itself for the topic; the catalogue then lists it where its chapter
@@ -37,6 +38,11 @@ std::unique_ptr<WizardFactory> MakeCatalogueFactory(WizardClass wizardClass, Wiz
         return std::make_unique<WizardFactoryFor<WizardBasicOpsMultiplyNumbers>>(topic);
     case WizardClass::PolynomialLongDivision:
         return std::make_unique<WizardFactoryFor<WizardPolynomialLongDivision>>(topic);
+    case WizardClass::Functions:
+        // The domain and range topics are not offered yet.
+        if (topic == 40 || topic == 41)
+            return nullptr;
+        return std::make_unique<WizardFactoryFor<WizardFunctions>>(topic);
     default:
         return nullptr;
     }
