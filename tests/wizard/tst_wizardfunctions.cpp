@@ -11,12 +11,17 @@
 #include "support/EqualityCheck.h"
 #include "support/FunctionSheet.h"
 #include "support/PictureText.h"
+#include "support/TextRecorder.h"
 #include "support/TreeText.h"
 #include "wizard/InputBox.h"
 #include "wizard/WizardData.h"
 #include "wizard/functions/RelationTable.h"
 
 #include <QComboBox>
+#include <QDomDocument>
+#include <QDomElement>
+#include <QPainter>
+#include <QPrinter>
 #include <QMessageBox>
 #include <QtTest>
 
@@ -110,6 +115,13 @@ private slots:
     void relationExpression_data();
     void relationExpression();
     void reuseOfAFunctionLine();
+    void pointsAreSavedAndReopened();
+    void savedPointsAreReadByName();
+    void savedCountOutsideOneToTenGivesNoTable_data();
+    void savedCountOutsideOneToTenGivesNoTable();
+    void expressionModeIsReopened();
+    void printedVerdict_data();
+    void printedVerdict();
 };
 
 void TestWizardFunctions::initTestCase()
@@ -557,6 +569,158 @@ void TestWizardFunctions::reuseOfAFunctionLine()
     add.Type(QStringLiteral("f(x)=x;g(x)=x+1"));
     QVERIFY(!add.wizard->CanReuseData(WizardType(47)));
     QVERIFY(add.wizard->CanReuseData(WizardType(44)));
+}
+
+namespace
+{
+
+// The element of a saved relation worksheet with the given count and rows.
+QDomElement PointsElement(QDomDocument &document, const QString &count, const QStringList &xNames,
+                          const QStringList &xTexts)
+{
+    QDomElement wizard = document.createElement(QStringLiteral("wizard"));
+    QDomElement values = document.createElement(QStringLiteral("values"));
+    values.setAttribute(QStringLiteral("count"), count);
+    QDomElement xs = document.createElement(QStringLiteral("x"));
+    for (int i = 0; i < xNames.size(); ++i) {
+        QDomElement point = document.createElement(xNames.at(i));
+        point.appendChild(document.createTextNode(xTexts.at(i)));
+        xs.appendChild(point);
+    }
+    values.appendChild(xs);
+    wizard.appendChild(values);
+    document.appendChild(wizard);
+    return wizard;
+}
+
+} // namespace
+
+void TestWizardFunctions::pointsAreSavedAndReopened()
+{
+    FunctionSheet sheet(48);
+    QTest::keyClicks(sheet.wizard->pointCountBox, QStringLiteral("3"));
+    sheet.Press();
+    FillPoints(sheet, {"1", "2", "-3.5"}, {"4", "5", "6"});
+    QDomDocument document;
+    QDomElement element = document.createElement(QStringLiteral("wizard"));
+    document.appendChild(element);
+    sheet.wizard->WriteXml(document, element);
+    QVERIFY(element.firstChildElement(QStringLiteral("node")).isNull());
+    const QDomElement values = element.firstChildElement(QStringLiteral("values"));
+    QCOMPARE(values.attribute(QStringLiteral("count")), QStringLiteral("3"));
+    QCOMPARE(values.firstChildElement(QStringLiteral("x")).firstChildElement(QStringLiteral("p3")).text(),
+             QStringLiteral("-3.5"));
+    QVERIFY(!element.firstChildElement(QStringLiteral("solved")).isNull());
+
+    FunctionSheet reopened(48);
+    reopened.wizard->ReadXml(element);
+    QCOMPARE(reopened.wizard->modeCombo->currentIndex(), 0);
+    QVERIFY(reopened.wizard->pointsMode);
+    RelationTable *table = Table(reopened);
+    QVERIFY(table);
+    QCOMPARE(table->columnCount(), 4);
+    for (int row = 0; row < 2; ++row)
+        for (int column = 1; column <= 3; ++column)
+            QCOMPARE(table->CellText(row, column), Table(sheet)->CellText(row, column));
+}
+
+void TestWizardFunctions::savedPointsAreReadByName()
+{
+    QDomDocument document;
+    const QDomElement element =
+        PointsElement(document, QStringLiteral("3"), {"p1", "p3", "p2"}, {"7", "9", "8"});
+    FunctionSheet sheet(48);
+    sheet.wizard->ReadXml(element);
+    RelationTable *table = Table(sheet);
+    QVERIFY(table);
+    QCOMPARE(table->CellText(0, 1), QStringLiteral("7"));
+    QCOMPARE(table->CellText(0, 2), QStringLiteral("8"));
+    QVERIFY(table->CellText(0, 3).isEmpty());
+}
+
+void TestWizardFunctions::savedCountOutsideOneToTenGivesNoTable_data()
+{
+    QTest::addColumn<QString>("count");
+    QTest::newRow("negative") << "-5";
+    QTest::newRow("too many") << "500";
+    QTest::newRow("missing") << "";
+}
+
+void TestWizardFunctions::savedCountOutsideOneToTenGivesNoTable()
+{
+    QFETCH(QString, count);
+    QDomDocument document;
+    const QDomElement element = PointsElement(document, count, {"p1"}, {"1"});
+    FunctionSheet sheet(48);
+    sheet.wizard->ReadXml(element);
+    QVERIFY(!Table(sheet));
+    QCOMPARE(sheet.wizard->modeCombo->currentIndex(), 0);
+    QVERIFY(sheet.Messages().isEmpty());
+}
+
+void TestWizardFunctions::expressionModeIsReopened()
+{
+    FunctionSheet sheet(48);
+    sheet.wizard->modeCombo->setCurrentIndex(1);
+    emit sheet.wizard->modeCombo->activated(1);
+    sheet.Type(QStringLiteral("y=2x+1"));
+    QDomDocument document;
+    QDomElement element = document.createElement(QStringLiteral("wizard"));
+    document.appendChild(element);
+    sheet.wizard->WriteXml(document, element);
+    QVERIFY(element.firstChildElement(QStringLiteral("values")).isNull());
+    QVERIFY(!element.firstChildElement(QStringLiteral("node")).isNull());
+
+    FunctionSheet reopened(48);
+    reopened.wizard->ReadXml(element);
+    QCOMPARE(reopened.wizard->modeCombo->currentIndex(), 1);
+    QVERIFY(!reopened.wizard->pointsMode);
+    QCOMPARE(reopened.LineCount(), 1);
+}
+
+void TestWizardFunctions::printedVerdict_data()
+{
+    QTest::addColumn<QStringList>("ys");
+    QTest::addColumn<QString>("verdict");
+    QTest::newRow("not a function") << QStringList{"2", "3"} << "The given relation is not a function.";
+    QTest::newRow("a function") << QStringList{"2", "2"} << "The given relation is a function.";
+}
+
+void TestWizardFunctions::printedVerdict()
+{
+    QFETCH(QStringList, ys);
+    QFETCH(QString, verdict);
+    FunctionSheet sheet(48);
+    QTest::keyClicks(sheet.wizard->pointCountBox, QStringLiteral("2"));
+    sheet.Press();
+    FillPoints(sheet, {"1", "1"}, ys);
+    TextRecorder recorder;
+    QPrinter printer;
+    {
+        QPainter painter(&recorder);
+        sheet.wizard->PrintWithoutExplanation(painter, printer, 700);
+    }
+    const TextRecorder::Item *prompt = recorder.Find(QStringLiteral("Enter the number of points"));
+    QVERIFY(prompt);
+    const int y = prompt->baseline.y();
+    QCOMPARE(recorder.Find(QStringLiteral("x"))->baseline.y(), y + 50);
+    QCOMPARE(recorder.Find(QStringLiteral("y or f(x)"))->baseline.y(), y + 100);
+    const TextRecorder::Item *printed = recorder.Find(verdict);
+    QVERIFY(printed);
+    QCOMPARE(printed->baseline.y(), y + 350);
+    QVERIFY(sheet.Messages().isEmpty());
+
+    // In expression mode nothing is printed before the wizard reached its verdict.
+    FunctionSheet expression(48);
+    expression.wizard->modeCombo->setCurrentIndex(1);
+    emit expression.wizard->modeCombo->activated(1);
+    TextRecorder empty;
+    {
+        QPainter painter(&empty);
+        expression.wizard->PrintWithoutExplanation(painter, printer, 700);
+    }
+    QVERIFY(!empty.Find(QStringLiteral("The given relation is a function.")));
+    QVERIFY(empty.Find(QStringLiteral("Enter the equation that you wish to classify")));
 }
 
 QTEST_MAIN(TestWizardFunctions)

@@ -12,6 +12,7 @@
 #include "expr/Tree_Object.h"
 #include "expr/nodes/Forest_Object.h"
 #include "expr/nodes/Literal_Object.h"
+#include "expr/predicates/NodeKinds.h"
 #include "wizard/InputBox.h"
 #include "wizard/WizardData.h"
 #include "wizard/functions/RelationTable.h"
@@ -232,38 +233,7 @@ void WizardFunctions::PaintTexts(QPainter *painter)
     painter->setPen(GeometryForm::FormColour());
     GeometryForm::PaintTitle(this, painter);
     const char *imperative = "NOTE: 'Enter' is in imperative mood, and should be translated accordingly.";
-    QString prompt;
-    switch (static_cast<int>(topic)) {
-    case 39:
-        prompt = tr("Enter the function to be evaluated", imperative);
-        break;
-    case 40:
-        prompt = tr("Enter the function whose domain you wish to find", imperative);
-        break;
-    case 41:
-        prompt = tr("Enter the function whose range you wish to find", imperative);
-        break;
-    case 42:
-        prompt = tr("Enter the two functions to be added", imperative);
-        break;
-    case 43:
-        prompt = tr("Enter the two functions to be subtracted", imperative);
-        break;
-    case 44:
-        prompt = tr("Enter the two functions to be multiplied", imperative);
-        break;
-    case 45:
-        prompt = tr("Enter the two functions to be divided", imperative);
-        break;
-    case 46:
-        prompt = tr("Enter the two functions that you wish to compose", imperative);
-        break;
-    case 47:
-        prompt = tr("Enter the function whose inverse you wish to find", imperative);
-        break;
-    default:
-        break;
-    }
+    const QString prompt = PromptText();
     if (topic == WizardRelationIsFunction) {
         DrawIndexedName(
             tr("Select an option", "NOTE: 'Select' is in imperative mood, and should be translated accordingly."),
@@ -277,6 +247,33 @@ void WizardFunctions::PaintTexts(QPainter *painter)
     if (topic == WizardEvaluateFunction && problem->LastIndex() >= 1)
         PaintValueNames(painter);
     painter->restore();
+}
+
+QString WizardFunctions::PromptText() const
+{
+    const char *imperative = "NOTE: 'Enter' is in imperative mood, and should be translated accordingly.";
+    switch (static_cast<int>(topic)) {
+    case 39:
+        return tr("Enter the function to be evaluated", imperative);
+    case 40:
+        return tr("Enter the function whose domain you wish to find", imperative);
+    case 41:
+        return tr("Enter the function whose range you wish to find", imperative);
+    case 42:
+        return tr("Enter the two functions to be added", imperative);
+    case 43:
+        return tr("Enter the two functions to be subtracted", imperative);
+    case 44:
+        return tr("Enter the two functions to be multiplied", imperative);
+    case 45:
+        return tr("Enter the two functions to be divided", imperative);
+    case 46:
+        return tr("Enter the two functions that you wish to compose", imperative);
+    case 47:
+        return tr("Enter the function whose inverse you wish to find", imperative);
+    default:
+        return QString();
+    }
 }
 
 void WizardFunctions::PaintValueNames(QPainter *painter)
@@ -347,10 +344,7 @@ bool WizardFunctions::CanReuseData(WizardType other)
         const Node_Object *root = line ? line->root : nullptr;
         if (!root || root->type != NodeType::Forest || root->childCount != 2)
             return false;
-        auto empty = [](const Node_Object *row) {
-            return row && row->type == NodeType::Undefined && !row->firstChild;
-        };
-        return !(empty(root->firstChild) && empty(root->lastChild));
+        return !(IsEmptyUndefined(root->firstChild) && IsEmptyUndefined(root->lastChild));
     }
     if (topic == WizardRelationIsFunction)
         return other == WizardRelationIsFunction && pointCountBox &&
@@ -414,6 +408,7 @@ void WizardFunctions::SetSolved(bool solved)
     if (solved)
         return;
     inverseMark = -1;
+    expressionVerdict = -1;
     finished = false;
     secondComposition = false;
     expandProducts = true;
@@ -515,8 +510,7 @@ void WizardFunctions::SelectionChanged(int index)
     const int left = page ? page->leftMargin : 60;
     if (index == 0) {
         const Tree_Object *line = problem->FirstLine();
-        const bool typed = line && line->root &&
-                           !(line->root->type == NodeType::Undefined && !line->root->firstChild);
+        const bool typed = line && line->root && !IsEmptyUndefined(line->root);
         if (typed) {
             if (Paper::AskYesNo(page, kLoseOldProblem)) {
                 problem->RemoveLinesFrom(0);

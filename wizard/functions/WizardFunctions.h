@@ -51,6 +51,13 @@ public:
     // need is read again from the lines that stayed.
     void VisibilityChanged() override;
     void StepLoaded(Tree_Object *step) override;
+    // Topic 48 in points mode writes its count and table ("values"), every
+    // other topic its lines.
+    void WriteXml(QDomDocument &document, QDomElement &element) override;
+    // Topic 48 only: the mode, count and table of the saved element.
+    void ReadXml(const QDomElement &element) override;
+    // The title, the prompt and, for topic 48, the count, the points and the verdict.
+    void PrintWithoutExplanation(QPainter &painter, QPrinter &printer, int pageWidth) override;
     bool HasRelationResult() override;
     void DiscardRelationResult() override;
 
@@ -73,6 +80,12 @@ public:
     void CreatePointsTable();
     // Every own field as a new wizard has it.
     void ResetFields();
+    // The prompt above the input line of topics 39 to 47.
+    QString PromptText() const;
+    // Topic 48 with its mode box on the points.
+    bool InPointsMode() const;
+    // "p1" ... "pn" with the texts of the table's row.
+    void WritePointRow(QDomDocument &document, QDomElement &parent, int row);
 
     // --- Recognition ----------------------------------------------------------
     // root is a definition f(x) = A, f(x,y) = A or f(x,y,z) = A; its
@@ -93,6 +106,8 @@ public:
     // No two points share an x value with different y values (compared as
     // numbers); shows the verdict message. True: the relation is a function.
     bool CheckPoints();
+    // The same verdict, silent.
+    bool PointsFormAFunction() const;
     // The cell text at row, column of the table; empty without a table.
     QString CellText(int row, int column) const;
     // The node or a node below it cannot be inverted: an even power or an
@@ -142,6 +157,8 @@ public:
     // Topic 47: -1 until the inverse starts, 0 while it is solved, then the
     // index of the line with the final inverse.
     int inverseMark = -1;
+    // Topic 48 in expression mode: -1 no verdict yet, 0 not a function, 1 a function.
+    int expressionVerdict = -1;
 
 private slots:
     // The relation mode box: 0 points, 1 expression.
@@ -150,6 +167,8 @@ private slots:
 private:
     // Topic 48's mode box and count box.
     void CreateRelationInputs();
+    // The count and the table of a saved "values" element.
+    void ReadPoints(const QDomElement &values);
     // Takes over line 0 (or the count) of a related worksheet's wizard.
     void CopyWizardData(WizardData *data);
     // Deletes the recorded variables.

@@ -111,11 +111,6 @@ Literal_Object *CopyLiteral(const Node_Object *node)
     return copy;
 }
 
-bool IsEmptySlot(const Node_Object *node)
-{
-    return node && node->type == NodeType::Undefined && !node->firstChild;
-}
-
 } // namespace
 
 // --- Recognition -----------------------------------------------------------------------
@@ -202,7 +197,7 @@ bool WizardFunctions::ReadValueLine(Node_Object *&root)
             }
             return false;
         }
-        if (IsEmptySlot(node))
+        if (IsEmptyUndefined(node))
             return false;
     }
     return true;
@@ -235,22 +230,25 @@ bool WizardFunctions::PointsComplete()
     return true;
 }
 
-bool WizardFunctions::CheckPoints()
+bool WizardFunctions::PointsFormAFunction() const
 {
     // Points are compared by their values: 2 and 2.0 are the same x.
-    bool function = true;
-    for (int i = 1; i <= pointCount && function; ++i) {
+    for (int i = 1; i <= pointCount; ++i) {
         for (int j = i + 1; j <= pointCount; ++j) {
             const double xi = StringToDouble(CellText(0, i));
             const double xj = StringToDouble(CellText(0, j));
             const double yi = StringToDouble(CellText(1, i));
             const double yj = StringToDouble(CellText(1, j));
-            if (xi == xj && yi != yj) {
-                function = false;
-                break;
-            }
+            if (xi == xj && yi != yj)
+                return false;
         }
     }
+    return true;
+}
+
+bool WizardFunctions::CheckPoints()
+{
+    const bool function = PointsFormAFunction();
     if (page) {
         page->ShowError(function ? kIsAFunction : kNotAFunction);
         page->UpdateContents();
@@ -573,7 +571,9 @@ void WizardFunctions::SimplifyStep(Tree_Object *&step, StepContext *context)
     const bool savedSecond = secondComposition;
     const bool savedFinished = finished;
     const int savedMark = inverseMark;
+    const int savedVerdict = expressionVerdict;
     RunTopicStep(step, context);
+    expressionVerdict = savedVerdict;
     expandProducts = savedExpand;
     secondComposition = savedSecond;
     finished = savedFinished;
@@ -892,6 +892,7 @@ void WizardFunctions::RelationVerdictStep(Tree_Object *line, StepContext *contex
         return;
     finished = true;
     const bool single = line->root && line->root->type == NodeType::Equal;
+    expressionVerdict = single ? 1 : 0;
     ExplainRelationVerdict(problem->LastLine(), single);
 }
 
