@@ -115,6 +115,10 @@ private slots:
     void relationExpression_data();
     void relationExpression();
     void reuseOfAFunctionLine();
+    void evaluationGoesOnAfterAVisibilityChange();
+    void domainTopicsRefuseWhatIsNoFunctionOfOneVariable_data();
+    void domainTopicsRefuseWhatIsNoFunctionOfOneVariable();
+    void domainTopicsWriteIntervals();
     void pointsAreSavedAndReopened();
     void savedPointsAreReadByName();
     void savedCountOutsideOneToTenGivesNoTable_data();
@@ -569,6 +573,67 @@ void TestWizardFunctions::reuseOfAFunctionLine()
     add.Type(QStringLiteral("f(x)=x;g(x)=x+1"));
     QVERIFY(!add.wizard->CanReuseData(WizardType(47)));
     QVERIFY(add.wizard->CanReuseData(WizardType(44)));
+}
+
+void TestWizardFunctions::evaluationGoesOnAfterAVisibilityChange()
+{
+    FunctionSheet sheet(39);
+    sheet.Type(QStringLiteral("f(x,y)=x+2y"));
+    sheet.Press();
+    sheet.TypeKeys(QStringLiteral("1;3"));
+    sheet.Press();
+    sheet.Press();
+    sheet.recorder.QueueAnswer(QMessageBox::Yes);
+    int stored = 4;
+    sheet.page->SetVisibilityLevel(1, stored);
+    QCOMPARE(stored, 1);
+    // The definition and the values stay; both variables are read again.
+    QCOMPARE(sheet.LineCount(), 2);
+    QCOMPARE(sheet.wizard->FunctionVariable(), QStringLiteral("x"));
+    QVERIFY(sheet.wizard->variable2);
+    sheet.Press();
+    QCOMPARE(sheet.Lines().at(2), QStringLiteral("f(1, 3) = 1 + 2·3"));
+    PressToEnd(sheet);
+    QCOMPARE(sheet.Last(), QStringLiteral("f(1, 3) = 7"));
+    QVERIFY2(sheet.check.failures.isEmpty(), qPrintable(sheet.Failures()));
+}
+
+void TestWizardFunctions::domainTopicsRefuseWhatIsNoFunctionOfOneVariable_data()
+{
+    QTest::addColumn<int>("topic");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    const QString oneVariable = QStringLiteral("Please, enter a function with one variable.");
+    QTest::newRow("an expression") << 40 << "x+1" << oneVariable;
+    QTest::newRow("an equation") << 40 << "y=x+1" << oneVariable;
+    QTest::newRow("symbolic constant")
+        << 40 << "f(x)=ax"
+        << "The function provided is stated as a function of the variable x,\nyet symbolic constants "
+           "are also present.\nTherefore the domain of the function may not be determined.";
+    QTest::newRow("range of an equation") << 41 << "y=x+1" << oneVariable;
+    QTest::newRow("range of two variables") << 41 << "f(x,y)=x+y" << oneVariable;
+}
+
+void TestWizardFunctions::domainTopicsRefuseWhatIsNoFunctionOfOneVariable()
+{
+    QFETCH(int, topic);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    FunctionSheet sheet(topic);
+    sheet.Type(typed);
+    sheet.Press();
+    QCOMPARE(sheet.Messages(), QStringList{message});
+    QCOMPARE(sheet.LineCount(), 1);
+}
+
+void TestWizardFunctions::domainTopicsWriteIntervals()
+{
+    for (const int topic : {40, 41}) {
+        FunctionSheet sheet(topic);
+        QVERIFY(sheet.page->data->intervalNotation);
+    }
+    FunctionSheet other(47);
+    QVERIFY(!other.page->data->intervalNotation);
 }
 
 namespace

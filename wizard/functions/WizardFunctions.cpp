@@ -69,6 +69,12 @@ WizardFunctions::WizardFunctions(WizardType topic, Paper *page, Data *problem)
             AddToFocusChain(page);
         }
     }
+    // The domain and range are written as intervals wherever the package allows it.
+    if (topic == 40 || topic == 41) {
+        problem->intervalNotation = true;
+        if (page && page->mainWindow)
+            page->mainWindow->SetInequalityNotation(1);
+    }
     if (page && page->mainWindow) {
         page->mainWindow->SetSolveActionsEnabled(true);
         page->mainWindow->SetManipulateEnabled(false);

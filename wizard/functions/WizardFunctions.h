@@ -175,6 +175,9 @@ private:
     void ForgetVariables(bool first, bool second, bool third);
     // The first Solve of each kind of topic.
     void PressEvaluate();
+    // Topics 40 and 41: the checks of the definition; its procedure is the
+    // driver's.
+    void PressDomainOrRange();
     void PressOperation();
     void PressInverse();
     void PressRelation();

@@ -28,6 +28,7 @@
 #include "wizard/geometry/LineTrees.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QTableWidget>
 
 #include <cmath>
@@ -319,6 +320,10 @@ void WizardFunctions::OkPressed()
     case 39:
         PressEvaluate();
         break;
+    case 40:
+    case 41:
+        PressDomainOrRange();
+        break;
     case 42:
     case 43:
     case 44:
@@ -388,6 +393,45 @@ void WizardFunctions::PressEvaluate()
     values->typed = true;
     values->Measure();
     EditLine(values);
+}
+
+void WizardFunctions::PressDomainOrRange()
+{
+    Tree_Object *first = problem->FirstLine();
+    if (!first)
+        return;
+    const bool definition = ParseDefinition(first->root);
+    const bool comma = first->ContainsCommaLiteral(first->root);
+    if (topic == 41) {
+        if (definition && !comma)
+            NextStep();
+        else
+            Refuse(kOneVariableFunction);
+        return;
+    }
+    const bool single = IsSingleVariableFunction(first->root);
+    if (definition && !comma && single) {
+        if (first->Tidy(first->root))
+            NextStep();
+        return;
+    }
+    if (definition && !single) {
+        // Other names beside the variable: the domain depends on them.
+        const Node_Object *bracket = first->root->firstChild->lastChild;
+        const QString variable = bracket && bracket->firstChild
+                                     ? bracket->firstChild->String()
+                                     : QString();
+        inputsEditable = true;
+        if (page)
+            page->ShowMessage(QCoreApplication::translate(
+                                  "MessageBox",
+                                  "The function provided is stated as a function of the variable %1,\nyet "
+                                  "symbolic constants are also present.\nTherefore the domain of the "
+                                  "function may not be determined.")
+                                  .arg(variable));
+        return;
+    }
+    Refuse(kOneVariableFunction);
 }
 
 void WizardFunctions::PressOperation()
