@@ -11,7 +11,6 @@
 #include "expr/Node_Object.h"
 #include "expr/TransformationCodes.h"
 #include "expr/Tree_Object.h"
-#include "expr/edit/EqualTrees.h"
 #include "expr/nodes/Forest_Object.h"
 #include "expr/nodes/Literal_Object.h"
 #include "expr/predicates/NodeKinds.h"
@@ -24,6 +23,7 @@
 #include "solve/StepPass.h"
 #include "solve/TreeSearch.h"
 #include "wizard/InputBox.h"
+#include "wizard/RunStepsToEnd.h"
 #include "wizard/functions/WizardFunctionsExplanation.h"
 #include "wizard/geometry/LineTrees.h"
 
@@ -32,7 +32,6 @@
 #include <QTableWidget>
 
 #include <cmath>
-#include <memory>
 
 namespace
 {
@@ -562,43 +561,9 @@ void WizardFunctions::PressRelation()
 
 void WizardFunctions::NextStep()
 {
-    // Each round appends one line; hidden lines lead to the next round.
-    for (int round = 0; round < StepContext::kMaxPasses; ++round) {
-        const int last = problem->LastIndex();
-        if (last < 0)
-            return;
-        const int lastVisible = problem->LastVisibleIndex();
-        auto context = std::make_unique<StepContext>(problem, false, problem->realArithmetic);
-        Tree_Object *lastLine = problem->LastLine();
-        if (!lastLine->Tidy(lastLine->root))
-            return;
-        std::unique_ptr<Tree_Object> copy(problem->NewLine(last, lastVisible));
-        if (!copy)
-            return;
-        Tree_Object *step = copy.get();
-        SimplifyStep(step, context.get());
-        if (step != copy.get())
-            copy.reset(step);
-        // A solver's check of its answer is no step of this wizard.
-        problem->checkMode = false;
-        if (copy->root)
-            copy->PlaceCursorIn(copy->root);
-        if (!EqualTrees(copy->root, lastLine->root)) {
-            Tree_Object *line = copy.release();
-            ProblemCommands(*problem).UpdateLineVisibility(line, true);
-            problem->AppendLine(line, true);
-            if (!line->visible)
-                continue;
-            if (page) {
-                page->UpdateProblem(line);
-                page->UpdateContents();
-            }
-            return;
-        }
-        if (finished)
-            ProblemCommands(*problem).ReportNoFurtherStep();
-        return;
-    }
+    // The end of a topic that finishes is reported; the others end in silence.
+    if (RunStepsToEnd(this, false) == RunStepsEnd::Unchanged && finished)
+        ProblemCommands(*problem).ReportNoFurtherStep();
 }
 
 void WizardFunctions::SimplifyStep(Tree_Object *&step, StepContext *context)
@@ -607,6 +572,8 @@ void WizardFunctions::SimplifyStep(Tree_Object *&step, StepContext *context)
         return;
     if (context->explain) {
         RunTopicStep(step, context);
+        // A solver's check of its answer is no step of this wizard.
+        problem->checkMode = false;
         return;
     }
     // The problem only asks whether the step would change the line: the
