@@ -371,6 +371,10 @@ void TestWizardFunctions::refusals()
     QCOMPARE(sheet.Messages(), QStringList{message});
     QCOMPARE(sheet.LineCount(), 1);
     QCOMPARE(TreeText::Write(sheet.Line(0)->root), before);
+    // The line takes keys again, so that the user can mend it.
+    QVERIFY(sheet.page->editable);
+    QTest::keyClicks(sheet.page.get(), QStringLiteral("1"));
+    QVERIFY(TreeText::Write(sheet.Line(0)->root) != before);
 }
 
 void TestWizardFunctions::inverse_data()

@@ -285,9 +285,12 @@ bool WizardFunctions::RightSideHasVariable(const Node_Object *node) const
 
 void WizardFunctions::Refuse(int code)
 {
+    // The user mends the typed line next: the page takes keys again.
     inputsEditable = true;
-    if (page)
+    if (page) {
+        page->editable = true;
         page->ShowError(code);
+    }
 }
 
 void WizardFunctions::EditLine(Tree_Object *line)
@@ -421,6 +424,8 @@ void WizardFunctions::PressDomainOrRange()
                                      ? bracket->firstChild->String()
                                      : QString();
         inputsEditable = true;
+        if (page)
+            page->editable = true;
         if (page)
             page->ShowMessage(QCoreApplication::translate(
                                   "MessageBox",
