@@ -39,8 +39,8 @@ std::unique_ptr<WizardFactory> MakeCatalogueFactory(WizardClass wizardClass, Wiz
     case WizardClass::PolynomialLongDivision:
         return std::make_unique<WizardFactoryFor<WizardPolynomialLongDivision>>(topic);
     case WizardClass::Functions:
-        // The domain and range topics are not offered yet.
-        if (topic == 40 || topic == 41)
+        // The range topic is not offered yet.
+        if (topic == 41)
             return nullptr;
         return std::make_unique<WizardFactoryFor<WizardFunctions>>(topic);
     default:

@@ -7,6 +7,7 @@
 #include "expr/Tree_Object.h"
 #include "solve/GraphStepHook.h"
 #include "support/AnswerText.h"
+#include "support/TreeText.h"
 #include "support/LineSheet.h"
 #include "wizard/WizardPage.h"
 
@@ -44,6 +45,18 @@ void FunctionSheet::Type(const QString &text)
             QTest::keyClicks(page.get(), parts.at(part));
         }
     }
+    wizard->Refresh();
+}
+
+void FunctionSheet::SetTree(const QString &tree)
+{
+    Tree_Object *line = Line(0);
+    Node_Object *root = TreeText::Read(tree, line);
+    Node_Object *old = line->root;
+    line->ReplaceNode(old, root, false);
+    line->ReleaseSubtree(old, root);
+    line->PlaceCursorIn(root);
+    page->UpdateProblem(line);
     wizard->Refresh();
 }
 

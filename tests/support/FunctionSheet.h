@@ -44,6 +44,9 @@ public:
     // Types text on the page's keyboard into the line with the caret; ';'
     // goes down to the next row of a system ("f(x)=x;g(x)=x+1").
     void Type(const QString &text);
+    // Line 0 becomes the tree of a TreeText text (what the editor's insert
+    // commands build: radicals, logarithms).
+    void SetTree(const QString &tree);
     // The same, for the values after the definition.
     void TypeKeys(const QString &text);
     // The page's Simplify command, and Simplify all.

@@ -119,6 +119,10 @@ private slots:
     void domainTopicsRefuseWhatIsNoFunctionOfOneVariable_data();
     void domainTopicsRefuseWhatIsNoFunctionOfOneVariable();
     void domainTopicsWriteIntervals();
+    void domain_data();
+    void domain();
+    void domainRefusesWhatItCannotHandle_data();
+    void domainRefusesWhatItCannotHandle();
     void pointsAreSavedAndReopened();
     void savedPointsAreReadByName();
     void savedCountOutsideOneToTenGivesNoTable_data();
@@ -638,6 +642,95 @@ void TestWizardFunctions::domainTopicsWriteIntervals()
     }
     FunctionSheet other(47);
     QVERIFY(!other.page->data->intervalNotation);
+}
+
+namespace
+{
+
+const QString kDefinitionOfX = QStringLiteral("+Equal(+Multiply(+Literal f, +Parenthesis(+Literal x)), %1)");
+
+// The relation or union of relations holds at x (-1 when it cannot tell).
+int DomainHolds(const Node_Object *set, double x)
+{
+    if (set->type == NodeType::Forest) {
+        int any = 0;
+        for (const Node_Object *row = set->firstChild; row; row = row->next) {
+            const int holds = EqualityCheck::HoldsAt(row, {{QStringLiteral("x"), x}});
+            if (holds < 0)
+                return -1;
+            any |= holds;
+        }
+        return any;
+    }
+    return EqualityCheck::HoldsAt(set, {{QStringLiteral("x"), x}});
+}
+
+} // namespace
+
+void TestWizardFunctions::domain_data()
+{
+    QTest::addColumn<QString>("right");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("root over a difference")
+        << "+Dive(+Root/hidden(+Plus(+Literal x, -Value 2), +Value 2), +Plus(+Literal x, -Value 5))"
+        << QStringList{"x - 2 >= 0", "x - 5 = 0", "2 <= x < 5; 5 < x < ∞"};
+    QTest::newRow("logarithm and root")
+        << "+Plus(+Log log(+Literal x, +Value 10), +Root/hidden(+Plus(+Literal x, +Value 3), +Value 2))"
+        << QStringList{"x > 0", "x + 3 >= 0"};
+    QTest::newRow("root in the denominator")
+        << "+Dive(+Value 1, +Root/hidden(+Literal x, +Value 2))" << QStringList{"x = 0", "0 < x < ∞"};
+    QTest::newRow("a line") << "+Plus(+Multiply(+Value 3, +Literal x), +Value 2)"
+                            << QStringList{"-∞ < x < ∞"};
+    QTest::newRow("power with an even root")
+        << "+Power(+Literal x, +Dive(+Value 3, +Value 2))" << QStringList{"x >= 0"};
+    QTest::newRow("odd root") << "+Power(+Literal x, +Dive(+Value 1, +Value 3))" << QStringList();
+}
+
+void TestWizardFunctions::domain()
+{
+    QFETCH(QString, right);
+    QFETCH(QStringList, expected);
+    FunctionSheet sheet(40);
+    sheet.page->data->intervalNotation = false;
+    sheet.SetTree(kDefinitionOfX.arg(right));
+    PressToEnd(sheet);
+    const QStringList lines = sheet.Lines();
+    for (const QString &line : expected)
+        QVERIFY2(lines.contains(line), qPrintable(lines.join('\n')));
+    // The domain holds exactly where the right side has a value.
+    const Node_Object *function = sheet.Line(0)->root->lastChild;
+    const Node_Object *domain = sheet.Line(sheet.LineCount() - 1)->root;
+    for (const double x : {-4.0, -3.0, -1.5, 0.0, 0.5, 2.0, 3.0, 5.0, 7.5}) {
+        const int holds = DomainHolds(domain, x);
+        if (holds < 0)
+            continue;
+        const bool defined = std::isfinite(EqualityCheck::EvaluateAt(function, {{QStringLiteral("x"), x}}));
+        QVERIFY2(holds == int(defined), qPrintable(QStringLiteral("at %1: %2").arg(x).arg(lines.join(" | "))));
+    }
+    QVERIFY2(sheet.check.failures.isEmpty(), qPrintable(sheet.Failures()));
+    QVERIFY2(sheet.Messages().isEmpty(), qPrintable(sheet.Messages().join('\n')));
+}
+
+void TestWizardFunctions::domainRefusesWhatItCannotHandle_data()
+{
+    QTest::addColumn<QString>("right");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("sine") << "+Trig sin(+Literal x)" << "Can not find the domain of trigonometric functions.";
+    QTest::newRow("root in a logarithm")
+        << "+Log log(+Root/hidden(+Literal x, +Value 2), +Value 10)" << "Can not find the domain of this function.";
+    QTest::newRow("logarithm in a logarithm")
+        << "+Log log(+Log log(+Literal x, +Value 10), +Value 10)" << "Can not find the domain of nested functions.";
+}
+
+void TestWizardFunctions::domainRefusesWhatItCannotHandle()
+{
+    QFETCH(QString, right);
+    QFETCH(QString, message);
+    FunctionSheet sheet(40);
+    sheet.SetTree(kDefinitionOfX.arg(right));
+    sheet.Press();
+    QCOMPARE(sheet.Messages(), QStringList{message});
+    QCOMPARE(sheet.LineCount(), 1);
 }
 
 namespace

@@ -95,6 +95,7 @@ WizardFunctions::~WizardFunctions()
     ForgetVariables(true, true, true);
     Node_Object::DeleteSubtree(savedLeftSide);
     savedLeftSide = nullptr;
+    ResetDomainState();
     delete pointsTable.data();
 }
 
@@ -418,9 +419,7 @@ void WizardFunctions::SetSolved(bool solved)
     finished = false;
     secondComposition = false;
     expandProducts = true;
-    conditionCount = 0;
-    conditionIndex = 0;
-    domainState = 0;
+    ResetDomainState();
     if (problem->LastIndex() < 1)
         ForgetVariables(true, true, true);
 }

@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QString>
 
+#include <vector>
+
 class InputBox;
 class Literal_Object;
 class QComboBox;
@@ -129,6 +131,34 @@ public:
     void SwapInverseVariable(Tree_Object *line);
     void RelationVerdictStep(Tree_Object *line, StepContext *context);
 
+    // --- The domain procedure (topic 40) -----------------------------------------
+    // Runs the states from the current one until one of them makes a step.
+    void DomainStep(Tree_Object *line, StepContext *context);
+    // Trigonometric functions and logarithms of non-numeric arguments with a
+    // radical, a function or a logarithm inside are refused: the problem's
+    // pending message says why.
+    bool DomainSupported(const Node_Object *node);
+    // An even root: a radical of even index, or a power whose exponent p/q
+    // has an even denominator in lowest terms.
+    static bool IsEvenRoot(const Node_Object *node);
+    static int CountRadicalsAndLogs(const Node_Object *node);
+    // The set holds the empty-set or the all-reals symbol.
+    static bool HasEmptyOrAllReals(const Node_Object *node);
+    // Forgets every condition, set and the state of the procedure.
+    void ResetDomainState();
+    QString DomainVariable() const;
+    bool SimplifyFunction(Tree_Object *line, StepContext *context);
+    void CollectConditions(Tree_Object *line);
+    // The simplified function on a line of its own before line.
+    void ShowFunctionAgain(Tree_Object *line, bool otherParts);
+    bool ConditionStep(Tree_Object *line);
+    bool SolveCondition(Tree_Object *line, StepContext *context);
+    bool IntersectConditions(Tree_Object *line);
+    bool DenominatorCondition(Tree_Object *line);
+    bool SolveDenominator(Tree_Object *line, StepContext *context);
+    bool DomainResult(Tree_Object *line);
+    bool ConvertDomainNotation(Tree_Object *line, StepContext *context);
+
     // --- Explanations of the wizard's own lines ---------------------------------
     void ExplainEvaluation(Tree_Object *line);
     void ExplainOperation(Tree_Object *line);
@@ -140,6 +170,16 @@ public:
     QPointer<QTableWidget> pointsTable; // topic 48; a child of the page's viewport
     QPointer<QComboBox> modeCombo;      // topic 48: 0 points, 1 expression
     bool pointsMode = false;
+    // The domain procedure: each condition's expression (owned), whether it
+    // is >= 0 (else > 0), and its solution set once solved (owned).
+    std::vector<Node_Object *> conditions;
+    std::vector<bool> orEqual;
+    std::vector<Node_Object *> conditionSets;
+    Node_Object *currentCondition = nullptr; // the condition line's root, not owned
+    Node_Object *domainSet = nullptr;        // owned: the intersected conditions
+    Node_Object *denominator = nullptr;      // owned until its line is made
+    Node_Object *simplifiedFunction = nullptr; // owned: the function once simplified
+    bool hadDenominator = false;             // a denominator line was made
     int conditionCount = 0;
     int conditionIndex = 0;
     int domainState = 0;

@@ -413,8 +413,16 @@ void WizardFunctions::PressDomainOrRange()
     }
     const bool single = IsSingleVariableFunction(first->root);
     if (definition && !comma && single) {
-        if (first->Tidy(first->root))
-            NextStep();
+        if (!first->Tidy(first->root))
+            return;
+        // A function the procedure cannot handle is refused at once.
+        if (problem->LastIndex() == 0 && !DomainSupported(first->root->lastChild)) {
+            const int code = problem->pendingMessage;
+            problem->pendingMessage = -1;
+            Refuse(code);
+            return;
+        }
+        NextStep();
         return;
     }
     if (definition && !single) {
@@ -582,7 +590,9 @@ void WizardFunctions::SimplifyStep(Tree_Object *&step, StepContext *context)
         return;
     }
     // The problem only asks whether the step would change the line: the
-    // wizard's own state stays as it is.
+    // wizard's own state stays as it is. The domain's steps are always shown.
+    if (topic == 40)
+        return;
     const bool savedExpand = expandProducts;
     const bool savedSecond = secondComposition;
     const bool savedFinished = finished;
@@ -605,6 +615,9 @@ void WizardFunctions::RunTopicStep(Tree_Object *&step, StepContext *context)
     case 44:
     case 45:
         SimplifyRightSide(step, context);
+        break;
+    case 40:
+        DomainStep(step, context);
         break;
     case 46:
         SimplifyRightSide(step, context);
