@@ -13,6 +13,7 @@
 #include "support/PictureText.h"
 #include "support/TextRecorder.h"
 #include "support/TreeText.h"
+#include "simplify/IntervalNotation.h"
 #include "wizard/InputBox.h"
 #include "wizard/WizardData.h"
 #include "wizard/functions/RelationTable.h"
@@ -121,6 +122,7 @@ private slots:
     void domainTopicsWriteIntervals();
     void domain_data();
     void domain();
+    void domainInIntervalNotation();
     void domainRefusesWhatItCannotHandle_data();
     void domainRefusesWhatItCannotHandle();
     void pointsAreSavedAndReopened();
@@ -709,6 +711,22 @@ void TestWizardFunctions::domain()
     }
     QVERIFY2(sheet.check.failures.isEmpty(), qPrintable(sheet.Failures()));
     QVERIFY2(sheet.Messages().isEmpty(), qPrintable(sheet.Messages().join('\n')));
+}
+
+void TestWizardFunctions::domainInIntervalNotation()
+{
+    PackageValues()[QStringLiteral("settings/inequality")] = true;
+    FunctionSheet sheet(40);
+    sheet.SetTree(kDefinitionOfX.arg(QStringLiteral(
+        "+Dive(+Root/hidden(+Plus(+Literal x, -Value 2), +Value 2), +Plus(+Literal x, -Value 5))")));
+    PressToEnd(sheet);
+    PackageValues()[QStringLiteral("settings/inequality")] = false;
+    const Tree_Object *last = sheet.Line(sheet.LineCount() - 1);
+    QVERIFY2(IsIntervalNotation(last->root), qPrintable(sheet.Lines().join('\n')));
+    QVERIFY(sheet.Steps(sheet.LineCount() - 1).contains(QStringLiteral("converted the result into interval notation")));
+    // The line before it is the domain in inequalities, 5 left out.
+    QCOMPARE(sheet.Lines().at(sheet.LineCount() - 2), QStringLiteral("2 <= x < 5; 5 < x < ∞"));
+    QVERIFY2(sheet.check.failures.isEmpty(), qPrintable(sheet.Failures()));
 }
 
 void TestWizardFunctions::domainRefusesWhatItCannotHandle_data()
