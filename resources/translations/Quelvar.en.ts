@@ -5741,6 +5741,14 @@ Would you like to calculate the determinant?
 Would you like to calculate the determinant?
 </translation>
     </message>
+    <message>
+        <source>The function provided is stated as a function of the variable %1,
+yet symbolic constants are also present.
+Therefore the domain of the function may not be determined.</source>
+        <translation>The function provided is stated as a function of the variable %1,
+yet symbolic constants are also present.
+Therefore the domain of the function may not be determined.</translation>
+    </message>
 </context>
 <context>
     <name>Paper</name>
@@ -7887,11 +7895,234 @@ Do you wish to continue?</translation>
     </message>
 </context>
 <context>
+    <name>WizardFunctions</name>
+    <message>
+        <source>or</source>
+        <translation>or</translation>
+    </message>
+    <message>
+        <source>Relation points</source>
+        <comment>NOTE: option: allows to enter the points that are in the relation.</comment>
+        <translation>Relation points</translation>
+    </message>
+    <message>
+        <source>Relation expression</source>
+        <comment>NOTE: option: allows to enter a function that represents the relation.</comment>
+        <translation>Relation expression</translation>
+    </message>
+    <message>
+        <source>Select an option</source>
+        <comment>NOTE: &apos;Select&apos; is in imperative mood, and should be translated accordingly.</comment>
+        <translation>Select an option</translation>
+    </message>
+    <message>
+        <source>Enter the number of points</source>
+        <translation>Enter the number of points</translation>
+    </message>
+    <message>
+        <source>Enter the equation that you wish to classify</source>
+        <translation>Enter the equation that you wish to classify</translation>
+    </message>
+    <message>
+        <source>Enter the function to be evaluated</source>
+        <translation>Enter the function to be evaluated</translation>
+    </message>
+    <message>
+        <source>Enter the function whose domain you wish to find</source>
+        <translation>Enter the function whose domain you wish to find</translation>
+    </message>
+    <message>
+        <source>Enter the function whose range you wish to find</source>
+        <translation>Enter the function whose range you wish to find</translation>
+    </message>
+    <message>
+        <source>Enter the two functions to be added</source>
+        <translation>Enter the two functions to be added</translation>
+    </message>
+    <message>
+        <source>Enter the two functions to be subtracted</source>
+        <translation>Enter the two functions to be subtracted</translation>
+    </message>
+    <message>
+        <source>Enter the two functions to be multiplied</source>
+        <translation>Enter the two functions to be multiplied</translation>
+    </message>
+    <message>
+        <source>Enter the two functions to be divided</source>
+        <translation>Enter the two functions to be divided</translation>
+    </message>
+    <message>
+        <source>Enter the two functions that you wish to compose</source>
+        <translation>Enter the two functions that you wish to compose</translation>
+    </message>
+    <message>
+        <source>Enter the function whose inverse you wish to find</source>
+        <translation>Enter the function whose inverse you wish to find</translation>
+    </message>
+    <message>
+        <source>Enter the two functions</source>
+        <translation>Enter the two functions</translation>
+    </message>
+    <message>
+        <source>The given relation is a function.</source>
+        <translation>The given relation is a function.</translation>
+    </message>
+    <message>
+        <source>The given relation is not a function.</source>
+        <translation>The given relation is not a function.</translation>
+    </message>
+</context>
+<context>
+    <name>WizardFunctionsAddExplanation</name>
+    <message>
+        <source>&lt;p&gt;In order to add two functions,&lt;/p&gt;&lt;p&gt;we need to add their respective right hand-sides.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;In order to add two functions,&lt;/p&gt;&lt;p&gt;we need to add their respective right hand-sides.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>WizardFunctionsCompositionExplanation</name>
+    <message>
+        <source>&lt;p&gt;Functions %1 and %2 can be composed by applying&lt;/p&gt;&lt;p&gt;function %3 to the right hand-side of function %4.&lt;/p&gt;</source>
+        <comment>NOTE: %1 and %3 are the outer function&apos;s name, %2 and %4 the inner one&apos;s.</comment>
+        <translation>&lt;p&gt;Functions %1 and %2 can be composed by applying&lt;/p&gt;&lt;p&gt;function %3 to the right hand-side of function %4.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In other words, we substitute %1 for variable %2&lt;/p&gt;&lt;p&gt;on the left hand-side of %3 and&lt;/p&gt;&lt;p&gt;%4 for variable %5 on the right hand-side of %6.&lt;/p&gt;&lt;p&gt;Finally, we simplify the right hand side.&lt;/p&gt;</source>
+        <comment>NOTE: %1 and %4 are the inner function&apos;s sides, %2 and %5 the variable, %3 and %6 the outer function.</comment>
+        <translation>&lt;p&gt;In other words, we substitute %1 for variable %2&lt;/p&gt;&lt;p&gt;on the left hand-side of %3 and&lt;/p&gt;&lt;p&gt;%4 for variable %5 on the right hand-side of %6.&lt;/p&gt;&lt;p&gt;Finally, we simplify the right hand side.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>WizardFunctionsDivideExplanation</name>
+    <message>
+        <source>&lt;p&gt;In order to divide two functions,&lt;/p&gt;&lt;p&gt;we need to divide their respective right hand-sides.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;In order to divide two functions,&lt;/p&gt;&lt;p&gt;we need to divide their respective right hand-sides.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>WizardFunctionsDomainExplanation</name>
+    <message>
+        <source>&lt;p&gt;In order to find the domain of a function,&lt;/p&gt;&lt;p&gt;we need to find all the values of %1 that&lt;/p&gt;&lt;p&gt;make the &lt;a href = &quot;#EXPRESSION&quot;&gt;expression&lt;/a&gt; on the right side of the function valid.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is the variable.</comment>
+        <translation>&lt;p&gt;In order to find the domain of a function,&lt;/p&gt;&lt;p&gt;we need to find all the values of %1 that&lt;/p&gt;&lt;p&gt;make the &lt;a href = &quot;#EXPRESSION&quot;&gt;expression&lt;/a&gt; on the right side of the function valid.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;At this point we will find the values of %1 that&lt;/p&gt;&lt;p&gt;make the &lt;a href = &quot;#EXPRESSION&quot;&gt;expression&lt;/a&gt; on the right side of the function valid.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is the variable.</comment>
+        <translation>&lt;p&gt;At this point we will find the values of %1 that&lt;/p&gt;&lt;p&gt;make the &lt;a href = &quot;#EXPRESSION&quot;&gt;expression&lt;/a&gt; on the right side of the function valid.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The logarithmic function is defined only for positive values.&lt;/p&gt;&lt;p&gt;In our example, we must make sure that %1.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is the condition.</comment>
+        <translation>&lt;p&gt;The logarithmic function is defined only for positive values.&lt;/p&gt;&lt;p&gt;In our example, we must make sure that %1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In our example, we need to discard those values of %1 that&lt;/p&gt;&lt;p&gt;make the expression inside the even &lt;a href = &quot;#ROOT&quot;&gt;root&lt;/a&gt; be negative&lt;/p&gt;&lt;p&gt;(since the even root of a negative number is &lt;a href = &quot;#IMAGINARY_UNIT&quot;&gt;imaginary&lt;/a&gt;).&lt;/p&gt;&lt;p&gt;Therefore, we will &lt;a href = &quot;#SOLVE&quot;&gt;solve&lt;/a&gt; the following &lt;a href = &quot;#INEQUALITY&quot;&gt;inequality&lt;/a&gt;:&lt;/p&gt;&lt;p&gt;%2.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is the variable and %2 is the inequality.</comment>
+        <translation>&lt;p&gt;In our example, we need to discard those values of %1 that&lt;/p&gt;&lt;p&gt;make the expression inside the even &lt;a href = &quot;#ROOT&quot;&gt;root&lt;/a&gt; be negative&lt;/p&gt;&lt;p&gt;(since the even root of a negative number is &lt;a href = &quot;#IMAGINARY_UNIT&quot;&gt;imaginary&lt;/a&gt;).&lt;/p&gt;&lt;p&gt;Therefore, we will &lt;a href = &quot;#SOLVE&quot;&gt;solve&lt;/a&gt; the following &lt;a href = &quot;#INEQUALITY&quot;&gt;inequality&lt;/a&gt;:&lt;/p&gt;&lt;p&gt;%2.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In our example, we need to discard those values of %1 that&lt;/p&gt;&lt;p&gt;make the &lt;a href = &quot;#DENOMINATOR&quot;&gt;denominator&lt;/a&gt; of the &lt;a href = &quot;#FRACTION&quot;&gt;fraction&lt;/a&gt; equal to zero&lt;/p&gt;&lt;p&gt;(since division by zero is not allowed).&lt;/p&gt;&lt;p&gt;Therefore, we will &lt;a href = &quot;#SOLVE&quot;&gt;solve&lt;/a&gt; the following &lt;a href = &quot;#INEQUALITY&quot;&gt;inequality&lt;/a&gt;:&lt;/p&gt;&lt;p&gt;%2.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is the variable and %2 is the equation.</comment>
+        <translation>&lt;p&gt;In our example, we need to discard those values of %1 that&lt;/p&gt;&lt;p&gt;make the &lt;a href = &quot;#DENOMINATOR&quot;&gt;denominator&lt;/a&gt; of the &lt;a href = &quot;#FRACTION&quot;&gt;fraction&lt;/a&gt; equal to zero&lt;/p&gt;&lt;p&gt;(since division by zero is not allowed).&lt;/p&gt;&lt;p&gt;Therefore, we will &lt;a href = &quot;#SOLVE&quot;&gt;solve&lt;/a&gt; the following &lt;a href = &quot;#INEQUALITY&quot;&gt;inequality&lt;/a&gt;:&lt;/p&gt;&lt;p&gt;%2.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Note that only some of these intervals are valid solutions.&lt;/p&gt;&lt;p&gt;We still have to discard those intervals that&lt;/p&gt;&lt;p&gt;do not belong to the solution set of the &lt;a href = &quot;#INEQUALITY&quot;&gt;inequality&lt;/a&gt;.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Note that only some of these intervals are valid solutions.&lt;/p&gt;&lt;p&gt;We still have to discard those intervals that&lt;/p&gt;&lt;p&gt;do not belong to the solution set of the &lt;a href = &quot;#INEQUALITY&quot;&gt;inequality&lt;/a&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;We still need to check whether other parts of&lt;/p&gt;&lt;p&gt;the right-side of the given function are valid.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;We still need to check whether other parts of&lt;/p&gt;&lt;p&gt;the right-side of the given function are valid.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;This is the domain of the given function.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;This is the domain of the given function.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;We have already found the domain of the given function,&lt;/p&gt;&lt;p&gt;but since we want to represent the result in the interval notation&lt;/p&gt;&lt;p&gt;we have converted the result into interval notation.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;We have already found the domain of the given function,&lt;/p&gt;&lt;p&gt;but since we want to represent the result in the interval notation&lt;/p&gt;&lt;p&gt;we have converted the result into interval notation.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;We have already found the range of the given function,&lt;/p&gt;&lt;p&gt;but since we want to represent the result in the interval notation&lt;/p&gt;&lt;p&gt;we have converted the result into interval notation.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;We have already found the range of the given function,&lt;/p&gt;&lt;p&gt;but since we want to represent the result in the interval notation&lt;/p&gt;&lt;p&gt;we have converted the result into interval notation.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>WizardFunctionsEvaluateExplanation</name>
+    <message>
+        <source>&lt;p&gt;We evaluate a function by substituting the given values for all the &lt;a href = &quot;#VARIABLE&quot;&gt;variables&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;on both sides of the function, and then simplifying the right hand-side.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;We evaluate a function by substituting the given values for all the &lt;a href = &quot;#VARIABLE&quot;&gt;variables&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;on both sides of the function, and then simplifying the right hand-side.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;%1 all the instances of variable %2 were replaced by %3.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is a spacer, %2 is the variable and %3 is its value.</comment>
+        <translation>&lt;p&gt;%1 all the instances of variable %2 were replaced by %3.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
     <name>WizardFunctionsInverseExplanation</name>
     <message>
         <source>&lt;p&gt;The next step in finding the inverse function&lt;/p&gt;&lt;p&gt;consists of solving the equation&lt;/p&gt;&lt;p&gt;for the original function variable %1.&lt;/p&gt;</source>
         <comment>NOTE: %1 represents the variable name.</comment>
         <translation>&lt;p&gt;The next step in finding the inverse function&lt;/p&gt;&lt;p&gt;consists of solving the equation&lt;/p&gt;&lt;p&gt;for the original function variable %1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In order to find the inverse of a given function,&lt;/p&gt;&lt;p&gt;we first need to replace its left hand-side with a new &lt;a href = &quot;#VARIABLE&quot;&gt;variable&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;In our example, we substitute %1 for %2.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is the new variable and %2 is the function&apos;s left side.</comment>
+        <translation>&lt;p&gt;In order to find the inverse of a given function,&lt;/p&gt;&lt;p&gt;we first need to replace its left hand-side with a new &lt;a href = &quot;#VARIABLE&quot;&gt;variable&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;In our example, we substitute %1 for %2.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In the very first step of the solution process&lt;/p&gt;&lt;p&gt;we substituted %1 for %2.&lt;/p&gt;&lt;p&gt;Therefore, %3 on the left side of the equation&lt;/p&gt;&lt;p&gt;is actually %4.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is the new variable, %2 the function&apos;s left side, %3 its variable and %4 the inverse&apos;s left side.</comment>
+        <translation>&lt;p&gt;In the very first step of the solution process&lt;/p&gt;&lt;p&gt;we substituted %1 for %2.&lt;/p&gt;&lt;p&gt;Therefore, %3 on the left side of the equation&lt;/p&gt;&lt;p&gt;is actually %4.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Finally, we choose to substitute variable %1 for variable %2.&lt;/p&gt;&lt;p&gt;Note that you do not need to include this step in the solution process;&lt;/p&gt;&lt;p&gt;we are including it just because we are seeking the inverse of a function&lt;/p&gt;&lt;p&gt;known as %3 so we wish to end up with %4,&lt;/p&gt;&lt;p&gt;but you can use any unique variable when working with functional notation.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is the new variable, %2 the function&apos;s variable, %3 the function&apos;s left side and %4 the inverse&apos;s left side.</comment>
+        <translation>&lt;p&gt;Finally, we choose to substitute variable %1 for variable %2.&lt;/p&gt;&lt;p&gt;Note that you do not need to include this step in the solution process;&lt;/p&gt;&lt;p&gt;we are including it just because we are seeking the inverse of a function&lt;/p&gt;&lt;p&gt;known as %3 so we wish to end up with %4,&lt;/p&gt;&lt;p&gt;but you can use any unique variable when working with functional notation.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>WizardFunctionsMultiplyExplanation</name>
+    <message>
+        <source>&lt;p&gt;In order to multiply two functions,&lt;/p&gt;&lt;p&gt;we need to multiply their respective right hand-sides.&lt;/p&gt;&lt;p&gt;Note that parentheses need to be placed around the right hand-sides,&lt;/p&gt;&lt;p&gt;for the operation to be correct.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;In order to multiply two functions,&lt;/p&gt;&lt;p&gt;we need to multiply their respective right hand-sides.&lt;/p&gt;&lt;p&gt;Note that parentheses need to be placed around the right hand-sides,&lt;/p&gt;&lt;p&gt;for the operation to be correct.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>WizardFunctionsRangeExplanation</name>
+    <message>
+        <source>&lt;p&gt;Finding the range of a function is equivalent&lt;/p&gt;&lt;p&gt;to finding the domain of its inverse&lt;/p&gt;&lt;p&gt;(if the inverse function exists).&lt;/p&gt;&lt;p&gt;In order to find the inverse of a given function,&lt;/p&gt;&lt;p&gt;we first need to replace its right hand-side with a new &lt;a href = &quot;#VARIABLE&quot;&gt;variable&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;In our example, we substitute %1 for %2.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is the new variable and %2 is the function&apos;s left side.</comment>
+        <translation>&lt;p&gt;Finding the range of a function is equivalent&lt;/p&gt;&lt;p&gt;to finding the domain of its inverse&lt;/p&gt;&lt;p&gt;(if the inverse function exists).&lt;/p&gt;&lt;p&gt;In order to find the inverse of a given function,&lt;/p&gt;&lt;p&gt;we first need to replace its right hand-side with a new &lt;a href = &quot;#VARIABLE&quot;&gt;variable&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;In our example, we substitute %1 for %2.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;This is the range of the given function.&lt;/p&gt;&lt;p&gt;Note that the found domain of the inverse function:&lt;/p&gt;&lt;p&gt;%1,&lt;/p&gt;&lt;p&gt;is the range of the original function:&lt;/p&gt;&lt;p&gt;%2.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is the inverse function and %2 is the function.</comment>
+        <translation>&lt;p&gt;This is the range of the given function.&lt;/p&gt;&lt;p&gt;Note that the found domain of the inverse function:&lt;/p&gt;&lt;p&gt;%1,&lt;/p&gt;&lt;p&gt;is the range of the original function:&lt;/p&gt;&lt;p&gt;%2.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>WizardFunctionsRelationExplanation</name>
+    <message>
+        <source>&lt;p&gt;Relation is a function when a unique value of %1 coordinate&lt;/p&gt;&lt;p&gt;corresponds to each value of other coordinates.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is the variable.</comment>
+        <translation>&lt;p&gt;Relation is a function when a unique value of %1 coordinate&lt;/p&gt;&lt;p&gt;corresponds to each value of other coordinates.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In our example, the above statement is true,&lt;/p&gt;&lt;p&gt;so the given relationship is also a function.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;In our example, the above statement is true,&lt;/p&gt;&lt;p&gt;so the given relationship is also a function.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In our example, the above statement is false,&lt;/p&gt;&lt;p&gt;so the given relationship is not a function.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;In our example, the above statement is false,&lt;/p&gt;&lt;p&gt;so the given relationship is not a function.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>WizardFunctionsSubtractExplanation</name>
+    <message>
+        <source>&lt;p&gt;In order to subtract two functions,&lt;/p&gt;&lt;p&gt;we need to subtract their respective right hand-sides.&lt;/p&gt;&lt;p&gt;Note that parentheses need to be placed around the right hand-sides,&lt;/p&gt;&lt;p&gt;for the operation to be correct.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;In order to subtract two functions,&lt;/p&gt;&lt;p&gt;we need to subtract their respective right hand-sides.&lt;/p&gt;&lt;p&gt;Note that parentheses need to be placed around the right hand-sides,&lt;/p&gt;&lt;p&gt;for the operation to be correct.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
