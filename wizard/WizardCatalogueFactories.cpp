@@ -12,6 +12,7 @@
 #include "wizard/basicops/WizardBasicOpsMultiplyNumbers.h"
 #include "wizard/polynomial/WizardPolynomialLongDivision.h"
 #include "wizard/functions/WizardFunctions.h"
+#include "wizard/geometry/WizardParabola.h"
 
 // Each wizard class adds one case here, returning a WizardFactoryFor of
 // itself for the topic; the catalogue then lists it where its chapter
@@ -43,6 +44,8 @@ std::unique_ptr<WizardFactory> MakeCatalogueFactory(WizardClass wizardClass, Wiz
         if (topic == 41)
             return nullptr;
         return std::make_unique<WizardFactoryFor<WizardFunctions>>(topic);
+    case WizardClass::Parabola:
+        return std::make_unique<WizardFactoryFor<WizardParabola>>(topic);
     default:
         return nullptr;
     }

@@ -1,4 +1,4 @@
-// A worksheet page holding a circle or ellipse wizard, driven through the page's commands as a user
+// A worksheet page holding a circle, ellipse or parabola wizard, driven through the page's commands as a user
 // drives it, for the conic wizards' tests.
 #include "support/ConicSheet.h"
 
@@ -16,6 +16,7 @@
 #include "wizard/WizardPage.h"
 #include "wizard/geometry/WizardCircle.h"
 #include "wizard/geometry/WizardEllipse.h"
+#include "wizard/geometry/WizardParabola.h"
 
 namespace TestSupport
 {
@@ -129,5 +130,6 @@ QStringList ConicSheet<W>::Messages() const
 
 template class ConicSheet<WizardCircle>;
 template class ConicSheet<WizardEllipse>;
+template class ConicSheet<WizardParabola>;
 
 } // namespace TestSupport
