@@ -150,6 +150,8 @@ private:
     // The first line of the intercept topics: the typed equation with one
     // variable replaced by 0.
     void InterceptFirstLine(Tree_Object *step);
+    // The solution ends on the problem's last line, which shows.
+    void FinishOnLastLine();
     // The line is the solved system a = A, b = B, c = C.
     bool MakeThreePointResultReady(Tree_Object *step) const;
 };

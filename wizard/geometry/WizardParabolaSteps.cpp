@@ -664,10 +664,8 @@ void WizardParabola::FocusStep(Tree_Object *step, StepContext *context, bool rea
         context->changed = true;
         return;
     }
-    if (real) {
-        phase = 2;
-        solved = true;
-    }
+    if (real)
+        FinishOnLastLine();
 }
 
 void WizardParabola::DirectrixStep(Tree_Object *step, StepContext *context, bool real)
@@ -698,9 +696,18 @@ void WizardParabola::DirectrixStep(Tree_Object *step, StepContext *context, bool
         context->changed = true;
         return;
     }
-    if (real) {
-        phase = 2;
-        solved = true;
+    if (real)
+        FinishOnLastLine();
+}
+
+void WizardParabola::FinishOnLastLine()
+{
+    // The line before this unchanged step is the answer.
+    phase = 2;
+    solved = true;
+    if (Tree_Object *last = problem->LastLine()) {
+        RaiseLevel(last);
+        problem->UpdateLineVisibility(last);
     }
 }
 
@@ -771,7 +778,8 @@ void WizardParabola::InterceptStep(Tree_Object *step, StepContext *context, bool
         return;
     // A square equal to a negative number: no real solution.
     Node_Object *right = root && root->type == NodeType::Equal ? root->lastChild : nullptr;
-    if (right && right->sign == '-' && IsNumber(right) && !IsNumber(root->firstChild)) {
+    if (right && right->sign == '-' && IsNumber(right) && root->firstChild->type != NodeType::Literal &&
+        !IsNumber(root->firstChild)) {
         addCount(true);
         return;
     }
