@@ -543,6 +543,10 @@ void TestWizardParabola::formAsTheChooserOpensIt()
     // The point's boxes share one row, bottom on baseline 150.
     QCOMPARE(directrix->x1->geometry().bottom() + 1, 150);
     QCOMPARE(directrix->y1->geometry().bottom() + 1, 150);
+    // Emptied, the page offers nothing to the next topic, which then opens
+    // without asking for a worksheet to start from.
+    directrix->x1->clear();
+    directrix->y1->clear();
 
     // Focus and vertex: solved through the window's Solve command.
     QVERIFY(TestSupport::StartTopic(*window, "Equation of a parabola using its vertex and focus"));

@@ -76,9 +76,7 @@ WizardParabola::WizardParabola(WizardType topic, WizardData *data, Paper *page, 
     CreateInputs();
     SetSolved(false);
     if (data) {
-        const QList<InputBox *> boxes = Boxes();
-        for (int i = 0; i < boxes.size() && i < data->values.size(); ++i)
-            boxes.at(i)->setText(data->values.at(i));
+        CopyWizardData(data);
         delete data;
     }
     Refresh();
@@ -589,7 +587,11 @@ void WizardParabola::GraphClosed(GraphData *window)
 
 bool WizardParabola::ExplanationNeeded()
 {
-    return problem->currentIndex == FirstSolutionIndex();
+    // Line 0 of these topics is a step with its explanation (17 and 18
+    // keep the typed directrix there, which explains nothing).
+    const bool explained = topic == 16 || topic == 17 || topic == 18 || topic == 25 ||
+                           topic == 26 || topic == 27;
+    return explained && problem->currentIndex == 0;
 }
 
 void WizardParabola::PlaceFirstStep()
@@ -615,8 +617,9 @@ void WizardParabola::SetSolved(bool flag)
         return;
     phase = 0;
     inputsEditable = true;
+    problem->checkMode = false;
     problem->SetResultTree(nullptr, true);
-    problem->ResetState(false);
+    problem->explanationAnchor = -1;
 }
 
 void WizardParabola::ClearWorksheet()

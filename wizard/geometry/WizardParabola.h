@@ -120,6 +120,18 @@ public:
     void ExplainYIntercepts(Tree_Object *line, bool vertical);
     void ExplainHowOpens(Tree_Object *line, bool vertical);
 
+    // --- Saving, reuse, printing (WizardParabolaFile.cpp) ----------------------------
+    void WriteXml(QDomDocument &document, QDomElement &element) override;
+    void ReadXml(const QDomElement &element) override;
+    bool CanReuseData(WizardType target) override;
+    WizardData *CreateWizardData() override;
+    // The saved inputs of a related worksheet, each point in the boxes of
+    // its role, the saved expression into line 0.
+    void CopyWizardData(WizardData *data);
+    void PrintWithoutExplanation(QPainter &painter, QPrinter &printer, int pageWidth) override;
+    void PrintFirstExplanation(int &pageCounter, QPainter &painter, QPrinter &printer,
+                               PrintSetup &setup) override;
+
     // --- Fields, in declaration order --------------------------------------------
     InputBox *x1 = nullptr;
     InputBox *y1 = nullptr;
