@@ -13,6 +13,7 @@
 #include "wizard/polynomial/WizardPolynomialLongDivision.h"
 #include "wizard/functions/WizardFunctions.h"
 #include "wizard/geometry/WizardParabola.h"
+#include "wizard/geometry/WizardGraphingPointsCurves.h"
 
 // Each wizard class adds one case here, returning a WizardFactoryFor of
 // itself for the topic; the catalogue then lists it where its chapter
@@ -46,6 +47,8 @@ std::unique_ptr<WizardFactory> MakeCatalogueFactory(WizardClass wizardClass, Wiz
         return std::make_unique<WizardFactoryFor<WizardFunctions>>(topic);
     case WizardClass::Parabola:
         return std::make_unique<WizardFactoryFor<WizardParabola>>(topic);
+    case WizardClass::GraphingPointsCurves:
+        return std::make_unique<WizardFactoryFor<WizardGraphingPointsCurves>>(topic);
     default:
         return nullptr;
     }

@@ -9,6 +9,7 @@
 #include "expr/Tree_Object.h"
 #include "explain/Explanation.h"
 #include "graph/GraphData.h"
+#include "graph/Plot.h"
 #include "support/ConicSheet.h"
 #include "support/EqualityCheck.h"
 #include "support/GraphWindows.h"
@@ -270,6 +271,10 @@ void TestWizardParabola::equationsUpToTheGraph()
                  qPrintable(QStringLiteral("(%1, %2)").arg(points.at(i)).arg(points.at(i + 1))));
     QVERIFY2(sheet.check.failures.isEmpty(), qPrintable(sheet.check.failures.join('\n')));
     QVERIFY(sheet.Messages().isEmpty());
+    // The given points are marked on the graph: the first two boxes' point always.
+    const std::vector<QPointF> &marks = sheet.wizard->graphs.Newest()->PlotWidget()->MarkedPoints();
+    const QPointF given(inputs.at(0).toDouble(), inputs.at(1).toDouble());
+    QVERIFY(std::find(marks.begin(), marks.end(), given) != marks.end());
     // Each further command opens one more window and adds no line.
     const int lines = sheet.LineCount();
     sheet.Press();
