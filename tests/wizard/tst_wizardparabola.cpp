@@ -454,6 +454,7 @@ void TestWizardParabola::refusedInputs_data()
     QTest::newRow("a box that is no number")
         << 16 << Texts({"5/0", "2", "3", "2"}) << "" << -1 << 43;
     QTest::newRow("directrix in another letter") << 17 << Texts({"0", "4"}) << "z = 3" << -1 << 132;
+    QTest::newRow("no directrix typed") << 18 << Texts({"0", "4"}) << "" << -1 << 132;
     QTest::newRow("directrix not constant") << 18 << Texts({"0", "4"}) << "y = x" << -1 << 132;
     QTest::newRow("vertex on the directrix")
         << 17 << Texts({"0", "3"}) << "y = 1 + 2" << -1 << 131;

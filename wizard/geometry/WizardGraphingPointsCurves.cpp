@@ -45,12 +45,9 @@ const char *const kEquationNote =
     "NOTE: label of the equation area; 'Enter' is in imperative mood, and should be translated "
     "accordingly.";
 
-QString TextOf(const InputBox *box)
-{
-    return box ? box->text() : QString();
-}
-
 } // namespace
+
+using GeometryForm::TextOf;
 
 WizardGraphingPointsCurves::WizardGraphingPointsCurves(WizardType topic, Paper *page,
                                                        Data *problem)
@@ -148,17 +145,7 @@ void WizardGraphingPointsCurves::UpdateTabOrder()
 
 void WizardGraphingPointsCurves::CreateEquationLine()
 {
-    if (!page)
-        return;
-    auto *line = new Tree_Object(page->leftMargin, kEquationLineY, page->style, page, nullptr);
-    line->Measure();
-    problem->AppendLine(line, true);
-    problem->SetCurrentIndex(problem->LastIndex());
-    if (page->mainWindow)
-        page->mainWindow->RestartBlinkTimer();
-    page->caretOn = true;
-    page->editable = true;
-    page->UpdateContents();
+    GeometryForm::AppendTypedLine(this, kEquationLineY);
 }
 
 void WizardGraphingPointsCurves::CopyWizardData(WizardData *data)
@@ -168,21 +155,7 @@ void WizardGraphingPointsCurves::CopyWizardData(WizardData *data)
         xBoxes.last()->setText(data->values.at(i));
         yBoxes.last()->setText(data->values.at(i + 1));
     }
-    Tree_Object *first = problem->FirstLine();
-    if (!data->savedStep || !first)
-        return;
-    Node_Object *saved = DetachedCopy(data->savedStep);
-    Node_Object::SetOwnerRecursive(first, saved);
-    Node_Object *old = first->root;
-    if (old) {
-        first->ReplaceNode(old, saved, false);
-        first->root = saved;
-        first->ReleaseSubtree(old, saved);
-    } else {
-        first->root = saved;
-    }
-    first->PlaceCursorIn(saved);
-    first->Measure();
+    GeometryForm::SetLineExpression(problem->FirstLine(), data->savedStep);
 }
 
 QList<InputBox *> WizardGraphingPointsCurves::Boxes() const

@@ -143,19 +143,10 @@ void WizardParabola::CreateInputs()
 
 void WizardParabola::CreateEquationLine(int y)
 {
-    if (!page)
-        return;
-    auto *line = new Tree_Object(page->leftMargin, y, page->style, page, nullptr);
-    line->Measure();
-    problem->AppendLine(line, true);
-    problem->SetCurrentIndex(problem->LastIndex());
-    if (page->mainWindow)
-        page->mainWindow->RestartBlinkTimer();
-    page->caretOn = true;
-    page->editable = true;
-    page->UpdateContents();
+    GeometryForm::AppendTypedLine(this, y);
     // Tab moves from the boxes into the typed line.
-    AddToFocusChain(page);
+    if (page)
+        AddToFocusChain(page);
 }
 
 QList<InputBox *> WizardParabola::Boxes() const
@@ -260,8 +251,11 @@ void WizardParabola::OkPressed()
         break;
     case 17:
     case 18: {
+        // Nothing typed yet is no directrix either.
         Tree_Object *directrix = problem->FirstLine();
-        accepted = directrix && directrix->root && CheckDirectrix(directrix->root);
+        accepted = directrix && directrix->root
+                       ? CheckDirectrix(directrix->root)
+                       : GeometryForm::Refuse(this, kDirectrixNotConstant, x1);
         break;
     }
     case 25:

@@ -152,6 +152,11 @@ private:
     InputBox *NewBox();
     void MarkGraph(GraphData *window);
     bool RestartIfAgreed(int question);
+    // The focus or directrix line once the graphing passes are done.
+    using AnswerLineMaker = void (WizardParabola::*)(Tree_Object *, Node_Object *, Node_Object *,
+                                                     Node_Object *, bool);
+    void AnswerFromGraphableForm(Tree_Object *step, StepContext *context, bool real,
+                                 AnswerLineMaker make);
     // The path of each topic, one line a call.
     void FocusStep(Tree_Object *step, StepContext *context, bool real);
     void DirectrixStep(Tree_Object *step, StepContext *context, bool real);

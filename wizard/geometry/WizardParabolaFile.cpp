@@ -18,27 +18,12 @@
 #include <QPainter>
 #include <QPrinter>
 
+using GeometryForm::AnyFilled;
+using GeometryForm::SetText;
+using GeometryForm::TextOf;
+
 namespace
 {
-
-QString TextOf(const InputBox *box)
-{
-    return box ? box->text() : QString();
-}
-
-void SetText(InputBox *box, const QString &text)
-{
-    if (box)
-        box->setText(text);
-}
-
-bool AnyFilled(std::initializer_list<const InputBox *> boxes)
-{
-    for (const InputBox *box : boxes)
-        if (box && !box->text().isEmpty())
-            return true;
-    return false;
-}
 
 bool TypesEquationTopic(int topic)
 {
@@ -235,21 +220,8 @@ void WizardParabola::CopyWizardData(WizardData *data)
         expression = TypesEquation() && TypesEquationTopic(source);
         break;
     }
-    Tree_Object *first = problem->FirstLine();
-    if (!expression || !data->savedStep || !first)
-        return;
-    Node_Object *saved = DetachedCopy(data->savedStep);
-    Node_Object::SetOwnerRecursive(first, saved);
-    Node_Object *old = first->root;
-    if (old) {
-        first->ReplaceNode(old, saved, false);
-        first->root = saved;
-        first->ReleaseSubtree(old, saved);
-    } else {
-        first->root = saved;
-    }
-    first->PlaceCursorIn(saved);
-    first->Measure();
+    if (expression && data->savedStep)
+        GeometryForm::SetLineExpression(problem->FirstLine(), data->savedStep);
 }
 
 // --- Printing -------------------------------------------------------------------------------------

@@ -626,25 +626,31 @@ void WizardParabola::GraphFormStep(Tree_Object *step, StepContext *context)
     context->changed = LinePass(graphing, step);
 }
 
+void WizardParabola::AnswerFromGraphableForm(Tree_Object *step, StepContext *context, bool real,
+                                             AnswerLineMaker make)
+{
+    StepContext graphing = LocalContext(problem, context, true);
+    if (LinePass(graphing, step)) {
+        context->changed = true;
+        return;
+    }
+    if (!real)
+        return;
+    Node_Object *vertexX = nullptr, *vertexY = nullptr, *p = nullptr;
+    bool vertical = false;
+    ReadVertexForm(step, vertexX, vertexY, p, vertical);
+    if (!vertexX)
+        return;
+    step->explanations.clear();
+    (this->*make)(step, vertexX, vertexY, p, vertical);
+    phase = 1;
+    context->changed = true;
+}
+
 void WizardParabola::FocusStep(Tree_Object *step, StepContext *context, bool real)
 {
     if (phase == 0) {
-        StepContext graphing = LocalContext(problem, context, true);
-        if (LinePass(graphing, step)) {
-            context->changed = true;
-            return;
-        }
-        if (!real)
-            return;
-        Node_Object *vertexX = nullptr, *vertexY = nullptr, *p = nullptr;
-        bool vertical = false;
-        ReadVertexForm(step, vertexX, vertexY, p, vertical);
-        if (!vertexX)
-            return;
-        step->explanations.clear();
-        MakeFocusLine(step, vertexX, vertexY, p, vertical);
-        phase = 1;
-        context->changed = true;
+        AnswerFromGraphableForm(step, context, real, &WizardParabola::MakeFocusLine);
         return;
     }
     if (phase != 1)
@@ -671,22 +677,7 @@ void WizardParabola::FocusStep(Tree_Object *step, StepContext *context, bool rea
 void WizardParabola::DirectrixStep(Tree_Object *step, StepContext *context, bool real)
 {
     if (phase == 0) {
-        StepContext graphing = LocalContext(problem, context, true);
-        if (LinePass(graphing, step)) {
-            context->changed = true;
-            return;
-        }
-        if (!real)
-            return;
-        Node_Object *vertexX = nullptr, *vertexY = nullptr, *p = nullptr;
-        bool vertical = false;
-        ReadVertexForm(step, vertexX, vertexY, p, vertical);
-        if (!vertexX)
-            return;
-        step->explanations.clear();
-        MakeDirectrixLine(step, vertexX, vertexY, p, vertical);
-        phase = 1;
-        context->changed = true;
+        AnswerFromGraphableForm(step, context, real, &WizardParabola::MakeDirectrixLine);
         return;
     }
     if (phase != 1)
