@@ -14,6 +14,7 @@
 #include "wizard/functions/WizardFunctions.h"
 #include "wizard/geometry/WizardParabola.h"
 #include "wizard/geometry/WizardGraphingPointsCurves.h"
+#include "wizard/algebra/WizardProgressionClassify.h"
 
 // Each wizard class adds one case here, returning a WizardFactoryFor of
 // itself for the topic; the catalogue then lists it where its chapter
@@ -49,6 +50,8 @@ std::unique_ptr<WizardFactory> MakeCatalogueFactory(WizardClass wizardClass, Wiz
         return std::make_unique<WizardFactoryFor<WizardParabola>>(topic);
     case WizardClass::GraphingPointsCurves:
         return std::make_unique<WizardFactoryFor<WizardGraphingPointsCurves>>(topic);
+    case WizardClass::ProgressionClassify:
+        return std::make_unique<WizardFactoryFor<WizardProgressionClassify>>(topic);
     default:
         return nullptr;
     }
