@@ -12,6 +12,7 @@
 #include "expr/Tree_Object.h"
 #include "expr/edit/EqualTrees.h"
 #include "simplify/StepContext.h"
+#include "wizard/InputBox.h"
 #include "wizard/algebra/ProgressionRecord.h"
 #include "wizard/algebra/StepTools.h"
 #include "wizard/algebra/ValueNodeTools.h"
@@ -131,6 +132,35 @@ void WizardProgression::MarkFinalIfSettled(Tree_Object *line)
 {
     if (line && !StepWouldChange(line, problem, tools.get()))
         MarkFinal(line);
+}
+
+Tree_Object *WizardProgression::NewSolutionLine(ProgressionRecord *record, QPoint at,
+                                                Node_Object *root)
+{
+    auto *line = new Tree_Object(at.x(), at.y(), page ? page->style : nullptr, page, root);
+    record->SetLine(line);
+    line->stepLevel = std::max(line->stepLevel, kAlwaysShownLevel);
+    MarkFinalIfSettled(line);
+    return line;
+}
+
+Node_Object *WizardProgression::BoxNode(const InputBox *box,
+                                        std::unique_ptr<Tree_Object> &holder) const
+{
+    holder = std::make_unique<Tree_Object>(0, 0, page ? page->style : nullptr, page, nullptr);
+    Node_Object *node = StringToNode(box ? box->text() : QString(), holder.get());
+    Node_Object::DeleteSubtree(holder->root);
+    holder->root = holder->currentNode = holder->cursorNode = holder->currentLine = node;
+    return node;
+}
+
+bool WizardProgression::RefuseInput(const QString &message, InputBox *box)
+{
+    inputsEditable = true;
+    if (page)
+        page->ShowMessage(message);
+    GeometryForm::FocusBox(this, box);
+    return false;
 }
 
 Tree_Object *WizardProgression::NextVisibleLine()

@@ -4,6 +4,8 @@
 
 #include "wizard/WizardObject.h"
 
+#include <QPoint>
+
 #include <memory>
 
 class ProgressionRecord;
@@ -68,6 +70,13 @@ public:
     static void MarkFinal(Tree_Object *line);
     // The line's solver says it is final when one more pass changes nothing.
     void MarkFinalIfSettled(Tree_Object *line);
+    // A new line of the page at (x, y) holding root, shown at every level,
+    // final when no pass changes it, kept by record as its line.
+    Tree_Object *NewSolutionLine(ProgressionRecord *record, QPoint at, Node_Object *root);
+    // The text of box as a node on holder, a scratch line of its own.
+    Node_Object *BoxNode(const InputBox *box, std::unique_ptr<Tree_Object> &holder) const;
+    // Shows message, opens the inputs for editing and focuses box; false.
+    bool RefuseInput(const QString &message, InputBox *box);
 
     // --- The page's calls ----------------------------------------------------
     void PaintTexts(QPainter *painter) override;

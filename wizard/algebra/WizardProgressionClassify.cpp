@@ -6,13 +6,9 @@
 #include "expr/Node_Object.h"
 #include "expr/NodeTypes.h"
 #include "expr/Tree_Object.h"
-#include "expr/nodes/Dive_Object.h"
-#include "expr/nodes/Equation.h"
-#include "expr/nodes/Literal_Object.h"
-#include "expr/nodes/Par_Object.h"
-#include "expr/nodes/Symbol_Object.h"
 #include "wizard/InputBox.h"
 #include "wizard/algebra/ProgressionRecord.h"
+#include "wizard/algebra/ProgressionTrees.h"
 #include "wizard/algebra/StepTools.h"
 #include "wizard/algebra/ValueNodeTools.h"
 #include "wizard/algebra/WizardProgressionClassifyExplanation.h"
@@ -46,12 +42,6 @@ const int kFirstLineX = 60;
 const int kFirstLineY = 300;
 // Boxes from this index on can be removed.
 const int kFirstRemovable = 3;
-const int kAlwaysShownLevel = 5;
-
-void Append(Node_Object *child, Node_Object *parent)
-{
-    Node_Object::InsertChildAfter(child, parent, parent->lastChild);
-}
 
 } // namespace
 
@@ -178,12 +168,8 @@ void WizardProgressionClassify::PlaceInputs()
 
 bool WizardProgressionClassify::Refuse(const QString &message, int index)
 {
-    if (page)
-        page->ShowMessage(message);
     ConfirmClearSteps();
-    if (index >= 0 && index < valueBoxes.size())
-        GeometryForm::FocusBox(this, valueBoxes.at(index));
-    return false;
+    return RefuseInput(message, valueBoxes.value(index));
 }
 
 bool WizardProgressionClassify::ValidateInputs()
@@ -324,15 +310,9 @@ void WizardProgressionClassify::removePressed(int id)
 
 // --- The solution --------------------------------------------------------------------------
 
-Node_Object *WizardProgressionClassify::BoxValue(int index,
-                                                 std::unique_ptr<Tree_Object> &holder) const
+Node_Object *WizardProgressionClassify::Copy(Node_Object *value) const
 {
-    holder = std::make_unique<Tree_Object>(0, 0, page ? page->style : nullptr, page, nullptr);
-    Node_Object *node = StringToNode(valueBoxes.at(index)->text(), holder.get());
-    Node_Object::DeleteSubtree(holder->root);
-    holder->root = node;
-    holder->currentNode = holder->cursorNode = holder->currentLine = node;
-    return node;
+    return tools->CopyNode(value, nullptr);
 }
 
 Tree_Object *WizardProgressionClassify::NextSolverLine(Paper *page, Data *problem)
@@ -345,8 +325,8 @@ void WizardProgressionClassify::ReadInputs()
 {
     ShowButtons(false);
     std::unique_ptr<Tree_Object> first, second;
-    Node_Object *a1 = BoxValue(0, first);
-    Node_Object *a2 = BoxValue(1, second);
+    Node_Object *a1 = BoxNode(valueBoxes.at(0), first);
+    Node_Object *a2 = BoxNode(valueBoxes.at(1), second);
     Tree_Object *line = BuildDifferenceCheckLine(arithmetic.get(), kFirstLineX, kFirstLineY, a1,
                                                  a2, 0, false, nullptr);
     if (AppendSolutionLine(line))
@@ -414,8 +394,8 @@ void WizardProgressionClassify::SolveNextStep()
     }
     const int k = found.size();
     std::unique_ptr<Tree_Object> first, second;
-    Node_Object *earlier = BoxValue(k, first);
-    Node_Object *later = BoxValue(k + 1, second);
+    Node_Object *earlier = BoxNode(valueBoxes.at(k), first);
+    Node_Object *later = BoxNode(valueBoxes.at(k + 1), second);
     const bool lastCheck = k == count - 2;
     Node_Object *previous = found.isEmpty() ? nullptr : found.last();
     Tree_Object *line =
@@ -448,19 +428,7 @@ Tree_Object *WizardProgressionClassify::BuildDifferenceCheckLine(ProgressionReco
                                                                  Node_Object *later, int k,
                                                                  bool last, Node_Object *previous)
 {
-    auto *difference = new Symbol_Object(QStringLiteral("+"), NodeType::Plus, nullptr);
-    Append(tools->CopyNode(later, nullptr), difference);
-    Node_Object *subtracted = tools->CopyNode(earlier, nullptr);
-    if (subtracted->sign == '-') {
-        // later - (-3): the brackets carry the subtraction.
-        auto *bracket = new Par_Object('(', ')', nullptr);
-        Append(subtracted, bracket);
-        bracket->sign = '-';
-        Append(bracket, difference);
-    } else {
-        subtracted->sign = '-';
-        Append(subtracted, difference);
-    }
+    Node_Object *difference = ProgressionTrees::Difference(Copy(later), Copy(earlier));
     return FinishCheckLine(record, QPoint(x, y), difference, false, earlier, later, k, last,
                            previous);
 }
@@ -470,12 +438,8 @@ Tree_Object *WizardProgressionClassify::BuildRatioCheckLine(ProgressionRecord *r
                                                             Node_Object *later, int k, bool last,
                                                             Node_Object *previous)
 {
-    Node_Object *ratio = problem->realArithmetic
-                             ? static_cast<Node_Object *>(
-                                   new Symbol_Object(QStringLiteral("/"), NodeType::Divide, nullptr))
-                             : new Dive_Object(nullptr);
-    Append(tools->CopyNode(later, nullptr), ratio);
-    Append(tools->CopyNode(earlier, nullptr), ratio);
+    Node_Object *ratio =
+        ProgressionTrees::Quotient(Copy(later), Copy(earlier), problem->realArithmetic);
     return FinishCheckLine(record, QPoint(0, 0), ratio, true, earlier, later, k, last, previous);
 }
 
@@ -484,15 +448,10 @@ Tree_Object *WizardProgressionClassify::FinishCheckLine(ProgressionRecord *recor
                                                         Node_Object *earlier, Node_Object *later,
                                                         int k, bool last, Node_Object *previous)
 {
-    auto *equation = new Equation(QStringLiteral("="), NodeType::Equal, nullptr);
-    Append(new Literal_Object(QStringLiteral("d%1").arg(k + 1), nullptr, true), equation);
-    Append(right, equation);
-    auto *line = new Tree_Object(at.x(), at.y(), page ? page->style : nullptr, page, equation);
-    record->SetLine(line);
+    Tree_Object *line = NewSolutionLine(
+        record, at, ProgressionTrees::NamedValue(QStringLiteral("d%1").arg(k + 1), right));
     record->laterTerm.Set(*tools, later, page);
     record->earlierTerm.Set(*tools, earlier, page);
-    line->stepLevel = std::max(line->stepLevel, kAlwaysShownLevel);
-    MarkFinalIfSettled(line);
     auto *step = new WizardProgressionClassifyExplanation(line->root);
     if (ratio)
         step->SetRatioCheckText(k, last, earlier, later, previous);

@@ -88,8 +88,6 @@ public slots:
     void removePressed(int id);
 
 private:
-    // The text of box index as a node on a scratch line of its own.
-    Node_Object *BoxValue(int index, std::unique_ptr<Tree_Object> &holder) const;
     // Shows message, clears the solution and focuses box index; false.
     bool Refuse(const QString &message, int index);
     // The line's common part: "d<k+1> = right", its kept terms, final mark
@@ -97,5 +95,7 @@ private:
     Tree_Object *FinishCheckLine(ProgressionRecord *record, QPoint at, Node_Object *right,
                                  bool ratio, Node_Object *earlier, Node_Object *later, int k,
                                  bool last, Node_Object *previous);
+    // The copy of a value for a line: made anew from its value.
+    Node_Object *Copy(Node_Object *value) const;
     void ShowButtons(bool show);
 };
