@@ -15,6 +15,7 @@
 #include "wizard/geometry/WizardParabola.h"
 #include "wizard/geometry/WizardGraphingPointsCurves.h"
 #include "wizard/algebra/WizardProgressionClassify.h"
+#include "wizard/algebra/WizardProgressionNTerm.h"
 
 // Each wizard class adds one case here, returning a WizardFactoryFor of
 // itself for the topic; the catalogue then lists it where its chapter
@@ -52,6 +53,10 @@ std::unique_ptr<WizardFactory> MakeCatalogueFactory(WizardClass wizardClass, Wiz
         return std::make_unique<WizardFactoryFor<WizardGraphingPointsCurves>>(topic);
     case WizardClass::ProgressionClassify:
         return std::make_unique<WizardFactoryFor<WizardProgressionClassify>>(topic);
+    case WizardClass::ProgressionArithmeticNTerm:
+        return std::make_unique<WizardFactoryFor<WizardProgressionArithmeticNTerm>>(topic);
+    case WizardClass::ProgressionGeometricNTerm:
+        return std::make_unique<WizardFactoryFor<WizardProgressionGeometricNTerm>>(topic);
     default:
         return nullptr;
     }
