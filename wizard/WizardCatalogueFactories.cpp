@@ -15,6 +15,7 @@
 #include "wizard/geometry/WizardParabola.h"
 #include "wizard/geometry/WizardGraphingPointsCurves.h"
 #include "wizard/algebra/WizardProgressionClassify.h"
+#include "wizard/algebra/WizardProgressionInterpolation.h"
 #include "wizard/algebra/WizardProgressionNTerm.h"
 
 // Each wizard class adds one case here, returning a WizardFactoryFor of
@@ -57,6 +58,10 @@ std::unique_ptr<WizardFactory> MakeCatalogueFactory(WizardClass wizardClass, Wiz
         return std::make_unique<WizardFactoryFor<WizardProgressionArithmeticNTerm>>(topic);
     case WizardClass::ProgressionGeometricNTerm:
         return std::make_unique<WizardFactoryFor<WizardProgressionGeometricNTerm>>(topic);
+    case WizardClass::ProgressionArithmeticInterpolation:
+        return std::make_unique<WizardFactoryFor<WizardProgressionArithmeticInterpolation>>(topic);
+    case WizardClass::ProgressionGeometricInterpolation:
+        return std::make_unique<WizardFactoryFor<WizardProgressionGeometricInterpolation>>(topic);
     default:
         return nullptr;
     }

@@ -8,6 +8,7 @@
 #include "wizard/InputBox.h"
 #include "wizard/WizardPage.h"
 #include "wizard/algebra/WizardProgressionClassify.h"
+#include "wizard/algebra/WizardProgressionInterpolation.h"
 #include "wizard/algebra/WizardProgressionNTerm.h"
 
 #include <QDomDocument>
@@ -115,5 +116,7 @@ bool ProgressionSheet<W>::Load(const QString &saved)
 template class ProgressionSheet<WizardProgressionClassify>;
 template class ProgressionSheet<WizardProgressionArithmeticNTerm>;
 template class ProgressionSheet<WizardProgressionGeometricNTerm>;
+template class ProgressionSheet<WizardProgressionArithmeticInterpolation>;
+template class ProgressionSheet<WizardProgressionGeometricInterpolation>;
 
 } // namespace TestSupport
