@@ -1,4 +1,5 @@
-// A worksheet page holding a sequence wizard, driven through the page's commands as a user drives it.
+// A worksheet page holding a sequence wizard, driven through the page's commands as a user drives
+// it.
 #pragma once
 
 #include "support/CountingPageWindow.h"
@@ -18,8 +19,7 @@ namespace TestSupport
 // The page as the tab widget makes it, its wizard of class W, every rewrite
 // of the step engine under the equality check, every message box answered
 // by the recorder. W lists its boxes in Boxes().
-template <class W>
-class ProgressionSheet
+template <class W> class ProgressionSheet
 {
 public:
     // texts go into the wizard's boxes in box order; visibility 0 None to 4 All.

@@ -1,8 +1,8 @@
 // The ordering of value nodes: literals by text, numbers and number fractions by signed value.
 #include "wizard/algebra/NodePtrList.h"
 
-#include "expr/Node_Object.h"
 #include "expr/NodeTypes.h"
+#include "expr/Node_Object.h"
 #include "expr/nodes/Value_Object.h"
 #include "wizard/algebra/ValueNodeTools.h"
 
@@ -18,8 +18,7 @@ const double kSameValue = 1e-15;
 // A number as the ordering sees it: its sign and its magnitude. A number
 // fraction stands for the number of its quotient; its magnitude may be
 // infinite or not a number when the denominator is 0.
-struct SignedNumber
-{
+struct SignedNumber {
     char sign = '+';
     double magnitude = 0.0;
 };

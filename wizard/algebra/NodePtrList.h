@@ -1,4 +1,5 @@
-// A list of the value nodes of a data set or sequence, with the ordering that sorts them and tells equal values.
+// A list of the value nodes of a data set or sequence, with the ordering that sorts them and tells
+// equal values.
 #pragma once
 
 #include <QList>

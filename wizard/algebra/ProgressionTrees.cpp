@@ -1,9 +1,9 @@
-// The small trees the sequence wizards build their lines from: equations of a named value, differences
-// with a negative term in brackets, brackets, sums and products.
+// The small trees the sequence wizards build their lines from: equations of a named value,
+// differences with a negative term in brackets, brackets, sums and products.
 #include "wizard/algebra/ProgressionTrees.h"
 
-#include "expr/Node_Object.h"
 #include "expr/NodeTypes.h"
+#include "expr/Node_Object.h"
 #include "expr/nodes/Dive_Object.h"
 #include "expr/nodes/Equation.h"
 #include "expr/nodes/Literal_Object.h"
@@ -70,8 +70,8 @@ Node_Object *Difference(Node_Object *a, Node_Object *b)
 
 Node_Object *Quotient(Node_Object *a, Node_Object *b, bool divisionSign)
 {
-    Node_Object *quotient =
-        divisionSign ? Operator(NodeType::Divide, {}) : static_cast<Node_Object *>(new Dive_Object(nullptr));
+    Node_Object *quotient = divisionSign ? Operator(NodeType::Divide, {})
+                                         : static_cast<Node_Object *>(new Dive_Object(nullptr));
     Append(a, quotient);
     Append(b, quotient);
     return quotient;

@@ -1,5 +1,5 @@
-// The small trees the sequence wizards build their lines from: equations of a named value, differences
-// with a negative term in brackets, brackets, sums and products.
+// The small trees the sequence wizards build their lines from: equations of a named value,
+// differences with a negative term in brackets, brackets, sums and products.
 #pragma once
 
 #include <QString>

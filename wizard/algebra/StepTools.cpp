@@ -1,12 +1,12 @@
-// The line tools of the statistics and progression wizards: the next line's copy, the final-line test,
-// the value a line ends with, and the final line in colour.
+// The line tools of the statistics and progression wizards: the next line's copy, the final-line
+// test, the value a line ends with, and the final line in colour.
 #include "wizard/algebra/StepTools.h"
 
 #include "document/PageWindow.h"
 #include "document/Paper.h"
 #include "expr/Data.h"
-#include "expr/Node_Object.h"
 #include "expr/NodeTypes.h"
+#include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
 #include "expr/edit/EqualTrees.h"
 #include "expr/nodes/Value_Object.h"

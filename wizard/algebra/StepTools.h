@@ -1,5 +1,5 @@
-// The line tools of the statistics and progression wizards: the next line's copy, the final-line test,
-// the value a line ends with, and the final line in colour.
+// The line tools of the statistics and progression wizards: the next line's copy, the final-line
+// test, the value a line ends with, and the final line in colour.
 #pragma once
 
 #include <QColor>

@@ -1,9 +1,9 @@
-// The node tools of the statistics and progression wizards: copies of a line's tree node by node, and
-// the conversions between decimals and fractions inside a tree.
+// The node tools of the statistics and progression wizards: copies of a line's tree node by node,
+// and the conversions between decimals and fractions inside a tree.
 #include "wizard/algebra/ValueNodeTools.h"
 
-#include "expr/Node_Object.h"
 #include "expr/NodeTypes.h"
+#include "expr/Node_Object.h"
 #include "expr/nodes/Dive_Object.h"
 #include "expr/nodes/Equation.h"
 #include "expr/nodes/Forest_Object.h"

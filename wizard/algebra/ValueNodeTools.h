@@ -1,5 +1,5 @@
-// The node tools of the statistics and progression wizards: copies of a line's tree node by node, and
-// the conversions between decimals and fractions inside a tree.
+// The node tools of the statistics and progression wizards: copies of a line's tree node by node,
+// and the conversions between decimals and fractions inside a tree.
 #pragma once
 
 class Node_Object;

@@ -7,8 +7,8 @@
 #include "document/Paper.h"
 #include "document/ProblemXml.h"
 #include "expr/Data.h"
-#include "expr/Node_Object.h"
 #include "expr/NodeTypes.h"
+#include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
 #include "expr/edit/EqualTrees.h"
 #include "simplify/StepContext.h"
@@ -161,6 +161,32 @@ bool WizardProgression::RefuseInput(const QString &message, InputBox *box)
         page->ShowMessage(message);
     GeometryForm::FocusBox(this, box);
     return false;
+}
+
+void WizardProgression::WriteBoxValues(QDomDocument &document, QDomElement &element,
+                                       const QStringList &names, const QList<InputBox *> &boxes)
+{
+    QDomElement values = document.createElement(QStringLiteral("values"));
+    for (int i = 0; i < names.size() && i < boxes.size(); ++i) {
+        QDomElement value = document.createElement(names.at(i));
+        value.setAttribute(QStringLiteral("value"), boxes.at(i)->text());
+        values.appendChild(value);
+    }
+    element.appendChild(values);
+}
+
+void WizardProgression::ReadBoxValues(const QDomElement &element, const QList<InputBox *> &boxes)
+{
+    if (page)
+        page->setFocus();
+    for (QDomElement values = element.firstChildElement(QStringLiteral("values")); !values.isNull();
+         values = values.nextSiblingElement(QStringLiteral("values"))) {
+        QDomNode child = values.firstChild();
+        for (InputBox *box : boxes) {
+            box->setText(child.toElement().attribute(QStringLiteral("value")));
+            child = child.nextSibling();
+        }
+    }
 }
 
 Tree_Object *WizardProgression::NextVisibleLine()
@@ -361,6 +387,9 @@ void WizardProgression::ClearWorksheet()
 
 bool WizardProgression::RestartIfAgreed(int question)
 {
+    // Without a solution there is nothing to lose.
+    if (problem->LastIndex() < 0)
+        return true;
     if (!Paper::AskYesNo(page, question))
         return false;
     if (page)

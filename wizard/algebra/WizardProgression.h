@@ -4,7 +4,9 @@
 
 #include "wizard/WizardObject.h"
 
+#include <QList>
 #include <QPoint>
+#include <QStringList>
 
 #include <memory>
 
@@ -77,6 +79,14 @@ public:
     Node_Object *BoxNode(const InputBox *box, std::unique_ptr<Tree_Object> &holder) const;
     // Shows message, opens the inputs for editing and focuses box; false.
     bool RefuseInput(const QString &message, InputBox *box);
+    // A "values" element with one child per box, named as names says, the
+    // box's text in its attribute "value".
+    static void WriteBoxValues(QDomDocument &document, QDomElement &element,
+                               const QStringList &names, const QList<InputBox *> &boxes);
+    // The boxes from the children of every "values" element, by position
+    // whatever their names; a missing child empties its box. The page takes
+    // the focus first.
+    void ReadBoxValues(const QDomElement &element, const QList<InputBox *> &boxes);
 
     // --- The page's calls ----------------------------------------------------
     void PaintTexts(QPainter *painter) override;

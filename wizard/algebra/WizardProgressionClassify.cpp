@@ -3,8 +3,8 @@
 
 #include "document/Paper.h"
 #include "expr/Data.h"
-#include "expr/Node_Object.h"
 #include "expr/NodeTypes.h"
+#include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
 #include "wizard/InputBox.h"
 #include "wizard/algebra/ProgressionRecord.h"
@@ -26,8 +26,8 @@
 namespace
 {
 
-const char *const kTitle = QT_TRANSLATE_NOOP("WizardProgressionClassify",
-                                             "Determine if a progression is arithmetic, geometric or neither");
+const char *const kTitle = QT_TRANSLATE_NOOP(
+    "WizardProgressionClassify", "Determine if a progression is arithmetic, geometric or neither");
 
 // The row of boxes: box i at (60 + 120 i, 151), its remove button below.
 const int kRowLeft = 60;
@@ -327,8 +327,8 @@ void WizardProgressionClassify::ReadInputs()
     std::unique_ptr<Tree_Object> first, second;
     Node_Object *a1 = BoxNode(valueBoxes.at(0), first);
     Node_Object *a2 = BoxNode(valueBoxes.at(1), second);
-    Tree_Object *line = BuildDifferenceCheckLine(arithmetic.get(), kFirstLineX, kFirstLineY, a1,
-                                                 a2, 0, false, nullptr);
+    Tree_Object *line = BuildDifferenceCheckLine(arithmetic.get(), kFirstLineX, kFirstLineY, a1, a2,
+                                                 0, false, nullptr);
     if (AppendSolutionLine(line))
         ShowLastLine();
 }
@@ -387,8 +387,10 @@ void WizardProgressionClassify::SolveNextStep()
         if (page)
             page->ShowMessage(
                 checkingDifferences
-                    ? tr("This sequence is an Arithmetic Progression with distance = %1.").arg(LastValueText())
-                    : tr("This sequence is a Geometric Progression with ratio = %1.").arg(LastValueText()));
+                    ? tr("This sequence is an Arithmetic Progression with distance = %1.")
+                          .arg(LastValueText())
+                    : tr("This sequence is a Geometric Progression with ratio = %1.")
+                          .arg(LastValueText()));
         problem->checkMode = true;
         return;
     }
@@ -400,7 +402,8 @@ void WizardProgressionClassify::SolveNextStep()
     Node_Object *previous = found.isEmpty() ? nullptr : found.last();
     Tree_Object *line =
         checkingDifferences
-            ? BuildDifferenceCheckLine(arithmetic.get(), 0, 0, earlier, later, k, lastCheck, previous)
+            ? BuildDifferenceCheckLine(arithmetic.get(), 0, 0, earlier, later, k, lastCheck,
+                                       previous)
             : BuildRatioCheckLine(geometric.get(), earlier, later, k, k == 0 ? false : lastCheck,
                                   k == 0 ? nullptr : previous);
     if (page && last)
@@ -414,10 +417,11 @@ void WizardProgressionClassify::ShowFinalMessage()
     if (!page)
         return;
     if (checkingDifferences)
-        page->ShowMessage(
-            tr("This sequence is an Arithmetic Progression with distance = %1.").arg(LastValueText()));
+        page->ShowMessage(tr("This sequence is an Arithmetic Progression with distance = %1.")
+                              .arg(LastValueText()));
     else if (ratioCheckStarted)
-        page->ShowMessage(tr("This sequence is a Geometric Progression with ratio = %1.").arg(LastValueText()));
+        page->ShowMessage(
+            tr("This sequence is a Geometric Progression with ratio = %1.").arg(LastValueText()));
     else
         page->ShowMessage(tr("This sequence is neither an Arithmetic Progression nor a Geometric "
                              "Progression."));

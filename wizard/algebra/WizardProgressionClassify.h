@@ -73,9 +73,9 @@ public:
     QString LastValueText() const;
 
     // --- Fields, in declaration order ------------------------------------------
-    QButtonGroup *removeGroup = nullptr; // child of the wizard
-    QPushButton *addButton = nullptr;    // on the page's viewport
-    QList<InputBox *> valueBoxes;        // box i holds term i + 1
+    QButtonGroup *removeGroup = nullptr;    // child of the wizard
+    QPushButton *addButton = nullptr;       // on the page's viewport
+    QList<InputBox *> valueBoxes;           // box i holds term i + 1
     QList<QAbstractButton *> removeButtons; // button j belongs to box j + 3
     bool checkingDifferences = true;
     bool ratioCheckStarted = false;

@@ -52,16 +52,23 @@ void WizardProgressionClassifyExplanation::SetCheckText(bool ratio, int k, bool 
 {
     const QString operation = ratio ? QStringLiteral(" / ") : QStringLiteral(" - ");
     if (k == 0) {
-        const QString formula = AddFormulaImage(QStringLiteral("d = a_2") + operation + QStringLiteral("a_1"));
+        const QString formula =
+            AddFormulaImage(QStringLiteral("d = a_2") + operation + QStringLiteral("a_1"));
         const QString text =
-            ratio ? tr("<p>In order to determine if the given <a href=\"#SEQUENCE\">sequence</a> is a</p>"
-                       "<p><a href=\"#GEOMPROG\">geometric progression</a>, we need to verify if the ratio</p>"
-                       "<p>between any two consecutive terms is constant.</p><p>In this first step, we define</p>"
+            ratio ? tr("<p>In order to determine if the given <a href=\"#SEQUENCE\">sequence</a> "
+                       "is a</p>"
+                       "<p><a href=\"#GEOMPROG\">geometric progression</a>, we need to verify if "
+                       "the ratio</p>"
+                       "<p>between any two consecutive terms is constant.</p><p>In this first "
+                       "step, we define</p>"
                        "<p>%1.</p>",
                        "NOTE: %1 is an expression defining de distance (like 'd = a2/a1'). ")
-                  : tr("<p>In order to determine if the given <a href=\"#SEQUENCE\">sequence</a> is an</p>"
-                       "<p><a href=\"#ARITHPROG\">arithmetic progression</a>, we need to verify if the difference</p>"
-                       "<p>between any two consecutive terms is constant.</p><p>In this first step, we define</p>"
+                  : tr("<p>In order to determine if the given <a href=\"#SEQUENCE\">sequence</a> "
+                       "is an</p>"
+                       "<p><a href=\"#ARITHPROG\">arithmetic progression</a>, we need to verify if "
+                       "the difference</p>"
+                       "<p>between any two consecutive terms is constant.</p><p>In this first "
+                       "step, we define</p>"
                        "<p>%1.</p>",
                        "NOTE: %1 is an expression defining de distance (like 'd = a2 - a1'). ");
         html = Centered(text.arg(formula));
@@ -78,7 +85,8 @@ void WizardProgressionClassifyExplanation::SetCheckText(bool ratio, int k, bool 
             ratio ? tr("<p>We need to find the ratio between</p><p>the last two terms of the given "
                        "<a href=\"#SEQUENCE\">sequence</a>:</p><p>%1.</p>",
                        "NOTE: %1 is an expression defining de distance (like 'd = a2/a1'). ")
-                  : tr("<p>We need to find the difference between</p><p>the last two terms of the given "
+                  : tr("<p>We need to find the difference between</p><p>the last two terms of the "
+                       "given "
                        "<a href=\"#SEQUENCE\">sequence</a>:</p><p>%1.</p>",
                        "NOTE: %1 is an expression defining de distance (like 'd = a2 - a1'). ");
         html = Centered(text.arg(formula));
@@ -86,34 +94,49 @@ void WizardProgressionClassifyExplanation::SetCheckText(bool ratio, int k, bool 
         ExplanationGeneral::IsEqualTo3(this, Term(QStringLiteral("n-1")), earlier,
                                        Term(QStringLiteral("n")), later,
                                        Bold(QStringLiteral("d<sub>1</sub>")), previous);
-        closing = ratio ? tr("<p>If %1 turns out to be equal to the originally defined ratio %2,</p>"
-                             "<p>the given sequence is a <a href=\"#GEOMPROG\">geometric progression</a>.</p>"
-                             "<p>Otherwise, the given sequence is not a geometric progression.</p>",
-                             "NOTE: %1 is the variable's name 'd' and %2 is the variable's name 'd_1'.")
-                        : tr("<p>If %1 turns out to be equal to the originally defined difference %2,</p>"
-                             "<p>the given sequence is an <a href=\"#ARITHPROG\">arithmetic progression</a>.</p>"
-                             "<p>Otherwise, the given sequence is not an arithmetic progression.</p>",
-                             "NOTE: %1 is the variable's name 'd' and %2 is the variable's name 'd_1'.");
+        closing =
+            ratio ? tr("<p>If %1 turns out to be equal to the originally defined ratio %2,</p>"
+                       "<p>the given sequence is a <a href=\"#GEOMPROG\">geometric "
+                       "progression</a>.</p>"
+                       "<p>Otherwise, the given sequence is not a geometric progression.</p>",
+                       "NOTE: %1 is the variable's name 'd' and %2 is the variable's name 'd_1'.")
+                  : tr("<p>If %1 turns out to be equal to the originally defined difference %2,</p>"
+                       "<p>the given sequence is an <a href=\"#ARITHPROG\">arithmetic "
+                       "progression</a>.</p>"
+                       "<p>Otherwise, the given sequence is not an arithmetic progression.</p>",
+                       "NOTE: %1 is the variable's name 'd' and %2 is the variable's name 'd_1'.");
     } else {
         const QString later_ = QString::number(k + 2);
         const QString earlier_ = QString::number(k + 1);
         const QString formula = AddFormulaImage(QStringLiteral("d = a_") + later_ + operation +
                                                 QStringLiteral("a_") + earlier_);
-        html = Centered(ratio ? tr("<p>Now we need to find</p><p>%1.</p>", "NOTE: %1 is an expression defining de distance (like 'd = a2/a1'). ").arg(formula)
-                              : tr("<p>Now we need to find</p><p>%1.</p>", "NOTE: %1 is an expression defining de distance (like 'd = a2 - a1'). ").arg(formula));
+        html = Centered(
+            ratio ? tr("<p>Now we need to find</p><p>%1.</p>",
+                       "NOTE: %1 is an expression defining de distance (like 'd = a2/a1'). ")
+                        .arg(formula)
+                  : tr("<p>Now we need to find</p><p>%1.</p>",
+                       "NOTE: %1 is an expression defining de distance (like 'd = a2 - a1'). ")
+                        .arg(formula));
         ExplanationGeneral::InOurExample(this);
         ExplanationGeneral::IsEqualTo3(this, Term(earlier_), earlier, Term(later_), later,
                                        Bold(QStringLiteral("d<sub>1</sub>")), previous);
-        closing = ratio ? tr("<p>If %1 turns out to be equal to</p><p>the originally defined ratio %2,</p>"
-                             "<p>we can continue by verifying the ratio</p><p>between the next two consecutive terms.</p>"
-                             "<p>Otherwise, verification will stop because</p><p>the <a href=\"#SEQUENCE\">sequence</a> "
-                             "is not a <a href=\"#GEOMPROG\">geometric progression</a>.</p>",
-                             "NOTE: %1 is the variable's name 'd' and %2 is the variable's name 'd_1'.")
-                        : tr("<p>If %1 turns out to be equal to</p><p>the originally defined difference %2,</p>"
-                             "<p>we can continue by verifying the difference</p><p>between the next two consecutive terms.</p>"
-                             "<p>Otherwise, verification will stop because</p><p>the <a href=\"#SEQUENCE\">sequence</a> "
-                             "is not an <a href=\"#ARITHPROG\">arithmetic progression</a>.</p>",
-                             "NOTE: %1 is the variable's name 'd' and %2 is the variable's name 'd_1'.");
+        closing =
+            ratio
+                ? tr("<p>If %1 turns out to be equal to</p><p>the originally defined ratio %2,</p>"
+                     "<p>we can continue by verifying the ratio</p><p>between the next two "
+                     "consecutive terms.</p>"
+                     "<p>Otherwise, verification will stop because</p><p>the <a "
+                     "href=\"#SEQUENCE\">sequence</a> "
+                     "is not a <a href=\"#GEOMPROG\">geometric progression</a>.</p>",
+                     "NOTE: %1 is the variable's name 'd' and %2 is the variable's name 'd_1'.")
+                : tr("<p>If %1 turns out to be equal to</p><p>the originally defined difference "
+                     "%2,</p>"
+                     "<p>we can continue by verifying the difference</p><p>between the next two "
+                     "consecutive terms.</p>"
+                     "<p>Otherwise, verification will stop because</p><p>the <a "
+                     "href=\"#SEQUENCE\">sequence</a> "
+                     "is not an <a href=\"#ARITHPROG\">arithmetic progression</a>.</p>",
+                     "NOTE: %1 is the variable's name 'd' and %2 is the variable's name 'd_1'.");
     }
     const QString d = AddFormulaImage(QStringLiteral("d"));
     const QString d1 = AddFormulaImage(QStringLiteral("d_1"));

@@ -4,8 +4,8 @@
 
 #include "document/Paper.h"
 #include "expr/Data.h"
-#include "expr/Node_Object.h"
 #include "expr/NodeTypes.h"
+#include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
 #include "expr/nodes/Root_Object.h"
 #include "problem/ProblemCommands.h"
@@ -167,30 +167,15 @@ void WizardProgressionInterpolation::FocusFirstValueBox()
 
 void WizardProgressionInterpolation::WriteValues(QDomDocument &document, QDomElement &element)
 {
-    QDomElement values = document.createElement(QStringLiteral("values"));
-    const QStringList names{QStringLiteral("ak"), QStringLiteral("am"), QStringLiteral("k"),
-                            QStringLiteral("m"), QStringLiteral("n")};
-    const QList<InputBox *> boxes = Boxes();
-    for (int i = 0; i < names.size(); ++i) {
-        QDomElement value = document.createElement(names.at(i));
-        value.setAttribute(QStringLiteral("value"), boxes.at(i)->text());
-        values.appendChild(value);
-    }
-    element.appendChild(values);
+    WriteBoxValues(document, element,
+                   {QStringLiteral("ak"), QStringLiteral("am"), QStringLiteral("k"),
+                    QStringLiteral("m"), QStringLiteral("n")},
+                   Boxes());
 }
 
 void WizardProgressionInterpolation::ReadValues(const QDomElement &element)
 {
-    if (page)
-        page->setFocus();
-    for (QDomElement values = element.firstChildElement(QStringLiteral("values")); !values.isNull();
-         values = values.nextSiblingElement(QStringLiteral("values"))) {
-        QDomNode child = values.firstChild();
-        for (InputBox *box : Boxes()) {
-            box->setText(child.toElement().attribute(QStringLiteral("value")));
-            child = child.nextSibling();
-        }
-    }
+    ReadBoxValues(element, Boxes());
 }
 
 void WizardProgressionInterpolation::PrintValues(QPainter *painter, int, int y)
@@ -295,9 +280,11 @@ Tree_Object *WizardProgressionInterpolation::BuildFirstTermLine(ProgressionRecor
     Node_Object *ak = copy(record->termAk.Node());
     Node_Object *dCopy = copy(record->difference.Node());
     Node_Object *right =
-        geometric ? Operator(NodeType::Multiply, {ak, Power(dCopy, oneMinusK)})
-                  : Operator(NodeType::Plus, {ak, Operator(NodeType::Multiply, {oneMinusK, dCopy})});
-    Tree_Object *line = NewSolutionLine(record, QPoint(0, 0), NamedValue(QStringLiteral("a1"), right));
+        geometric
+            ? Operator(NodeType::Multiply, {ak, Power(dCopy, oneMinusK)})
+            : Operator(NodeType::Plus, {ak, Operator(NodeType::Multiply, {oneMinusK, dCopy})});
+    Tree_Object *line =
+        NewSolutionLine(record, QPoint(0, 0), NamedValue(QStringLiteral("a1"), right));
     Explain(line, 2, record);
     return line;
 }
@@ -322,7 +309,8 @@ Tree_Object *WizardProgressionInterpolation::BuildNthTermLine(ProgressionRecord 
     return line;
 }
 
-void WizardProgressionInterpolation::Explain(Tree_Object *line, int stage, ProgressionRecord *record)
+void WizardProgressionInterpolation::Explain(Tree_Object *line, int stage,
+                                             ProgressionRecord *record)
 {
     if (geometric) {
         auto *step = new WizardProgressionGeometricInterpolationExplanation(line->root);
@@ -386,7 +374,8 @@ WizardProgressionArithmeticInterpolation::~WizardProgressionArithmeticInterpolat
 
 QString WizardProgressionArithmeticInterpolation::getTranslatedTopic(WizardType)
 {
-    return QCoreApplication::translate("WizardProgressionArithmeticInterpolation", kArithmeticTitle);
+    return QCoreApplication::translate("WizardProgressionArithmeticInterpolation",
+                                       kArithmeticTitle);
 }
 
 QString WizardProgressionArithmeticInterpolation::getOriginalTopic(WizardType)
@@ -424,22 +413,26 @@ QString WizardProgressionArithmeticInterpolation::Message(int check) const
                   "NOTE: error message: the index k can't be empty.");
     case KNotNatural:
         return tr("Please enter a natural value (k) for the index of the k-th term.",
-                  "NOTE: error message: the index k can't be a fraction, a decimal or a negative number.");
+                  "NOTE: error message: the index k can't be a fraction, a decimal or a negative "
+                  "number.");
     case MEmpty:
         return tr("Please enter a value (m) for the index of the m-th term.",
                   "NOTE: error message: the index m can't be empty.");
     case MNotNatural:
         return tr("Please enter a natural value (m) for the index of the m-th term.",
-                  "NOTE: error message: the index m can't be a fraction, a decimal or a negative number.");
+                  "NOTE: error message: the index m can't be a fraction, a decimal or a negative "
+                  "number.");
     case NEmpty:
         return tr("Please enter a value (n) for the index of the term you want to calculate.",
                   "NOTE: error message: the index of the term to be calculated can't be empty.");
     case NNotNatural:
-        return tr("Please enter a natural value (n) for the index of the term you want to calculate.",
-                  "NOTE: error message: the index of the term to be calculated can't be a fraction, a "
-                  "decimal or a negative number.");
+        return tr(
+            "Please enter a natural value (n) for the index of the term you want to calculate.",
+            "NOTE: error message: the index of the term to be calculated can't be a fraction, a "
+            "decimal or a negative number.");
     default:
-        return tr("Please enter two different values for %1 and %2.", "NOTE: %1 is 'k' and %2 is 'm'.")
+        return tr("Please enter two different values for %1 and %2.",
+                  "NOTE: %1 is 'k' and %2 is 'm'.")
             .arg(QStringLiteral("k"), QStringLiteral("m"));
     }
 }
@@ -495,28 +488,33 @@ QString WizardProgressionGeometricInterpolation::Message(int check) const
                   "NOTE: error message: the index k can't be empty.");
     case KNotNatural:
         return tr("You must enter a natural value (k) for the index of the k-th term.",
-                  "NOTE: error message: the index k can't be a fraction, a decimal or a negative number.");
+                  "NOTE: error message: the index k can't be a fraction, a decimal or a negative "
+                  "number.");
     case MEmpty:
         return tr("You must enter a value (m) for the index of the m-th term.",
                   "NOTE: error message: the index m can't be empty.");
     case MNotNatural:
         return tr("You must enter a natural value (m) for the index of the m-th term.",
-                  "NOTE: error message: the index m can't be a fraction, a decimal or a negative number.");
+                  "NOTE: error message: the index m can't be a fraction, a decimal or a negative "
+                  "number.");
     case NEmpty:
         return tr("You must enter a value (n) for the index of the term you want to calculate.",
                   "NOTE: error message: the index of the term to be calculated can't be empty.");
     case NNotNatural:
-        return tr("You must enter a natural value (n) for the index of the term you want to calculate.",
-                  "NOTE: error message: the index of the term to be calculated can't be a fraction, a "
-                  "decimal or a negative number.");
+        return tr(
+            "You must enter a natural value (n) for the index of the term you want to calculate.",
+            "NOTE: error message: the index of the term to be calculated can't be a fraction, a "
+            "decimal or a negative number.");
     case KEqualsM:
-        return tr("Please, enter two different values for %1 and %2.", "NOTE: %1 is 'k' and %2 is 'm'.")
+        return tr("Please, enter two different values for %1 and %2.",
+                  "NOTE: %1 is 'k' and %2 is 'm'.")
             .arg(QStringLiteral("k"), QStringLiteral("m"));
     case ZeroTerm:
         return tr("If one term is zero, all the terms will be zero.",
                   "NOTE: error message: a geometric progression with a zero term.");
     default:
-        return tr("If one term is negative, all the terms will be negative.",
-                  "NOTE: error message: two terms of a geometric progression with different signs.");
+        return tr(
+            "If one term is negative, all the terms will be negative.",
+            "NOTE: error message: two terms of a geometric progression with different signs.");
     }
 }

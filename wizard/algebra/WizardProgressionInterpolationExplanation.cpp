@@ -2,11 +2,11 @@
 // the wanted term.
 #include "wizard/algebra/WizardProgressionInterpolationExplanation.h"
 
-#include "expr/Node_Object.h"
+#include "explain/texts/ExplanationGeneral.h"
 #include "expr/NodeTypes.h"
+#include "expr/Node_Object.h"
 #include "expr/nodes/Literal_Object.h"
 #include "expr/nodes/Root_Object.h"
-#include "explain/texts/ExplanationGeneral.h"
 #include "wizard/algebra/ProgressionTrees.h"
 
 namespace
@@ -27,10 +27,10 @@ QString RootFormulaPicture(Explanation *step)
 {
     using namespace ProgressionTrees;
     auto *root = new Root_Object(nullptr, false);
-    Node_Object::InsertChildAfter(
-        Quotient(new Literal_Object(QStringLiteral("am"), nullptr, true),
-                 new Literal_Object(QStringLiteral("ak"), nullptr, true), false),
-        root, nullptr);
+    Node_Object::InsertChildAfter(Quotient(new Literal_Object(QStringLiteral("am"), nullptr, true),
+                                           new Literal_Object(QStringLiteral("ak"), nullptr, true),
+                                           false),
+                                  root, nullptr);
     Node_Object::InsertChildAfter(
         Operator(NodeType::Plus, {new Literal_Object(QStringLiteral("m"), nullptr, true),
                                   Negated(new Literal_Object(QStringLiteral("k"), nullptr, true))}),
@@ -56,21 +56,23 @@ void SetValueTexts(Explanation *step, const QString &paragraph, const QString &n
 
 // --- Arithmetic ----------------------------------------------------------------------
 
-WizardProgressionArithmeticInterpolationExplanation::WizardProgressionArithmeticInterpolationExplanation(
-    Node_Object *target)
+WizardProgressionArithmeticInterpolationExplanation::
+    WizardProgressionArithmeticInterpolationExplanation(Node_Object *target)
     : Explanation(target)
 {
 }
 
-WizardProgressionArithmeticInterpolationExplanation::~WizardProgressionArithmeticInterpolationExplanation() =
-    default;
+WizardProgressionArithmeticInterpolationExplanation::
+    ~WizardProgressionArithmeticInterpolationExplanation() = default;
 
 void WizardProgressionArithmeticInterpolationExplanation::SetInterpolationFirstText()
 {
     const QString general = AddFormulaImage(QStringLiteral("a_n = a_1 + (n-1)*d"));
     const QString g =
-        tr("<p>The general term of an <a href=\"#ARITHPROG\">arithmetic progression</a></p><p>can be "
-           "found by applying the following formula:</p><p>%1.</p><p>Therefore, we can find the value "
+        tr("<p>The general term of an <a href=\"#ARITHPROG\">arithmetic progression</a></p><p>can "
+           "be "
+           "found by applying the following formula:</p><p>%1.</p><p>Therefore, we can find the "
+           "value "
            "of %2</p><p>by first finding %3 and then finding %4.</p>",
            "NOTE: %1 is the arithmetic equation, %2 is \"an\", %3 is \"d\" and %4 is \"a1\".")
             .arg(general, kAn, kD, kA1);
@@ -80,7 +82,8 @@ void WizardProgressionArithmeticInterpolationExplanation::SetInterpolationFirstT
     const QString formula = AddFormulaImage(QStringLiteral("d = (a_m - a_k)/(m-k)"));
     const QString a =
         tr("<p>If we apply the above formula to %1 and %2, we obtain</p><p>%3,</p><p>%4.</p><p>If "
-           "we subtract these two equations we obtain:</p><p>%5.</p><p>Therefore, we can find %6 by "
+           "we subtract these two equations we obtain:</p><p>%5.</p><p>Therefore, we can find %6 "
+           "by "
            "applying the following formula:</p><p>%7.</p>",
            "NOTE: %1 is \"k\", %2 is \"m\", %3, %4, %5 and %7 are equations, and %6 is \"d\".")
             .arg(QStringLiteral("<b>k</b>"), QStringLiteral("<b>m</b>"), atK, atM, subtracted, kD,
@@ -89,8 +92,8 @@ void WizardProgressionArithmeticInterpolationExplanation::SetInterpolationFirstT
 }
 
 void WizardProgressionArithmeticInterpolationExplanation::SetFirstTermText(Node_Object *k,
-                                                                          Node_Object *ak,
-                                                                          Node_Object *d)
+                                                                           Node_Object *ak,
+                                                                           Node_Object *d)
 {
     const QString general = AddFormulaImage(QStringLiteral("a_k = a_1 + (k-1)*d"));
     const QString explicitForm = AddFormulaImage(QStringLiteral("a_1 = a_k + (1-k)*d"));
@@ -105,8 +108,8 @@ void WizardProgressionArithmeticInterpolationExplanation::SetFirstTermText(Node_
 }
 
 void WizardProgressionArithmeticInterpolationExplanation::SetNthTermText(Node_Object *a1,
-                                                                        Node_Object *d,
-                                                                        Node_Object *n)
+                                                                         Node_Object *d,
+                                                                         Node_Object *n)
 {
     const QString general = AddFormulaImage(QStringLiteral("a_n = a_1 + (n-1)*d"));
     SetValueTexts(this,
@@ -117,21 +120,22 @@ void WizardProgressionArithmeticInterpolationExplanation::SetNthTermText(Node_Ob
 
 // --- Geometric -----------------------------------------------------------------------
 
-WizardProgressionGeometricInterpolationExplanation::WizardProgressionGeometricInterpolationExplanation(
-    Node_Object *target)
+WizardProgressionGeometricInterpolationExplanation::
+    WizardProgressionGeometricInterpolationExplanation(Node_Object *target)
     : Explanation(target)
 {
 }
 
-WizardProgressionGeometricInterpolationExplanation::~WizardProgressionGeometricInterpolationExplanation() =
-    default;
+WizardProgressionGeometricInterpolationExplanation::
+    ~WizardProgressionGeometricInterpolationExplanation() = default;
 
 void WizardProgressionGeometricInterpolationExplanation::SetInterpolationFirstText()
 {
     const QString general = AddFormulaImage(QStringLiteral("a_n = a_1*d^(n-1)"));
     const QString g =
         tr("<p>The general term of a <a href=\"#GEOMPROG\">geometric progression</a></p><p>can be "
-           "found by applying the following formula:</p><p>%1.</p><p>Therefore, we can find the value "
+           "found by applying the following formula:</p><p>%1.</p><p>Therefore, we can find the "
+           "value "
            "of %2</p><p>by first finding %3 and then finding %4.</p>",
            "NOTE: %1 is the arithmetic equation, %2 is \"an\", %3 is \"d\" and %4 is \"a1\".")
             .arg(general, kAn, kD, kA1);
@@ -150,8 +154,8 @@ void WizardProgressionGeometricInterpolationExplanation::SetInterpolationFirstTe
 }
 
 void WizardProgressionGeometricInterpolationExplanation::SetFirstTermText(Node_Object *k,
-                                                                         Node_Object *ak,
-                                                                         Node_Object *d)
+                                                                          Node_Object *ak,
+                                                                          Node_Object *d)
 {
     const QString general = AddFormulaImage(QStringLiteral("a_k = a_1*d^(k-1)"));
     const QString explicitForm = AddFormulaImage(QStringLiteral("a_1 = a_k*d^(1-k)"));
@@ -166,8 +170,8 @@ void WizardProgressionGeometricInterpolationExplanation::SetFirstTermText(Node_O
 }
 
 void WizardProgressionGeometricInterpolationExplanation::SetNthTermText(Node_Object *a1,
-                                                                       Node_Object *d,
-                                                                       Node_Object *n)
+                                                                        Node_Object *d,
+                                                                        Node_Object *n)
 {
     const QString general = AddFormulaImage(QStringLiteral("a_n = a_1 * d^(n-1)"));
     SetValueTexts(this,

@@ -3,8 +3,8 @@
 
 #include "document/Paper.h"
 #include "expr/Data.h"
-#include "expr/Node_Object.h"
 #include "expr/NodeTypes.h"
+#include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
 #include "wizard/InputBox.h"
 #include "wizard/algebra/ProgressionRecord.h"
@@ -24,10 +24,10 @@
 namespace
 {
 
-const char *const kArithmeticTitle =
-    QT_TRANSLATE_NOOP("WizardProgressionArithmeticNTerm", "Find the nth term of an arithmetic progression");
-const char *const kGeometricTitle =
-    QT_TRANSLATE_NOOP("WizardProgressionGeometricNTerm", "Find the nth term of a geometric progression");
+const char *const kArithmeticTitle = QT_TRANSLATE_NOOP(
+    "WizardProgressionArithmeticNTerm", "Find the nth term of an arithmetic progression");
+const char *const kGeometricTitle = QT_TRANSLATE_NOOP(
+    "WizardProgressionGeometricNTerm", "Find the nth term of a geometric progression");
 
 // The boxes' row and the first line.
 const int kBoxY = 151;
@@ -135,29 +135,13 @@ void WizardProgressionNTerm::FocusFirstValueBox()
 
 void WizardProgressionNTerm::WriteValues(QDomDocument &document, QDomElement &element)
 {
-    QDomElement values = document.createElement(QStringLiteral("values"));
-    const QStringList names{QStringLiteral("a1"), QStringLiteral("d"), QStringLiteral("n")};
-    const QList<InputBox *> boxes = Boxes();
-    for (int i = 0; i < names.size(); ++i) {
-        QDomElement value = document.createElement(names.at(i));
-        value.setAttribute(QStringLiteral("value"), boxes.at(i)->text());
-        values.appendChild(value);
-    }
-    element.appendChild(values);
+    WriteBoxValues(document, element,
+                   {QStringLiteral("a1"), QStringLiteral("d"), QStringLiteral("n")}, Boxes());
 }
 
 void WizardProgressionNTerm::ReadValues(const QDomElement &element)
 {
-    if (page)
-        page->setFocus();
-    for (QDomElement values = element.firstChildElement(QStringLiteral("values")); !values.isNull();
-         values = values.nextSiblingElement(QStringLiteral("values"))) {
-        QDomNode child = values.firstChild();
-        for (InputBox *box : Boxes()) {
-            box->setText(child.toElement().attribute(QStringLiteral("value")));
-            child = child.nextSibling();
-        }
-    }
+    ReadBoxValues(element, Boxes());
 }
 
 void WizardProgressionNTerm::PrintValues(QPainter *painter, int, int y)
@@ -274,28 +258,31 @@ bool WizardProgressionArithmeticNTerm::ValidateInputs()
                               "NOTE: error message."),
                            dBox);
     if (nBox->text().isEmpty())
-        return RefuseInput(tr("You must enter a value (n) for the index of the term you want to calculate.",
-                              "NOTE: error message: the index of the term to be calculated can't be empty."),
-                           nBox);
-    if (!NaturalIndex())
         return RefuseInput(
-            tr("You must enter a natural value (n) for the index of the term you want to calculate.",
-               "NOTE: error message: the index of the term to be calculated can't be a fraction or a "
-               "decimal number."),
+            tr("You must enter a value (n) for the index of the term you want to calculate.",
+               "NOTE: error message: the index of the term to be calculated can't be empty."),
             nBox);
+    if (!NaturalIndex())
+        return RefuseInput(tr("You must enter a natural value (n) for the index of the term you "
+                              "want to calculate.",
+                              "NOTE: error message: the index of the term to be calculated can't "
+                              "be a fraction or a "
+                              "decimal number."),
+                           nBox);
     // 5/0 is no value.
     return GeometryForm::CheckFinite(this, {a1Box, dBox});
 }
 
 void WizardProgressionArithmeticNTerm::PaintPrompt(QPainter *painter, int y)
 {
-    PaintPromptWith(painter, y,
-                    tr("Enter the values for:",
-                       "NOTE: 'Enter' is in imperative mood, and should be translated accordingly."),
-                    tr("and", "NOTE: This 'and' is joining variables 'd' and 'n'."),
-                    tr("(where %1",
-                       "NOTE: %1 is 'a'. The fact that there is only an opening parenthesis is not an "
-                       "error, so don't include the closing parenthesis when translating."));
+    PaintPromptWith(
+        painter, y,
+        tr("Enter the values for:",
+           "NOTE: 'Enter' is in imperative mood, and should be translated accordingly."),
+        tr("and", "NOTE: This 'and' is joining variables 'd' and 'n'."),
+        tr("(where %1",
+           "NOTE: %1 is 'a'. The fact that there is only an opening parenthesis is not an "
+           "error, so don't include the closing parenthesis when translating."));
 }
 
 // --- The geometric twin --------------------------------------------------------------
@@ -330,9 +317,9 @@ bool WizardProgressionGeometricNTerm::ValidateInputs()
                               "NOTE: error message."),
                            a1Box);
     if (dBox->text().isEmpty())
-        return RefuseInput(tr("You must enter a value (d) for the ratio between terms.",
-                              "NOTE: error message."),
-                           dBox);
+        return RefuseInput(
+            tr("You must enter a value (d) for the ratio between terms.", "NOTE: error message."),
+            dBox);
     // 5/0 is no value.
     if (!GeometryForm::CheckFinite(this, {a1Box, dBox}))
         return false;
@@ -341,31 +328,34 @@ bool WizardProgressionGeometricNTerm::ValidateInputs()
     if (d == 0.0)
         return RefuseInput(tr("The ratio (d) can't be zero.", "NOTE: error message."), dBox);
     if (nBox->text().isEmpty())
-        return RefuseInput(tr("You must enter a value (n) for the index of the term you want to calculate.",
-                              "NOTE: error message: the index of the term to be calculated can't be empty."),
-                           nBox);
-    if (!NaturalIndex())
         return RefuseInput(
-            tr("You must enter a natural value (n) for the index of the term you want to calculate.",
-               "NOTE: error message: the index of the term to be calculated can't be a fraction or a "
-               "decimal number."),
+            tr("You must enter a value (n) for the index of the term you want to calculate.",
+               "NOTE: error message: the index of the term to be calculated can't be empty."),
             nBox);
+    if (!NaturalIndex())
+        return RefuseInput(tr("You must enter a natural value (n) for the index of the term you "
+                              "want to calculate.",
+                              "NOTE: error message: the index of the term to be calculated can't "
+                              "be a fraction or a "
+                              "decimal number."),
+                           nBox);
     // Too large either way: d = -10 and n = 400 overflow to minus infinity.
     const double power = std::pow(d, StringToDouble(nBox->text()) - 1);
     if (!std::isfinite(power) || !std::isfinite(power * a1))
-        return RefuseInput(tr("Numeric overflow has occurred. Try with a smaller value.",
-                              "NOTE: error message."),
-                           nBox);
+        return RefuseInput(
+            tr("Numeric overflow has occurred. Try with a smaller value.", "NOTE: error message."),
+            nBox);
     return true;
 }
 
 void WizardProgressionGeometricNTerm::PaintPrompt(QPainter *painter, int y)
 {
-    PaintPromptWith(painter, y,
-                    tr("Enter the values for: ",
-                       "NOTE: 'Enter' is in imperative mood, and should be translated accordingly."),
-                    tr("and", "NOTE: This 'and' is joining variables 'd' and 'n'."),
-                    tr("(where %1",
-                       "NOTE: %1 is 'a'. The fact that there is only an opening parenthesis is not an "
-                       "error, so don't include the closing parenthesis when translating."));
+    PaintPromptWith(
+        painter, y,
+        tr("Enter the values for: ",
+           "NOTE: 'Enter' is in imperative mood, and should be translated accordingly."),
+        tr("and", "NOTE: This 'and' is joining variables 'd' and 'n'."),
+        tr("(where %1",
+           "NOTE: %1 is 'a'. The fact that there is only an opening parenthesis is not an "
+           "error, so don't include the closing parenthesis when translating."));
 }

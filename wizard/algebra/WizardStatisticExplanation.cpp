@@ -1,5 +1,5 @@
-// The explanation step of the statistics wizards: the base of their topic texts, and the paragraph of
-// a value that was simplified.
+// The explanation step of the statistics wizards: the base of their topic texts, and the paragraph
+// of a value that was simplified.
 #include "wizard/algebra/WizardStatisticExplanation.h"
 
 WizardStatisticExplanation::WizardStatisticExplanation(Node_Object *target) : Explanation(target) {}

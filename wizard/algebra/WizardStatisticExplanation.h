@@ -1,5 +1,5 @@
-// The explanation step of the statistics wizards: the base of their topic texts, and the paragraph of
-// a value that was simplified.
+// The explanation step of the statistics wizards: the base of their topic texts, and the paragraph
+// of a value that was simplified.
 #pragma once
 
 #include "explain/Explanation.h"

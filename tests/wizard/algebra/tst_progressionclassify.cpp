@@ -1,13 +1,13 @@
-// The classification of a sequence as arithmetic, geometric or neither, through the page's commands:
-// the check lines press by press, the verdicts, the growing and shrinking row of boxes, refusals,
-// saving and reopening, and the catalogue entry.
+// The classification of a sequence as arithmetic, geometric or neither, through the page's
+// commands: the check lines press by press, the verdicts, the growing and shrinking row of boxes,
+// refusals, saving and reopening, and the catalogue entry.
 #include "app/PackageValues.h"
 #include "document/Paper.h"
-#include "expr/Data.h"
-#include "expr/Node_Object.h"
-#include "expr/NodeTypes.h"
-#include "expr/Tree_Object.h"
 #include "explain/Explanation.h"
+#include "expr/Data.h"
+#include "expr/NodeTypes.h"
+#include "expr/Node_Object.h"
+#include "expr/Tree_Object.h"
 #include "support/AnswerText.h"
 #include "support/EqualityCheck.h"
 #include "support/ProgressionSheet.h"
@@ -36,8 +36,10 @@ namespace
 const QString kNotArithmetic = "The given sequence is not an arithmetic progression.\n"
                                "Continue to see if it is a geometric progression.";
 const QString kNotGeometric = "This sequence is not a Geometric Progression";
-const QString kZeroTerm = "Since the sequence contains a zero term, this is not a geometric progression.";
-const QString kNeither = "This sequence is neither an Arithmetic Progression nor a Geometric Progression.";
+const QString kZeroTerm =
+    "Since the sequence contains a zero term, this is not a geometric progression.";
+const QString kNeither =
+    "This sequence is neither an Arithmetic Progression nor a Geometric Progression.";
 
 QString Arithmetic(const QString &value)
 {
@@ -129,8 +131,8 @@ void TestProgressionClassify::checksPressByPress_data()
         << QStringList{Arithmetic("3")} << Arithmetic("3");
     QTest::newRow("1, 2, 4 geometric")
         << QStringList{"1", "2", "4"}
-        << QStringList{"d1 = 2 - 1", "d1 = 1", "d2 = 4 - 2", "d2 = 2", "d1 = 2/1", "d1 = 2",
-                       "d2 = 4/2", "d2 = 2^2/2", "d2 = 2/1", "d2 = 2"}
+        << QStringList{"d1 = 2 - 1", "d1 = 1",   "d2 = 4 - 2", "d2 = 2",   "d1 = 2/1",
+                       "d1 = 2",     "d2 = 4/2", "d2 = 2^2/2", "d2 = 2/1", "d2 = 2"}
         << QStringList{kNotArithmetic, Geometric("2")} << Geometric("2");
     QTest::newRow("1, 0, 3 zero term")
         << QStringList{"1", "0", "3"}
@@ -141,20 +143,20 @@ void TestProgressionClassify::checksPressByPress_data()
         << QStringList{"d1 = 4 - (-2)", "d1 = 4 + 2", "d1 = 6", "d2 = 10 - 4", "d2 = 6"}
         << QStringList{Arithmetic("6")} << Arithmetic("6");
     QTest::newRow("1, 2, 5 neither")
-        << QStringList{"1", "2", "5"}
-        << QStringList{"d1 = 2 - 1", "d1 = 1", "d2 = 5 - 2", "d2 = 3", "d1 = 2/1", "d1 = 2",
-                       "d2 = 5/2"}
+        << QStringList{"1", "2", "5"} << QStringList{"d1 = 2 - 1", "d1 = 1", "d2 = 5 - 2", "d2 = 3",
+                                                     "d1 = 2/1",   "d1 = 2", "d2 = 5/2"}
         << QStringList{kNotArithmetic, kNotGeometric} << kNeither;
-    QTest::newRow("1/2, 1/4, 1/8 fractions") << QStringList{"1/2", "1/4", "1/8"} << QStringList()
-                                             << QStringList{kNotArithmetic, Geometric("1/2")}
-                                             << Geometric("1/2");
+    QTest::newRow("1/2, 1/4, 1/8 fractions")
+        << QStringList{"1/2", "1/4", "1/8"} << QStringList()
+        << QStringList{kNotArithmetic, Geometric("1/2")} << Geometric("1/2");
     QTest::newRow("0.5, 1, 1.5 decimals") << QStringList{"0.5", "1", "1.5"} << QStringList()
                                           << QStringList{Arithmetic("1/2")} << Arithmetic("1/2");
     QTest::newRow("3, 6, 12, 24 four values")
         << QStringList{"3", "6", "12", "24"}
-        << QStringList{"d1 = 6 - 3", "d1 = 3", "d2 = 12 - 6", "d2 = 6", "d1 = 6/3",
-                       "d1 = 2·3/3", "d1 = 2/1", "d1 = 2", "d2 = 12/6", "d2 = 2^2·3/2·3",
-                       "d2 = 2/1", "d2 = 2", "d3 = 24/12", "d3 = 2^3·3/2^2·3", "d3 = 2/1", "d3 = 2"}
+        << QStringList{"d1 = 6 - 3", "d1 = 3",           "d2 = 12 - 6", "d2 = 6",
+                       "d1 = 6/3",   "d1 = 2·3/3",       "d1 = 2/1",    "d1 = 2",
+                       "d2 = 12/6",  "d2 = 2^2·3/2·3",   "d2 = 2/1",    "d2 = 2",
+                       "d3 = 24/12", "d3 = 2^3·3/2^2·3", "d3 = 2/1",    "d3 = 2"}
         << QStringList{kNotArithmetic, Geometric("2")} << Geometric("2");
     QTest::newRow("-1, -1, -1 constant") << QStringList{"-1", "-1", "-1"} << QStringList()
                                          << QStringList{Arithmetic("0")} << Arithmetic("0");
@@ -221,7 +223,8 @@ void TestProgressionClassify::everyLineHoldsItsCheckValue()
         const double later = WizardObject::StringToDouble(values.at(k));
         const double expected = ratios ? later / earlier : later - earlier;
         QVERIFY2(std::fabs(RightValue(line) - expected) < 1e-9,
-                 qPrintable(AnswerText::Write(line->root) + " = " + QString::number(RightValue(line)) + " should be " +
+                 qPrintable(AnswerText::Write(line->root) + " = " +
+                            QString::number(RightValue(line)) + " should be " +
                             QString::number(expected)));
         QVERIFY(line->visible);
         if (visibility == 0 && !firstOfCheck)
@@ -371,7 +374,8 @@ void TestProgressionClassify::removingAValueOfASolvedSequenceAsks()
     sheet.recorder.QueueAnswer(answer);
     sheet.wizard->removePressed(sheet.wizard->removeGroup->id(sheet.wizard->removeButtons.at(0)));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCOMPARE(sheet.Messages(), QStringList{"You will lose the old problem.\nDo you wish to continue?"});
+    QCOMPARE(sheet.Messages(),
+             QStringList{"You will lose the old problem.\nDo you wish to continue?"});
     QCOMPARE(sheet.wizard->valueBoxes.size(), removed ? 3 : 4);
     QCOMPARE(sheet.LineCount(), removed ? 0 : lines.size());
     QCOMPARE(sheet.page->data->checkMode, !removed);
@@ -418,10 +422,10 @@ void TestProgressionClassify::refusedInputs_data()
     QTest::addColumn<QStringList>("values");
     QTest::addColumn<QString>("message");
     QTest::addColumn<int>("box");
-    QTest::newRow("empty second box") << QStringList{"1", "", "3"}
-                                      << "Please enter a value for position 2." << 1;
-    QTest::newRow("empty third box") << QStringList{"1", "2", ""}
-                                     << "Please enter a value for position 3." << 2;
+    QTest::newRow("empty second box")
+        << QStringList{"1", "", "3"} << "Please enter a value for position 2." << 1;
+    QTest::newRow("empty third box")
+        << QStringList{"1", "2", ""} << "Please enter a value for position 3." << 2;
     QTest::newRow("a term 5/0") << QStringList{"1", "5/0", "3"} << "Can not divide by zero." << 1;
 }
 
@@ -445,8 +449,10 @@ void TestProgressionClassify::refusedInputs()
     sheet.Type(box, "");
     sheet.Forget();
     sheet.Press();
-    QCOMPARE(sheet.Messages(), QStringList{message.contains("position") ? message
-                                                                         : QString("Please enter a value for position %1.").arg(box + 1)});
+    QCOMPARE(sheet.Messages(),
+             QStringList{message.contains("position")
+                             ? message
+                             : QString("Please enter a value for position %1.").arg(box + 1)});
     QCOMPARE(sheet.LineCount(), 0);
     QVERIFY(!sheet.page->data->checkMode);
 }

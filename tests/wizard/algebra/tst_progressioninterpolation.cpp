@@ -3,11 +3,11 @@
 // the explanations, saving, reopening and printing.
 #include "app/PackageValues.h"
 #include "document/Paper.h"
-#include "expr/Data.h"
-#include "expr/Node_Object.h"
-#include "expr/NodeTypes.h"
-#include "expr/Tree_Object.h"
 #include "explain/Explanation.h"
+#include "expr/Data.h"
+#include "expr/NodeTypes.h"
+#include "expr/Node_Object.h"
+#include "expr/Tree_Object.h"
 #include "support/ConicSheet.h"
 #include "support/EqualityCheck.h"
 #include "support/ProgressionSheet.h"
@@ -41,8 +41,7 @@ QString NameOf(const Tree_Object *line)
     return line->root->firstChild->String();
 }
 
-struct Run
-{
+struct Run {
     QStringList lines;
     QStringList names;
     QList<double> values;
@@ -54,8 +53,7 @@ struct Run
     QStringList firstTexts; // the explanation of each stage's first line
 };
 
-template <class Sheet>
-Run Solve(Sheet &sheet)
+template <class Sheet> Run Solve(Sheet &sheet)
 {
     Run run;
     while (run.presses < 80 && !sheet.page->data->checkMode) {
@@ -115,22 +113,41 @@ void TestProgressionInterpolation::stagesPressByPress_data()
     QTest::addColumn<QStringList>("lines");
     QTest::newRow("a2 = 5, a4 = 11, n = 10")
         << false << QStringList{"5", "11", "2", "4", "10"}
-        << QStringList{"d = (11 - 5)/(4 - 2)", "d = 6/2", "d = 2·3/2", "d = 3/1", "d = 3",
-                       "a1 = 5 + (1 - 2)·3", "a1 = 5 + (-1)·3", "a1 = 5 - 1·3", "a1 = 5 - 3",
-                       "a1 = 2", "a10 = 2 + (10 - 1)·3", "a10 = 2 + 9·3", "a10 = 2 + 27",
-                       "a10 = 29"};
+        << QStringList{
+               "d = (11 - 5)/(4 - 2)", "d = 6/2",         "d = 2·3/2",    "d = 3/1",    "d = 3",
+               "a1 = 5 + (1 - 2)·3",   "a1 = 5 + (-1)·3", "a1 = 5 - 1·3", "a1 = 5 - 3", "a1 = 2",
+               "a10 = 2 + (10 - 1)·3", "a10 = 2 + 9·3",   "a10 = 2 + 27", "a10 = 29"};
     QTest::newRow("a1 = -3, a3 = 5, n = 1: no third stage")
         << false << QStringList{"-3", "5", "1", "3", "1"}
-        << QStringList{"d = (5 - (-3))/(3 - 1)", "d = 5 + 3/2", "d = 8/2", "d = 2^3/2",
-                       "d = 2^2/1", "d = 2^2", "d = 4", "a1 = -3 + (1 - 1)·4", "a1 = -3 + 0·4",
-                       "a1 = -3 + 0", "a1 = -3"};
-    QTest::newRow("a1 = 2, a3 = 18, n = 4")
-        << true << QStringList{"2", "18", "1", "3", "4"}
-        << QStringList{"d = Root((18/2), (3 - 1))", "d = Root(23^2/2, 2)", "d = Root(3^2/1, 2)",
-                       "d = Root(3^2, 2)", "d = Root(3^2/2, 2/2)", "d = Root(3^1/1, 1/1)",
-                       "d = Root(3^1, 1)", "d = Root(3, 1)", "d = 3", "a1 = 23^(1 - 1)",
-                       "a1 = 23^0", "a1 = 2·1", "a1 = 2", "a4 = 23^(4 - 1)", "a4 = 23^3",
-                       "a4 = 2·27", "a4 = 54"};
+        << QStringList{"d = (5 - (-3))/(3 - 1)",
+                       "d = 5 + 3/2",
+                       "d = 8/2",
+                       "d = 2^3/2",
+                       "d = 2^2/1",
+                       "d = 2^2",
+                       "d = 4",
+                       "a1 = -3 + (1 - 1)·4",
+                       "a1 = -3 + 0·4",
+                       "a1 = -3 + 0",
+                       "a1 = -3"};
+    QTest::newRow("a1 = 2, a3 = 18, n = 4") << true << QStringList{"2", "18", "1", "3", "4"}
+                                            << QStringList{"d = Root((18/2), (3 - 1))",
+                                                           "d = Root(23^2/2, 2)",
+                                                           "d = Root(3^2/1, 2)",
+                                                           "d = Root(3^2, 2)",
+                                                           "d = Root(3^2/2, 2/2)",
+                                                           "d = Root(3^1/1, 1/1)",
+                                                           "d = Root(3^1, 1)",
+                                                           "d = Root(3, 1)",
+                                                           "d = 3",
+                                                           "a1 = 23^(1 - 1)",
+                                                           "a1 = 23^0",
+                                                           "a1 = 2·1",
+                                                           "a1 = 2",
+                                                           "a4 = 23^(4 - 1)",
+                                                           "a4 = 23^3",
+                                                           "a4 = 2·27",
+                                                           "a4 = 54"};
 }
 
 void TestProgressionInterpolation::stagesPressByPress()
@@ -154,14 +171,14 @@ void TestProgressionInterpolation::everyVisibilityEndsAtTheTerm_data()
     QTest::addColumn<int>("visibility");
     for (int visibility = 0; visibility <= 4; ++visibility) {
         const QByteArray level = QByteArray::number(visibility);
-        QTest::newRow("arithmetic " + level) << false << QStringList{"5", "11", "2", "4", "10"}
-                                             << visibility;
+        QTest::newRow("arithmetic " + level)
+            << false << QStringList{"5", "11", "2", "4", "10"} << visibility;
         QTest::newRow("arithmetic, k above m " + level)
             << false << QStringList{"-1/2", "4", "7", "4", "1"} << visibility;
         QTest::newRow("arithmetic, decimals " + level)
             << false << QStringList{"0.5", "2", "1", "4", "6"} << visibility;
-        QTest::newRow("geometric " + level) << true << QStringList{"2", "18", "1", "3", "4"}
-                                            << visibility;
+        QTest::newRow("geometric " + level)
+            << true << QStringList{"2", "18", "1", "3", "4"} << visibility;
         QTest::newRow("geometric, negative terms " + level)
             << true << QStringList{"-3", "-24", "2", "5", "6"} << visibility;
         QTest::newRow("geometric, fractions " + level)
@@ -213,17 +230,21 @@ void TestProgressionInterpolation::refusedInputs_data()
     QTest::addColumn<QStringList>("values");
     QTest::addColumn<QString>("message");
     QTest::addColumn<int>("box"); // the box that gets the focus: 0 a_k ... 4 n
-    QTest::newRow("arithmetic, no a_k") << false << QStringList{"", "1", "1", "2", "3"}
-                                        << "Please enter a value (ak) for the k-th sequence term." << 0;
-    QTest::newRow("arithmetic, no a_m") << false << QStringList{"1", "", "1", "2", "3"}
-                                        << "Please enter a value (am) for the m-th sequence term." << 1;
-    QTest::newRow("arithmetic, no k") << false << QStringList{"1", "2", "", "2", "3"}
-                                      << "Please enter a value (k) for the index of the k-th term." << 2;
+    QTest::newRow("arithmetic, no a_k")
+        << false << QStringList{"", "1", "1", "2", "3"}
+        << "Please enter a value (ak) for the k-th sequence term." << 0;
+    QTest::newRow("arithmetic, no a_m")
+        << false << QStringList{"1", "", "1", "2", "3"}
+        << "Please enter a value (am) for the m-th sequence term." << 1;
+    QTest::newRow("arithmetic, no k")
+        << false << QStringList{"1", "2", "", "2", "3"}
+        << "Please enter a value (k) for the index of the k-th term." << 2;
     QTest::newRow("arithmetic, k = 1.5")
         << false << QStringList{"1", "2", "1.5", "2", "3"}
         << "Please enter a natural value (k) for the index of the k-th term." << 2;
-    QTest::newRow("arithmetic, no m") << false << QStringList{"1", "2", "1", "", "3"}
-                                      << "Please enter a value (m) for the index of the m-th term." << 3;
+    QTest::newRow("arithmetic, no m")
+        << false << QStringList{"1", "2", "1", "", "3"}
+        << "Please enter a value (m) for the index of the m-th term." << 3;
     QTest::newRow("arithmetic, m = -2")
         << false << QStringList{"1", "2", "1", "-2", "3"}
         << "Please enter a natural value (m) for the index of the m-th term." << 3;
@@ -235,10 +256,11 @@ void TestProgressionInterpolation::refusedInputs_data()
         << "Please enter a natural value (n) for the index of the term you want to calculate." << 4;
     QTest::newRow("arithmetic, k = m = 2") << false << QStringList{"1", "2", "2", "2", "3"}
                                            << "Please enter two different values for k and m." << 2;
-    QTest::newRow("arithmetic, a_m = 5/0") << false << QStringList{"1", "5/0", "1", "2", "3"}
-                                           << "Can not divide by zero." << 1;
-    QTest::newRow("geometric, no a_k") << true << QStringList{"", "1", "1", "2", "3"}
-                                       << "You must enter a value (ak) for the k-th sequence term." << 0;
+    QTest::newRow("arithmetic, a_m = 5/0")
+        << false << QStringList{"1", "5/0", "1", "2", "3"} << "Can not divide by zero." << 1;
+    QTest::newRow("geometric, no a_k")
+        << true << QStringList{"", "1", "1", "2", "3"}
+        << "You must enter a value (ak) for the k-th sequence term." << 0;
     QTest::newRow("geometric, m = 2.5")
         << true << QStringList{"1", "2", "1", "2.5", "3"}
         << "You must enter a natural value (m) for the index of the m-th term." << 3;

@@ -3,11 +3,11 @@
 // reopening, printing and the catalogue entries.
 #include "app/PackageValues.h"
 #include "document/Paper.h"
-#include "expr/Data.h"
-#include "expr/Node_Object.h"
-#include "expr/NodeTypes.h"
-#include "expr/Tree_Object.h"
 #include "explain/Explanation.h"
+#include "expr/Data.h"
+#include "expr/NodeTypes.h"
+#include "expr/Node_Object.h"
+#include "expr/Tree_Object.h"
 #include "support/ConicSheet.h"
 #include "support/EqualityCheck.h"
 #include "support/PictureText.h"
@@ -18,6 +18,9 @@
 #include "wizard/algebra/WizardProgressionNTerm.h"
 
 #include <QDomDocument>
+#include <QImage>
+#include <QMessageBox>
+#include <QPainter>
 #include <QtTest>
 
 #include <cmath>
@@ -36,20 +39,18 @@ double RightValue(const Tree_Object *line)
     return EqualityCheck::EvaluateAt(line->root->lastChild, {});
 }
 
-struct Run
-{
+struct Run {
     QStringList lines;
     QStringList messages;
-    QList<double> values;    // each line's right side
-    int finishedAt = -1;     // the press that set the finished mark
+    QList<double> values; // each line's right side
+    int finishedAt = -1;  // the press that set the finished mark
     bool lastIsFinal = false;
-    QStringList failures;    // of the equality check
-    QStringList afterEnd;    // the messages of one more press
+    QStringList failures; // of the equality check
+    QStringList afterEnd; // the messages of one more press
     int linesAfterEnd = 0;
 };
 
-template <class Sheet>
-Run SolvePressByPress(Sheet &sheet)
+template <class Sheet> Run SolvePressByPress(Sheet &sheet)
 {
     Run run;
     for (int press = 1; press <= 60 && !sheet.page->data->checkMode; ++press) {
@@ -97,6 +98,11 @@ private slots:
     void fewerSavedValuesLeaveBoxesEmpty();
     void printedFormShowsTheValues();
     void catalogueOrdersTheSequenceTopics();
+    void visibilityAndInputChangesAsk_data();
+    void visibilityAndInputChangesAsk();
+    void stepsAreNeverEdited();
+    void aLineTheProblemHoldsIsNotAppendedAgain();
+    void finalLinesArePaintedRed();
 };
 
 void TestProgressionNTerm::termPressByPress_data()
@@ -108,8 +114,8 @@ void TestProgressionNTerm::termPressByPress_data()
     QTest::addColumn<double>("term");
     QTest::newRow("a1 = 3, d = -2, n = 10")
         << false << QStringList{"3", "-2", "10"} << 4
-        << QStringList{"a10 = 3 + (10 - 1)·(-2)", "a10 = 3 + 9(-2)", "a10 = 3 - 9·2", "a10 = 3 - 18",
-                       "a10 = -15"}
+        << QStringList{"a10 = 3 + (10 - 1)·(-2)", "a10 = 3 + 9(-2)", "a10 = 3 - 9·2",
+                       "a10 = 3 - 18", "a10 = -15"}
         << -15.0;
     QTest::newRow("n = 1 gives a1")
         << false << QStringList{"3", "-2", "1"} << 4
@@ -119,9 +125,23 @@ void TestProgressionNTerm::termPressByPress_data()
     QTest::newRow("d = 0 passes") << false << QStringList{"4", "0", "5"} << 2 << QStringList()
                                   << 4.0;
     QTest::newRow("decimal a1 becomes a fraction first, 007 stands as 7")
-        << false << QStringList{"0.5", "-1/2", "007"} << 4 << QStringList() << -2.5;
-    QTest::newRow("arithmetic at None") << false << QStringList{"-7", "3/4", "9"} << 0
-                                        << QStringList() << -1.0;
+        << false << QStringList{"0.5", "-1/2", "007"} << 4
+        << QStringList{"a7 = 0.5 + (7 - 1)·(-1/2)",
+                       "a7 = 5/10 + (7 - 1)·(-1/2)",
+                       "a7 = 5/2·5 + 6(-1/2)",
+                       "a7 = 1/2 - 61/2",
+                       "a7 = 1/2 - 6·1/2",
+                       "a7 = 1/2 - 6/2",
+                       "a7 = 1/2 - 2·3/2",
+                       "a7 = 1/2 - 3/1",
+                       "a7 = 1/2 - 3",
+                       "a7 = 1·1 + 2(-3)/2",
+                       "a7 = 1 - 2·3/2",
+                       "a7 = 1 - 6/2",
+                       "a7 = -5/2"}
+        << -2.5;
+    QTest::newRow("arithmetic at None")
+        << false << QStringList{"-7", "3/4", "9"} << 0 << QStringList() << -1.0;
     QTest::newRow("a1 = 2, d = 3, n = 4")
         << true << QStringList{"2", "3", "4"} << 4
         << QStringList{"a4 = 23^(4 - 1)", "a4 = 23^3", "a4 = 2·27", "a4 = 54"} << 54.0;
@@ -130,8 +150,8 @@ void TestProgressionNTerm::termPressByPress_data()
     QTest::newRow("negative ratio as a fraction")
         << true << QStringList{"8", "-1/2", "4"} << 4 << QStringList() << -1.0;
     QTest::newRow("a1 = 0") << true << QStringList{"0", "5", "3"} << 2 << QStringList() << 0.0;
-    QTest::newRow("geometric n = 0") << true << QStringList{"6", "2", "0"} << 3 << QStringList()
-                                     << 3.0;
+    QTest::newRow("geometric n = 0")
+        << true << QStringList{"6", "2", "0"} << 3 << QStringList() << 3.0;
 }
 
 void TestProgressionNTerm::termPressByPress()
@@ -175,33 +195,34 @@ void TestProgressionNTerm::refusedInputs_data()
     QTest::newRow("arithmetic, no a1")
         << false << QStringList{"", "2", "3"}
         << "Please, enter a value (a1) for the first term of the sequence." << 0;
-    QTest::newRow("arithmetic, no d") << false << QStringList{"1", "", "3"}
-                                      << "You must enter a value for the distance (d) between terms."
-                                      << 1;
+    QTest::newRow("arithmetic, no d")
+        << false << QStringList{"1", "", "3"}
+        << "You must enter a value for the distance (d) between terms." << 1;
     QTest::newRow("arithmetic, no n")
         << false << QStringList{"1", "2", ""}
         << "You must enter a value (n) for the index of the term you want to calculate." << 2;
     QTest::newRow("arithmetic, n = 2.5") << false << QStringList{"1", "2", "2.5"} << natural << 2;
     QTest::newRow("arithmetic, n = -3") << false << QStringList{"1", "2", "-3"} << natural << 2;
     QTest::newRow("arithmetic, n = 6/2") << false << QStringList{"1", "2", "6/2"} << natural << 2;
-    QTest::newRow("arithmetic, a1 = 5/0") << false << QStringList{"5/0", "2", "3"}
-                                          << "Can not divide by zero." << 0;
+    QTest::newRow("arithmetic, a1 = 5/0")
+        << false << QStringList{"5/0", "2", "3"} << "Can not divide by zero." << 0;
     QTest::newRow("geometric, no a1")
         << true << QStringList{"", "2", "3"}
         << "You must enter a value (a1) for the first term in the sequence." << 0;
-    QTest::newRow("geometric, no d") << true << QStringList{"1", "", "3"}
-                                     << "You must enter a value (d) for the ratio between terms." << 1;
+    QTest::newRow("geometric, no d")
+        << true << QStringList{"1", "", "3"}
+        << "You must enter a value (d) for the ratio between terms." << 1;
     QTest::newRow("geometric, d = 0") << true << QStringList{"1", "0", "3"} << zero << 1;
     QTest::newRow("geometric, d = 0.0") << true << QStringList{"1", "0.0", "3"} << zero << 1;
     QTest::newRow("geometric, d = 0/5") << true << QStringList{"1", "0/5", "3"} << zero << 1;
-    QTest::newRow("geometric, d = 5/0") << true << QStringList{"1", "5/0", "3"}
-                                        << "Can not divide by zero." << 1;
+    QTest::newRow("geometric, d = 5/0")
+        << true << QStringList{"1", "5/0", "3"} << "Can not divide by zero." << 1;
     QTest::newRow("geometric, n = 2.5") << true << QStringList{"1", "2", "2.5"} << natural << 2;
     QTest::newRow("geometric, n = -3") << true << QStringList{"1", "2", "-3"} << natural << 2;
     QTest::newRow("geometric, 10^399") << true << QStringList{"2", "10", "400"} << overflow << 2;
-    QTest::newRow("geometric, (-10)^399") << true << QStringList{"2", "-10", "400"} << overflow << 2;
-    QTest::newRow("geometric, 0.1^-400")
-        << true << QStringList{"2", "0.1", "0"} << QString() << -1;
+    QTest::newRow("geometric, (-10)^399")
+        << true << QStringList{"2", "-10", "400"} << overflow << 2;
+    QTest::newRow("geometric, 0.1^-400") << true << QStringList{"2", "0.1", "0"} << QString() << -1;
 }
 
 void TestProgressionNTerm::refusedInputs()
@@ -321,9 +342,10 @@ void TestProgressionNTerm::savedWorksheetReopensWithItsLines()
 
 void TestProgressionNTerm::fewerSavedValuesLeaveBoxesEmpty()
 {
-    const QString saved = "<workspace><wizard type=\"Find the nth term of an arithmetic progression\">"
-                          "<values><x value=\"4\"/><y value=\"5\"/></values><count>0</count>"
-                          "</wizard></workspace>";
+    const QString saved =
+        "<workspace><wizard type=\"Find the nth term of an arithmetic progression\">"
+        "<values><x value=\"4\"/><y value=\"5\"/></values><count>0</count>"
+        "</wizard></workspace>";
     Arithmetic sheet({"9", "9", "9"});
     QVERIFY(sheet.Load(saved));
     // Read by position, whatever the names.
@@ -352,10 +374,108 @@ void TestProgressionNTerm::catalogueOrdersTheSequenceTopics()
         if (chapter.title == "Sequences")
             for (const auto &factory : chapter.factories)
                 titles << factory->getOriginalTopic();
-    QCOMPARE(titles.mid(0, 2), (QStringList{"Determine if a progression is arithmetic, geometric or neither",
-                                            "Find the nth term of an arithmetic progression"}));
+    QCOMPARE(titles.mid(0, 2),
+             (QStringList{"Determine if a progression is arithmetic, geometric or neither",
+                          "Find the nth term of an arithmetic progression"}));
     QVERIFY(titles.contains("Find the nth term of a geometric progression"));
     QVERIFY(titles.indexOf("Find the nth term of a geometric progression") > 1);
+}
+
+void TestProgressionNTerm::visibilityAndInputChangesAsk_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<bool>("lines");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("result");
+    QTest::newRow("visibility without lines") << "visibility" << false << 0 << true;
+    QTest::newRow("visibility, Yes") << "visibility" << true << int(QMessageBox::Yes) << true;
+    QTest::newRow("visibility, No") << "visibility" << true << int(QMessageBox::No) << false;
+    QTest::newRow("input, Yes") << "input" << true << int(QMessageBox::Yes) << true;
+    QTest::newRow("input, No") << "input" << true << int(QMessageBox::No) << false;
+}
+
+void TestProgressionNTerm::visibilityAndInputChangesAsk()
+{
+    QFETCH(QString, operation);
+    QFETCH(bool, lines);
+    QFETCH(int, answer);
+    QFETCH(bool, result);
+    Arithmetic sheet({"3", "-2", "10"});
+    if (lines)
+        sheet.PressAll();
+    const QStringList before = sheet.Lines();
+    const bool finished = sheet.page->data->checkMode;
+    sheet.Forget();
+    if (answer)
+        sheet.recorder.QueueAnswer(answer);
+    const bool visibility = operation == QLatin1String("visibility");
+    QCOMPARE(visibility ? sheet.wizard->ChangeVisibility() : sheet.wizard->AllowSolutionChange(),
+             result);
+    QCOMPARE(sheet.Messages().size(), lines ? 1 : 0);
+    if (!lines)
+        return;
+    QVERIFY(sheet.Messages().first().startsWith(
+        visibility ? "If you change the visibility you will need to resolve the problem."
+                   : "You will lose the old problem."));
+    QCOMPARE(sheet.Lines(), result ? QStringList() : before);
+    QCOMPARE(sheet.page->data->checkMode, result ? false : finished);
+    QCOMPARE(sheet.wizard->a1Box->text(), QString("3"));
+    if (!result)
+        return;
+    // The form starts again from its boxes.
+    sheet.Forget();
+    sheet.PressAll();
+    QCOMPARE(sheet.Lines(), before);
+}
+
+void TestProgressionNTerm::stepsAreNeverEdited()
+{
+    Arithmetic sheet({"3", "-2", "10"});
+    sheet.Press();
+    QVERIFY(!sheet.wizard->StepChangeRequest(sheet.page->data->FirstLine(), 0));
+    QCOMPARE(sheet.Messages(), QStringList{"This step cannot be edited."});
+    QCOMPARE(sheet.LineCount(), 1);
+}
+
+void TestProgressionNTerm::aLineTheProblemHoldsIsNotAppendedAgain()
+{
+    Arithmetic sheet({"3", "-2", "10"});
+    sheet.Press();
+    sheet.Press();
+    QVERIFY(!sheet.page->data->checkMode);
+    QVERIFY(!sheet.wizard->AppendSolutionLine(sheet.page->data->LastLine()));
+    QCOMPARE(sheet.LineCount(), 2);
+    QVERIFY(sheet.page->data->checkMode);
+    QCOMPARE(sheet.Messages(), QStringList{kNoFurther});
+}
+
+// The pixels PaintTexts inks inside rectangle: the page paints its lines
+// first, the wizard paints its form and, over them, its final lines again.
+static int InkedPixels(WizardObject *wizard, const QRect &rectangle)
+{
+    QImage image(rectangle.right() + 50, rectangle.bottom() + 50, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        wizard->PaintTexts(&painter);
+    }
+    int inked = 0;
+    for (int y = rectangle.top(); y <= rectangle.bottom(); ++y)
+        for (int x = rectangle.left(); x <= rectangle.right(); ++x)
+            if (image.pixelColor(x, y) != QColor(Qt::white))
+                ++inked;
+    return inked;
+}
+
+void TestProgressionNTerm::finalLinesArePaintedRed()
+{
+    Arithmetic sheet({"3", "-2", "10"});
+    sheet.PressAll();
+    const Data *data = sheet.page->data;
+    QVERIFY(IsFinalStep(data->LastLine()));
+    QVERIFY(!IsFinalStep(data->FirstLine()));
+    QVERIFY(InkedPixels(sheet.wizard, data->LastLine()->rect) > 0);
+    QCOMPARE(InkedPixels(sheet.wizard, data->FirstLine()->rect), 0);
 }
 
 QTEST_MAIN(TestProgressionNTerm)

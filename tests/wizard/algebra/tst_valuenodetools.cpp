@@ -1,13 +1,13 @@
 // The value ordering and the node and line tools shared by the statistics and progression wizards.
 #include "document/PageWindow.h"
 #include "document/Paper.h"
+#include "explain/Explanation.h"
 #include "expr/Data.h"
-#include "expr/Node_Object.h"
 #include "expr/NodeTypes.h"
+#include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
 #include "expr/nodes/Par_Object.h"
 #include "expr/nodes/Root_Object.h"
-#include "explain/Explanation.h"
 #include "simplify/StepContext.h"
 #include "support/AnswerText.h"
 #include "support/CountingPageWindow.h"
@@ -95,22 +95,34 @@ void TestValueNodeTools::compareItems_data()
     const QString half = "+Dive(+Value 1, +Value 2)";
     QTest::newRow("0.5 and 1/2") << "+Value 0.5" << half << 0 << 0;
     QTest::newRow("2/4 and 1/2") << "+Dive(+Value 2, +Value 4)" << half << 0 << 0;
-    QTest::newRow("-(1/2) and 1/-2")
-        << "-Dive(+Value 1, +Value 2)" << "+Dive(+Value 1, -Value 2)" << 0 << 0;
+    QTest::newRow("-(1/2) and 1/-2") << "-Dive(+Value 1, +Value 2)"
+                                     << "+Dive(+Value 1, -Value 2)" << 0 << 0;
     QTest::newRow("-1/-2 and 1/2") << "+Dive(-Value 1, -Value 2)" << half << 0 << 0;
     QTest::newRow("division sign and fraction") << "+Divide(+Value 3, +Value 6)" << half << 0 << 0;
-    QTest::newRow("3, 3.0 and 6/2") << "+Value 3.0" << "+Dive(+Value 6, +Value 2)" << 0 << 0;
-    QTest::newRow("-0 below 0") << "-Value 0" << "+Value 0" << -1 << 1;
-    QTest::newRow("negative below positive") << "-Value 5" << "+Value 1" << -1 << 1;
-    QTest::newRow("-5 below -1") << "-Value 5" << "-Value 1" << -1 << 1;
-    QTest::newRow("2 below 3") << "+Value 2" << "+Value 3" << -1 << 1;
-    QTest::newRow("within 1e-15") << "+Value 0.1000000000000001" << "+Value 0.1" << 0 << 0;
-    QTest::newRow("beyond 1e-15") << "+Value 0.10000000000001" << "+Value 0.1" << 1 << -1;
-    QTest::newRow("fraction against number") << "+Dive(+Value 7, +Value 2)" << "+Value 3" << 1 << -1;
-    QTest::newRow("X before x") << "+Literal X" << "+Literal x" << -1 << 1;
-    QTest::newRow("x before y") << "+Literal x" << "+Literal y" << -1 << 1;
-    QTest::newRow("same letter") << "+Literal x" << "+Literal x" << 0 << 0;
-    QTest::newRow("letter and number, -1 both ways") << "+Literal x" << "+Value 1" << -1 << -1;
+    QTest::newRow("3, 3.0 and 6/2") << "+Value 3.0"
+                                    << "+Dive(+Value 6, +Value 2)" << 0 << 0;
+    QTest::newRow("-0 below 0") << "-Value 0"
+                                << "+Value 0" << -1 << 1;
+    QTest::newRow("negative below positive") << "-Value 5"
+                                             << "+Value 1" << -1 << 1;
+    QTest::newRow("-5 below -1") << "-Value 5"
+                                 << "-Value 1" << -1 << 1;
+    QTest::newRow("2 below 3") << "+Value 2"
+                               << "+Value 3" << -1 << 1;
+    QTest::newRow("within 1e-15") << "+Value 0.1000000000000001"
+                                  << "+Value 0.1" << 0 << 0;
+    QTest::newRow("beyond 1e-15") << "+Value 0.10000000000001"
+                                  << "+Value 0.1" << 1 << -1;
+    QTest::newRow("fraction against number") << "+Dive(+Value 7, +Value 2)"
+                                             << "+Value 3" << 1 << -1;
+    QTest::newRow("X before x") << "+Literal X"
+                                << "+Literal x" << -1 << 1;
+    QTest::newRow("x before y") << "+Literal x"
+                                << "+Literal y" << -1 << 1;
+    QTest::newRow("same letter") << "+Literal x"
+                                 << "+Literal x" << 0 << 0;
+    QTest::newRow("letter and number, -1 both ways") << "+Literal x"
+                                                     << "+Value 1" << -1 << -1;
     QTest::newRow("sums of equal parts") << "+Plus(+Literal x, +Value 2)"
                                          << "+Plus(+Literal x, +Value 2.0)" << 0 << 0;
     QTest::newRow("sums that differ are apart") << "+Plus(+Literal x, +Value 2)"
@@ -156,15 +168,24 @@ void TestValueNodeTools::valueText_data()
 {
     QTest::addColumn<QString>("tree");
     QTest::addColumn<QString>("text");
-    QTest::newRow("number") << "+Value 3" << "3";
-    QTest::newRow("negative number") << "-Value 2.5" << "-2.5";
-    QTest::newRow("fraction") << "+Dive(+Value 1, +Value 2)" << "1/2";
-    QTest::newRow("negative fraction") << "-Dive(+Value 1, +Value 2)" << "-1/2";
-    QTest::newRow("negative denominator") << "+Dive(+Value 1, -Value 2)" << "-1/2";
-    QTest::newRow("both parts negative") << "+Dive(-Value 1, -Value 2)" << "1/2";
-    QTest::newRow("division sign") << "+Divide(+Value 1, +Value 2)" << "";
-    QTest::newRow("letter") << "+Literal x" << "";
-    QTest::newRow("sum") << "+Plus(+Value 1, +Value 2)" << "";
+    QTest::newRow("number") << "+Value 3"
+                            << "3";
+    QTest::newRow("negative number") << "-Value 2.5"
+                                     << "-2.5";
+    QTest::newRow("fraction") << "+Dive(+Value 1, +Value 2)"
+                              << "1/2";
+    QTest::newRow("negative fraction") << "-Dive(+Value 1, +Value 2)"
+                                       << "-1/2";
+    QTest::newRow("negative denominator") << "+Dive(+Value 1, -Value 2)"
+                                          << "-1/2";
+    QTest::newRow("both parts negative") << "+Dive(-Value 1, -Value 2)"
+                                         << "1/2";
+    QTest::newRow("division sign") << "+Divide(+Value 1, +Value 2)"
+                                   << "";
+    QTest::newRow("letter") << "+Literal x"
+                            << "";
+    QTest::newRow("sum") << "+Plus(+Value 1, +Value 2)"
+                         << "";
 }
 
 void TestValueNodeTools::valueText()
@@ -180,14 +201,18 @@ void TestValueNodeTools::numericRightSide_data()
 {
     QTest::addColumn<QString>("tree");
     QTest::addColumn<QString>("right");
-    QTest::newRow("m = 5/2") << "+Equal(+Literal m, +Dive(+Value 5, +Value 2))" << "5/2";
-    QTest::newRow("m = -3") << "+Equal(+Literal m, -Value 3)" << "-3";
+    QTest::newRow("m = 5/2") << "+Equal(+Literal m, +Dive(+Value 5, +Value 2))"
+                             << "5/2";
+    QTest::newRow("m = -3") << "+Equal(+Literal m, -Value 3)"
+                            << "-3";
     QTest::newRow("m = 3/6 as a division") << "+Equal(+Literal m, +Divide(+Value 3, +Value 6))"
                                            << "3/6";
-    QTest::newRow("m = 5/2 + 1")
-        << "+Equal(+Literal m, +Plus(+Dive(+Value 5, +Value 2), +Value 1))" << "null";
-    QTest::newRow("a letter") << "+Literal m" << "null";
-    QTest::newRow("a list") << "+Forest(+Value 1, +Value 2)" << "null";
+    QTest::newRow("m = 5/2 + 1") << "+Equal(+Literal m, +Plus(+Dive(+Value 5, +Value 2), +Value 1))"
+                                 << "null";
+    QTest::newRow("a letter") << "+Literal m"
+                              << "null";
+    QTest::newRow("a list") << "+Forest(+Value 1, +Value 2)"
+                            << "null";
 }
 
 void TestValueNodeTools::numericRightSide()
@@ -207,7 +232,8 @@ void TestValueNodeTools::stepWouldChange_data()
     QTest::addColumn<QString>("tree");
     QTest::addColumn<bool>("real");
     QTest::addColumn<bool>("changes");
-    QTest::newRow("d1 = 5 - 2") << "+Equal(+Literal d1, +Plus(+Value 5, -Value 2))" << false << true;
+    QTest::newRow("d1 = 5 - 2") << "+Equal(+Literal d1, +Plus(+Value 5, -Value 2))" << false
+                                << true;
     QTest::newRow("d1 = 3") << "+Equal(+Literal d1, +Value 3)" << false << false;
     QTest::newRow("d1 = 4/2") << "+Equal(+Literal d1, +Dive(+Value 4, +Value 2))" << false << true;
     QTest::newRow("d1 = 1/2") << "+Equal(+Literal d1, +Dive(+Value 1, +Value 2))" << false << false;
@@ -240,18 +266,17 @@ void TestValueNodeTools::copyNodeRebuildsEveryKind_data()
 {
     QTest::addColumn<QString>("tree");
     QTest::addColumn<QString>("copy");
-    QTest::newRow("numbers are written anew")
-        << "+Plus(+Value 2.50, +Value 007, -Value 1)" << "+Plus(+Value 2.5, +Value 7, -Value 1)";
+    QTest::newRow("numbers are written anew") << "+Plus(+Value 2.50, +Value 007, -Value 1)"
+                                              << "+Plus(+Value 2.5, +Value 7, -Value 1)";
     QTest::newRow("equation, product, fraction, power")
         << "+Equal(+Literal d, +Multiply(+Dive(+Value 1, +Value 2), +Power(+Literal x, +Value 2)))"
         << "+Equal(+Literal d, +Multiply(+Dive(+Value 1, +Value 2), +Power(+Literal x, +Value 2)))";
-    QTest::newRow("division and list")
-        << "+Forest(+Divide(+Value 1, +Value 3), -Literal y)"
-        << "+Forest(+Divide(+Value 1, +Value 3), -Literal y)";
-    QTest::newRow("radical with its index")
-        << "+Root(+Value 8, +Value 3)" << "+Root(+Value 8, +Value 3)";
-    QTest::newRow("other kinds are deep copies")
-        << "+Abs(-Plus(+Literal x, +Value 1))" << "+Abs(-Plus(+Literal x, +Value 1))";
+    QTest::newRow("division and list") << "+Forest(+Divide(+Value 1, +Value 3), -Literal y)"
+                                       << "+Forest(+Divide(+Value 1, +Value 3), -Literal y)";
+    QTest::newRow("radical with its index") << "+Root(+Value 8, +Value 3)"
+                                            << "+Root(+Value 8, +Value 3)";
+    QTest::newRow("other kinds are deep copies") << "+Abs(-Plus(+Literal x, +Value 1))"
+                                                 << "+Abs(-Plus(+Literal x, +Value 1))";
 }
 
 void TestValueNodeTools::copyNodeRebuildsEveryKind()
@@ -318,16 +343,21 @@ void TestValueNodeTools::decimalsAndFractionsConvertInPlace_data()
     QTest::newRow("decimals to fractions")
         << true << "+Equal(+Literal a, +Plus(+Value 0.5, +Multiply(+Value 1.25, +Value 2)))"
         << "a = 5/10 + 125/100·2";
-    QTest::newRow("a decimal root") << true << "+Value 0.5" << "5/10";
-    QTest::newRow("no decimal") << true << "+Plus(+Value 5, +Value 2)" << "5 + 2";
+    QTest::newRow("a decimal root") << true << "+Value 0.5"
+                                    << "5/10";
+    QTest::newRow("no decimal") << true << "+Plus(+Value 5, +Value 2)"
+                                << "5 + 2";
     QTest::newRow("fractions to decimals")
-        << false << "+Equal(+Literal a, +Plus(+Dive(+Value 1, +Value 4), +Dive(+Value 3, +Value 2)))"
+        << false
+        << "+Equal(+Literal a, +Plus(+Dive(+Value 1, +Value 4), +Dive(+Value 3, +Value 2)))"
         << "a = 0.25 + 1.5";
     QTest::newRow("a division sign is the engine's")
-        << false << "+Plus(+Value 1, +Divide(+Value 3, +Value 2))" << "1 + 3/2";
-    QTest::newRow("a fraction root") << false << "+Dive(+Value 1, +Value 8)" << "0.125";
-    QTest::newRow("a fraction of letters stays")
-        << false << "+Dive(+Literal x, +Value 8)" << "x/8";
+        << false << "+Plus(+Value 1, +Divide(+Value 3, +Value 2))"
+        << "1 + 3/2";
+    QTest::newRow("a fraction root") << false << "+Dive(+Value 1, +Value 8)"
+                                     << "0.125";
+    QTest::newRow("a fraction of letters stays") << false << "+Dive(+Literal x, +Value 8)"
+                                                 << "x/8";
 }
 
 void TestValueNodeTools::decimalsAndFractionsConvertInPlace()
@@ -375,7 +405,8 @@ void TestValueNodeTools::hasNumberFraction()
 
 void TestValueNodeTools::copyStepKeepsPlaceAndVisibility()
 {
-    std::unique_ptr<Tree_Object> line = TreeText::Line("+Equal(+Literal d1, +Plus(+Value 5, -Value 2))");
+    std::unique_ptr<Tree_Object> line =
+        TreeText::Line("+Equal(+Literal d1, +Plus(+Value 5, -Value 2))");
     line->originX = 60;
     line->originY = 300;
     line->visible = false;
@@ -426,8 +457,7 @@ void TestValueNodeTools::paintStepInColorPutsTheColoursBack()
     window.colours[0] = Qt::black;
     window.colours[1] = Qt::blue;
     Paper page(nullptr, &window);
-    std::unique_ptr<Tree_Object> line =
-        TreeText::Line("+Equal(+Literal d, +Value 3)", &page);
+    std::unique_ptr<Tree_Object> line = TreeText::Line("+Equal(+Literal d, +Value 3)", &page);
     line->style = &window;
     Paper::PlaceLine(line.get(), 10, 40);
     window.log.clear();
