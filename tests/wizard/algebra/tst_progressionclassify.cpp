@@ -9,6 +9,7 @@
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
 #include "support/AnswerText.h"
+#include "support/ConicSheet.h"
 #include "support/EqualityCheck.h"
 #include "support/ProgressionSheet.h"
 #include "wizard/InputBox.h"
@@ -118,6 +119,7 @@ private slots:
     void refusedInputs();
     void savedSequenceReopensWithItsLines();
     void catalogueOpensTheWizardFirstInSequences();
+    void printedFormShowsTheValues();
 };
 
 void TestProgressionClassify::checksPressByPress_data()
@@ -516,6 +518,17 @@ void TestProgressionClassify::catalogueOpensTheWizardFirstInSequences()
     QVERIFY(wizard);
     QCOMPARE(wizard->valueBoxes.size(), 3);
     QVERIFY(wizard->addButton);
+}
+
+void TestProgressionClassify::printedFormShowsTheValues()
+{
+    auto sheetOwned = SheetOf({"2", "4", "8", "16", "32", "64", "128"});
+    Sheet &sheet = *sheetOwned;
+    const TestSupport::PrintedInk colour = TestSupport::PrintFormInk(sheet.wizard, true);
+    const TestSupport::PrintedInk grey = TestSupport::PrintFormInk(sheet.wizard, false);
+    QVERIFY(colour.red > 0);
+    QCOMPARE(grey.red, 0);
+    QVERIFY(grey.dark > 0);
 }
 
 QTEST_MAIN(TestProgressionClassify)
