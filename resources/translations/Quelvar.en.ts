@@ -9329,6 +9329,409 @@ Do you wish to continue?</translation>
     </message>
 </context>
 <context>
+    <name>WizardProgression</name>
+    <message>
+        <source>Progression Wizard</source>
+        <translation>Progression Wizard</translation>
+    </message>
+</context>
+<context>
+    <name>WizardProgressionArithmeticInterpolation</name>
+    <message>
+        <source>Find the nth term of an arithmetic progression using interpolation</source>
+        <translation>Find the nth term of an arithmetic progression using interpolation</translation>
+    </message>
+    <message>
+        <source>Enter the values for:</source>
+        <comment>NOTE: &apos;Enter&apos; is in imperative mood, and should be translated accordingly.</comment>
+        <translation>Enter the values for:</translation>
+    </message>
+    <message>
+        <source>and</source>
+        <comment>NOTE: This &apos;and&apos; is joining variables &apos;a&apos; and &apos;n&apos;.</comment>
+        <translation>and</translation>
+    </message>
+    <message>
+        <source>Please enter a value (ak) for the k-th sequence term.</source>
+        <comment>NOTE: error message: the k-th term can&apos;t be empty.</comment>
+        <translation>Please enter a value (ak) for the k-th sequence term.</translation>
+    </message>
+    <message>
+        <source>Please enter a value (am) for the m-th sequence term.</source>
+        <comment>NOTE: error message: the m-th term can&apos;t be empty.</comment>
+        <translation>Please enter a value (am) for the m-th sequence term.</translation>
+    </message>
+    <message>
+        <source>Please enter a value (k) for the index of the k-th term.</source>
+        <comment>NOTE: error message: the index k can&apos;t be empty.</comment>
+        <translation>Please enter a value (k) for the index of the k-th term.</translation>
+    </message>
+    <message>
+        <source>Please enter a natural value (k) for the index of the k-th term.</source>
+        <comment>NOTE: error message: the index k can&apos;t be a fraction, a decimal or a negative number.</comment>
+        <translation>Please enter a natural value (k) for the index of the k-th term.</translation>
+    </message>
+    <message>
+        <source>Please enter a value (m) for the index of the m-th term.</source>
+        <comment>NOTE: error message: the index m can&apos;t be empty.</comment>
+        <translation>Please enter a value (m) for the index of the m-th term.</translation>
+    </message>
+    <message>
+        <source>Please enter a natural value (m) for the index of the m-th term.</source>
+        <comment>NOTE: error message: the index m can&apos;t be a fraction, a decimal or a negative number.</comment>
+        <translation>Please enter a natural value (m) for the index of the m-th term.</translation>
+    </message>
+    <message>
+        <source>Please enter a value (n) for the index of the term you want to calculate.</source>
+        <comment>NOTE: error message: the index of the term to be calculated can&apos;t be empty.</comment>
+        <translation>Please enter a value (n) for the index of the term you want to calculate.</translation>
+    </message>
+    <message>
+        <source>Please enter a natural value (n) for the index of the term you want to calculate.</source>
+        <comment>NOTE: error message: the index of the term to be calculated can&apos;t be a fraction, a decimal or a negative number.</comment>
+        <translation>Please enter a natural value (n) for the index of the term you want to calculate.</translation>
+    </message>
+    <message>
+        <source>Please enter two different values for %1 and %2.</source>
+        <comment>NOTE: %1 is &apos;k&apos; and %2 is &apos;m&apos;.</comment>
+        <translation>Please enter two different values for %1 and %2.</translation>
+    </message>
+</context>
+<context>
+    <name>WizardProgressionArithmeticInterpolationExplanation</name>
+    <message>
+        <source>&lt;p&gt;The general term of an &lt;a href=&quot;#ARITHPROG&quot;&gt;arithmetic progression&lt;/a&gt;&lt;/p&gt;&lt;p&gt;can be found by applying the following formula:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;&lt;p&gt;Therefore, we can find the value of %2&lt;/p&gt;&lt;p&gt;by first finding %3 and then finding %4.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is the arithmetic equation, %2 is &quot;an&quot;, %3 is &quot;d&quot; and %4 is &quot;a1&quot;.</comment>
+        <translation>&lt;p&gt;The general term of an &lt;a href=&quot;#ARITHPROG&quot;&gt;arithmetic progression&lt;/a&gt;&lt;/p&gt;&lt;p&gt;can be found by applying the following formula:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;&lt;p&gt;Therefore, we can find the value of %2&lt;/p&gt;&lt;p&gt;by first finding %3 and then finding %4.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;If we apply the above formula to %1 and %2, we obtain&lt;/p&gt;&lt;p&gt;%3,&lt;/p&gt;&lt;p&gt;%4.&lt;/p&gt;&lt;p&gt;If we subtract these two equations we obtain:&lt;/p&gt;&lt;p&gt;%5.&lt;/p&gt;&lt;p&gt;Therefore, we can find %6 by applying the following formula:&lt;/p&gt;&lt;p&gt;%7.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is &quot;k&quot;, %2 is &quot;m&quot;, %3, %4, %5 and %7 are equations, and %6 is &quot;d&quot;.</comment>
+        <translation>&lt;p&gt;If we apply the above formula to %1 and %2, we obtain&lt;/p&gt;&lt;p&gt;%3,&lt;/p&gt;&lt;p&gt;%4.&lt;/p&gt;&lt;p&gt;If we subtract these two equations we obtain:&lt;/p&gt;&lt;p&gt;%5.&lt;/p&gt;&lt;p&gt;Therefore, we can find %6 by applying the following formula:&lt;/p&gt;&lt;p&gt;%7.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Now that the value of %1 is known,&lt;/p&gt;&lt;p&gt;we can apply the general formula,&lt;/p&gt;&lt;p&gt;%2,&lt;/p&gt;&lt;p&gt;in order to find the value of %3.&lt;/p&gt;&lt;p&gt;We will explicitly write %4 as:&lt;/p&gt;&lt;p&gt;%5.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is &quot;d&quot;, %2 is the arithmetic equation,%3 is &quot;a1&quot;, %4 is &quot;a1&quot;, and %5 is an equation.</comment>
+        <translation>&lt;p&gt;Now that the value of %1 is known,&lt;/p&gt;&lt;p&gt;we can apply the general formula,&lt;/p&gt;&lt;p&gt;%2,&lt;/p&gt;&lt;p&gt;in order to find the value of %3.&lt;/p&gt;&lt;p&gt;We will explicitly write %4 as:&lt;/p&gt;&lt;p&gt;%5.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;We can finally find %1 by applying the general formula&lt;/p&gt;&lt;p&gt;%2.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;We can finally find %1 by applying the general formula&lt;/p&gt;&lt;p&gt;%2.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>WizardProgressionArithmeticNTerm</name>
+    <message>
+        <source>Find the nth term of an arithmetic progression</source>
+        <translation>Find the nth term of an arithmetic progression</translation>
+    </message>
+    <message>
+        <source>Please, enter a value (a1) for the first term of the sequence.</source>
+        <comment>NOTE: error message.</comment>
+        <translation>Please, enter a value (a1) for the first term of the sequence.</translation>
+    </message>
+    <message>
+        <source>You must enter a value for the distance (d) between terms.</source>
+        <comment>NOTE: error message.</comment>
+        <translation>You must enter a value for the distance (d) between terms.</translation>
+    </message>
+    <message>
+        <source>You must enter a value (n) for the index of the term you want to calculate.</source>
+        <comment>NOTE: error message: the index of the term to be calculated can&apos;t be empty.</comment>
+        <translation>You must enter a value (n) for the index of the term you want to calculate.</translation>
+    </message>
+    <message>
+        <source>You must enter a natural value (n) for the index of the term you want to calculate.</source>
+        <comment>NOTE: error message: the index of the term to be calculated can&apos;t be a fraction or a decimal number.</comment>
+        <translation>You must enter a natural value (n) for the index of the term you want to calculate.</translation>
+    </message>
+    <message>
+        <source>Enter the values for:</source>
+        <comment>NOTE: &apos;Enter&apos; is in imperative mood, and should be translated accordingly.</comment>
+        <translation>Enter the values for:</translation>
+    </message>
+    <message>
+        <source>and</source>
+        <comment>NOTE: This &apos;and&apos; is joining variables &apos;d&apos; and &apos;n&apos;.</comment>
+        <translation>and</translation>
+    </message>
+    <message>
+        <source>(where %1</source>
+        <comment>NOTE: %1 is &apos;a&apos;. The fact that there is only an opening parenthesis is not an error, so don&apos;t include the closing parenthesis when translating.</comment>
+        <translation>(where %1</translation>
+    </message>
+</context>
+<context>
+    <name>WizardProgressionArithmeticNTermExplanation</name>
+    <message>
+        <source>&lt;p&gt;In order to find the nth term of an &lt;a href=&quot;#ARITHPROG&quot;&gt;arithmetic progression&lt;/a&gt;&lt;/p&gt;&lt;p&gt;we need to apply the following formula:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;In order to find the nth term of an &lt;a href=&quot;#ARITHPROG&quot;&gt;arithmetic progression&lt;/a&gt;&lt;/p&gt;&lt;p&gt;we need to apply the following formula:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>WizardProgressionClassify</name>
+    <message>
+        <source>Determine if a progression is arithmetic, geometric or neither</source>
+        <translation>Determine if a progression is arithmetic, geometric or neither</translation>
+    </message>
+    <message>
+        <source>Add value</source>
+        <translation>Add value</translation>
+    </message>
+    <message>
+        <source>Remove value</source>
+        <translation>Remove value</translation>
+    </message>
+    <message>
+        <source>The sequence must have at least 3 values.</source>
+        <translation>The sequence must have at least 3 values.</translation>
+    </message>
+    <message>
+        <source>Please enter a value for position %1.</source>
+        <translation>Please enter a value for position %1.</translation>
+    </message>
+    <message>
+        <source>Enter the values of the sequence:</source>
+        <translation>Enter the values of the sequence:</translation>
+    </message>
+    <message>
+        <source>Values of the sequence:</source>
+        <translation>Values of the sequence:</translation>
+    </message>
+    <message>
+        <source>The given sequence is not an arithmetic progression.
+Continue to see if it is a geometric progression.</source>
+        <translation>The given sequence is not an arithmetic progression.
+Continue to see if it is a geometric progression.</translation>
+    </message>
+    <message>
+        <source>This sequence is not a Geometric Progression</source>
+        <translation>This sequence is not a Geometric Progression</translation>
+    </message>
+    <message>
+        <source>Since the sequence contains a zero term, this is not a geometric progression.</source>
+        <translation>Since the sequence contains a zero term, this is not a geometric progression.</translation>
+    </message>
+    <message>
+        <source>This sequence is an Arithmetic Progression with distance = %1.</source>
+        <translation>This sequence is an Arithmetic Progression with distance = %1.</translation>
+    </message>
+    <message>
+        <source>This sequence is a Geometric Progression with ratio = %1.</source>
+        <translation>This sequence is a Geometric Progression with ratio = %1.</translation>
+    </message>
+    <message>
+        <source>This sequence is neither an Arithmetic Progression nor a Geometric Progression.</source>
+        <translation>This sequence is neither an Arithmetic Progression nor a Geometric Progression.</translation>
+    </message>
+</context>
+<context>
+    <name>WizardProgressionClassifyExplanation</name>
+    <message>
+        <source>&lt;p&gt;In order to determine if the given &lt;a href=&quot;#SEQUENCE&quot;&gt;sequence&lt;/a&gt; is a&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;#GEOMPROG&quot;&gt;geometric progression&lt;/a&gt;, we need to verify if the ratio&lt;/p&gt;&lt;p&gt;between any two consecutive terms is constant.&lt;/p&gt;&lt;p&gt;In this first step, we define&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is an expression defining de distance (like &apos;d = a2/a1&apos;). </comment>
+        <translation>&lt;p&gt;In order to determine if the given &lt;a href=&quot;#SEQUENCE&quot;&gt;sequence&lt;/a&gt; is a&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;#GEOMPROG&quot;&gt;geometric progression&lt;/a&gt;, we need to verify if the ratio&lt;/p&gt;&lt;p&gt;between any two consecutive terms is constant.&lt;/p&gt;&lt;p&gt;In this first step, we define&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In order to determine if the given &lt;a href=&quot;#SEQUENCE&quot;&gt;sequence&lt;/a&gt; is an&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;#ARITHPROG&quot;&gt;arithmetic progression&lt;/a&gt;, we need to verify if the difference&lt;/p&gt;&lt;p&gt;between any two consecutive terms is constant.&lt;/p&gt;&lt;p&gt;In this first step, we define&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is an expression defining de distance (like &apos;d = a2 - a1&apos;). </comment>
+        <translation>&lt;p&gt;In order to determine if the given &lt;a href=&quot;#SEQUENCE&quot;&gt;sequence&lt;/a&gt; is an&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;#ARITHPROG&quot;&gt;arithmetic progression&lt;/a&gt;, we need to verify if the difference&lt;/p&gt;&lt;p&gt;between any two consecutive terms is constant.&lt;/p&gt;&lt;p&gt;In this first step, we define&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;We need to find the ratio between&lt;/p&gt;&lt;p&gt;the last two terms of the given &lt;a href=&quot;#SEQUENCE&quot;&gt;sequence&lt;/a&gt;:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is an expression defining de distance (like &apos;d = a2/a1&apos;). </comment>
+        <translation>&lt;p&gt;We need to find the ratio between&lt;/p&gt;&lt;p&gt;the last two terms of the given &lt;a href=&quot;#SEQUENCE&quot;&gt;sequence&lt;/a&gt;:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;We need to find the difference between&lt;/p&gt;&lt;p&gt;the last two terms of the given &lt;a href=&quot;#SEQUENCE&quot;&gt;sequence&lt;/a&gt;:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is an expression defining de distance (like &apos;d = a2 - a1&apos;). </comment>
+        <translation>&lt;p&gt;We need to find the difference between&lt;/p&gt;&lt;p&gt;the last two terms of the given &lt;a href=&quot;#SEQUENCE&quot;&gt;sequence&lt;/a&gt;:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;If %1 turns out to be equal to the originally defined ratio %2,&lt;/p&gt;&lt;p&gt;the given sequence is a &lt;a href=&quot;#GEOMPROG&quot;&gt;geometric progression&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;Otherwise, the given sequence is not a geometric progression.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is the variable&apos;s name &apos;d&apos; and %2 is the variable&apos;s name &apos;d_1&apos;.</comment>
+        <translation>&lt;p&gt;If %1 turns out to be equal to the originally defined ratio %2,&lt;/p&gt;&lt;p&gt;the given sequence is a &lt;a href=&quot;#GEOMPROG&quot;&gt;geometric progression&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;Otherwise, the given sequence is not a geometric progression.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;If %1 turns out to be equal to the originally defined difference %2,&lt;/p&gt;&lt;p&gt;the given sequence is an &lt;a href=&quot;#ARITHPROG&quot;&gt;arithmetic progression&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;Otherwise, the given sequence is not an arithmetic progression.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is the variable&apos;s name &apos;d&apos; and %2 is the variable&apos;s name &apos;d_1&apos;.</comment>
+        <translation>&lt;p&gt;If %1 turns out to be equal to the originally defined difference %2,&lt;/p&gt;&lt;p&gt;the given sequence is an &lt;a href=&quot;#ARITHPROG&quot;&gt;arithmetic progression&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;Otherwise, the given sequence is not an arithmetic progression.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Now we need to find&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is an expression defining de distance (like &apos;d = a2/a1&apos;). </comment>
+        <translation>&lt;p&gt;Now we need to find&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Now we need to find&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is an expression defining de distance (like &apos;d = a2 - a1&apos;). </comment>
+        <translation>&lt;p&gt;Now we need to find&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;If %1 turns out to be equal to&lt;/p&gt;&lt;p&gt;the originally defined ratio %2,&lt;/p&gt;&lt;p&gt;we can continue by verifying the ratio&lt;/p&gt;&lt;p&gt;between the next two consecutive terms.&lt;/p&gt;&lt;p&gt;Otherwise, verification will stop because&lt;/p&gt;&lt;p&gt;the &lt;a href=&quot;#SEQUENCE&quot;&gt;sequence&lt;/a&gt; is not a &lt;a href=&quot;#GEOMPROG&quot;&gt;geometric progression&lt;/a&gt;.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is the variable&apos;s name &apos;d&apos; and %2 is the variable&apos;s name &apos;d_1&apos;.</comment>
+        <translation>&lt;p&gt;If %1 turns out to be equal to&lt;/p&gt;&lt;p&gt;the originally defined ratio %2,&lt;/p&gt;&lt;p&gt;we can continue by verifying the ratio&lt;/p&gt;&lt;p&gt;between the next two consecutive terms.&lt;/p&gt;&lt;p&gt;Otherwise, verification will stop because&lt;/p&gt;&lt;p&gt;the &lt;a href=&quot;#SEQUENCE&quot;&gt;sequence&lt;/a&gt; is not a &lt;a href=&quot;#GEOMPROG&quot;&gt;geometric progression&lt;/a&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;If %1 turns out to be equal to&lt;/p&gt;&lt;p&gt;the originally defined difference %2,&lt;/p&gt;&lt;p&gt;we can continue by verifying the difference&lt;/p&gt;&lt;p&gt;between the next two consecutive terms.&lt;/p&gt;&lt;p&gt;Otherwise, verification will stop because&lt;/p&gt;&lt;p&gt;the &lt;a href=&quot;#SEQUENCE&quot;&gt;sequence&lt;/a&gt; is not an &lt;a href=&quot;#ARITHPROG&quot;&gt;arithmetic progression&lt;/a&gt;.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is the variable&apos;s name &apos;d&apos; and %2 is the variable&apos;s name &apos;d_1&apos;.</comment>
+        <translation>&lt;p&gt;If %1 turns out to be equal to&lt;/p&gt;&lt;p&gt;the originally defined difference %2,&lt;/p&gt;&lt;p&gt;we can continue by verifying the difference&lt;/p&gt;&lt;p&gt;between the next two consecutive terms.&lt;/p&gt;&lt;p&gt;Otherwise, verification will stop because&lt;/p&gt;&lt;p&gt;the &lt;a href=&quot;#SEQUENCE&quot;&gt;sequence&lt;/a&gt; is not an &lt;a href=&quot;#ARITHPROG&quot;&gt;arithmetic progression&lt;/a&gt;.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>WizardProgressionGeometricInterpolation</name>
+    <message>
+        <source>Find the nth term of a geometric progression using interpolation</source>
+        <translation>Find the nth term of a geometric progression using interpolation</translation>
+    </message>
+    <message>
+        <source>Enter the values for:</source>
+        <comment>NOTE: &apos;Enter&apos; is in imperative mood, and should be translated accordingly.</comment>
+        <translation>Enter the values for:</translation>
+    </message>
+    <message>
+        <source>and</source>
+        <comment>NOTE: This &apos;and&apos; is joining variables &apos;a&apos; and &apos;n&apos;.</comment>
+        <translation>and</translation>
+    </message>
+    <message>
+        <source>You must enter a value (ak) for the k-th sequence term.</source>
+        <comment>NOTE: error message: the k-th term can&apos;t be empty.</comment>
+        <translation>You must enter a value (ak) for the k-th sequence term.</translation>
+    </message>
+    <message>
+        <source>You must enter a value (am) for the m-th sequence term.</source>
+        <comment>NOTE: error message: the m-th term can&apos;t be empty.</comment>
+        <translation>You must enter a value (am) for the m-th sequence term.</translation>
+    </message>
+    <message>
+        <source>You must enter a value (k) for the index of the k-th term.</source>
+        <comment>NOTE: error message: the index k can&apos;t be empty.</comment>
+        <translation>You must enter a value (k) for the index of the k-th term.</translation>
+    </message>
+    <message>
+        <source>You must enter a natural value (k) for the index of the k-th term.</source>
+        <comment>NOTE: error message: the index k can&apos;t be a fraction, a decimal or a negative number.</comment>
+        <translation>You must enter a natural value (k) for the index of the k-th term.</translation>
+    </message>
+    <message>
+        <source>You must enter a value (m) for the index of the m-th term.</source>
+        <comment>NOTE: error message: the index m can&apos;t be empty.</comment>
+        <translation>You must enter a value (m) for the index of the m-th term.</translation>
+    </message>
+    <message>
+        <source>You must enter a natural value (m) for the index of the m-th term.</source>
+        <comment>NOTE: error message: the index m can&apos;t be a fraction, a decimal or a negative number.</comment>
+        <translation>You must enter a natural value (m) for the index of the m-th term.</translation>
+    </message>
+    <message>
+        <source>You must enter a value (n) for the index of the term you want to calculate.</source>
+        <comment>NOTE: error message: the index of the term to be calculated can&apos;t be empty.</comment>
+        <translation>You must enter a value (n) for the index of the term you want to calculate.</translation>
+    </message>
+    <message>
+        <source>You must enter a natural value (n) for the index of the term you want to calculate.</source>
+        <comment>NOTE: error message: the index of the term to be calculated can&apos;t be a fraction, a decimal or a negative number.</comment>
+        <translation>You must enter a natural value (n) for the index of the term you want to calculate.</translation>
+    </message>
+    <message>
+        <source>Please, enter two different values for %1 and %2.</source>
+        <comment>NOTE: %1 is &apos;k&apos; and %2 is &apos;m&apos;.</comment>
+        <translation>Please, enter two different values for %1 and %2.</translation>
+    </message>
+    <message>
+        <source>If one term is zero, all the terms will be zero.</source>
+        <comment>NOTE: error message: a geometric progression with a zero term.</comment>
+        <translation>If one term is zero, all the terms will be zero.</translation>
+    </message>
+    <message>
+        <source>If one term is negative, all the terms will be negative.</source>
+        <comment>NOTE: error message: two terms of a geometric progression with different signs.</comment>
+        <translation>If one term is negative, all the terms will be negative.</translation>
+    </message>
+</context>
+<context>
+    <name>WizardProgressionGeometricInterpolationExplanation</name>
+    <message>
+        <source>&lt;p&gt;The general term of a &lt;a href=&quot;#GEOMPROG&quot;&gt;geometric progression&lt;/a&gt;&lt;/p&gt;&lt;p&gt;can be found by applying the following formula:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;&lt;p&gt;Therefore, we can find the value of %2&lt;/p&gt;&lt;p&gt;by first finding %3 and then finding %4.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is the arithmetic equation, %2 is &quot;an&quot;, %3 is &quot;d&quot; and %4 is &quot;a1&quot;.</comment>
+        <translation>&lt;p&gt;The general term of a &lt;a href=&quot;#GEOMPROG&quot;&gt;geometric progression&lt;/a&gt;&lt;/p&gt;&lt;p&gt;can be found by applying the following formula:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;&lt;p&gt;Therefore, we can find the value of %2&lt;/p&gt;&lt;p&gt;by first finding %3 and then finding %4.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;If we apply the above formula to %1 and %2, we obtain&lt;/p&gt;&lt;p&gt;%3,&lt;/p&gt;&lt;p&gt;%4.&lt;/p&gt;&lt;p&gt;If we divide these two equations we obtain:&lt;/p&gt;&lt;p&gt;%5.&lt;/p&gt;&lt;p&gt;Therefore, we can find %6 by applying the following formula:&lt;/p&gt;&lt;p&gt;%7.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is &quot;k&quot;, %2 is &quot;m&quot;, %3, %4, %5 and %7 are equations, and %6 is &quot;d&quot;.</comment>
+        <translation>&lt;p&gt;If we apply the above formula to %1 and %2, we obtain&lt;/p&gt;&lt;p&gt;%3,&lt;/p&gt;&lt;p&gt;%4.&lt;/p&gt;&lt;p&gt;If we divide these two equations we obtain:&lt;/p&gt;&lt;p&gt;%5.&lt;/p&gt;&lt;p&gt;Therefore, we can find %6 by applying the following formula:&lt;/p&gt;&lt;p&gt;%7.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Now that the value of %1 is known,&lt;/p&gt;&lt;p&gt;we can apply the general formula,&lt;/p&gt;&lt;p&gt;%2,&lt;/p&gt;&lt;p&gt;in order to find the value of %3.&lt;/p&gt;&lt;p&gt;We will explicitly write %4 as:&lt;/p&gt;&lt;p&gt;%5.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is &quot;d&quot;, %2 is the arithmetic equation,%3 is &quot;a1&quot;, %4 is &quot;a1&quot;, and %5 is an equation.</comment>
+        <translation>&lt;p&gt;Now that the value of %1 is known,&lt;/p&gt;&lt;p&gt;we can apply the general formula,&lt;/p&gt;&lt;p&gt;%2,&lt;/p&gt;&lt;p&gt;in order to find the value of %3.&lt;/p&gt;&lt;p&gt;We will explicitly write %4 as:&lt;/p&gt;&lt;p&gt;%5.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;We can finally find %1 by applying the general formula&lt;/p&gt;&lt;p&gt;%2.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;We can finally find %1 by applying the general formula&lt;/p&gt;&lt;p&gt;%2.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>WizardProgressionGeometricNTerm</name>
+    <message>
+        <source>Find the nth term of a geometric progression</source>
+        <translation>Find the nth term of a geometric progression</translation>
+    </message>
+    <message>
+        <source>You must enter a value (a1) for the first term in the sequence.</source>
+        <comment>NOTE: error message.</comment>
+        <translation>You must enter a value (a1) for the first term in the sequence.</translation>
+    </message>
+    <message>
+        <source>You must enter a value (d) for the ratio between terms.</source>
+        <comment>NOTE: error message.</comment>
+        <translation>You must enter a value (d) for the ratio between terms.</translation>
+    </message>
+    <message>
+        <source>The ratio (d) can&apos;t be zero.</source>
+        <comment>NOTE: error message.</comment>
+        <translation>The ratio (d) can&apos;t be zero.</translation>
+    </message>
+    <message>
+        <source>You must enter a value (n) for the index of the term you want to calculate.</source>
+        <comment>NOTE: error message: the index of the term to be calculated can&apos;t be empty.</comment>
+        <translation>You must enter a value (n) for the index of the term you want to calculate.</translation>
+    </message>
+    <message>
+        <source>You must enter a natural value (n) for the index of the term you want to calculate.</source>
+        <comment>NOTE: error message: the index of the term to be calculated can&apos;t be a fraction or a decimal number.</comment>
+        <translation>You must enter a natural value (n) for the index of the term you want to calculate.</translation>
+    </message>
+    <message>
+        <source>Numeric overflow has occurred. Try with a smaller value.</source>
+        <comment>NOTE: error message.</comment>
+        <translation>Numeric overflow has occurred. Try with a smaller value.</translation>
+    </message>
+    <message>
+        <source>Enter the values for: </source>
+        <comment>NOTE: &apos;Enter&apos; is in imperative mood, and should be translated accordingly.</comment>
+        <translation>Enter the values for: </translation>
+    </message>
+    <message>
+        <source>and</source>
+        <comment>NOTE: This &apos;and&apos; is joining variables &apos;d&apos; and &apos;n&apos;.</comment>
+        <translation>and</translation>
+    </message>
+    <message>
+        <source>(where %1</source>
+        <comment>NOTE: %1 is &apos;a&apos;. The fact that there is only an opening parenthesis is not an error, so don&apos;t include the closing parenthesis when translating.</comment>
+        <translation>(where %1</translation>
+    </message>
+</context>
+<context>
+    <name>WizardProgressionGeometricNTermExplanation</name>
+    <message>
+        <source>&lt;p&gt;In order to find the nth term of a &lt;a href=&quot;#GEOMPROG&quot;&gt;geometric progression&lt;/a&gt;&lt;/p&gt;&lt;p&gt;we need to apply the following formula:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;In order to find the nth term of a &lt;a href=&quot;#GEOMPROG&quot;&gt;geometric progression&lt;/a&gt;&lt;/p&gt;&lt;p&gt;we need to apply the following formula:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
     <name>WizardSelectionWidget</name>
     <message>
         <source>&amp;OK</source>
@@ -9352,6 +9755,13 @@ Please select empty worksheet if you do not want to use the data.</numerusform>
     <message>
         <source>Empty Worksheet</source>
         <translation>Empty Worksheet</translation>
+    </message>
+</context>
+<context>
+    <name>WizardStatisticExplanation</name>
+    <message>
+        <source>&lt;center&gt;&lt;p&gt;The value %1 has been simplified to value %2.&lt;/p&gt;&lt;/center&gt;</source>
+        <translation>&lt;center&gt;&lt;p&gt;The value %1 has been simplified to value %2.&lt;/p&gt;&lt;/center&gt;</translation>
     </message>
 </context>
 </TS>
