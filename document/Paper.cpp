@@ -154,7 +154,11 @@ void Paper::UpdateProblem(Tree_Object *line)
         QImage scratch(1, 1, QImage::Format_ARGB32_Premultiplied);
         QPainter painter(&scratch);
         painter.translate(-line->rect.left(), -line->rect.top());
-        line->Paint(&painter);
+        // What lies beside the view keeps the places the placing gave it,
+        // which are the painted ones, so a key on a long line costs what
+        // can be seen.
+        const QRect view(ContentsX(), ContentsY(), viewport()->width(), viewport()->height());
+        line->PaintExposed(&painter, view);
     }
     const int bottom = line->BoundingRect(true).bottom() + 2;
     int right = 0;
