@@ -17,6 +17,7 @@
 #include "wizard/algebra/WizardProgressionClassify.h"
 #include "wizard/algebra/WizardProgressionInterpolation.h"
 #include "wizard/algebra/WizardProgressionNTerm.h"
+#include "wizard/algebra/WizardPolynomial.h"
 
 // Each wizard class adds one case here, returning a WizardFactoryFor of
 // itself for the topic; the catalogue then lists it where its chapter
@@ -62,6 +63,8 @@ std::unique_ptr<WizardFactory> MakeCatalogueFactory(WizardClass wizardClass, Wiz
         return std::make_unique<WizardFactoryFor<WizardProgressionArithmeticInterpolation>>(topic);
     case WizardClass::ProgressionGeometricInterpolation:
         return std::make_unique<WizardFactoryFor<WizardProgressionGeometricInterpolation>>(topic);
+    case WizardClass::Polynomial:
+        return std::make_unique<WizardFactoryFor<WizardPolynomial>>(topic);
     default:
         return nullptr;
     }

@@ -3,6 +3,11 @@
 
 #include "wizard/WizardObject.h"
 
+#include <memory>
+
+class StepContext;
+class VariableScope;
+
 // The user types one polynomial into the editable line 0; each OK appends
 // the next line: the polynomial simplified and expanded by the simplifier,
 // then the answer (topics 57 to 59), or the stages of completing the square
@@ -20,9 +25,20 @@ public:
     // the refresh of every wizard whose input is a typed line.
     static void Refresh(Paper *page);
 
+    // The polynomial test of a simplified tree: no bare number, radicals
+    // only of numbers, fractions only over numbers, powers only with a
+    // non-negative number as exponent.
+    static bool IsPolynomialTree(const Node_Object *node);
+    // The term of highest degree in a simplified and expanded polynomial;
+    // among terms of equal degree a later one led by a number wins over an
+    // earlier one without. Null without a variable.
+    static Node_Object *FindLeadingTerm(Node_Object *root);
+
     // --- WizardObject ----------------------------------------------------------
     void PaintTexts(QPainter *painter) override;
     void Refresh() override;
+    void OkPressed() override;
+    void SimplifyStep(Tree_Object *&step, StepContext *context) override;
     void WriteXml(QDomDocument &document, QDomElement &element) override;
     bool ExplanationNeeded() override;
     void PrintWithoutExplanation(QPainter &painter, QPrinter &printer, int pageWidth) override;
@@ -35,6 +51,9 @@ public:
     bool AllowSolutionChange() override;
 
     bool solved = false;
+    // Completing the square: the stage the next step starts at (0 simplify,
+    // 1 order, 2 factor out, 3 reduce the coefficient, 4 complete, 5 done).
+    int squareStage = 0;
 
 private:
     // Line 0: an empty editable line at (left margin, 200), current, caret on.
@@ -43,4 +62,25 @@ private:
     void CopyWizardData(const WizardData *data);
     // Asks question; on Yes the lines after line 0 go.
     bool DropStepsIfAgreed(int question);
+    // The message, and the typed line may be edited again.
+    void Refuse(int code);
+    // A copy of node simplified until stable on a scratch problem.
+    std::unique_ptr<Tree_Object> SimplifiedCopy(const Node_Object *node) const;
+    // One OK after the input was accepted: lines until one is shown; the
+    // end of the degree and type topics marks the wizard solved.
+    void RunVisibleStep();
+    // The answer a = value of topics 57 and 58, or the type of topic 59,
+    // made when the simplifier and the expansion have nothing left.
+    void AnswerStep(Tree_Object *line);
+    // Topic 59: the type explanation goes onto the last line and opens.
+    void TypeStep();
+    // A sum of a square and a linear term of one variable, which it names;
+    // otherwise message 197 is posted.
+    bool IsCompletableBinomial(VariableScope &scope, Node_Object *sum, QString &variable);
+    // The stages from squareStage on until one changes the line.
+    void CompleteSquareStep(Tree_Object *line, StepContext *context);
+    void OrderBinomial(VariableScope &scope, Node_Object *sum, const QString &variable);
+    bool FactorOutLeadingCoefficient(Tree_Object *line);
+    bool ReduceFactoredCoefficient(Tree_Object *line, StepContext *context);
+    bool MakePerfectSquare(Tree_Object *line, StepContext *context, const QString &variable);
 };
