@@ -474,6 +474,12 @@ void Paper::LayoutWithExplanation()
 {
     if (!explainPanel || !explainPanel->line)
         return;
+    // The table and the result lines of synthetic division move with the
+    // lines; the wizard knows where they stand.
+    if (wizard && wizard->Topic() == PageWizardTopic::SyntheticDivision) {
+        wizard->LayoutWithExplanation();
+        return;
+    }
     Tree_Object *line = explainPanel->line;
     Tree_Object *previous = explainPanel->previousLine;
     if (!previous) {
@@ -514,6 +520,18 @@ void Paper::LayoutWithoutExplanation()
     if (!line)
         return;
     line->ClearMarks();
+    // The table and the result lines of synthetic division go back to
+    // where the wizard placed them.
+    if (wizard && wizard->Topic() == PageWizardTopic::SyntheticDivision) {
+        if (previous) {
+            previous->ClearMarks();
+            UpdateProblem(previous);
+        }
+        UpdateProblem(line);
+        wizard->LayoutWithoutExplanation();
+        viewport()->update();
+        return;
+    }
     if (!previous) {
         line->Measure();
         ResizeContents(leftMargin + line->size.width + 10, ContentsHeight());

@@ -18,6 +18,7 @@
 #include "wizard/algebra/WizardProgressionInterpolation.h"
 #include "wizard/algebra/WizardProgressionNTerm.h"
 #include "wizard/algebra/WizardPolynomial.h"
+#include "wizard/algebra/WizardPolynomialSynDivision.h"
 
 // Each wizard class adds one case here, returning a WizardFactoryFor of
 // itself for the topic; the catalogue then lists it where its chapter
@@ -65,6 +66,8 @@ std::unique_ptr<WizardFactory> MakeCatalogueFactory(WizardClass wizardClass, Wiz
         return std::make_unique<WizardFactoryFor<WizardProgressionGeometricInterpolation>>(topic);
     case WizardClass::Polynomial:
         return std::make_unique<WizardFactoryFor<WizardPolynomial>>(topic);
+    case WizardClass::PolynomialSynDivision:
+        return std::make_unique<WizardFactoryFor<WizardPolynomialSynDivision>>(topic);
     default:
         return nullptr;
     }

@@ -421,6 +421,10 @@ QColor WizardObject::InputColor()
 
 void WizardObject::StepLoaded(Tree_Object *) {}
 
+void WizardObject::LayoutWithExplanation() {}
+
+void WizardObject::LayoutWithoutExplanation() {}
+
 void WizardObject::StoreStepPositions()
 {
     stepPositions.clear();

@@ -213,6 +213,9 @@ public:
     void RestoreStepPositions() override;
     void StoreStepPositions() override;
     QString StepIntroText() override;
+    // Nothing: only the topic that draws its own table lays out.
+    void LayoutWithExplanation() override;
+    void LayoutWithoutExplanation() override;
 
     // --- The graph window's calls -------------------------------------------------
     QObject *GraphClientObject() override;

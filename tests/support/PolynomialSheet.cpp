@@ -6,10 +6,13 @@
 #include "document/Paper.h"
 #include "explain/Explanation.h"
 #include "expr/Data.h"
+#include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
+#include "expr/edit/TextParser.h"
 #include "support/AnswerText.h"
 #include "wizard/WizardPage.h"
 #include "wizard/algebra/WizardPolynomial.h"
+#include "wizard/algebra/WizardPolynomialSynDivision.h"
 
 namespace TestSupport
 {
@@ -32,6 +35,31 @@ PolynomialSheet<W>::PolynomialSheet(int topic, const QString &typed, int visibil
     page->data->realArithmetic = real;
     if (!typed.isEmpty())
         page->SetFirstLineText(typed);
+}
+
+template <class W>
+void PolynomialSheet<W>::SetDivision(const QString &dividend, const QString &divisor)
+{
+    Tree_Object *line = page->data->FirstLine();
+    Node_Object *division = line->root;
+    Node_Object *brackets[] = {division->firstChild, division->lastChild};
+    const QString texts[] = {dividend, divisor};
+    for (int i = 0; i < 2; ++i) {
+        if (texts[i].isEmpty())
+            continue;
+        TextParser parser(texts[i], line);
+        parser.Normalize();
+        parser.Parse();
+        Node_Object *tree = parser.Result();
+        if (!tree)
+            continue;
+        Node_Object::SetOwnerRecursive(line, tree);
+        Node_Object *placeholder = brackets[i]->firstChild;
+        line->ReplaceNode(placeholder, tree, false);
+        line->ReleaseSubtree(placeholder, tree);
+    }
+    line->PlaceCursorIn(line->root);
+    line->Measure();
 }
 
 template <class W>
@@ -111,5 +139,6 @@ QString PolynomialSheet<W>::Explained(int index) const
 }
 
 template class PolynomialSheet<WizardPolynomial>;
+template class PolynomialSheet<WizardPolynomialSynDivision>;
 
 } // namespace TestSupport

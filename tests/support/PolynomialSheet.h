@@ -31,6 +31,9 @@ public:
                     WizardData *data = nullptr);
     ~PolynomialSheet();
 
+    // Line 0's two brackets of the division template receive the texts, as
+    // read by the expression parser (an empty text leaves its bracket).
+    void SetDivision(const QString &dividend, const QString &divisor);
     // The Simplify command, and Simplify all.
     void Press();
     void PressAll();

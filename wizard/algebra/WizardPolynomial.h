@@ -33,6 +33,10 @@ public:
     // among terms of equal degree a later one led by a number wins over an
     // earlier one without. Null without a variable.
     static Node_Object *FindLeadingTerm(Node_Object *root);
+    // A copy of node simplified until stable, quietly, on a scratch copy of
+    // problem: nothing the passes post reaches the page.
+    static std::unique_ptr<Tree_Object> SimplifiedCopy(const Data *problem,
+                                                       const Node_Object *node);
 
     // --- WizardObject ----------------------------------------------------------
     void PaintTexts(QPainter *painter) override;
@@ -64,8 +68,6 @@ private:
     bool DropStepsIfAgreed(int question);
     // The message, and the typed line may be edited again.
     void Refuse(int code);
-    // A copy of node simplified until stable on a scratch problem.
-    std::unique_ptr<Tree_Object> SimplifiedCopy(const Node_Object *node) const;
     // One OK after the input was accepted: lines until one is shown; the
     // end of the degree and type topics marks the wizard solved.
     void RunVisibleStep();

@@ -190,7 +190,7 @@ void WizardPolynomial::OkPressed()
         Refuse(kEnterPolynomial);
         return;
     }
-    if (!IsPolynomialTree(SimplifiedCopy(typed)->root)) {
+    if (!IsPolynomialTree(SimplifiedCopy(problem, typed)->root)) {
         Refuse(kNotAPolynomial);
         return;
     }
@@ -204,7 +204,8 @@ void WizardPolynomial::Refuse(int code)
     SetInputsEditable(true);
 }
 
-std::unique_ptr<Tree_Object> WizardPolynomial::SimplifiedCopy(const Node_Object *node) const
+std::unique_ptr<Tree_Object> WizardPolynomial::SimplifiedCopy(const Data *problem,
+                                                              const Node_Object *node)
 {
     // The trial works on a scratch problem: nothing it posts reaches the page.
     std::unique_ptr<Data> scratchProblem = problem->ScratchCopy(false);
