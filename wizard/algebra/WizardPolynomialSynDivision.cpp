@@ -72,7 +72,8 @@ void WizardPolynomialSynDivision::CreateDivisionTemplate()
     line->root = division;
     line->ReleaseSubtree(empty, division);
     Node_Object::SetOwnerRecursive(line, division);
-    line->PlaceCursorIn(division->firstChild);
+    bool found = false;
+    line->CursorToPlaceholder(division->firstChild, found);
     line->Measure();
     problem->AppendLine(line, true);
     problem->SetCurrentIndex(problem->LastIndex());
@@ -103,6 +104,16 @@ void WizardPolynomialSynDivision::CopyWizardData(const WizardData *data)
 void WizardPolynomialSynDivision::Refresh()
 {
     WizardPolynomial::Refresh(page);
+    ShowAllSteps();
+}
+
+void WizardPolynomialSynDivision::ShowAllSteps()
+{
+    // Every step of the table is shown: the level cannot be chosen here.
+    if (page && page->mainWindow) {
+        page->mainWindow->EnableVisibilityControl(false);
+        page->mainWindow->SetVisibilityLevel(kAllSteps);
+    }
 }
 
 // --- The form ------------------------------------------------------------------------
@@ -117,11 +128,7 @@ void WizardPolynomialSynDivision::PaintTexts(QPainter *painter)
     if (Current())
         PaintTable(snapshots.front().position.x(), currentSnapshot,
                    snapshots.front().position.y(), painter);
-    // Every step of the table is shown: the level cannot be chosen here.
-    if (page && page->mainWindow) {
-        page->mainWindow->EnableVisibilityControl(false);
-        page->mainWindow->SetVisibilityLevel(kAllSteps);
-    }
+    ShowAllSteps();
 }
 
 void WizardPolynomialSynDivision::PrintWithoutExplanation(QPainter &painter, QPrinter &printer,

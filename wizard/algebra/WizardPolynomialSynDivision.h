@@ -105,6 +105,8 @@ public:
 
 private:
     void CreateDivisionTemplate();
+    // The main window shows level All and offers no other.
+    void ShowAllSteps();
     void CopyWizardData(const WizardData *data);
     // Runs the states until one has finished the OK's step.
     void RunMachine();
