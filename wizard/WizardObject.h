@@ -71,6 +71,15 @@ public:
     // were. term is a product, a power or a literal of node's tree.
     static void FindHighestPower(Node_Object *node, Node_Object **term, int *degree);
 
+    // --- A typed input line -------------------------------------------------------
+    // Appends line as the problem's current line: the page takes typing
+    // again and its caret blinks anew.
+    void AppendTypedLine(Tree_Object *line);
+    // line's expression becomes a copy of tree, with the caret in it.
+    static void TakeCopyIntoLine(Tree_Object *line, const Node_Object *tree);
+    // The inputs for a related wizard: a copy of line 0's tree.
+    WizardData *FirstLineData() const;
+
     // --- Drawing the form, on the page or on a printer ------------------------
     // Where every topic title stands: (100, 50).
     static QPoint TitlePosition(const QString &title, const QFontMetrics &metrics);

@@ -70,30 +70,14 @@ void WizardPolynomial::CreateInputLine()
 {
     if (!page)
         return;
-    auto *line = new Tree_Object(page->leftMargin, kInputLineY, page->style, page, nullptr);
-    line->Measure();
-    problem->AppendLine(line, true);
-    problem->SetCurrentIndex(problem->LastIndex());
-    if (page->mainWindow)
-        page->mainWindow->RestartBlinkTimer();
-    page->caretOn = true;
-    page->editable = true;
-    page->UpdateContents();
+    AppendTypedLine(new Tree_Object(page->leftMargin, kInputLineY, page->style, page, nullptr));
 }
 
 void WizardPolynomial::CopyWizardData(const WizardData *data)
 {
     Tree_Object *first = problem->FirstLine();
-    if (!SharesInput(data->topic) || !data->savedStep || !first)
-        return;
-    Node_Object *copy = DetachedCopy(data->savedStep);
-    Node_Object::SetOwnerRecursive(first, copy);
-    Node_Object *old = first->root;
-    first->ReplaceNode(old, copy, false);
-    first->root = copy;
-    first->ReleaseSubtree(old, copy);
-    first->PlaceCursorIn(copy);
-    first->Measure();
+    if (SharesInput(data->topic) && data->savedStep && first)
+        TakeCopyIntoLine(first, data->savedStep);
 }
 
 // --- The form ------------------------------------------------------------------------
@@ -145,11 +129,7 @@ bool WizardPolynomial::CanReuseData(WizardType source)
 
 WizardData *WizardPolynomial::CreateWizardData()
 {
-    auto *data = new WizardData(topic);
-    const Tree_Object *first = problem->FirstLine();
-    if (first && first->root)
-        data->savedStep = OwnerlessCopy(first->root);
-    return data;
+    return FirstLineData();
 }
 
 // --- The solution's guards ---------------------------------------------------------------

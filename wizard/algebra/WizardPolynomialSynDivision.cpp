@@ -74,31 +74,14 @@ void WizardPolynomialSynDivision::CreateDivisionTemplate()
     Node_Object::SetOwnerRecursive(line, division);
     bool found = false;
     line->CursorToPlaceholder(division->firstChild, found);
-    line->Measure();
-    problem->AppendLine(line, true);
-    problem->SetCurrentIndex(problem->LastIndex());
-    if (page) {
-        if (page->mainWindow)
-            page->mainWindow->RestartBlinkTimer();
-        page->caretOn = true;
-        page->editable = true;
-        page->UpdateContents();
-    }
+    AppendTypedLine(line);
 }
 
 void WizardPolynomialSynDivision::CopyWizardData(const WizardData *data)
 {
     Tree_Object *first = problem->FirstLine();
-    if (data->topic != topic || !data->savedStep || !first)
-        return;
-    Node_Object *copy = DetachedCopy(data->savedStep);
-    Node_Object::SetOwnerRecursive(first, copy);
-    Node_Object *old = first->root;
-    first->ReplaceNode(old, copy, false);
-    first->root = copy;
-    first->ReleaseSubtree(old, copy);
-    first->PlaceCursorIn(copy);
-    first->Measure();
+    if (data->topic == topic && data->savedStep && first)
+        TakeCopyIntoLine(first, data->savedStep);
 }
 
 void WizardPolynomialSynDivision::Refresh()
@@ -164,11 +147,7 @@ void WizardPolynomialSynDivision::WriteXml(QDomDocument &document, QDomElement &
 
 WizardData *WizardPolynomialSynDivision::CreateWizardData()
 {
-    auto *data = new WizardData(topic);
-    const Tree_Object *first = problem->FirstLine();
-    if (first && first->root)
-        data->savedStep = OwnerlessCopy(first->root);
-    return data;
+    return FirstLineData();
 }
 
 // --- The solution's guards ---------------------------------------------------------------
