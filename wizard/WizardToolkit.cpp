@@ -298,12 +298,18 @@ void WizardObject::AppendTypedLine(Tree_Object *line)
 
 void WizardObject::TakeCopyIntoLine(Tree_Object *line, const Node_Object *tree)
 {
+    if (!line || !tree)
+        return;
     Node_Object *copy = DetachedCopy(tree);
     Node_Object::SetOwnerRecursive(line, copy);
     Node_Object *old = line->root;
-    line->ReplaceNode(old, copy, false);
-    line->root = copy;
-    line->ReleaseSubtree(old, copy);
+    if (old) {
+        line->ReplaceNode(old, copy, false);
+        line->root = copy;
+        line->ReleaseSubtree(old, copy);
+    } else {
+        line->root = copy;
+    }
     line->PlaceCursorIn(copy);
     line->Measure();
 }

@@ -136,35 +136,8 @@ bool AnyFilled(std::initializer_list<const InputBox *> boxes)
 void AppendTypedLine(WizardObject *wizard, int y)
 {
     Paper *page = wizard->page;
-    if (!page)
-        return;
-    auto *line = new Tree_Object(page->leftMargin, y, page->style, page, nullptr);
-    line->Measure();
-    wizard->problem->AppendLine(line, true);
-    wizard->problem->SetCurrentIndex(wizard->problem->LastIndex());
-    if (page->mainWindow)
-        page->mainWindow->RestartBlinkTimer();
-    page->caretOn = true;
-    page->editable = true;
-    page->UpdateContents();
-}
-
-void SetLineExpression(Tree_Object *line, const Node_Object *saved)
-{
-    if (!line || !saved)
-        return;
-    Node_Object *copy = DetachedCopy(saved);
-    Node_Object::SetOwnerRecursive(line, copy);
-    Node_Object *old = line->root;
-    if (old) {
-        line->ReplaceNode(old, copy, false);
-        line->root = copy;
-        line->ReleaseSubtree(old, copy);
-    } else {
-        line->root = copy;
-    }
-    line->PlaceCursorIn(copy);
-    line->Measure();
+    if (page)
+        wizard->AppendTypedLine(new Tree_Object(page->leftMargin, y, page->style, page, nullptr));
 }
 
 } // namespace GeometryForm

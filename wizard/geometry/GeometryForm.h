@@ -61,6 +61,4 @@ bool AnyFilled(std::initializer_list<const InputBox *> boxes);
 // A new empty line at the page's left margin and y for the user to type
 // into, appended as the problem's current line; the caret blinks in it.
 void AppendTypedLine(WizardObject *wizard, int y);
-// A copy of saved becomes the line's expression, with the caret in it.
-void SetLineExpression(Tree_Object *line, const Node_Object *saved);
 } // namespace GeometryForm

@@ -222,7 +222,7 @@ void WizardCircle::RestoreFromWizardData(WizardData *data)
     case 33: {
         Tree_Object *first = problem->FirstLine();
         if ((source == 32 || source == 33) && data->savedStep && first)
-            GeometryForm::SetLineExpression(first, data->savedStep);
+            TakeCopyIntoLine(first, data->savedStep);
         break;
     }
     case 34:

@@ -155,7 +155,7 @@ void WizardGraphingPointsCurves::CopyWizardData(WizardData *data)
         xBoxes.last()->setText(data->values.at(i));
         yBoxes.last()->setText(data->values.at(i + 1));
     }
-    GeometryForm::SetLineExpression(problem->FirstLine(), data->savedStep);
+    TakeCopyIntoLine(problem->FirstLine(), data->savedStep);
 }
 
 QList<InputBox *> WizardGraphingPointsCurves::Boxes() const

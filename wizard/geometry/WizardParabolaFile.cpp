@@ -221,7 +221,7 @@ void WizardParabola::CopyWizardData(WizardData *data)
         break;
     }
     if (expression && data->savedStep)
-        GeometryForm::SetLineExpression(problem->FirstLine(), data->savedStep);
+        TakeCopyIntoLine(problem->FirstLine(), data->savedStep);
 }
 
 // --- Printing -------------------------------------------------------------------------------------
