@@ -17,7 +17,9 @@
 // deep, the caret goes to the end of the line and a digit is typed and
 // deleted again, key by key; each key is timed with the measuring, placing
 // and painting the page does after it. The report gives the median time of
-// one key per size, so that the growth with the line's size shows.
+// one key per size, so that the growth with the line's size shows, and of
+// its three phases: the key itself (with the measuring the page asks for
+// while the key is handled), measuring and placing, and painting the view.
 
 namespace {
 
@@ -41,23 +43,40 @@ double Median(std::vector<double> values)
     return values.empty() ? 0.0 : values[values.size() / 2];
 }
 
-// The median time of one key in microseconds.
-double TimeKeys(const QString &tree, int keys)
+struct KeyTimes
+{
+    double total = 0.0;
+    double key = 0.0;
+    double layout = 0.0;
+    double paint = 0.0;
+};
+
+// The median times of one key in microseconds, whole and by phase.
+KeyTimes TimeKeys(const QString &tree, int keys)
 {
     EditorPage page(tree);
     page.line->PlaceCursorAtEnd();
     const KeyInput digit = KeyScript::Typed(QLatin1Char('2'));
     const KeyInput backspace = KeyScript::Named(QStringLiteral("Backspace"));
-    std::vector<double> times;
+    std::vector<double> totals, keyTimes, layouts, paints;
+    using Clock = std::chrono::steady_clock;
+    const auto micro = [](Clock::time_point from, Clock::time_point to) {
+        return std::chrono::duration<double, std::micro>(to - from).count();
+    };
     for (int i = 0; i < keys; ++i) {
-        const auto start = std::chrono::steady_clock::now();
+        const auto start = Clock::now();
         page.line->HandleKey(i % 2 == 0 ? digit : backspace);
+        const auto keyed = Clock::now();
         page.Layout();
+        const auto placed = Clock::now();
         page.Painted();
-        const auto end = std::chrono::steady_clock::now();
-        times.push_back(std::chrono::duration<double, std::micro>(end - start).count());
+        const auto end = Clock::now();
+        totals.push_back(micro(start, end));
+        keyTimes.push_back(micro(start, keyed));
+        layouts.push_back(micro(keyed, placed));
+        paints.push_back(micro(placed, end));
     }
-    return Median(times);
+    return {Median(totals), Median(keyTimes), Median(layouts), Median(paints)};
 }
 
 } // namespace
@@ -68,19 +87,32 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     const int keys = argc > 1 ? std::max(2, atoi(argv[1])) : 20;
-    std::printf("median time of one key (typed or deleted), with measuring and painting, %d keys each\n",
+    std::printf("median time of one key (typed or deleted) in microseconds, with the measuring and\n"
+                "painting the page does after it, %d keys each\n",
                 keys);
+    std::printf("%-22s %10s %21s %10s %10s %10s\n", "", "key in all", "", "key", "measure",
+                "paint");
+    const auto report = [](const char *label, const KeyTimes &times, double first) {
+        char growth[32] = "";
+        if (first > 0)
+            std::snprintf(growth, sizeof growth, "(%.1fx the first)", times.total / first);
+        std::printf("%-22s %10.1f %21s %10.1f %10.1f %10.1f\n", label, times.total, growth,
+                    times.key, times.layout, times.paint);
+    };
     double first = 0.0;
     for (int terms : {10, 100, 1000}) {
-        const double median = TimeKeys(SumOf(terms), keys);
+        const KeyTimes times = TimeKeys(SumOf(terms), keys);
         if (terms == 10)
-            first = median;
-        std::printf("sum of %4d terms:      %10.1f us  (%.1fx the 10-term sum)\n", terms, median,
-                    first > 0 ? median / first : 0.0);
+            first = times.total;
+        report(qPrintable(QStringLiteral("sum of %1 terms").arg(terms)), times, first);
     }
+    first = 0.0;
     for (int depth : {10, 40, 80}) {
-        const double median = TimeKeys(NestedBrackets(depth), depth >= 80 ? std::min(keys, 6) : keys);
-        std::printf("brackets %2d deep:      %10.1f us\n", depth, median);
+        const KeyTimes times =
+            TimeKeys(NestedBrackets(depth), depth >= 80 ? std::min(keys, 6) : keys);
+        if (depth == 10)
+            first = times.total;
+        report(qPrintable(QStringLiteral("brackets %1 deep").arg(depth)), times, first);
     }
     return 0;
 }

@@ -92,6 +92,9 @@ public:
         return nullptr;
     }
     virtual Paper *CurrentPage() const { return nullptr; }
+    // The notation new inequality solutions take (0 inequalities, 1
+    // intervals), copied into the current page's problem.
+    virtual void SetInequalityNotation(int notation) { Q_UNUSED(notation); }
     // Changes an entry of the display colour table (printing in grey scale
     // borrows the operator colour).
     virtual void SetColor(int index, const QColor &color)

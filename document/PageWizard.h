@@ -93,6 +93,12 @@ public:
     virtual bool ExplanationNeeded() = 0;
     // The paragraph shown in front of a step's explanation; may be empty.
     virtual QString StepIntroText() = 0;
+    // The synthetic-division topic places its own table and result lines
+    // around the page's explanation panel: when it opens, in place of the
+    // page's layout, and when it closes, after the page has cleared the
+    // marks of the explained lines.
+    virtual void LayoutWithExplanation() = 0;
+    virtual void LayoutWithoutExplanation() = 0;
 
     // --- Editing, visibility, settings ---------------------------------------
     // A double click on the line at index: true lets the page open it for editing.

@@ -154,7 +154,11 @@ void Paper::UpdateProblem(Tree_Object *line)
         QImage scratch(1, 1, QImage::Format_ARGB32_Premultiplied);
         QPainter painter(&scratch);
         painter.translate(-line->rect.left(), -line->rect.top());
-        line->Paint(&painter);
+        // What lies beside the view keeps the places the placing gave it,
+        // which are the painted ones, so a key on a long line costs what
+        // can be seen.
+        const QRect view(ContentsX(), ContentsY(), viewport()->width(), viewport()->height());
+        line->PaintExposed(&painter, view);
     }
     const int bottom = line->BoundingRect(true).bottom() + 2;
     int right = 0;
@@ -470,6 +474,12 @@ void Paper::LayoutWithExplanation()
 {
     if (!explainPanel || !explainPanel->line)
         return;
+    // The table and the result lines of synthetic division move with the
+    // lines; the wizard knows where they stand.
+    if (wizard && wizard->Topic() == PageWizardTopic::SyntheticDivision) {
+        wizard->LayoutWithExplanation();
+        return;
+    }
     Tree_Object *line = explainPanel->line;
     Tree_Object *previous = explainPanel->previousLine;
     if (!previous) {
@@ -510,6 +520,18 @@ void Paper::LayoutWithoutExplanation()
     if (!line)
         return;
     line->ClearMarks();
+    // The table and the result lines of synthetic division go back to
+    // where the wizard placed them.
+    if (wizard && wizard->Topic() == PageWizardTopic::SyntheticDivision) {
+        if (previous) {
+            previous->ClearMarks();
+            UpdateProblem(previous);
+        }
+        UpdateProblem(line);
+        wizard->LayoutWithoutExplanation();
+        viewport()->update();
+        return;
+    }
     if (!previous) {
         line->Measure();
         ResizeContents(leftMargin + line->size.width + 10, ContentsHeight());

@@ -97,6 +97,9 @@ public:
     static bool AskQuestion(QWidget *parent, int code);
     // Puts a line's origin (left end of its baseline) at (x, y) and lays it out there.
     static void PlaceLine(Tree_Object *line, int x, int y);
+    // The clipboard document of a tree: the document type "QuelvarProblem"
+    // around the tree's node element, as Copy writes it.
+    static QString ClipboardDocument(Node_Object *tree);
     // Sets the origin of newLine one line gap below the line above.
     void PlaceBelow(Tree_Object *above, Tree_Object *newLine) override;
     void SetWorksheetName(const QString &name);

@@ -28,15 +28,6 @@ enum ClipboardCode { kCut = 27, kCopy = 28, kPaste = 29, kDelete = 30 };
 // the editor makes comes near it.
 const int kMaxClipboardText = 1000000;
 
-// The clipboard document of a tree: the document type "QuelvarProblem"
-// around the tree's node element.
-QString ClipboardDocument(Node_Object *tree)
-{
-    QDomDocument document(QStringLiteral("QuelvarProblem"));
-    document.appendChild(TreeToXml(tree, document));
-    return document.toString(1);
-}
-
 void ShowPasteError(const QString &reason)
 {
     MessageBox::Critical(
@@ -45,6 +36,13 @@ void ShowPasteError(const QString &reason)
 }
 
 } // namespace
+
+QString Paper::ClipboardDocument(Node_Object *tree)
+{
+    QDomDocument document(QStringLiteral("QuelvarProblem"));
+    document.appendChild(TreeToXml(tree, document));
+    return document.toString(1);
+}
 
 void Paper::ClipboardOp(int code)
 {

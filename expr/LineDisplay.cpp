@@ -83,6 +83,36 @@ Node_Object *EdgeItem(Node_Object *node, bool last)
     return item;
 }
 
+// Painting a row child puts back the sign marks a finished selection may
+// have left; a child passed over out of sight gets the same.
+void ForgetSignMarks(Node_Object *node)
+{
+    if (!node || IsBoxItem(node->type) || IsLeafItem(node->type) || !DrawsSigns(node))
+        return;
+    for (Node_Object *child = node->firstChild; child; child = child->next) {
+        if (child == node->firstChild)
+            child->signSelected = false;
+        if (HasSignBefore(node, child))
+            node->selected = false;
+        ForgetSignMarks(child);
+    }
+}
+
+// The layout signature takes in a measured box of the row with its node.
+void MixIntoSignature(quint64 &signature, const Node_Object *node, int extra = 0)
+{
+    const quint64 parts[] = {quint64(reinterpret_cast<quintptr>(node)),
+                             quint64(uint(node->size.width)), quint64(uint(node->size.ascent)),
+                             quint64(uint(node->size.descent)), quint64(uchar(node->sign)),
+                             quint64(uint(extra))};
+    for (const quint64 part : parts)
+        signature = (signature ^ part) * 0x100000001b3ULL;
+}
+
+// Glyphs reach a little beyond their boxes (italics, brackets, highlight
+// frames), so a child counts as out of sight only this far off.
+constexpr int kPaintSlack = 24;
+
 } // namespace
 
 void PaintHighlightBoxes(Node_Object *node, QPainter *painter)
@@ -102,6 +132,7 @@ void Tree_Object::MeasureRow(Node_Object *node)
             return;
         if (IsEmptyOperator(root)) {
             root->Measure();
+            MixIntoSignature(layoutSignature, root);
             runWidth += root->size.width;
             runAscent = root->size.ascent;
             runDescent = root->size.descent;
@@ -114,6 +145,7 @@ void Tree_Object::MeasureRow(Node_Object *node)
         return;
     if (node->type == NodeType::Forest) {
         node->Measure();
+        MixIntoSignature(layoutSignature, node);
         runWidth = node->size.width;
         runAscent = node->size.ascent;
         runDescent = node->size.descent;
@@ -127,13 +159,16 @@ void Tree_Object::MeasureRow(Node_Object *node)
         for (Node_Object *child = node->firstChild; child; child = child->next) {
             if (signs && HasSignBefore(node, child)) {
                 SizeSign(node, child);
+                MixIntoSignature(layoutSignature, node, 1);
                 AddSizeToRow(node, runWidth, maxAscent, maxDescent, itemCount);
             } else if (signs && child == node->firstChild && node->sign == '-') {
+                MixIntoSignature(layoutSignature, node, 2);
                 MeasureSignGlyph(node, 0, runWidth, maxAscent, maxDescent, itemCount);
                 // An operator not decided yet keeps its minus apart from its operands.
                 if (node->type == NodeType::Undefined)
                     runWidth += 7;
             }
+            MixIntoSignature(layoutSignature, child, 3);
             MeasureRow(child);
         }
         return;
@@ -141,10 +176,12 @@ void Tree_Object::MeasureRow(Node_Object *node)
     if (node->sign == '-')
         MeasureSignGlyph(node, 0, runWidth, maxAscent, maxDescent, itemCount);
     node->MeasureInRow(0, runWidth, maxAscent, maxDescent, itemCount);
+    MixIntoSignature(layoutSignature, node, 4);
 }
 
 void Tree_Object::Measure()
 {
+    layoutSignature = 0xcbf29ce484222325ULL;
     runWidth = maxAscent = maxDescent = itemCount = 0;
     dirtyRect = rect;
     if (root)
@@ -162,8 +199,21 @@ void Tree_Object::Measure()
 void Tree_Object::MoveTo(int x, int y)
 {
     Frame::MoveTo(x, y);
-    if (root)
-        ArrangeRow(root, x, y);
+    if (!root)
+        return;
+    // Measuring places the line and the page places it again right after:
+    // a line put where it stands with the boxes it had keeps its places,
+    // unless a click or a selection waits to be resolved by the placing.
+    // A line list is placed by the explanation panel's state as well.
+    if (placedSignature == layoutSignature && x == placedX && y == placedBaseline &&
+        !clickPending && !selecting && selectionRect.isNull() &&
+        root->type != NodeType::Forest) {
+        size.x = x;
+        size.baseline = y;
+        return;
+    }
+    ArrangeRow(root, x, y);
+    placedSignature = layoutSignature;
 }
 
 void Tree_Object::ArrangeRow(Node_Object *node, int x, int baseline)
@@ -173,6 +223,8 @@ void Tree_Object::ArrangeRow(Node_Object *node, int x, int baseline)
     if (node == root) {
         size.x = x;
         size.baseline = baseline;
+        placedX = x;
+        placedBaseline = baseline;
         runX = x + margin;
         runBaseline = baseline;
         if (IsEmptyOperator(root)) {
@@ -195,6 +247,7 @@ void Tree_Object::ArrangeRow(Node_Object *node, int x, int baseline)
     if (!IsBoxItem(node->type) && !IsLeafItem(node->type)) {
         const bool signs = DrawsSigns(node);
         for (Node_Object *child = node->firstChild; child; child = child->next) {
+            const int start = runX;
             if (signs && HasSignBefore(node, child)) {
                 if (IsInvisibleProduct(node, child))
                     Symbol_Object::PlaceCompactSymbol(node, 0, runX, runBaseline, itemGap);
@@ -205,6 +258,8 @@ void Tree_Object::ArrangeRow(Node_Object *node, int x, int baseline)
                 ArrangeSignGlyph(node, 0, runX, runBaseline, gap);
             }
             ArrangeRow(child, runX, runBaseline);
+            child->rowSpan = runX - start;
+            child->rowSpanSignature = layoutSignature;
         }
         return;
     }
@@ -236,9 +291,24 @@ void Tree_Object::PaintRow(Node_Object *node, QPainter *painter, int x, int base
     }
     if (!IsBoxItem(node->type) && !IsLeafItem(node->type)) {
         const bool signs = DrawsSigns(node);
+        // An operator's box is that of the sign it drew last; placing left it
+        // at its last sign, where painting all of the row would leave it too.
+        const SizeRecord placedSign = node->size;
+        bool passedOver = false;
         for (Node_Object *child = node->firstChild; child; child = child->next) {
             if (child == node->firstChild)
                 child->signSelected = false;
+            if (paintBounded && child->rowSpanSignature == layoutSignature &&
+                (runX > paintRight || runX + child->rowSpan < paintLeft)) {
+                // Out of sight: only the place it takes, so that a key on a long
+                // line repaints what can be seen instead of the whole line.
+                if (signs && HasSignBefore(node, child))
+                    node->selected = false;
+                ForgetSignMarks(child);
+                runX += child->rowSpan;
+                passedOver = true;
+                continue;
+            }
             if (signs && HasSignBefore(node, child)) {
                 if (IsInvisibleProduct(node, child))
                     Symbol_Object::PlaceMarkedCompactSymbol(node, 0, runX, runBaseline, itemGap,
@@ -252,6 +322,8 @@ void Tree_Object::PaintRow(Node_Object *node, QPainter *painter, int x, int base
             }
             PaintRow(child, painter, runX, runBaseline);
         }
+        if (passedOver)
+            node->size = placedSign;
         return;
     }
     if (node->sign == '-')
@@ -269,9 +341,24 @@ void Tree_Object::Paint(QPainter *painter)
 
 void Tree_Object::PaintAt(QPainter *painter, int x, int y)
 {
+    // Painting places what it paints: elsewhere, the placing no longer stands.
+    if (x != placedX || y != placedBaseline)
+        placedSignature = 0;
     Frame::MoveTo(x, y);
     painter->setFont(NodeFont(0));
     PaintRow(root, painter, x, y);
+}
+
+void Tree_Object::PaintExposed(QPainter *painter, const QRect &exposed)
+{
+    // Children are passed over by the places the latest placing gave them,
+    // so only a line painted where it was placed, with nothing being
+    // selected (painting marks the selected signs), paints less than all.
+    paintBounded = !selecting && rect.left() == placedX && rect.top() + ascent == placedBaseline;
+    paintLeft = exposed.left() - kPaintSlack;
+    paintRight = exposed.right() + kPaintSlack;
+    Paint(painter);
+    paintBounded = false;
 }
 
 void Tree_Object::ClickAt(int x, int y)

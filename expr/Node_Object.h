@@ -156,6 +156,11 @@ public:
     QRect boxRect[4];
     QColor boxColor[4];
     SizeRecord size;
+    // The width a child of a row takes with the sign drawn in front of it,
+    // as the line last placed it, and the line's layout signature then;
+    // painting passes over a child out of sight by it.
+    int rowSpan = 0;
+    quint64 rowSpanSignature = 0;
     bool signSelected = false; // the minus glyph in front is selected
     int childCount = 0;
     int stage = 0;

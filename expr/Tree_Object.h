@@ -68,6 +68,11 @@ public:
     void PaintRow(Node_Object *node, QPainter *painter, int x, int baseline);
     // Paints the expression with (x, y) as the left end of its baseline.
     void PaintAt(QPainter *painter, int x, int y);
+    // Paint for the page's view: what lies beyond the exposed rectangle (in
+    // the painter's coordinates) left or right is passed over, so a key on a
+    // long line costs what can be seen. Painting done for its marks and
+    // positions (selection, step highlights, printing) paints everything.
+    void PaintExposed(QPainter *painter, const QRect &exposed);
     // An empty placeholder before a negative term, left behind where the
     // cursor was, goes away.
     void DropLeadingPlaceholder();
@@ -262,6 +267,18 @@ public:
     int itemGap = 1;
     int runX = 0;
     int runBaseline = 0;
+    // Mixed from every box, sign and node of the latest measuring: a
+    // measuring that found the same boxes leaves the last placing standing.
+    quint64 layoutSignature = 0;
+    // Where the latest placing put the line's baseline, and the layout
+    // signature it placed; zero once anything put nodes elsewhere.
+    int placedX = 0;
+    int placedBaseline = 0;
+    quint64 placedSignature = 0;
+    // While PaintExposed paints: the columns of the page that are exposed.
+    int paintLeft = 0;
+    int paintRight = 0;
+    bool paintBounded = false;
     int runWidth = 0;
     int runAscent = 0;
     int runDescent = 0;

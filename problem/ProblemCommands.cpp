@@ -74,8 +74,10 @@ bool ProblemCommands::IsFinalLine(Tree_Object *line)
     // The trial runs on a scratch copy of the problem: what its pass does to
     // the step state (check mode, a result, the system solver's choice of
     // variable and order, a message) stays there. Only a solution through
-    // test intervals lets the trial see its result.
-    std::unique_ptr<Data> trialProblem = problem.ScratchCopy(problem.intervalSolution);
+    // test intervals, or a check under way (its verdict is given against the
+    // result), lets the trial see its result.
+    std::unique_ptr<Data> trialProblem =
+        problem.ScratchCopy(problem.intervalSolution || problem.checkDone);
     StepContext context(trialProblem.get(),
                         (problem.host && !problem.host->SolveMode()) ||
                             (problem.graphMode && !wizardPage),

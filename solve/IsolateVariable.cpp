@@ -75,6 +75,74 @@ void ExpandRelation(SolveScope &scope, Node_Object *&relation, bool &changed)
     ExpandTerm(rules, relation, changed);
 }
 
+// A power of a number (or of e) whose exponent holds a solve-for name, and
+// only the exponent.
+bool IsExponentialOfName(const StepContext *context, const QString &names, const Node_Object *node)
+{
+    if (!IsPower(node) || !HoldsName(context, names, node->lastChild) ||
+        HoldsName(context, names, node->firstChild))
+        return false;
+    const Node_Object *base = node->firstChild;
+    return IsValue(base) || IsEulerNumber(base);
+}
+
+// c·b^f = d and d = c·b^f: the exponential goes left and its coefficient is
+// divided out, so that b^f stands alone and its logarithm can be taken.
+bool IsolateExponential(SolveScope &scope, Node_Object *&relation, const QString &names)
+{
+    StepContext *context = scope.context;
+    if (!relation || relation->type != NodeType::Equal)
+        return false;
+    const auto scaled = [&](const Node_Object *side) {
+        if (!IsMultiply(side))
+            return false;
+        int exponentials = 0;
+        for (const Node_Object *factor = side->firstChild; factor; factor = factor->next) {
+            if (IsExponentialOfName(context, names, factor))
+                ++exponentials;
+            else if (HoldsName(context, names, factor) || !IsValue(factor))
+                return false;
+        }
+        return exponentials == 1;
+    };
+    Node_Object *left = relation->firstChild;
+    Node_Object *right = relation->lastChild;
+    // Where the value is a power of the base with a whole exponent below 1
+    // (2·2^x = 1, 1 = 4·2^x) the bases are made equal instead, the number
+    // joining the power; the answer is that whole number.
+    const bool variableLeft = HoldsName(context, names, left);
+    const Node_Object *scaledSide = variableLeft ? left : right;
+    const Node_Object *valueSide = variableLeft ? right : left;
+    double coefficient = 1.0;
+    double base = 0.0;
+    for (const Node_Object *factor = IsMultiply(scaledSide) ? scaledSide->firstChild : scaledSide;
+         factor; factor = IsMultiply(scaledSide) ? factor->next : nullptr) {
+        if (IsExponentialOfName(context, names, factor))
+            base = const_cast<Node_Object *>(factor->firstChild)->EvaluateSigned(QString(), 0.0);
+        else
+            coefficient *= const_cast<Node_Object *>(factor)->EvaluateSigned(QString(), 0.0);
+    }
+    const double value =
+        const_cast<Node_Object *>(valueSide)->EvaluateSigned(QString(), 0.0) / coefficient;
+    if (!(base > 0.0) || base == 1.0 || !(value > 0.0) || !std::isfinite(value))
+        return false;
+    const double exponent = std::log(value) / std::log(base);
+    if (std::fabs(exponent - std::round(exponent)) < 1e-9 && std::round(exponent) < 1.0)
+        return false;
+    if (!variableLeft && HoldsName(context, names, right) &&
+        (scaled(right) || IsExponentialOfName(context, names, right))) {
+        RewriteStep step(*context, relation, "SwitchSides", kStepLevel);
+        SwapSides(relation);
+        step.Record(relation, [](Explanation &text) { ExplanationEquation::SwitchSides(text); });
+        return true;
+    }
+    if (!scaled(left) || HoldsName(context, names, right))
+        return false;
+    bool changed = false;
+    DivideByCoefficient(scope, relation, names, changed);
+    return changed;
+}
+
 } // namespace
 
 void SolveForVariable(SolveScope &scope, Node_Object *&relation, const QString &names,
@@ -85,7 +153,8 @@ void SolveForVariable(SolveScope &scope, Node_Object *&relation, const QString &
     Data *problem = context->problem;
     if (!relation || !relation->firstChild || !relation->lastChild)
         return;
-    if (ExponentialToLogarithm(scope, relation, names)) {
+    if (IsolateExponential(scope, relation, names) ||
+        ExponentialToLogarithm(scope, relation, names)) {
         changed = true;
         return;
     }

@@ -1,5 +1,6 @@
 // The last steps of the linear path: the variable's side to the left, the variable factored out, a minus sign dropped, the coefficient divided out.
 #include "explain/texts/ExplanationEquation.h"
+#include "explain/texts/ExplanationEvaluate.h"
 #include "explain/texts/ExplanationInequality.h"
 #include "expr/Data.h"
 #include "expr/NodeBuilder.h"
@@ -8,6 +9,7 @@
 #include "expr/nodes/Dive_Object.h"
 #include "expr/nodes/Forest_Object.h"
 #include "expr/nodes/Literal_Object.h"
+#include "expr/nodes/Value_Object.h"
 #include "expr/predicates/NodeKinds.h"
 #include "simplify/FactoringRules.h"
 #include "simplify/NodeValues.h"
@@ -250,6 +252,43 @@ void DropNegativeSignLeft(SolveScope &scope, Node_Object *&relation, const QStri
         changed = PowerInInequality(scope, relation);
 }
 
+namespace {
+
+// A power of whole numbers among the factors of a·x (10^2·x, as squaring
+// -10√x leaves it) becomes its value first: the fraction 10^2·x/10^2 would
+// reduce by the prime factors of the number, which 10^2 does not show.
+bool EvaluateCoefficientPower(SolveScope &scope, Node_Object *relation, const QString &names)
+{
+    StepContext *context = scope.context;
+    Node_Object *left = relation->firstChild;
+    if (!IsMultiply(left))
+        return false;
+    for (Node_Object *factor = left->firstChild; factor; factor = factor->next) {
+        if (!IsPower(factor) || factor->sign != '+' || ContainsVariable(context, names, factor))
+            continue;
+        const Node_Object *base = factor->firstChild;
+        const Node_Object *exponent = factor->lastChild;
+        if (!IsValue(base) || !IsValue(exponent) || base->sign != '+' || exponent->sign != '+')
+            continue;
+        const double b = ValueOf(base);
+        const double e = ValueOf(exponent);
+        const double value = std::pow(b, e);
+        if (!IsWholeNumber(b) || !IsWholeNumber(e) || e < 1.0 || !(value < 1e15))
+            continue;
+        const QString baseText = QString::number(b, 'g', 16);
+        const QString exponentText = QString::number(e, 'g', 16);
+        RewriteStep step(*context, relation, "EvaluatePower", kStepLevel);
+        ReplaceSubtree(factor, new Value_Object(value, relation->owner));
+        step.Record(relation, [baseText, exponentText](Explanation &text) {
+            ExplanationEvaluate::PowerEvaluated(text, baseText, exponentText);
+        });
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
 void DivideByCoefficient(SolveScope &scope, Node_Object *&relation, const QString &names,
                          bool &changed)
 {
@@ -259,7 +298,11 @@ void DivideByCoefficient(SolveScope &scope, Node_Object *&relation, const QStrin
     changed = false;
     Node_Object *left = relation->firstChild;
     Tree_Object *line = relation->owner;
-    if (IsMultiply(left)) {
+    if (EvaluateCoefficientPower(scope, relation, names)) {
+        // The division follows in the next pass.
+        relation->stage = stage;
+        changed = true;
+    } else if (IsMultiply(left)) {
         // a·x = b → a·x/a = b/a, the relation reversed for a negative a
         Node_Object *coefficient = DetachedFrom(left, line);
         for (Node_Object *factor = coefficient->firstChild; factor; factor = factor->next) {

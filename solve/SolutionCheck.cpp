@@ -13,6 +13,8 @@
 #include "expr/nodes/Par_Object.h"
 #include "expr/nodes/Value_Object.h"
 #include "expr/predicates/NodeKinds.h"
+#include "simplify/IntervalForms.h"
+#include "simplify/IntervalNotation.h"
 #include "simplify/NodeValues.h"
 #include "simplify/RewriteStep.h"
 #include "simplify/StepChecks.h"
@@ -26,6 +28,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -174,22 +177,67 @@ bool CheckNextSetSolution(SolveScope &scope, Node_Object *&root)
     return true;
 }
 
-// A value below the answer's first bound, so inside its leftmost interval:
-// the bound truncated toward zero, less one; (-4) in brackets when negative.
-Node_Object *LeftIntervalTestValue(Node_Object *result, Tree_Object *line)
+// The leftmost interval of the answer, its ends as values (infinite where it
+// is unbounded): an interval statement's first bracket, x < b or x > b, or
+// a < x < b; false for any other form.
+bool LeftmostInterval(const Node_Object *result, double &low, double &high)
 {
     const Node_Object *statement = IsType(result, NodeType::Forest) ? result->firstChild : result;
-    const Node_Object *bound = statement ? statement->lastChild : nullptr;
-    double value = 0.0;
-    if (IsDive(bound) && IsValue(bound->firstChild) && IsValue(bound->lastChild) &&
-        ValueOf(bound->lastChild) != 0.0)
-        value = SignFactor(bound) * SignedValue(bound->firstChild) /
-                SignedValue(bound->lastChild);
-    else if (IsValue(bound))
-        value = SignedValue(bound);
-    else
+    if (!statement)
+        return false;
+    const double infinity = std::numeric_limits<double>::infinity();
+    if (IsIntervalNotation(statement)) {
+        for (const Node_Object *child = statement->firstChild; child; child = child->next) {
+            const Node_Object *bounds = IsParenthesis(child) ? child->firstChild : nullptr;
+            if (IsMultiply(bounds) && bounds->childCount == 3) {
+                low = BoundValue(bounds->firstChild);
+                high = BoundValue(bounds->lastChild);
+                return !std::isnan(low) && !std::isnan(high) && low < high;
+            }
+        }
+        return false;
+    }
+    if (!IsInequalityRelation(statement))
+        return false;
+    if (IsDoubleInequality(statement)) {
+        const Node_Object *inner = statement->lastChild;
+        const bool less = IsLessType(statement->type);
+        low = BoundValue(less ? statement->firstChild : inner->lastChild);
+        high = BoundValue(less ? inner->lastChild : statement->firstChild);
+    } else if (IsLiteral(statement->firstChild)) {
+        const double bound = BoundValue(statement->lastChild);
+        const bool less = IsLessType(statement->type);
+        low = less ? -infinity : bound;
+        high = less ? bound : infinity;
+    } else {
+        return false;
+    }
+    return !std::isnan(low) && !std::isnan(high) && low < high;
+}
+
+// A number strictly inside the answer's leftmost interval, never one of its
+// ends: below a right end alone the end truncated toward zero, less one
+// (2.5 gives 1, -3 gives -4); above a left end alone the end truncated, plus
+// one; between two ends the whole number nearest their middle, else the
+// middle itself. (-4) in brackets when negative.
+Node_Object *LeftIntervalTestValue(Node_Object *result, Tree_Object *line)
+{
+    double low = 0.0;
+    double high = 0.0;
+    if (!LeftmostInterval(result, low, high))
         return nullptr;
-    const double test = std::trunc(value) - 1.0;
+    double test = 0.0;
+    if (std::isinf(low) && std::isinf(high))
+        return nullptr;
+    if (std::isinf(low)) {
+        test = std::trunc(high) - 1.0;
+    } else if (std::isinf(high)) {
+        test = std::trunc(low) + 1.0;
+    } else {
+        test = std::round((low + high) / 2.0);
+        if (!(low < test && test < high))
+            test = (low + high) / 2.0;
+    }
     if (test >= 0.0)
         return new Value_Object(test, line);
     auto *bracket = new Par_Object(0, line, false);
@@ -381,6 +429,9 @@ void CheckSolutionSet(SolveScope &scope, Node_Object *&root, bool &changed)
     } else if (!HoldsLiteral(result, "comma") && !IsType(root, NodeType::Forest)) {
         problem->pendingMessage = kNoSolutionsToCheck;
         return;
+    } else if (IsIntervalNotation(result)) {
+        // An interval is checked at a point inside it, not at its ends.
+        substituted = CheckInequalitySolution(scope, root);
     } else if (HoldsLiteral(result, "belongsto")) {
         substituted = CheckNextSetSolution(scope, root);
     } else if (IsInequalityRelation(root->firstChild) || IsInequalityRelation(root->lastChild)) {
@@ -406,7 +457,8 @@ void ReportCheckVerdict(SolveScope &scope, Node_Object *&root, bool holds, bool 
     Data *problem = context->problem;
     Node_Object *result = problem->resultTree;
     const bool shown = problem->visibilityLevel != kHiddenVisibility;
-    const bool isSet = result && HoldsLiteral(result, "belongsto") && HoldsLiteral(result, "comma");
+    const bool isSet = result && HoldsLiteral(result, "belongsto") && HoldsLiteral(result, "comma") &&
+                       !IsIntervalNotation(result);
 
     if (shown)
         problem->PostMessage(holds ? kCheckedSolutionValid : kCheckedSolutionNotValid);

@@ -26,6 +26,7 @@
 #include "simplify/TreeHelpers.h"
 #include "solve/CombinedAnswers.h"
 #include "solve/NodeTests.h"
+#include "solve/SolutionCheck.h"
 #include "solve/SolutionSet.h"
 #include "solve/SolveScope.h"
 #include "solve/StepPass.h"
@@ -392,6 +393,13 @@ void TestIntervalVerdict(SolveScope &scope, Node_Object *&relation, bool &change
         break;
     default:
         break;
+    }
+    if (IsIntervalNotation(problem->resultTree)) {
+        // A finished answer checked at a point inside it: the answer holds
+        // or not, no candidate intervals are left to choose from.
+        bool statementBuilt = false;
+        ReportCheckVerdict(scope, relation, verdict, changed, statementBuilt);
+        return;
     }
     problem->PostMessage(verdict ? kLeftmostIntervalValid : kLeftmostIntervalNotValid);
     KeepAlternateIntervals(scope, relation, verdict, changed);

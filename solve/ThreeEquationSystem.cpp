@@ -28,6 +28,9 @@ namespace {
 constexpr int kElimination = 0;
 constexpr int kCramersRule = 2;
 constexpr int kSubstituteLevel = 3;
+constexpr int kOrderLevel = 2;
+constexpr int kFirstSubstitutionState = 2;
+constexpr int kLastSubstitutionState = 11;
 constexpr int kMethodCannotGoOn = 63;
 constexpr int kLastState = 74;
 // More than every state of the machine taken once.
@@ -236,6 +239,13 @@ void ReduceSecondOfThreeStep(SolverRecord &record, Node_Object *&system, bool &c
     }
     if (scope.chosenVariable != saved && !ContainsVariable(context, ChosenName(scope, names), Second(system)))
         scope.chosenVariable = saved;
+    // With an identity third no name is shared; the second equation is then
+    // solved for a name it holds, never for one it lacks.
+    if (!ContainsVariable(context, ChosenName(scope, names), Second(system))) {
+        const QString own = FirstListedName(Second(system), TakingPart(names));
+        if (!own.isEmpty())
+            scope.chosenVariable = IndexInCommaList(names, own);
+    }
 }
 
 void ReduceThirdOfThreeStep(SolverRecord &record, Node_Object *&system, bool &changed,
@@ -295,10 +305,17 @@ void ChooseNextVariable(SolverRecord &record, Node_Object *equation, bool substi
                         const QString &names)
 {
     int index = -1;
-    if (substituted && !SingleVariableIndex(record, equation, names, index))
+    // An equation solved for its left side in terms of a free variable (a
+    // dependent system) keeps that variable; the one just substituted no
+    // longer occurs in it.
+    bool onLeft = false;
+    QString explicitName;
+    const bool solved = IsExplicitEquation(record, names, equation, onLeft, explicitName) &&
+                        onLeft && NameInCommaList(TakingPart(names), explicitName);
+    if (substituted && !solved && !SingleVariableIndex(record, equation, names, index))
         return;
     QString name;
-    if (!substituted && Node_Object::IsBareLiteral(equation->firstChild))
+    if ((!substituted || solved) && Node_Object::IsBareLiteral(equation->firstChild))
         name = Node_Object::FindLiteral(equation->firstChild)->text;
     else
         name = FirstListedName(equation, TakingPart(names));
@@ -515,6 +532,48 @@ void RunState(SolverRecord &record, Node_Object *&system, bool &changed, QString
     }
 }
 
+bool HoldsIdentity(const StepContext *context, Node_Object *system)
+{
+    for (Node_Object *equation = system->firstChild; equation; equation = equation->next) {
+        if (IsTrueConstantEquation(equation, context->numeric))
+            return true;
+    }
+    return false;
+}
+
+// An identity such as 0 = 0 leaves two equations for three variables: the
+// system is dependent. Whatever the method, the two others are then solved by
+// substitution for two variables in terms of the third, with the identity
+// last, where the substitution states pass it by; the finishing step then
+// writes the free variable's line in its place.
+void IdentityLastStep(SolverRecord &record, Node_Object *&system, bool &changed,
+                      const QString &names)
+{
+    StepContext *context = record.context;
+    const int stage = system->stage;
+    if (context->problem->systemMethod == kCramersRule ||
+        (stage >= kFirstSubstitutionState && stage <= kLastSubstitutionState) ||
+        !HoldsIdentity(context, system) || !ContainsVariable(context, TakingPart(names), system))
+        return;
+    // The machine resumes at the first substitution state, choosing afresh.
+    system->stage = kFirstSubstitutionState;
+    record.scope->chosenVariable = -1;
+    Node_Object *identity = nullptr;
+    for (Node_Object *equation = system->firstChild; equation && !identity;
+         equation = equation->next) {
+        if (equation != system->lastChild && IsTrueConstantEquation(equation, context->numeric) &&
+            !IsTrueConstantEquation(system->lastChild, context->numeric))
+            identity = equation;
+    }
+    if (!identity)
+        return;
+    RewriteStep step(*context, system, "EquationsReordered", kOrderLevel);
+    Node_Object::InsertChildAfter(Unlinked(identity), system, system->lastChild);
+    changed = true;
+    step.Record(system,
+                [](Explanation &text) { ExplanationSystemEquations::EquationsReordered(text); });
+}
+
 } // namespace
 
 void SolveThreeEquationSystem(Node_Object *&system, SolverRecord &record, bool &changed,
@@ -524,6 +583,7 @@ void SolveThreeEquationSystem(Node_Object *&system, SolverRecord &record, bool &
     system->restart = false;
     bool done = false;
     QString ordered = names;
+    IdentityLastStep(record, system, changed, ordered);
     for (int count = 0; count < kMaxStatesPerPass && !changed && system->stage <= kLastState;
          ++count) {
         bool doneState = false;

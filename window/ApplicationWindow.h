@@ -204,7 +204,7 @@ public:
     void SetQuadraticMethod(int method);
     void SetSystemMethod(int method);
     void SetArithmetics(int arithmetic);
-    void SetInequalityNotation(int notation);
+    void SetInequalityNotation(int notation) override;
     void SetShowGraph(bool on);
     // A new page's problem is solved the window's way.
     void GiveSolutionParameters(Paper *page) const;

@@ -10,6 +10,15 @@
 #include "wizard/geometry/WizardCircle.h"
 #include "wizard/geometry/WizardEllipse.h"
 #include "wizard/basicops/WizardBasicOpsMultiplyNumbers.h"
+#include "wizard/polynomial/WizardPolynomialLongDivision.h"
+#include "wizard/functions/WizardFunctions.h"
+#include "wizard/geometry/WizardParabola.h"
+#include "wizard/geometry/WizardGraphingPointsCurves.h"
+#include "wizard/algebra/WizardProgressionClassify.h"
+#include "wizard/algebra/WizardProgressionInterpolation.h"
+#include "wizard/algebra/WizardProgressionNTerm.h"
+#include "wizard/algebra/WizardPolynomial.h"
+#include "wizard/algebra/WizardPolynomialSynDivision.h"
 
 // Each wizard class adds one case here, returning a WizardFactoryFor of
 // itself for the topic; the catalogue then lists it where its chapter
@@ -34,6 +43,31 @@ std::unique_ptr<WizardFactory> MakeCatalogueFactory(WizardClass wizardClass, Wiz
         return std::make_unique<WizardFactoryFor<WizardEllipse>>(topic);
     case WizardClass::BasicOpsMultiplyNumbers:
         return std::make_unique<WizardFactoryFor<WizardBasicOpsMultiplyNumbers>>(topic);
+    case WizardClass::PolynomialLongDivision:
+        return std::make_unique<WizardFactoryFor<WizardPolynomialLongDivision>>(topic);
+    case WizardClass::Functions:
+        // The range topic is not offered yet.
+        if (topic == 41)
+            return nullptr;
+        return std::make_unique<WizardFactoryFor<WizardFunctions>>(topic);
+    case WizardClass::Parabola:
+        return std::make_unique<WizardFactoryFor<WizardParabola>>(topic);
+    case WizardClass::GraphingPointsCurves:
+        return std::make_unique<WizardFactoryFor<WizardGraphingPointsCurves>>(topic);
+    case WizardClass::ProgressionClassify:
+        return std::make_unique<WizardFactoryFor<WizardProgressionClassify>>(topic);
+    case WizardClass::ProgressionArithmeticNTerm:
+        return std::make_unique<WizardFactoryFor<WizardProgressionArithmeticNTerm>>(topic);
+    case WizardClass::ProgressionGeometricNTerm:
+        return std::make_unique<WizardFactoryFor<WizardProgressionGeometricNTerm>>(topic);
+    case WizardClass::ProgressionArithmeticInterpolation:
+        return std::make_unique<WizardFactoryFor<WizardProgressionArithmeticInterpolation>>(topic);
+    case WizardClass::ProgressionGeometricInterpolation:
+        return std::make_unique<WizardFactoryFor<WizardProgressionGeometricInterpolation>>(topic);
+    case WizardClass::Polynomial:
+        return std::make_unique<WizardFactoryFor<WizardPolynomial>>(topic);
+    case WizardClass::PolynomialSynDivision:
+        return std::make_unique<WizardFactoryFor<WizardPolynomialSynDivision>>(topic);
     default:
         return nullptr;
     }

@@ -3,14 +3,18 @@
 #include "wizard/WizardObject.h"
 
 #include "app/MessageCodes.h"
+#include "document/DefinitionWidget.h"
+#include "document/ExplanationWidget.h"
 #include "document/PageWindow.h"
 #include "document/Paper.h"
 #include "expr/ColorTable.h"
 #include "expr/Data.h"
+#include "explain/ExplainBrowser.h"
 #include "expr/Tree_Object.h"
 #include "wizard/InputBox.h"
 #include "wizard/WizardFactory.h"
 
+#include <QApplication>
 #include <QDomDocument>
 #include <QDomElement>
 #include <QKeyEvent>
@@ -417,6 +421,10 @@ QColor WizardObject::InputColor()
 
 void WizardObject::StepLoaded(Tree_Object *) {}
 
+void WizardObject::LayoutWithExplanation() {}
+
+void WizardObject::LayoutWithoutExplanation() {}
+
 void WizardObject::StoreStepPositions()
 {
     stepPositions.clear();
@@ -446,3 +454,31 @@ QObject *WizardObject::GraphClientObject()
 void WizardObject::UpdateGraph(GraphData *) {}
 
 void WizardObject::GraphClosed(GraphData *) {}
+
+// --- A wizard's own explanation panel ----------------------------------------------------
+
+void WizardObject::ShowLinkDefinition(Paper *page, const ExplanationWidget *panel,
+                                      const QString &link)
+{
+    if (!page || !panel)
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    if (page->definitionView) {
+        page->definitionView->hide();
+        page->ReleaseExplainView();
+    }
+    auto *definition = new DefinitionWidget(page, page->viewport());
+    page->definitionView = definition;
+    definition->ShowDefinition(link);
+    definition->adjustSize();
+    const QWidget *view = page->viewport();
+    int x = panel->x() + 10 + panel->browser->mouseX;
+    int y = panel->y() + 20 + panel->browser->mouseY;
+    if (x + definition->width() + 10 > view->width())
+        x = view->width() - 10 - definition->width();
+    if (y + definition->height() + 20 > view->height())
+        y = view->height() - 10 - definition->height();
+    definition->move(std::max(x, 0), std::max(y, 0));
+    definition->show();
+    QApplication::restoreOverrideCursor();
+}

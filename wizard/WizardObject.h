@@ -13,6 +13,7 @@
 #include <QString>
 
 class Data;
+class ExplanationWidget;
 class InputBox;
 class Node_Object;
 class Paper;
@@ -69,6 +70,15 @@ public:
     // first term found, and a tree without variables leaves both as they
     // were. term is a product, a power or a literal of node's tree.
     static void FindHighestPower(Node_Object *node, Node_Object **term, int *degree);
+
+    // --- A typed input line -------------------------------------------------------
+    // Appends line as the problem's current line: the page takes typing
+    // again and its caret blinks anew.
+    void AppendTypedLine(Tree_Object *line);
+    // line's expression becomes a copy of tree, with the caret in it.
+    static void TakeCopyIntoLine(Tree_Object *line, const Node_Object *tree);
+    // The inputs for a related wizard: a copy of line 0's tree.
+    WizardData *FirstLineData() const;
 
     // --- Drawing the form, on the page or on a printer ------------------------
     // Where every topic title stands: (100, 50).
@@ -138,6 +148,13 @@ public:
     // The same without the repaint, for a form that paints once after it.
     void PlaceSteps(int x, int y);
 
+    // --- A wizard's own explanation panel ----------------------------------------------
+    // The glossary definition of a link clicked in the panel, in a new
+    // definition view of the page (the page's old one goes) beside the
+    // link, kept inside the visible part of the page.
+    static void ShowLinkDefinition(Paper *page, const ExplanationWidget *panel,
+                                   const QString &link);
+
     // --- What the page reads ---------------------------------------------------------
     int Topic() const override;
     QString SavedTopicTitle() const override;
@@ -205,6 +222,9 @@ public:
     void RestoreStepPositions() override;
     void StoreStepPositions() override;
     QString StepIntroText() override;
+    // Nothing: only the topic that draws its own table lays out.
+    void LayoutWithExplanation() override;
+    void LayoutWithoutExplanation() override;
 
     // --- The graph window's calls -------------------------------------------------
     QObject *GraphClientObject() override;

@@ -7,6 +7,11 @@
 #include "expr/nodes/Dive_Object.h"
 #include "expr/nodes/Par_Object.h"
 #include "expr/nodes/Value_Object.h"
+#include "document/PageWindow.h"
+#include "document/Paper.h"
+#include "expr/Data.h"
+#include "simplify/TreeHelpers.h"
+#include "wizard/WizardData.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -273,4 +278,47 @@ void WizardObject::DrawSubscript(QPainter *painter, const QString &text, const Q
 void WizardObject::DrawLine(QPainter *painter, QPoint from, QPoint to)
 {
     painter->drawLine(from, to);
+}
+
+// --- A typed input line ------------------------------------------------------------
+
+void WizardObject::AppendTypedLine(Tree_Object *line)
+{
+    line->Measure();
+    problem->AppendLine(line, true);
+    problem->SetCurrentIndex(problem->LastIndex());
+    if (!page)
+        return;
+    if (page->mainWindow)
+        page->mainWindow->RestartBlinkTimer();
+    page->caretOn = true;
+    page->editable = true;
+    page->UpdateContents();
+}
+
+void WizardObject::TakeCopyIntoLine(Tree_Object *line, const Node_Object *tree)
+{
+    if (!line || !tree)
+        return;
+    Node_Object *copy = DetachedCopy(tree);
+    Node_Object::SetOwnerRecursive(line, copy);
+    Node_Object *old = line->root;
+    if (old) {
+        line->ReplaceNode(old, copy, false);
+        line->root = copy;
+        line->ReleaseSubtree(old, copy);
+    } else {
+        line->root = copy;
+    }
+    line->PlaceCursorIn(copy);
+    line->Measure();
+}
+
+WizardData *WizardObject::FirstLineData() const
+{
+    auto *data = new WizardData(topic);
+    const Tree_Object *first = problem->FirstLine();
+    if (first && first->root)
+        data->savedStep = OwnerlessCopy(first->root);
+    return data;
 }

@@ -351,7 +351,7 @@ void ProblemPaper::drawContents(QPainter *painter, int cx, int cy, int cw, int c
     answerTable->Paint(painter, false);
     for (const auto &line : data->lines) {
         if (line->visible && line->rect.intersects(exposed))
-            line->Paint(painter);
+            line->PaintExposed(painter, exposed);
     }
     const bool editingQuestion = PageHasFocus() && data->CurrentLine() == question;
     if (question && IsEmptyRoot(question->root) && editable && !editingQuestion) {

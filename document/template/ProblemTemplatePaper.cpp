@@ -221,7 +221,7 @@ void ProblemTemplatePaper::drawContents(QPainter *painter, int cx, int cy, int c
         painter->fillRect(CurrentLineBand(), style->ColorEntry(kFocusedStepBackground));
     for (const auto &each : data->lines) {
         if (each->visible && each->rect.intersects(exposed))
-            each->Paint(painter);
+            each->PaintExposed(painter, exposed);
     }
     if (line && IsEmptyUndefined(line->root) && !editingLine) {
         painter->save();

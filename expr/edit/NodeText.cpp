@@ -3,6 +3,7 @@
 
 #include "app/MessageCodes.h"
 #include "expr/CachedFontMetrics.h"
+#include "expr/MeasureMemo.h"
 #include "expr/Node_Object.h"
 #include "expr/SymbolGlyphs.h"
 #include "expr/Tree_Object.h"
@@ -22,6 +23,8 @@ NodeText::NodeText(QString *text, const NodeText &source)
 {
 }
 
+NodeText::~NodeText() = default;
+
 QFont NodeText::DrawingFont() const
 {
     return GlyphFont(owner ? owner->Font(fontPart) : QFont());
@@ -39,19 +42,27 @@ void NodeText::Measure()
     // Lines without a main window are never drawn; they keep no sizes.
     if (!owner || !owner->owner || !owner->owner->style)
         return;
-    const CachedFontMetrics metrics(DrawingFont());
-    if (text && !text->isEmpty()) {
-        size.width = metrics.horizontalAdvance(DrawnText()) + kTrailingRoom;
-        size.ascent = metrics.ascent();
-        size.descent = metrics.descent();
-    } else if (active && owner->HasCursor()) {
-        // An empty field under the cursor keeps a visible size.
-        size.width = metrics.horizontalAdvance(QStringLiteral("X"));
-        size.ascent = metrics.ascent();
-        size.descent = metrics.descent();
-    } else {
+    const bool filled = text && !text->isEmpty();
+    if (!filled && !(active && owner->HasCursor())) {
         size.width = size.ascent = size.descent = 0;
+        return;
     }
+    // An empty field under the cursor keeps the visible size of an "X".
+    const int kind = filled ? 0 : 1;
+    const QString measured = filled ? *text : QStringLiteral("X");
+    const QFont font = owner->Font(fontPart);
+    if (memo && memo->Recall(kind, font, measured, size))
+        return;
+    const CachedFontMetrics metrics(GlyphFont(font));
+    if (filled)
+        size.width = metrics.horizontalAdvance(GlyphText(font, measured)) + kTrailingRoom;
+    else
+        size.width = metrics.horizontalAdvance(measured);
+    size.ascent = metrics.ascent();
+    size.descent = metrics.descent();
+    if (!memo)
+        memo = std::make_unique<MeasureMemo>();
+    memo->Keep(kind, font, measured, size);
 }
 
 void NodeText::Paint(QPainter *painter, bool special, bool constant)

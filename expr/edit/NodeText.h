@@ -6,6 +6,9 @@
 
 #include <QString>
 
+#include <memory>
+
+class MeasureMemo;
 class Node_Object;
 class QFont;
 class QPainter;
@@ -26,6 +29,7 @@ public:
     NodeText(QString *text, const NodeText &source);
     NodeText(const NodeText &) = delete;
     NodeText &operator=(const NodeText &) = delete;
+    ~NodeText();
 
     // Blank after a measured text, where the caret stands at its end.
     static constexpr int kTrailingRoom = 5;
@@ -62,4 +66,9 @@ public:
     int fontPart = 1;     // the size level asked of the owner's Font
     bool active = false;  // takes keys and shows the caret
     SizeRecord size;
+
+private:
+    // Made when the record is first measured on a page; the engine's many
+    // unshown copies never carry one.
+    std::unique_ptr<MeasureMemo> memo;
 };

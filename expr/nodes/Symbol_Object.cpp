@@ -2,6 +2,7 @@
 #include "expr/nodes/Symbol_Object.h"
 
 #include "expr/CachedFontMetrics.h"
+#include "expr/MeasureMemo.h"
 #include "expr/MultiplySign.h"
 #include "expr/NodeMathML.h"
 #include "expr/Tree_Object.h"
@@ -63,7 +64,10 @@ void Symbol_Object::HandleKey(KeyInput key)
 
 void Symbol_Object::Measure()
 {
-    const CachedFontMetrics metrics(Font(level));
+    const QFont font = Font(level);
+    if (memo && memo->Recall(0, font, text, size))
+        return;
+    const CachedFontMetrics metrics(font);
     size.width = metrics.horizontalAdvance(text) + 5;
     size.ascent = metrics.ascent();
     size.descent = metrics.descent();
@@ -79,6 +83,12 @@ void Symbol_Object::Measure()
         size.width = metrics.horizontalAdvance(QStringLiteral("--")) + 3;
         size.descent += 2;
     }
+    // Only signs of lines on a page are measured again and again.
+    if (owner && owner->style) {
+        if (!memo)
+            memo = std::make_unique<MeasureMemo>();
+        memo->Keep(0, font, text, size);
+    }
 }
 
 int Symbol_Object::RoomAfterDash()
@@ -92,7 +102,10 @@ void Symbol_Object::CalcSymbolSize(Node_Object *node)
 {
     auto *symbol = static_cast<Symbol_Object *>(node);
     const QString &text = symbol->text;
-    const CachedFontMetrics metrics(symbol->Font(0));
+    const QFont font = symbol->Font(0);
+    if (symbol->memo && symbol->memo->Recall(1, font, text, symbol->size))
+        return;
+    const CachedFontMetrics metrics(font);
     int width;
     if (text.contains(QLatin1Char('*')))
         width = 1; // the multiplication that is not drawn
@@ -113,6 +126,11 @@ void Symbol_Object::CalcSymbolSize(Node_Object *node)
     symbol->size.width = width;
     symbol->size.ascent = metrics.ascent();
     symbol->size.descent = metrics.descent();
+    if (symbol->owner && symbol->owner->style) {
+        if (!symbol->memo)
+            symbol->memo = std::make_unique<MeasureMemo>();
+        symbol->memo->Keep(1, font, text, symbol->size);
+    }
 }
 
 void Symbol_Object::Draw(QPainter *painter)

@@ -5,6 +5,10 @@
 
 #include <QString>
 
+#include <memory>
+
+class MeasureMemo;
+
 // Its operands are its children; it draws its sign between them. The row
 // walks of the line and of the composite nodes measure, place and draw the
 // sign with the placing routines below, so an operator takes no part in
@@ -50,4 +54,9 @@ public:
     int level = 0; // size level of the last measure: 0 normal, 2 script
     // "+", "*", "/:", "" or " " for an undefined operator, "-" for the minus glyph.
     QString text;
+
+private:
+    // The sign's full and compact sizes as last measured on a page; made
+    // when first measured there.
+    std::unique_ptr<MeasureMemo> memo;
 };

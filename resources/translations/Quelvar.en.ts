@@ -5741,6 +5741,14 @@ Would you like to calculate the determinant?
 Would you like to calculate the determinant?
 </translation>
     </message>
+    <message>
+        <source>The function provided is stated as a function of the variable %1,
+yet symbolic constants are also present.
+Therefore the domain of the function may not be determined.</source>
+        <translation>The function provided is stated as a function of the variable %1,
+yet symbolic constants are also present.
+Therefore the domain of the function may not be determined.</translation>
+    </message>
 </context>
 <context>
     <name>Paper</name>
@@ -7887,11 +7895,234 @@ Do you wish to continue?</translation>
     </message>
 </context>
 <context>
+    <name>WizardFunctions</name>
+    <message>
+        <source>or</source>
+        <translation>or</translation>
+    </message>
+    <message>
+        <source>Relation points</source>
+        <comment>NOTE: option: allows to enter the points that are in the relation.</comment>
+        <translation>Relation points</translation>
+    </message>
+    <message>
+        <source>Relation expression</source>
+        <comment>NOTE: option: allows to enter a function that represents the relation.</comment>
+        <translation>Relation expression</translation>
+    </message>
+    <message>
+        <source>Select an option</source>
+        <comment>NOTE: &apos;Select&apos; is in imperative mood, and should be translated accordingly.</comment>
+        <translation>Select an option</translation>
+    </message>
+    <message>
+        <source>Enter the number of points</source>
+        <translation>Enter the number of points</translation>
+    </message>
+    <message>
+        <source>Enter the equation that you wish to classify</source>
+        <translation>Enter the equation that you wish to classify</translation>
+    </message>
+    <message>
+        <source>Enter the function to be evaluated</source>
+        <translation>Enter the function to be evaluated</translation>
+    </message>
+    <message>
+        <source>Enter the function whose domain you wish to find</source>
+        <translation>Enter the function whose domain you wish to find</translation>
+    </message>
+    <message>
+        <source>Enter the function whose range you wish to find</source>
+        <translation>Enter the function whose range you wish to find</translation>
+    </message>
+    <message>
+        <source>Enter the two functions to be added</source>
+        <translation>Enter the two functions to be added</translation>
+    </message>
+    <message>
+        <source>Enter the two functions to be subtracted</source>
+        <translation>Enter the two functions to be subtracted</translation>
+    </message>
+    <message>
+        <source>Enter the two functions to be multiplied</source>
+        <translation>Enter the two functions to be multiplied</translation>
+    </message>
+    <message>
+        <source>Enter the two functions to be divided</source>
+        <translation>Enter the two functions to be divided</translation>
+    </message>
+    <message>
+        <source>Enter the two functions that you wish to compose</source>
+        <translation>Enter the two functions that you wish to compose</translation>
+    </message>
+    <message>
+        <source>Enter the function whose inverse you wish to find</source>
+        <translation>Enter the function whose inverse you wish to find</translation>
+    </message>
+    <message>
+        <source>Enter the two functions</source>
+        <translation>Enter the two functions</translation>
+    </message>
+    <message>
+        <source>The given relation is a function.</source>
+        <translation>The given relation is a function.</translation>
+    </message>
+    <message>
+        <source>The given relation is not a function.</source>
+        <translation>The given relation is not a function.</translation>
+    </message>
+</context>
+<context>
+    <name>WizardFunctionsAddExplanation</name>
+    <message>
+        <source>&lt;p&gt;In order to add two functions,&lt;/p&gt;&lt;p&gt;we need to add their respective right hand-sides.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;In order to add two functions,&lt;/p&gt;&lt;p&gt;we need to add their respective right hand-sides.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>WizardFunctionsCompositionExplanation</name>
+    <message>
+        <source>&lt;p&gt;Functions %1 and %2 can be composed by applying&lt;/p&gt;&lt;p&gt;function %3 to the right hand-side of function %4.&lt;/p&gt;</source>
+        <comment>NOTE: %1 and %3 are the outer function&apos;s name, %2 and %4 the inner one&apos;s.</comment>
+        <translation>&lt;p&gt;Functions %1 and %2 can be composed by applying&lt;/p&gt;&lt;p&gt;function %3 to the right hand-side of function %4.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In other words, we substitute %1 for variable %2&lt;/p&gt;&lt;p&gt;on the left hand-side of %3 and&lt;/p&gt;&lt;p&gt;%4 for variable %5 on the right hand-side of %6.&lt;/p&gt;&lt;p&gt;Finally, we simplify the right hand side.&lt;/p&gt;</source>
+        <comment>NOTE: %1 and %4 are the inner function&apos;s sides, %2 and %5 the variable, %3 and %6 the outer function.</comment>
+        <translation>&lt;p&gt;In other words, we substitute %1 for variable %2&lt;/p&gt;&lt;p&gt;on the left hand-side of %3 and&lt;/p&gt;&lt;p&gt;%4 for variable %5 on the right hand-side of %6.&lt;/p&gt;&lt;p&gt;Finally, we simplify the right hand side.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>WizardFunctionsDivideExplanation</name>
+    <message>
+        <source>&lt;p&gt;In order to divide two functions,&lt;/p&gt;&lt;p&gt;we need to divide their respective right hand-sides.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;In order to divide two functions,&lt;/p&gt;&lt;p&gt;we need to divide their respective right hand-sides.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>WizardFunctionsDomainExplanation</name>
+    <message>
+        <source>&lt;p&gt;In order to find the domain of a function,&lt;/p&gt;&lt;p&gt;we need to find all the values of %1 that&lt;/p&gt;&lt;p&gt;make the &lt;a href = &quot;#EXPRESSION&quot;&gt;expression&lt;/a&gt; on the right side of the function valid.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is the variable.</comment>
+        <translation>&lt;p&gt;In order to find the domain of a function,&lt;/p&gt;&lt;p&gt;we need to find all the values of %1 that&lt;/p&gt;&lt;p&gt;make the &lt;a href = &quot;#EXPRESSION&quot;&gt;expression&lt;/a&gt; on the right side of the function valid.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;At this point we will find the values of %1 that&lt;/p&gt;&lt;p&gt;make the &lt;a href = &quot;#EXPRESSION&quot;&gt;expression&lt;/a&gt; on the right side of the function valid.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is the variable.</comment>
+        <translation>&lt;p&gt;At this point we will find the values of %1 that&lt;/p&gt;&lt;p&gt;make the &lt;a href = &quot;#EXPRESSION&quot;&gt;expression&lt;/a&gt; on the right side of the function valid.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The logarithmic function is defined only for positive values.&lt;/p&gt;&lt;p&gt;In our example, we must make sure that %1.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is the condition.</comment>
+        <translation>&lt;p&gt;The logarithmic function is defined only for positive values.&lt;/p&gt;&lt;p&gt;In our example, we must make sure that %1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In our example, we need to discard those values of %1 that&lt;/p&gt;&lt;p&gt;make the expression inside the even &lt;a href = &quot;#ROOT&quot;&gt;root&lt;/a&gt; be negative&lt;/p&gt;&lt;p&gt;(since the even root of a negative number is &lt;a href = &quot;#IMAGINARY_UNIT&quot;&gt;imaginary&lt;/a&gt;).&lt;/p&gt;&lt;p&gt;Therefore, we will &lt;a href = &quot;#SOLVE&quot;&gt;solve&lt;/a&gt; the following &lt;a href = &quot;#INEQUALITY&quot;&gt;inequality&lt;/a&gt;:&lt;/p&gt;&lt;p&gt;%2.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is the variable and %2 is the inequality.</comment>
+        <translation>&lt;p&gt;In our example, we need to discard those values of %1 that&lt;/p&gt;&lt;p&gt;make the expression inside the even &lt;a href = &quot;#ROOT&quot;&gt;root&lt;/a&gt; be negative&lt;/p&gt;&lt;p&gt;(since the even root of a negative number is &lt;a href = &quot;#IMAGINARY_UNIT&quot;&gt;imaginary&lt;/a&gt;).&lt;/p&gt;&lt;p&gt;Therefore, we will &lt;a href = &quot;#SOLVE&quot;&gt;solve&lt;/a&gt; the following &lt;a href = &quot;#INEQUALITY&quot;&gt;inequality&lt;/a&gt;:&lt;/p&gt;&lt;p&gt;%2.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In our example, we need to discard those values of %1 that&lt;/p&gt;&lt;p&gt;make the &lt;a href = &quot;#DENOMINATOR&quot;&gt;denominator&lt;/a&gt; of the &lt;a href = &quot;#FRACTION&quot;&gt;fraction&lt;/a&gt; equal to zero&lt;/p&gt;&lt;p&gt;(since division by zero is not allowed).&lt;/p&gt;&lt;p&gt;Therefore, we will &lt;a href = &quot;#SOLVE&quot;&gt;solve&lt;/a&gt; the following &lt;a href = &quot;#INEQUALITY&quot;&gt;inequality&lt;/a&gt;:&lt;/p&gt;&lt;p&gt;%2.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is the variable and %2 is the equation.</comment>
+        <translation>&lt;p&gt;In our example, we need to discard those values of %1 that&lt;/p&gt;&lt;p&gt;make the &lt;a href = &quot;#DENOMINATOR&quot;&gt;denominator&lt;/a&gt; of the &lt;a href = &quot;#FRACTION&quot;&gt;fraction&lt;/a&gt; equal to zero&lt;/p&gt;&lt;p&gt;(since division by zero is not allowed).&lt;/p&gt;&lt;p&gt;Therefore, we will &lt;a href = &quot;#SOLVE&quot;&gt;solve&lt;/a&gt; the following &lt;a href = &quot;#INEQUALITY&quot;&gt;inequality&lt;/a&gt;:&lt;/p&gt;&lt;p&gt;%2.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Note that only some of these intervals are valid solutions.&lt;/p&gt;&lt;p&gt;We still have to discard those intervals that&lt;/p&gt;&lt;p&gt;do not belong to the solution set of the &lt;a href = &quot;#INEQUALITY&quot;&gt;inequality&lt;/a&gt;.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Note that only some of these intervals are valid solutions.&lt;/p&gt;&lt;p&gt;We still have to discard those intervals that&lt;/p&gt;&lt;p&gt;do not belong to the solution set of the &lt;a href = &quot;#INEQUALITY&quot;&gt;inequality&lt;/a&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;We still need to check whether other parts of&lt;/p&gt;&lt;p&gt;the right-side of the given function are valid.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;We still need to check whether other parts of&lt;/p&gt;&lt;p&gt;the right-side of the given function are valid.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;This is the domain of the given function.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;This is the domain of the given function.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;We have already found the domain of the given function,&lt;/p&gt;&lt;p&gt;but since we want to represent the result in the interval notation&lt;/p&gt;&lt;p&gt;we have converted the result into interval notation.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;We have already found the domain of the given function,&lt;/p&gt;&lt;p&gt;but since we want to represent the result in the interval notation&lt;/p&gt;&lt;p&gt;we have converted the result into interval notation.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;We have already found the range of the given function,&lt;/p&gt;&lt;p&gt;but since we want to represent the result in the interval notation&lt;/p&gt;&lt;p&gt;we have converted the result into interval notation.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;We have already found the range of the given function,&lt;/p&gt;&lt;p&gt;but since we want to represent the result in the interval notation&lt;/p&gt;&lt;p&gt;we have converted the result into interval notation.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>WizardFunctionsEvaluateExplanation</name>
+    <message>
+        <source>&lt;p&gt;We evaluate a function by substituting the given values for all the &lt;a href = &quot;#VARIABLE&quot;&gt;variables&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;on both sides of the function, and then simplifying the right hand-side.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;We evaluate a function by substituting the given values for all the &lt;a href = &quot;#VARIABLE&quot;&gt;variables&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;on both sides of the function, and then simplifying the right hand-side.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;%1 all the instances of variable %2 were replaced by %3.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is a spacer, %2 is the variable and %3 is its value.</comment>
+        <translation>&lt;p&gt;%1 all the instances of variable %2 were replaced by %3.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
     <name>WizardFunctionsInverseExplanation</name>
     <message>
         <source>&lt;p&gt;The next step in finding the inverse function&lt;/p&gt;&lt;p&gt;consists of solving the equation&lt;/p&gt;&lt;p&gt;for the original function variable %1.&lt;/p&gt;</source>
         <comment>NOTE: %1 represents the variable name.</comment>
         <translation>&lt;p&gt;The next step in finding the inverse function&lt;/p&gt;&lt;p&gt;consists of solving the equation&lt;/p&gt;&lt;p&gt;for the original function variable %1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In order to find the inverse of a given function,&lt;/p&gt;&lt;p&gt;we first need to replace its left hand-side with a new &lt;a href = &quot;#VARIABLE&quot;&gt;variable&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;In our example, we substitute %1 for %2.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is the new variable and %2 is the function&apos;s left side.</comment>
+        <translation>&lt;p&gt;In order to find the inverse of a given function,&lt;/p&gt;&lt;p&gt;we first need to replace its left hand-side with a new &lt;a href = &quot;#VARIABLE&quot;&gt;variable&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;In our example, we substitute %1 for %2.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In the very first step of the solution process&lt;/p&gt;&lt;p&gt;we substituted %1 for %2.&lt;/p&gt;&lt;p&gt;Therefore, %3 on the left side of the equation&lt;/p&gt;&lt;p&gt;is actually %4.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is the new variable, %2 the function&apos;s left side, %3 its variable and %4 the inverse&apos;s left side.</comment>
+        <translation>&lt;p&gt;In the very first step of the solution process&lt;/p&gt;&lt;p&gt;we substituted %1 for %2.&lt;/p&gt;&lt;p&gt;Therefore, %3 on the left side of the equation&lt;/p&gt;&lt;p&gt;is actually %4.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Finally, we choose to substitute variable %1 for variable %2.&lt;/p&gt;&lt;p&gt;Note that you do not need to include this step in the solution process;&lt;/p&gt;&lt;p&gt;we are including it just because we are seeking the inverse of a function&lt;/p&gt;&lt;p&gt;known as %3 so we wish to end up with %4,&lt;/p&gt;&lt;p&gt;but you can use any unique variable when working with functional notation.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is the new variable, %2 the function&apos;s variable, %3 the function&apos;s left side and %4 the inverse&apos;s left side.</comment>
+        <translation>&lt;p&gt;Finally, we choose to substitute variable %1 for variable %2.&lt;/p&gt;&lt;p&gt;Note that you do not need to include this step in the solution process;&lt;/p&gt;&lt;p&gt;we are including it just because we are seeking the inverse of a function&lt;/p&gt;&lt;p&gt;known as %3 so we wish to end up with %4,&lt;/p&gt;&lt;p&gt;but you can use any unique variable when working with functional notation.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>WizardFunctionsMultiplyExplanation</name>
+    <message>
+        <source>&lt;p&gt;In order to multiply two functions,&lt;/p&gt;&lt;p&gt;we need to multiply their respective right hand-sides.&lt;/p&gt;&lt;p&gt;Note that parentheses need to be placed around the right hand-sides,&lt;/p&gt;&lt;p&gt;for the operation to be correct.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;In order to multiply two functions,&lt;/p&gt;&lt;p&gt;we need to multiply their respective right hand-sides.&lt;/p&gt;&lt;p&gt;Note that parentheses need to be placed around the right hand-sides,&lt;/p&gt;&lt;p&gt;for the operation to be correct.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>WizardFunctionsRangeExplanation</name>
+    <message>
+        <source>&lt;p&gt;Finding the range of a function is equivalent&lt;/p&gt;&lt;p&gt;to finding the domain of its inverse&lt;/p&gt;&lt;p&gt;(if the inverse function exists).&lt;/p&gt;&lt;p&gt;In order to find the inverse of a given function,&lt;/p&gt;&lt;p&gt;we first need to replace its right hand-side with a new &lt;a href = &quot;#VARIABLE&quot;&gt;variable&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;In our example, we substitute %1 for %2.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is the new variable and %2 is the function&apos;s left side.</comment>
+        <translation>&lt;p&gt;Finding the range of a function is equivalent&lt;/p&gt;&lt;p&gt;to finding the domain of its inverse&lt;/p&gt;&lt;p&gt;(if the inverse function exists).&lt;/p&gt;&lt;p&gt;In order to find the inverse of a given function,&lt;/p&gt;&lt;p&gt;we first need to replace its right hand-side with a new &lt;a href = &quot;#VARIABLE&quot;&gt;variable&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;In our example, we substitute %1 for %2.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;This is the range of the given function.&lt;/p&gt;&lt;p&gt;Note that the found domain of the inverse function:&lt;/p&gt;&lt;p&gt;%1,&lt;/p&gt;&lt;p&gt;is the range of the original function:&lt;/p&gt;&lt;p&gt;%2.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is the inverse function and %2 is the function.</comment>
+        <translation>&lt;p&gt;This is the range of the given function.&lt;/p&gt;&lt;p&gt;Note that the found domain of the inverse function:&lt;/p&gt;&lt;p&gt;%1,&lt;/p&gt;&lt;p&gt;is the range of the original function:&lt;/p&gt;&lt;p&gt;%2.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>WizardFunctionsRelationExplanation</name>
+    <message>
+        <source>&lt;p&gt;Relation is a function when a unique value of %1 coordinate&lt;/p&gt;&lt;p&gt;corresponds to each value of other coordinates.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is the variable.</comment>
+        <translation>&lt;p&gt;Relation is a function when a unique value of %1 coordinate&lt;/p&gt;&lt;p&gt;corresponds to each value of other coordinates.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In our example, the above statement is true,&lt;/p&gt;&lt;p&gt;so the given relationship is also a function.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;In our example, the above statement is true,&lt;/p&gt;&lt;p&gt;so the given relationship is also a function.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In our example, the above statement is false,&lt;/p&gt;&lt;p&gt;so the given relationship is not a function.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;In our example, the above statement is false,&lt;/p&gt;&lt;p&gt;so the given relationship is not a function.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>WizardFunctionsSubtractExplanation</name>
+    <message>
+        <source>&lt;p&gt;In order to subtract two functions,&lt;/p&gt;&lt;p&gt;we need to subtract their respective right hand-sides.&lt;/p&gt;&lt;p&gt;Note that parentheses need to be placed around the right hand-sides,&lt;/p&gt;&lt;p&gt;for the operation to be correct.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;In order to subtract two functions,&lt;/p&gt;&lt;p&gt;we need to subtract their respective right hand-sides.&lt;/p&gt;&lt;p&gt;Note that parentheses need to be placed around the right hand-sides,&lt;/p&gt;&lt;p&gt;for the operation to be correct.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -8902,6 +9133,10 @@ Do you wish to continue?</translation>
         <source>Graph points and curves</source>
         <translation>Graph points and curves</translation>
     </message>
+    <message>
+        <source>Long division</source>
+        <translation>Long division</translation>
+    </message>
 </context>
 <context>
     <name>WizardOptionDialog</name>
@@ -8940,6 +9175,13 @@ Do you wish to continue?</translation>
     </message>
 </context>
 <context>
+    <name>WizardPolynomial</name>
+    <message>
+        <source>Enter a polynomial</source>
+        <translation>Enter a polynomial</translation>
+    </message>
+</context>
+<context>
     <name>WizardPolynomialDegreeExplanation</name>
     <message>
         <source>&lt;p&gt;In order to determine the &lt;a href = &quot;#DEGREE&quot;&gt;degree&lt;/a&gt; of the given polynomial,&lt;/p&gt;&lt;p&gt;we will first simplify it.&lt;/p&gt;</source>
@@ -8954,10 +9196,539 @@ Do you wish to continue?</translation>
     </message>
 </context>
 <context>
+    <name>WizardPolynomialLongDivision</name>
+    <message>
+        <source>Please, use only one variable in your polynomials.</source>
+        <comment>NOTE: error message.</comment>
+        <translation>Please, use only one variable in your polynomials.</translation>
+    </message>
+    <message>
+        <source>Please, input polynomials in only one line.</source>
+        <comment>NOTE: error message.</comment>
+        <translation>Please, input polynomials in only one line.</translation>
+    </message>
+    <message>
+        <source>The main operator should be division.</source>
+        <comment>NOTE: error message.</comment>
+        <translation>The main operator should be division.</translation>
+    </message>
+    <message>
+        <source>Division should have two arguments.</source>
+        <comment>NOTE: error message.</comment>
+        <translation>Division should have two arguments.</translation>
+    </message>
+    <message>
+        <source>The input expressions must be sums of monomials.</source>
+        <comment>NOTE: error message.</comment>
+        <translation>The input expressions must be sums of monomials.</translation>
+    </message>
+    <message>
+        <source>Enter the dividend and the divisor.</source>
+        <comment>NOTE: error message. &apos;Enter&apos; is in imperative mood, and should be translated accordingly.</comment>
+        <translation>Enter the dividend and the divisor.</translation>
+    </message>
+    <message>
+        <source>Coefficients must be integer numbers.</source>
+        <comment>NOTE: error message.</comment>
+        <translation>Coefficients must be integer numbers.</translation>
+    </message>
+    <message>
+        <source>Exponents must be integer numbers.</source>
+        <comment>NOTE: error message.</comment>
+        <translation>Exponents must be integer numbers.</translation>
+    </message>
+    <message>
+        <source>The arguments contain forbidden operators.</source>
+        <comment>NOTE: error message.</comment>
+        <translation>The arguments contain forbidden operators.</translation>
+    </message>
+    <message>
+        <source>The numbers are too large: coefficients must be below 2147483648 and exponents at most 100.</source>
+        <comment>NOTE: error message.</comment>
+        <translation>The numbers are too large: coefficients must be below 2147483648 and exponents at most 100.</translation>
+    </message>
+    <message>
+        <source>Cannot simplify this expressions to polynomials. Please, let us know of this problem.</source>
+        <translation>Cannot simplify this expressions to polynomials. Please, let us know of this problem.</translation>
+    </message>
+    <message>
+        <source>Cannot divide by zero.</source>
+        <translation>Cannot divide by zero.</translation>
+    </message>
+    <message>
+        <source>This division is too large to be computed exactly.</source>
+        <translation>This division is too large to be computed exactly.</translation>
+    </message>
+    <message>
+        <source>Enter the dividend and the divisor</source>
+        <comment>NOTE: Sub-title of the wizard. &apos;Enter&apos; is in imperative mood, and should be translated accordingly.</comment>
+        <translation>Enter the dividend and the divisor</translation>
+    </message>
+    <message>
+        <source>STEP</source>
+        <comment>NOTE: used to enumerate simplification steps in long division when solution is printed.</comment>
+        <translation>STEP</translation>
+    </message>
+</context>
+<context>
+    <name>WizardPolynomialLongDivisionExplanation</name>
+    <message>
+        <source>&lt;p&gt;In order to divide the given polynomials&lt;/p&gt;&lt;p&gt;we write the &lt;a href=&quot;#DIVIDEND&quot;&gt;dividend&lt;/a&gt; %1&lt;/p&gt;&lt;p&gt;and the &lt;a href=&quot;#DIVISOR&quot;&gt;divisor&lt;/a&gt; %2&lt;/p&gt;&lt;p&gt;side by side as shown in this diagram.&lt;/p&gt;&lt;p&gt;The resulting quotient will be written&lt;/p&gt;&lt;p&gt;above the &lt;a href=&quot;#DIVIDEND&quot;&gt;dividend&lt;/a&gt;.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;In order to divide the given polynomials&lt;/p&gt;&lt;p&gt;we write the &lt;a href=&quot;#DIVIDEND&quot;&gt;dividend&lt;/a&gt; %1&lt;/p&gt;&lt;p&gt;and the &lt;a href=&quot;#DIVISOR&quot;&gt;divisor&lt;/a&gt; %2&lt;/p&gt;&lt;p&gt;side by side as shown in this diagram.&lt;/p&gt;&lt;p&gt;The resulting quotient will be written&lt;/p&gt;&lt;p&gt;above the &lt;a href=&quot;#DIVIDEND&quot;&gt;dividend&lt;/a&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;We finally write the quotient %1 in the following form:&lt;/p&gt;&lt;p&gt;%2.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;We finally write the quotient %1 in the following form:&lt;/p&gt;&lt;p&gt;%2.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;We first need to simplify the fraction.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;We first need to simplify the fraction.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Before performing the long division&lt;/p&gt;&lt;p&gt;we need to make sure both polynomials&lt;/p&gt;&lt;p&gt;are written in standard form:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;&lt;p&gt;We explicitly write terms with 0 coefficients,&lt;/p&gt;&lt;p&gt;to make the long division process easier.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Before performing the long division&lt;/p&gt;&lt;p&gt;we need to make sure both polynomials&lt;/p&gt;&lt;p&gt;are written in standard form:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;&lt;p&gt;We explicitly write terms with 0 coefficients,&lt;/p&gt;&lt;p&gt;to make the long division process easier.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In order to find the %1 term of the resulting&lt;/p&gt;&lt;p&gt;quotient polynomial we need to divide the&lt;/p&gt;&lt;p&gt;remainder&apos;s leading term by the&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;#DIVISOR&quot;&gt;divisor&lt;/a&gt;&apos;s leading term.&lt;/p&gt;&lt;p&gt;In our example, we obtain %2&lt;/p&gt;&lt;p&gt;by dividing %3 by %4.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is a term in the result (like &apos;3x^2&apos;, &apos;8x&apos;, &apos;5&apos;, etc.). %2 is the same term than %1. %3 is a term in the remainder and %4 is a term in the divisor.</comment>
+        <translation>&lt;p&gt;In order to find the %1 term of the resulting&lt;/p&gt;&lt;p&gt;quotient polynomial we need to divide the&lt;/p&gt;&lt;p&gt;remainder&apos;s leading term by the&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;#DIVISOR&quot;&gt;divisor&lt;/a&gt;&apos;s leading term.&lt;/p&gt;&lt;p&gt;In our example, we obtain %2&lt;/p&gt;&lt;p&gt;by dividing %3 by %4.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;We need to multiply the %1 term&lt;/p&gt;&lt;p&gt;of the quotient polynomial by the &lt;a href=&quot;#DIVISOR&quot;&gt;divisor&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;We multiply the %2 term of the &lt;a href=&quot;#DIVISOR&quot;&gt;divisor&lt;/a&gt;&lt;/p&gt;&lt;p&gt;by the term in the quotient that we just found.&lt;/p&gt;&lt;p&gt;In our example, we obtain %3&lt;/p&gt;&lt;p&gt;by multiplying the %4 term of the &lt;a href=&quot;#DIVISOR&quot;&gt;divisor&lt;/a&gt;&lt;/p&gt;&lt;p&gt;by %5.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is a term (like &apos;3x^2&apos;, &apos;5&apos;, etc.). %2 is a term in the divisor (like &apos;2x&apos;, etc.). %3 is the term resulting from the product of %1 and %2. %4 is the same term than %2 and %5 is the same term than %1.</comment>
+        <translation>&lt;p&gt;We need to multiply the %1 term&lt;/p&gt;&lt;p&gt;of the quotient polynomial by the &lt;a href=&quot;#DIVISOR&quot;&gt;divisor&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;We multiply the %2 term of the &lt;a href=&quot;#DIVISOR&quot;&gt;divisor&lt;/a&gt;&lt;/p&gt;&lt;p&gt;by the term in the quotient that we just found.&lt;/p&gt;&lt;p&gt;In our example, we obtain %3&lt;/p&gt;&lt;p&gt;by multiplying the %4 term of the &lt;a href=&quot;#DIVISOR&quot;&gt;divisor&lt;/a&gt;&lt;/p&gt;&lt;p&gt;by %5.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;We are going to subtract polynomial %1&lt;/p&gt;&lt;p&gt;from polynomial %2.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;We are going to subtract polynomial %1&lt;/p&gt;&lt;p&gt;from polynomial %2.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In our example, we subtract %1 from %2 to obtain %3.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;In our example, we subtract %1 from %2 to obtain %3.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Remove the 0 terms from the result.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Remove the 0 terms from the result.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In our example,&lt;/p&gt;&lt;p&gt;%1 = %2,&lt;/p&gt;&lt;p&gt;%3 = %4,&lt;/p&gt;&lt;p&gt;%5 = %6 and&lt;/p&gt;&lt;p&gt;%7 = %8.&lt;/p&gt;</source>
+        <comment>%1, %3, %5 and %7 are variable names,and %2, %4, %6 and %8 are values.</comment>
+        <translation>&lt;p&gt;In our example,&lt;/p&gt;&lt;p&gt;%1 = %2,&lt;/p&gt;&lt;p&gt;%3 = %4,&lt;/p&gt;&lt;p&gt;%5 = %6 and&lt;/p&gt;&lt;p&gt;%7 = %8.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In our example,&lt;/p&gt;&lt;p&gt;%1,&lt;/p&gt;&lt;p&gt;%2,&lt;/p&gt;&lt;p&gt;%3 and&lt;/p&gt;&lt;p&gt;%4.&lt;/p&gt;</source>
+        <comment>NOTE: %1, %2, %3 and %4 are the enumeration of the quotient.</comment>
+        <translation>&lt;p&gt;In our example,&lt;/p&gt;&lt;p&gt;%1,&lt;/p&gt;&lt;p&gt;%2,&lt;/p&gt;&lt;p&gt;%3 and&lt;/p&gt;&lt;p&gt;%4.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
     <name>WizardPolynomialTypeExplanation</name>
     <message>
         <source>&lt;p&gt;In order to determine the type of the given &lt;a href = &quot;#POLYNOMIAL&quot;&gt;polynomial&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we will first simplify it.&lt;/p&gt;</source>
         <translation>&lt;p&gt;In order to determine the type of the given &lt;a href = &quot;#POLYNOMIAL&quot;&gt;polynomial&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we will first simplify it.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>WizardProgression</name>
+    <message>
+        <source>Progression Wizard</source>
+        <translation>Progression Wizard</translation>
+    </message>
+</context>
+<context>
+    <name>WizardProgressionArithmeticInterpolation</name>
+    <message>
+        <source>Find the nth term of an arithmetic progression using interpolation</source>
+        <translation>Find the nth term of an arithmetic progression using interpolation</translation>
+    </message>
+    <message>
+        <source>Enter the values for:</source>
+        <comment>NOTE: &apos;Enter&apos; is in imperative mood, and should be translated accordingly.</comment>
+        <translation>Enter the values for:</translation>
+    </message>
+    <message>
+        <source>and</source>
+        <comment>NOTE: This &apos;and&apos; is joining variables &apos;a&apos; and &apos;n&apos;.</comment>
+        <translation>and</translation>
+    </message>
+    <message>
+        <source>Please enter a value (ak) for the k-th sequence term.</source>
+        <comment>NOTE: error message: the k-th term can&apos;t be empty.</comment>
+        <translation>Please enter a value (ak) for the k-th sequence term.</translation>
+    </message>
+    <message>
+        <source>Please enter a value (am) for the m-th sequence term.</source>
+        <comment>NOTE: error message: the m-th term can&apos;t be empty.</comment>
+        <translation>Please enter a value (am) for the m-th sequence term.</translation>
+    </message>
+    <message>
+        <source>Please enter a value (k) for the index of the k-th term.</source>
+        <comment>NOTE: error message: the index k can&apos;t be empty.</comment>
+        <translation>Please enter a value (k) for the index of the k-th term.</translation>
+    </message>
+    <message>
+        <source>Please enter a natural value (k) for the index of the k-th term.</source>
+        <comment>NOTE: error message: the index k can&apos;t be a fraction, a decimal or a negative number.</comment>
+        <translation>Please enter a natural value (k) for the index of the k-th term.</translation>
+    </message>
+    <message>
+        <source>Please enter a value (m) for the index of the m-th term.</source>
+        <comment>NOTE: error message: the index m can&apos;t be empty.</comment>
+        <translation>Please enter a value (m) for the index of the m-th term.</translation>
+    </message>
+    <message>
+        <source>Please enter a natural value (m) for the index of the m-th term.</source>
+        <comment>NOTE: error message: the index m can&apos;t be a fraction, a decimal or a negative number.</comment>
+        <translation>Please enter a natural value (m) for the index of the m-th term.</translation>
+    </message>
+    <message>
+        <source>Please enter a value (n) for the index of the term you want to calculate.</source>
+        <comment>NOTE: error message: the index of the term to be calculated can&apos;t be empty.</comment>
+        <translation>Please enter a value (n) for the index of the term you want to calculate.</translation>
+    </message>
+    <message>
+        <source>Please enter a natural value (n) for the index of the term you want to calculate.</source>
+        <comment>NOTE: error message: the index of the term to be calculated can&apos;t be a fraction, a decimal or a negative number.</comment>
+        <translation>Please enter a natural value (n) for the index of the term you want to calculate.</translation>
+    </message>
+    <message>
+        <source>Please enter two different values for %1 and %2.</source>
+        <comment>NOTE: %1 is &apos;k&apos; and %2 is &apos;m&apos;.</comment>
+        <translation>Please enter two different values for %1 and %2.</translation>
+    </message>
+</context>
+<context>
+    <name>WizardProgressionArithmeticInterpolationExplanation</name>
+    <message>
+        <source>&lt;p&gt;The general term of an &lt;a href=&quot;#ARITHPROG&quot;&gt;arithmetic progression&lt;/a&gt;&lt;/p&gt;&lt;p&gt;can be found by applying the following formula:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;&lt;p&gt;Therefore, we can find the value of %2&lt;/p&gt;&lt;p&gt;by first finding %3 and then finding %4.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is the arithmetic equation, %2 is &quot;an&quot;, %3 is &quot;d&quot; and %4 is &quot;a1&quot;.</comment>
+        <translation>&lt;p&gt;The general term of an &lt;a href=&quot;#ARITHPROG&quot;&gt;arithmetic progression&lt;/a&gt;&lt;/p&gt;&lt;p&gt;can be found by applying the following formula:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;&lt;p&gt;Therefore, we can find the value of %2&lt;/p&gt;&lt;p&gt;by first finding %3 and then finding %4.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;If we apply the above formula to %1 and %2, we obtain&lt;/p&gt;&lt;p&gt;%3,&lt;/p&gt;&lt;p&gt;%4.&lt;/p&gt;&lt;p&gt;If we subtract these two equations we obtain:&lt;/p&gt;&lt;p&gt;%5.&lt;/p&gt;&lt;p&gt;Therefore, we can find %6 by applying the following formula:&lt;/p&gt;&lt;p&gt;%7.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is &quot;k&quot;, %2 is &quot;m&quot;, %3, %4, %5 and %7 are equations, and %6 is &quot;d&quot;.</comment>
+        <translation>&lt;p&gt;If we apply the above formula to %1 and %2, we obtain&lt;/p&gt;&lt;p&gt;%3,&lt;/p&gt;&lt;p&gt;%4.&lt;/p&gt;&lt;p&gt;If we subtract these two equations we obtain:&lt;/p&gt;&lt;p&gt;%5.&lt;/p&gt;&lt;p&gt;Therefore, we can find %6 by applying the following formula:&lt;/p&gt;&lt;p&gt;%7.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Now that the value of %1 is known,&lt;/p&gt;&lt;p&gt;we can apply the general formula,&lt;/p&gt;&lt;p&gt;%2,&lt;/p&gt;&lt;p&gt;in order to find the value of %3.&lt;/p&gt;&lt;p&gt;We will explicitly write %4 as:&lt;/p&gt;&lt;p&gt;%5.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is &quot;d&quot;, %2 is the arithmetic equation,%3 is &quot;a1&quot;, %4 is &quot;a1&quot;, and %5 is an equation.</comment>
+        <translation>&lt;p&gt;Now that the value of %1 is known,&lt;/p&gt;&lt;p&gt;we can apply the general formula,&lt;/p&gt;&lt;p&gt;%2,&lt;/p&gt;&lt;p&gt;in order to find the value of %3.&lt;/p&gt;&lt;p&gt;We will explicitly write %4 as:&lt;/p&gt;&lt;p&gt;%5.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;We can finally find %1 by applying the general formula&lt;/p&gt;&lt;p&gt;%2.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;We can finally find %1 by applying the general formula&lt;/p&gt;&lt;p&gt;%2.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>WizardProgressionArithmeticNTerm</name>
+    <message>
+        <source>Find the nth term of an arithmetic progression</source>
+        <translation>Find the nth term of an arithmetic progression</translation>
+    </message>
+    <message>
+        <source>Please, enter a value (a1) for the first term of the sequence.</source>
+        <comment>NOTE: error message.</comment>
+        <translation>Please, enter a value (a1) for the first term of the sequence.</translation>
+    </message>
+    <message>
+        <source>You must enter a value for the distance (d) between terms.</source>
+        <comment>NOTE: error message.</comment>
+        <translation>You must enter a value for the distance (d) between terms.</translation>
+    </message>
+    <message>
+        <source>You must enter a value (n) for the index of the term you want to calculate.</source>
+        <comment>NOTE: error message: the index of the term to be calculated can&apos;t be empty.</comment>
+        <translation>You must enter a value (n) for the index of the term you want to calculate.</translation>
+    </message>
+    <message>
+        <source>You must enter a natural value (n) for the index of the term you want to calculate.</source>
+        <comment>NOTE: error message: the index of the term to be calculated can&apos;t be a fraction or a decimal number.</comment>
+        <translation>You must enter a natural value (n) for the index of the term you want to calculate.</translation>
+    </message>
+    <message>
+        <source>Enter the values for:</source>
+        <comment>NOTE: &apos;Enter&apos; is in imperative mood, and should be translated accordingly.</comment>
+        <translation>Enter the values for:</translation>
+    </message>
+    <message>
+        <source>and</source>
+        <comment>NOTE: This &apos;and&apos; is joining variables &apos;d&apos; and &apos;n&apos;.</comment>
+        <translation>and</translation>
+    </message>
+    <message>
+        <source>(where %1</source>
+        <comment>NOTE: %1 is &apos;a&apos;. The fact that there is only an opening parenthesis is not an error, so don&apos;t include the closing parenthesis when translating.</comment>
+        <translation>(where %1</translation>
+    </message>
+</context>
+<context>
+    <name>WizardProgressionArithmeticNTermExplanation</name>
+    <message>
+        <source>&lt;p&gt;In order to find the nth term of an &lt;a href=&quot;#ARITHPROG&quot;&gt;arithmetic progression&lt;/a&gt;&lt;/p&gt;&lt;p&gt;we need to apply the following formula:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;In order to find the nth term of an &lt;a href=&quot;#ARITHPROG&quot;&gt;arithmetic progression&lt;/a&gt;&lt;/p&gt;&lt;p&gt;we need to apply the following formula:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>WizardProgressionClassify</name>
+    <message>
+        <source>Determine if a progression is arithmetic, geometric or neither</source>
+        <translation>Determine if a progression is arithmetic, geometric or neither</translation>
+    </message>
+    <message>
+        <source>Add value</source>
+        <translation>Add value</translation>
+    </message>
+    <message>
+        <source>Remove value</source>
+        <translation>Remove value</translation>
+    </message>
+    <message>
+        <source>The sequence must have at least 3 values.</source>
+        <translation>The sequence must have at least 3 values.</translation>
+    </message>
+    <message>
+        <source>Please enter a value for position %1.</source>
+        <translation>Please enter a value for position %1.</translation>
+    </message>
+    <message>
+        <source>Enter the values of the sequence:</source>
+        <translation>Enter the values of the sequence:</translation>
+    </message>
+    <message>
+        <source>Values of the sequence:</source>
+        <translation>Values of the sequence:</translation>
+    </message>
+    <message>
+        <source>The given sequence is not an arithmetic progression.
+Continue to see if it is a geometric progression.</source>
+        <translation>The given sequence is not an arithmetic progression.
+Continue to see if it is a geometric progression.</translation>
+    </message>
+    <message>
+        <source>This sequence is not a Geometric Progression</source>
+        <translation>This sequence is not a Geometric Progression</translation>
+    </message>
+    <message>
+        <source>Since the sequence contains a zero term, this is not a geometric progression.</source>
+        <translation>Since the sequence contains a zero term, this is not a geometric progression.</translation>
+    </message>
+    <message>
+        <source>This sequence is an Arithmetic Progression with distance = %1.</source>
+        <translation>This sequence is an Arithmetic Progression with distance = %1.</translation>
+    </message>
+    <message>
+        <source>This sequence is a Geometric Progression with ratio = %1.</source>
+        <translation>This sequence is a Geometric Progression with ratio = %1.</translation>
+    </message>
+    <message>
+        <source>This sequence is neither an Arithmetic Progression nor a Geometric Progression.</source>
+        <translation>This sequence is neither an Arithmetic Progression nor a Geometric Progression.</translation>
+    </message>
+</context>
+<context>
+    <name>WizardProgressionClassifyExplanation</name>
+    <message>
+        <source>&lt;p&gt;In order to determine if the given &lt;a href=&quot;#SEQUENCE&quot;&gt;sequence&lt;/a&gt; is a&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;#GEOMPROG&quot;&gt;geometric progression&lt;/a&gt;, we need to verify if the ratio&lt;/p&gt;&lt;p&gt;between any two consecutive terms is constant.&lt;/p&gt;&lt;p&gt;In this first step, we define&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is an expression defining de distance (like &apos;d = a2/a1&apos;). </comment>
+        <translation>&lt;p&gt;In order to determine if the given &lt;a href=&quot;#SEQUENCE&quot;&gt;sequence&lt;/a&gt; is a&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;#GEOMPROG&quot;&gt;geometric progression&lt;/a&gt;, we need to verify if the ratio&lt;/p&gt;&lt;p&gt;between any two consecutive terms is constant.&lt;/p&gt;&lt;p&gt;In this first step, we define&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In order to determine if the given &lt;a href=&quot;#SEQUENCE&quot;&gt;sequence&lt;/a&gt; is an&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;#ARITHPROG&quot;&gt;arithmetic progression&lt;/a&gt;, we need to verify if the difference&lt;/p&gt;&lt;p&gt;between any two consecutive terms is constant.&lt;/p&gt;&lt;p&gt;In this first step, we define&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is an expression defining de distance (like &apos;d = a2 - a1&apos;). </comment>
+        <translation>&lt;p&gt;In order to determine if the given &lt;a href=&quot;#SEQUENCE&quot;&gt;sequence&lt;/a&gt; is an&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;#ARITHPROG&quot;&gt;arithmetic progression&lt;/a&gt;, we need to verify if the difference&lt;/p&gt;&lt;p&gt;between any two consecutive terms is constant.&lt;/p&gt;&lt;p&gt;In this first step, we define&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;We need to find the ratio between&lt;/p&gt;&lt;p&gt;the last two terms of the given &lt;a href=&quot;#SEQUENCE&quot;&gt;sequence&lt;/a&gt;:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is an expression defining de distance (like &apos;d = a2/a1&apos;). </comment>
+        <translation>&lt;p&gt;We need to find the ratio between&lt;/p&gt;&lt;p&gt;the last two terms of the given &lt;a href=&quot;#SEQUENCE&quot;&gt;sequence&lt;/a&gt;:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;We need to find the difference between&lt;/p&gt;&lt;p&gt;the last two terms of the given &lt;a href=&quot;#SEQUENCE&quot;&gt;sequence&lt;/a&gt;:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is an expression defining de distance (like &apos;d = a2 - a1&apos;). </comment>
+        <translation>&lt;p&gt;We need to find the difference between&lt;/p&gt;&lt;p&gt;the last two terms of the given &lt;a href=&quot;#SEQUENCE&quot;&gt;sequence&lt;/a&gt;:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;If %1 turns out to be equal to the originally defined ratio %2,&lt;/p&gt;&lt;p&gt;the given sequence is a &lt;a href=&quot;#GEOMPROG&quot;&gt;geometric progression&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;Otherwise, the given sequence is not a geometric progression.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is the variable&apos;s name &apos;d&apos; and %2 is the variable&apos;s name &apos;d_1&apos;.</comment>
+        <translation>&lt;p&gt;If %1 turns out to be equal to the originally defined ratio %2,&lt;/p&gt;&lt;p&gt;the given sequence is a &lt;a href=&quot;#GEOMPROG&quot;&gt;geometric progression&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;Otherwise, the given sequence is not a geometric progression.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;If %1 turns out to be equal to the originally defined difference %2,&lt;/p&gt;&lt;p&gt;the given sequence is an &lt;a href=&quot;#ARITHPROG&quot;&gt;arithmetic progression&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;Otherwise, the given sequence is not an arithmetic progression.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is the variable&apos;s name &apos;d&apos; and %2 is the variable&apos;s name &apos;d_1&apos;.</comment>
+        <translation>&lt;p&gt;If %1 turns out to be equal to the originally defined difference %2,&lt;/p&gt;&lt;p&gt;the given sequence is an &lt;a href=&quot;#ARITHPROG&quot;&gt;arithmetic progression&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;Otherwise, the given sequence is not an arithmetic progression.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Now we need to find&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is an expression defining de distance (like &apos;d = a2/a1&apos;). </comment>
+        <translation>&lt;p&gt;Now we need to find&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Now we need to find&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is an expression defining de distance (like &apos;d = a2 - a1&apos;). </comment>
+        <translation>&lt;p&gt;Now we need to find&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;If %1 turns out to be equal to&lt;/p&gt;&lt;p&gt;the originally defined ratio %2,&lt;/p&gt;&lt;p&gt;we can continue by verifying the ratio&lt;/p&gt;&lt;p&gt;between the next two consecutive terms.&lt;/p&gt;&lt;p&gt;Otherwise, verification will stop because&lt;/p&gt;&lt;p&gt;the &lt;a href=&quot;#SEQUENCE&quot;&gt;sequence&lt;/a&gt; is not a &lt;a href=&quot;#GEOMPROG&quot;&gt;geometric progression&lt;/a&gt;.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is the variable&apos;s name &apos;d&apos; and %2 is the variable&apos;s name &apos;d_1&apos;.</comment>
+        <translation>&lt;p&gt;If %1 turns out to be equal to&lt;/p&gt;&lt;p&gt;the originally defined ratio %2,&lt;/p&gt;&lt;p&gt;we can continue by verifying the ratio&lt;/p&gt;&lt;p&gt;between the next two consecutive terms.&lt;/p&gt;&lt;p&gt;Otherwise, verification will stop because&lt;/p&gt;&lt;p&gt;the &lt;a href=&quot;#SEQUENCE&quot;&gt;sequence&lt;/a&gt; is not a &lt;a href=&quot;#GEOMPROG&quot;&gt;geometric progression&lt;/a&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;If %1 turns out to be equal to&lt;/p&gt;&lt;p&gt;the originally defined difference %2,&lt;/p&gt;&lt;p&gt;we can continue by verifying the difference&lt;/p&gt;&lt;p&gt;between the next two consecutive terms.&lt;/p&gt;&lt;p&gt;Otherwise, verification will stop because&lt;/p&gt;&lt;p&gt;the &lt;a href=&quot;#SEQUENCE&quot;&gt;sequence&lt;/a&gt; is not an &lt;a href=&quot;#ARITHPROG&quot;&gt;arithmetic progression&lt;/a&gt;.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is the variable&apos;s name &apos;d&apos; and %2 is the variable&apos;s name &apos;d_1&apos;.</comment>
+        <translation>&lt;p&gt;If %1 turns out to be equal to&lt;/p&gt;&lt;p&gt;the originally defined difference %2,&lt;/p&gt;&lt;p&gt;we can continue by verifying the difference&lt;/p&gt;&lt;p&gt;between the next two consecutive terms.&lt;/p&gt;&lt;p&gt;Otherwise, verification will stop because&lt;/p&gt;&lt;p&gt;the &lt;a href=&quot;#SEQUENCE&quot;&gt;sequence&lt;/a&gt; is not an &lt;a href=&quot;#ARITHPROG&quot;&gt;arithmetic progression&lt;/a&gt;.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>WizardProgressionGeometricInterpolation</name>
+    <message>
+        <source>Find the nth term of a geometric progression using interpolation</source>
+        <translation>Find the nth term of a geometric progression using interpolation</translation>
+    </message>
+    <message>
+        <source>Enter the values for:</source>
+        <comment>NOTE: &apos;Enter&apos; is in imperative mood, and should be translated accordingly.</comment>
+        <translation>Enter the values for:</translation>
+    </message>
+    <message>
+        <source>and</source>
+        <comment>NOTE: This &apos;and&apos; is joining variables &apos;a&apos; and &apos;n&apos;.</comment>
+        <translation>and</translation>
+    </message>
+    <message>
+        <source>You must enter a value (ak) for the k-th sequence term.</source>
+        <comment>NOTE: error message: the k-th term can&apos;t be empty.</comment>
+        <translation>You must enter a value (ak) for the k-th sequence term.</translation>
+    </message>
+    <message>
+        <source>You must enter a value (am) for the m-th sequence term.</source>
+        <comment>NOTE: error message: the m-th term can&apos;t be empty.</comment>
+        <translation>You must enter a value (am) for the m-th sequence term.</translation>
+    </message>
+    <message>
+        <source>You must enter a value (k) for the index of the k-th term.</source>
+        <comment>NOTE: error message: the index k can&apos;t be empty.</comment>
+        <translation>You must enter a value (k) for the index of the k-th term.</translation>
+    </message>
+    <message>
+        <source>You must enter a natural value (k) for the index of the k-th term.</source>
+        <comment>NOTE: error message: the index k can&apos;t be a fraction, a decimal or a negative number.</comment>
+        <translation>You must enter a natural value (k) for the index of the k-th term.</translation>
+    </message>
+    <message>
+        <source>You must enter a value (m) for the index of the m-th term.</source>
+        <comment>NOTE: error message: the index m can&apos;t be empty.</comment>
+        <translation>You must enter a value (m) for the index of the m-th term.</translation>
+    </message>
+    <message>
+        <source>You must enter a natural value (m) for the index of the m-th term.</source>
+        <comment>NOTE: error message: the index m can&apos;t be a fraction, a decimal or a negative number.</comment>
+        <translation>You must enter a natural value (m) for the index of the m-th term.</translation>
+    </message>
+    <message>
+        <source>You must enter a value (n) for the index of the term you want to calculate.</source>
+        <comment>NOTE: error message: the index of the term to be calculated can&apos;t be empty.</comment>
+        <translation>You must enter a value (n) for the index of the term you want to calculate.</translation>
+    </message>
+    <message>
+        <source>You must enter a natural value (n) for the index of the term you want to calculate.</source>
+        <comment>NOTE: error message: the index of the term to be calculated can&apos;t be a fraction, a decimal or a negative number.</comment>
+        <translation>You must enter a natural value (n) for the index of the term you want to calculate.</translation>
+    </message>
+    <message>
+        <source>Please, enter two different values for %1 and %2.</source>
+        <comment>NOTE: %1 is &apos;k&apos; and %2 is &apos;m&apos;.</comment>
+        <translation>Please, enter two different values for %1 and %2.</translation>
+    </message>
+    <message>
+        <source>If one term is zero, all the terms will be zero.</source>
+        <comment>NOTE: error message: a geometric progression with a zero term.</comment>
+        <translation>If one term is zero, all the terms will be zero.</translation>
+    </message>
+    <message>
+        <source>If one term is negative, all the terms will be negative.</source>
+        <comment>NOTE: error message: two terms of a geometric progression with different signs.</comment>
+        <translation>If one term is negative, all the terms will be negative.</translation>
+    </message>
+</context>
+<context>
+    <name>WizardProgressionGeometricInterpolationExplanation</name>
+    <message>
+        <source>&lt;p&gt;The general term of a &lt;a href=&quot;#GEOMPROG&quot;&gt;geometric progression&lt;/a&gt;&lt;/p&gt;&lt;p&gt;can be found by applying the following formula:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;&lt;p&gt;Therefore, we can find the value of %2&lt;/p&gt;&lt;p&gt;by first finding %3 and then finding %4.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is the arithmetic equation, %2 is &quot;an&quot;, %3 is &quot;d&quot; and %4 is &quot;a1&quot;.</comment>
+        <translation>&lt;p&gt;The general term of a &lt;a href=&quot;#GEOMPROG&quot;&gt;geometric progression&lt;/a&gt;&lt;/p&gt;&lt;p&gt;can be found by applying the following formula:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;&lt;p&gt;Therefore, we can find the value of %2&lt;/p&gt;&lt;p&gt;by first finding %3 and then finding %4.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;If we apply the above formula to %1 and %2, we obtain&lt;/p&gt;&lt;p&gt;%3,&lt;/p&gt;&lt;p&gt;%4.&lt;/p&gt;&lt;p&gt;If we divide these two equations we obtain:&lt;/p&gt;&lt;p&gt;%5.&lt;/p&gt;&lt;p&gt;Therefore, we can find %6 by applying the following formula:&lt;/p&gt;&lt;p&gt;%7.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is &quot;k&quot;, %2 is &quot;m&quot;, %3, %4, %5 and %7 are equations, and %6 is &quot;d&quot;.</comment>
+        <translation>&lt;p&gt;If we apply the above formula to %1 and %2, we obtain&lt;/p&gt;&lt;p&gt;%3,&lt;/p&gt;&lt;p&gt;%4.&lt;/p&gt;&lt;p&gt;If we divide these two equations we obtain:&lt;/p&gt;&lt;p&gt;%5.&lt;/p&gt;&lt;p&gt;Therefore, we can find %6 by applying the following formula:&lt;/p&gt;&lt;p&gt;%7.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Now that the value of %1 is known,&lt;/p&gt;&lt;p&gt;we can apply the general formula,&lt;/p&gt;&lt;p&gt;%2,&lt;/p&gt;&lt;p&gt;in order to find the value of %3.&lt;/p&gt;&lt;p&gt;We will explicitly write %4 as:&lt;/p&gt;&lt;p&gt;%5.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is &quot;d&quot;, %2 is the arithmetic equation,%3 is &quot;a1&quot;, %4 is &quot;a1&quot;, and %5 is an equation.</comment>
+        <translation>&lt;p&gt;Now that the value of %1 is known,&lt;/p&gt;&lt;p&gt;we can apply the general formula,&lt;/p&gt;&lt;p&gt;%2,&lt;/p&gt;&lt;p&gt;in order to find the value of %3.&lt;/p&gt;&lt;p&gt;We will explicitly write %4 as:&lt;/p&gt;&lt;p&gt;%5.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;We can finally find %1 by applying the general formula&lt;/p&gt;&lt;p&gt;%2.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;We can finally find %1 by applying the general formula&lt;/p&gt;&lt;p&gt;%2.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>WizardProgressionGeometricNTerm</name>
+    <message>
+        <source>Find the nth term of a geometric progression</source>
+        <translation>Find the nth term of a geometric progression</translation>
+    </message>
+    <message>
+        <source>You must enter a value (a1) for the first term in the sequence.</source>
+        <comment>NOTE: error message.</comment>
+        <translation>You must enter a value (a1) for the first term in the sequence.</translation>
+    </message>
+    <message>
+        <source>You must enter a value (d) for the ratio between terms.</source>
+        <comment>NOTE: error message.</comment>
+        <translation>You must enter a value (d) for the ratio between terms.</translation>
+    </message>
+    <message>
+        <source>The ratio (d) can&apos;t be zero.</source>
+        <comment>NOTE: error message.</comment>
+        <translation>The ratio (d) can&apos;t be zero.</translation>
+    </message>
+    <message>
+        <source>You must enter a value (n) for the index of the term you want to calculate.</source>
+        <comment>NOTE: error message: the index of the term to be calculated can&apos;t be empty.</comment>
+        <translation>You must enter a value (n) for the index of the term you want to calculate.</translation>
+    </message>
+    <message>
+        <source>You must enter a natural value (n) for the index of the term you want to calculate.</source>
+        <comment>NOTE: error message: the index of the term to be calculated can&apos;t be a fraction or a decimal number.</comment>
+        <translation>You must enter a natural value (n) for the index of the term you want to calculate.</translation>
+    </message>
+    <message>
+        <source>Numeric overflow has occurred. Try with a smaller value.</source>
+        <comment>NOTE: error message.</comment>
+        <translation>Numeric overflow has occurred. Try with a smaller value.</translation>
+    </message>
+    <message>
+        <source>Enter the values for: </source>
+        <comment>NOTE: &apos;Enter&apos; is in imperative mood, and should be translated accordingly.</comment>
+        <translation>Enter the values for: </translation>
+    </message>
+    <message>
+        <source>and</source>
+        <comment>NOTE: This &apos;and&apos; is joining variables &apos;d&apos; and &apos;n&apos;.</comment>
+        <translation>and</translation>
+    </message>
+    <message>
+        <source>(where %1</source>
+        <comment>NOTE: %1 is &apos;a&apos;. The fact that there is only an opening parenthesis is not an error, so don&apos;t include the closing parenthesis when translating.</comment>
+        <translation>(where %1</translation>
+    </message>
+</context>
+<context>
+    <name>WizardProgressionGeometricNTermExplanation</name>
+    <message>
+        <source>&lt;p&gt;In order to find the nth term of a &lt;a href=&quot;#GEOMPROG&quot;&gt;geometric progression&lt;/a&gt;&lt;/p&gt;&lt;p&gt;we need to apply the following formula:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;In order to find the nth term of a &lt;a href=&quot;#GEOMPROG&quot;&gt;geometric progression&lt;/a&gt;&lt;/p&gt;&lt;p&gt;we need to apply the following formula:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -8984,6 +9755,13 @@ Please select empty worksheet if you do not want to use the data.</numerusform>
     <message>
         <source>Empty Worksheet</source>
         <translation>Empty Worksheet</translation>
+    </message>
+</context>
+<context>
+    <name>WizardStatisticExplanation</name>
+    <message>
+        <source>&lt;center&gt;&lt;p&gt;The value %1 has been simplified to value %2.&lt;/p&gt;&lt;/center&gt;</source>
+        <translation>&lt;center&gt;&lt;p&gt;The value %1 has been simplified to value %2.&lt;/p&gt;&lt;/center&gt;</translation>
     </message>
 </context>
 </TS>

@@ -95,6 +95,8 @@ void NodeXmlTest::treesComeBackAsWritten_data()
         << "+Plus(+Power(+Literal x, +Value 2), +Root(+Value 3, +Literal x))";
     QTest::newRow("placeholder") << "+Dive(+Terminal, +Value 4)";
     QTest::newRow("inequality") << "+LessThan(+Literal x, +Value 5)";
+    QTest::newRow("division sign of two brackets")
+        << "+Divide(+Parenthesis(+Plus(+Literal x, -Value 1)), +Parenthesis(+Value 2))";
 }
 
 void NodeXmlTest::treesComeBackAsWritten()

@@ -60,6 +60,10 @@ private slots:
     void solveAllGivesTheAnswer();
     void inconsistentSystemIsReported_data();
     void inconsistentSystemIsReported();
+    void dependentSystemHasAParametricAnswer_data();
+    void dependentSystemHasAParametricAnswer();
+    void intervalAnswerIsCheckedInside_data();
+    void intervalAnswerIsCheckedInside();
     void statementWithoutVariableGetsItsVerdict_data();
     void statementWithoutVariableGetsItsVerdict();
 };
@@ -99,6 +103,14 @@ void SolveAnswersTest::solveAllGivesTheAnswer_data()
     QTest::newRow("√(x+3) = x + 1 drops -2") << "+Equal(+Root/hidden(+Plus(+Literal x, +Value 3), "
                                                 "+Value 2), +Plus(+Literal x, +Value 1))"
                                              << kDefaultMethod << false << "x = 1";
+    // Regression: squaring -10√x left 10^2·x, and 10^2·x/10^2 = 576/10^2
+    // stopped with "Unable to solve equations of this type.".
+    QTest::newRow("regression: √(x+1) + √x = 5")
+        << "+Equal(+Plus(+Root/hidden(+Plus(+Literal x, +Value 1), +Value 2), "
+           "+Root/hidden(+Literal x, +Value 2)), +Value 5)"
+        << kDefaultMethod << false << "x = 144/25";
+    QTest::newRow("10^2·x = 24^2, the power evaluated first")
+        << "10^2*x=24^2" << kDefaultMethod << false << "x = 144/25";
     QTest::newRow("1/x = 2 is checked and kept") << "1/x=2" << kDefaultMethod << false << "x = 1/2";
     // Regression: the quadratic formula renamed its roots x1 and x2, and
     // the answer lost them.
@@ -120,12 +132,29 @@ void SolveAnswersTest::solveAllGivesTheAnswer_data()
         << "2^x=5" << kDefaultMethod << false << "x = Log((5), 2)";
     QTest::newRow("2^x = 5 in Real arithmetic is a decimal")
         << "2^x=5" << kDefaultMethod << true << "x = 2.32192809";
+    // Regression: the decimal base became (1/2)^x, then 1 = 3·2^x, which
+    // was refused with "Unable to solve equations of this type.".
+    QTest::newRow("regression: 0.5^x = 3 in Integer arithmetic")
+        << "0.5^x=3" << kDefaultMethod << false << "x = Log((1/3), 2)";
+    QTest::newRow("0.5^x = 3 in Real arithmetic")
+        << "0.5^x=3" << kDefaultMethod << true << "x = -1.5849625";
+    QTest::newRow("3·2^x = 1, the coefficient divided out")
+        << "3*2^x=1" << kDefaultMethod << false << "x = Log((1/3), 2)";
+    QTest::newRow("1 = 3·2^x, the sides switched") << "1=3*2^x" << kDefaultMethod << false
+                                                  << "x = Log((1/3), 2)";
+    // Regression: this stopped at 3·2^x = 2^3·3.
+    QTest::newRow("regression: 3·2^x = 24 is whole")
+        << "3*2^x=24" << kDefaultMethod << false << "x = 3";
     QTest::newRow("2^x = 8 is whole") << "2^x=8" << kDefaultMethod << false << "x = 3";
     // Regression: the cases of |x| were solved inside the square and ended
     // as x = 2; -x = 2; x ∈ ∅.
     QTest::newRow("regression: |x|^2 = 4 has two solutions")
         << "+Equal(+Power(+Abs(+Literal x), +Value 2), +Value 4)" << kDefaultMethod << false
         << "x ∈ {2, -2}";
+    // Regression: by Elimination in Real arithmetic the scaled decimals grew
+    // without end.
+    QTest::newRow("regression: a decimal system by Elimination in Real arithmetic")
+        << "0.5x+1.5y=2;1.5x-0.5y=1" << 0 << true << "x = 1; y = 1";
     QTest::newRow("regression: 1^x = 5 has no solution")
         << "1^x=5" << kDefaultMethod << false << kNoSolution;
 }
@@ -178,6 +207,100 @@ void SolveAnswersTest::inconsistentSystemIsReported()
     QVERIFY(boxes.texts().isEmpty());
     ProblemCommands(*page.data).Simplify();
     QCOMPARE(boxes.texts(), QStringList{MessageText(223)});
+}
+
+void SolveAnswersTest::dependentSystemHasAParametricAnswer_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("method");
+    const char *const methods[] = {"Elimination", "Substitution", "Smart choice"};
+    const int codes[] = {0, 1, 3};
+    // Regression: the first ended with "Only systems of equations or
+    // inequalities can be solved." after solving an equation for a variable
+    // it did not hold.
+    for (const char *system : {"x+y+z=6;x-y=0;2x+z=6", "x+y+z=6;2x+2y+2z=12;x-y=0"}) {
+        for (int i = 0; i < 3; ++i)
+            QTest::addRow("%s by %s", system, methods[i]) << QString::fromLatin1(system) << codes[i];
+    }
+}
+
+// Two of the three equations leave an identity: x and y in terms of z, z
+// any real number, and the next Simplify says that the system is dependent.
+void SolveAnswersTest::dependentSystemHasAParametricAnswer()
+{
+    QFETCH(QString, text);
+    QFETCH(int, method);
+    EqualityCheck check;
+    TestSupport::MessageBoxRecorder boxes;
+    SolvingProblem page(text, method);
+    ProblemCommands(*page.data).SimplifyAll();
+    const Node_Object *answer = page.data->LastLine()->root;
+    QVERIFY(page.data->LastLine()->visible);
+    QCOMPARE(answer->childCount, 3);
+    QCOMPARE(AnswerText::Write(answer->lastChild), QStringLiteral("z ∈ R"));
+    const QStringList failures = SubstitutionFailures(page.data->FirstLine()->root, answer);
+    QVERIFY2(failures.isEmpty(), qPrintable(failures.join('\n')));
+    QVERIFY2(check.failures.isEmpty(), qPrintable(check.failures.join('\n')));
+    QVERIFY(boxes.texts().isEmpty());
+    const int lines = page.data->LastIndex();
+    ProblemCommands(*page.data).Simplify();
+    QCOMPARE(page.data->LastIndex(), lines);
+    QCOMPARE(boxes.texts(), QStringList{MessageText(17)});
+}
+
+void SolveAnswersTest::intervalAnswerIsCheckedInside_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("substituted");
+    // Regression: the check took the interval's bounds for a set of values:
+    // -2 gave 0 < 0 with no verdict, -∞ gave |-∞| = ∞.
+    QTest::newRow("regression: -2x + 3 < 7, open left end")
+        << "-2x+3<7" << "x ∈ (-2, ∞)" << "-2(-1) + 3 < 7";
+    QTest::newRow("regression: |x| = -x, closed right end")
+        << "+Equal(+Abs(+Literal x), -Literal x)" << "x ∈ (-∞, 0]" << "|-1| = -(-1)";
+    QTest::newRow("2x - 1 >= 0, a fraction for its end")
+        << "2x-1>=0" << "x ∈ [1/2, ∞)" << "2·1 - 1 >= 0";
+    QTest::newRow("|x - 1| <= 2, two ends")
+        << "+LessThanOrEqual(+Abs(+Plus(+Literal x, -Value 1)), +Value 2)" << "x ∈ [-1, 3]"
+        << "|1 - 1| <= 2";
+    QTest::newRow("|x| < 1, two open ends") << "+LessThan(+Abs(+Literal x), +Value 1)"
+                                            << "x ∈ (-1, 1)" << "|0| < 1";
+}
+
+// Check substitutes a number inside the answer's first interval, says which,
+// and ends with the verdict and the answer again.
+void SolveAnswersTest::intervalAnswerIsCheckedInside()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, answer);
+    QFETCH(QString, substituted);
+    EqualityCheck check;
+    TestSupport::MessageBoxRecorder boxes;
+    SolvingProblem page(text);
+    ProblemCommands(*page.data).SimplifyAll();
+    QCOMPARE(page.Answer(), answer);
+    const int solved = page.data->LastIndex();
+    // Each Check shows one more line, until the answer stands again.
+    for (int i = 0; i < 6 && (i == 0 || page.Answer() != answer); ++i)
+        ProblemCommands(*page.data).CheckSolution();
+    const Tree_Object *line = page.data->lines[size_t(solved) + 2].get();
+    QCOMPARE(AnswerText::Write(line->root), substituted);
+    QVERIFY(line->visible);
+    QVERIFY(!line->explanations.empty());
+    const auto *step = dynamic_cast<const Explanation *>(line->explanations.front().get());
+    QVERIFY(step);
+    QCOMPARE(QString::fromLatin1(step->rule), QStringLiteral("CheckTestValue"));
+    // The text names the value, shown as a picture.
+    QVERIFY(step->html.contains(QStringLiteral("will be replaced by")));
+    QCOMPARE(step->pictureCount, 1);
+    // No bound is substituted, infinite or not.
+    for (int i = solved + 1; i < page.data->LastIndex(); ++i)
+        QVERIFY(!AnswerText::Write(page.data->lines[size_t(i)]->root).contains(QChar(0x221E)));
+    QCOMPARE(page.Answer(), answer);
+    QVERIFY(boxes.texts().contains(MessageText(kCheckedSolutionValid)));
+    QVERIFY(!boxes.texts().contains(MessageText(kCheckedSolutionNotValid)));
+    QVERIFY2(check.failures.isEmpty(), qPrintable(check.failures.join('\n')));
 }
 
 void SolveAnswersTest::statementWithoutVariableGetsItsVerdict_data()

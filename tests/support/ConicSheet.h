@@ -1,4 +1,4 @@
-// A worksheet page holding a circle or ellipse wizard, driven through the page's commands as a user
+// A worksheet page holding a coordinate-geometry wizard, driven through the page's commands as a user
 // drives it, for the conic wizards' tests.
 #pragma once
 

@@ -66,7 +66,7 @@ QImage EditorPage::Painted() const
     QImage image(400, 200, QImage::Format_ARGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
-    line->Paint(&painter);
+    line->PaintExposed(&painter, image.rect());
     return image;
 }
 

@@ -328,6 +328,51 @@ QStringList SubstitutionFailures(const Node_Object *relation, const Node_Object 
         }
         return failures;
     }
+    // x = f(z), y = g(z), z ∈ R: the family at several values of the free
+    // names.
+    const auto freeName = [](const Node_Object *line) {
+        const auto text = [](const Node_Object *node) {
+            const QString written = TreeText::Write(node);
+            return written.startsWith(QLatin1String("+Literal ")) ? written.mid(9) : QString();
+        };
+        const bool member = line->childCount == 3 &&
+                            text(line->firstChild->next) == QLatin1String("belongsto") &&
+                            (text(line->lastChild) == QLatin1String("R") ||
+                             text(line->lastChild) == QLatin1String("real"));
+        return member ? text(line->firstChild) : QString();
+    };
+    QStringList free;
+    for (const Node_Object *line = IsType(answer, NodeType::Forest) ? answer->firstChild : nullptr;
+         line; line = line->next) {
+        if (!freeName(line).isEmpty())
+            free << freeName(line);
+    }
+    if (!free.isEmpty()) {
+        for (const double t : {-3.0, 0.5, 2.0, 7.0}) {
+            EqualityCheck::Point point;
+            for (const QString &name : free)
+                point.insert(name, t);
+            for (const Node_Object *line = answer->firstChild; line; line = line->next) {
+                if (!freeName(line).isEmpty())
+                    continue;
+                if (!IsType(line, NodeType::Equal) || !IsType(line->firstChild, NodeType::Literal)) {
+                    failures << QStringLiteral("not a solution: %1").arg(TreeText::Write(line));
+                    return failures;
+                }
+                point.insert(static_cast<const Literal_Object *>(line->firstChild)->text,
+                             EqualityCheck::EvaluateAt(line->lastChild, point));
+            }
+            const bool system = IsType(relation, NodeType::Forest);
+            for (const Node_Object *line = system ? relation->firstChild : relation; line;
+                 line = system ? line->next : nullptr) {
+                if (EqualityCheck::HoldsAt(line, point) != 1)
+                    failures << QStringLiteral("%1 does not hold for %2 = %3")
+                                    .arg(TreeText::Write(line), free.join(QLatin1Char(',')))
+                                    .arg(t);
+            }
+        }
+        return failures;
+    }
     EqualityCheck::Point point;
     auto take = [&](const Node_Object *line) {
         if (!IsType(line, NodeType::Equal) || !IsType(line->firstChild, NodeType::Literal)) {

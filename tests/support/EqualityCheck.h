@@ -72,7 +72,8 @@ private:
 };
 
 // Every solution of answer, put into relation, makes it hold. answer is a
-// solution statement: x = value, a system of such lines, or x ∈ {a, b, ...}
-// (each element substituted on its own). Returns the
+// solution statement: x = value, a system of such lines, x ∈ {a, b, ...}
+// (each element substituted on its own), or a family x = f(z), y = g(z),
+// z ∈ R (taken at several values of z). Returns the
 // failures (empty when all hold).
 QStringList SubstitutionFailures(const Node_Object *relation, const Node_Object *answer);

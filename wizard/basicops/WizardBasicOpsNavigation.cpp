@@ -156,26 +156,7 @@ void WizardBasicOps::linkClicked(const QString &link)
 {
     if (!popup || !page)
         return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    if (page->definitionView) {
-        page->definitionView->hide();
-        page->ReleaseExplainView();
-    }
-    auto *definition = new DefinitionWidget(page, page->viewport());
-    page->definitionView = definition;
-    definition->ShowDefinition(link);
-    definition->adjustSize();
-    // Beside the clicked link, kept inside the visible part of the page.
-    const QWidget *view = page->viewport();
-    int x = popup->x() + 10 + popup->browser->mouseX;
-    int y = popup->y() + 20 + popup->browser->mouseY;
-    if (x + definition->width() + 10 > view->width())
-        x = view->width() - 10 - definition->width();
-    if (y + definition->height() + 20 > view->height())
-        y = view->height() - 10 - definition->height();
-    definition->move(std::max(x, 0), std::max(y, 0));
-    definition->show();
-    QApplication::restoreOverrideCursor();
+    ShowLinkDefinition(page, popup, link);
 }
 
 void WizardBasicOps::closeClicked()

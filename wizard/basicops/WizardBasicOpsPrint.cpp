@@ -4,19 +4,17 @@
 
 #include "document/Paper.h"
 #include "document/PrintSetup.h"
-#include "explain/DrawLabelBox.h"
 #include "expr/Data.h"
 #include "expr/Tree_Object.h"
 #include "wizard/InputBox.h"
+#include "wizard/PrintedText.h"
 #include "wizard/basicops/WizardBasicOpsExplanation.h"
 #include "wizard/basicops/WizardBasicOpsTable.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPrinter>
-#include <QTextDocument>
 
 #include <algorithm>
 #include <cmath>
@@ -86,62 +84,33 @@ void WizardBasicOps::PrintWithoutExplanation(QPainter &painter, QPrinter &printe
 
 void WizardBasicOps::DrawStepHeading(int y, int n, QPainter &painter)
 {
-    const QFont previous = painter.font();
-    QFont font(QStringLiteral("Arial"), 10);
-    font.setBold(true);
-    painter.setFont(font);
-    const QString text =
-        tr("STEP", "NOTE: used to enumerate simplification steps in basic division when solution "
-                   "is printed.") +
-        QLatin1Char(' ') + QString::number(n);
-    const QFontMetrics metrics(font);
-    const int x = painter.window().width() / 2 - metrics.horizontalAdvance(text) / 2;
-    painter.drawText(QPoint(x, y + metrics.height() + 5), text);
-    painter.setFont(previous);
+    DrawCentredHeading(painter, y,
+                       tr("STEP", "NOTE: used to enumerate simplification steps in basic division "
+                                  "when solution is printed.") +
+                           QLatin1Char(' ') + QString::number(n));
 }
 
 namespace
 {
 
-// The operation's printed text n laid out in Arial 10 at its natural width.
-void LayOutPrintedText(QTextDocument &document, char letter, const BasicOpsSteps &steps, int n)
+// The operation's printed text n.
+QString PrintedText(char letter, const BasicOpsSteps &steps, int n)
 {
     WizardBasicOpsExplanation explanation;
     BuildPrintedExplanation(letter, steps, n, &explanation);
-    document.setDefaultFont(QFont(QStringLiteral("Arial"), 10));
-    document.setDefaultStyleSheet(QStringLiteral("a { color: #000000; text-decoration: none; }"));
-    document.setHtml(explanation.html);
-    document.setTextWidth(std::ceil(document.idealWidth()));
+    return explanation.html;
 }
 
 } // namespace
 
 void WizardBasicOps::MeasureStepExplanation(QPainter &, int &height, int &width, int n)
 {
-    QTextDocument document;
-    LayOutPrintedText(document, OperationLetter(), steps, n);
-    width = static_cast<int>(std::ceil(document.textWidth()));
-    height = static_cast<int>(std::ceil(document.size().height()));
+    MeasurePrintedHtml(PrintedText(OperationLetter(), steps, n), height, width);
 }
 
 void WizardBasicOps::PrintStepExplanation(QPainter &painter, int x, int y, int n)
 {
-    QTextDocument document;
-    LayOutPrintedText(document, OperationLetter(), steps, n);
-    const int width = static_cast<int>(std::ceil(document.textWidth()));
-    const int height = static_cast<int>(std::ceil(document.size().height()));
-    painter.save();
-    painter.setPen(QPen(Qt::black));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(x, y, width, height);
-    DrawLabelBox(x, y, QString::number(n), &painter);
-    painter.translate(x, y);
-    QAbstractTextDocumentLayout::PaintContext context;
-    context.palette.setColor(QPalette::Text, Qt::black);
-    context.palette.setColor(QPalette::Link, Qt::black);
-    context.palette.setColor(QPalette::LinkVisited, Qt::black);
-    document.documentLayout()->draw(&painter, context);
-    painter.restore();
+    PrintFramedHtml(painter, x, y, n, PrintedText(OperationLetter(), steps, n));
 }
 
 void WizardBasicOps::PrintSolution(QPainter &painter, QPrinter &printer, int)

@@ -6,7 +6,9 @@
 #include "document/PageWindow.h"
 #include "document/Paper.h"
 #include "expr/Data.h"
+#include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
+#include "simplify/TreeHelpers.h"
 #include "wizard/InputBox.h"
 #include "wizard/WizardObject.h"
 
@@ -110,6 +112,32 @@ void ClearBoxes(const QList<InputBox *> &boxes)
     for (InputBox *box : boxes)
         if (box)
             box->clear();
+}
+
+QString TextOf(const InputBox *box)
+{
+    return box ? box->text() : QString();
+}
+
+void SetText(InputBox *box, const QString &text)
+{
+    if (box)
+        box->setText(text);
+}
+
+bool AnyFilled(std::initializer_list<const InputBox *> boxes)
+{
+    for (const InputBox *box : boxes)
+        if (box && !box->text().isEmpty())
+            return true;
+    return false;
+}
+
+void AppendTypedLine(WizardObject *wizard, int y)
+{
+    Paper *page = wizard->page;
+    if (page)
+        wizard->AppendTypedLine(new Tree_Object(page->leftMargin, y, page->style, page, nullptr));
 }
 
 } // namespace GeometryForm

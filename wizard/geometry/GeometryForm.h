@@ -4,11 +4,16 @@
 
 #include <QColor>
 #include <QList>
+#include <QString>
+
+#include <initializer_list>
 
 class InputBox;
+class Node_Object;
 class PrintSetup;
 class QPainter;
 class QPrinter;
+class Tree_Object;
 class WizardObject;
 
 namespace GeometryForm
@@ -46,4 +51,14 @@ void PrintFirstLineExplanation(WizardObject *wizard, int y, int &pageCounter, QP
                                QPrinter &printer, PrintSetup &setup);
 // Clears the texts of the boxes.
 void ClearBoxes(const QList<InputBox *> &boxes);
+// The box's text; empty for a null box.
+QString TextOf(const InputBox *box);
+// A null box takes nothing.
+void SetText(InputBox *box, const QString &text);
+// Some of the boxes hold text.
+bool AnyFilled(std::initializer_list<const InputBox *> boxes);
+
+// A new empty line at the page's left margin and y for the user to type
+// into, appended as the problem's current line; the caret blinks in it.
+void AppendTypedLine(WizardObject *wizard, int y);
 } // namespace GeometryForm

@@ -145,18 +145,9 @@ void WizardCircle::CreateSixInputBoxes()
 
 void WizardCircle::CreateEquationLine()
 {
-    if (!page)
-        return;
-    auto *line = new Tree_Object(page->leftMargin, kEquationLineY, page->style, page, nullptr);
-    line->Measure();
-    problem->AppendLine(line, true);
-    problem->SetCurrentIndex(problem->LastIndex());
-    if (page->mainWindow)
-        page->mainWindow->RestartBlinkTimer();
-    page->caretOn = true;
-    page->editable = true;
-    page->UpdateContents();
-    AddToFocusChain(page);
+    GeometryForm::AppendTypedLine(this, kEquationLineY);
+    if (page)
+        AddToFocusChain(page);
 }
 
 QList<InputBox *> WizardCircle::Boxes() const

@@ -20,6 +20,10 @@
 
 #include <cmath>
 
+using GeometryForm::AnyFilled;
+using GeometryForm::SetText;
+using GeometryForm::TextOf;
+
 namespace
 {
 
@@ -27,26 +31,6 @@ bool IsOneOf(int topic, std::initializer_list<int> topics)
 {
     for (const int each : topics)
         if (topic == each)
-            return true;
-    return false;
-}
-
-QString TextOf(const InputBox *box)
-{
-    return box ? box->text() : QString();
-}
-
-void SetText(InputBox *box, const QString &text)
-{
-    if (box)
-        box->setText(text);
-}
-
-// Some of the boxes hold text.
-bool AnyFilled(std::initializer_list<const InputBox *> boxes)
-{
-    for (const InputBox *box : boxes)
-        if (box && !box->text().isEmpty())
             return true;
     return false;
 }
@@ -237,16 +221,8 @@ void WizardCircle::RestoreFromWizardData(WizardData *data)
     case 32:
     case 33: {
         Tree_Object *first = problem->FirstLine();
-        if ((source == 32 || source == 33) && data->savedStep && first) {
-            Node_Object *copy = DetachedCopy(data->savedStep);
-            Node_Object::SetOwnerRecursive(first, copy);
-            Node_Object *old = first->root;
-            first->ReplaceNode(old, copy, false);
-            first->root = copy;
-            first->ReleaseSubtree(old, copy);
-            first->PlaceCursorIn(copy);
-            first->Measure();
-        }
+        if ((source == 32 || source == 33) && data->savedStep && first)
+            TakeCopyIntoLine(first, data->savedStep);
         break;
     }
     case 34:

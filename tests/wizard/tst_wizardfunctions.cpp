@@ -1,0 +1,907 @@
+// The function wizard: evaluation, the four operations, composition, inverse and relations, each typed
+// and solved press by press through the page's commands, with their refusals and explanations.
+#include "app/PackageValues.h"
+#include "document/Paper.h"
+#include "explain/Explanation.h"
+#include "expr/Data.h"
+#include "expr/NodeTypes.h"
+#include "expr/Node_Object.h"
+#include "expr/Tree_Object.h"
+#include "support/AnswerLines.h"
+#include "support/EqualityCheck.h"
+#include "support/FunctionSheet.h"
+#include "support/PictureText.h"
+#include "support/TextRecorder.h"
+#include "support/TreeText.h"
+#include "simplify/IntervalNotation.h"
+#include "wizard/InputBox.h"
+#include "wizard/WizardData.h"
+#include "wizard/functions/RelationTable.h"
+
+#include <QComboBox>
+#include <QDomDocument>
+#include <QDomElement>
+#include <QPainter>
+#include <QPrinter>
+#include <QMessageBox>
+#include <QtTest>
+
+#include <cmath>
+#include <functional>
+
+namespace
+{
+
+const char *const kEnterValue = "Please, enter the value of the variable.";
+const char *const kValueCorrectly = "Please, enter the value of the variable correctly.";
+
+// The value of the right side of a definition line at x (the line's one
+// variable named name), NaN where it has none.
+double RightValue(const Tree_Object *line, const QString &name, double x)
+{
+    return EqualityCheck::EvaluateAt(line->root->lastChild, {{name, x}});
+}
+
+// The right side of the last line agrees with expected at a few points.
+QString ValueMismatch(const FunctionSheet &sheet, const QString &name,
+                      const std::function<double(double)> &expected)
+{
+    for (const double x : {-2.5, -1.0, 0.5, 2.0, 3.25}) {
+        const double want = expected(x);
+        const double got = RightValue(sheet.Line(sheet.LineCount() - 1), name, x);
+        if (!std::isfinite(want))
+            continue;
+        if (!EqualityCheck::SameValue(want, got))
+            return QStringLiteral("at %1: %2 instead of %3").arg(x).arg(got).arg(want);
+    }
+    return QString();
+}
+
+// Presses until the sheet adds no line, at most limit times.
+void PressToEnd(FunctionSheet &sheet, int limit = 60)
+{
+    for (int press = 0; press < limit; ++press) {
+        const int before = sheet.LineCount();
+        sheet.Press();
+        if (sheet.LineCount() == before)
+            return;
+    }
+}
+
+RelationTable *Table(const FunctionSheet &sheet)
+{
+    return qobject_cast<RelationTable *>(sheet.wizard->pointsTable.data());
+}
+
+// Types the points into the table's cells, x values in row 0 and y values in row 1.
+void FillPoints(FunctionSheet &sheet, const QStringList &xs, const QStringList &ys)
+{
+    RelationTable *table = Table(sheet);
+    for (int i = 0; i < xs.size(); ++i) {
+        table->SetCellText(0, i + 1, xs.at(i));
+        table->SetCellText(1, i + 1, ys.at(i));
+    }
+}
+
+} // namespace
+
+class TestWizardFunctions : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void newFormOfTwoFunctions();
+    void evaluation_data();
+    void evaluation();
+    void evaluationNamesTheLastVariable();
+    void evaluationRefusesAMissingOrWrongValue_data();
+    void evaluationRefusesAMissingOrWrongValue();
+    void operations_data();
+    void operations();
+    void subtractionBracketsBothSides();
+    void multiplicationExpandsFirst();
+    void composition();
+    void refusals_data();
+    void refusals();
+    void inverse_data();
+    void inverse();
+    void inverseInTheVariableY();
+    void inverseAfterAVisibilityChange();
+    void relationPoints_data();
+    void relationPoints();
+    void relationCountIsRefusedOutsideOneToTen();
+    void relationTableShape();
+    void relationModeSwitchKeepsTheCountOnNo();
+    void relationExpression_data();
+    void relationExpression();
+    void reuseOfAFunctionLine();
+    void evaluationGoesOnAfterAVisibilityChange();
+    void domainTopicsRefuseWhatIsNoFunctionOfOneVariable_data();
+    void domainTopicsRefuseWhatIsNoFunctionOfOneVariable();
+    void domainTopicsWriteIntervals();
+    void domain_data();
+    void domain();
+    void domainInIntervalNotation();
+    void domainRefusesWhatItCannotHandle_data();
+    void domainRefusesWhatItCannotHandle();
+    void pointsAreSavedAndReopened();
+    void savedPointsAreReadByName();
+    void savedCountOutsideOneToTenGivesNoTable_data();
+    void savedCountOutsideOneToTenGivesNoTable();
+    void expressionModeIsReopened();
+    void printedVerdict_data();
+    void printedVerdict();
+};
+
+void TestWizardFunctions::initTestCase()
+{
+    AnswerLines::EnableAllTypes();
+    PackageValues()[QStringLiteral("type/system")] = true;
+}
+
+void TestWizardFunctions::newFormOfTwoFunctions()
+{
+    FunctionSheet sheet(45);
+    QCOMPARE(sheet.LineCount(), 1);
+    const Tree_Object *line = sheet.Line(0);
+    QCOMPARE(line->originX, sheet.page->leftMargin);
+    QCOMPARE(line->originY, 200);
+    QCOMPARE(TreeText::Write(line->root), QStringLiteral("+Forest(+Undefined(), +Undefined())"));
+    QCOMPARE(line->cursorNode, line->root->firstChild);
+    QVERIFY(sheet.window.solveActions);
+}
+
+void TestWizardFunctions::evaluation_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("substituted");
+    QTest::addColumn<double>("value");
+    QTest::newRow("two variables") << "f(x,y)=x+2y" << "1;3" << "f(1, 3) = 1 + 2·3" << 7.0;
+    QTest::newRow("one variable") << "f(x)=3x^2+1" << "2" << "f(2) = 32^2 + 1" << 13.0;
+    QTest::newRow("three variables") << "f(x,y,z)=x+y-z" << "1;2;3" << "f(1, 2, 3) = 1 + 2 - 3"
+                                     << 0.0;
+    QTest::newRow("negative value") << "f(t)=t^2-t" << "-2" << "f(-2) = (-2)^2 + 2" << 6.0;
+}
+
+void TestWizardFunctions::evaluation()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, keys);
+    QFETCH(QString, substituted);
+    QFETCH(double, value);
+    FunctionSheet sheet(39);
+    sheet.Type(typed);
+    sheet.Press();
+    QCOMPARE(sheet.LineCount(), 2);
+    // The value line stands 50 px right of line 0, with the caret in it.
+    QCOMPARE(sheet.Line(1)->originX, sheet.Line(0)->rect.left() + 50);
+    QVERIFY(sheet.Line(1)->typed);
+    sheet.TypeKeys(keys);
+    sheet.Press();
+    QCOMPARE(sheet.LineCount(), 3);
+    QCOMPARE(sheet.Lines().at(2), substituted);
+    PressToEnd(sheet);
+    const Node_Object *right = sheet.Line(sheet.LineCount() - 1)->root->lastChild;
+    QVERIFY2(EqualityCheck::SameValue(EqualityCheck::EvaluateAt(right, {}), value),
+             qPrintable(sheet.Last()));
+    QVERIFY2(Node_Object::IsConstant(right, true), qPrintable(sheet.Last()));
+    QVERIFY2(sheet.check.failures.isEmpty(), qPrintable(sheet.Failures()));
+    QVERIFY2(sheet.Messages().isEmpty(), qPrintable(sheet.Messages().join('\n')));
+}
+
+void TestWizardFunctions::evaluationNamesTheLastVariable()
+{
+    FunctionSheet sheet(39);
+    sheet.Type(QStringLiteral("f(x,y)=x+2y"));
+    sheet.Press();
+    sheet.TypeKeys(QStringLiteral("1;3"));
+    sheet.Press();
+    const Explanation *step = Explanation::Of(sheet.Line(2), 0);
+    QVERIFY(step->html.contains(QStringLiteral("We evaluate a function by substituting")));
+    QVERIFY(step->html.contains(QStringLiteral("all the instances of variable")));
+    QCOMPARE(step->pictureCount, 2);
+    QCOMPARE(PictureText::Picture(*step, 1), QStringLiteral("+Literal y"));
+    QCOMPARE(PictureText::Picture(*step, 2), QStringLiteral("+Value 3"));
+}
+
+void TestWizardFunctions::evaluationRefusesAMissingOrWrongValue_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QStringList>("messages");
+    QTest::newRow("untouched slot") << "" << QStringList{kEnterValue};
+    QTest::newRow("a relation") << "x=2" << QStringList{kValueCorrectly, kEnterValue};
+}
+
+void TestWizardFunctions::evaluationRefusesAMissingOrWrongValue()
+{
+    QFETCH(QString, keys);
+    QFETCH(QStringList, messages);
+    FunctionSheet sheet(39);
+    sheet.Type(QStringLiteral("f(x)=x+1"));
+    sheet.Press();
+    if (!keys.isEmpty())
+        sheet.TypeKeys(keys);
+    sheet.Press();
+    QCOMPARE(sheet.Messages(), messages);
+    QCOMPARE(sheet.LineCount(), 2);
+}
+
+void TestWizardFunctions::operations_data()
+{
+    QTest::addColumn<int>("topic");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("last");
+    QTest::newRow("add") << 42 << "f(x)=x^2{Right};g(x)=3x+1" << "f(x) + g(x) = (x^2) + (3x + 1)"
+                         << "f(x) + g(x) = x^2 + 3x + 1";
+    QTest::newRow("subtract") << 43 << "f(x)=x^2{Right};g(x)=x+1" << "f(x) - g(x) = (x^2) - (x + 1)"
+                              << "f(x) - g(x) = x^2 - x - 1";
+    QTest::newRow("multiply") << 44 << "f(x)=x+1;g(x)=x-1" << "f(x)·g(x) = (x + 1)·(x - 1)"
+                              << "f(x)·g(x) = x^2 - 1";
+    QTest::newRow("divide") << 45 << "f(x)=2x;g(x)=x+1" << "f(x)/g(x) = (2x)/(x + 1)"
+                            << "f(x)/g(x) = 2x/x + 1";
+}
+
+void TestWizardFunctions::operations()
+{
+    QFETCH(int, topic);
+    QFETCH(QString, typed);
+    QFETCH(QString, first);
+    QFETCH(QString, last);
+    FunctionSheet sheet(topic);
+    sheet.Type(typed);
+    sheet.Press();
+    QCOMPARE(sheet.LineCount(), 2);
+    QCOMPARE(sheet.Lines().at(1), first);
+    QVERIFY(!sheet.Steps(1).isEmpty());
+    PressToEnd(sheet);
+    QCOMPARE(sheet.Last(), last);
+    // The result is the operation on the two right sides at every x.
+    const Node_Object *rows = sheet.Line(0)->root;
+    auto side = [](const Node_Object *row, double x) {
+        return EqualityCheck::EvaluateAt(row->lastChild, {{QStringLiteral("x"), x}});
+    };
+    auto expected = [&](double x) {
+        const double a = side(rows->firstChild, x);
+        const double b = side(rows->lastChild, x);
+        switch (topic) {
+        case 42:
+            return a + b;
+        case 43:
+            return a - b;
+        case 44:
+            return a * b;
+        default:
+            return a / b;
+        }
+    };
+    const QString mismatch = ValueMismatch(sheet, QStringLiteral("x"), expected);
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+    QVERIFY2(sheet.check.failures.isEmpty(), qPrintable(sheet.Failures()));
+    QVERIFY2(sheet.Messages().isEmpty(), qPrintable(sheet.Messages().join('\n')));
+}
+
+void TestWizardFunctions::subtractionBracketsBothSides()
+{
+    FunctionSheet sheet(43);
+    sheet.Type(QStringLiteral("f(x)=x^2{Right};g(x)=x+1"));
+    sheet.Press();
+    QCOMPARE(sheet.LineCount(), 2);
+    QVERIFY(sheet.Steps(1).contains(QStringLiteral("Note that parentheses need to be placed")));
+    PressToEnd(sheet);
+    QCOMPARE(sheet.Last(), QStringLiteral("f(x) - g(x) = x^2 - x - 1"));
+}
+
+void TestWizardFunctions::multiplicationExpandsFirst()
+{
+    FunctionSheet sheet(44);
+    sheet.Type(QStringLiteral("f(x)=x+1;g(x)=x-1"));
+    sheet.Press();
+    sheet.Press();
+    // The product of the right sides is expanded into a sum before anything else.
+    const Node_Object *right = sheet.Line(2)->root->lastChild;
+    QCOMPARE(right->type, int(NodeType::Plus));
+    PressToEnd(sheet);
+    QCOMPARE(sheet.Last(), QStringLiteral("f(x)·g(x) = x^2 - 1"));
+    QVERIFY2(sheet.check.failures.isEmpty(), qPrintable(sheet.Failures()));
+}
+
+void TestWizardFunctions::composition()
+{
+    FunctionSheet sheet(46);
+    sheet.Type(QStringLiteral("f(x)=x^2{Right};g(x)=x+1"));
+    sheet.Press();
+    QCOMPARE(sheet.Lines().at(1), QStringLiteral("f(g(x)) = (x + 1)^2"));
+    QVERIFY(sheet.Steps(1).contains(QStringLiteral("can be composed by applying")));
+    PressToEnd(sheet);
+    // f(g(x)) and then g(f(x)), each simplified.
+    QStringList lines = sheet.Lines();
+    int second = -1;
+    for (int i = 0; i < lines.size(); ++i)
+        if (lines.at(i).startsWith(QStringLiteral("g(f(x))")))
+            second = i;
+    QVERIFY2(second > 1, qPrintable(lines.join('\n')));
+    QVERIFY(sheet.Steps(second).contains(QStringLiteral("can be composed by applying")));
+    const QString firstResult = lines.at(second - 1);
+    QVERIFY2(firstResult.startsWith(QStringLiteral("f(g(x)) = ")), qPrintable(firstResult));
+    const double x = 1.5;
+    QVERIFY(EqualityCheck::SameValue(RightValue(sheet.Line(second - 1), QStringLiteral("x"), x),
+                                     std::pow(x + 1, 2)));
+    QVERIFY(EqualityCheck::SameValue(RightValue(sheet.Line(sheet.LineCount() - 1), QStringLiteral("x"), x),
+                                     x * x + 1));
+    QVERIFY2(sheet.check.failures.isEmpty(), qPrintable(sheet.Failures()));
+    QVERIFY2(sheet.Messages().isEmpty(), qPrintable(sheet.Messages().join('\n')));
+}
+
+void TestWizardFunctions::refusals_data()
+{
+    QTest::addColumn<int>("topic");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    // Rows with three functions or an absolute value are pasted as text.
+    QTest::newRow("same names") << 42 << "f(x)=x;f(t)=t^2" << "Please, enter different function names.";
+    QTest::newRow("three functions") << 42 << "f(x)=x;g(x)=x;h(x)=x" << "Please, enter only two functions.";
+    QTest::newRow("no definition in a system")
+        << 43 << "f(x)=x;x+1" << "Please, enter a function of the form f(x), f(x,y) or f(x,y,z).";
+    QTest::newRow("composition of two variables")
+        << 46 << "f(x,y)=x+y;g(x)=x"
+        << "Unable to find composition of functions in more than one variable.\nPlease enter the "
+           "functions in one variable.";
+    QTest::newRow("composition of three")
+        << 46 << "f(x)=x;g(x)=x;h(x)=x" << "The composition of two functions can only be found.";
+    QTest::newRow("composition without definitions")
+        << 46 << "f(x)=x;y=x" << "Please, enter a function of the form f(x) or f(x,y).";
+    QTest::newRow("even power") << 47 << "f(x)=x^2+1" << "The inverse of this function does not exist.";
+    QTest::newRow("absolute value") << 47 << "f(x)=|x-2|" << "The inverse of this function does not exist.";
+    QTest::newRow("constant") << 47 << "f(x)=5" << "The inverse of this function does not exist.";
+    QTest::newRow("inverse of no definition") << 47 << "y=x+1" << "Please, enter a function with one variable.";
+    QTest::newRow("inverse of two variables") << 47 << "f(x,y)=x+y" << "Please, enter a function with one variable.";
+    QTest::newRow("evaluation of no definition")
+        << 39 << "x+1" << "Please, enter a function of the form f(x), f(x,y) or f(x,y,z).";
+}
+
+void TestWizardFunctions::refusals()
+{
+    QFETCH(int, topic);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    FunctionSheet sheet(topic);
+    if (typed.count(QLatin1Char(';')) > 1 || typed.contains(QLatin1Char('|')))
+        sheet.page->SetFirstLineText(typed);
+    else
+        sheet.Type(typed);
+    const QString before = TreeText::Write(sheet.Line(0)->root);
+    sheet.Press();
+    QCOMPARE(sheet.Messages(), QStringList{message});
+    QCOMPARE(sheet.LineCount(), 1);
+    QCOMPARE(TreeText::Write(sheet.Line(0)->root), before);
+    // The line takes keys again, so that the user can mend it.
+    QVERIFY(sheet.page->editable);
+    QTest::keyClicks(sheet.page.get(), QStringLiteral("1"));
+    QVERIFY(TreeText::Write(sheet.Line(0)->root) != before);
+}
+
+void TestWizardFunctions::inverse_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("last");
+    QTest::newRow("linear") << "f(x)=2x+1" << "f^-1(x) = x - 1/2";
+    QTest::newRow("fraction") << "f(x)=1/x" << "f^-1(x) = 1/x";
+    QTest::newRow("cube") << "g(x)=x^3-2" << "g^-1(x) = (x + 2)^1/3";
+}
+
+void TestWizardFunctions::inverse()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, last);
+    FunctionSheet sheet(47);
+    sheet.Type(typed);
+    sheet.Press();
+    QCOMPARE(sheet.LineCount(), 2);
+    QVERIFY(sheet.Lines().at(1).startsWith(QStringLiteral("y = ")));
+    QVERIFY(sheet.Steps(1).contains(QStringLiteral("replace its left hand-side with a new")));
+    PressToEnd(sheet);
+    QCOMPARE(sheet.Last(), last);
+    QVERIFY(sheet.Steps(sheet.LineCount() - 1).contains(QStringLiteral("Finally, we choose to substitute")));
+    // The inverse undoes the function: f(f^-1(x)) = x.
+    const Tree_Object *function = sheet.Line(0);
+    const Tree_Object *inverse = sheet.Line(sheet.LineCount() - 1);
+    for (const double x : {0.5, 2.0, 3.5}) {
+        const double back = RightValue(inverse, QStringLiteral("x"), x);
+        QVERIFY2(EqualityCheck::SameValue(RightValue(function, QStringLiteral("x"), back), x),
+                 qPrintable(QStringLiteral("at %1").arg(x)));
+    }
+    // The next Solve ends the topic, every later one says so.
+    sheet.recorder.clear();
+    sheet.Press();
+    sheet.Press();
+    QVERIFY(sheet.wizard->finished);
+    QVERIFY(sheet.Messages().contains(QStringLiteral("Further simplification is not possible.")));
+    QVERIFY2(sheet.check.failures.isEmpty(), qPrintable(sheet.Failures()));
+}
+
+void TestWizardFunctions::inverseInTheVariableY()
+{
+    FunctionSheet sheet(47);
+    sheet.Type(QStringLiteral("f(y)=2y+1"));
+    sheet.Press();
+    QCOMPARE(sheet.Lines().at(1), QStringLiteral("Y = 2y + 1"));
+    sheet.Press();
+    sheet.page->data->SetCurrentIndex(2);
+    QVERIFY2(sheet.wizard->StepIntroText().contains(QStringLiteral("original function variable y")),
+             qPrintable(sheet.wizard->StepIntroText()));
+    PressToEnd(sheet);
+    QCOMPARE(sheet.Last(), QStringLiteral("f^-1(y) = y - 1/2"));
+}
+
+void TestWizardFunctions::inverseAfterAVisibilityChange()
+{
+    FunctionSheet sheet(47);
+    sheet.Type(QStringLiteral("f(x)=2x+1"));
+    sheet.Press();
+    sheet.Press();
+    sheet.Press();
+    sheet.recorder.QueueAnswer(QMessageBox::Yes);
+    int stored = 4;
+    sheet.page->SetVisibilityLevel(2, stored);
+    QCOMPARE(stored, 2);
+    QCOMPARE(sheet.LineCount(), 1);
+    PressToEnd(sheet);
+    QCOMPARE(sheet.Last(), QStringLiteral("f^-1(x) = x - 1/2"));
+    QVERIFY2(sheet.check.failures.isEmpty(), qPrintable(sheet.Failures()));
+}
+
+void TestWizardFunctions::relationPoints_data()
+{
+    QTest::addColumn<QStringList>("xs");
+    QTest::addColumn<QStringList>("ys");
+    QTest::addColumn<QString>("message");
+    const QString notAFunction = QStringLiteral(
+        "This relation is not a function because there are\ntwo different values of y for the same value of x.");
+    const QString function = QStringLiteral(
+        "This relation is a function because each value of x\nhas exactly one corresponding value of y.");
+    QTest::newRow("two values of y") << QStringList{"1", "1"} << QStringList{"2", "3"} << notAFunction;
+    QTest::newRow("a repeated point") << QStringList{"1", "1", "2"} << QStringList{"2", "2", "5"} << function;
+    QTest::newRow("equal by value") << QStringList{"2", "2.0"} << QStringList{"1", "3"} << notAFunction;
+    QTest::newRow("the same y by value") << QStringList{"2", "2.0"} << QStringList{"1", "1.00"} << function;
+}
+
+void TestWizardFunctions::relationPoints()
+{
+    QFETCH(QStringList, xs);
+    QFETCH(QStringList, ys);
+    QFETCH(QString, message);
+    FunctionSheet sheet(48);
+    QVERIFY(!sheet.window.solveActions);
+    QTest::keyClicks(sheet.wizard->pointCountBox, QString::number(xs.size()));
+    sheet.wizard->Refresh();
+    QVERIFY(sheet.window.solveActions);
+    sheet.Press();
+    QVERIFY(Table(sheet));
+    sheet.Press();
+    QCOMPARE(sheet.Messages(), QStringList{QStringLiteral("Please, fill in all input boxes.")});
+    sheet.recorder.clear();
+    FillPoints(sheet, xs, ys);
+    sheet.Press();
+    QCOMPARE(sheet.Messages(), QStringList{message});
+    QCOMPARE(sheet.LineCount(), 0);
+}
+
+void TestWizardFunctions::relationCountIsRefusedOutsideOneToTen()
+{
+    for (const char *count : {"0", "11", "x"}) {
+        FunctionSheet sheet(48);
+        QTest::keyClicks(sheet.wizard->pointCountBox, QString::fromLatin1(count));
+        sheet.Press();
+        // A letter is refused by the box itself, which then stays empty.
+        QCOMPARE(sheet.Messages().last(), QStringLiteral("Please, enter a number between 1 and 10."));
+        QVERIFY(!Table(sheet));
+    }
+}
+
+void TestWizardFunctions::relationTableShape()
+{
+    FunctionSheet sheet(48);
+    QTest::keyClicks(sheet.wizard->pointCountBox, QStringLiteral("3"));
+    sheet.Press();
+    RelationTable *table = Table(sheet);
+    QVERIFY(table);
+    QCOMPARE(table->width(), 302);
+    QCOMPARE(table->height(), 52);
+    QCOMPARE(table->CellText(0, 0), QStringLiteral("x"));
+    QCOMPARE(table->CellText(1, 0), QStringLiteral("y or f(x)"));
+    QVERIFY(!(table->item(0, 0)->flags() & Qt::ItemIsEditable));
+    QVERIFY(table->item(0, 1)->flags() & Qt::ItemIsEditable);
+    // A discarded table with the count kept reads as empty.
+    sheet.wizard->DiscardRelationResult();
+    QVERIFY(!sheet.wizard->HasRelationResult());
+    QVERIFY(sheet.wizard->CellText(0, 1).isEmpty());
+    QVERIFY(!sheet.wizard->PointsComplete());
+}
+
+void TestWizardFunctions::relationModeSwitchKeepsTheCountOnNo()
+{
+    FunctionSheet sheet(48);
+    QTest::keyClicks(sheet.wizard->pointCountBox, QStringLiteral("4"));
+    sheet.recorder.QueueAnswer(QMessageBox::No);
+    sheet.wizard->modeCombo->setCurrentIndex(1);
+    emit sheet.wizard->modeCombo->activated(1);
+    QCOMPARE(sheet.recorder.shown().size(), 1);
+    QCOMPARE(sheet.wizard->modeCombo->currentIndex(), 0);
+    QCOMPARE(sheet.wizard->pointCountBox->text(), QStringLiteral("4"));
+    QVERIFY(sheet.wizard->pointsMode);
+    // With Yes the expression line takes the place of the count.
+    sheet.recorder.QueueAnswer(QMessageBox::Yes);
+    sheet.wizard->modeCombo->setCurrentIndex(1);
+    emit sheet.wizard->modeCombo->activated(1);
+    QVERIFY(!sheet.wizard->pointsMode);
+    QVERIFY(sheet.wizard->pointCountBox->text().isEmpty());
+    QCOMPARE(sheet.LineCount(), 1);
+    QCOMPARE(sheet.Line(0)->originY, 200);
+}
+
+void TestWizardFunctions::relationExpression_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("function");
+    QTest::newRow("a line") << "y=2x+1" << true;
+    QTest::newRow("a parabola on its side") << "y^2=x" << false;
+}
+
+void TestWizardFunctions::relationExpression()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, function);
+    FunctionSheet sheet(48);
+    sheet.wizard->modeCombo->setCurrentIndex(1);
+    emit sheet.wizard->modeCombo->activated(1);
+    sheet.Type(typed);
+    sheet.page->data->SetSolveFor(QStringLiteral("y"));
+    PressToEnd(sheet);
+    sheet.Press();
+    QVERIFY(sheet.wizard->finished);
+    const QString verdict = sheet.Steps(sheet.LineCount() - 1);
+    QVERIFY2(verdict.contains(function ? QStringLiteral("the above statement is true")
+                                       : QStringLiteral("the above statement is false")),
+             qPrintable(verdict));
+    QVERIFY2(sheet.check.failures.isEmpty(), qPrintable(sheet.Failures()));
+}
+
+void TestWizardFunctions::reuseOfAFunctionLine()
+{
+    FunctionSheet evaluate(39);
+    evaluate.Type(QStringLiteral("f(x)=2x+1"));
+    QVERIFY(evaluate.wizard->CanReuseData(WizardType(47)));
+    FunctionSheet inverse(47, 4, evaluate.wizard->CreateWizardData());
+    QCOMPARE(TreeText::Write(inverse.Line(0)->root), TreeText::Write(evaluate.Line(0)->root));
+    inverse.Press();
+    QCOMPARE(inverse.Lines().at(1), QStringLiteral("y = 2x + 1"));
+
+    FunctionSheet add(42);
+    add.Type(QStringLiteral("f(x)=x;g(x)=x+1"));
+    QVERIFY(!add.wizard->CanReuseData(WizardType(47)));
+    QVERIFY(add.wizard->CanReuseData(WizardType(44)));
+}
+
+void TestWizardFunctions::evaluationGoesOnAfterAVisibilityChange()
+{
+    FunctionSheet sheet(39);
+    sheet.Type(QStringLiteral("f(x,y)=x+2y"));
+    sheet.Press();
+    sheet.TypeKeys(QStringLiteral("1;3"));
+    sheet.Press();
+    sheet.Press();
+    sheet.recorder.QueueAnswer(QMessageBox::Yes);
+    int stored = 4;
+    sheet.page->SetVisibilityLevel(1, stored);
+    QCOMPARE(stored, 1);
+    // The definition and the values stay; both variables are read again.
+    QCOMPARE(sheet.LineCount(), 2);
+    QCOMPARE(sheet.wizard->FunctionVariable(), QStringLiteral("x"));
+    QVERIFY(sheet.wizard->variable2);
+    sheet.Press();
+    QCOMPARE(sheet.Lines().at(2), QStringLiteral("f(1, 3) = 1 + 2·3"));
+    PressToEnd(sheet);
+    QCOMPARE(sheet.Last(), QStringLiteral("f(1, 3) = 7"));
+    QVERIFY2(sheet.check.failures.isEmpty(), qPrintable(sheet.Failures()));
+}
+
+void TestWizardFunctions::domainTopicsRefuseWhatIsNoFunctionOfOneVariable_data()
+{
+    QTest::addColumn<int>("topic");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    const QString oneVariable = QStringLiteral("Please, enter a function with one variable.");
+    QTest::newRow("an expression") << 40 << "x+1" << oneVariable;
+    QTest::newRow("an equation") << 40 << "y=x+1" << oneVariable;
+    QTest::newRow("symbolic constant")
+        << 40 << "f(x)=ax"
+        << "The function provided is stated as a function of the variable x,\nyet symbolic constants "
+           "are also present.\nTherefore the domain of the function may not be determined.";
+    QTest::newRow("range of an equation") << 41 << "y=x+1" << oneVariable;
+    QTest::newRow("range of two variables") << 41 << "f(x,y)=x+y" << oneVariable;
+}
+
+void TestWizardFunctions::domainTopicsRefuseWhatIsNoFunctionOfOneVariable()
+{
+    QFETCH(int, topic);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    FunctionSheet sheet(topic);
+    sheet.Type(typed);
+    sheet.Press();
+    QCOMPARE(sheet.Messages(), QStringList{message});
+    QCOMPARE(sheet.LineCount(), 1);
+}
+
+void TestWizardFunctions::domainTopicsWriteIntervals()
+{
+    for (const int topic : {40, 41}) {
+        FunctionSheet sheet(topic);
+        QVERIFY(sheet.page->data->intervalNotation);
+    }
+    FunctionSheet other(47);
+    QVERIFY(!other.page->data->intervalNotation);
+}
+
+namespace
+{
+
+const QString kDefinitionOfX = QStringLiteral("+Equal(+Multiply(+Literal f, +Parenthesis(+Literal x)), %1)");
+
+// The relation or union of relations holds at x (-1 when it cannot tell).
+int DomainHolds(const Node_Object *set, double x)
+{
+    if (set->type == NodeType::Forest) {
+        int any = 0;
+        for (const Node_Object *row = set->firstChild; row; row = row->next) {
+            const int holds = EqualityCheck::HoldsAt(row, {{QStringLiteral("x"), x}});
+            if (holds < 0)
+                return -1;
+            any |= holds;
+        }
+        return any;
+    }
+    return EqualityCheck::HoldsAt(set, {{QStringLiteral("x"), x}});
+}
+
+} // namespace
+
+void TestWizardFunctions::domain_data()
+{
+    QTest::addColumn<QString>("right");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("root over a difference")
+        << "+Dive(+Root/hidden(+Plus(+Literal x, -Value 2), +Value 2), +Plus(+Literal x, -Value 5))"
+        << QStringList{"x - 2 >= 0", "x - 5 = 0", "2 <= x < 5; 5 < x < ∞"};
+    QTest::newRow("logarithm and root")
+        << "+Plus(+Log log(+Literal x, +Value 10), +Root/hidden(+Plus(+Literal x, +Value 3), +Value 2))"
+        << QStringList{"x > 0", "x + 3 >= 0"};
+    QTest::newRow("root in the denominator")
+        << "+Dive(+Value 1, +Root/hidden(+Literal x, +Value 2))" << QStringList{"x = 0", "0 < x < ∞"};
+    QTest::newRow("a line") << "+Plus(+Multiply(+Value 3, +Literal x), +Value 2)"
+                            << QStringList{"-∞ < x < ∞"};
+    QTest::newRow("power with an even root")
+        << "+Power(+Literal x, +Dive(+Value 3, +Value 2))" << QStringList{"x >= 0"};
+    QTest::newRow("odd root") << "+Power(+Literal x, +Dive(+Value 1, +Value 3))" << QStringList();
+}
+
+void TestWizardFunctions::domain()
+{
+    QFETCH(QString, right);
+    QFETCH(QStringList, expected);
+    FunctionSheet sheet(40);
+    sheet.page->data->intervalNotation = false;
+    sheet.SetTree(kDefinitionOfX.arg(right));
+    PressToEnd(sheet);
+    const QStringList lines = sheet.Lines();
+    for (const QString &line : expected)
+        QVERIFY2(lines.contains(line), qPrintable(lines.join('\n')));
+    // The domain holds exactly where the right side has a value.
+    const Node_Object *function = sheet.Line(0)->root->lastChild;
+    const Node_Object *domain = sheet.Line(sheet.LineCount() - 1)->root;
+    for (const double x : {-4.0, -3.0, -1.5, 0.0, 0.5, 2.0, 3.0, 5.0, 7.5}) {
+        const int holds = DomainHolds(domain, x);
+        if (holds < 0)
+            continue;
+        const bool defined = std::isfinite(EqualityCheck::EvaluateAt(function, {{QStringLiteral("x"), x}}));
+        QVERIFY2(holds == int(defined), qPrintable(QStringLiteral("at %1: %2").arg(x).arg(lines.join(" | "))));
+    }
+    QVERIFY2(sheet.check.failures.isEmpty(), qPrintable(sheet.Failures()));
+    QVERIFY2(sheet.Messages().isEmpty(), qPrintable(sheet.Messages().join('\n')));
+}
+
+void TestWizardFunctions::domainInIntervalNotation()
+{
+    PackageValues()[QStringLiteral("settings/inequality")] = true;
+    FunctionSheet sheet(40);
+    sheet.SetTree(kDefinitionOfX.arg(QStringLiteral(
+        "+Dive(+Root/hidden(+Plus(+Literal x, -Value 2), +Value 2), +Plus(+Literal x, -Value 5))")));
+    PressToEnd(sheet);
+    PackageValues()[QStringLiteral("settings/inequality")] = false;
+    const Tree_Object *last = sheet.Line(sheet.LineCount() - 1);
+    QVERIFY2(IsIntervalNotation(last->root), qPrintable(sheet.Lines().join('\n')));
+    QVERIFY(sheet.Steps(sheet.LineCount() - 1).contains(QStringLiteral("converted the result into interval notation")));
+    // The line before it is the domain in inequalities, 5 left out.
+    QCOMPARE(sheet.Lines().at(sheet.LineCount() - 2), QStringLiteral("2 <= x < 5; 5 < x < ∞"));
+    QVERIFY2(sheet.check.failures.isEmpty(), qPrintable(sheet.Failures()));
+}
+
+void TestWizardFunctions::domainRefusesWhatItCannotHandle_data()
+{
+    QTest::addColumn<QString>("right");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("sine") << "+Trig sin(+Literal x)" << "Can not find the domain of trigonometric functions.";
+    QTest::newRow("root in a logarithm")
+        << "+Log log(+Root/hidden(+Literal x, +Value 2), +Value 10)" << "Can not find the domain of this function.";
+    QTest::newRow("logarithm in a logarithm")
+        << "+Log log(+Log log(+Literal x, +Value 10), +Value 10)" << "Can not find the domain of nested functions.";
+}
+
+void TestWizardFunctions::domainRefusesWhatItCannotHandle()
+{
+    QFETCH(QString, right);
+    QFETCH(QString, message);
+    FunctionSheet sheet(40);
+    sheet.SetTree(kDefinitionOfX.arg(right));
+    sheet.Press();
+    QCOMPARE(sheet.Messages(), QStringList{message});
+    QCOMPARE(sheet.LineCount(), 1);
+}
+
+namespace
+{
+
+// The element of a saved relation worksheet with the given count and rows.
+QDomElement PointsElement(QDomDocument &document, const QString &count, const QStringList &xNames,
+                          const QStringList &xTexts)
+{
+    QDomElement wizard = document.createElement(QStringLiteral("wizard"));
+    QDomElement values = document.createElement(QStringLiteral("values"));
+    values.setAttribute(QStringLiteral("count"), count);
+    QDomElement xs = document.createElement(QStringLiteral("x"));
+    for (int i = 0; i < xNames.size(); ++i) {
+        QDomElement point = document.createElement(xNames.at(i));
+        point.appendChild(document.createTextNode(xTexts.at(i)));
+        xs.appendChild(point);
+    }
+    values.appendChild(xs);
+    wizard.appendChild(values);
+    document.appendChild(wizard);
+    return wizard;
+}
+
+} // namespace
+
+void TestWizardFunctions::pointsAreSavedAndReopened()
+{
+    FunctionSheet sheet(48);
+    QTest::keyClicks(sheet.wizard->pointCountBox, QStringLiteral("3"));
+    sheet.Press();
+    FillPoints(sheet, {"1", "2", "-3.5"}, {"4", "5", "6"});
+    QDomDocument document;
+    QDomElement element = document.createElement(QStringLiteral("wizard"));
+    document.appendChild(element);
+    sheet.wizard->WriteXml(document, element);
+    QVERIFY(element.firstChildElement(QStringLiteral("node")).isNull());
+    const QDomElement values = element.firstChildElement(QStringLiteral("values"));
+    QCOMPARE(values.attribute(QStringLiteral("count")), QStringLiteral("3"));
+    QCOMPARE(values.firstChildElement(QStringLiteral("x")).firstChildElement(QStringLiteral("p3")).text(),
+             QStringLiteral("-3.5"));
+    QVERIFY(!element.firstChildElement(QStringLiteral("solved")).isNull());
+
+    FunctionSheet reopened(48);
+    reopened.wizard->ReadXml(element);
+    QCOMPARE(reopened.wizard->modeCombo->currentIndex(), 0);
+    QVERIFY(reopened.wizard->pointsMode);
+    RelationTable *table = Table(reopened);
+    QVERIFY(table);
+    QCOMPARE(table->columnCount(), 4);
+    for (int row = 0; row < 2; ++row)
+        for (int column = 1; column <= 3; ++column)
+            QCOMPARE(table->CellText(row, column), Table(sheet)->CellText(row, column));
+}
+
+void TestWizardFunctions::savedPointsAreReadByName()
+{
+    QDomDocument document;
+    const QDomElement element =
+        PointsElement(document, QStringLiteral("3"), {"p1", "p3", "p2"}, {"7", "9", "8"});
+    FunctionSheet sheet(48);
+    sheet.wizard->ReadXml(element);
+    RelationTable *table = Table(sheet);
+    QVERIFY(table);
+    QCOMPARE(table->CellText(0, 1), QStringLiteral("7"));
+    QCOMPARE(table->CellText(0, 2), QStringLiteral("8"));
+    QVERIFY(table->CellText(0, 3).isEmpty());
+}
+
+void TestWizardFunctions::savedCountOutsideOneToTenGivesNoTable_data()
+{
+    QTest::addColumn<QString>("count");
+    QTest::newRow("negative") << "-5";
+    QTest::newRow("too many") << "500";
+    QTest::newRow("missing") << "";
+}
+
+void TestWizardFunctions::savedCountOutsideOneToTenGivesNoTable()
+{
+    QFETCH(QString, count);
+    QDomDocument document;
+    const QDomElement element = PointsElement(document, count, {"p1"}, {"1"});
+    FunctionSheet sheet(48);
+    sheet.wizard->ReadXml(element);
+    QVERIFY(!Table(sheet));
+    QCOMPARE(sheet.wizard->modeCombo->currentIndex(), 0);
+    QVERIFY(sheet.Messages().isEmpty());
+}
+
+void TestWizardFunctions::expressionModeIsReopened()
+{
+    FunctionSheet sheet(48);
+    sheet.wizard->modeCombo->setCurrentIndex(1);
+    emit sheet.wizard->modeCombo->activated(1);
+    sheet.Type(QStringLiteral("y=2x+1"));
+    QDomDocument document;
+    QDomElement element = document.createElement(QStringLiteral("wizard"));
+    document.appendChild(element);
+    sheet.wizard->WriteXml(document, element);
+    QVERIFY(element.firstChildElement(QStringLiteral("values")).isNull());
+    QVERIFY(!element.firstChildElement(QStringLiteral("node")).isNull());
+
+    FunctionSheet reopened(48);
+    reopened.wizard->ReadXml(element);
+    QCOMPARE(reopened.wizard->modeCombo->currentIndex(), 1);
+    QVERIFY(!reopened.wizard->pointsMode);
+    QCOMPARE(reopened.LineCount(), 1);
+}
+
+void TestWizardFunctions::printedVerdict_data()
+{
+    QTest::addColumn<QStringList>("ys");
+    QTest::addColumn<QString>("verdict");
+    QTest::newRow("not a function") << QStringList{"2", "3"} << "The given relation is not a function.";
+    QTest::newRow("a function") << QStringList{"2", "2"} << "The given relation is a function.";
+}
+
+void TestWizardFunctions::printedVerdict()
+{
+    QFETCH(QStringList, ys);
+    QFETCH(QString, verdict);
+    FunctionSheet sheet(48);
+    QTest::keyClicks(sheet.wizard->pointCountBox, QStringLiteral("2"));
+    sheet.Press();
+    FillPoints(sheet, {"1", "1"}, ys);
+    TextRecorder recorder;
+    QPrinter printer;
+    {
+        QPainter painter(&recorder);
+        sheet.wizard->PrintWithoutExplanation(painter, printer, 700);
+    }
+    const TextRecorder::Item *prompt = recorder.Find(QStringLiteral("Enter the number of points"));
+    QVERIFY(prompt);
+    const int y = prompt->baseline.y();
+    QCOMPARE(recorder.Find(QStringLiteral("x"))->baseline.y(), y + 50);
+    QCOMPARE(recorder.Find(QStringLiteral("y or f(x)"))->baseline.y(), y + 100);
+    const TextRecorder::Item *printed = recorder.Find(verdict);
+    QVERIFY(printed);
+    QCOMPARE(printed->baseline.y(), y + 350);
+    QVERIFY(sheet.Messages().isEmpty());
+
+    // In expression mode nothing is printed before the wizard reached its verdict.
+    FunctionSheet expression(48);
+    expression.wizard->modeCombo->setCurrentIndex(1);
+    emit expression.wizard->modeCombo->activated(1);
+    TextRecorder empty;
+    {
+        QPainter painter(&empty);
+        expression.wizard->PrintWithoutExplanation(painter, printer, 700);
+    }
+    QVERIFY(!empty.Find(QStringLiteral("The given relation is a function.")));
+    QVERIFY(empty.Find(QStringLiteral("Enter the equation that you wish to classify")));
+}
+
+QTEST_MAIN(TestWizardFunctions)
+#include "tst_wizardfunctions.moc"

@@ -1,0 +1,520 @@
+// The interpolation topics: the term a_n of an arithmetic or geometric progression from two known
+// terms a_k and a_m.
+#include "wizard/algebra/WizardProgressionInterpolation.h"
+
+#include "document/Paper.h"
+#include "expr/Data.h"
+#include "expr/NodeTypes.h"
+#include "expr/Node_Object.h"
+#include "expr/Tree_Object.h"
+#include "expr/nodes/Root_Object.h"
+#include "problem/ProblemCommands.h"
+#include "wizard/InputBox.h"
+#include "wizard/algebra/ProgressionRecord.h"
+#include "wizard/algebra/ProgressionTrees.h"
+#include "wizard/algebra/StepTools.h"
+#include "wizard/algebra/ValueNodeTools.h"
+#include "wizard/algebra/WizardProgressionInterpolationExplanation.h"
+#include "wizard/geometry/GeometryForm.h"
+
+#include <QCoreApplication>
+#include <QDomDocument>
+#include <QDomElement>
+#include <QPainter>
+
+namespace
+{
+
+const char *const kArithmeticTitle =
+    QT_TRANSLATE_NOOP("WizardProgressionArithmeticInterpolation",
+                      "Find the nth term of an arithmetic progression using interpolation");
+const char *const kGeometricTitle =
+    QT_TRANSLATE_NOOP("WizardProgressionGeometricInterpolation",
+                      "Find the nth term of a geometric progression using interpolation");
+
+const QPoint kFirstLine(60, 400);
+
+// An index is a natural number as typed: no point, fraction bar or minus.
+bool IsNatural(const InputBox *box)
+{
+    const QString text = box->text();
+    return !text.contains(QLatin1Char('.')) && !text.contains(QLatin1Char('/')) &&
+           !text.contains(QLatin1Char('-'));
+}
+
+} // namespace
+
+// --- What the twins share ---------------------------------------------------------
+
+WizardProgressionInterpolation::WizardProgressionInterpolation(WizardType topic, Paper *page,
+                                                               Data *problem, bool geometric)
+    : WizardProgression(page, topic, problem), geometric(geometric)
+{
+    CreateInputs();
+    PlaceInputs();
+    Refresh();
+}
+
+WizardProgressionInterpolation::~WizardProgressionInterpolation()
+{
+    // The boxes call their wizard on focus changes: they go first.
+    for (InputBox *box : Boxes())
+        delete box;
+}
+
+QList<InputBox *> WizardProgressionInterpolation::Boxes() const
+{
+    return {akBox, amBox, kBox, mBox, nBox};
+}
+
+ProgressionRecord *WizardProgressionInterpolation::Record() const
+{
+    return geometric ? WizardProgression::geometric.get() : arithmetic.get();
+}
+
+void WizardProgressionInterpolation::Refresh()
+{
+    EnableSolveActions(GeometryForm::AllFilled(Boxes()));
+}
+
+void WizardProgressionInterpolation::InitData()
+{
+    phase = 0;
+    WizardProgression::InitData();
+}
+
+void WizardProgressionInterpolation::CreateInputs()
+{
+    QWidget *viewport = page ? page->viewport() : nullptr;
+    for (InputBox **box : {&akBox, &amBox, &kBox, &mBox, &nBox})
+        *box = new InputBox(this, viewport, true);
+    GeometryForm::FocusBox(this, akBox);
+    for (InputBox *box : {kBox, mBox, nBox, akBox, amBox})
+        AddToFocusChain(box);
+}
+
+void WizardProgressionInterpolation::PlaceInputs()
+{
+    if (!page)
+        return;
+    page->AddChild(kBox, 120, 151);
+    page->AddChild(akBox, 310, 151);
+    page->AddChild(mBox, 120, 201);
+    page->AddChild(amBox, 310, 201);
+    page->AddChild(nBox, 120, 251);
+}
+
+bool WizardProgressionInterpolation::ValidateInputs()
+{
+    if (akBox->text().isEmpty())
+        return RefuseInput(Message(AkEmpty), akBox);
+    if (amBox->text().isEmpty())
+        return RefuseInput(Message(AmEmpty), amBox);
+    // 5/0 is no term.
+    if (!GeometryForm::CheckFinite(this, {akBox, amBox}))
+        return false;
+    if (kBox->text().isEmpty())
+        return RefuseInput(Message(KEmpty), kBox);
+    if (!IsNatural(kBox))
+        return RefuseInput(Message(KNotNatural), kBox);
+    if (mBox->text().isEmpty())
+        return RefuseInput(Message(MEmpty), mBox);
+    if (!IsNatural(mBox))
+        return RefuseInput(Message(MNotNatural), mBox);
+    if (nBox->text().isEmpty())
+        return RefuseInput(Message(NEmpty), nBox);
+    if (!IsNatural(nBox))
+        return RefuseInput(Message(NNotNatural), nBox);
+    if (StringToDouble(kBox->text()) == StringToDouble(mBox->text()))
+        return RefuseInput(Message(KEqualsM), kBox);
+    if (!geometric)
+        return true;
+    const double ak = StringToDouble(akBox->text());
+    const double am = StringToDouble(amBox->text());
+    if (ak == 0.0 || am == 0.0)
+        return RefuseInput(Message(ZeroTerm), kBox);
+    if (am / ak < 0)
+        return RefuseInput(Message(SignsDiffer), kBox);
+    return true;
+}
+
+void WizardProgressionInterpolation::PaintPrompt(QPainter *painter, int y)
+{
+    const QString lead = PromptText();
+    const int w = 9 * lead.length();
+    DrawIndexedName(lead, 0, painter, QPoint(100, y));
+    DrawIndexedName(QStringLiteral("k, "), 0, painter, QPoint(w + 110, y));
+    DrawSubscript(painter, QStringLiteral("a"), QStringLiteral("k"), QPoint(w + 130, y));
+    DrawIndexedName(QStringLiteral(", m, "), 0, painter, QPoint(w + 150, y));
+    DrawSubscript(painter, QStringLiteral(" a"), QStringLiteral("m"), QPoint(w + 180, y));
+    DrawIndexedName(QStringLiteral(" ") + AndText() + QStringLiteral(" n"), 0, painter,
+                    QPoint(w + 205, y));
+}
+
+void WizardProgressionInterpolation::PaintInputLabels(QPainter *painter, int y)
+{
+    DrawIndexedName(QStringLiteral("k"), 0, painter, QPoint(100, y + 20));
+    DrawSubscript(painter, QStringLiteral("a"), QStringLiteral("k"), QPoint(280, y + 20));
+    DrawIndexedName(QStringLiteral("m"), 0, painter, QPoint(100, y + 70));
+    DrawSubscript(painter, QStringLiteral("a"), QStringLiteral("m"), QPoint(280, y + 70));
+    DrawIndexedName(QStringLiteral("n"), 0, painter, QPoint(100, y + 120));
+}
+
+void WizardProgressionInterpolation::FocusFirstValueBox()
+{
+    GeometryForm::FocusBox(this, akBox);
+}
+
+void WizardProgressionInterpolation::WriteValues(QDomDocument &document, QDomElement &element)
+{
+    WriteBoxValues(document, element,
+                   {QStringLiteral("ak"), QStringLiteral("am"), QStringLiteral("k"),
+                    QStringLiteral("m"), QStringLiteral("n")},
+                   Boxes());
+}
+
+void WizardProgressionInterpolation::ReadValues(const QDomElement &element)
+{
+    ReadBoxValues(element, Boxes());
+}
+
+void WizardProgressionInterpolation::PrintValues(QPainter *painter, int, int y)
+{
+    PaintPrompt(painter, y);
+    const auto term = [&](const QString &index, const InputBox *box, int row) {
+        DrawSubscript(painter, QStringLiteral("a"), index, QPoint(280, row));
+        painter->drawText(QPoint(300, row), QStringLiteral("="));
+        painter->drawText(QPoint(330, row), box->text());
+    };
+    const auto index = [&](const QString &name, const InputBox *box, int row) {
+        DrawIndexedName(name + QStringLiteral("="), 0, painter, QPoint(100, row));
+        painter->drawText(QPoint(130, row), box->text());
+    };
+    term(QStringLiteral("k"), akBox, y + 50);
+    term(QStringLiteral("m"), amBox, y + 100);
+    index(QStringLiteral("k"), kBox, y + 50);
+    index(QStringLiteral("m"), mBox, y + 100);
+    index(QStringLiteral("n"), nBox, y + 150);
+}
+
+void WizardProgressionInterpolation::ClearInputs()
+{
+    GeometryForm::ClearBoxes(Boxes());
+}
+
+Tree_Object *WizardProgressionInterpolation::NextSolverLine(Paper *page, Data *problem)
+{
+    return NextInterpolationLine(Record(), page, problem);
+}
+
+void WizardProgressionInterpolation::ReadInputs()
+{
+    std::unique_ptr<Tree_Object> holders[5];
+    Node_Object *ak = BoxNode(akBox, holders[0]);
+    Node_Object *am = BoxNode(amBox, holders[1]);
+    Node_Object *k = BoxNode(kBox, holders[2]);
+    Node_Object *m = BoxNode(mBox, holders[3]);
+    Node_Object *n = BoxNode(nBox, holders[4]);
+    if (AppendSolutionLine(BuildInterpolationFirstLine(Record(), ak, am, k, m, n)))
+        ShowLastLine();
+}
+
+bool WizardProgressionInterpolation::Finished() const
+{
+    return phase == 3 || (phase == 2 && StringToDouble(nBox->text()) == 1.0);
+}
+
+void WizardProgressionInterpolation::SolveNextStep()
+{
+    if (IsFinalStep(problem->LastLine())) {
+        ++phase;
+        if (Finished()) {
+            problem->checkMode = true;
+            return;
+        }
+    }
+    Tree_Object *line = NextVisibleLine();
+    if (AppendSolutionLine(line))
+        ShowLastLine();
+    if (line && IsFinalStep(line) && Finished())
+        problem->checkMode = true;
+}
+
+Tree_Object *WizardProgressionInterpolation::BuildInterpolationFirstLine(
+    ProgressionRecord *record, Node_Object *ak, Node_Object *am, Node_Object *k, Node_Object *m,
+    Node_Object *n)
+{
+    using namespace ProgressionTrees;
+    record->termAk.Set(*tools, ak, page);
+    record->termAm.Set(*tools, am, page);
+    record->indexK.Set(*tools, k, page);
+    record->indexM.Set(*tools, m, page);
+    record->indexN.Set(*tools, n, page);
+    const auto copy = [this](Node_Object *node) { return tools->CopyNode(node, nullptr); };
+    const bool divisionSign = problem->realArithmetic;
+    Node_Object *indexDifference = Bracket(Difference(copy(m), copy(k)));
+    Node_Object *right = nullptr;
+    if (geometric) {
+        auto *root = new Root_Object(nullptr, false);
+        Node_Object::InsertChildAfter(Bracket(Quotient(copy(am), copy(ak), divisionSign)), root,
+                                      nullptr);
+        Node_Object::InsertChildAfter(indexDifference, root, root->lastChild);
+        right = root;
+    } else {
+        right = Quotient(Bracket(Difference(copy(am), copy(ak))), indexDifference, divisionSign);
+    }
+    Tree_Object *line = NewSolutionLine(record, kFirstLine, NamedValue(QStringLiteral("d"), right));
+    Explain(line, 1, record);
+    return line;
+}
+
+Tree_Object *WizardProgressionInterpolation::BuildFirstTermLine(ProgressionRecord *record,
+                                                                Node_Object *d)
+{
+    using namespace ProgressionTrees;
+    // Kept first: d may stand in a line the record lets go below.
+    record->difference.Set(*tools, d, page);
+    const auto copy = [this](Node_Object *node) { return tools->CopyNode(node, nullptr); };
+    Node_Object *oneMinusK =
+        Bracket(Operator(NodeType::Plus, {Number(1), Negated(copy(record->indexK.Node()))}));
+    Node_Object *ak = copy(record->termAk.Node());
+    Node_Object *dCopy = copy(record->difference.Node());
+    Node_Object *right =
+        geometric
+            ? Operator(NodeType::Multiply, {ak, Power(dCopy, oneMinusK)})
+            : Operator(NodeType::Plus, {ak, Operator(NodeType::Multiply, {oneMinusK, dCopy})});
+    Tree_Object *line =
+        NewSolutionLine(record, QPoint(0, 0), NamedValue(QStringLiteral("a1"), right));
+    Explain(line, 2, record);
+    return line;
+}
+
+Tree_Object *WizardProgressionInterpolation::BuildNthTermLine(ProgressionRecord *record,
+                                                              Node_Object *a1)
+{
+    using namespace ProgressionTrees;
+    record->firstTerm.Set(*tools, a1, page);
+    const auto copy = [this](Node_Object *node) { return tools->CopyNode(node, nullptr); };
+    Node_Object *n = record->indexN.Node();
+    Node_Object *nMinusOne = Bracket(Operator(NodeType::Plus, {copy(n), Number(1, true)}));
+    Node_Object *first = copy(record->firstTerm.Node());
+    Node_Object *d = copy(record->difference.Node());
+    Node_Object *right =
+        geometric ? Operator(NodeType::Multiply, {first, Power(d, nMinusOne)})
+                  : Operator(NodeType::Plus, {first, Operator(NodeType::Multiply, {nMinusOne, d})});
+    const QString name =
+        QStringLiteral("a") + QString::number(Node_Object::NumericValue(n), 'g', 6);
+    Tree_Object *line = NewSolutionLine(record, QPoint(0, 0), NamedValue(name, right));
+    Explain(line, 3, record);
+    return line;
+}
+
+void WizardProgressionInterpolation::Explain(Tree_Object *line, int stage,
+                                             ProgressionRecord *record)
+{
+    if (geometric) {
+        auto *step = new WizardProgressionGeometricInterpolationExplanation(line->root);
+        if (stage == 1)
+            step->SetInterpolationFirstText();
+        else if (stage == 2)
+            step->SetFirstTermText(record->indexK.Node(), record->termAk.Node(),
+                                   record->difference.Node());
+        else
+            step->SetNthTermText(record->firstTerm.Node(), record->difference.Node(),
+                                 record->indexN.Node());
+        line->explanations.emplace_back(step);
+        return;
+    }
+    auto *step = new WizardProgressionArithmeticInterpolationExplanation(line->root);
+    if (stage == 1)
+        step->SetInterpolationFirstText();
+    else if (stage == 2)
+        step->SetFirstTermText(record->indexK.Node(), record->termAk.Node(),
+                               record->difference.Node());
+    else
+        step->SetNthTermText(record->firstTerm.Node(), record->difference.Node(),
+                             record->indexN.Node());
+    line->explanations.emplace_back(step);
+}
+
+Tree_Object *WizardProgressionInterpolation::NextInterpolationLine(ProgressionRecord *record,
+                                                                   Paper *page, Data *problem)
+{
+    if (!record->line || !record->line->root)
+        return nullptr;
+    // Within a stage: the next pass. The record's own line tells whether its
+    // stage ended, so that at visibility None, where a stage's first line is
+    // passed over, the stage still runs from it.
+    if (!IsFinalStep(record->line))
+        return record->NextLine(page, problem);
+    Node_Object *value = record->line->root->lastChild;
+    Tree_Object *line = nullptr;
+    if (!record->difference.Node())
+        line = BuildFirstTermLine(record, value);
+    else if (!record->firstTerm.Node() && Node_Object::NumericValue(record->indexN.Node()) != 1.0)
+        line = BuildNthTermLine(record, value);
+    else
+        return nullptr; // the solution is complete
+    ProblemCommands(*problem).UpdateLineVisibility(line, false);
+    if (page && problem->LastLine())
+        page->PlaceBelow(problem->LastLine(), line);
+    return line;
+}
+
+// --- The arithmetic twin -------------------------------------------------------------
+
+WizardProgressionArithmeticInterpolation::WizardProgressionArithmeticInterpolation(WizardType topic,
+                                                                                   Paper *page,
+                                                                                   Data *problem)
+    : WizardProgressionInterpolation(topic, page, problem, false)
+{
+}
+
+WizardProgressionArithmeticInterpolation::~WizardProgressionArithmeticInterpolation() = default;
+
+QString WizardProgressionArithmeticInterpolation::getTranslatedTopic(WizardType)
+{
+    return QCoreApplication::translate("WizardProgressionArithmeticInterpolation",
+                                       kArithmeticTitle);
+}
+
+QString WizardProgressionArithmeticInterpolation::getOriginalTopic(WizardType)
+{
+    return QString::fromLatin1(kArithmeticTitle);
+}
+
+QString WizardProgressionArithmeticInterpolation::Title() const
+{
+    return getTranslatedTopic(topic);
+}
+
+QString WizardProgressionArithmeticInterpolation::PromptText() const
+{
+    return tr("Enter the values for:",
+              "NOTE: 'Enter' is in imperative mood, and should be translated accordingly.");
+}
+
+QString WizardProgressionArithmeticInterpolation::AndText() const
+{
+    return tr("and", "NOTE: This 'and' is joining variables 'a' and 'n'.");
+}
+
+QString WizardProgressionArithmeticInterpolation::Message(int check) const
+{
+    switch (check) {
+    case AkEmpty:
+        return tr("Please enter a value (ak) for the k-th sequence term.",
+                  "NOTE: error message: the k-th term can't be empty.");
+    case AmEmpty:
+        return tr("Please enter a value (am) for the m-th sequence term.",
+                  "NOTE: error message: the m-th term can't be empty.");
+    case KEmpty:
+        return tr("Please enter a value (k) for the index of the k-th term.",
+                  "NOTE: error message: the index k can't be empty.");
+    case KNotNatural:
+        return tr("Please enter a natural value (k) for the index of the k-th term.",
+                  "NOTE: error message: the index k can't be a fraction, a decimal or a negative "
+                  "number.");
+    case MEmpty:
+        return tr("Please enter a value (m) for the index of the m-th term.",
+                  "NOTE: error message: the index m can't be empty.");
+    case MNotNatural:
+        return tr("Please enter a natural value (m) for the index of the m-th term.",
+                  "NOTE: error message: the index m can't be a fraction, a decimal or a negative "
+                  "number.");
+    case NEmpty:
+        return tr("Please enter a value (n) for the index of the term you want to calculate.",
+                  "NOTE: error message: the index of the term to be calculated can't be empty.");
+    case NNotNatural:
+        return tr(
+            "Please enter a natural value (n) for the index of the term you want to calculate.",
+            "NOTE: error message: the index of the term to be calculated can't be a fraction, a "
+            "decimal or a negative number.");
+    default:
+        return tr("Please enter two different values for %1 and %2.",
+                  "NOTE: %1 is 'k' and %2 is 'm'.")
+            .arg(QStringLiteral("k"), QStringLiteral("m"));
+    }
+}
+
+// --- The geometric twin --------------------------------------------------------------
+
+WizardProgressionGeometricInterpolation::WizardProgressionGeometricInterpolation(WizardType topic,
+                                                                                 Paper *page,
+                                                                                 Data *problem)
+    : WizardProgressionInterpolation(topic, page, problem, true)
+{
+}
+
+WizardProgressionGeometricInterpolation::~WizardProgressionGeometricInterpolation() = default;
+
+QString WizardProgressionGeometricInterpolation::getTranslatedTopic(WizardType)
+{
+    return QCoreApplication::translate("WizardProgressionGeometricInterpolation", kGeometricTitle);
+}
+
+QString WizardProgressionGeometricInterpolation::getOriginalTopic(WizardType)
+{
+    return QString::fromLatin1(kGeometricTitle);
+}
+
+QString WizardProgressionGeometricInterpolation::Title() const
+{
+    return getTranslatedTopic(topic);
+}
+
+QString WizardProgressionGeometricInterpolation::PromptText() const
+{
+    return tr("Enter the values for:",
+              "NOTE: 'Enter' is in imperative mood, and should be translated accordingly.");
+}
+
+QString WizardProgressionGeometricInterpolation::AndText() const
+{
+    return tr("and", "NOTE: This 'and' is joining variables 'a' and 'n'.");
+}
+
+QString WizardProgressionGeometricInterpolation::Message(int check) const
+{
+    switch (check) {
+    case AkEmpty:
+        return tr("You must enter a value (ak) for the k-th sequence term.",
+                  "NOTE: error message: the k-th term can't be empty.");
+    case AmEmpty:
+        return tr("You must enter a value (am) for the m-th sequence term.",
+                  "NOTE: error message: the m-th term can't be empty.");
+    case KEmpty:
+        return tr("You must enter a value (k) for the index of the k-th term.",
+                  "NOTE: error message: the index k can't be empty.");
+    case KNotNatural:
+        return tr("You must enter a natural value (k) for the index of the k-th term.",
+                  "NOTE: error message: the index k can't be a fraction, a decimal or a negative "
+                  "number.");
+    case MEmpty:
+        return tr("You must enter a value (m) for the index of the m-th term.",
+                  "NOTE: error message: the index m can't be empty.");
+    case MNotNatural:
+        return tr("You must enter a natural value (m) for the index of the m-th term.",
+                  "NOTE: error message: the index m can't be a fraction, a decimal or a negative "
+                  "number.");
+    case NEmpty:
+        return tr("You must enter a value (n) for the index of the term you want to calculate.",
+                  "NOTE: error message: the index of the term to be calculated can't be empty.");
+    case NNotNatural:
+        return tr(
+            "You must enter a natural value (n) for the index of the term you want to calculate.",
+            "NOTE: error message: the index of the term to be calculated can't be a fraction, a "
+            "decimal or a negative number.");
+    case KEqualsM:
+        return tr("Please, enter two different values for %1 and %2.",
+                  "NOTE: %1 is 'k' and %2 is 'm'.")
+            .arg(QStringLiteral("k"), QStringLiteral("m"));
+    case ZeroTerm:
+        return tr("If one term is zero, all the terms will be zero.",
+                  "NOTE: error message: a geometric progression with a zero term.");
+    default:
+        return tr(
+            "If one term is negative, all the terms will be negative.",
+            "NOTE: error message: two terms of a geometric progression with different signs.");
+    }
+}

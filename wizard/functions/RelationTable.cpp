@@ -1,0 +1,78 @@
+// The table of points of the relation topic: a label column and one column per point.
+#include "wizard/functions/RelationTable.h"
+
+#include <QCoreApplication>
+#include <QDoubleValidator>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QStyledItemDelegate>
+
+namespace
+{
+
+// The editor of a point cell accepts numbers only, as the table keeps the
+// coordinates the verdict compares.
+class PointCellDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
+                          const QModelIndex &index) const override
+    {
+        QWidget *editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (auto *line = qobject_cast<QLineEdit *>(editor)) {
+            line->setValidator(new QDoubleValidator(line));
+            line->setMaxLength(RelationTable::kMaxCellLength);
+        }
+        return editor;
+    }
+};
+
+} // namespace
+
+RelationTable::RelationTable(int points, QWidget *parent) : QTableWidget(2, points + 1, parent)
+{
+    setFrameStyle(QFrame::StyledPanel | QFrame::Plain);
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setItemDelegate(new PointCellDelegate(this));
+    setEditTriggers(QAbstractItemView::CurrentChanged | QAbstractItemView::SelectedClicked |
+                    QAbstractItemView::DoubleClicked | QAbstractItemView::AnyKeyPressed);
+    for (int row = 0; row < 2; ++row) {
+        setRowHeight(row, kRowHeight);
+        for (int column = 0; column <= points; ++column) {
+            setColumnWidth(column, kColumnWidth);
+            auto *cell = new QTableWidgetItem();
+            if (column == 0) {
+                cell->setFlags(Qt::ItemIsEnabled);
+                cell->setBackground(QColor(200, 200, 200));
+                cell->setForeground(Qt::black);
+            }
+            setItem(row, column, cell);
+        }
+    }
+    item(0, 0)->setText(QStringLiteral("x"));
+    item(1, 0)->setText(QStringLiteral("y ") +
+                        QCoreApplication::translate("WizardFunctions", "or") +
+                        QStringLiteral(" f(x)"));
+    setFixedHeight(2 * kRowHeight + 2);
+    setFixedWidth(kColumnWidth * (points + 1) + 2);
+}
+
+RelationTable::~RelationTable() = default;
+
+QString RelationTable::CellText(int row, int column) const
+{
+    const QTableWidgetItem *cell = item(row, column);
+    return cell ? cell->text() : QString();
+}
+
+void RelationTable::SetCellText(int row, int column, const QString &text)
+{
+    if (QTableWidgetItem *cell = item(row, column))
+        cell->setText(text);
+}

@@ -1,0 +1,552 @@
+// The function wizard's domain procedure: the conditions of even roots and logarithms, their
+// solution sets and intersection, the zeros of the denominator, and the domain line.
+#include "wizard/functions/WizardFunctions.h"
+
+#include "app/MessageCodes.h"
+#include "document/Paper.h"
+#include "expr/Data.h"
+#include "expr/NodeBuilder.h"
+#include "expr/NodeTypes.h"
+#include "expr/Node_Object.h"
+#include "expr/Tree_Object.h"
+#include "expr/edit/EqualTrees.h"
+#include "expr/nodes/Literal_Object.h"
+#include "simplify/ExplanationTargetGuard.h"
+#include "simplify/IntervalForms.h"
+#include "simplify/IntervalNotation.h"
+#include "simplify/StepContext.h"
+#include "simplify/TreeContent.h"
+#include "simplify/TreeHelpers.h"
+#include "simplify/VariableTerms.h"
+#include "solve/StepPass.h"
+#include "wizard/functions/WizardFunctionsExplanation.h"
+#include "wizard/geometry/LineTrees.h"
+
+#include <cmath>
+#include <functional>
+
+namespace
+{
+
+// Catalogue messages of the procedure.
+const int kDomainUnknown = 170;
+const int kTrigonometricDomain = 192;
+const int kDomainOfThisFunction = 193;
+const int kNestedFunctions = 194;
+// The procedure's lines are shown from visibility Low on.
+const int kDomainLevel = 4;
+
+// The states of the procedure, in their order.
+enum DomainState {
+    kSimplify = 0,    // simplification steps of the right side
+    kCollect = 1,     // the conditions of even roots and logarithms (no step)
+    kCondition = 2,   // the next condition as an inequality line
+    kSolve = 3,       // the solver's steps on that inequality
+    kIntersect = 4,   // the intersection of two or more condition sets
+    kDenominator = 5, // the line denominator = 0
+    kSolveZeros = 6,  // the solver's steps on that equation
+    kResult = 7,      // the domain line
+    kNotation = 8,    // the domain in interval notation
+    kEnded = 9,
+};
+
+bool HasLiteral(const Node_Object *node, const char *text)
+{
+    if (!node)
+        return false;
+    if (node->type == NodeType::Literal &&
+        const_cast<Literal_Object *>(static_cast<const Literal_Object *>(node))->String() ==
+            QLatin1String(text))
+        return true;
+    for (const Node_Object *child = node->firstChild; child; child = child->next)
+        if (HasLiteral(child, text))
+            return true;
+    return false;
+}
+
+void Raise(Tree_Object *line, int level)
+{
+    line->stepLevel = std::max(line->stepLevel, level);
+}
+
+void DeleteAll(std::vector<Node_Object *> &nodes)
+{
+    for (Node_Object *node : nodes)
+        Node_Object::DeleteSubtree(node);
+    nodes.clear();
+}
+
+} // namespace
+
+// --- Recognition ---------------------------------------------------------------------
+
+bool WizardFunctions::DomainSupported(const Node_Object *node)
+{
+    if (!node)
+        return true;
+    for (const Node_Object *child = node->firstChild; child; child = child->next)
+        if (!DomainSupported(child))
+            return false;
+    if (node->type != NodeType::Trig && node->type != NodeType::Log)
+        return true;
+    // A numeric argument makes a constant.
+    if (IsNumericTree(node->firstChild, true))
+        return true;
+    if (node->type == NodeType::Trig) {
+        problem->pendingMessage = kTrigonometricDomain;
+        return false;
+    }
+    const Node_Object *argument = node->firstChild;
+    if (Node_Object::ContainsType(node, NodeType::Root)) {
+        problem->pendingMessage = kDomainOfThisFunction;
+        return false;
+    }
+    if (Node_Object::ContainsType(node, NodeType::Trig) ||
+        Node_Object::ContainsType(argument, NodeType::Log)) {
+        problem->pendingMessage = kNestedFunctions;
+        return false;
+    }
+    return true;
+}
+
+bool WizardFunctions::IsEvenRoot(const Node_Object *node)
+{
+    if (!node)
+        return false;
+    if (node->type == NodeType::Root && node->lastChild &&
+        node->lastChild->type == NodeType::Value) {
+        const double index = std::trunc(Node_Object::NumericValue(node->lastChild));
+        return std::fmod(index, 2.0) == 0.0;
+    }
+    // x^(p/q) is an even root when the reduced q is even: x^(3/2), x^(5/4).
+    if (node->type == NodeType::Power && node->lastChild &&
+        node->lastChild->type == NodeType::Dive && node->lastChild->childCount == 2) {
+        const Node_Object *p = node->lastChild->firstChild;
+        const Node_Object *q = node->lastChild->lastChild;
+        if (p->type != NodeType::Value || q->type != NodeType::Value)
+            return false;
+        long long numerator = std::llround(std::fabs(Node_Object::NumericValue(p)));
+        long long denominatorValue = std::llround(std::fabs(Node_Object::NumericValue(q)));
+        if (denominatorValue == 0)
+            return false;
+        long long a = numerator;
+        long long b = denominatorValue;
+        while (b != 0) {
+            const long long r = a % b;
+            a = b;
+            b = r;
+        }
+        return a != 0 && (denominatorValue / a) % 2 == 0;
+    }
+    return false;
+}
+
+int WizardFunctions::CountRadicalsAndLogs(const Node_Object *node)
+{
+    if (!node)
+        return 0;
+    int count = (IsEvenRoot(node) || node->type == NodeType::Log) ? 1 : 0;
+    for (const Node_Object *child = node->firstChild; child; child = child->next)
+        count += CountRadicalsAndLogs(child);
+    return count;
+}
+
+bool WizardFunctions::HasEmptyOrAllReals(const Node_Object *node)
+{
+    return HasLiteral(node, "null") || HasLiteral(node, "real");
+}
+
+// --- The procedure ---------------------------------------------------------------------
+
+void WizardFunctions::ResetDomainState()
+{
+    DeleteAll(conditions);
+    DeleteAll(conditionSets);
+    orEqual.clear();
+    Node_Object::DeleteSubtree(domainSet);
+    Node_Object::DeleteSubtree(denominator);
+    Node_Object::DeleteSubtree(simplifiedFunction);
+    domainSet = denominator = simplifiedFunction = nullptr;
+    currentCondition = nullptr;
+    conditionIndex = conditionCount = 0;
+    domainState = kSimplify;
+    hadDenominator = false;
+}
+
+QString WizardFunctions::DomainVariable() const
+{
+    return variable1 ? variable1->Text() : QStringLiteral("x");
+}
+
+void WizardFunctions::DomainStep(Tree_Object *line, StepContext *context)
+{
+    if (domainState == kSimplify && !DomainSupported(line->root ? line->root->lastChild : nullptr))
+        return;
+    bool produced = false;
+    while (domainState < kEnded && !produced) {
+        switch (domainState) {
+        case kSimplify:
+            produced = SimplifyFunction(line, context);
+            break;
+        case kCollect:
+            CollectConditions(line);
+            break;
+        case kCondition:
+            produced = ConditionStep(line);
+            break;
+        case kSolve:
+            produced = SolveCondition(line, context);
+            break;
+        case kIntersect:
+            produced = IntersectConditions(line);
+            break;
+        case kDenominator:
+            produced = DenominatorCondition(line);
+            break;
+        case kSolveZeros:
+            produced = SolveDenominator(line, context);
+            break;
+        case kResult:
+            produced = DomainResult(line);
+            break;
+        case kNotation:
+            produced = ConvertDomainNotation(line, context);
+            break;
+        default:
+            break;
+        }
+        if (!produced)
+            ++domainState;
+    }
+    context->changed = produced;
+}
+
+bool WizardFunctions::SimplifyFunction(Tree_Object *line, StepContext *context)
+{
+    Node_Object *root = line->root;
+    if (!root || root->type != NodeType::Equal || root->childCount != 2)
+        return false;
+    problem->SetSolveFor(DomainVariable());
+    StepContext pass(*context);
+    pass.graph = false;
+    pass.RunOnSubtree(root->lastChild);
+    if (pass.changed)
+        return true;
+    if (!simplifiedFunction) {
+        simplifiedFunction = DetachedCopy(line->root);
+        Node_Object::ClearOwnerRecursive(simplifiedFunction);
+    }
+    Raise(line, kDomainLevel);
+    const Node_Object *right = line->root->lastChild;
+    if (right->type == NodeType::Dive && right->lastChild) {
+        Node_Object::DeleteSubtree(denominator);
+        denominator = DetachedCopy(right->lastChild);
+        Node_Object::ClearOwnerRecursive(denominator);
+    }
+    problem->SetResultTree(nullptr, true);
+    problem->ResetState(false);
+    problem->SetSolveFor(DomainVariable());
+    return false;
+}
+
+void WizardFunctions::CollectConditions(Tree_Object *line)
+{
+    if (CountRadicalsAndLogs(line->root) == 0) {
+        domainState = kIntersect; // the loop goes on to the denominator
+        return;
+    }
+    DeleteAll(conditions);
+    orEqual.clear();
+    conditionCount = 0;
+    // Children before their parent, so that inner conditions come first.
+    std::function<void(Node_Object *)> visit = [&](Node_Object *node) {
+        for (Node_Object *child = node->firstChild; child; child = child->next)
+            visit(child);
+        const bool logarithm = node->type == NodeType::Log;
+        if (!logarithm && !IsEvenRoot(node))
+            return;
+        // A bracket round the argument or radicand is no part of the condition.
+        Node_Object *expression = DetachedCopy(Node_Object::UnwrapSingle(node->firstChild));
+        Node_Object::ClearOwnerRecursive(expression);
+        bool nonStrict = false;
+        if (!logarithm) {
+            // A root in the denominator must be positive, any other one non-negative.
+            nonStrict = true;
+            if (denominator) {
+                if (EqualTrees(node, denominator))
+                    nonStrict = false;
+                else if (denominator->type == NodeType::Multiply)
+                    for (Node_Object *factor = denominator->firstChild; factor; factor = factor->next)
+                        if (EqualTrees(node, factor))
+                            nonStrict = false;
+            }
+        }
+        for (int i = 0; i < conditionCount; ++i) {
+            if (EqualTrees(conditions[static_cast<size_t>(i)], expression)) {
+                if (!nonStrict)
+                    orEqual[static_cast<size_t>(i)] = false;
+                Node_Object::DeleteSubtree(expression);
+                return;
+            }
+        }
+        conditions.push_back(expression);
+        orEqual.push_back(nonStrict);
+        ++conditionCount;
+    };
+    visit(line->root);
+}
+
+void WizardFunctions::ShowFunctionAgain(Tree_Object *line, bool otherParts)
+{
+    if (!simplifiedFunction)
+        return;
+    Tree_Object *again = problem->NewLine(problem->LastIndex(), problem->LastVisibleIndex());
+    if (!again)
+        return;
+    LineTrees::SetRoot(again, LineTrees::Copy(simplifiedFunction, again));
+    again->explanations.clear();
+    if (otherParts) {
+        auto *step = new WizardFunctionsDomainExplanation(again->root);
+        step->SetOtherPartsText();
+        again->explanations.emplace_back(step);
+    }
+    Raise(again, kDomainLevel);
+    problem->AppendLine(again, true);
+    again->Measure();
+    if (page) {
+        page->PlaceBelow(again, line);
+        page->UpdateProblem(again);
+    }
+}
+
+bool WizardFunctions::ConditionStep(Tree_Object *line)
+{
+    if (conditionIndex >= conditionCount) {
+        problem->SetResultTree(nullptr, true);
+        problem->ResetState(false);
+        currentCondition = nullptr;
+        DeleteAll(conditions);
+        ++domainState; // the loop goes on to the intersection
+        return false;
+    }
+    if (conditionIndex > 0)
+        ShowFunctionAgain(line, false);
+    const bool nonStrict = orEqual[static_cast<size_t>(conditionIndex)];
+    Node_Object *relation = NodeBuilder::Relation(
+        nonStrict ? NodeType::GreaterThanOrEqual : NodeType::GreaterThan, line);
+    Node_Object *expression = LineTrees::Copy(conditions[static_cast<size_t>(conditionIndex)], line);
+    Node_Object::InsertChildAfter(expression, relation, nullptr);
+    Node_Object::InsertChildAfter(LineTrees::Number(0, line), relation, expression);
+    LineTrees::SetRoot(line, relation);
+    line->explanations.clear();
+    auto *step = new WizardFunctionsDomainExplanation(line->root);
+    Literal_Object variable(DomainVariable(), line, false);
+    if (nonStrict)
+        step->SetRootConditionText(&variable, line->root, conditionIndex);
+    else
+        step->SetLogConditionText(&variable, line->root, conditionIndex);
+    line->explanations.emplace_back(step);
+    problem->SetResultTree(nullptr, true);
+    problem->ResetState(false);
+    problem->SetSolveFor(DomainVariable());
+    currentCondition = line->root;
+    Raise(line, kDomainLevel);
+    ++conditionIndex;
+    ++domainState;
+    line->Measure();
+    return true;
+}
+
+bool WizardFunctions::SolveCondition(Tree_Object *line, StepContext *context)
+{
+    problem->SetSolveFor(DomainVariable());
+    StepContext pass(*context);
+    pass.graph = false;
+    pass.changed = false;
+    line->root = RunStepPass(pass, line->root);
+    if (!problem->checkMode && pass.changed)
+        return true;
+    if (HasEmptyOrAllReals(line->root)) {
+        problem->PostMessage(kDomainUnknown);
+        ResetDomainState();
+        domainState = kNotation;
+        return pass.changed;
+    }
+    conditionSets.push_back(DetachedCopy(line->root));
+    Node_Object::ClearOwnerRecursive(conditionSets.back());
+    Raise(line, kDomainLevel);
+    // Back to the next condition: at once with this step, else through the loop.
+    domainState = pass.changed ? kCondition : kCollect;
+    return pass.changed;
+}
+
+bool WizardFunctions::IntersectConditions(Tree_Object *line)
+{
+    if (conditionSets.empty())
+        return false;
+    StepContext local(problem, false, false);
+    ExplanationTargetGuard guard(&local);
+    const QString name = DomainVariable();
+    for (Node_Object *&set : conditionSets) {
+        Node_Object::SetOwnerRecursive(line, set);
+        if (IsIntervalNotation(set)) {
+            bool changed = false;
+            ToInequalityNotation(local, changed, set);
+        }
+        if (set->type == NodeType::Forest) {
+            for (Node_Object *row = set->firstChild; row; row = row->next) {
+                Node_Object *relation = row;
+                if (!IsDoubleInequality(relation)) {
+                    AddInfiniteBound(relation);
+                    row = relation;
+                }
+            }
+        } else if (!IsDoubleInequality(set)) {
+            AddInfiniteBound(set);
+        }
+    }
+    Node_Object::DeleteSubtree(domainSet);
+    domainSet = DetachedCopy(conditionSets.front());
+    for (size_t i = 1; i < conditionSets.size(); ++i) {
+        Node_Object *both = nullptr;
+        IntersectIntervalSets(domainSet, conditionSets[i], both, name);
+        Node_Object::DeleteSubtree(domainSet);
+        domainSet = both;
+        if (!domainSet)
+            break;
+    }
+    const bool several = conditionSets.size() > 1;
+    DeleteAll(conditionSets);
+    if (!domainSet) {
+        problem->PostMessage(kDomainUnknown);
+        ResetDomainState();
+        domainState = kNotation;
+        return false;
+    }
+    Node_Object::ClearOwnerRecursive(domainSet);
+    if (!several)
+        return false;
+    LineTrees::SetRoot(line, LineTrees::Copy(domainSet, line));
+    line->explanations.clear();
+    auto *step = new WizardFunctionsDomainExplanation(line->root);
+    step->SetIntersectionText();
+    line->explanations.emplace_back(step);
+    Raise(line, kDomainLevel);
+    ++domainState;
+    line->Measure();
+    return true;
+}
+
+bool WizardFunctions::DenominatorCondition(Tree_Object *line)
+{
+    if (!denominator || IsEvenRoot(denominator)) {
+        ++domainState; // the loop adds another: no zeros to solve
+        return false;
+    }
+    if (!ContainsVariableNamed(denominator, DomainVariable())) {
+        Node_Object::DeleteSubtree(denominator);
+        denominator = nullptr;
+        ++domainState;
+        return false;
+    }
+    if (conditionCount > 0)
+        ShowFunctionAgain(line, true);
+    Node_Object *zero = LineTrees::Number(0, line);
+    Node_Object *equation =
+        LineTrees::Equality(LineTrees::Copy(denominator, line), zero, line);
+    Node_Object::DeleteSubtree(denominator);
+    denominator = nullptr;
+    hadDenominator = true;
+    Node_Object::ClearFlagsRecursive(equation);
+    LineTrees::SetRoot(line, equation);
+    line->explanations.clear();
+    auto *step = new WizardFunctionsDomainExplanation(line->root);
+    Literal_Object variable(DomainVariable(), line, false);
+    step->SetDenominatorText(&variable, line->root);
+    line->explanations.emplace_back(step);
+    problem->SetResultTree(nullptr, true);
+    problem->ResetState(false);
+    problem->SetSolveFor(DomainVariable());
+    Raise(line, kDomainLevel);
+    ++domainState;
+    line->Measure();
+    return true;
+}
+
+bool WizardFunctions::SolveDenominator(Tree_Object *line, StepContext *context)
+{
+    problem->SetSolveFor(DomainVariable());
+    problem->quadraticMethod = 0;
+    StepContext pass(problem, false, false);
+    pass.purpose = 7;
+    pass.changed = false;
+    line->root = RunStepPass(pass, line->root);
+    Q_UNUSED(context);
+    if (problem->resultTree)
+        problem->checkMode = true;
+    if (!problem->checkMode && pass.changed)
+        return true;
+    Raise(line, kDomainLevel);
+    if (HasEmptyOrAllReals(line->root)) {
+        problem->PostMessage(kDomainUnknown);
+        ResetDomainState();
+        domainState = kNotation;
+        return pass.changed;
+    }
+    if (pass.changed) {
+        ++domainState;
+        return true;
+    }
+    return false;
+}
+
+bool WizardFunctions::DomainResult(Tree_Object *line)
+{
+    StepContext local(problem, false, false);
+    ExplanationTargetGuard guard(&local);
+    const bool conditionsMade = domainSet != nullptr;
+    if (!domainSet) {
+        Node_Object *lower = InfiniteBound(true, line);
+        Node_Object *upper = InfiniteBound(false, line);
+        domainSet = MakeIntervalSymbol(lower, DomainVariable(), false, false, upper);
+        Node_Object::DeleteSubtree(lower);
+        Node_Object::DeleteSubtree(upper);
+        Node_Object::ClearOwnerRecursive(domainSet);
+    }
+    if (!hadDenominator && conditionsMade)
+        return false;
+    Node_Object *set = domainSet;
+    domainSet = nullptr;
+    Node_Object::SetOwnerRecursive(line, set);
+    // The zeros of the denominator leave the set.
+    if (hadDenominator)
+        IntervalListFromSet(line->root, set);
+    LineTrees::SetRoot(line, set);
+    line->explanations.clear();
+    auto *step = new WizardFunctionsDomainExplanation(line->root);
+    step->SetDomainText();
+    line->explanations.emplace_back(step);
+    problem->SetResultTree(nullptr, true);
+    Raise(line, kDomainLevel);
+    ++domainState;
+    line->Measure();
+    return true;
+}
+
+bool WizardFunctions::ConvertDomainNotation(Tree_Object *line, StepContext *context)
+{
+    StepContext local(*context);
+    if (!problem->UsesIntervalNotation() || !IsInequalityProblem(local, line->root))
+        return false;
+    bool changed = false;
+    ToIntervalNotation(local, line->root, changed);
+    if (!changed)
+        return false;
+    Node_Object::SetOwnerRecursive(line, line->root);
+    line->explanations.clear();
+    auto *step = new WizardFunctionsDomainExplanation(line->root);
+    step->SetIntervalText(topic == 40);
+    line->explanations.emplace_back(step);
+    line->Measure();
+    return true;
+}

@@ -1,0 +1,656 @@
+// The parabola wizard: its form, the tests of its inputs, the orientation option, the flow of its
+// Simplify commands and its graph windows.
+#include "wizard/geometry/WizardParabola.h"
+#include "solve/StepPass.h"
+
+#include "document/PageWindow.h"
+#include "document/Paper.h"
+#include "expr/BusyGuard.h"
+#include "expr/Data.h"
+#include "expr/Node_Object.h"
+#include "expr/NodeTypes.h"
+#include "expr/Tree_Object.h"
+#include "expr/nodes/Forest_Object.h"
+#include "graph/GraphData.h"
+#include "graph/GraphKind.h"
+#include "graph/VariableScope.h"
+#include "simplify/StepContext.h"
+#include "simplify/TreeHelpers.h"
+#include "simplify/VariableTerms.h"
+#include "wizard/InputBox.h"
+#include "wizard/RunStepsToEnd.h"
+#include "wizard/WizardData.h"
+#include "wizard/WizardOptionDialog.h"
+#include "wizard/geometry/ConicTrees.h"
+#include "wizard/geometry/GeometryForm.h"
+
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+namespace
+{
+
+// Catalogue messages of this wizard.
+const int kPointsNotDifferent = 126;
+const int kEquationNotInXAndY = 127;
+const int kNoParabola = 131;
+const int kDirectrixNotConstant = 132;
+const int kEnterParabolaEquation = 133;
+const int kNotVerticalOrHorizontal = 238;
+
+// Where the typed lines and the first solution line stand.
+const int kEquationLineY = 200;
+const int kDirectrixLineY = 250;
+const int kFirstStepY = 300;
+const int kStepSpacing = 100;
+
+// Two values are the same number, up to the rounding of their texts.
+bool Same(double a, double b)
+{
+    return std::fabs(a - b) <= 1e-12 * std::max({1.0, std::fabs(a), std::fabs(b)});
+}
+
+bool SamePoint(double xa, double ya, double xb, double yb)
+{
+    return Same(xa, xb) && Same(ya, yb);
+}
+
+const char *const kEnterNote =
+    "NOTE: 'Enter' is in imperative mood, and should be translated accordingly.";
+
+} // namespace
+
+WizardParabola::WizardParabola(WizardType topic, Paper *page, Data *problem)
+    : WizardObject(page, topic, problem)
+{
+    CreateInputs();
+    Refresh();
+}
+
+WizardParabola::WizardParabola(WizardType topic, WizardData *data, Paper *page, Data *problem)
+    : WizardObject(page, topic, problem)
+{
+    CreateInputs();
+    SetSolved(false);
+    if (data) {
+        CopyWizardData(data);
+        delete data;
+    }
+    Refresh();
+}
+
+WizardParabola::~WizardParabola()
+{
+    graphs.CloseAll();
+    delete optionDialog.data();
+    // The boxes call their wizard on every focus change, also while the
+    // page that holds them is taken down: they go first.
+    for (InputBox *box : Boxes())
+        delete box;
+}
+
+bool WizardParabola::TypesEquation() const
+{
+    return (topic >= 19 && topic <= 24) || topic == 27;
+}
+
+int WizardParabola::FirstSolutionIndex() const
+{
+    return TypesEquation() || TypesDirectrix() ? 1 : 0;
+}
+
+bool WizardParabola::TypesDirectrix() const
+{
+    return topic == 17 || topic == 18;
+}
+
+// --- The form ----------------------------------------------------------------------
+
+InputBox *WizardParabola::NewBox()
+{
+    auto *box = new InputBox(this, page ? page->viewport() : nullptr, true);
+    AddToFocusChain(box);
+    return box;
+}
+
+void WizardParabola::CreateInputs()
+{
+    switch (static_cast<int>(topic)) {
+    case 16:
+    case 26:
+        CreateFourInputBoxes(x1, y1, x2, y2);
+        break;
+    case 17:
+    case 18:
+        x1 = NewBox();
+        y1 = NewBox();
+        CreateEquationLine(kDirectrixLineY);
+        break;
+    case 25:
+        for (InputBox **box : {&x1, &y1, &x2, &y2, &x3, &y3})
+            *box = NewBox();
+        break;
+    default:
+        if (TypesEquation())
+            CreateEquationLine(kEquationLineY);
+        break;
+    }
+    ResetWidgetPos();
+}
+
+void WizardParabola::CreateEquationLine(int y)
+{
+    GeometryForm::AppendTypedLine(this, y);
+    // Tab moves from the boxes into the typed line.
+    if (page)
+        AddToFocusChain(page);
+}
+
+QList<InputBox *> WizardParabola::Boxes() const
+{
+    switch (static_cast<int>(topic)) {
+    case 16:
+    case 26:
+        return {x1, y1, x2, y2};
+    case 17:
+    case 18:
+        return {x1, y1};
+    case 25:
+        return {x1, y1, x2, y2, x3, y3};
+    default:
+        return {};
+    }
+}
+
+void WizardParabola::PaintTexts(QPainter *painter)
+{
+    painter->save();
+    painter->setPen(GeometryForm::FormColour());
+    GeometryForm::PaintTitle(this, painter);
+    const QString x = QStringLiteral("x");
+    const QString y = QStringLiteral("y");
+    const auto columns = [&](int count) {
+        for (int i = 1; i <= count; ++i) {
+            DrawIndexedName(x, i, painter, QPoint(100 + 200 * (i - 1), 150));
+            DrawIndexedName(y, i, painter, QPoint(100 + 200 * (i - 1), 200));
+        }
+    };
+    switch (static_cast<int>(topic)) {
+    case 16:
+        DrawIndexedName(tr("Focus"), 0, painter, QPoint(100, 100));
+        DrawIndexedName(tr("Vertex"), 0, painter, QPoint(300, 100));
+        columns(2);
+        break;
+    case 26:
+        DrawIndexedName(tr("Vertex"), 0, painter, QPoint(100, 100));
+        DrawIndexedName(tr("Point on the parabola"), 0, painter, QPoint(300, 100));
+        columns(2);
+        break;
+    case 17:
+    case 18:
+        DrawIndexedName(topic == 17 ? tr("Vertex") : tr("Focus"), 0, painter, QPoint(100, 100));
+        DrawIndexedName(x, 1, painter, QPoint(100, 150));
+        DrawIndexedName(y, 1, painter, QPoint(300, 150));
+        DrawIndexedName(tr("Enter the equation of the directrix", kEnterNote), 0, painter,
+                        QPoint(100, 200));
+        break;
+    case 25:
+        DrawIndexedName(tr("Point 1"), 0, painter, QPoint(100, 100));
+        DrawIndexedName(tr("Point 2"), 0, painter, QPoint(300, 100));
+        DrawIndexedName(tr("Point 3"), 0, painter, QPoint(500, 100));
+        columns(3);
+        break;
+    default:
+        if (TypesEquation())
+            DrawIndexedName(tr("Enter the equation of a parabola", kEnterNote), 0, painter,
+                            QPoint(100, 100));
+        break;
+    }
+    painter->restore();
+}
+
+void WizardParabola::ResetWidgetPos()
+{
+    if (TypesDirectrix()) {
+        // The point's two boxes share one row.
+        GeometryForm::PlaceBox(this, x1, 150, 150);
+        GeometryForm::PlaceBox(this, y1, 350, 150);
+    } else {
+        const QList<InputBox *> boxes = Boxes();
+        for (int i = 0; i + 1 < boxes.size(); i += 2) {
+            GeometryForm::PlaceBox(this, boxes.at(i), 150 + 100 * i, 150);
+            GeometryForm::PlaceBox(this, boxes.at(i + 1), 150 + 100 * i, 200);
+        }
+    }
+    GeometryForm::FocusBox(this, x1);
+}
+
+void WizardParabola::Refresh()
+{
+    // A blank counts as typed; the value is tested when solving.
+    GeometryForm::UpdateSolveActions(this, TypesEquation() || GeometryForm::AllFilled(Boxes()));
+}
+
+// --- Commands -------------------------------------------------------------------------
+
+void WizardParabola::OkPressed()
+{
+    if (!GeometryForm::CheckFinite(this, Boxes()))
+        return;
+    if (problem->LastIndex() >= FirstSolutionIndex()) {
+        NextStep();
+        return;
+    }
+    bool accepted = true;
+    switch (static_cast<int>(topic)) {
+    case 16:
+        accepted = CheckVertexFocus();
+        break;
+    case 17:
+    case 18: {
+        // Nothing typed yet is no directrix either.
+        Tree_Object *directrix = problem->FirstLine();
+        accepted = directrix && directrix->root
+                       ? CheckDirectrix(directrix->root)
+                       : GeometryForm::Refuse(this, kDirectrixNotConstant, x1);
+        break;
+    }
+    case 25:
+    case 26:
+        accepted = CheckPoints();
+        break;
+    default: {
+        Tree_Object *first = problem->FirstLine();
+        // An empty or unfinished line says nothing; Tidy has told what is missing.
+        if (!first || !first->root || !Node_Object::IsComplete(first->root) ||
+            !first->Tidy(first->root))
+            return;
+        if (!CheckParabolaEquation(first->root)) {
+            if (page)
+                page->SetEditable(true);
+            return;
+        }
+        NextStep();
+        return;
+    }
+    }
+    if (accepted) {
+        if (topic == 25 || topic == 26) {
+            // The first line waits for the orientation; a dialog closed
+            // without OK leaves the next command to ask again.
+            if (page && !page->IsBusy()) {
+                delete optionDialog.data();
+                optionDialog = new WizardOptionDialog(page, this, topic);
+            }
+        } else {
+            AddFirstStep();
+        }
+    }
+    if (page)
+        page->UpdateContents();
+}
+
+bool WizardParabola::CheckVertexFocus()
+{
+    using GeometryForm::Value;
+    const double fx = Value(x1), fy = Value(y1), vx = Value(x2), vy = Value(y2);
+    if (SamePoint(fx, fy, vx, vy))
+        return GeometryForm::Refuse(this, kNoParabola, x1);
+    if (!Same(fx, vx) && !Same(fy, vy))
+        return GeometryForm::Refuse(this, kNotVerticalOrHorizontal, x1);
+    return true;
+}
+
+bool WizardParabola::CheckDirectrix(Node_Object *directrix)
+{
+    Node_Object::UpdateValuesRecursive(directrix);
+    if (directrix->type != NodeType::Equal || !directrix->firstChild ||
+        directrix->firstChild->type != NodeType::Literal)
+        return GeometryForm::Refuse(this, kDirectrixNotConstant, x1);
+    Tree_Object scratch(0, 0, nullptr, nullptr, nullptr);
+    Node_Object *k = DirectrixValue(directrix, &scratch);
+    if (!k)
+        return GeometryForm::Refuse(this, kDirectrixNotConstant, x1);
+    const double value = k->EvaluateSigned(QString(), 0);
+    Node_Object::DeleteSubtree(k);
+    const QString name = directrix->firstChild->String();
+    if (name != QLatin1String("x") && name != QLatin1String("y") && name != QLatin1String("X") &&
+        name != QLatin1String("Y"))
+        return GeometryForm::Refuse(this, kDirectrixNotConstant, x1);
+    const bool horizontalLine = name.compare(QLatin1String("y"), Qt::CaseInsensitive) == 0;
+    const double coordinate = GeometryForm::Value(horizontalLine ? y1 : x1);
+    if (Same(coordinate, value))
+        return GeometryForm::Refuse(this, kNoParabola, x1);
+    return true;
+}
+
+bool WizardParabola::CheckParabolaEquation(Node_Object *expression)
+{
+    Tree_Object scratch(0, 0, nullptr, nullptr, expression->CloneSubtree());
+    scratch.root->stage = 0;
+    problem->ResetState(false);
+    StepContext context(problem, true, problem->realArithmetic);
+    context.explain = false;
+    {
+        BusyGuard busy(*problem, true);
+        StepContext::RepeatPasses(
+            [&]() {
+                context.changed = false;
+                scratch.root = RunStepPass(context, scratch.root);
+                return context.changed && scratch.root;
+            },
+            [&]() -> const Node_Object * { return scratch.root; });
+    }
+    problem->pendingMessage = -1;
+    bool parabola = false;
+    {
+        VariableScope scope(&context);
+        int kind = 0;
+        Node_Object *root = scratch.root;
+        parabola = root && root->type == NodeType::Equal && IsParabolaKind(scope, root, kind) &&
+                   (kind == GraphKind::VerticalParabola || kind == GraphKind::HorizontalParabola);
+    }
+    if (!parabola)
+        return GeometryForm::Refuse(this, kEnterParabolaEquation);
+    if (HasOtherVariable(QStringLiteral("xy"), scratch.root) &&
+        HasOtherVariable(QStringLiteral("XY"), scratch.root))
+        return GeometryForm::Refuse(this, kEquationNotInXAndY);
+    return true;
+}
+
+bool WizardParabola::CheckPoints()
+{
+    using GeometryForm::Value;
+    if (topic == 26) {
+        // The point shares no coordinate with the vertex, or no parabola of
+        // either orientation passes through it.
+        if (Same(Value(x1), Value(x2)) || Same(Value(y1), Value(y2)))
+            return GeometryForm::Refuse(this, kPointsNotDifferent, x1);
+        return true;
+    }
+    const QList<InputBox *> boxes = Boxes();
+    for (int i = 0; i < 3; ++i)
+        for (int j = i + 1; j < 3; ++j)
+            if (SamePoint(Value(boxes.at(2 * i)), Value(boxes.at(2 * i + 1)),
+                          Value(boxes.at(2 * j)), Value(boxes.at(2 * j + 1))))
+                return GeometryForm::Refuse(this, kPointsNotDifferent, x1);
+    return true;
+}
+
+bool WizardParabola::CheckThreePointsOrientation()
+{
+    using GeometryForm::Value;
+    // u is the coordinate the parabola is a function of, w the other.
+    const QList<InputBox *> boxes = Boxes();
+    double u[3], w[3];
+    for (int i = 0; i < 3; ++i) {
+        u[i] = Value(boxes.at(2 * i + (horizontal ? 1 : 0)));
+        w[i] = Value(boxes.at(2 * i + (horizontal ? 0 : 1)));
+    }
+    for (int i = 0; i < 3; ++i)
+        for (int j = i + 1; j < 3; ++j)
+            if (Same(u[i], u[j]))
+                return GeometryForm::Refuse(this, kNoParabola, x1);
+    // Three points on one line leave a = 0: a line, not a parabola.
+    const double first = (u[1] - u[0]) * (w[2] - w[1]);
+    const double second = (w[1] - w[0]) * (u[2] - u[1]);
+    if (std::fabs(first - second) <= 1e-9 * (std::fabs(first) + std::fabs(second)))
+        return GeometryForm::Refuse(this, kNoParabola, x1);
+    return true;
+}
+
+void WizardParabola::OptionSelected(int chosen)
+{
+    horizontal = chosen != 0;
+    optionChosen = true;
+    if (problem->LastIndex() < 0 && (topic != 25 || CheckThreePointsOrientation()))
+        AddFirstStep();
+    if (page)
+        page->UpdateContents();
+}
+
+void WizardParabola::AddFirstStep()
+{
+    if (!page)
+        return;
+    int y = kFirstStepY;
+    if (Tree_Object *last = problem->LastLine())
+        y = last->originY + last->size.descent + kStepSpacing;
+    auto *line = new Tree_Object(page->leftMargin, y, page->style, page, nullptr);
+    BuildFirstStep(line);
+    if (!line->root) {
+        delete line;
+        return;
+    }
+    line->stepLevel = std::max(line->stepLevel, 5);
+    line->Measure();
+    problem->AppendLine(line, true);
+    problem->SetCurrentIndex(problem->LastIndex());
+    line->PlaceCursorIn(line->root);
+    Node_Object::SetOwnerRecursive(line, line->root);
+    page->UpdateProblem(line);
+}
+
+void WizardParabola::NextStep()
+{
+    const RunStepsEnd end = RunStepsToEnd(this, false);
+    problem->checkMode = false;
+    if (end != RunStepsEnd::Unchanged || (page && page->IsBusy()))
+        return;
+    // The solution is complete. The opening topic shows its explanation
+    // first; the command after it opens the graph.
+    if (topic == 27 && phase == 0) {
+        phase = 1;
+        return;
+    }
+    StepContext context(problem, false, problem->realArithmetic);
+    Graph(&context, problem->LastIndex());
+}
+
+// --- The graph windows ---------------------------------------------------------------------
+
+Node_Object *WizardParabola::GraphableTypedEquation(Tree_Object *line)
+{
+    Tree_Object *first = problem->FirstLine();
+    if (!first || !first->root)
+        return nullptr;
+    Tree_Object scratch(0, 0, nullptr, nullptr, first->root->CloneSubtree());
+    Node_Object::SetOwnerRecursive(&scratch, scratch.root);
+    StepContext context(problem, true, problem->realArithmetic);
+    context.explain = false;
+    {
+        BusyGuard busy(*problem, true);
+        StepContext::RepeatPasses(
+            [&]() {
+                context.changed = false;
+                scratch.root = RunStepPass(context, scratch.root);
+                return context.changed && scratch.root;
+            },
+            [&]() -> const Node_Object * { return scratch.root; });
+    }
+    problem->pendingMessage = -1;
+    return scratch.root ? ConicTrees::CopyFor(scratch.root, line) : nullptr;
+}
+
+void WizardParabola::Graph(StepContext *, int lineIndex)
+{
+    if (!page || page->IsBusy() || lineIndex < 0 || lineIndex > problem->LastIndex())
+        return;
+    Tree_Object *given = problem->lines[static_cast<size_t>(lineIndex)].get();
+    Tree_Object drawn(0, 0, page->style, page, nullptr);
+    Node_Object *expression = nullptr;
+    const auto system = [&](Node_Object *first) {
+        auto *rows = new Forest_Object(&drawn, false);
+        if (first)
+            AppendChild(rows, first);
+        AppendChild(rows, ConicTrees::CopyFor(given->root, &drawn));
+        return rows;
+    };
+    switch (static_cast<int>(topic)) {
+    case 17:
+    case 18:
+    case 21:
+    case 22:
+        // The typed line (directrix or parabola) drawn with the answer.
+        expression = system(GraphableTypedEquation(&drawn));
+        break;
+    case 19:
+    case 20:
+    case 23:
+    case 24:
+    case 27:
+        expression = GraphableTypedEquation(&drawn);
+        break;
+    case 26:
+        problem->SetVariableName(QStringLiteral("y"), 1);
+        problem->SetVariableName(QStringLiteral("x"), 2);
+        expression = ConicTrees::CopyFor(given->root, &drawn);
+        break;
+    default:
+        expression = ConicTrees::CopyFor(given->root, &drawn);
+        break;
+    }
+    if (!expression)
+        return;
+    ConicTrees::SetExpression(&drawn, expression);
+    // The window takes its own copy of the tree.
+    auto *window = new GraphData(page, this, getTranslatedTopic(topic), problem, drawn.root);
+    graphs.Add(window);
+    MarkGraph(window);
+    window->show();
+}
+
+void WizardParabola::MarkGraph(GraphData *window)
+{
+    using GeometryForm::Value;
+    Tree_Object *last = problem->LastLine();
+    Node_Object *result = last ? last->root : nullptr;
+    switch (static_cast<int>(topic)) {
+    case 16:
+        window->ShowVertexFocus(Value(x1), Value(x2), Value(y1), Value(y2));
+        break;
+    case 17:
+    case 18:
+        window->ShowWithPoint(Value(x1), Value(y1));
+        break;
+    case 19:
+    case 20:
+    case 27:
+        window->ShowParabolaVertex(result);
+        break;
+    case 21:
+    case 22:
+        window->ShowParabolaCurves();
+        break;
+    case 23:
+    case 24:
+        window->ShowParabolaIntercepts(topic, result);
+        break;
+    case 25:
+        window->ShowThreePointParabola(Value(x1), Value(y1), Value(x2), Value(y2), Value(x3),
+                                       Value(y3));
+        break;
+    case 26:
+        window->ShowVertexAndPoint(Value(x1), Value(x2), Value(y1), Value(y2));
+        break;
+    default:
+        break;
+    }
+}
+
+void WizardParabola::UpdateGraph(GraphData *window)
+{
+    if (!window || !graphs.Holds(window))
+        return;
+    if (topic == 26) {
+        problem->SetVariableName(QStringLiteral("y"), 1);
+        problem->SetVariableName(QStringLiteral("x"), 2);
+    }
+    MarkGraph(window);
+}
+
+void WizardParabola::GraphClosed(GraphData *window)
+{
+    graphs.Forget(window);
+}
+
+// --- Lifecycle ------------------------------------------------------------------------------
+
+bool WizardParabola::ExplanationNeeded()
+{
+    // Line 0 of these topics is a step with its explanation (17 and 18
+    // keep the typed directrix there, which explains nothing).
+    const bool explained = topic == 16 || topic == 17 || topic == 18 || topic == 25 ||
+                           topic == 26 || topic == 27;
+    return explained && problem->currentIndex == 0;
+}
+
+void WizardParabola::PlaceFirstStep()
+{
+    Tree_Object *first = problem->FirstLine();
+    if (!first || !page)
+        return;
+    int y = kFirstStepY;
+    if (TypesEquation())
+        y = kEquationLineY;
+    else if (TypesDirectrix())
+        y = kDirectrixLineY;
+    Paper::PlaceLine(first, page->leftMargin, y);
+    first->ClearMarks();
+    first->Measure();
+    page->UpdateProblem(first);
+}
+
+void WizardParabola::SetSolved(bool flag)
+{
+    solved = flag;
+    if (flag)
+        return;
+    phase = 0;
+    inputsEditable = true;
+    problem->checkMode = false;
+    problem->SetResultTree(nullptr, true);
+    problem->explanationAnchor = -1;
+}
+
+void WizardParabola::ClearWorksheet()
+{
+    problem->RemoveLinesFrom(0);
+    SetSolved(false);
+    GeometryForm::ClearBoxes(Boxes());
+    if (TypesEquation())
+        CreateEquationLine(kEquationLineY);
+    else if (TypesDirectrix())
+        CreateEquationLine(kDirectrixLineY);
+    Refresh();
+    GeometryForm::FocusBox(this, x1);
+}
+
+bool WizardParabola::RestartIfAgreed(int question)
+{
+    // The typed line stays; only the solution after it goes.
+    const int first = FirstSolutionIndex();
+    if (problem->LastIndex() < first)
+        return true;
+    if (!Paper::AskYesNo(page, question))
+        return false;
+    if (page)
+        page->CloseExplanation();
+    problem->RemoveLinesFrom(first);
+    problem->SetCurrentIndex(problem->LastIndex());
+    SetSolved(false);
+    return true;
+}
+
+bool WizardParabola::ChangeVisibility()
+{
+    return RestartIfAgreed(269);
+}
+
+bool WizardParabola::AllowSolutionChange()
+{
+    return RestartIfAgreed(268);
+}

@@ -1,0 +1,898 @@
+// The parabola wizard's solution lines: the first line of each topic built from the inputs, the
+// reading of the graphable form, the answer lines and the path of each topic, one line a step.
+#include "wizard/geometry/WizardParabola.h"
+#include "solve/StepPass.h"
+
+#include "document/Paper.h"
+#include "expr/BusyGuard.h"
+#include "expr/Data.h"
+#include "expr/Node_Object.h"
+#include "expr/NodeTypes.h"
+#include "expr/Tree_Object.h"
+#include "expr/nodes/Forest_Object.h"
+#include "explain/Explanation.h"
+#include "graph/GraphKind.h"
+#include "graph/GraphStep.h"
+#include "graph/VariableScope.h"
+#include "simplify/LcdRules.h"
+#include "simplify/StepContext.h"
+#include "simplify/TreeHelpers.h"
+#include "simplify/VariableTerms.h"
+#include "solve/TreeSearch.h"
+#include "wizard/InputBox.h"
+#include "wizard/geometry/ConicTrees.h"
+#include "wizard/geometry/GeometryForm.h"
+#include "wizard/geometry/WizardParabolaExplanation.h"
+
+#include <algorithm>
+#include <memory>
+
+using namespace ConicTrees;
+
+namespace
+{
+
+// Lines the wizard writes itself show at every visibility level.
+const int kAlwaysShown = 5;
+
+void RaiseLevel(Tree_Object *line)
+{
+    line->stepLevel = std::max(line->stepLevel, kAlwaysShown);
+}
+
+// The box's text as a node of line.
+Node_Object *Input(const InputBox *box, Tree_Object *line)
+{
+    return WizardObject::StringToNode(box ? box->text() : QString(), line);
+}
+
+// A negative value stands in brackets wherever it is substituted.
+Node_Object *Bracketed(Node_Object *node)
+{
+    return node->sign == '-' ? Bracket(node) : node;
+}
+
+// The box's value as it is substituted into a formula.
+Node_Object *Value(const InputBox *box, Tree_Object *line)
+{
+    return Bracketed(Input(box, line));
+}
+
+// The partner of a variable name: x and y, X and Y.
+QString Partner(const QString &name)
+{
+    if (name == QLatin1String("x"))
+        return QStringLiteral("y");
+    if (name == QLatin1String("X"))
+        return QStringLiteral("Y");
+    if (name == QLatin1String("Y"))
+        return QStringLiteral("X");
+    return QStringLiteral("x");
+}
+
+bool IsHorizontalName(const QString &name)
+{
+    return name == QLatin1String("x") || name == QLatin1String("X");
+}
+
+// 1/(factor·⟨difference⟩) · ⟨v^2 − 2·middle·last + square^2⟩, the common
+// product of the first lines; middle and last are in the order the topic
+// writes them.
+Node_Object *FormulaProduct(Tree_Object *line, const QString &factor, Node_Object *difference,
+                            const QString &variable, Node_Object *middle1, Node_Object *middle2,
+                            Node_Object *square)
+{
+    Node_Object *fraction =
+        Fraction(Number(QStringLiteral("1"), line),
+                 Product(line, {Number(factor, line), Bracket(difference)}));
+    Node_Object *middle = Product(line, {Number(QStringLiteral("2"), line), middle1, middle2});
+    middle->sign = '-';
+    Node_Object *trinomial =
+        Sum(line, {Square(Letter(variable, line)), middle, Square(square)});
+    return Product(line, {fraction, Bracket(trinomial)});
+}
+
+// Is the node a number (or a fraction of numbers), whatever its sign.
+bool IsNumber(const Node_Object *node)
+{
+    if (!node)
+        return false;
+    if (node->type == NodeType::Value)
+        return true;
+    return node->type == NodeType::Dive && node->firstChild &&
+           node->firstChild->type == NodeType::Value && node->lastChild &&
+           node->lastChild->type == NodeType::Value;
+}
+
+// name = number.
+bool IsValueOf(const Node_Object *relation, const QString &name)
+{
+    return relation && relation->type == NodeType::Equal && relation->firstChild &&
+           relation->firstChild->type == NodeType::Literal &&
+           relation->firstChild->next == relation->lastChild &&
+           const_cast<Node_Object *>(relation->firstChild)->String() == name &&
+           IsNumber(relation->lastChild);
+}
+
+// The rows of a system, or the one relation.
+QList<Node_Object *> Rows(Node_Object *root)
+{
+    QList<Node_Object *> rows;
+    if (root && root->type == NodeType::Forest) {
+        for (Node_Object *row = root->firstChild; row; row = row->next)
+            rows.append(row);
+    } else if (root) {
+        rows.append(root);
+    }
+    return rows;
+}
+
+// The value the solved rows give name, or null.
+Node_Object *SolvedValue(Node_Object *root, const QString &name)
+{
+    for (Node_Object *row : Rows(root))
+        if (IsValueOf(row, name))
+            return row->lastChild;
+    return nullptr;
+}
+
+// One pass of context on a part of a line that stays in its place; true
+// when it changed the part.
+bool PartPass(StepContext &context, Node_Object *part)
+{
+    if (!part)
+        return false;
+    context.changed = false;
+    ClearDoneFlags(part);
+    context.RunOnSubtree(part);
+    return context.changed;
+}
+
+// One pass of context on the whole line.
+bool LinePass(StepContext &context, Tree_Object *line)
+{
+    context.changed = false;
+    line->root = RunStepPass(context, line->root);
+    return context.changed;
+}
+
+// A step context on problem for one of the wizard's own passes.
+StepContext LocalContext(Data *problem, const StepContext *caller, bool graph)
+{
+    StepContext local(problem, graph, caller->numeric);
+    local.explain = caller->explain;
+    return local;
+}
+
+} // namespace
+
+QString WizardParabola::VerticalName() const
+{
+    if (!problem->variableName1.isEmpty())
+        return problem->variableName1;
+    return QStringLiteral("y");
+}
+
+QString WizardParabola::HorizontalName() const
+{
+    if (!problem->variableName2.isEmpty())
+        return problem->variableName2;
+    return QStringLiteral("x");
+}
+
+// --- First lines ------------------------------------------------------------------------------
+
+Node_Object *WizardParabola::DirectrixValue(Node_Object *directrix, Tree_Object *line)
+{
+    if (!directrix || directrix->type != NodeType::Equal || !directrix->lastChild)
+        return nullptr;
+    Tree_Object scratch(0, 0, nullptr, nullptr, directrix->lastChild->CloneSubtree());
+    Node_Object::SetOwnerRecursive(&scratch, scratch.root);
+    scratch.root->sign = directrix->lastChild->sign;
+    StepContext context(problem, false, true);
+    context.explain = false;
+    {
+        BusyGuard busy(*problem, true);
+        ClearDoneFlags(scratch.root);
+        bool changed = false;
+        context.RunUntilStable(scratch.root, changed, 0);
+    }
+    problem->pendingMessage = -1;
+    if (!scratch.root || scratch.root->type != NodeType::Value)
+        return nullptr;
+    return CopyFor(scratch.root, line);
+}
+
+void WizardParabola::BuildFirstStep(Tree_Object *line)
+{
+    switch (static_cast<int>(topic)) {
+    case 16: {
+        // Focus (x1, y1), vertex (x2, y2); focus and vertex one above the
+        // other make a vertical parabola.
+        const bool vertical = GeometryForm::Value(y1) != GeometryForm::Value(y2);
+        InputBox *focusAlong = vertical ? y1 : x1;   // the coordinate that differs
+        InputBox *vertexAlong = vertical ? y2 : x2;
+        InputBox *focusAcross = vertical ? x1 : y1;  // the coordinate they share
+        InputBox *vertexAt = vertical ? y2 : x2;
+        const QString variable = vertical ? QStringLiteral("y") : QStringLiteral("x");
+        Node_Object *product = FormulaProduct(
+            line, QStringLiteral("4"),
+            Sum(line, {::Value(focusAlong, line), Subtracted(Input(vertexAlong, line))}),
+            Partner(variable), ::Value(focusAcross, line), Letter(Partner(variable), line),
+            ::Value(focusAcross, line));
+        SetExpression(line, Equals(Letter(variable, line),
+                                   Sum(line, {product, ::Value(vertexAt, line)})));
+        ExplainVertexFocus(line);
+        break;
+    }
+    case 17:
+    case 18: {
+        Tree_Object *typed = problem->FirstLine();
+        Node_Object *directrix = typed ? typed->root : nullptr;
+        Node_Object *d = DirectrixValue(directrix, line);
+        if (!d)
+            return;
+        const QString variable = directrix->firstChild->String();
+        const bool horizontalParabola = IsHorizontalName(variable);
+        InputBox *along = horizontalParabola ? x1 : y1;
+        InputBox *across = horizontalParabola ? y1 : x1;
+        Node_Object *difference = Sum(line, {::Value(along, line), Subtracted(d)});
+        if (topic == 17) {
+            Node_Object *product =
+                FormulaProduct(line, QStringLiteral("4"), difference, Partner(variable),
+                               Letter(Partner(variable), line), ::Value(across, line),
+                               ::Value(across, line));
+            SetExpression(line, Equals(Letter(variable, line),
+                                       Sum(line, {product, ::Value(along, line)})));
+            ExplainVertexDirectrix(line);
+        } else {
+            Node_Object *product =
+                FormulaProduct(line, QStringLiteral("2"), difference, Partner(variable),
+                               Letter(Partner(variable), line), ::Value(across, line),
+                               ::Value(across, line));
+            Node_Object *midpoint =
+                Product(line, {Fraction(Number(QStringLiteral("1"), line),
+                                        Number(QStringLiteral("2"), line)),
+                               Bracket(Sum(line, {::Value(along, line),
+                                                  Bracketed(CopyFor(d, line))}))});
+            SetExpression(line, Equals(Letter(variable, line), Sum(line, {product, midpoint})));
+            ExplainFocusDirectrix(line);
+        }
+        break;
+    }
+    case 26: {
+        // Vertex (x1, y1), point (x2, y2).
+        InputBox *pointLeft = horizontal ? x2 : y2;
+        InputBox *pointIn = horizontal ? y2 : x2;
+        InputBox *vertexIn = horizontal ? y1 : x1;
+        InputBox *vertexAdded = horizontal ? x1 : y1;
+        Node_Object *square = Square(
+            Bracket(Sum(line, {Input(pointIn, line), Subtracted(Input(vertexIn, line))})));
+        Node_Object *right = Sum(line, {Product(line, {Letter(QStringLiteral("a"), line), square}),
+                                        ::Value(vertexAdded, line)});
+        SetExpression(line, Equals(Input(pointLeft, line), right));
+        ExplainVertexPoint(line);
+        break;
+    }
+    case 25: {
+        auto *system = new Forest_Object(line, false);
+        const QList<InputBox *> boxes = Boxes();
+        for (int i = 0; i < 3; ++i) {
+            InputBox *u = boxes.at(2 * i + (horizontal ? 1 : 0));
+            InputBox *w = boxes.at(2 * i + (horizontal ? 0 : 1));
+            AppendChild(system, MakeQuadraticEquation(Input(u, line), Input(w, line), line));
+        }
+        SetExpression(line, system);
+        ExplainThreePoints(line);
+        break;
+    }
+    default:
+        break;
+    }
+    if (line->root)
+        RaiseLevel(line);
+}
+
+Node_Object *WizardParabola::MakeQuadraticEquation(Node_Object *u, Node_Object *w,
+                                                   Tree_Object *line)
+{
+    Node_Object *base = Bracketed(u);
+    Node_Object *right = Sum(
+        line, {Product(line, {Letter(QStringLiteral("a"), line),
+                              Power(base, SignedNumber(2.0, line))}),
+               Product(line, {Letter(QStringLiteral("b"), line), CopyFor(base, line)}),
+               Letter(QStringLiteral("c"), line)});
+    return Equals(w, right);
+}
+
+// --- Reading the graphable form ---------------------------------------------------------------
+
+void WizardParabola::ReadVertexForm(Tree_Object *line, Node_Object *&vertexX,
+                                    Node_Object *&vertexY, Node_Object *&p, bool &vertical)
+{
+    Node_Object *root = line ? line->root : nullptr;
+    if (!root || root->type != NodeType::Equal || !root->firstChild ||
+        root->firstChild->type != NodeType::Literal || !root->lastChild)
+        return;
+    Node_Object *right = root->lastChild;
+    Node_Object *square = nullptr;
+    Node_Object *t = nullptr;
+    if (right->type == NodeType::Power || right->type == NodeType::Multiply) {
+        square = right;
+    } else if (right->type == NodeType::Plus && right->firstChild) {
+        square = right->firstChild;
+        if (right->lastChild != right->firstChild)
+            t = CopyFor(right->lastChild, line);
+    }
+    Node_Object *s = nullptr;
+    Node_Object *a = nullptr;
+    Node_Object *power = nullptr;
+    if (square && square->type == NodeType::Multiply) {
+        a = CopyFor(square->firstChild, line);
+        a->sign = '+';
+        power = square->lastChild;
+    } else if (square && square->type == NodeType::Power) {
+        power = square;
+    }
+    if (power && power->type == NodeType::Power && power->firstChild &&
+        power->firstChild->type == NodeType::Parenthesis && power->firstChild->firstChild &&
+        power->firstChild->firstChild->type == NodeType::Plus) {
+        s = CopyFor(power->firstChild->firstChild->lastChild, line);
+        s->sign = s->sign == '-' ? '+' : '-';
+    }
+    if (!s)
+        s = SignedNumber(0.0, line);
+    if (!t)
+        t = SignedNumber(0.0, line);
+    if (a)
+        p = Fraction(SignedNumber(1.0, line), Product(line, {SignedNumber(4.0, line), a}));
+    else
+        p = Fraction(SignedNumber(1.0, line), SignedNumber(4.0, line));
+    if (square && square->sign == '-')
+        p->sign = '-';
+    vertical = !IsHorizontalName(root->firstChild->String());
+    vertexX = vertical ? s : t;
+    vertexY = vertical ? t : s;
+}
+
+// --- Answer lines -----------------------------------------------------------------------------------
+
+void WizardParabola::MakeVertexLine(Tree_Object *line, Node_Object *vertexX,
+                                    Node_Object *vertexY, Node_Object *p)
+{
+    if (p)
+        Node_Object::DeleteSubtree(p);
+    SetExpression(line, Equals(Letter(QStringLiteral("v"), line), Point(vertexX, vertexY)));
+    RaiseLevel(line);
+}
+
+void WizardParabola::MakeAxisLine(Tree_Object *line, Node_Object *vertexX, Node_Object *vertexY,
+                                  Node_Object *p, bool vertical)
+{
+    if (p)
+        Node_Object::DeleteSubtree(p);
+    Node_Object *kept = vertical ? vertexX : vertexY;
+    Node_Object::DeleteSubtree(vertical ? vertexY : vertexX);
+    SetExpression(line, Equals(Letter(vertical ? QStringLiteral("x") : QStringLiteral("y"), line),
+                               kept));
+    RaiseLevel(line);
+}
+
+namespace
+{
+// The a of p = 1/(4·a): the last factor of the denominator, or 1.
+Node_Object *CoefficientOf(Node_Object *p, Tree_Object *line)
+{
+    Node_Object *denominator = p ? p->lastChild : nullptr;
+    if (denominator && denominator->type == NodeType::Multiply)
+        return CopyFor(denominator->lastChild, line);
+    return SignedNumber(p && p->sign == '-' ? -1.0 : 1.0, line);
+}
+} // namespace
+
+void WizardParabola::MakeFocusLine(Tree_Object *line, Node_Object *vertexX, Node_Object *vertexY,
+                                   Node_Object *p, bool vertical)
+{
+    Tree_Object kept(0, 0, nullptr, nullptr, nullptr);
+    Node_Object *h = CopyFor(vertexX, &kept);
+    Node_Object *k = CopyFor(vertexY, &kept);
+    Node_Object *a = CoefficientOf(p, &kept);
+    if (p->sign == '-')
+        a->sign = a->sign == '-' ? '+' : '-';
+    Node_Object *focus = vertical ? Point(vertexX, Sum(line, {p, vertexY}))
+                                  : Point(Sum(line, {p, vertexX}), vertexY);
+    SetExpression(line, Equals(Letter(QStringLiteral("f"), line), focus));
+    RaiseLevel(line);
+    auto *step = new WizardParabolaFindFocusExplanation(line->root);
+    line->explanations.emplace_back(step);
+    step->Compose(h, k, a, vertical);
+    for (Node_Object *node : {h, k, a})
+        Node_Object::DeleteSubtree(node);
+}
+
+void WizardParabola::MakeDirectrixLine(Tree_Object *line, Node_Object *vertexX,
+                                       Node_Object *vertexY, Node_Object *p, bool vertical)
+{
+    Tree_Object kept(0, 0, nullptr, nullptr, nullptr);
+    Node_Object *h = CopyFor(vertexX, &kept);
+    Node_Object *k = CopyFor(vertexY, &kept);
+    Node_Object *a = CoefficientOf(p, &kept);
+    if (p->sign == '-')
+        a->sign = a->sign == '-' ? '+' : '-';
+    p->sign = p->sign == '-' ? '+' : '-';
+    Node_Object *right = vertical ? Sum(line, {p, vertexY}) : Sum(line, {p, vertexX});
+    Node_Object::DeleteSubtree(vertical ? vertexX : vertexY);
+    SetExpression(line, Equals(Letter(vertical ? QStringLiteral("y") : QStringLiteral("x"), line),
+                               right));
+    RaiseLevel(line);
+    auto *step = new WizardParabolaFindDirectrixExplanation(line->root);
+    line->explanations.emplace_back(step);
+    step->Compose(h, k, a, vertical);
+    for (Node_Object *node : {h, k, a})
+        Node_Object::DeleteSubtree(node);
+}
+
+bool WizardParabola::MakeThreePointResult(Tree_Object *line)
+{
+    Node_Object *a = SolvedValue(line->root, QStringLiteral("a"));
+    Node_Object *b = SolvedValue(line->root, QStringLiteral("b"));
+    Node_Object *c = SolvedValue(line->root, QStringLiteral("c"));
+    if (!a || !b || !c)
+        return false;
+    const QString left = horizontal ? QStringLiteral("x") : QStringLiteral("y");
+    const QString variable = Partner(left);
+    Node_Object *aCopy = CopyFor(a, line);
+    Node_Object *bCopy = CopyFor(b, line);
+    Node_Object *cCopy = CopyFor(c, line);
+    // The terms keep the signs of the values: y = -x^2 + x·(-2) would read
+    // as a product with a negative factor.
+    const char aSign = aCopy->sign, bSign = bCopy->sign;
+    aCopy->sign = '+';
+    bCopy->sign = '+';
+    Node_Object *first =
+        Product(line, {aCopy, Power(Letter(variable, line), SignedNumber(2.0, line))});
+    first->sign = aSign;
+    Node_Object *second = Product(line, {Letter(variable, line), bCopy});
+    second->sign = bSign;
+    line->explanations.clear();
+    SetExpression(line, Equals(Letter(left, line), Sum(line, {first, second, cCopy})));
+    RaiseLevel(line);
+    return true;
+}
+
+bool WizardParabola::MakeVertexPointResult(Tree_Object *line)
+{
+    Node_Object *value = SolvedValue(line->root, QStringLiteral("a"));
+    if (!value)
+        return false;
+    const QString left = horizontal ? QStringLiteral("x") : QStringLiteral("y");
+    Node_Object *a = CopyFor(value, line);
+    const char sign = a->sign;
+    a->sign = '+';
+    InputBox *vertexIn = horizontal ? y1 : x1;
+    InputBox *vertexAdded = horizontal ? x1 : y1;
+    Node_Object *square = Square(Bracket(
+        Sum(line, {Letter(Partner(left), line), Subtracted(Input(vertexIn, line))})));
+    Node_Object *first = Product(line, {a, square});
+    first->sign = sign;
+    line->explanations.clear();
+    SetExpression(line, Equals(Letter(left, line), Sum(line, {first, Value(vertexAdded, line)})));
+    RaiseLevel(line);
+    ExplainLeadingCoefficient(line);
+    return true;
+}
+
+bool WizardParabola::IsGraphableParabola(Tree_Object *line)
+{
+    Node_Object *root = line->root;
+    if (!root || root->type != NodeType::Equal)
+        return false;
+    StepContext context(problem, true, problem->realArithmetic);
+    VariableScope scope(&context);
+    int kind = 0;
+    return IsParabolaKind(scope, root, kind) &&
+           (kind == GraphKind::VerticalParabola || kind == GraphKind::HorizontalParabola);
+}
+
+// --- The path of each topic -------------------------------------------------------------------
+
+void WizardParabola::SimplifyStep(Tree_Object *&step, StepContext *context)
+{
+    if (solved || !step || !step->root)
+        return;
+    // The trial pass that decides a line's visibility must leave the phases
+    // where they are: only a real pass moves them on.
+    const bool real = context->explain;
+    context->changed = false;
+    switch (static_cast<int>(topic)) {
+    case 16:
+    case 18:
+        GraphFormStep(step, context);
+        break;
+    case 17:
+        phase = 2;
+        GraphFormStep(step, context);
+        break;
+    case 19:
+    case 22: {
+        phase = 2;
+        GraphFormStep(step, context);
+        if (context->changed || !real)
+            break;
+        Node_Object *vertexX = nullptr, *vertexY = nullptr, *p = nullptr;
+        bool vertical = false;
+        ReadVertexForm(step, vertexX, vertexY, p, vertical);
+        if (!vertexX)
+            break;
+        step->explanations.clear();
+        if (topic == 19) {
+            MakeVertexLine(step, vertexX, vertexY, p);
+            ExplainVertex(step, vertical);
+        } else {
+            MakeAxisLine(step, vertexX, vertexY, p, vertical);
+            ExplainAxis(step, vertical);
+        }
+        context->changed = true;
+        solved = true;
+        break;
+    }
+    case 20:
+        FocusStep(step, context, real);
+        break;
+    case 21:
+        DirectrixStep(step, context, real);
+        break;
+    case 23:
+    case 24:
+        InterceptStep(step, context, real);
+        break;
+    case 25:
+        ThreePointStep(step, context, real);
+        break;
+    case 26:
+        VertexPointStep(step, context, real);
+        break;
+    case 27:
+        HowOpensStep(step, context, real);
+        break;
+    default:
+        break;
+    }
+    // The solver's own check of an answer is no part of these solutions.
+    problem->checkMode = false;
+}
+
+void WizardParabola::GraphFormStep(Tree_Object *step, StepContext *context)
+{
+    Node_Object *root = step->root;
+    const bool real = context->explain;
+    // A line already in graphable form is the end of the way there.
+    if (IsGraphableParabola(step)) {
+        if (real)
+            phase = 2;
+        return;
+    }
+    StepContext local = LocalContext(problem, context, false);
+    switch (phase) {
+    case 0: { // each term of the right side on its own
+        Node_Object *right = root->type == NodeType::Equal ? root->lastChild : nullptr;
+        if (!right || right->type != NodeType::Plus) {
+            if (real)
+                phase = 2;
+            break;
+        }
+        Node_Object *second = right->lastChild;
+        bool changed = PartPass(local, right->firstChild);
+        right = step->root->lastChild;
+        second = right->type == NodeType::Plus ? right->lastChild : nullptr;
+        changed = PartPass(local, second) || changed;
+        if (changed) {
+            context->changed = true;
+            return;
+        }
+        if (!real)
+            return;
+        phase = 1;
+        // The terms over their least common denominator.
+        local.purpose = 3;
+        LcdRules rules(&local);
+        bool added = false;
+        Node_Object *sum = step->root->lastChild;
+        AddFractionsOverLCD(rules, sum, false, added);
+        if (added) {
+            context->changed = true;
+            return;
+        }
+        break;
+    }
+    case 1: { // the right side simplified as a whole
+        if (PartPass(local, root->lastChild)) {
+            context->changed = true;
+            return;
+        }
+        if (!real)
+            return;
+        phase = 2;
+        break;
+    }
+    default:
+        break;
+    }
+    if (phase != 2)
+        return;
+    // The graphing passes up to the graphable form.
+    StepContext graphing = LocalContext(problem, context, true);
+    problem->SetResultTree(nullptr, true);
+    context->changed = LinePass(graphing, step);
+}
+
+void WizardParabola::AnswerFromGraphableForm(Tree_Object *step, StepContext *context, bool real,
+                                             AnswerLineMaker make)
+{
+    StepContext graphing = LocalContext(problem, context, true);
+    if (LinePass(graphing, step)) {
+        context->changed = true;
+        return;
+    }
+    if (!real)
+        return;
+    Node_Object *vertexX = nullptr, *vertexY = nullptr, *p = nullptr;
+    bool vertical = false;
+    ReadVertexForm(step, vertexX, vertexY, p, vertical);
+    if (!vertexX)
+        return;
+    step->explanations.clear();
+    (this->*make)(step, vertexX, vertexY, p, vertical);
+    phase = 1;
+    context->changed = true;
+}
+
+void WizardParabola::FocusStep(Tree_Object *step, StepContext *context, bool real)
+{
+    if (phase == 0) {
+        AnswerFromGraphableForm(step, context, real, &WizardParabola::MakeFocusLine);
+        return;
+    }
+    if (phase != 1)
+        return;
+    // f = (h, k): each coordinate on its own; the comma is no product for
+    // the passes.
+    Node_Object *pair = step->root->lastChild;
+    Node_Object *comma = pair ? pair->firstChild : nullptr;
+    if (!comma || comma->childCount != 2)
+        return;
+    StepContext local = LocalContext(problem, context, false);
+    comma->type = NodeType::Undefined;
+    bool changed = PartPass(local, comma->firstChild);
+    changed = PartPass(local, comma->lastChild) || changed;
+    comma->type = NodeType::Multiply;
+    if (changed) {
+        context->changed = true;
+        return;
+    }
+    if (real)
+        FinishOnLastLine();
+}
+
+void WizardParabola::DirectrixStep(Tree_Object *step, StepContext *context, bool real)
+{
+    if (phase == 0) {
+        AnswerFromGraphableForm(step, context, real, &WizardParabola::MakeDirectrixLine);
+        return;
+    }
+    if (phase != 1)
+        return;
+    StepContext local = LocalContext(problem, context, false);
+    if (PartPass(local, step->root->lastChild)) {
+        context->changed = true;
+        return;
+    }
+    if (real)
+        FinishOnLastLine();
+}
+
+void WizardParabola::FinishOnLastLine()
+{
+    // The line before this unchanged step is the answer.
+    phase = 2;
+    solved = true;
+    if (Tree_Object *last = problem->LastLine()) {
+        RaiseLevel(last);
+        problem->UpdateLineVisibility(last);
+    }
+}
+
+void WizardParabola::InterceptFirstLine(Tree_Object *step)
+{
+    // The orientation of the typed parabola, from its graphable form.
+    Tree_Object scratch(0, 0, nullptr, nullptr, nullptr);
+    Node_Object *graphable = GraphableTypedEquation(&scratch);
+    const bool upper = HasOtherVariable(QStringLiteral("xy"), step->root) &&
+                       !HasOtherVariable(QStringLiteral("XY"), step->root);
+    const QString vertical = upper ? QStringLiteral("Y") : QStringLiteral("y");
+    const QString across = Partner(vertical);
+    int leftSide = 0; // 1 the vertical variable on the left, 2 the other one
+    if (graphable && graphable->type == NodeType::Equal && graphable->firstChild &&
+        graphable->firstChild->type == NodeType::Literal) {
+        const QString name = graphable->firstChild->String();
+        leftSide = name == vertical ? 1 : (name == across ? 2 : 0);
+    }
+    if (graphable)
+        Node_Object::DeleteSubtree(graphable);
+    Node_Object *zero = SignedNumber(0.0, step);
+    step->explanations.clear();
+    SubstituteVariable(step->root, zero, topic == 23 ? vertical : across);
+    Node_Object::DeleteSubtree(zero);
+    Node_Object::SetOwnerRecursive(step, step->root);
+    RaiseLevel(step);
+    if (leftSide == 0)
+        return;
+    if (topic == 23)
+        ExplainXIntercepts(step, leftSide == 1);
+    else
+        ExplainYIntercepts(step, leftSide == 1);
+}
+
+void WizardParabola::InterceptStep(Tree_Object *step, StepContext *context, bool real)
+{
+    const bool upper = HasOtherVariable(QStringLiteral("xy"), step->root) &&
+                       !HasOtherVariable(QStringLiteral("XY"), step->root);
+    const QString vertical = upper ? QStringLiteral("Y") : QStringLiteral("y");
+    const QString solveFor = topic == 23 ? Partner(vertical) : vertical;
+    if (phase == 0) {
+        if (!real)
+            return;
+        InterceptFirstLine(step);
+        phase = 1;
+        problem->ResetState(false);
+        context->changed = true;
+        return;
+    }
+    problem->SetSolveFor(solveFor);
+    StepContext local = LocalContext(problem, context, false);
+    const bool changed = LinePass(local, step);
+    context->changed = changed;
+    Node_Object *root = step->root;
+    const auto addCount = [&](bool none) {
+        if (topic == 23) {
+            auto *text = new WizardParabolaFindXInterceptExplanation(root);
+            step->explanations.emplace_back(text);
+            none ? text->ComposeNone() : text->ComposeCount(root->type == NodeType::Equal);
+        } else {
+            auto *text = new WizardParabolaFindYInterceptExplanation(root);
+            step->explanations.emplace_back(text);
+            none ? text->ComposeNone() : text->ComposeCount(root->type == NodeType::Equal);
+        }
+        solved = true;
+    };
+    if (!changed || !real)
+        return;
+    // A square equal to a negative number: no real solution.
+    Node_Object *right = root && root->type == NodeType::Equal ? root->lastChild : nullptr;
+    if (right && right->sign == '-' && IsNumber(right) && root->firstChild->type != NodeType::Literal &&
+        !IsNumber(root->firstChild)) {
+        addCount(true);
+        return;
+    }
+    bool answered = !Rows(root).isEmpty();
+    for (Node_Object *row : Rows(root))
+        answered = answered && IsValueOf(row, solveFor);
+    if (answered)
+        addCount(false);
+}
+
+void WizardParabola::ThreePointStep(Tree_Object *step, StepContext *context, bool real)
+{
+    if (phase == 0) {
+        if (!MakeThreePointResultReady(step)) {
+            problem->SetSolveFor(QStringLiteral("a,b,c"));
+            problem->SetResultTree(nullptr, true);
+            StepContext local = LocalContext(problem, context, false);
+            if (LinePass(local, step) || !real) {
+                context->changed = local.changed;
+                return;
+            }
+        } else if (!real) {
+            return;
+        }
+        if (!MakeThreePointResult(step))
+            return;
+        phase = 2;
+        context->changed = true;
+        return;
+    }
+    problem->SetSolveFor(QString());
+    problem->SetVariableName(QStringLiteral("y"), 1);
+    problem->SetVariableName(QStringLiteral("x"), 2);
+    phase = 2;
+    GraphFormStep(step, context);
+    if (!context->changed && real)
+        solved = true;
+}
+
+bool WizardParabola::MakeThreePointResultReady(Tree_Object *step) const
+{
+    return SolvedValue(step->root, QStringLiteral("a")) &&
+           SolvedValue(step->root, QStringLiteral("b")) &&
+           SolvedValue(step->root, QStringLiteral("c"));
+}
+
+void WizardParabola::VertexPointStep(Tree_Object *step, StepContext *context, bool real)
+{
+    switch (phase) {
+    case 0: {
+        if (!SolvedValue(step->root, QStringLiteral("a"))) {
+            problem->SetSolveFor(QStringLiteral("a"));
+            StepContext local = LocalContext(problem, context, false);
+            if (LinePass(local, step) || !real) {
+                context->changed = local.changed;
+                return;
+            }
+        } else if (!real) {
+            return;
+        }
+        if (!MakeVertexPointResult(step))
+            return;
+        phase = 1;
+        context->changed = true;
+        return;
+    }
+    case 1: {
+        problem->SetSolveFor(QString());
+        Node_Object *right = step->root->lastChild;
+        if (!right || right->type != NodeType::Plus)
+            return;
+        StepContext local = LocalContext(problem, context, false);
+        Node_Object *first = right->firstChild;
+        Node_Object *power = first->type == NodeType::Multiply ? first->lastChild : first;
+        bool changed = power->type == NodeType::Power && PartPass(local, power->firstChild);
+        changed = PartPass(local, step->root->lastChild->lastChild) || changed;
+        if (changed) {
+            context->changed = true;
+            return;
+        }
+        if (!real)
+            return;
+        // A factor 1 and a term 0 go: y = 1·(x − 1)^2 + 0 is y = (x − 1)^2.
+        right = step->root->lastChild;
+        first = right->firstChild;
+        Node_Object *last = right->lastChild;
+        if (last != first && last->type == NodeType::Value &&
+            Node_Object::NumericValue(last) == 0.0) {
+            context->changed = PartPass(local, right);
+        } else if (first->type == NodeType::Multiply &&
+                   first->firstChild->type == NodeType::Value &&
+                   Node_Object::NumericValue(first->firstChild) == 1.0) {
+            context->changed = PartPass(local, first);
+        }
+        phase = 2;
+        solved = true;
+        return;
+    }
+    default:
+        return;
+    }
+}
+
+void WizardParabola::HowOpensStep(Tree_Object *step, StepContext *context, bool real)
+{
+    StepContext graphing = LocalContext(problem, context, true);
+    if (LinePass(graphing, step)) {
+        context->changed = true;
+        return;
+    }
+    if (!real || phase != 0)
+        return;
+    Tree_Object *last = problem->LastLine();
+    Node_Object *vertexX = nullptr, *vertexY = nullptr, *p = nullptr;
+    bool vertical = true;
+    ReadVertexForm(step, vertexX, vertexY, p, vertical);
+    for (Node_Object *node : {vertexX, vertexY, p})
+        if (node)
+            Node_Object::DeleteSubtree(node);
+    ExplainHowOpens(last, vertical);
+    problem->SetCurrentIndex(problem->LastIndex());
+    solved = true;
+    if (page && !page->IsBusy())
+        page->Explanation(true);
+}
