@@ -19,6 +19,8 @@
 #include "wizard/algebra/WizardProgressionNTerm.h"
 #include "wizard/algebra/WizardPolynomial.h"
 #include "wizard/algebra/WizardPolynomialSynDivision.h"
+#include "wizard/prealgebra/WizardPreAlgebra.h"
+#include "wizard/prealgebra/WizardPreAlgebraConvertUnits.h"
 
 // Each wizard class adds one case here, returning a WizardFactoryFor of
 // itself for the topic; the catalogue then lists it where its chapter
@@ -68,6 +70,10 @@ std::unique_ptr<WizardFactory> MakeCatalogueFactory(WizardClass wizardClass, Wiz
         return std::make_unique<WizardFactoryFor<WizardPolynomial>>(topic);
     case WizardClass::PolynomialSynDivision:
         return std::make_unique<WizardFactoryFor<WizardPolynomialSynDivision>>(topic);
+    case WizardClass::PreAlgebra:
+        return std::make_unique<WizardFactoryFor<WizardPreAlgebra>>(topic);
+    case WizardClass::PreAlgebraConvertUnits:
+        return std::make_unique<WizardFactoryFor<WizardPreAlgebraConvertUnits>>(topic);
     default:
         return nullptr;
     }
