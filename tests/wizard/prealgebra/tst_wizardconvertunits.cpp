@@ -9,6 +9,7 @@
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
 #include "support/AnswerText.h"
+#include "support/ConicSheet.h"
 #include "support/PreAlgebraSheet.h"
 #include "support/TestSupport.h"
 #include "support/TextRecorder.h"
@@ -128,6 +129,17 @@ void TestWizardConvertUnits::listsOfUnits()
     QCOMPARE(wizard->valueBox->geometry(), QRect(200, 101, 80, 24));
     QCOMPARE(wizard->fromCombo->geometry(), QRect(300, 100, 150, 25));
     QCOMPARE(wizard->toCombo->geometry(), QRect(500, 100, 150, 25));
+    QCOMPARE(wizard->focusChain.size(), 3);
+    QCOMPARE(wizard->focusChain.at(1).data(), static_cast<QWidget *>(wizard->fromCombo));
+    TextRecorder painted;
+    {
+        QPainter painter(&painted);
+        wizard->PaintTexts(&painter);
+    }
+    QCOMPARE(painted.Texts(), (QStringList{"Conversion of units", "Convert", "to"}));
+    QCOMPARE(painted.items.at(0).baseline, QPoint(100, 50));
+    QCOMPARE(painted.items.at(1).baseline, QPoint(100, 120));
+    QCOMPARE(painted.items.at(2).baseline, QPoint(470, 120));
     Choose(wizard->fromCombo, 2);
     QVERIFY(wizard->toCombo->isEnabled());
     QCOMPARE(Items(wizard->toCombo),
@@ -572,6 +584,11 @@ void TestWizardConvertUnits::printedForm()
     QCOMPARE(recorder.Find(QStringLiteral("Convert"))->baseline, QPoint(100, 125));
     QCOMPARE(recorder.Find(QStringLiteral("to"))->baseline, QPoint(470, 125));
     QCOMPARE(recorder.Find(texts.at(texts.size() - 2))->baseline, QPoint(300, 125));
+    for (const bool colour : {false, true}) {
+        const TestSupport::PrintedInk ink =
+            TestSupport::PrintFormInk(conversion.sheet.converter, colour);
+        QVERIFY(colour ? ink.red > 0 && ink.dark == 0 : ink.red == 0 && ink.dark > 0);
+    }
 }
 
 void TestWizardConvertUnits::chooserOpensTheWizards_data()

@@ -8,6 +8,7 @@
 #include "expr/NodeTypes.h"
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
+#include "support/ConicSheet.h"
 #include "support/PreAlgebraSheet.h"
 #include "support/TextRecorder.h"
 #include "support/TreeText.h"
@@ -85,8 +86,12 @@ private slots:
     void clearingEmptiesTheForm();
     void questionsBeforeTheSolutionGoes_data();
     void questionsBeforeTheSolutionGoes();
+    void formOnThePage_data();
+    void formOnThePage();
     void printedForm_data();
     void printedForm();
+    void greyScalePrintIsBlack_data();
+    void greyScalePrintIsBlack();
     void wrappedTitleMovesThePrintedFormDown();
 };
 
@@ -531,6 +536,63 @@ void TestWizardPreAlgebra::questionsBeforeTheSolutionGoes()
     QCOMPARE(sheet.wizard->valueBox1->text(), QStringLiteral("20"));
 }
 
+void TestWizardPreAlgebra::formOnThePage_data()
+{
+    QTest::addColumn<int>("topic");
+    QTest::addColumn<QList<QRect>>("boxes");
+    QTest::addColumn<QStringList>("texts");       // after the title, in order
+    QTest::addColumn<QList<QPoint>>("baselines"); // of the texts
+    QTest::addColumn<QList<QLineF>>("lines");
+    QTest::newRow("ratio") << 49 << QList<QRect>{{100, 101, 80, 24}, {225, 101, 80, 24}}
+                           << Texts({".", "."}) << QList<QPoint>{{200, 120}, {200, 110}}
+                           << QList<QLineF>{};
+    QTest::newRow("proportion") << 50
+                                << QList<QRect>{{100, 146, 80, 24},
+                                                {100, 180, 80, 24},
+                                                {250, 146, 80, 24},
+                                                {250, 180, 80, 24}}
+                                << Texts({"Enter the known values", "="})
+                                << QList<QPoint>{{100, 100}, {210, 185}}
+                                << QList<QLineF>{{95, 175, 185, 175}, {245, 175, 335, 175}};
+    QTest::newRow("percentage") << 51
+                                << QList<QRect>{{100, 126, 80, 24},
+                                                {275, 126, 80, 24},
+                                                {400, 126, 80, 24}}
+                                << Texts({"Enter the known values", "% of", "="})
+                                << QList<QPoint>{{100, 100}, {205, 150}, {375, 150}}
+                                << QList<QLineF>{};
+}
+
+void TestWizardPreAlgebra::formOnThePage()
+{
+    QFETCH(int, topic);
+    QFETCH(QList<QRect>, boxes);
+    QFETCH(QStringList, texts);
+    QFETCH(QList<QPoint>, baselines);
+    QFETCH(QList<QLineF>, lines);
+    PreAlgebraSheet sheet(topic);
+    const QList<InputBox *> shown = sheet.wizard->Boxes();
+    QCOMPARE(shown.size(), boxes.size());
+    for (int i = 0; i < shown.size(); ++i)
+        QCOMPARE(shown.at(i)->geometry(), boxes.at(i));
+    // Tab goes through the boxes in order.
+    for (int i = 0; i < shown.size(); ++i)
+        QCOMPARE(sheet.wizard->focusChain.at(i).data(), static_cast<QWidget *>(shown.at(i)));
+    TextRecorder recorder;
+    {
+        QPainter painter(&recorder);
+        sheet.wizard->PaintTexts(&painter);
+    }
+    QCOMPARE(recorder.items.first().text, WizardObject::getTranslatedTopic(WizardType(topic)));
+    QCOMPARE(recorder.items.first().baseline, QPoint(100, 50));
+    QCOMPARE(recorder.items.size(), texts.size() + 1);
+    for (int i = 0; i < texts.size(); ++i) {
+        QCOMPARE(recorder.items.at(i + 1).text, texts.at(i));
+        QCOMPARE(recorder.items.at(i + 1).baseline, baselines.at(i));
+    }
+    QCOMPARE(recorder.lines, lines);
+}
+
 void TestWizardPreAlgebra::printedForm_data()
 {
     QTest::addColumn<int>("topic");
@@ -579,6 +641,29 @@ void TestWizardPreAlgebra::printedForm()
     }
     for (const QLineF &bar : recorder.lines)
         QCOMPARE(bar.y1(), bar.y2());
+}
+
+void TestWizardPreAlgebra::greyScalePrintIsBlack_data()
+{
+    QTest::addColumn<int>("topic");
+    QTest::addColumn<QStringList>("boxes");
+    QTest::newRow("ratio") << 49 << Texts({"6", "4"});
+    QTest::newRow("proportion") << 50 << Texts({"3", "4", "6", ""});
+    QTest::newRow("percentage") << 51 << Texts({"20", "50", ""});
+}
+
+void TestWizardPreAlgebra::greyScalePrintIsBlack()
+{
+    QFETCH(int, topic);
+    QFETCH(QStringList, boxes);
+    PreAlgebraSheet sheet(topic, boxes);
+    for (const bool colour : {false, true}) {
+        const TestSupport::PrintedInk ink = TestSupport::PrintFormInk(sheet.wizard, colour);
+        if (colour)
+            QVERIFY(ink.red > 0 && ink.dark == 0);
+        else
+            QVERIFY(ink.red == 0 && ink.dark > 0);
+    }
 }
 
 void TestWizardPreAlgebra::wrappedTitleMovesThePrintedFormDown()
