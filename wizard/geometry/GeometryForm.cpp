@@ -140,4 +140,16 @@ void AppendTypedLine(WizardObject *wizard, int y)
         wizard->AppendTypedLine(new Tree_Object(page->leftMargin, y, page->style, page, nullptr));
 }
 
+void AppendFirstLine(WizardObject *wizard, Tree_Object *line)
+{
+    Data *problem = wizard->problem;
+    line->Measure();
+    problem->AppendLine(line, true);
+    problem->SetCurrentIndex(problem->LastIndex());
+    line->PlaceCursorIn(line->root);
+    Node_Object::SetOwnerRecursive(line, line->root);
+    if (wizard->page)
+        wizard->page->UpdateProblem(line);
+}
+
 } // namespace GeometryForm

@@ -1,5 +1,5 @@
-// What the input forms of the circle and ellipse wizards share: box places, the completeness and
-// number tests of the boxes, refusals, colours and the title.
+// What the input forms of the circle, ellipse and pre-algebra wizards share: box places, the
+// completeness and number tests of the boxes, refusals, colours, the title and the first line.
 #pragma once
 
 #include <QColor>
@@ -61,4 +61,8 @@ bool AnyFilled(std::initializer_list<const InputBox *> boxes);
 // A new empty line at the page's left margin and y for the user to type
 // into, appended as the problem's current line; the caret blinks in it.
 void AppendTypedLine(WizardObject *wizard, int y);
+// The wizard's first line, built and explained, becomes the problem's
+// current line: measured, the cursor in its root, every node owned by the
+// line, and drawn.
+void AppendFirstLine(WizardObject *wizard, Tree_Object *line);
 } // namespace GeometryForm

@@ -391,12 +391,7 @@ void WizardCircle::CreateFirstStep()
         BuildFirstStepTree(line);
     AttachExplanation(line);
     line->stepLevel = std::max(line->stepLevel, 5);
-    line->Measure();
-    problem->AppendLine(line, true);
-    problem->SetCurrentIndex(problem->LastIndex());
-    line->PlaceCursorIn(line->root);
-    Node_Object::SetOwnerRecursive(line, line->root);
-    page->UpdateProblem(line);
+    GeometryForm::AppendFirstLine(this, line);
 }
 
 void WizardCircle::NextStep()

@@ -343,12 +343,7 @@ void WizardEllipse::CreateFirstStep()
         delete line;
         return;
     }
-    line->Measure();
-    problem->AppendLine(line, true);
-    problem->SetCurrentIndex(problem->LastIndex());
-    line->PlaceCursorIn(line->root);
-    Node_Object::SetOwnerRecursive(line, line->root);
-    page->UpdateProblem(line);
+    GeometryForm::AppendFirstLine(this, line);
 }
 
 void WizardEllipse::NextStep()

@@ -16,21 +16,8 @@
 #include <QPainter>
 #include <QPrinter>
 
-namespace
-{
-
-QString TextOf(const InputBox *box)
-{
-    return box ? box->text() : QString();
-}
-
-void SetText(InputBox *box, const QString &text)
-{
-    if (box)
-        box->setText(text);
-}
-
-} // namespace
+using GeometryForm::SetText;
+using GeometryForm::TextOf;
 
 // --- The worksheet file -------------------------------------------------------------------
 

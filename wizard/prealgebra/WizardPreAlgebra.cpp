@@ -13,6 +13,8 @@
 #include <QFont>
 #include <QPainter>
 
+using GeometryForm::TextOf;
+
 namespace
 {
 
@@ -25,11 +27,6 @@ const char *const kEnterNote =
 const int kRatio = 49;
 const int kProportion = 50;
 const int kPercentage = 51;
-
-QString TextOf(const InputBox *box)
-{
-    return box ? box->text() : QString();
-}
 
 bool Filled(const InputBox *box)
 {
@@ -62,7 +59,7 @@ WizardPreAlgebra::~WizardPreAlgebra()
         delete box;
 }
 
-// --- The form ----------------------------------------------------------------------------
+// --- The form ------------------------------------------------------------------------------------
 
 void WizardPreAlgebra::CreateInputs()
 {
@@ -270,7 +267,7 @@ bool WizardPreAlgebra::CheckDenominators()
     return true;
 }
 
-// --- Lifecycle ------------------------------------------------------------------------------
+// --- Lifecycle -----------------------------------------------------------------------------------
 
 bool WizardPreAlgebra::CanReuseData(WizardType target)
 {

@@ -121,7 +121,7 @@ WizardPreAlgebraConvertUnits::~WizardPreAlgebraConvertUnits()
     delete toCombo;
 }
 
-// --- The lists --------------------------------------------------------------------------------
+// --- The lists -----------------------------------------------------------------------------------
 
 const char *WizardPreAlgebraConvertUnits::UnitName(int unit)
 {
@@ -207,7 +207,7 @@ void WizardPreAlgebraConvertUnits::FillToList(int from)
         page->UpdateContents();
 }
 
-// --- The form ---------------------------------------------------------------------------------
+// --- The form ------------------------------------------------------------------------------------
 
 void WizardPreAlgebraConvertUnits::CreateWidgets()
 {
@@ -330,7 +330,7 @@ void WizardPreAlgebraConvertUnits::ToChanged(int position)
     }
 }
 
-// --- Commands and lines -------------------------------------------------------------------------
+// --- Commands and lines --------------------------------------------------------------------------
 
 bool WizardPreAlgebraConvertUnits::QuantityIsNumeric() const
 {
@@ -382,13 +382,8 @@ void WizardPreAlgebraConvertUnits::AppendConversionStep()
     const double quantity = StringToDouble(valueBox->text());
     auto *line = new Tree_Object(page->leftMargin, kFirstLineY, page->style, page, nullptr);
     SetExpression(line, Product(line, {SignedNumber(quantity, line), Number(factorText, line)}));
-    line->Measure();
-    problem->AppendLine(line, true);
-    problem->SetCurrentIndex(problem->LastIndex());
-    line->PlaceCursorIn(line->root);
-    Node_Object::SetOwnerRecursive(line, line->root);
     AddConversionExplanation(line);
-    page->UpdateProblem(line);
+    GeometryForm::AppendFirstLine(this, line);
     page->UpdateContents();
 }
 
@@ -421,8 +416,7 @@ bool WizardPreAlgebraConvertUnits::ExplanationNeeded()
     return problem->currentIndex == 0;
 }
 
-// --- Lifecycle
-// ------------------------------------------------------------------------------------
+// --- Lifecycle -----------------------------------------------------------------------------------
 
 WizardData *WizardPreAlgebraConvertUnits::CreateWizardData()
 {

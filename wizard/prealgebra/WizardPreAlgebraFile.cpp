@@ -15,26 +15,18 @@
 #include <QPainter>
 #include <QPrinter>
 
+using GeometryForm::SetText;
+using GeometryForm::TextOf;
+
 namespace
 {
 
 // The printed form counts every character as wide as the font's point size.
 const int kCharacterWidth = 14;
 
-QString TextOf(const InputBox *box)
-{
-    return box ? box->text() : QString();
-}
-
-void SetText(InputBox *box, const QString &text)
-{
-    if (box)
-        box->setText(text);
-}
-
 } // namespace
 
-// --- The worksheet file -------------------------------------------------------------------
+// --- The worksheet file --------------------------------------------------------------------------
 
 void WizardPreAlgebra::WriteXml(QDomDocument &document, QDomElement &element)
 {
@@ -64,7 +56,7 @@ void WizardPreAlgebra::ReadXml(const QDomElement &element)
     Refresh();
 }
 
-// --- Printing ---------------------------------------------------------------------------------
+// --- Printing ------------------------------------------------------------------------------------
 
 void WizardPreAlgebra::PrintWithoutExplanation(QPainter &painter, QPrinter &printer, int pageWidth)
 {

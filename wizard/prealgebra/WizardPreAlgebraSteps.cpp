@@ -109,7 +109,7 @@ void WizardPreAlgebra::SimplifyStep(Tree_Object *&step, StepContext *context)
     context->changed = pass.changed;
 }
 
-// --- The first line -----------------------------------------------------------------------
+// --- The first line ------------------------------------------------------------------------------
 
 void WizardPreAlgebra::AppendFirstStep()
 {
@@ -138,12 +138,7 @@ void WizardPreAlgebra::AppendFirstStep()
         return;
     }
     line->stepLevel = std::max(line->stepLevel, kAlwaysShown);
-    line->Measure();
-    problem->AppendLine(line, true);
-    problem->SetCurrentIndex(problem->LastIndex());
-    line->PlaceCursorIn(line->root);
-    Node_Object::SetOwnerRecursive(line, line->root);
-    page->UpdateProblem(line);
+    GeometryForm::AppendFirstLine(this, line);
 }
 
 void WizardPreAlgebra::BuildRatio(Tree_Object *line)
@@ -193,7 +188,7 @@ void WizardPreAlgebra::BuildPercentage(Tree_Object *line)
     }
 }
 
-// --- Explanations of the first line ---------------------------------------------------------
+// --- Explanations of the first line --------------------------------------------------------------
 
 void WizardPreAlgebra::AddRatioExplanation(Tree_Object *line)
 {
