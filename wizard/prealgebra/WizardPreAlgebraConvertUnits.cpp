@@ -316,13 +316,11 @@ void WizardPreAlgebraConvertUnits::ToChanged(int position)
         }
     } else {
         toIndex = position;
-        PageWindow *window = page ? page->mainWindow : nullptr;
-        if (window && position != 0 && !valueBox->text().isEmpty()) {
-            window->SetSolveActionsEnabled(true);
-            window->SetManipulateEnabled(false);
-        } else if (window) {
-            window->SetSolveActionsEnabled(false);
-        }
+        // The conversion is only solved: graphing and checking stay off.
+        const bool complete = position != 0 && !valueBox->text().isEmpty();
+        GeometryForm::UpdateSolveActions(this, complete);
+        if (complete && page && page->mainWindow)
+            page->mainWindow->SetManipulateEnabled(false);
     }
     if (page) {
         page->setFocus();

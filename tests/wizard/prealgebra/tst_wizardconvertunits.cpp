@@ -318,8 +318,11 @@ void TestWizardConvertUnits::solveActionsNeedAQuantityAndBothUnits()
     QVERIFY(!sheet.window.solveActions);
     Choose(wizard->fromCombo, 1);
     QVERIFY(!sheet.window.solveActions);
+    sheet.window.wizardMode = false;
     Choose(wizard->toCombo, 1);
     QVERIFY(sheet.window.solveActions);
+    // Solving only: the window's graphing and checking stay off.
+    QVERIFY(sheet.window.wizardMode);
     Choose(wizard->toCombo, 0);
     QVERIFY(!sheet.window.solveActions);
     Choose(wizard->toCombo, 2);
