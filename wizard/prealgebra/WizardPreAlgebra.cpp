@@ -256,8 +256,19 @@ bool WizardPreAlgebra::ValidateInputs()
 
 bool WizardPreAlgebra::CheckDenominators()
 {
-    // An empty denominator is the value to find.
-    for (InputBox *box : {valueBox2, valueBox4})
+    // The boxes whose values divide: an empty one is the value to find. A
+    // ratio b : 0, and a percentage of a base 0 or found from 0 percent,
+    // have no value either.
+    QList<InputBox *> divisors;
+    if (topic == kProportion)
+        divisors = {valueBox2, valueBox4};
+    else if (topic == kRatio)
+        divisors = {valueBox2};
+    else if (topic == kPercentage && !Filled(valueBox1))
+        divisors = {valueBox2};
+    else if (topic == kPercentage && !Filled(valueBox2))
+        divisors = {valueBox1};
+    for (InputBox *box : divisors)
         if (Filled(box) && GeometryForm::Value(box) == 0.0) {
             if (page)
                 page->ShowError(kDivisionByZero);

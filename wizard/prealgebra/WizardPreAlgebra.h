@@ -40,7 +40,9 @@ public:
     void Refresh() override;
     // The number of filled boxes before solving; false after its message.
     bool ValidateInputs();
-    // A proportion's denominator box holding 0 is refused (message 43).
+    // A box holding 0 that the first line would divide by is refused
+    // (message 43): a proportion's denominators, the ratio's second term,
+    // the percentage's base or percent when the other is to be found.
     bool CheckDenominators();
 
     // --- Commands and lines (WizardPreAlgebraSteps.cpp) ---------------------------

@@ -64,7 +64,7 @@ void WizardPreAlgebra::Solve()
             page->UpdateContents();
         return;
     }
-    if (topic == 50 && !CheckDenominators()) {
+    if (!CheckDenominators()) {
         inputsEditable = true;
         if (page)
             page->UpdateContents();

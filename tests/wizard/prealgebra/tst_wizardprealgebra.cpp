@@ -151,6 +151,10 @@ void TestWizardPreAlgebra::solvedToTheAnswer_data()
         << 51 << Texts({"25", "", "5"}) << 4 << "+Multiply(+Dive(+Value 5, +Value 25), +Value 100)"
         << 250 << "represents some percentage of"
         << "20" << 20.0;
+    QTest::newRow("0 percent") << 51 << Texts({"0", "50", ""}) << 4
+                               << "+Dive(+Multiply(+Value 0, +Value 50), +Value 100)" << 250
+                               << "percent of"
+                               << "0" << 0.0;
     QTest::newRow("percentage of a fraction")
         << 51 << Texts({"50", "1/2", ""}) << 4
         << "+Dive(+Multiply(+Value 50, +Dive(+Value 1, +Value 2)), +Value 100)" << 250
@@ -241,6 +245,10 @@ void TestWizardPreAlgebra::refusedInputs_data()
     QTest::newRow("negative percentage") << 51 << Texts({"-5", "50", ""}) << MessageText(174) << 1;
     QTest::newRow("percentage of 5/0") << 51 << Texts({"20", "5/0", ""}) << MessageText(43) << 2;
     QTest::newRow("ratio of 1/0") << 49 << Texts({"1/0", "4"}) << MessageText(43) << 1;
+    // A line that would divide by 0 is not written.
+    QTest::newRow("ratio to 0") << 49 << Texts({"6", "0"}) << MessageText(43) << 2;
+    QTest::newRow("percent of a base 0") << 51 << Texts({"", "0", "5"}) << MessageText(43) << 2;
+    QTest::newRow("base from 0 percent") << 51 << Texts({"0", "", "5"}) << MessageText(43) << 1;
 }
 
 void TestWizardPreAlgebra::refusedInputs()
