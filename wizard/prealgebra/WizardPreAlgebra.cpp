@@ -21,9 +21,6 @@ namespace
 // "You can enter only three values.\nThe remaining one will be calculated."
 const int kOnlyThreeValues = 173;
 
-const char *const kEnterNote =
-    "NOTE: 'Enter' is in imperative mood, and should be translated accordingly.";
-
 const int kRatio = 49;
 const int kProportion = 50;
 const int kPercentage = 51;
@@ -142,23 +139,32 @@ void WizardPreAlgebra::PaintTexts(QPainter *painter)
         DrawIndexedName(QStringLiteral("."), 0, painter, QPoint(200, 110));
         break;
     case kProportion:
-        DrawIndexedName(tr("Enter the known values", kEnterNote), 0, painter, QPoint(100, 100));
+        DrawIndexedName(KnownValuesPrompt(), 0, painter, QPoint(100, 100));
         DrawLine(painter, QPoint(95, 175), QPoint(185, 175));
         DrawLine(painter, QPoint(245, 175), QPoint(335, 175));
         DrawIndexedName(QStringLiteral("="), 0, painter, QPoint(210, 185));
         break;
     case kPercentage:
-        DrawIndexedName(tr("Enter the known values", kEnterNote), 0, painter, QPoint(100, 100));
-        DrawIndexedName(tr("% of",
-                           "NOTE: This expression is part of a phrase like '10 % of 50 = 5'. You "
-                           "should only translate the word 'of' in this context."),
-                        0, painter, QPoint(205, 150));
+        DrawIndexedName(KnownValuesPrompt(), 0, painter, QPoint(100, 100));
+        DrawIndexedName(PercentOfLabel(), 0, painter, QPoint(205, 150));
         DrawIndexedName(QStringLiteral("="), 0, painter, QPoint(375, 150));
         break;
     default:
         break;
     }
     painter->restore();
+}
+
+QString WizardPreAlgebra::KnownValuesPrompt()
+{
+    return tr("Enter the known values",
+              "NOTE: 'Enter' is in imperative mood, and should be translated accordingly.");
+}
+
+QString WizardPreAlgebra::PercentOfLabel()
+{
+    return tr("% of", "NOTE: This expression is part of a phrase like '10 % of 50 = 5'. You "
+                      "should only translate the word 'of' in this context.");
 }
 
 void WizardPreAlgebra::ResetWidgetPos()
@@ -227,7 +233,8 @@ bool WizardPreAlgebra::ValidateInputs()
     case kPercentage:
         if (filled == 2)
             return true;
-        text = tr("Enter two values before solving or graphing.", kEnterNote);
+        text = tr("Enter two values before solving or graphing.",
+                  "NOTE: 'Enter' is in imperative mood, and should be translated accordingly.");
         break;
     case kProportion:
         if (filled == 3)
@@ -236,12 +243,14 @@ bool WizardPreAlgebra::ValidateInputs()
             GeometryForm::Refuse(this, kOnlyThreeValues, valueBox1);
             return false;
         }
-        text = tr("Enter three values before solving or graphing.", kEnterNote);
+        text = tr("Enter three values before solving or graphing.",
+                  "NOTE: 'Enter' is in imperative mood, and should be translated accordingly.");
         break;
     case kRatio:
         if (filled == 2)
             return true;
-        text = tr("Enter both values before solving or graphing.", kEnterNote);
+        text = tr("Enter both values before solving or graphing.",
+                  "NOTE: 'Enter' is in imperative mood, and should be translated accordingly.");
         break;
     default:
         return false;

@@ -34,6 +34,9 @@ public:
     // The boxes of the topic, in box order.
     QList<InputBox *> Boxes() const;
     void PaintTexts(QPainter *painter) override;
+    // The form's texts, on the page and on the printer.
+    static QString KnownValuesPrompt();
+    static QString PercentOfLabel();
     void ResetWidgetPos() override;
     // The solve actions go on while exactly the topic's number of boxes is
     // filled; a fourth proportion value is refused as it is typed.

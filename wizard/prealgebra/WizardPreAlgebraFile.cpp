@@ -72,9 +72,7 @@ void WizardPreAlgebra::PrintWithoutExplanation(QPainter &painter, QPrinter &prin
             return text.isEmpty() ? QStringLiteral(" ____ ") : text;
         };
         const QString p = shown(valueBox1), b = shown(valueBox2), r = shown(valueBox3);
-        const QString of =
-            tr("% of", "NOTE: This expression is part of a phrase like '10 % of 50 = 5'. "
-                       "You should only translate the word 'of' in this context.");
+        const QString of = PercentOfLabel();
         painter.drawText(QPoint(100, y), p);
         const int ofX = 100 + kCharacterWidth * p.length();
         DrawIndexedName(of, 0, &painter, QPoint(ofX, y));
