@@ -390,6 +390,14 @@ void TestWizardConvertUnits::fromChangeOfASolvedConversion()
     QCOMPARE(wizard->toIndex, toIndex);
     QCOMPARE(wizard->toCombo->currentText(), toText);
     QCOMPARE(sheet.window.solveActions, toIndex > 0);
+    if (solved || toIndex == 0)
+        return;
+    // 15.5 inches in feet, solved to its own end.
+    sheet.Forget();
+    for (int press = 0; press < 5; ++press)
+        sheet.Press();
+    QVERIFY2(std::fabs(sheet.LastValue() - 15.5 * 0.0833) < 1e-9, qPrintable(sheet.Last()));
+    QVERIFY(sheet.Messages().isEmpty());
 }
 
 void TestWizardConvertUnits::toChangeOfASolvedConversion_data()
@@ -420,6 +428,11 @@ void TestWizardConvertUnits::toChangeOfASolvedConversion()
     sheet.Press();
     QCOMPARE(TreeText::Write(sheet.page->data->FirstLine()->root),
              QStringLiteral("+Multiply(+Value 15.5, +Value 0.39)"));
+    // The new conversion is solved to its own end.
+    for (int press = 0; press < 5; ++press)
+        sheet.Press();
+    QVERIFY2(std::fabs(sheet.LastValue() - 6.045) < 1e-9, qPrintable(sheet.Last()));
+    QVERIFY(sheet.Messages().isEmpty());
 }
 
 void TestWizardConvertUnits::clearingEmptiesTheForm()

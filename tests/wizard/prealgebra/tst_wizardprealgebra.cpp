@@ -526,13 +526,13 @@ void TestWizardPreAlgebra::questionsBeforeTheSolutionGoes()
     QFETCH(bool, visibility);
     QFETCH(int, answer);
     QFETCH(bool, agreed);
-    PreAlgebraSheet sheet(51, Texts({"20", "50", ""}));
+    PreAlgebraSheet sheet(50, Texts({"3", "4", "6", ""}));
     // Without lines nothing is asked.
     QVERIFY(visibility ? sheet.wizard->ChangeVisibility() : sheet.wizard->AllowSolutionChange());
     QVERIFY(sheet.Messages().isEmpty());
-    sheet.Press();
-    sheet.Press();
+    PressToEnd(sheet);
     const QStringList lines = sheet.Lines();
+    sheet.Forget();
     sheet.recorder.QueueAnswer(answer);
     sheet.wizard->inputsEditable = false;
     QCOMPARE(visibility ? sheet.wizard->ChangeVisibility() : sheet.wizard->AllowSolutionChange(),
@@ -541,7 +541,12 @@ void TestWizardPreAlgebra::questionsBeforeTheSolutionGoes()
     QVERIFY(sheet.Messages().first().startsWith(MessageText(visibility ? 269 : 268)));
     QCOMPARE(sheet.Lines(), agreed ? QStringList() : lines);
     QCOMPARE(sheet.wizard->inputsEditable, agreed);
-    QCOMPARE(sheet.wizard->valueBox1->text(), QStringLiteral("20"));
+    QCOMPARE(sheet.wizard->valueBox1->text(), QStringLiteral("3"));
+    // Solved again, to the same end.
+    sheet.Forget();
+    PressToEnd(sheet);
+    QCOMPARE(sheet.Lines(), lines);
+    QCOMPARE(sheet.Messages(), QStringList{MessageText(46)});
 }
 
 void TestWizardPreAlgebra::formOnThePage_data()
