@@ -315,12 +315,15 @@ void WizardPreAlgebra::SetSolved(bool solved)
 {
     if (solved)
         return;
+    // The reset only lets go of the solver's answer; nothing holds it now.
+    problem->SetResultTree(nullptr, true);
     problem->ResetState(false);
     inputsEditable = true;
 }
 
 void WizardPreAlgebra::ClearWorksheet()
 {
+    problem->SetResultTree(nullptr, true);
     problem->ResetState(true);
     inputsEditable = true;
     GeometryForm::ClearBoxes(Boxes());
