@@ -21,6 +21,7 @@
 #include "wizard/algebra/WizardPolynomialSynDivision.h"
 #include "wizard/prealgebra/WizardPreAlgebra.h"
 #include "wizard/prealgebra/WizardPreAlgebraConvertUnits.h"
+#include "wizard/algebra/WizardStatisticTopics.h"
 
 // Each wizard class adds one case here, returning a WizardFactoryFor of
 // itself for the topic; the catalogue then lists it where its chapter
@@ -74,6 +75,20 @@ std::unique_ptr<WizardFactory> MakeCatalogueFactory(WizardClass wizardClass, Wiz
         return std::make_unique<WizardFactoryFor<WizardPreAlgebra>>(topic);
     case WizardClass::PreAlgebraConvertUnits:
         return std::make_unique<WizardFactoryFor<WizardPreAlgebraConvertUnits>>(topic);
+    case WizardClass::StatisticMean:
+        return std::make_unique<WizardFactoryFor<WizardStatisticMean>>(topic);
+    case WizardClass::StatisticMedian:
+        return std::make_unique<WizardFactoryFor<WizardStatisticMedian>>(topic);
+    case WizardClass::StatisticMode:
+        return std::make_unique<WizardFactoryFor<WizardStatisticMode>>(topic);
+    case WizardClass::StatisticRange:
+        return std::make_unique<WizardFactoryFor<WizardStatisticRange>>(topic);
+    case WizardClass::StatisticStdDev:
+        return std::make_unique<WizardFactoryFor<WizardStatisticStdDev>>(topic);
+    case WizardClass::StatisticVariance:
+        return std::make_unique<WizardFactoryFor<WizardStatisticVariance>>(topic);
+    case WizardClass::StatisticVariation:
+        return std::make_unique<WizardFactoryFor<WizardStatisticVariation>>(topic);
     default:
         return nullptr;
     }
