@@ -69,6 +69,27 @@ Node_Object *ListItems(Node_Object *list)
     return list->firstChild;
 }
 
+void ClearDone(Node_Object *node)
+{
+    for (; node; node = node->next) {
+        node->done = false;
+        ClearDone(node->firstChild);
+    }
+}
+
+// A copy of a value that an earlier stage found, for a new formula: the
+// marks the engine left on it when that stage ended do not hold in the new
+// formula, which is simplified afresh.
+Node_Object *FreshCopy(const ValueNodeTools &tools, Node_Object *value)
+{
+    Node_Object *copy = tools.CopyNode(value, nullptr);
+    if (copy) {
+        copy->done = false;
+        ClearDone(copy->firstChild);
+    }
+    return copy;
+}
+
 template <class T>
 T *Explain(Tree_Object *line)
 {
@@ -294,7 +315,7 @@ Tree_Object *StatStepper::VarianceStep(Paper *page, int x, int y, NodePtrList va
     for (Node_Object *value : values) {
         auto *difference = new Symbol_Object(QStringLiteral("+"), NodeType::Plus, nullptr);
         Append(difference, tools->CopyNode(value, nullptr));
-        Node_Object *subtracted = tools->CopyNode(mean, nullptr);
+        Node_Object *subtracted = FreshCopy(*tools, mean);
         if (subtracted)
             subtracted->sign = subtracted->sign == '-' ? '+' : '-';
         Append(difference, subtracted);
@@ -318,7 +339,7 @@ Tree_Object *StatStepper::VarianceStep(Paper *page, int x, int y, NodePtrList va
 Tree_Object *StatStepper::StdDevStep(Paper *page, int x, int y, Node_Object *variance)
 {
     auto *root = new Root_Object(nullptr, false);
-    Append(root, tools->CopyNode(variance, nullptr));
+    Append(root, FreshCopy(*tools, variance));
     Append(root, new Value_Object(2.0, nullptr));
     root->indexVisible = false;
     Tree_Object *line = NewStep(page, x, y, Equals(QStringLiteral("S"), root));
@@ -330,8 +351,8 @@ Tree_Object *StatStepper::VariationStep(Paper *page, int x, int y, Node_Object *
                                         Node_Object *stdDev)
 {
     auto *fraction = new Dive_Object(nullptr);
-    Append(fraction, tools->CopyNode(stdDev, nullptr));
-    Append(fraction, tools->CopyNode(mean, nullptr));
+    Append(fraction, FreshCopy(*tools, stdDev));
+    Append(fraction, FreshCopy(*tools, mean));
     // "CV" is one name, not C times V.
     Tree_Object *line = NewStep(page, x, y, Equals(QStringLiteral("CV"), fraction, false));
     Explain<WizardStatisticVariationExplanation>(line)->SetFormulaText(mean, stdDev);

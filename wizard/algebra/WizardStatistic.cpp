@@ -300,9 +300,8 @@ void WizardStatistic::FocusRow(int i)
 
 bool WizardStatistic::CheckInputs()
 {
-    for (InputBox *box : valueBoxes)
-        if (box->text().isEmpty())
-            return GeometryForm::Refuse(this, kFillInAllBoxes, box);
+    // A single row is refused for its count even while empty: more values
+    // are what the user has to add first.
     if (valueBoxes.size() < 2) {
         inputsEditable = true;
         if (page && !page->IsBusy())
@@ -310,6 +309,9 @@ bool WizardStatistic::CheckInputs()
         FocusRow(0);
         return false;
     }
+    for (InputBox *box : valueBoxes)
+        if (box->text().isEmpty())
+            return GeometryForm::Refuse(this, kFillInAllBoxes, box);
     // A value such as 5/0 stands for no number.
     return GeometryForm::CheckFinite(this, valueBoxes);
 }
