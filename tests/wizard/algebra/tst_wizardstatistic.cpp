@@ -8,6 +8,7 @@
 #include "expr/Tree_Object.h"
 #include "explain/Explanation.h"
 #include "support/AnswerText.h"
+#include "support/ConicSheet.h"
 #include "support/CountingPageWindow.h"
 #include "support/EqualityCheck.h"
 #include "support/MessageBoxRecorder.h"
@@ -110,13 +111,7 @@ public:
     WizardStatistic *wizard = nullptr;
 };
 
-QStringList Texts(std::initializer_list<const char *> texts)
-{
-    QStringList list;
-    for (const char *text : texts)
-        list << QString::fromLatin1(text);
-    return list;
-}
+using TestSupport::Texts;
 
 // The statistic of values computed directly: topic 63 mean, 64 median,
 // 66 range, 67 standard deviation, 68 variance (divided by n), 69 the
@@ -216,6 +211,11 @@ private slots:
     void inputsHandedToAnotherTopic();
     void visibilityChangeAsksEvenWithoutLines();
     void clearingLeavesOneEmptyRow();
+    void explanationTexts_data();
+    void explanationTexts();
+    void explanationNeededAfterEachStage();
+    void linesCannotBeEdited();
+    void printedFormFollowsTheColourMode();
 };
 
 void TestWizardStatistic::init()
@@ -743,6 +743,93 @@ void TestWizardStatistic::clearingLeavesOneEmptyRow()
     QVERIFY(!sheet.page->data->checkMode);
     QVERIFY(!sheet.wizard->removeButtons.first()->isVisibleTo(sheet.page.get()));
     QCOMPARE(sheet.wizard->focusChain.size(), 3);
+}
+
+void TestWizardStatistic::explanationTexts_data()
+{
+    QTest::addColumn<int>("topic");
+    QTest::addColumn<QStringList>("values");
+    QTest::addColumn<QStringList>("phrases");
+    QTest::newRow("mean") << 63 << Texts({"1", "2", "3"})
+                          << Texts({"In order to find the mean <b>m</b> of a <a "
+                                    "href=\"#DATA_SET\">data set</a>",
+                                    "there are <img"});
+    QTest::newRow("median, odd") << 64 << Texts({"3", "1", "2"})
+                                 << Texts({"href=\"#MEDIAN\"", "is an odd number",
+                                           "the median is the value in the middle: <img"});
+    QTest::newRow("median, even") << 64 << Texts({"1", "2"})
+                                  << Texts({"is an even number",
+                                            "the median is the mean of <img"});
+    QTest::newRow("mode, one") << 65 << Texts({"1", "2", "2"})
+                               << Texts({"The mode <b>M</b> is the list of values",
+                                         "there are 1 values that occur more often"});
+    QTest::newRow("range") << 66 << Texts({"2", "9"})
+                           << Texts({"href=\"#RANGE\"", "the last and the first value"});
+    QTest::newRow("variance") << 68 << Texts({"1", "2", "3"})
+                              << Texts({"href=\"#VARIANCE\"",
+                                        "we first need to calculate its <a href=\"#MEAN\">",
+                                        "Now that we know the value of the mean <b>m</b>",
+                                        "<p>In our example,</p>", "<b>n</b> is equal to <img",
+                                        "<b>m</b> is equal to <img"});
+    QTest::newRow("standard deviation")
+        << 67 << Texts({"1", "2", "3"})
+        << Texts({"href=\"#STD_DEVIATION\"", "Now that we know the value of the variance",
+                  "<b>V</b> is equal to <img"});
+    QTest::newRow("variation") << 69 << Texts({"1", "2", "3"})
+                               << Texts({"href=\"#VARIATION\"", "and finally find the coefficient",
+                                         "we can calculate the coefficient of variation <b>CV</b>",
+                                         "<b>S</b> is equal to <img"});
+}
+
+void TestWizardStatistic::explanationTexts()
+{
+    QFETCH(int, topic);
+    QFETCH(QStringList, values);
+    QFETCH(QStringList, phrases);
+    StatSheet sheet(topic, values, 0);
+    sheet.PressToEnd();
+    QString all;
+    for (const auto &line : sheet.page->data->lines)
+        if (IsStageLine(line.get()))
+            all += Explanation::Of(line.get(), 0)->html;
+    for (const QString &phrase : phrases)
+        QVERIFY2(all.contains(phrase), qPrintable(phrase + "\n" + all));
+    // Every picture a text refers to was made.
+    for (const auto &line : sheet.page->data->lines)
+        for (size_t i = 0; i < line->explanations.size(); ++i) {
+            const Explanation *step = Explanation::Of(line.get(), i);
+            QCOMPARE(step->html.count("<img"), static_cast<int>(step->pictures.size()));
+        }
+}
+
+void TestWizardStatistic::explanationNeededAfterEachStage()
+{
+    StatSheet sheet(68, Texts({"1", "2", "3"}), 0);
+    sheet.PressToEnd();
+    Data *problem = sheet.page->data;
+    for (int i = 0; i <= problem->LastIndex(); ++i) {
+        problem->SetCurrentIndex(i);
+        const bool expected = i == 0 || problem->lines[i - 1]->root->done;
+        QCOMPARE(sheet.wizard->ExplanationNeeded(), expected);
+    }
+}
+
+void TestWizardStatistic::linesCannotBeEdited()
+{
+    StatSheet sheet(63, Texts({"1", "2"}));
+    sheet.Press();
+    QVERIFY(!sheet.wizard->StepChangeRequest(sheet.LastLine(), 0));
+    QCOMPARE(sheet.Messages(), QStringList{"This step cannot be edited."});
+}
+
+void TestWizardStatistic::printedFormFollowsTheColourMode()
+{
+    StatSheet sheet(66, Texts({"1", "2"}));
+    const TestSupport::PrintedInk colour = TestSupport::PrintFormInk(sheet.wizard, true);
+    const TestSupport::PrintedInk grey = TestSupport::PrintFormInk(sheet.wizard, false);
+    QVERIFY(colour.red > 0);
+    QCOMPARE(grey.red, 0);
+    QVERIFY(grey.dark > 0);
 }
 
 QTEST_MAIN(TestWizardStatistic)
