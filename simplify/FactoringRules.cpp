@@ -1392,6 +1392,22 @@ bool DivideOutFactor(Node_Object *&part, const Node_Object *factor)
                     Node_Object::ReplaceBy(f, base, true);
                 }
                 base->sign = sign;
+            } else if (!IsPower(f)) {
+                // Only the factor is a power (a / a^(-n)): a becomes a power.
+                Tree_Object *line = f->owner;
+                const char sign = f->sign;
+                Node_Object *base = DetachedCopy(f);
+                base->sign = '+';
+                if (IsPlus(base))
+                    base = InBracket(base);
+                Node_Object *power = NewPower(base, new Value_Object(rest, line), line);
+                if (f == part) {
+                    Node_Object::DeleteSubtree(part);
+                    part = power;
+                } else {
+                    Node_Object::ReplaceBy(f, power, true);
+                }
+                power->sign = sign;
             } else {
                 auto *exponent = static_cast<Value_Object *>(f->lastChild);
                 exponent->value = std::fabs(rest);

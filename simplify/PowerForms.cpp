@@ -1,6 +1,8 @@
 // The power rules that rewrite the form of a power: negative bases, powers of products and quotients, nested powers, negative exponents and even powers of complex binomials.
 #include "simplify/PowerForms.h"
 
+#include "app/MessageCodes.h"
+#include "app/PackageValues.h"
 #include "explain/Explanation.h"
 #include "explain/texts/ExplanationPower.h"
 #include "explain/texts/ExplanationRoot.h"
@@ -13,6 +15,7 @@
 #include "expr/nodes/Root_Object.h"
 #include "expr/nodes/Value_Object.h"
 #include "expr/predicates/NodeKinds.h"
+#include "expr/predicates/NodeQueries.h"
 #include "simplify/ExpansionRules.h"
 #include "simplify/NegativeExponentRules.h"
 #include "simplify/NodeSimplifier.h"
@@ -140,6 +143,17 @@ void NegativeBaseRules(NodeSimplifier &simplifier, Node_Object *&node, bool &cha
         // The base -1 itself is the imaginary unit's business.
         if (IsOne(base))
             return;
+        // √(-A) = √A·i holds only where A is not negative: a radicand with
+        // letters keeps its sign, as its radical stays real where -A >= 0.
+        if (radical && !AllLeavesConstant(base))
+            return;
+        // Without complex numbers the separated factor root(-1) could never
+        // go, and joining the radicals again would undo the step: the
+        // problem says once why it stops here.
+        if (!PackageFlag("type/Literal/Im")) {
+            context.problem->pendingMessage = kComplexNumbersOff;
+            return;
+        }
         // (-A)^N → A^N·(-1)^N; root(-A) → root(A)·root(-1)
         Node_Object *copy = DetachedCopy(node);
         RewriteStep step(context, node, radical ? "SeparateComplexRadical" : "SeparateComplexFactor",

@@ -8,6 +8,7 @@
 #include "expr/NodeTypes.h"
 #include "expr/Node_Object.h"
 #include "expr/edit/EqualTrees.h"
+#include "expr/nodes/Par_Object.h"
 #include "expr/nodes/Pow_Object.h"
 #include "expr/nodes/Root_Object.h"
 #include "expr/nodes/Value_Object.h"
@@ -119,6 +120,10 @@ bool SplitPowerForIndex(Node_Object *&factor, const Node_Object *index)
     if (!IsPower(factor) || !IsValue(index))
         return false;
     Node_Object *exponent = factor->lastChild;
+    // 0^0 and 0^(-n) have no value (their rule refuses them): nothing of
+    // them leaves the radical.
+    if (IsZero(ThroughBracket(factor->firstChild)))
+        return false;
     if (!IsWholeMultipleOfIndex(exponent, index))
         return false;
     const double m = std::trunc(ValueOf(index));
@@ -162,7 +167,9 @@ bool CollectIndexAndExponents(Node_Object *radical, std::vector<Node_Object *> &
     parts.push_back(radical->lastChild);
     if (IsMultiply(radicand)) {
         for (Node_Object *factor = radicand->firstChild; factor; factor = factor->next) {
-            if (!IsPower(factor) && !IsType(factor, NodeType::Root))
+            // A radical factor's exponent is the reciprocal of its index:
+            // dividing that index would raise the factor, not reduce it.
+            if (!IsPower(factor))
                 return false;
             parts.push_back(factor->lastChild);
         }
@@ -427,6 +434,28 @@ void ReduceIndexByGCF(NodeSimplifier &simplifier, Node_Object *&radical, bool &c
     if (IsMultiply(radicand))
         for (Node_Object *factor = radicand->firstChild; factor; factor = factor->next)
             factor->done = false;
+    // An even root of an even power is never negative: where the reduced
+    // exponent is odd, the base keeps only its size (the square root of x^2
+    // is |x|).
+    if (std::fmod(ValueOf(parts.front()), 2.0) == 0.0) {
+        for (std::size_t k = 1; k < parts.size(); ++k) {
+            Node_Object *base = parts[k]->parent->firstChild;
+            if (std::fmod(ValueOf(parts[k]) / divisor, 2.0) == 0.0 ||
+                (IsValue(ThroughBracket(base)) && ThroughBracket(base)->sign == '+'))
+                continue;
+            auto *bars = new Par_Object(3, radical->owner, false);
+            MoveUnder(base, bars);
+            bars->sign = '+';
+            if (IsParenthesis(base) && base->firstChild) {
+                Node_Object *content = Unlinked(base->firstChild);
+                const char sign = content->sign;
+                Node_Object::DeleteSubtree(base);
+                base = content;
+                base->sign = sign;
+            }
+            AppendChild(bars, base);
+        }
+    }
     for (Node_Object *part : parts)
         DivideNodeBy(part, divisor);
     if (Root_Object *root = AsRoot(radical))

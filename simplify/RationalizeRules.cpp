@@ -343,10 +343,11 @@ void RationalizeDenominator(FractionRules &rules, Node_Object *&fraction, bool &
     fraction->restart = true;
     changed = true;
     if (context.problem->visibilityLevel <= kLowVisibility) {
+        // The pass may replace the part and free its old neighbours: the
+        // walk goes on from what took the part's place.
         for (Node_Object *part = fraction->firstChild; part;) {
-            Node_Object *next = part->next;
             Resimplify(&context, part, 0, true);
-            part = next;
+            part = part ? part->next : nullptr;
         }
     }
 }

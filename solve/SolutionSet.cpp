@@ -205,9 +205,11 @@ void BuildSolutionSet(SolveScope &scope, const QString &names, Node_Object *&rel
             if (!changed)
                 return;
         } else if (!inSystem && !BothValues(relation->firstChild, relation->lastChild)) {
-            // A feature that is switched off says so itself.
+            // A feature that is switched off says so itself, as does a
+            // power that has no value (0^0).
             if (problem->pendingMessage != kQuadraticSolvingOff &&
-                problem->pendingMessage != kComplexNumbersOff)
+                problem->pendingMessage != kComplexNumbersOff &&
+                problem->pendingMessage != kZeroToNonPositivePower)
                 problem->pendingMessage = kCannotSolveEquationType;
             return;
         } else {

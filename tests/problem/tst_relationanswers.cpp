@@ -1,0 +1,160 @@
+// Relations found by random problems, solved through the Simplify all command with the program's
+// packages and the default solution settings: each ends at its right answer or at the message
+// that says why it cannot, every step an equality, an equation's roots substituted and an
+// inequality's answer sampled around its bounds.
+#include "app/MessageCatalogue.h"
+#include "app/MessageCodes.h"
+#include "expr/Data.h"
+#include "expr/Node_Object.h"
+#include "expr/SolutionParameters.h"
+#include "expr/Tree_Object.h"
+#include "problem/ProblemCommands.h"
+#include "simplify/StepChecks.h"
+#include "support/AnswerText.h"
+#include "support/EqualityCheck.h"
+#include "support/FactoringSteps.h"
+#include "support/FakePage.h"
+#include "support/IntervalSamples.h"
+#include "support/MessageBoxRecorder.h"
+#include "support/ProblemText.h"
+#include "support/ProgramPackages.h"
+
+#include <QtTest>
+
+#include <memory>
+
+namespace
+{
+
+const QString kRoot(QChar(0x00DD));
+
+// A solving page as a new worksheet gives it: the default solution
+// settings, visibility Medium.
+struct RelationProblem : FakePage {
+    explicit RelationProblem(const QString &text)
+    {
+        solveMode = true;
+        const SolutionParameters defaults;
+        data->visibilityLevel = 2;
+        data->systemMethod = defaults.systemMethod;
+        data->quadraticMethod = defaults.quadraticMethod;
+        data->realArithmetic = defaults.arithmetic != 0;
+        data->intervalNotation = defaults.inequalityNotation != 0;
+        data->angleUnit = defaults.angleUnit;
+        TestSupport::StartProblemText(*this, text);
+    }
+    RelationProblem(const RelationProblem &) = delete;
+    RelationProblem &operator=(const RelationProblem &) = delete;
+
+    QString Answer() const { return AnswerText::Write(data->LastLine()->root); }
+};
+
+bool IsInequality(const QString &text)
+{
+    return text.contains(QLatin1Char('<')) || text.contains(QLatin1Char('>'));
+}
+
+// The one letter of the relation.
+QString Variable(const QString &text)
+{
+    for (const QChar c : text)
+        if (c.isLetter() && c != QLatin1Char('R'))
+            return QString(c);
+    return QStringLiteral("x");
+}
+
+// Typed text with the radical sign written as R.
+QString Typed(QString text)
+{
+    return text.replace(QLatin1Char('R'), kRoot);
+}
+
+} // namespace
+
+class RelationAnswersTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void relationGivesItsAnswer_data();
+    void relationGivesItsAnswer();
+};
+
+void RelationAnswersTest::initTestCase()
+{
+    QString error;
+    QVERIFY2(TestSupport::LoadProgramPackages(&error), qPrintable(error));
+}
+
+void RelationAnswersTest::relationGivesItsAnswer_data()
+{
+    QTest::addColumn<QString>("text");
+    // Whether the packages offer complex numbers.
+    QTest::addColumn<bool>("complex");
+    // The answer as AnswerText writes it; empty where only the message counts.
+    QTest::addColumn<QString>("answer");
+    // The message the command ends with; 0 for none.
+    QTest::addColumn<int>("message");
+    // Regression: a / a^(-n) read the exponent of a, which is no power.
+    QTest::newRow("regression: x^(-2)/x = 1") << "(x^(-2))/(x)=1" << true << "x = 1" << 0;
+    // Regression: without complex numbers √(-3) was split into √3·√(-1) and
+    // joined again without end; an even root of a negative number stops
+    // with the message, once.
+    QTest::newRow("regression: √(-x) = 1, no complex numbers")
+        << "(-x)R2=1" << false << "x = -1" << 0;
+    QTest::newRow("√(-x) = 1") << "(-x)R2=1" << true << "x = -1" << 0;
+    QTest::newRow("regression: ∜(-3) = a, no complex numbers")
+        << "(-3)R4=a" << false << "" << int(kComplexNumbersOff);
+    QTest::newRow("regression: √(-3), no complex numbers")
+        << "(-3)R2" << false << "Root(-3, 2)" << int(kNoFurtherSimplification);
+    QTest::newRow("√(-3)") << "(-3)R2" << true << "Root(3, 2)·i" << 0;
+    // Regression: 0^0 was taken out of a radical as a factor without end.
+    QTest::newRow("regression: 0^0 + 2/x + 21 = x^3")
+        << "0^0+2/x+21=x^3" << true << "" << int(kZeroToNonPositivePower);
+    // Regression: the index of a radical inside a radical was divided with
+    // the exponents, which raised it.
+    QTest::newRow("regression: ∜(9·∜x)") << "((9)*(xR4))R4" << true << "Root(3^2·Root(x, 4), 4)" << 0;
+}
+
+void RelationAnswersTest::relationGivesItsAnswer()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, complex);
+    QFETCH(QString, answer);
+    QFETCH(int, message);
+    PackageFlagSetting imaginary(QStringLiteral("type/Literal/Im"), complex);
+    EqualityCheck check;
+    const int boundHits = StepChecks::BoundHits();
+    TestSupport::MessageBoxRecorder boxes;
+    RelationProblem page(Typed(text));
+    ProblemCommands(*page.data).SimplifyAll();
+    QVERIFY2(check.failures.isEmpty(), qPrintable(check.failures.join('\n')));
+    QCOMPARE(StepChecks::BoundHits(), boundHits);
+    const QStringList shown = boxes.texts();
+    if (!answer.isEmpty())
+        QCOMPARE(page.Answer(), answer);
+    const Node_Object *problem = page.data->FirstLine()->root;
+    const Node_Object *last = page.data->LastLine()->root;
+    if (message == 0 && IsInequality(text)) {
+        QCOMPARE(IntervalSamples::Failures(problem, last, Variable(text)), QStringList());
+    } else if (message == 0 && text.contains(QLatin1Char('=')) &&
+               !answer.contains(QStringLiteral("∅"))) {
+        QCOMPARE(SubstitutionFailures(problem, last), QStringList());
+    }
+    // The answer is final: the next Simplify adds no line.
+    const int lines = page.data->LastIndex();
+    ProblemCommands(*page.data).Simplify();
+    QCOMPARE(page.data->LastIndex(), lines);
+    // A relation that cannot go on says why at its end; the next Simplify
+    // says it (again) without a line.
+    if (message) {
+        QVERIFY2(shown.isEmpty() || shown == QStringList{MessageText(message)}, qPrintable(shown.join('|')));
+        QCOMPARE(boxes.texts().last(), MessageText(message));
+    } else {
+        QCOMPARE(shown, QStringList());
+    }
+}
+
+QTEST_MAIN(RelationAnswersTest)
+#include "tst_relationanswers.moc"
