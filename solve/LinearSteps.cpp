@@ -120,11 +120,34 @@ void VariableToLeftSide(SolveScope &scope, Node_Object *&relation, const QString
     StepContext *context = scope.context;
     Data *problem = context->problem;
     Tree_Object *line = relation->owner;
+    const bool equation = relation->type == NodeType::Equal;
     if (BothValues(relation->firstChild, relation->lastChild) &&
-        SignedValue(relation->firstChild) != SignedValue(relation->lastChild)) {
-        // Two different numbers: no value solves it. Two equal ones are
-        // left to the statement of every real number.
-        Node_Object *statement = NewSetStatement(names, QStringLiteral("null"), line);
+        (!equation || SignedValue(relation->firstChild) != SignedValue(relation->lastChild))) {
+        // Two numbers: the variable has gone, and the relation of the two
+        // numbers holds for every value or for none (1 > 0 for every x).
+        // Two equal ones in an equation are left to the statement of every
+        // real number.
+        const double a = SignedValue(relation->firstChild);
+        const double b = SignedValue(relation->lastChild);
+        bool holds = false;
+        switch (relation->type) {
+        case NodeType::LessThan:
+            holds = a < b;
+            break;
+        case NodeType::GreaterThan:
+            holds = a > b;
+            break;
+        case NodeType::LessThanOrEqual:
+            holds = a <= b;
+            break;
+        case NodeType::GreaterThanOrEqual:
+            holds = a >= b;
+            break;
+        default:
+            break;
+        }
+        Node_Object *statement =
+            NewSetStatement(names, holds ? QStringLiteral("real") : QStringLiteral("null"), line);
         RewriteStep step(*context, relation, "NoSolution", kStepLevel);
         relation = step.Replace(relation, statement, [](Explanation &text) {
             ExplanationInequality::InequalitySolutionSet(text);

@@ -115,6 +115,12 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
     // Regression: the index of a radical inside a radical was divided with
     // the exponents, which raised it.
     QTest::newRow("regression: ∜(9·∜x)") << "((9)*(xR4))R4" << true << "Root(3^2·Root(x, 4), 4)" << 0;
+    // Regression: two numbers left after the variable cancelled were taken
+    // for no solution without reading the relation.
+    QTest::newRow("regression: x + 1 > x holds for every x") << "x+1>x" << true << "x ∈ R" << 0;
+    QTest::newRow("regression: x - x < 1 holds for every x") << "x-x<1" << true << "x ∈ R" << 0;
+    QTest::newRow("x + 2 < x holds for none") << "x+2<x" << true << "x ∈ ∅" << 0;
+    QTest::newRow("x + 1 = x has no solution") << "x+1=x" << true << "x ∈ ∅" << 0;
 }
 
 void RelationAnswersTest::relationGivesItsAnswer()
