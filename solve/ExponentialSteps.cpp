@@ -12,6 +12,7 @@
 #include "expr/edit/EqualTrees.h"
 #include "expr/nodes/Dive_Object.h"
 #include "expr/nodes/Forest_Object.h"
+#include "expr/nodes/Par_Object.h"
 #include "expr/nodes/Pow_Object.h"
 #include "expr/nodes/Value_Object.h"
 #include "expr/predicates/NodeKinds.h"
@@ -226,6 +227,32 @@ void ExponentiateBothSides(SolveScope &scope, Node_Object *&relation, const QStr
                 relation->restart = true;
                 return;
             }
+        }
+        Node_Object *other = useLeft ? relation->lastChild : relation->firstChild;
+        if (evenRoot && !radical && IsInequalityType(relation->type) && outer == side &&
+            side->sign == '+' && IsNumericTree(other, false) &&
+            other->EvaluateSigned(QString(), 0.0) >= 0.0) {
+            // x^2 > 9 → |x| > 9^(1/2): an even root of both sides keeps
+            // only the size of the base, which the absolute-value rules
+            // then split into its two sides.
+            Tree_Object *line = relation->owner;
+            Node_Object::SetOwnerRecursive(line, multiplier);
+            const OwnedNode shown = Owned(DetachedCopy(multiplier));
+            RewriteStep step(*context, relation, "ExponentiateBothSides", kStepLevel);
+            auto *bars = new Par_Object(3, line, false);
+            AppendChild(bars, DetachedCopy(ThroughBracket(outer->firstChild)));
+            bars->firstChild->sign = ThroughBracket(outer->firstChild)->sign;
+            Node_Object *root = NewPower(InBracket(DetachedCopy(other)), multiplier, line);
+            Node_Object *replacement = NodeBuilder::Relation(relation->type, line);
+            AppendChild(replacement, useLeft ? bars : root);
+            AppendChild(replacement, useLeft ? root : bars);
+            relation = step.Replace(relation, replacement, [&](Explanation &text) {
+                ExplanationEquation::ExponentiateByReciprocal(text, shown.get(), false, true);
+            });
+            changed = true;
+            relation->stage = 1;
+            relation->restart = true;
+            return;
         }
         Node_Object::SetOwnerRecursive(relation->owner, multiplier);
         if (radical) {

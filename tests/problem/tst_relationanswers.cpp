@@ -121,6 +121,14 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
     QTest::newRow("regression: x - x < 1 holds for every x") << "x-x<1" << true << "x ∈ R" << 0;
     QTest::newRow("x + 2 < x holds for none") << "x+2<x" << true << "x ∈ ∅" << 0;
     QTest::newRow("x + 1 = x has no solution") << "x+1=x" << true << "x ∈ ∅" << 0;
+    // Regression: an even root of both sides of an inequality kept only the
+    // positive side.
+    QTest::newRow("regression: x^2 > 9") << "x^2>9" << true << "x ∈ (-∞, -3) ∪ (3, ∞)" << 0;
+    QTest::newRow("regression: x^2 <= 1") << "x^2<=1" << true << "x ∈ [-1, 1]" << 0;
+    // A root the check must drop.
+    QTest::newRow("√x = -1 has no solution") << "xR2=-1" << true << "x ∈ ∅" << 0;
+    QTest::newRow("-√x = 3 has no solution") << "-(xR2)=3" << true << "x ∈ ∅" << 0;
+    QTest::newRow("8/√x = 1") << "8/(xR2)=1" << true << "x = 64" << 0;
 }
 
 void RelationAnswersTest::relationGivesItsAnswer()
