@@ -15,7 +15,6 @@
 #include "expr/nodes/Root_Object.h"
 #include "expr/nodes/Value_Object.h"
 #include "expr/predicates/NodeKinds.h"
-#include "expr/predicates/NodeQueries.h"
 #include "simplify/ExpansionRules.h"
 #include "simplify/NegativeExponentRules.h"
 #include "simplify/NodeSimplifier.h"
@@ -142,10 +141,6 @@ void NegativeBaseRules(NodeSimplifier &simplifier, Node_Object *&node, bool &cha
     if (form == NegativeBaseForm::Separate) {
         // The base -1 itself is the imaginary unit's business.
         if (IsOne(base))
-            return;
-        // √(-A) = √A·i holds only where A is not negative: a radicand with
-        // letters keeps its sign, as its radical stays real where -A >= 0.
-        if (radical && !AllLeavesConstant(base))
             return;
         // Without complex numbers the separated factor root(-1) could never
         // go, and joining the radicals again would undo the step: the

@@ -8,7 +8,6 @@
 #include "expr/NodeTypes.h"
 #include "expr/Node_Object.h"
 #include "expr/edit/EqualTrees.h"
-#include "expr/nodes/Par_Object.h"
 #include "expr/nodes/Pow_Object.h"
 #include "expr/nodes/Root_Object.h"
 #include "expr/nodes/Value_Object.h"
@@ -434,28 +433,6 @@ void ReduceIndexByGCF(NodeSimplifier &simplifier, Node_Object *&radical, bool &c
     if (IsMultiply(radicand))
         for (Node_Object *factor = radicand->firstChild; factor; factor = factor->next)
             factor->done = false;
-    // An even root of an even power is never negative: where the reduced
-    // exponent is odd, the base keeps only its size (the square root of x^2
-    // is |x|).
-    if (std::fmod(ValueOf(parts.front()), 2.0) == 0.0) {
-        for (std::size_t k = 1; k < parts.size(); ++k) {
-            Node_Object *base = parts[k]->parent->firstChild;
-            if (std::fmod(ValueOf(parts[k]) / divisor, 2.0) == 0.0 ||
-                (IsValue(ThroughBracket(base)) && ThroughBracket(base)->sign == '+'))
-                continue;
-            auto *bars = new Par_Object(3, radical->owner, false);
-            MoveUnder(base, bars);
-            bars->sign = '+';
-            if (IsParenthesis(base) && base->firstChild) {
-                Node_Object *content = Unlinked(base->firstChild);
-                const char sign = content->sign;
-                Node_Object::DeleteSubtree(base);
-                base = content;
-                base->sign = sign;
-            }
-            AppendChild(bars, base);
-        }
-    }
     for (Node_Object *part : parts)
         DivideNodeBy(part, divisor);
     if (Root_Object *root = AsRoot(radical))

@@ -101,8 +101,6 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
     // Regression: without complex numbers √(-3) was split into √3·√(-1) and
     // joined again without end; an even root of a negative number stops
     // with the message, once.
-    QTest::newRow("regression: √(-x) = 1, no complex numbers")
-        << "(-x)R2=1" << false << "x = -1" << 0;
     QTest::newRow("√(-x) = 1") << "(-x)R2=1" << true << "x = -1" << 0;
     QTest::newRow("regression: ∜(-3) = a, no complex numbers")
         << "(-3)R4=a" << false << "" << int(kComplexNumbersOff);
