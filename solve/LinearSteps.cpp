@@ -23,6 +23,7 @@
 #include "solve/NodeTests.h"
 #include "solve/SolutionSet.h"
 #include "solve/SolveScope.h"
+#include "solve/StatementVerdict.h"
 
 #include <cmath>
 
@@ -127,25 +128,8 @@ void VariableToLeftSide(SolveScope &scope, Node_Object *&relation, const QString
         // numbers holds for every value or for none (1 > 0 for every x).
         // Two equal ones in an equation are left to the statement of every
         // real number.
-        const double a = SignedValue(relation->firstChild);
-        const double b = SignedValue(relation->lastChild);
-        bool holds = false;
-        switch (relation->type) {
-        case NodeType::LessThan:
-            holds = a < b;
-            break;
-        case NodeType::GreaterThan:
-            holds = a > b;
-            break;
-        case NodeType::LessThanOrEqual:
-            holds = a <= b;
-            break;
-        case NodeType::GreaterThanOrEqual:
-            holds = a >= b;
-            break;
-        default:
-            break;
-        }
+        const bool holds = RelationHolds(relation->type, SignedValue(relation->firstChild),
+                                         SignedValue(relation->lastChild));
         Node_Object *statement =
             NewSetStatement(names, holds ? QStringLiteral("real") : QStringLiteral("null"), line);
         RewriteStep step(*context, relation, "NoSolution", kStepLevel);

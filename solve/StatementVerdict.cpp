@@ -18,12 +18,7 @@
 #include <cmath>
 #include <memory>
 
-namespace
-{
-
-// Whether left relation right holds for two values; their difference is
-// taken as zero within the rounding of the numbers.
-bool Holds(int type, double left, double right)
+bool RelationHolds(int type, double left, double right)
 {
     const double scale = std::max(1.0, std::max(std::fabs(left), std::fabs(right)));
     const bool equal = std::fabs(left - right) <= 1e-12 * scale;
@@ -42,8 +37,6 @@ bool Holds(int type, double left, double right)
         return false;
     }
 }
-
-} // namespace
 
 bool StatementVerdictStep(NodeSimplifier &simplifier, Node_Object *&root, bool &changed)
 {
@@ -70,7 +63,7 @@ bool StatementVerdictStep(NodeSimplifier &simplifier, Node_Object *&root, bool &
 
     // A new statement in the relation's place, not an equal form of it:
     // recorded without the rewrite observer, which compares values.
-    const bool holds = Holds(root->type, left, right);
+    const bool holds = RelationHolds(root->type, left, right);
     Tree_Object *line = root->owner;
     Node_Object *word =
         new Literal_Object(holds ? QStringLiteral("true") : QStringLiteral("false"), line, false);

@@ -10,3 +10,8 @@ class Node_Object;
 // "false", explained. changed tells whether the step wrote to the line;
 // false when root is no such relation or a side has no value.
 bool StatementVerdictStep(NodeSimplifier &simplifier, Node_Object *&root, bool &changed);
+
+// Whether left relation right holds for two values, the relation given by
+// its node type; their difference is taken as zero within the rounding of
+// the numbers.
+bool RelationHolds(int type, double left, double right);
