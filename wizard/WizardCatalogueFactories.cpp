@@ -22,6 +22,7 @@
 #include "wizard/prealgebra/WizardPreAlgebra.h"
 #include "wizard/prealgebra/WizardPreAlgebraConvertUnits.h"
 #include "wizard/algebra/WizardStatisticTopics.h"
+#include "wizard/trigonometry/WizardGeometryTrigonometry.h"
 
 // Each wizard class adds one case here, returning a WizardFactoryFor of
 // itself for the topic; the catalogue then lists it where its chapter
@@ -89,6 +90,8 @@ std::unique_ptr<WizardFactory> MakeCatalogueFactory(WizardClass wizardClass, Wiz
         return std::make_unique<WizardFactoryFor<WizardStatisticVariance>>(topic);
     case WizardClass::StatisticVariation:
         return std::make_unique<WizardFactoryFor<WizardStatisticVariation>>(topic);
+    case WizardClass::GeometryTrigonometry:
+        return std::make_unique<WizardFactoryFor<WizardGeometryTrigonometry>>(topic);
     default:
         return nullptr;
     }
