@@ -23,6 +23,7 @@
 #include "wizard/prealgebra/WizardPreAlgebraConvertUnits.h"
 #include "wizard/algebra/WizardStatisticTopics.h"
 #include "wizard/trigonometry/WizardGeometryTrigonometry.h"
+#include "wizard/trigonometry/WizardGeometryTrigonometrySimilarity.h"
 
 // Each wizard class adds one case here, returning a WizardFactoryFor of
 // itself for the topic; the catalogue then lists it where its chapter
@@ -92,6 +93,8 @@ std::unique_ptr<WizardFactory> MakeCatalogueFactory(WizardClass wizardClass, Wiz
         return std::make_unique<WizardFactoryFor<WizardStatisticVariation>>(topic);
     case WizardClass::GeometryTrigonometry:
         return std::make_unique<WizardFactoryFor<WizardGeometryTrigonometry>>(topic);
+    case WizardClass::GeometryTrigonometrySimilarity:
+        return std::make_unique<WizardFactoryFor<WizardGeometryTrigonometrySimilarity>>(topic);
     default:
         return nullptr;
     }

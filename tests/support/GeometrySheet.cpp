@@ -7,6 +7,7 @@
 #include "support/AnswerText.h"
 #include "wizard/WizardPage.h"
 #include "wizard/trigonometry/WizardGeometryTrigonometry.h"
+#include "wizard/trigonometry/WizardGeometryTrigonometrySimilarity.h"
 
 #include <QCoreApplication>
 
@@ -90,3 +91,4 @@ bool GeometrySheet<W>::Load(const QDomElement &element)
 }
 
 template class GeometrySheet<WizardGeometryTrigonometry>;
+template class GeometrySheet<WizardGeometryTrigonometrySimilarity>;
