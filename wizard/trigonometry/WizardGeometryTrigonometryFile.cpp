@@ -7,6 +7,7 @@
 #include "expr/Tree_Object.h"
 #include "wizard/InputBox.h"
 #include "wizard/WizardData.h"
+#include "wizard/trigonometry/FirstStepPlace.h"
 
 #include <QDomDocument>
 #include <QDomElement>
@@ -17,7 +18,6 @@ namespace
 {
 
 const int kFirstLineY = 200;
-const int kFirstLineGap = 100;
 const int kPrintedPromptX = 100;
 const int kPrintedAngleX = 250;
 
@@ -71,28 +71,15 @@ void WizardGeometryTrigonometry::PrintWithoutExplanation(QPainter &painter, QPri
     painter.restore();
 }
 
-void WizardGeometryTrigonometry::PrintFirstExplanation(int &pageCounter, QPainter &painter,
-                                                       QPrinter &printer, PrintSetup &setup)
+void WizardGeometryTrigonometry::PrintFirstExplanation(int &pageCounter, QPainter &painter, QPrinter &printer,
+                                   PrintSetup &setup)
 {
-    Tree_Object *first = problem->FirstLine();
-    if (!first || !page)
-        return;
-    int y = kFirstLineY;
-    int rowHeight = 0;
-    page->PrintLines(first, y, pageCounter, painter, printer, setup, rowHeight);
-    Paper::PlaceLine(first, page->leftMargin, y + rowHeight + kFirstLineGap);
-    first->Measure();
+    PrintFirstStepExplanation(this, kFirstLineY, pageCounter, painter, printer, setup);
 }
 
 void WizardGeometryTrigonometry::PlaceFirstStep()
 {
-    Tree_Object *first = problem->FirstLine();
-    if (!first || !page)
-        return;
-    Paper::PlaceLine(first, page->leftMargin, kFirstLineY);
-    first->ClearMarks();
-    first->Measure();
-    page->UpdateProblem(first);
+    PlaceFirstStepAt(this, kFirstLineY);
 }
 
 // --- A related wizard ----------------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include "expr/Tree_Object.h"
 #include "wizard/InputBox.h"
 #include "wizard/WizardData.h"
+#include "wizard/trigonometry/FirstStepPlace.h"
 
 #include <QDomDocument>
 #include <QDomElement>
@@ -21,7 +22,6 @@ namespace
 using Wizard = WizardGeometryTrigonometryRightTriangles;
 
 const int kFirstLineY = 500;
-const int kFirstLineGap = 100;
 
 // The order of the file's "input" and "output" children.
 const Wizard::Quantity kFileOrder[] = {
@@ -152,30 +152,15 @@ void WizardGeometryTrigonometryRightTriangles::PrintWithoutExplanation(QPainter 
     painter.restore();
 }
 
-void WizardGeometryTrigonometryRightTriangles::PrintFirstExplanation(int &pageCounter,
-                                                                     QPainter &painter,
-                                                                     QPrinter &printer,
-                                                                     PrintSetup &setup)
+void WizardGeometryTrigonometryRightTriangles::PrintFirstExplanation(int &pageCounter, QPainter &painter, QPrinter &printer,
+                                   PrintSetup &setup)
 {
-    Tree_Object *first = problem->FirstLine();
-    if (!first || !page)
-        return;
-    int y = kFirstLineY;
-    int rowHeight = 0;
-    page->PrintLines(first, y, pageCounter, painter, printer, setup, rowHeight);
-    Paper::PlaceLine(first, page->leftMargin, y + rowHeight + kFirstLineGap);
-    first->Measure();
+    PrintFirstStepExplanation(this, kFirstLineY, pageCounter, painter, printer, setup);
 }
 
 void WizardGeometryTrigonometryRightTriangles::PlaceFirstStep()
 {
-    Tree_Object *first = problem->FirstLine();
-    if (!first || !page)
-        return;
-    Paper::PlaceLine(first, page->leftMargin, kFirstLineY);
-    first->ClearMarks();
-    first->Measure();
-    page->UpdateProblem(first);
+    PlaceFirstStepAt(this, kFirstLineY);
 }
 
 // --- A related wizard ----------------------------------------------------------------------

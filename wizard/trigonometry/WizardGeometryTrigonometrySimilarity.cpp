@@ -11,10 +11,10 @@
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
 #include "expr/nodes/Forest_Object.h"
-#include "simplify/RewriteStep.h"
 #include "simplify/TreeHelpers.h"
 #include "wizard/InputBox.h"
 #include "wizard/WizardData.h"
+#include "wizard/geometry/LineTrees.h"
 
 #include <QComboBox>
 #include <QFont>
@@ -241,10 +241,11 @@ void WizardGeometryTrigonometrySimilarity::PaintTexts(QPainter *painter)
     painter->drawText(TitlePosition(title, QFontMetrics(titleFont)), title);
     DrawIndexedName(Prompt(), 0, painter, kPromptPosition);
     painter->restore();
-    // The rule box stands right of the prompt, however long its translation.
+    // The rule box stands right of the prompt, however long its translation;
+    // placed in the contents, it scrolls with the figure.
     const QPoint place(75 + 10 * Prompt().size(), kRuleBoxPlace.y());
-    if (ruleBox && ruleBox->pos() != place)
-        ruleBox->move(place);
+    if (page && ruleBox && page->ChildPos(ruleBox) != place)
+        page->MoveChild(ruleBox, place.x(), place.y());
 }
 
 int WizardGeometryTrigonometrySimilarity::SelectedRule() const
@@ -518,22 +519,9 @@ void WizardGeometryTrigonometrySimilarity::BuildFirstStep()
 namespace
 {
 
-Node_Object *EquationOf(Node_Object *left, Node_Object *right, Tree_Object *line)
-{
-    Node_Object *equation = NodeBuilder::Operator(NodeType::Equal, line);
-    AppendChild(equation, left);
-    AppendChild(equation, right);
-    return equation;
-}
-
-// The root goes in place of the line's root (the placeholder of a new line).
-void SetRoot(Tree_Object *line, Node_Object *root)
-{
-    if (line->root)
-        ReplaceSubtree(line->root, root);
-    else
-        line->root = root;
-}
+using LineTrees::Equality;
+using LineTrees::Fraction;
+using LineTrees::SetRoot;
 
 Node_Object *ListOf(Node_Object *first, Node_Object *second, Tree_Object *line)
 {
@@ -573,33 +561,33 @@ void WizardGeometryTrigonometrySimilarity::BuildAngleAngleStep(Tree_Object *&lin
 void WizardGeometryTrigonometrySimilarity::BuildHypotenuseLegStep(Tree_Object *&line)
 {
     Node_Object *hypotenuses =
-        NewFraction(StringToNode(Text(BoxB), line), StringToNode(Text(BoxE), line), line);
+        Fraction(StringToNode(Text(BoxB), line), StringToNode(Text(BoxE), line), line);
     const bool ab = Filled(BoxA);
     const QString leg = ab ? QStringLiteral("AB") : QStringLiteral("AC");
     const QString partner = ab ? QStringLiteral("DE") : QStringLiteral("DF");
-    Node_Object *legs = NewFraction(StringToNode(Text(ab ? BoxA : BoxC), line),
+    Node_Object *legs = Fraction(StringToNode(Text(ab ? BoxA : BoxC), line),
                                     StringToNode(Text(ab ? BoxD : BoxF), line), line);
-    SetRoot(line, EquationOf(hypotenuses, legs, line));
+    SetRoot(line, Equality(hypotenuses, legs, line));
     ExplainHypotenuseLeg(line, QStringLiteral("BC"), QStringLiteral("EF"), leg, partner);
 }
 
 void WizardGeometryTrigonometrySimilarity::BuildSideAngleSideStep(Tree_Object *&line)
 {
     Node_Object *angles =
-        EquationOf(StringToNode(Text(BoxA), line), StringToNode(Text(BoxD), line), line);
-    Node_Object *ratios = EquationOf(
-        NewFraction(StringToNode(Text(BoxB), line), StringToNode(Text(BoxE), line), line),
-        NewFraction(StringToNode(Text(BoxC), line), StringToNode(Text(BoxF), line), line), line);
+        Equality(StringToNode(Text(BoxA), line), StringToNode(Text(BoxD), line), line);
+    Node_Object *ratios = Equality(
+        Fraction(StringToNode(Text(BoxB), line), StringToNode(Text(BoxE), line), line),
+        Fraction(StringToNode(Text(BoxC), line), StringToNode(Text(BoxF), line), line), line);
     SetRoot(line, ListOf(angles, ratios, line));
 }
 
 void WizardGeometryTrigonometrySimilarity::BuildSideSideSideStep(Tree_Object *&line)
 {
     const auto ratio = [this, line](Box top, Box bottom) {
-        return NewFraction(StringToNode(Text(top), line), StringToNode(Text(bottom), line), line);
+        return Fraction(StringToNode(Text(top), line), StringToNode(Text(bottom), line), line);
     };
-    Node_Object *first = EquationOf(ratio(BoxA, BoxD), ratio(BoxB, BoxE), line);
-    Node_Object *second = EquationOf(ratio(BoxB, BoxE), ratio(BoxC, BoxF), line);
+    Node_Object *first = Equality(ratio(BoxA, BoxD), ratio(BoxB, BoxE), line);
+    Node_Object *second = Equality(ratio(BoxB, BoxE), ratio(BoxC, BoxF), line);
     SetRoot(line, ListOf(first, second, line));
     ExplainSideSideSide(line);
 }

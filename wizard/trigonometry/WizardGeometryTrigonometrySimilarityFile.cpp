@@ -9,6 +9,7 @@
 #include "expr/Tree_Object.h"
 #include "wizard/InputBox.h"
 #include "wizard/WizardData.h"
+#include "wizard/trigonometry/FirstStepPlace.h"
 
 #include <QComboBox>
 #include <QDomDocument>
@@ -22,7 +23,6 @@ namespace
 
 const int kFirstLineY = 400;
 const int kPrintedFirstLineY = 400;
-const int kFirstLineGap = 100;
 const int kSimilarityTopic = 55;
 // The file's names of the boxes a to f.
 const char *const kBoxNames[] = {"a", "b", "c", "d", "e", "f"};
@@ -105,30 +105,15 @@ void WizardGeometryTrigonometrySimilarity::PrintWithoutExplanation(QPainter &pai
     painter.restore();
 }
 
-void WizardGeometryTrigonometrySimilarity::PrintFirstExplanation(int &pageCounter,
-                                                                 QPainter &painter,
-                                                                 QPrinter &printer,
-                                                                 PrintSetup &setup)
+void WizardGeometryTrigonometrySimilarity::PrintFirstExplanation(int &pageCounter, QPainter &painter, QPrinter &printer,
+                                   PrintSetup &setup)
 {
-    Tree_Object *first = problem->FirstLine();
-    if (!first || !page)
-        return;
-    int y = kPrintedFirstLineY;
-    int rowHeight = 0;
-    page->PrintLines(first, y, pageCounter, painter, printer, setup, rowHeight);
-    Paper::PlaceLine(first, page->leftMargin, y + rowHeight + kFirstLineGap);
-    first->Measure();
+    PrintFirstStepExplanation(this, kPrintedFirstLineY, pageCounter, painter, printer, setup);
 }
 
 void WizardGeometryTrigonometrySimilarity::PlaceFirstStep()
 {
-    Tree_Object *first = problem->FirstLine();
-    if (!first || !page)
-        return;
-    Paper::PlaceLine(first, page->leftMargin, kFirstLineY);
-    first->ClearMarks();
-    first->Measure();
-    page->UpdateProblem(first);
+    PlaceFirstStepAt(this, kFirstLineY);
 }
 
 // --- A related wizard ----------------------------------------------------------------------

@@ -23,7 +23,9 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDomDocument>
+#include <QImage>
 #include <QMessageBox>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -255,6 +257,14 @@ void TestSimilarTriangles::theForm()
     QCOMPARE(BoxCorner(sheet, W::BoxA), QPoint(170, 379));
     QCOMPARE(BoxCorner(sheet, W::BoxE), QPoint(620, 174));
     QCOMPARE(sheet.page->focusWidget(), static_cast<QWidget *>(sheet.wizard->boxes[W::BoxA]));
+    // Painted, the rule box stands right of the prompt in the contents, so
+    // that it scrolls with the figure.
+    QImage image(800, 500, QImage::Format_RGB32);
+    QPainter painter(&image);
+    sheet.page->ResizeContents(800, 2000);
+    sheet.page->SetContentsPos(0, 300);
+    sheet.wizard->PaintTexts(&painter);
+    QCOMPARE(sheet.page->ChildPos(rules), QPoint(75 + 10 * 13, 101));
 }
 
 void TestSimilarTriangles::firstLineOfEachRule_data()
