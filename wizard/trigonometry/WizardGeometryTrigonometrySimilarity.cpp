@@ -82,8 +82,9 @@ const QPoint kRightLetters[] = {{175, 350}, {200, 250}, {350, 350},
 
 QString Prompt()
 {
-    return Wizard::tr("Select a rule",
-                      "NOTE: 'Select' is in imperative mood, and should be translated accordingly.");
+    return WizardGeometryTrigonometrySimilarity::tr(
+        "Select a rule",
+        "NOTE: 'Select' is in imperative mood, and should be translated accordingly.");
 }
 
 // The two boxes of a pair are both filled, or both empty.

@@ -27,12 +27,14 @@ QString Bold(const QString &text)
 
 QString Similar()
 {
-    return Step::tr("<p>Therefore, the given triangles are similar.</p>");
+    return WizardGeometryTrigonometrySimilarityExplanation::tr(
+        "<p>Therefore, the given triangles are similar.</p>");
 }
 
 QString NotSimilar()
 {
-    return Step::tr("<p>Therefore, the given triangles are not similar.</p>");
+    return WizardGeometryTrigonometrySimilarityExplanation::tr(
+        "<p>Therefore, the given triangles are not similar.</p>");
 }
 
 // The numerator or denominator of a side; null when the side is no fraction.
