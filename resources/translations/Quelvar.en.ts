@@ -8126,6 +8126,22 @@ Do you wish to continue?</translation>
     </message>
 </context>
 <context>
+    <name>WizardGeometryTrigonometry</name>
+    <message>
+        <source>Enter an angle</source>
+        <comment>NOTE: &apos;Enter&apos; is in imperative mood, and should be translated accordingly.</comment>
+        <translation>Enter an angle</translation>
+    </message>
+</context>
+<context>
+    <name>WizardGeometryTrigonometryComplementExplanation</name>
+    <message>
+        <source>&lt;p&gt;The complement of an &lt;a href = &quot;#ACUTE_ANGLE&quot;&gt;acute angle&lt;/a&gt; %1&lt;/p&gt;&lt;p&gt;is the angle %2.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is the angle&apos;s name, and %2 is the angle&apos;s value (including the &apos;º&apos; symbol if it corresponds).</comment>
+        <translation>&lt;p&gt;The complement of an &lt;a href = &quot;#ACUTE_ANGLE&quot;&gt;acute angle&lt;/a&gt; %1&lt;/p&gt;&lt;p&gt;is the angle %2.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
     <name>WizardGeometryTrigonometryRightTriangles</name>
     <message>
         <source>Select the options</source>
@@ -8385,6 +8401,99 @@ Do you wish to continue?</translation>
         <source>&lt;p&gt;Notice that %1 has two distinct solutions,&lt;/p&gt;&lt;p&gt;%2 and %3.&lt;/p&gt;&lt;p&gt;We will consider only the positive solution&lt;/p&gt;&lt;p&gt;since %4 stands for the length of a side of a triangle.&lt;/p&gt;</source>
         <comment>NOTE: %1 is an expression. %2 and %3 are other expressions, solutions of %1. %4 is a variable&apos;s name.</comment>
         <translation>&lt;p&gt;Notice that %1 has two distinct solutions,&lt;/p&gt;&lt;p&gt;%2 and %3.&lt;/p&gt;&lt;p&gt;We will consider only the positive solution&lt;/p&gt;&lt;p&gt;since %4 stands for the length of a side of a triangle.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>WizardGeometryTrigonometrySimilarity</name>
+    <message>
+        <source>Select a rule</source>
+        <comment>NOTE: &apos;Select&apos; is in imperative mood, and should be translated accordingly.</comment>
+        <translation>Select a rule</translation>
+    </message>
+    <message>
+        <source>Angle - angle similarity</source>
+        <translation>Angle - angle similarity</translation>
+    </message>
+    <message>
+        <source>Hypotenuse - leg similarity</source>
+        <translation>Hypotenuse - leg similarity</translation>
+    </message>
+    <message>
+        <source>Side - angle - side similarity</source>
+        <translation>Side - angle - side similarity</translation>
+    </message>
+    <message>
+        <source>Side - side - side similarity</source>
+        <translation>Side - side - side similarity</translation>
+    </message>
+    <message>
+        <source>Each side of a triangle must be shorter than the other two sides together.
+Please check the values.</source>
+        <translation>Each side of a triangle must be shorter than the other two sides together.
+Please check the values.</translation>
+    </message>
+    <message>
+        <source>A leg of a right triangle must be shorter than its hypotenuse.
+Please check the values.</source>
+        <translation>A leg of a right triangle must be shorter than its hypotenuse.
+Please check the values.</translation>
+    </message>
+</context>
+<context>
+    <name>WizardGeometryTrigonometrySimilarityExplanation</name>
+    <message>
+        <source>&lt;p&gt;Therefore, the given triangles are similar.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Therefore, the given triangles are similar.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Therefore, the given triangles are not similar.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Therefore, the given triangles are not similar.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Two triangles are similar if their respective angles are equal.&lt;/p&gt;&lt;p&gt;Notice that since the sum of the interior angles in any triangle&lt;/p&gt;&lt;p&gt;is equal to %1, we only need to check whether&lt;/p&gt;&lt;p&gt;two pairs of angles are equal.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is &apos;180º&apos;.</comment>
+        <translation>&lt;p&gt;Two triangles are similar if their respective angles are equal.&lt;/p&gt;&lt;p&gt;Notice that since the sum of the interior angles in any triangle&lt;/p&gt;&lt;p&gt;is equal to %1, we only need to check whether&lt;/p&gt;&lt;p&gt;two pairs of angles are equal.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In our example,&lt;/p&gt;&lt;p&gt;%1 is equal to %2 and&lt;/p&gt;&lt;p&gt;%3 is equal to %4.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;In our example,&lt;/p&gt;&lt;p&gt;%1 is equal to %2 and&lt;/p&gt;&lt;p&gt;%3 is equal to %4.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In our example,&lt;/p&gt;&lt;p&gt;%1 is equal to %2 and&lt;/p&gt;&lt;p&gt;%3 is not equal to %4.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;In our example,&lt;/p&gt;&lt;p&gt;%1 is equal to %2 and&lt;/p&gt;&lt;p&gt;%3 is not equal to %4.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In our example,&lt;/p&gt;&lt;p&gt;%1 is not equal to %2 and&lt;/p&gt;&lt;p&gt;%3 is equal to %4.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;In our example,&lt;/p&gt;&lt;p&gt;%1 is not equal to %2 and&lt;/p&gt;&lt;p&gt;%3 is equal to %4.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In our example,&lt;/p&gt;&lt;p&gt;%1 is not equal to %2 and&lt;/p&gt;&lt;p&gt;%3 is not equal to %4.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;In our example,&lt;/p&gt;&lt;p&gt;%1 is not equal to %2 and&lt;/p&gt;&lt;p&gt;%3 is not equal to %4.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Two triangles are similar if the ratio of their respective sides are equivalent.&lt;/p&gt;&lt;p&gt;In the case of a right triangle, it is enough to check just one&lt;/p&gt;&lt;p&gt;identity involving the hypotenuse and one pair of legs:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Two triangles are similar if the ratio of their respective sides are equivalent.&lt;/p&gt;&lt;p&gt;In the case of a right triangle, it is enough to check just one&lt;/p&gt;&lt;p&gt;identity involving the hypotenuse and one pair of legs:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Two triangles are similar if the ratios of their respective&lt;/p&gt;&lt;p&gt;sides are equivalent. We can determine the similarity by&lt;/p&gt;&lt;p&gt;checking the following two identities:&lt;/p&gt;&lt;p&gt;%1 and %2.&lt;/p&gt;</source>
+        <comment>NOTE: %1 and %2 are equations.</comment>
+        <translation>&lt;p&gt;Two triangles are similar if the ratios of their respective&lt;/p&gt;&lt;p&gt;sides are equivalent. We can determine the similarity by&lt;/p&gt;&lt;p&gt;checking the following two identities:&lt;/p&gt;&lt;p&gt;%1 and %2.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Since all the ratios are equivalent to each other,&lt;/p&gt;&lt;p&gt;therefore the triangles are similar.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Since all the ratios are equivalent to each other,&lt;/p&gt;&lt;p&gt;therefore the triangles are similar.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Since the ratios are not equivalent to each other,&lt;/p&gt;&lt;p&gt;therefore the triangles are not similar.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Since the ratios are not equivalent to each other,&lt;/p&gt;&lt;p&gt;therefore the triangles are not similar.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>WizardGeometryTrigonometrySupplementExplanation</name>
+    <message>
+        <source>&lt;p&gt;For any &lt;a href = &quot;#ANGLE&quot;&gt;angle&lt;/a&gt; %1 between %2 and %3,&lt;/p&gt;&lt;p&gt;the supplement of %4 is %5.&lt;/p&gt;</source>
+        <comment>NOTE: %1 and %4 are angle&apos;s name, %2 and %3 are angles&apos; values (e.g. &apos;0º&apos;, &apos;180º&apos;, &apos;3.14&apos;, etc.).</comment>
+        <translation>&lt;p&gt;For any &lt;a href = &quot;#ANGLE&quot;&gt;angle&lt;/a&gt; %1 between %2 and %3,&lt;/p&gt;&lt;p&gt;the supplement of %4 is %5.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
