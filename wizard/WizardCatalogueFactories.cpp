@@ -51,9 +51,6 @@ std::unique_ptr<WizardFactory> MakeCatalogueFactory(WizardClass wizardClass, Wiz
     case WizardClass::PolynomialLongDivision:
         return std::make_unique<WizardFactoryFor<WizardPolynomialLongDivision>>(topic);
     case WizardClass::Functions:
-        // The range topic is not offered yet.
-        if (topic == 41)
-            return nullptr;
         return std::make_unique<WizardFactoryFor<WizardFunctions>>(topic);
     case WizardClass::Parabola:
         return std::make_unique<WizardFactoryFor<WizardParabola>>(topic);

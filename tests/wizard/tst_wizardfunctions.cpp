@@ -13,19 +13,27 @@
 #include "support/PictureText.h"
 #include "support/TextRecorder.h"
 #include "support/TreeText.h"
+#include "support/GraphWindows.h"
+#include "support/TestSupport.h"
+#include "support/TopicChooser.h"
 #include "simplify/IntervalNotation.h"
+#include "window/ApplicationWindow.h"
+#include "wizard/WizardCatalogue.h"
 #include "wizard/InputBox.h"
 #include "wizard/WizardData.h"
 #include "wizard/functions/RelationTable.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDomDocument>
 #include <QDomElement>
 #include <QPainter>
 #include <QPrinter>
+#include <QTemporaryDir>
 #include <QMessageBox>
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -125,6 +133,17 @@ private slots:
     void domainInIntervalNotation();
     void domainRefusesWhatItCannotHandle_data();
     void domainRefusesWhatItCannotHandle();
+    void domainDropsFactorsWithoutRealZeros_data();
+    void domainDropsFactorsWithoutRealZeros();
+    void domainEndOpensAGraphWindowEachSolve_data();
+    void domainEndOpensAGraphWindowEachSolve();
+    void domainNotationSwitchRemovesAndAddsTheIntervalStep();
+    void rangeOfAFunctionWithoutAnInverse_data();
+    void rangeOfAFunctionWithoutAnInverse();
+    void rangeThroughTheInverse();
+    void rangeInIntervalNotation();
+    void chooserOffersEveryFunctionTopic();
+    void relationCountBoxHasTheFocusAndTabWalksTheCells();
     void pointsAreSavedAndReopened();
     void savedPointsAreReadByName();
     void savedCountOutsideOneToTenGivesNoTable_data();
@@ -651,20 +670,55 @@ namespace
 
 const QString kDefinitionOfX = QStringLiteral("+Equal(+Multiply(+Literal f, +Parenthesis(+Literal x)), %1)");
 
+// left relation right, each side possibly infinite (-1 when it cannot tell).
+int Compares(int type, double left, double right)
+{
+    if (std::isnan(left) || std::isnan(right))
+        return -1;
+    switch (type) {
+    case NodeType::LessThan:
+        return left < right;
+    case NodeType::LessThanOrEqual:
+        return left <= right;
+    case NodeType::GreaterThan:
+        return left > right;
+    case NodeType::GreaterThanOrEqual:
+        return left >= right;
+    default:
+        return -1;
+    }
+}
+
+// One relation, or a double inequality a < x < b, holds at x (-1 when it
+// cannot tell).
+int RelationHolds(const Node_Object *relation, double x)
+{
+    const EqualityCheck::Point point{{QStringLiteral("x"), x}};
+    const Node_Object *inner = relation->childCount == 2 ? relation->lastChild : nullptr;
+    if (!inner || inner->Category() != NodeCategory::Relation || inner->childCount != 2)
+        return EqualityCheck::HoldsAt(relation, point);
+    const double low = EqualityCheck::EvaluateAt(relation->firstChild, point);
+    const double middle = EqualityCheck::EvaluateAt(inner->firstChild, point);
+    const double high = EqualityCheck::EvaluateAt(inner->lastChild, point);
+    const int first = Compares(relation->type, low, middle);
+    const int second = Compares(inner->type, middle, high);
+    return first < 0 || second < 0 ? -1 : int(first && second);
+}
+
 // The relation or union of relations holds at x (-1 when it cannot tell).
 int DomainHolds(const Node_Object *set, double x)
 {
     if (set->type == NodeType::Forest) {
         int any = 0;
         for (const Node_Object *row = set->firstChild; row; row = row->next) {
-            const int holds = EqualityCheck::HoldsAt(row, {{QStringLiteral("x"), x}});
+            const int holds = RelationHolds(row, x);
             if (holds < 0)
                 return -1;
             any |= holds;
         }
         return any;
     }
-    return EqualityCheck::HoldsAt(set, {{QStringLiteral("x"), x}});
+    return RelationHolds(set, x);
 }
 
 } // namespace
@@ -685,13 +739,15 @@ void TestWizardFunctions::domain_data()
                             << QStringList{"-∞ < x < ∞"};
     QTest::newRow("power with an even root")
         << "+Power(+Literal x, +Dive(+Value 3, +Value 2))" << QStringList{"x >= 0"};
-    QTest::newRow("odd root") << "+Power(+Literal x, +Dive(+Value 1, +Value 3))" << QStringList();
+    QTest::newRow("odd root") << "+Power(+Literal x, +Dive(+Value 1, +Value 3))"
+                              << QStringList{"-∞ < x < ∞"};
 }
 
 void TestWizardFunctions::domain()
 {
     QFETCH(QString, right);
     QFETCH(QStringList, expected);
+    const bool oddRoot = QByteArray(QTest::currentDataTag()) == "odd root";
     FunctionSheet sheet(40);
     sheet.page->data->intervalNotation = false;
     sheet.SetTree(kDefinitionOfX.arg(right));
@@ -706,7 +762,9 @@ void TestWizardFunctions::domain()
         const int holds = DomainHolds(domain, x);
         if (holds < 0)
             continue;
-        const bool defined = std::isfinite(EqualityCheck::EvaluateAt(function, {{QStringLiteral("x"), x}}));
+        // An odd root of a negative number is real, though pow() has none.
+        const bool defined = oddRoot ||
+                             std::isfinite(EqualityCheck::EvaluateAt(function, {{QStringLiteral("x"), x}}));
         QVERIFY2(holds == int(defined), qPrintable(QStringLiteral("at %1: %2").arg(x).arg(lines.join(" | "))));
     }
     QVERIFY2(sheet.check.failures.isEmpty(), qPrintable(sheet.Failures()));
@@ -749,6 +807,221 @@ void TestWizardFunctions::domainRefusesWhatItCannotHandle()
     sheet.Press();
     QCOMPARE(sheet.Messages(), QStringList{message});
     QCOMPARE(sheet.LineCount(), 1);
+}
+
+void TestWizardFunctions::domainDropsFactorsWithoutRealZeros_data()
+{
+    QTest::addColumn<QString>("right");
+    QTest::addColumn<QString>("zeros"); // the denominator line, empty for none
+    QTest::newRow("one factor without real zeros")
+        << "+Dive(+Value 1, +Multiply(+Parenthesis(+Plus(+Power(+Literal x, +Value 2), +Value 1)), "
+           "+Parenthesis(+Plus(+Literal x, -Value 3))))"
+        << "x - 3 = 0";
+    QTest::newRow("no factor left")
+        << "+Dive(+Value 1, +Plus(+Power(+Literal x, +Value 2), +Value 4))" << "";
+}
+
+void TestWizardFunctions::domainDropsFactorsWithoutRealZeros()
+{
+    QFETCH(QString, right);
+    QFETCH(QString, zeros);
+    FunctionSheet sheet(40);
+    sheet.page->data->intervalNotation = false;
+    sheet.SetTree(kDefinitionOfX.arg(right));
+    PressToEnd(sheet);
+    const QStringList lines = sheet.Lines();
+    QStringList equations;
+    for (const QString &line : lines)
+        if (line.endsWith(QStringLiteral(" = 0")))
+            equations << line;
+    QCOMPARE(equations, zeros.isEmpty() ? QStringList() : QStringList{zeros});
+    // The domain holds exactly where the right side has a value.
+    const Node_Object *function = sheet.Line(0)->root->lastChild;
+    const Node_Object *domain = sheet.Line(sheet.LineCount() - 1)->root;
+    for (const double x : {-4.0, -1.0, 0.0, 2.5, 3.0, 4.0}) {
+        const int holds = DomainHolds(domain, x);
+        QVERIFY2(holds >= 0, qPrintable(lines.join(" | ")));
+        const bool defined = std::isfinite(EqualityCheck::EvaluateAt(function, {{QStringLiteral("x"), x}}));
+        QVERIFY2(holds == int(defined), qPrintable(QStringLiteral("at %1: %2").arg(x).arg(lines.join(" | "))));
+    }
+    QVERIFY2(sheet.check.failures.isEmpty(), qPrintable(sheet.Failures()));
+    QVERIFY2(sheet.Messages().isEmpty(), qPrintable(sheet.Messages().join('\n')));
+}
+
+void TestWizardFunctions::domainEndOpensAGraphWindowEachSolve_data()
+{
+    QTest::addColumn<bool>("intervals");
+    QTest::newRow("inequalities") << false;
+    QTest::newRow("intervals") << true;
+}
+
+void TestWizardFunctions::domainEndOpensAGraphWindowEachSolve()
+{
+    QFETCH(bool, intervals);
+    PackageValues()[QStringLiteral("settings/inequality")] = intervals;
+    TestSupport::CloseGraphWindows();
+    FunctionSheet sheet(40);
+    sheet.page->data->intervalNotation = intervals;
+    sheet.SetTree(kDefinitionOfX.arg(QStringLiteral(
+        "+Dive(+Root/hidden(+Plus(+Literal x, -Value 2), +Value 2), +Plus(+Literal x, -Value 5))")));
+    PressToEnd(sheet);
+    const int lines = sheet.LineCount();
+    QCOMPARE(TestSupport::OpenGraphWindows().size(), 1);
+    sheet.Press();
+    sheet.Press();
+    PackageValues()[QStringLiteral("settings/inequality")] = false;
+    QCOMPARE(sheet.LineCount(), lines);
+    QCOMPARE(TestSupport::OpenGraphWindows().size(), 3);
+    QVERIFY2(sheet.Messages().isEmpty(), qPrintable(sheet.Messages().join('\n')));
+    TestSupport::CloseGraphWindows();
+}
+
+void TestWizardFunctions::domainNotationSwitchRemovesAndAddsTheIntervalStep()
+{
+    PackageValues()[QStringLiteral("settings/inequality")] = true;
+    FunctionSheet sheet(40);
+    sheet.SetTree(kDefinitionOfX.arg(QStringLiteral(
+        "+Dive(+Root/hidden(+Plus(+Literal x, -Value 2), +Value 2), +Plus(+Literal x, -Value 5))")));
+    PressToEnd(sheet);
+    const int lines = sheet.LineCount();
+    const QString interval = sheet.Last();
+    QVERIFY2(IsIntervalNotation(sheet.Line(lines - 1)->root), qPrintable(sheet.Lines().join('\n')));
+    // Inequality notation: the interval step goes.
+    sheet.page->data->intervalNotation = false;
+    sheet.page->ApplyNotation();
+    QCOMPARE(sheet.LineCount(), lines - 1);
+    QCOMPARE(sheet.Last(), QStringLiteral("2 <= x < 5; 5 < x < ∞"));
+    // Inequality notation again changes nothing.
+    sheet.page->ApplyNotation();
+    QCOMPARE(sheet.LineCount(), lines - 1);
+    // Interval notation: it comes back, explained.
+    sheet.page->data->intervalNotation = true;
+    sheet.page->ApplyNotation();
+    PackageValues()[QStringLiteral("settings/inequality")] = false;
+    QCOMPARE(sheet.LineCount(), lines);
+    QCOMPARE(sheet.Last(), interval);
+    QVERIFY(sheet.Steps(lines - 1).contains(QStringLiteral("converted the result into interval notation")));
+    QVERIFY2(sheet.check.failures.isEmpty(), qPrintable(sheet.Failures()));
+}
+
+void TestWizardFunctions::rangeOfAFunctionWithoutAnInverse_data()
+{
+    QTest::addColumn<QString>("right");
+    QTest::newRow("square") << "+Power(+Literal x, +Value 2)";
+    QTest::newRow("absolute value") << "+Abs(+Plus(+Literal x, -Value 2))";
+    QTest::newRow("constant") << "+Value 5";
+}
+
+void TestWizardFunctions::rangeOfAFunctionWithoutAnInverse()
+{
+    QFETCH(QString, right);
+    FunctionSheet sheet(41);
+    sheet.SetTree(kDefinitionOfX.arg(right));
+    sheet.Press();
+    QCOMPARE(sheet.Messages(), QStringList{"Can not find the range of a function for which\nthe "
+                                           "inverse function does not exist."});
+    QCOMPARE(sheet.LineCount(), 1);
+}
+
+void TestWizardFunctions::rangeThroughTheInverse()
+{
+    TestSupport::CloseGraphWindows();
+    FunctionSheet sheet(41);
+    sheet.page->data->intervalNotation = false;
+    sheet.Type(QStringLiteral("f(x)=1/x"));
+    sheet.Press();
+    QCOMPARE(sheet.Lines().at(1), QStringLiteral("y = 1/x"));
+    QVERIFY(sheet.Steps(1).contains(QStringLiteral("Finding the range of a function is equivalent")));
+    PressToEnd(sheet);
+    const QStringList lines = sheet.Lines();
+    QVERIFY2(lines.contains(QStringLiteral("f^-1(y) = 1/y")), qPrintable(lines.join('\n')));
+    QVERIFY2(lines.contains(QStringLiteral("f^-1(x) = 1/x")), qPrintable(lines.join('\n')));
+    QVERIFY2(lines.contains(QStringLiteral("x = 0")), qPrintable(lines.join('\n')));
+    QCOMPARE(sheet.Last(), QStringLiteral("-∞ < x < 0; 0 < x < ∞"));
+    QVERIFY(sheet.Steps(sheet.LineCount() - 1).contains(QStringLiteral("This is the range of the given function.")));
+    // The range holds exactly at the values the function takes: 1/x for x = 1/v.
+    const Node_Object *range = sheet.Line(sheet.LineCount() - 1)->root;
+    for (const double v : {-3.0, -0.5, 0.0, 0.25, 2.0}) {
+        const double back = EqualityCheck::EvaluateAt(sheet.Line(0)->root->lastChild, {{QStringLiteral("x"), 1.0 / v}});
+        QCOMPARE(DomainHolds(range, v), int(std::isfinite(1.0 / v) && EqualityCheck::SameValue(back, v)));
+    }
+    // Every Solve after the end opens another graph window.
+    QCOMPARE(TestSupport::OpenGraphWindows().size(), 1);
+    sheet.Press();
+    QCOMPARE(TestSupport::OpenGraphWindows().size(), 2);
+    QCOMPARE(sheet.Lines(), lines);
+    QVERIFY2(sheet.check.failures.isEmpty(), qPrintable(sheet.Failures()));
+    QVERIFY2(sheet.Messages().isEmpty(), qPrintable(sheet.Messages().join('\n')));
+    TestSupport::CloseGraphWindows();
+}
+
+void TestWizardFunctions::rangeInIntervalNotation()
+{
+    PackageValues()[QStringLiteral("settings/inequality")] = true;
+    FunctionSheet sheet(41);
+    sheet.Type(QStringLiteral("f(x)=2x+1"));
+    PressToEnd(sheet);
+    PackageValues()[QStringLiteral("settings/inequality")] = false;
+    QVERIFY2(IsIntervalNotation(sheet.Line(sheet.LineCount() - 1)->root), qPrintable(sheet.Lines().join('\n')));
+    QVERIFY(sheet.Steps(sheet.LineCount() - 1).contains(QStringLiteral("We have already found the range")));
+    QCOMPARE(sheet.Lines().at(sheet.LineCount() - 2), QStringLiteral("-∞ < x < ∞"));
+    QVERIFY2(sheet.check.failures.isEmpty(), qPrintable(sheet.Failures()));
+    TestSupport::CloseGraphWindows();
+}
+
+void TestWizardFunctions::chooserOffersEveryFunctionTopic()
+{
+    PackageValues()[QStringLiteral("wizard/functions")] = true;
+    const WizardChapters chapters = buildWizardChapters(MakeCatalogueFactory);
+    QList<int> topics;
+    for (const WizardChapter &chapter : chapters)
+        if (chapter.title == QStringLiteral("Functions"))
+            for (const auto &factory : chapter.factories)
+                topics << int(factory->topic());
+    std::sort(topics.begin(), topics.end());
+    QCOMPARE(topics, QList<int>({39, 40, 41, 42, 43, 44, 45, 46, 47, 48}));
+}
+
+void TestWizardFunctions::relationCountBoxHasTheFocusAndTabWalksTheCells()
+{
+    QTemporaryDir home;
+    TestSupport::IsolateUserSettings(home.path());
+    for (const char *name : {"toolbar/standard", "action/Wizard", "action/Solve", "action/SolveAll",
+                             "wizard/functions"})
+        PackageValues()[QLatin1String(name)] = true;
+    const WizardChapters chapters = buildWizardChapters(MakeCatalogueFactory);
+    std::unique_ptr<ApplicationWindow> window = TestSupport::StartedWindow();
+    window->wizardCatalogue = &chapters;
+    TestSupport::MessageBoxRecorder recorder;
+    QVERIFY(TestSupport::StartTopic(*window, QStringLiteral("Determine if a relation is a function")));
+    // The chooser has closed: the main window is the active one again.
+    QApplication::setActiveWindow(window.get());
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    Paper *page = window->CurrentPage();
+    auto *wizard = dynamic_cast<WizardFunctions *>(page ? page->wizard : nullptr);
+    QVERIFY(wizard);
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(wizard->pointCountBox.data()));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("2"));
+    page->Simplify();
+    RelationTable *table = qobject_cast<RelationTable *>(wizard->pointsTable.data());
+    QVERIFY(table);
+    QTRY_VERIFY(table->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == table);
+    // Typing fills the current cell; Tab goes on to the next point cell.
+    const QList<QPoint> cells{{1, 0}, {2, 0}, {1, 1}, {2, 1}};
+    const QStringList texts{"1", "3", "2", "4"};
+    for (int i = 0; i < cells.size(); ++i) {
+        QCOMPARE(table->currentColumn(), cells.at(i).x());
+        QCOMPARE(table->currentRow(), cells.at(i).y());
+        QTest::keyClicks(QApplication::focusWidget(), texts.at(i));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    QCOMPARE(table->CellText(0, 1), QStringLiteral("1"));
+    QCOMPARE(table->CellText(0, 2), QStringLiteral("3"));
+    QCOMPARE(table->CellText(1, 1), QStringLiteral("2"));
+    QCOMPARE(table->CellText(1, 2), QStringLiteral("4"));
+    recorder.clear();
+    page->Simplify();
+    QCOMPARE(recorder.texts(), QStringList{"This relation is a function because each value of x\nhas exactly one corresponding value of y."});
 }
 
 namespace

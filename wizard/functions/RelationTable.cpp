@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QStyledItemDelegate>
 
+#include <algorithm>
+
 namespace
 {
 
@@ -75,4 +77,23 @@ void RelationTable::SetCellText(int row, int column, const QString &text)
 {
     if (QTableWidgetItem *cell = item(row, column))
         cell->setText(text);
+}
+
+QModelIndex RelationTable::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
+{
+    if (action != MoveNext && action != MovePrevious)
+        return QTableWidget::moveCursor(action, modifiers);
+    const int points = columnCount() - 1;
+    const int cells = 2 * points;
+    if (cells <= 0)
+        return QModelIndex();
+    const QModelIndex current = currentIndex();
+    // The point cells numbered 0 .. cells - 1, row 0 first; a label counts as
+    // the place before its row's first point.
+    int place = current.isValid() ? current.row() * points + std::max(current.column(), 1) - 1 : -1;
+    if (current.isValid() && current.column() == 0 && action == MoveNext)
+        --place;
+    place = action == MoveNext ? place + 1 : place - 1;
+    place = (place % cells + cells) % cells;
+    return model()->index(place / points, place % points + 1);
 }

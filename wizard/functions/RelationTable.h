@@ -18,6 +18,12 @@ public:
     QString CellText(int row, int column) const;
     void SetCellText(int row, int column, const QString &text);
 
+protected:
+    // Tab and Backtab walk the point cells row by row, round from the last
+    // to the first; the label column is never reached.
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+
+public:
     static constexpr int kRowHeight = 25;
     static constexpr int kColumnWidth = 75;
     static constexpr int kMaxCellLength = 10;

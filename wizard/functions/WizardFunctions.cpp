@@ -162,6 +162,8 @@ void WizardFunctions::CreateRelationInputs()
     pointCountBox = new InputBox(this, viewport, true);
     AddToFocusChain(modeCombo);
     AddToFocusChain(pointCountBox);
+    // The page focuses the chain's current input once it is shown: the count.
+    focusIndex = FocusChainIndex(pointCountBox);
     ResetWidgetPos();
     if (page && !page->IsBusy())
         pointCountBox->setFocus();
@@ -217,6 +219,15 @@ QString WizardFunctions::CellText(int row, int column) const
 {
     const auto *table = qobject_cast<const RelationTable *>(pointsTable.data());
     return table ? table->CellText(row, column) : QString();
+}
+
+bool WizardFunctions::KeyPressed(QKeyEvent *event)
+{
+    QWidget *focused = page ? page->focusWidget() : nullptr;
+    if (pointsTable && focused &&
+        (focused == pointsTable.data() || pointsTable->isAncestorOf(focused)))
+        return false;
+    return WizardObject::KeyPressed(event);
 }
 
 bool WizardFunctions::HasRelationResult()

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "wizard/WizardObject.h"
+#include "wizard/geometry/GraphWindowList.h"
 
 #include <QPointer>
 #include <QString>
@@ -62,6 +63,14 @@ public:
     void PrintWithoutExplanation(QPainter &painter, QPrinter &printer, int pageWidth) override;
     bool HasRelationResult() override;
     void DiscardRelationResult() override;
+    // Tab inside the points table walks its cells, not the form's inputs.
+    bool KeyPressed(QKeyEvent *event) override;
+    // Topics 40 and 41 at their end: a graph window on the domain or range
+    // of the line at lineIndex.
+    void Graph(StepContext *context, int lineIndex) override;
+    // Topics 40 and 41 at their end: the interval-notation line goes with
+    // inequality notation and comes back with interval notation.
+    void NotationChanged() override;
 
     // --- The form -------------------------------------------------------------
     // A new empty input line at (x, y), appended as the current line with
@@ -130,6 +139,9 @@ public:
     void NameInverse(Tree_Object *line);
     void SwapInverseVariable(Tree_Object *line);
     void RelationVerdictStep(Tree_Object *line, StepContext *context);
+    // Topic 41 before the inverse: the function simplified, then y = A
+    // (message 138 when the function has no inverse).
+    void RangeStartStep(Tree_Object *line, StepContext *context);
 
     // --- The domain procedure (topic 40) -----------------------------------------
     // Runs the states from the current one until one of them makes a step.
@@ -155,15 +167,27 @@ public:
     bool SolveCondition(Tree_Object *line, StepContext *context);
     bool IntersectConditions(Tree_Object *line);
     bool DenominatorCondition(Tree_Object *line);
+    // The factors of the denominator whose zeros are all imaginary leave
+    // it; the denominator goes when none is left.
+    void DropFactorsWithoutRealZeros();
+    // Solved quietly, expression = 0 has only imaginary solutions.
+    bool HasOnlyImaginaryZeros(const Node_Object *expression);
     bool SolveDenominator(Tree_Object *line, StepContext *context);
     bool DomainResult(Tree_Object *line);
     bool ConvertDomainNotation(Tree_Object *line, StepContext *context);
+    // After the domain's or the range's last step: a graph window on the
+    // set (the line before its interval notation).
+    void GraphAtEnd();
+    // Topic 41 after a change of the lines: the inverse's variable and how
+    // far the range has come, read from the lines that stayed.
+    void RecoverRangeState();
 
     // --- Explanations of the wizard's own lines ---------------------------------
     void ExplainEvaluation(Tree_Object *line);
     void ExplainOperation(Tree_Object *line);
     void ExplainComposition(Tree_Object *line);
     void ExplainInverseStart(Tree_Object *line);
+    void ExplainRangeStart(Tree_Object *line);
     void ExplainRelationVerdict(Tree_Object *line, bool isFunction);
 
     // --- Fields, in declaration order ------------------------------------------
@@ -175,10 +199,11 @@ public:
     std::vector<Node_Object *> conditions;
     std::vector<bool> orEqual;
     std::vector<Node_Object *> conditionSets;
-    Node_Object *currentCondition = nullptr; // the condition line's root, not owned
+    Node_Object *currentCondition = nullptr; // owned: the condition being solved
     Node_Object *domainSet = nullptr;        // owned: the intersected conditions
     Node_Object *denominator = nullptr;      // owned until its line is made
     Node_Object *simplifiedFunction = nullptr; // owned: the function once simplified
+    Node_Object *simplifiedInverse = nullptr;  // owned, topic 41: the inverse once simplified
     bool hadDenominator = false;             // a denominator line was made
     int conditionCount = 0;
     int conditionIndex = 0;
@@ -199,6 +224,8 @@ public:
     int inverseMark = -1;
     // Topic 48 in expression mode: -1 no verdict yet, 0 not a function, 1 a function.
     int expressionVerdict = -1;
+    // Topics 40 and 41: the graph windows opened after the end.
+    GraphWindowList graphs;
 
 private slots:
     // The relation mode box: 0 points, 1 expression.

@@ -11,6 +11,8 @@
 #include "expr/Tree_Object.h"
 #include "expr/edit/EqualTrees.h"
 #include "expr/nodes/Literal_Object.h"
+#include "graph/GraphData.h"
+#include "problem/ProblemCommands.h"
 #include "simplify/ExplanationTargetGuard.h"
 #include "simplify/IntervalForms.h"
 #include "simplify/IntervalNotation.h"
@@ -22,19 +24,29 @@
 #include "wizard/functions/WizardFunctionsExplanation.h"
 #include "wizard/geometry/LineTrees.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <memory>
 
 namespace
 {
 
+const int kDomainTopic = 40;
+const int kRangeTopic = 41;
 // Catalogue messages of the procedure.
+const int kNoInverseForRange = 138;
 const int kDomainUnknown = 170;
 const int kTrigonometricDomain = 192;
 const int kDomainOfThisFunction = 193;
 const int kNestedFunctions = 194;
-// The procedure's lines are shown from visibility Low on.
+const int kComplexRoots = 251;
+// The procedure's lines are shown from visibility Low on; the range's
+// own lines at every visibility.
 const int kDomainLevel = 4;
+const int kAlwaysShown = 5;
+// The graph window of the domain or the range.
+const int kGraphSize = 450;
 
 // The states of the procedure, in their order.
 enum DomainState {
@@ -74,6 +86,23 @@ void DeleteAll(std::vector<Node_Object *> &nodes)
     for (Node_Object *node : nodes)
         Node_Object::DeleteSubtree(node);
     nodes.clear();
+}
+
+// A copy of node that belongs to no line, for the wizard to keep.
+Node_Object *KeptCopy(const Node_Object *node)
+{
+    Node_Object *copy = DetachedCopy(node);
+    Node_Object::ClearOwnerRecursive(copy);
+    return copy;
+}
+
+// The left side of a definition line: a bare name (y = A) or a function's
+// name and bracket (f(x) = A, f^-1(x) = A).
+const Node_Object *LeftSide(const Tree_Object *line)
+{
+    const Node_Object *root = line ? line->root : nullptr;
+    return root && root->type == NodeType::Equal && root->childCount == 2 ? root->firstChild
+                                                                          : nullptr;
 }
 
 } // namespace
@@ -166,7 +195,9 @@ void WizardFunctions::ResetDomainState()
     Node_Object::DeleteSubtree(domainSet);
     Node_Object::DeleteSubtree(denominator);
     Node_Object::DeleteSubtree(simplifiedFunction);
-    domainSet = denominator = simplifiedFunction = nullptr;
+    Node_Object::DeleteSubtree(simplifiedInverse);
+    Node_Object::DeleteSubtree(currentCondition);
+    domainSet = denominator = simplifiedFunction = simplifiedInverse = nullptr;
     currentCondition = nullptr;
     conditionIndex = conditionCount = 0;
     domainState = kSimplify;
@@ -180,8 +211,13 @@ QString WizardFunctions::DomainVariable() const
 
 void WizardFunctions::DomainStep(Tree_Object *line, StepContext *context)
 {
-    if (domainState == kSimplify && !DomainSupported(line->root ? line->root->lastChild : nullptr))
+    if (domainState == kSimplify && !DomainSupported(line->root ? line->root->lastChild : nullptr)) {
+        // The range meets such an inverse only now: it says so at once.
+        if (topic == kRangeTopic && page && !page->IsBusy())
+            page->ShowError(problem->pendingMessage);
+        problem->pendingMessage = -1;
         return;
+    }
     bool produced = false;
     while (domainState < kEnded && !produced) {
         switch (domainState) {
@@ -232,10 +268,11 @@ bool WizardFunctions::SimplifyFunction(Tree_Object *line, StepContext *context)
     pass.RunOnSubtree(root->lastChild);
     if (pass.changed)
         return true;
-    if (!simplifiedFunction) {
-        simplifiedFunction = DetachedCopy(line->root);
-        Node_Object::ClearOwnerRecursive(simplifiedFunction);
-    }
+    // The range simplifies the function first and its inverse later.
+    Node_Object *&kept =
+        topic == kRangeTopic && inverseMark > 0 ? simplifiedInverse : simplifiedFunction;
+    Node_Object::DeleteSubtree(kept);
+    kept = KeptCopy(line->root);
     Raise(line, kDomainLevel);
     const Node_Object *right = line->root->lastChild;
     if (right->type == NodeType::Dive && right->lastChild) {
@@ -298,12 +335,13 @@ void WizardFunctions::CollectConditions(Tree_Object *line)
 
 void WizardFunctions::ShowFunctionAgain(Tree_Object *line, bool otherParts)
 {
-    if (!simplifiedFunction)
+    const Node_Object *function = topic == kRangeTopic ? simplifiedInverse : simplifiedFunction;
+    if (!function)
         return;
     Tree_Object *again = problem->NewLine(problem->LastIndex(), problem->LastVisibleIndex());
     if (!again)
         return;
-    LineTrees::SetRoot(again, LineTrees::Copy(simplifiedFunction, again));
+    LineTrees::SetRoot(again, LineTrees::Copy(function, again));
     again->explanations.clear();
     if (otherParts) {
         auto *step = new WizardFunctionsDomainExplanation(again->root);
@@ -324,6 +362,7 @@ bool WizardFunctions::ConditionStep(Tree_Object *line)
     if (conditionIndex >= conditionCount) {
         problem->SetResultTree(nullptr, true);
         problem->ResetState(false);
+        Node_Object::DeleteSubtree(currentCondition);
         currentCondition = nullptr;
         DeleteAll(conditions);
         ++domainState; // the loop goes on to the intersection
@@ -349,7 +388,8 @@ bool WizardFunctions::ConditionStep(Tree_Object *line)
     problem->SetResultTree(nullptr, true);
     problem->ResetState(false);
     problem->SetSolveFor(DomainVariable());
-    currentCondition = line->root;
+    Node_Object::DeleteSubtree(currentCondition);
+    currentCondition = KeptCopy(line->root);
     Raise(line, kDomainLevel);
     ++conditionIndex;
     ++domainState;
@@ -363,6 +403,9 @@ bool WizardFunctions::SolveCondition(Tree_Object *line, StepContext *context)
     StepContext pass(*context);
     pass.graph = false;
     pass.changed = false;
+    // The solver's test points and checks go back to the condition, not to
+    // the function's definition in line 0.
+    pass.referenceTree = currentCondition;
     line->root = RunStepPass(pass, line->root);
     if (!problem->checkMode && pass.changed)
         return true;
@@ -449,6 +492,11 @@ bool WizardFunctions::DenominatorCondition(Tree_Object *line)
         ++domainState;
         return false;
     }
+    DropFactorsWithoutRealZeros();
+    if (!denominator) {
+        ++domainState;
+        return false;
+    }
     if (conditionCount > 0)
         ShowFunctionAgain(line, true);
     Node_Object *zero = LineTrees::Number(0, line);
@@ -471,6 +519,75 @@ bool WizardFunctions::DenominatorCondition(Tree_Object *line)
     ++domainState;
     line->Measure();
     return true;
+}
+
+void WizardFunctions::DropFactorsWithoutRealZeros()
+{
+    if (!denominator)
+        return;
+    if (denominator->type != NodeType::Multiply) {
+        if (HasOnlyImaginaryZeros(denominator)) {
+            Node_Object::DeleteSubtree(denominator);
+            denominator = nullptr;
+        }
+        return;
+    }
+    std::vector<Node_Object *> kept;
+    for (Node_Object *factor = denominator->firstChild; factor; factor = factor->next)
+        if (IsEvenRoot(factor) || !HasOnlyImaginaryZeros(factor))
+            kept.push_back(factor);
+    if (kept.size() == static_cast<size_t>(denominator->childCount))
+        return;
+    Node_Object *left = nullptr;
+    if (kept.size() == 1) {
+        // A factor alone needs no bracket: (x - 3) = 0 is x - 3 = 0.
+        left = KeptCopy(Node_Object::UnwrapSingle(kept.front()));
+        left->sign = '+';
+    } else if (!kept.empty()) {
+        // The product of the factors that stay, in their order.
+        left = KeptCopy(denominator);
+        for (Node_Object *factor = left->firstChild, *original = denominator->firstChild; factor;) {
+            Node_Object *next = factor->next;
+            if (std::find(kept.begin(), kept.end(), original) == kept.end())
+                Node_Object::Unlink(factor, true);
+            factor = next;
+            original = original->next;
+        }
+    }
+    Node_Object::DeleteSubtree(denominator);
+    denominator = left;
+}
+
+bool WizardFunctions::HasOnlyImaginaryZeros(const Node_Object *expression)
+{
+    if (!ContainsVariableNamed(expression, DomainVariable()))
+        return true;
+    // expression = 0 solved on a scratch problem: nothing reaches the page.
+    std::unique_ptr<Data> scratch = problem->ScratchCopy(false);
+    scratch->host = nullptr;
+    scratch->lines.clear();
+    scratch->checkMode = scratch->checkDone = false;
+    scratch->pendingMessage = -1;
+    scratch->quadraticMethod = 2; // the formula writes the imaginary roots
+    auto *line = new Tree_Object(0, 0, nullptr, nullptr, nullptr);
+    scratch->lines.emplace_back(line);
+    LineTrees::SetRoot(line, LineTrees::Equality(LineTrees::Copy(expression, line),
+                                                 LineTrees::Number(0, line), line));
+    Node_Object::ClearFlagsRecursive(line->root);
+    scratch->SetSolveFor(DomainVariable());
+    StepContext context(scratch.get(), false, false);
+    context.explain = false;
+    StepContext::RepeatPasses(
+        [&]() {
+            context.changed = false;
+            line->root = RunStepPass(context, line->root);
+            return context.changed && line->root;
+        },
+        [&]() -> const Node_Object * { return line->root; });
+    // The solver stops at complex roots with its message, or writes them
+    // with the imaginary unit, or finds no solution at all.
+    return scratch->pendingMessage == kComplexRoots ||
+           (line->root && (ContainsImaginaryUnit(line->root) || HasLiteral(line->root, "null")));
 }
 
 bool WizardFunctions::SolveDenominator(Tree_Object *line, StepContext *context)
@@ -523,9 +640,15 @@ bool WizardFunctions::DomainResult(Tree_Object *line)
         IntervalListFromSet(line->root, set);
     LineTrees::SetRoot(line, set);
     line->explanations.clear();
-    auto *step = new WizardFunctionsDomainExplanation(line->root);
-    step->SetDomainText();
-    line->explanations.emplace_back(step);
+    if (topic == kRangeTopic && simplifiedInverse && simplifiedFunction) {
+        auto *step = new WizardFunctionsRangeExplanation(line->root);
+        step->SetRangeText(simplifiedInverse, simplifiedFunction);
+        line->explanations.emplace_back(step);
+    } else {
+        auto *step = new WizardFunctionsDomainExplanation(line->root);
+        step->SetDomainText();
+        line->explanations.emplace_back(step);
+    }
     problem->SetResultTree(nullptr, true);
     Raise(line, kDomainLevel);
     ++domainState;
@@ -549,4 +672,147 @@ bool WizardFunctions::ConvertDomainNotation(Tree_Object *line, StepContext *cont
     line->explanations.emplace_back(step);
     line->Measure();
     return true;
+}
+
+// --- The range ---------------------------------------------------------------------------
+
+void WizardFunctions::RangeStartStep(Tree_Object *line, StepContext *context)
+{
+    if (SimplifyFunction(line, context)) {
+        context->changed = true;
+        return;
+    }
+    // The function's own denominator says nothing about the inverse's domain.
+    Node_Object::DeleteSubtree(denominator);
+    denominator = nullptr;
+    context->changed = false;
+    const Node_Object *right = line->root && line->root->type == NodeType::Equal
+                                   ? line->root->lastChild
+                                   : nullptr;
+    if (!right)
+        return;
+    if (HasNonInvertiblePart(right) || !RightSideHasVariable(right)) {
+        if (page) {
+            page->ShowError(kNoInverseForRange);
+            page->UpdateContents();
+        }
+        return;
+    }
+    Node_Object::DeleteSubtree(savedLeftSide);
+    savedLeftSide = KeptCopy(line->root->firstChild);
+    StartInverse(line);
+    Raise(line, kAlwaysShown);
+    inverseMark = 0;
+    context->changed = true;
+}
+
+void WizardFunctions::RecoverRangeState()
+{
+    // The first line y = A after the definition starts the inverse; the line
+    // before it is the simplified function.
+    inverseMark = -1;
+    for (int index = 1; index <= problem->LastIndex(); ++index) {
+        const Tree_Object *line = problem->lines[static_cast<size_t>(index)].get();
+        const Node_Object *left = LeftSide(line);
+        if (!left || left->type != NodeType::Literal)
+            continue;
+        ForgetVariables(false, true, false);
+        variable2 = static_cast<Literal_Object *>(KeptCopy(left));
+        variable2->sign = '+';
+        Node_Object::DeleteSubtree(savedLeftSide);
+        savedLeftSide = KeptCopy(problem->FirstLine()->root->firstChild);
+        Node_Object::DeleteSubtree(simplifiedFunction);
+        simplifiedFunction = KeptCopy(problem->lines[static_cast<size_t>(index - 1)]->root);
+        inverseMark = 0;
+        return;
+    }
+}
+
+// --- The end: the graph window and the notation ------------------------------------------
+
+void WizardFunctions::GraphAtEnd()
+{
+    if (domainState <= kSolveZeros || !page || page->IsBusy())
+        return;
+    // The set is graphed in inequalities: the line before its interval notation.
+    int index = problem->LastIndex();
+    const Tree_Object *last = problem->LastLine();
+    if (index > 0 && last && IsIntervalNotation(last->root))
+        --index;
+    StepContext context(problem, false, problem->realArithmetic);
+    Graph(&context, index);
+}
+
+void WizardFunctions::Graph(StepContext *, int lineIndex)
+{
+    if (!page || page->IsBusy() || lineIndex < 0 || lineIndex > problem->LastIndex())
+        return;
+    const Tree_Object *line = problem->lines[static_cast<size_t>(lineIndex)].get();
+    if (!line->root)
+        return;
+    Tree_Object drawn(0, 0, page->style, page, nullptr);
+    LineTrees::SetRoot(&drawn, LineTrees::Copy(line->root, &drawn));
+    // The set is drawn over the function's variable, against y.
+    problem->SetVariableName(QStringLiteral("y"), 1);
+    problem->SetVariableName(DomainVariable(), 2);
+    if (!ProblemCommands(*problem).ApplySolutionNotation(drawn.root) || !drawn.root)
+        return;
+    // The window takes its own copy of the tree and shows itself.
+    auto *window = new GraphData(page, getTranslatedTopic(topic), problem, drawn.root, kGraphSize,
+                                 kGraphSize, true, true);
+    graphs.Add(window);
+}
+
+void WizardFunctions::NotationChanged()
+{
+    if (domainState <= kResult || (topic != kDomainTopic && topic != kRangeTopic))
+        return;
+    Tree_Object *last = problem->LastLine();
+    if (!last || !last->root)
+        return;
+    if (problem->UsesIntervalNotation()) {
+        StepContext context(problem, false, problem->realArithmetic);
+        if (!IsInequalityProblem(context, last->root))
+            return;
+        std::unique_ptr<Tree_Object> line(problem->NewLine(problem->LastIndex(), problem->LastIndex()));
+        if (!line)
+            return;
+        // The line gets the wizard's explanation, not the rewrite's.
+        context.explain = false;
+        bool changed = false;
+        ToIntervalNotation(context, line->root, changed);
+        if (!changed || !line->root)
+            return;
+        Node_Object::SetOwnerRecursive(line.get(), line->root);
+        line->PlaceCursorIn(line->root);
+        line->explanations.clear();
+        auto *step = new WizardFunctionsDomainExplanation(line->root);
+        step->SetIntervalText(topic == kDomainTopic);
+        line->explanations.emplace_back(step);
+        Raise(line.get(), kDomainLevel);
+        line->visible = true;
+        line->Measure();
+        Tree_Object *added = line.release();
+        problem->AppendLine(added, true);
+        problem->SetResultTree(KeptCopy(added->root), true);
+        problem->checkMode = true;
+        if (page) {
+            page->PlaceBelow(problem->lines[problem->lines.size() - 2].get(), added);
+            page->UpdateProblem(added);
+            page->UpdateContents();
+        }
+        return;
+    }
+    // Only the interval-notation line goes: the set in inequalities stays.
+    if (problem->LastIndex() < 1 || !IsIntervalNotation(last->root))
+        return;
+    problem->RemoveLinesFrom(problem->LastIndex());
+    Tree_Object *previous = problem->LastLine();
+    problem->SetCurrentLine(previous);
+    problem->SetResultTree(KeptCopy(previous->root), true);
+    problem->checkMode = true;
+    if (page) {
+        page->UpdateProblem(previous);
+        page->UpdateContents();
+    }
 }

@@ -52,8 +52,11 @@ const int kNotAFunction = 149;
 const int kIsAFunction = 150;
 const int kOnlyTwoForComposition = 213;
 const int kOnlyTwoFunctions = 214;
+const int kNoRangeFound = 229;
 const int kNoInverseFound = 230;
 const int kFunctionForm = 248;
+const int kDomainTopic = 40;
+const int kRangeTopic = 41;
 // Wizard lines are shown at every visibility; a composition from Low on.
 const int kAlwaysShown = 5;
 const int kCompositionLevel = 4;
@@ -402,9 +405,15 @@ void WizardFunctions::PressDomainOrRange()
     Tree_Object *first = problem->FirstLine();
     if (!first)
         return;
+    // The range's later steps need the inverse's variable, which reading
+    // the definition again would forget.
+    if (topic == kRangeTopic && problem->LastIndex() >= 1) {
+        NextStep();
+        return;
+    }
     const bool definition = ParseDefinition(first->root);
     const bool comma = first->ContainsCommaLiteral(first->root);
-    if (topic == 41) {
+    if (topic == kRangeTopic) {
         if (definition && !comma)
             NextStep();
         else
@@ -574,9 +583,16 @@ void WizardFunctions::PressRelation()
 
 void WizardFunctions::NextStep()
 {
-    // The end of a topic that finishes is reported; the others end in silence.
-    if (RunStepsToEnd(this, false) == RunStepsEnd::Unchanged && finished)
+    // The end of a topic that finishes is reported; the domain and the range
+    // open a graph window at theirs; the others end in silence.
+    if (RunStepsToEnd(this, false) != RunStepsEnd::Unchanged)
+        return;
+    if (finished) {
         ProblemCommands(*problem).ReportNoFurtherStep();
+        return;
+    }
+    if (topic == kDomainTopic || topic == kRangeTopic)
+        GraphAtEnd();
 }
 
 void WizardFunctions::SimplifyStep(Tree_Object *&step, StepContext *context)
@@ -590,8 +606,9 @@ void WizardFunctions::SimplifyStep(Tree_Object *&step, StepContext *context)
         return;
     }
     // The problem only asks whether the step would change the line: the
-    // wizard's own state stays as it is. The domain's steps are always shown.
-    if (topic == 40)
+    // wizard's own state stays as it is. The domain's and the range's steps
+    // are always shown.
+    if (topic == kDomainTopic || topic == kRangeTopic)
         return;
     const bool savedExpand = expandProducts;
     const bool savedSecond = secondComposition;
@@ -618,6 +635,14 @@ void WizardFunctions::RunTopicStep(Tree_Object *&step, StepContext *context)
         break;
     case 40:
         DomainStep(step, context);
+        break;
+    case 41:
+        if (inverseMark < 0)
+            RangeStartStep(step, context);
+        else if (inverseMark == 0)
+            InverseStep(step, context);
+        else
+            DomainStep(step, context);
         break;
     case 46:
         SimplifyRightSide(step, context);
@@ -810,7 +835,10 @@ void WizardFunctions::StartInverse(Tree_Object *line)
     Node_Object::SetOwnerRecursive(line, line->root);
     line->PlaceCursorIn(line->root);
     line->Tidy(line->root);
-    ExplainInverseStart(line);
+    if (topic == kRangeTopic)
+        ExplainRangeStart(line);
+    else
+        ExplainInverseStart(line);
     if (page)
         page->UpdateContents();
 }
@@ -841,7 +869,7 @@ void WizardFunctions::InverseStep(Tree_Object *line, StepContext *context)
         line->stepLevel = std::max(line->stepLevel, kAlwaysShown);
         line->visible = true;
     } else {
-        problem->PostMessage(kNoInverseFound);
+        problem->PostMessage(topic == kRangeTopic ? kNoRangeFound : kNoInverseFound);
     }
 }
 
@@ -989,6 +1017,13 @@ void WizardFunctions::ExplainInverseStart(Tree_Object *line)
     line->explanations.emplace_back(step);
 }
 
+void WizardFunctions::ExplainRangeStart(Tree_Object *line)
+{
+    auto *step = new WizardFunctionsRangeExplanation(line->root);
+    step->SetRangeStartText(variable2, savedLeftSide);
+    line->explanations.emplace_back(step);
+}
+
 void WizardFunctions::ExplainRelationVerdict(Tree_Object *line, bool isFunction)
 {
     if (!line || !line->root)
@@ -1017,6 +1052,10 @@ void WizardFunctions::RecoverStepState()
         return;
     }
     ParseDefinition(first->root);
+    if (topic == kRangeTopic) {
+        RecoverRangeState();
+        return;
+    }
     if (topic == WizardInverseFunction && problem->LastIndex() >= 1) {
         // Line 1 is y = A: the inverse goes on from it with its own variable.
         const Node_Object *start = problem->lines[1]->root;
