@@ -14,6 +14,7 @@
 #include "support/TextRecorder.h"
 #include "support/TreeText.h"
 #include "support/GraphWindows.h"
+#include "support/IntervalSamples.h"
 #include "support/TestSupport.h"
 #include "support/TopicChooser.h"
 #include "simplify/IntervalNotation.h"
@@ -131,6 +132,7 @@ private slots:
     void domain_data();
     void domain();
     void domainInIntervalNotation();
+    void domainExplainsEachLine();
     void domainRefusesWhatItCannotHandle_data();
     void domainRefusesWhatItCannotHandle();
     void domainDropsFactorsWithoutRealZeros_data();
@@ -670,55 +672,10 @@ namespace
 
 const QString kDefinitionOfX = QStringLiteral("+Equal(+Multiply(+Literal f, +Parenthesis(+Literal x)), %1)");
 
-// left relation right, each side possibly infinite (-1 when it cannot tell).
-int Compares(int type, double left, double right)
-{
-    if (std::isnan(left) || std::isnan(right))
-        return -1;
-    switch (type) {
-    case NodeType::LessThan:
-        return left < right;
-    case NodeType::LessThanOrEqual:
-        return left <= right;
-    case NodeType::GreaterThan:
-        return left > right;
-    case NodeType::GreaterThanOrEqual:
-        return left >= right;
-    default:
-        return -1;
-    }
-}
-
-// One relation, or a double inequality a < x < b, holds at x (-1 when it
-// cannot tell).
-int RelationHolds(const Node_Object *relation, double x)
-{
-    const EqualityCheck::Point point{{QStringLiteral("x"), x}};
-    const Node_Object *inner = relation->childCount == 2 ? relation->lastChild : nullptr;
-    if (!inner || inner->Category() != NodeCategory::Relation || inner->childCount != 2)
-        return EqualityCheck::HoldsAt(relation, point);
-    const double low = EqualityCheck::EvaluateAt(relation->firstChild, point);
-    const double middle = EqualityCheck::EvaluateAt(inner->firstChild, point);
-    const double high = EqualityCheck::EvaluateAt(inner->lastChild, point);
-    const int first = Compares(relation->type, low, middle);
-    const int second = Compares(inner->type, middle, high);
-    return first < 0 || second < 0 ? -1 : int(first && second);
-}
-
-// The relation or union of relations holds at x (-1 when it cannot tell).
+// The set of a domain or range line holds x (-1 when it is no set).
 int DomainHolds(const Node_Object *set, double x)
 {
-    if (set->type == NodeType::Forest) {
-        int any = 0;
-        for (const Node_Object *row = set->firstChild; row; row = row->next) {
-            const int holds = RelationHolds(row, x);
-            if (holds < 0)
-                return -1;
-            any |= holds;
-        }
-        return any;
-    }
-    return RelationHolds(set, x);
+    return IntervalSamples::Contains(set, QStringLiteral("x"), x);
 }
 
 } // namespace
@@ -769,6 +726,29 @@ void TestWizardFunctions::domain()
     }
     QVERIFY2(sheet.check.failures.isEmpty(), qPrintable(sheet.Failures()));
     QVERIFY2(sheet.Messages().isEmpty(), qPrintable(sheet.Messages().join('\n')));
+}
+
+void TestWizardFunctions::domainExplainsEachLine()
+{
+    FunctionSheet sheet(40);
+    sheet.page->data->intervalNotation = false;
+    sheet.SetTree(kDefinitionOfX.arg(QStringLiteral(
+        "+Dive(+Root/hidden(+Plus(+Literal x, -Value 2), +Value 2), +Plus(+Literal x, -Value 5))")));
+    PressToEnd(sheet);
+    const QStringList lines = sheet.Lines();
+    const int condition = lines.indexOf(QStringLiteral("x - 2 >= 0"));
+    const int zeros = lines.indexOf(QStringLiteral("x - 5 = 0"));
+    QVERIFY2(condition > 0 && zeros > condition, qPrintable(lines.join('\n')));
+    QVERIFY(sheet.Steps(condition).contains(QStringLiteral("In order to find the domain of a function,")));
+    QVERIFY(sheet.Steps(condition).contains(QStringLiteral("inside the even")));
+    // The condition's solver steps, then the function again before the denominator.
+    QVERIFY2(lines.at(condition + 1) != lines.at(zeros - 1), qPrintable(lines.join('\n')));
+    QCOMPARE(lines.at(zeros - 1), lines.at(0));
+    QVERIFY(sheet.Steps(zeros - 1).contains(QStringLiteral("other parts of")));
+    QVERIFY(sheet.Steps(zeros).contains(QStringLiteral("equal to zero")));
+    QVERIFY(zeros + 1 < sheet.LineCount() - 1); // the solver's steps on the zeros
+    QVERIFY(sheet.Steps(sheet.LineCount() - 1).contains(QStringLiteral("This is the domain of the given function.")));
+    QVERIFY2(sheet.check.failures.isEmpty(), qPrintable(sheet.Failures()));
 }
 
 void TestWizardFunctions::domainInIntervalNotation()
