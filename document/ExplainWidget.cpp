@@ -1,6 +1,7 @@
 // The worksheet's step-by-step explanation panel over a page.
 #include "document/ExplainWidget.h"
 
+#include "document/PanelInView.h"
 #include "document/Paper.h"
 #include "explain/ExplainBrowser.h"
 #include "explain/ExplainLiteral.h"
@@ -20,6 +21,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -27,6 +29,8 @@
 namespace {
 
 constexpr int kExplanationWindow = 5;
+// The least text a panel squeezed by a small window still shows.
+constexpr int kLeastBrowser = 40;
 
 struct PictureMarks
 {
@@ -199,6 +203,22 @@ void ExplainWidget::FitHeight()
     const int extra = height() - browser->height();
     setFixedHeight(Fitted(height(), extra, contents, previousButton->height() + 10, 150));
     mainLayout->activate();
+    FitView();
+}
+
+void ExplainWidget::FitView()
+{
+    const QSize room = PanelInView::Room(page, previousButton->height() + kLeastBrowser);
+    if (!room.isValid() || (width() <= room.width() && height() <= room.height()))
+        return;
+    browser->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    browser->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    int wanted = width();
+    // The scroll bar stands beside the text rather than covering it.
+    if (height() > room.height())
+        wanted += browser->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, browser);
+    setFixedSize(std::min(wanted, room.width()), std::min(height(), room.height()));
+    mainLayout->activate();
 }
 
 void ExplainWidget::Reposition()
@@ -275,6 +295,8 @@ void ExplainWidget::Reposition()
         page->SetContentsPos(x - 10, previousTop);
     }
     show();
+    // Scrolled to the lines, the page must still show the buttons.
+    PanelInView::Reveal(page, this);
 }
 
 void ExplainWidget::ResetBrowser()

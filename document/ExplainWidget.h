@@ -70,6 +70,9 @@ private:
     void Page(int step);
     void FitWidth();
     void FitHeight();
+    // A panel larger than the page's view shows whole is cut to it; its
+    // browser then scrolls.
+    void FitView();
     void ConnectBrowser();
     QColor Background() const;
 

@@ -1,6 +1,7 @@
 // The explanation bubble that wizards place on their page.
 #include "document/ExplanationWidget.h"
 
+#include "document/PanelInView.h"
 #include "document/Paper.h"
 #include "explain/ExplainBrowser.h"
 #include "explain/ExplainDive.h"
@@ -23,6 +24,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -31,6 +33,12 @@ namespace {
 
 constexpr int kExplanationWindow = 5;
 constexpr int kExplanationShadow = 6;
+// The layout's margins on both sides of the browser.
+constexpr int kSides = 10;
+// Below the text: what the panel adds to the text's and the buttons' height.
+constexpr int kBelowText = 15;
+// The least text a panel squeezed by a small window still shows.
+constexpr int kLeastBrowser = 40;
 
 ExplainNode *MakeBox(ExplainTree *picture, Node_Object *node)
 {
@@ -75,6 +83,9 @@ ExplanationWidget::ExplanationWidget(Paper *page, QWidget *parent)
                 {previousButton, nextButton, closeButton});
     browser->setLineWrapMode(QTextEdit::FixedColumnWidth);
     browser->setLineWrapColumnOrWidth(70);
+    // A smaller window must not push the buttons out of sight.
+    if (parent)
+        parent->installEventFilter(this);
 }
 
 ExplanationWidget::ExplanationWidget(Paper *page, QWidget *parent, bool nextEnabled,
@@ -147,8 +158,53 @@ void ExplanationWidget::SetContent(const QString &html, const QList<Tree_Object 
         ++n;
     }
     browser->setText(html + QStringLiteral("<hr>"));
-    setFixedHeight(browser->ContentsHeight() + closeButton->sizeHint().height() + 15);
-    setFixedWidth(std::max(browser->ContentsWidth(), 3 * closeButton->sizeHint().width()) + 10);
+    textWidth = std::max(browser->UnwrappedWidth(), 3 * closeButton->sizeHint().width());
+    Fit();
+}
+
+void ExplanationWidget::GrowTo(int height)
+{
+    leastHeight = height;
+    Fit();
+}
+
+void ExplanationWidget::Fit()
+{
+    const int buttons = closeButton->sizeHint().height();
+    const QSize room = PanelInView::Room(page, buttons + kLeastBrowser);
+    int width = textWidth + kSides;
+    if (room.isValid())
+        width = std::min(width, room.width());
+    browser->LayOutAt(width - kSides);
+    int height = std::max(browser->ContentsHeight() + buttons + kBelowText, leastHeight);
+    const bool scrolls = room.isValid() && height > room.height();
+    if (scrolls) {
+        height = room.height();
+        // The scroll bar stands beside the text rather than narrowing it.
+        const int bar = browser->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, browser);
+        width = std::min(width + bar, std::max(room.width(), kSides + bar + 1));
+        browser->LayOutAt(width - kSides - bar);
+    }
+    const Qt::ScrollBarPolicy policy = scrolls ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
+    browser->setVerticalScrollBarPolicy(policy);
+    browser->setHorizontalScrollBarPolicy(policy);
+    setFixedSize(width, height);
+}
+
+void ExplanationWidget::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // Placed by the wizard, the panel is now where the user must see it.
+    PanelInView::Reveal(page, this);
+}
+
+bool ExplanationWidget::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == parentWidget() && event->type() == QEvent::Resize && textWidth > 0) {
+        Fit();
+        PanelInView::Reveal(page, this);
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void ExplanationWidget::PaintBubble(QPainter *painter)

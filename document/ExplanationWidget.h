@@ -41,6 +41,11 @@ public:
     static ExplainNode *BuildBox(ExplainTree *picture, Node_Object *node);
     // Where a line picture's origin goes in its image.
     static int BaselineOffset(int ascent, int height);
+    // Makes the panel at least height high (to stand beside the cells it
+    // explains), as far as the page's view allows.
+    void GrowTo(int height);
+    // The height asked for by GrowTo; 0 when the text alone sizes the panel.
+    int GrownTo() const { return leastHeight; }
 
     // --- Fields, in declaration order ------------------------------------
     QPushButton *nextButton;
@@ -50,8 +55,17 @@ public:
     Paper *page;
     QVBoxLayout *mainLayout;
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
 private:
     QColor Colour(int entry) const;
+    // Sizes the panel to its text, but never beyond what the page's view
+    // shows whole; the text then scrolls in the browser.
+    void Fit();
 
     std::unique_ptr<Ui::ExplanationWidget> form;
+    int textWidth = 0;
+    int leastHeight = 0;
 };

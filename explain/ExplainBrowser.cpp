@@ -6,6 +6,7 @@
 #include <QTextDocument>
 #include <QUrl>
 
+#include <algorithm>
 #include <cmath>
 
 ExplainBrowser::ExplainBrowser(QWidget *parent, const QColor &background) : QTextBrowser(parent)
@@ -63,6 +64,21 @@ int ExplainBrowser::ContentsWidth() const
 int ExplainBrowser::ContentsHeight() const
 {
     return static_cast<int>(std::ceil(document()->size().height()));
+}
+
+void ExplainBrowser::LayOutAt(int width)
+{
+    document()->setTextWidth(std::max(width, 1));
+}
+
+int ExplainBrowser::UnwrappedWidth()
+{
+    // Wider than any screen: only the wrap column and the paragraphs break lines.
+    constexpr int kUnbounded = 1 << 16;
+    LayOutAt(kUnbounded);
+    const int width = ContentsWidth();
+    LayOutAt(width);
+    return width;
 }
 
 QVariant ExplainBrowser::loadResource(int type, const QUrl &name)

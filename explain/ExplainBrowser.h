@@ -25,6 +25,13 @@ public:
     // The size the text takes when nothing is cut off.
     int ContentsWidth() const;
     int ContentsHeight() const;
+    // Lays the text out at the width its view will have. A view that is
+    // not laid out yet does so only when shown; measured before then, the
+    // text would wrap at whatever width the view had at its birth.
+    void LayOutAt(int width);
+    // The width of the widest line when nothing but the wrap column
+    // breaks the lines; the text is left laid out at that width.
+    int UnwrappedWidth();
 
     // Last mouse position over the text, in contents coordinates.
     int mouseX = 0;

@@ -275,8 +275,8 @@ bool WizardBasicOpsDivideNumbers::ShowOwnExplanation()
     Extent extent;
     extent.Add(marks->marked);
     extent.Add(marks->operands);
-    if (!extent.Empty() && widget->height() < extent.bottom - extent.top)
-        widget->setFixedHeight(extent.bottom - extent.top);
+    if (!extent.Empty())
+        widget->GrowTo(extent.bottom - extent.top);
     int x = 0;
     int y = 0;
     if (opening) {

@@ -336,8 +336,8 @@ bool WizardPolynomialLongDivision::ShowOwnExplanation()
     SelectMarkedCells();
 
     const QRect box = CellsBox(marks->marked);
-    if (!box.isNull() && widget->height() < box.height())
-        widget->setFixedHeight(box.height());
+    if (!box.isNull())
+        widget->GrowTo(box.height());
     int right = box.isNull() ? 0 : box.right();
     if (layout && diagramShown)
         right = std::max(right, layout->origin.x() + LayoutWidth(*layout));
