@@ -26,6 +26,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 namespace
@@ -74,6 +75,29 @@ QString PanelFault(ApplicationWindow &window, Paper *page, QWidget *panel, Expla
     // Only the rule's own spacing under the text may be cut off.
     if (!browser->verticalScrollBar()->isVisible() && text - shown > 10)
         return QStringLiteral("%1 pixels of the text are cut off").arg(text - shown);
+    return QString();
+}
+
+// PanelFault of the wizard's panel for its shown step and up to steps − 1
+// steps before it, walked back by its Previous button; "" when all are fine.
+QString WalkBack(ApplicationWindow &window, Paper *page,
+                 const std::function<ExplanationWidget *()> &shownPanel, int steps)
+{
+    for (int shown = 0; shown < steps; ++shown) {
+        ExplanationWidget *panel = shownPanel();
+        if (!panel)
+            return QStringLiteral("step %1: no panel").arg(shown);
+        const QString fault =
+            PanelFault(window, page, panel, panel->browser,
+                       {panel->previousButton, panel->nextButton, panel->closeButton},
+                       panel->GrownTo());
+        if (!fault.isEmpty())
+            return QStringLiteral("step %1: %2").arg(shown).arg(fault);
+        if (!panel->previousButton->isEnabled())
+            break;
+        QTest::mouseClick(panel->previousButton, Qt::LeftButton);
+        QCoreApplication::processEvents();
+    }
     return QString();
 }
 
@@ -169,18 +193,8 @@ void TestPanelInWindow::longDivisionPanel()
     window->resize(800, height);
     QCoreApplication::processEvents();
     // The last step, then each one before it, as Previous walks back.
-    for (int shown = 0; shown < 4 && wizard->panel; ++shown) {
-        ExplanationWidget *panel = wizard->panel;
-        const QString fault =
-            PanelFault(*window, page, panel, panel->browser,
-                       {panel->previousButton, panel->nextButton, panel->closeButton},
-                       panel->GrownTo());
-        QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("step %1: %2").arg(shown).arg(fault)));
-        if (!panel->previousButton->isEnabled())
-            break;
-        QTest::mouseClick(panel->previousButton, Qt::LeftButton);
-        QCoreApplication::processEvents();
-    }
+    const QString fault = WalkBack(*window, page, [&]() { return wizard->panel.data(); }, 4);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
     // Close is within reach and gives the window its commands back.
     QTest::mouseClick(wizard->panel->closeButton, Qt::LeftButton);
     QCoreApplication::processEvents();
@@ -214,18 +228,8 @@ void TestPanelInWindow::columnPanel()
     window->Actions().solveAll->trigger();
     window->Actions().explain->trigger();
     QCoreApplication::processEvents();
-    for (int shown = 0; shown < 3 && wizard->popup; ++shown) {
-        ExplanationWidget *panel = wizard->popup;
-        const QString fault =
-            PanelFault(*window, page, panel, panel->browser,
-                       {panel->previousButton, panel->nextButton, panel->closeButton},
-                       panel->GrownTo());
-        QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("step %1: %2").arg(shown).arg(fault)));
-        if (!panel->previousButton->isEnabled())
-            break;
-        QTest::mouseClick(panel->previousButton, Qt::LeftButton);
-        QCoreApplication::processEvents();
-    }
+    const QString fault = WalkBack(*window, page, [&]() { return wizard->popup.data(); }, 3);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
     QVERIFY(wizard->popup);
     QTest::mouseClick(wizard->popup->closeButton, Qt::LeftButton);
     QCoreApplication::processEvents();
