@@ -29,8 +29,6 @@
 namespace {
 
 constexpr int kExplanationWindow = 5;
-// The least text a panel squeezed by a small window still shows.
-constexpr int kLeastBrowser = 40;
 
 struct PictureMarks
 {
@@ -208,7 +206,7 @@ void ExplainWidget::FitHeight()
 
 void ExplainWidget::FitView()
 {
-    const QSize room = PanelInView::Room(page, previousButton->height() + kLeastBrowser);
+    const QSize room = PanelInView::Room(page, previousButton->height() + PanelInView::kLeastBrowser);
     if (!room.isValid() || (width() <= room.width() && height() <= room.height()))
         return;
     browser->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);

@@ -37,8 +37,6 @@ constexpr int kExplanationShadow = 6;
 constexpr int kSides = 10;
 // Below the text: what the panel adds to the text's and the buttons' height.
 constexpr int kBelowText = 15;
-// The least text a panel squeezed by a small window still shows.
-constexpr int kLeastBrowser = 40;
 
 ExplainNode *MakeBox(ExplainTree *picture, Node_Object *node)
 {
@@ -171,7 +169,7 @@ void ExplanationWidget::GrowTo(int height)
 void ExplanationWidget::Fit()
 {
     const int buttons = closeButton->sizeHint().height();
-    const QSize room = PanelInView::Room(page, buttons + kLeastBrowser);
+    const QSize room = PanelInView::Room(page, buttons + PanelInView::kLeastBrowser);
     int width = textWidth + kSides;
     if (room.isValid())
         width = std::min(width, room.width());

@@ -11,6 +11,9 @@ class ScrollView;
 // the panel with both.
 namespace PanelInView {
 
+// The least text a panel squeezed by a small window still shows.
+constexpr int kLeastBrowser = 40;
+
 // The largest panel the page's view shows whole with its bubble and shadow,
 // but never lower than least; an invalid size while the view is not shown,
 // as it has no size of its own to fit to then.
