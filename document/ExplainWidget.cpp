@@ -206,7 +206,8 @@ void ExplainWidget::FitHeight()
 
 void ExplainWidget::FitView()
 {
-    const QSize room = PanelInView::Room(page, previousButton->height() + PanelInView::kLeastBrowser);
+    const QSize room =
+        PanelInView::Room(page, previousButton->height() + PanelInView::kLeastBrowser);
     if (!room.isValid() || (width() <= room.width() && height() <= room.height()))
         return;
     browser->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
