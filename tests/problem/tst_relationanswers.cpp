@@ -112,7 +112,7 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
         << "0^0+2/x+21=x^3" << true << "" << int(kZeroToNonPositivePower);
     // Regression: the index of a radical inside a radical was divided with
     // the exponents, which raised it.
-    QTest::newRow("regression: ∜(9·∜x)") << "((9)*(xR4))R4" << true << "Root(3^2·Root(x, 4), 4)" << 0;
+    QTest::newRow("regression: ∜(9·∜x)") << "((9)*(xR4))R4" << true << "Root(9Root(x, 4), 4)" << 0;
     // Regression: two numbers left after the variable cancelled were taken
     // for no solution without reading the relation.
     QTest::newRow("regression: x + 1 > x holds for every x") << "x+1>x" << true << "x ∈ R" << 0;
