@@ -8497,6 +8497,27 @@ Please check the values.</translation>
     </message>
 </context>
 <context>
+    <name>WizardGraphingPointsCurves</name>
+    <message>
+        <source>Add a new point</source>
+        <comment>NOTE: the button adds another point to the list of points.</comment>
+        <translation>Add a new point</translation>
+    </message>
+    <message>
+        <source>Remove this point</source>
+        <comment>NOTE: the button removes the selected point.</comment>
+        <translation>Remove this point</translation>
+    </message>
+    <message>
+        <source>Enter the points</source>
+        <translation>Enter the points</translation>
+    </message>
+    <message>
+        <source>Enter the equation</source>
+        <translation>Enter the equation</translation>
+    </message>
+</context>
+<context>
     <name>WizardLine</name>
     <message>
         <source>Slope</source>
@@ -9284,10 +9305,276 @@ Please check the values.</translation>
     </message>
 </context>
 <context>
+    <name>WizardParabola</name>
+    <message>
+        <source>Focus</source>
+        <translation>Focus</translation>
+    </message>
+    <message>
+        <source>Vertex</source>
+        <translation>Vertex</translation>
+    </message>
+    <message>
+        <source>Point on the parabola</source>
+        <translation>Point on the parabola</translation>
+    </message>
+    <message>
+        <source>Enter the equation of the directrix</source>
+        <translation>Enter the equation of the directrix</translation>
+    </message>
+    <message>
+        <source>Point 1</source>
+        <translation>Point 1</translation>
+    </message>
+    <message>
+        <source>Point 2</source>
+        <translation>Point 2</translation>
+    </message>
+    <message>
+        <source>Point 3</source>
+        <translation>Point 3</translation>
+    </message>
+    <message>
+        <source>Enter the equation of a parabola</source>
+        <translation>Enter the equation of a parabola</translation>
+    </message>
+    <message>
+        <source>Point</source>
+        <translation>Point</translation>
+    </message>
+</context>
+<context>
+    <name>WizardParabolaDetermineHowOpensExplanation</name>
+    <message>
+        <source>&lt;p&gt;In order to determine whether a vertical &lt;a href = &quot;#PARABOLA&quot;&gt;parabola&lt;/a&gt; of the form&lt;/p&gt;&lt;p&gt;%1,&lt;/p&gt;&lt;p&gt;opens up or down, we need to evaluate&lt;/p&gt;&lt;p&gt;the &lt;a href = &quot;#COEFFICIENT&quot;&gt;coefficient&lt;/a&gt; of the leading term&lt;/p&gt;&lt;p&gt;%2.&lt;/p&gt;&lt;p&gt;If this coefficient is positive, then the parabola opens up;&lt;/p&gt;&lt;p&gt;if it is negative, it opens down.&lt;/p&gt;&lt;p&gt;In our example, %3 = %4.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;In order to determine whether a vertical &lt;a href = &quot;#PARABOLA&quot;&gt;parabola&lt;/a&gt; of the form&lt;/p&gt;&lt;p&gt;%1,&lt;/p&gt;&lt;p&gt;opens up or down, we need to evaluate&lt;/p&gt;&lt;p&gt;the &lt;a href = &quot;#COEFFICIENT&quot;&gt;coefficient&lt;/a&gt; of the leading term&lt;/p&gt;&lt;p&gt;%2.&lt;/p&gt;&lt;p&gt;If this coefficient is positive, then the parabola opens up;&lt;/p&gt;&lt;p&gt;if it is negative, it opens down.&lt;/p&gt;&lt;p&gt;In our example, %3 = %4.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In order to determine whether an horizontal &lt;a href = &quot;#PARABOLA&quot;&gt;parabola&lt;/a&gt; of the form&lt;/p&gt;&lt;p&gt;%1,&lt;/p&gt;&lt;p&gt;opens toward right or left, we need to evaluate&lt;/p&gt;&lt;p&gt;the &lt;a href = &quot;#COEFFICIENT&quot;&gt;coefficient&lt;/a&gt; of the leading term&lt;/p&gt;&lt;p&gt;%2.&lt;/p&gt;&lt;p&gt;If this coefficient is positive, then the parabola opens toward right;&lt;/p&gt;&lt;p&gt;if it is negative, it opens toward left.&lt;/p&gt;&lt;p&gt;In our example, %3 = %4.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;In order to determine whether an horizontal &lt;a href = &quot;#PARABOLA&quot;&gt;parabola&lt;/a&gt; of the form&lt;/p&gt;&lt;p&gt;%1,&lt;/p&gt;&lt;p&gt;opens toward right or left, we need to evaluate&lt;/p&gt;&lt;p&gt;the &lt;a href = &quot;#COEFFICIENT&quot;&gt;coefficient&lt;/a&gt; of the leading term&lt;/p&gt;&lt;p&gt;%2.&lt;/p&gt;&lt;p&gt;If this coefficient is positive, then the parabola opens toward right;&lt;/p&gt;&lt;p&gt;if it is negative, it opens toward left.&lt;/p&gt;&lt;p&gt;In our example, %3 = %4.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Therefore, the parabola opens up.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Therefore, the parabola opens up.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Therefore, the parabola opens down.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Therefore, the parabola opens down.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Therefore, the parabola opens toward right.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Therefore, the parabola opens toward right.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Therefore, the parabola opens toward left.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Therefore, the parabola opens toward left.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>WizardParabolaFindAxisExplanation</name>
+    <message>
+        <source>&lt;p&gt;The axis of symmetry of a vertical &lt;a href=&quot;#PARABOLA&quot;&gt;parabola&lt;/a&gt;&lt;/p&gt;&lt;p&gt;is a &lt;a href=&quot;#VERTICAL&quot;&gt;vertical&lt;/a&gt; &lt;a href=&quot;#LINE&quot;&gt;line&lt;/a&gt; and therefore has the form&lt;/p&gt;&lt;p&gt;%1&lt;/p&gt;&lt;p&gt;where %2 is the x-coordinate of the vertex of the parabola.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;The axis of symmetry of a vertical &lt;a href=&quot;#PARABOLA&quot;&gt;parabola&lt;/a&gt;&lt;/p&gt;&lt;p&gt;is a &lt;a href=&quot;#VERTICAL&quot;&gt;vertical&lt;/a&gt; &lt;a href=&quot;#LINE&quot;&gt;line&lt;/a&gt; and therefore has the form&lt;/p&gt;&lt;p&gt;%1&lt;/p&gt;&lt;p&gt;where %2 is the x-coordinate of the vertex of the parabola.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The axis of symmetry of a horizontal &lt;a href=&quot;#PARABOLA&quot;&gt;parabola&lt;/a&gt;&lt;/p&gt;&lt;p&gt;is a &lt;a href=&quot;#HORIZONTAL&quot;&gt;horizontal&lt;/a&gt; &lt;a href=&quot;#LINE&quot;&gt;line&lt;/a&gt; and therefore has the form&lt;/p&gt;&lt;p&gt;%1&lt;/p&gt;&lt;p&gt;where %2 is the y-coordinate of the vertex of the parabola.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;The axis of symmetry of a horizontal &lt;a href=&quot;#PARABOLA&quot;&gt;parabola&lt;/a&gt;&lt;/p&gt;&lt;p&gt;is a &lt;a href=&quot;#HORIZONTAL&quot;&gt;horizontal&lt;/a&gt; &lt;a href=&quot;#LINE&quot;&gt;line&lt;/a&gt; and therefore has the form&lt;/p&gt;&lt;p&gt;%1&lt;/p&gt;&lt;p&gt;where %2 is the y-coordinate of the vertex of the parabola.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Once the parabola equation is in its standard form&lt;/p&gt;&lt;p&gt;%1&lt;/p&gt;&lt;p&gt;we know that %2 represents the vertex of the parabola.&lt;/p&gt;&lt;p&gt;In our example, %3 = %4, therefore the equation of&lt;p&gt;&lt;p&gt;the axis of symmetry of the parabola is&lt;/p&gt;&lt;p&gt;%5.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Once the parabola equation is in its standard form&lt;/p&gt;&lt;p&gt;%1&lt;/p&gt;&lt;p&gt;we know that %2 represents the vertex of the parabola.&lt;/p&gt;&lt;p&gt;In our example, %3 = %4, therefore the equation of&lt;p&gt;&lt;p&gt;the axis of symmetry of the parabola is&lt;/p&gt;&lt;p&gt;%5.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>WizardParabolaFindDirectrixExplanation</name>
+    <message>
+        <source>&lt;p&gt;The directrix of a vertical &lt;a href = &quot;#PARABOLA&quot;&gt;parabola&lt;/a&gt;&lt;/p&gt;&lt;p&gt;that is written in &lt;a href = &quot;#GRAPHABLE_FORM&quot;&gt;graphable form&lt;/a&gt;:&lt;/p&gt;&lt;p&gt;%1,&lt;/p&gt;&lt;p&gt;where %2 represents the vertex of a parabola,&lt;/p&gt;&lt;p&gt;can be written as:&lt;/p&gt;&lt;p&gt;%3.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;The directrix of a vertical &lt;a href = &quot;#PARABOLA&quot;&gt;parabola&lt;/a&gt;&lt;/p&gt;&lt;p&gt;that is written in &lt;a href = &quot;#GRAPHABLE_FORM&quot;&gt;graphable form&lt;/a&gt;:&lt;/p&gt;&lt;p&gt;%1,&lt;/p&gt;&lt;p&gt;where %2 represents the vertex of a parabola,&lt;/p&gt;&lt;p&gt;can be written as:&lt;/p&gt;&lt;p&gt;%3.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The directrix of an horizontal &lt;a href = &quot;#PARABOLA&quot;&gt;parabola&lt;/a&gt;&lt;/p&gt;&lt;p&gt;that is written in &lt;a href = &quot;#GRAPHABLE_FORM&quot;&gt;graphable form&lt;/a&gt;:&lt;/p&gt;&lt;p&gt;%1,&lt;/p&gt;&lt;p&gt;where %2 represents the vertex of a parabola,&lt;/p&gt;&lt;p&gt;can be written as:&lt;/p&gt;&lt;p&gt;%3.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;The directrix of an horizontal &lt;a href = &quot;#PARABOLA&quot;&gt;parabola&lt;/a&gt;&lt;/p&gt;&lt;p&gt;that is written in &lt;a href = &quot;#GRAPHABLE_FORM&quot;&gt;graphable form&lt;/a&gt;:&lt;/p&gt;&lt;p&gt;%1,&lt;/p&gt;&lt;p&gt;where %2 represents the vertex of a parabola,&lt;/p&gt;&lt;p&gt;can be written as:&lt;/p&gt;&lt;p&gt;%3.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>WizardParabolaFindFocusExplanation</name>
+    <message>
+        <source>&lt;p&gt;The focus of a vertical &lt;a href = &quot;#PARABOLA&quot;&gt;parabola&lt;/a&gt;&lt;/p&gt;&lt;p&gt;that is written in &lt;a href = &quot;#GRAPHABLE_FORM&quot;&gt;graphable form&lt;/a&gt;:&lt;/p&gt;&lt;p&gt;%1,&lt;/p&gt;&lt;p&gt;where %2 represents the vertex of a parabola,&lt;/p&gt;&lt;p&gt;can be written as:&lt;/p&gt;&lt;p&gt;%3.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;The focus of a vertical &lt;a href = &quot;#PARABOLA&quot;&gt;parabola&lt;/a&gt;&lt;/p&gt;&lt;p&gt;that is written in &lt;a href = &quot;#GRAPHABLE_FORM&quot;&gt;graphable form&lt;/a&gt;:&lt;/p&gt;&lt;p&gt;%1,&lt;/p&gt;&lt;p&gt;where %2 represents the vertex of a parabola,&lt;/p&gt;&lt;p&gt;can be written as:&lt;/p&gt;&lt;p&gt;%3.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The focus of an horizontal &lt;a href = &quot;#PARABOLA&quot;&gt;parabola&lt;/a&gt;&lt;/p&gt;&lt;p&gt;that is written in &lt;a href = &quot;#GRAPHABLE_FORM&quot;&gt;graphable form&lt;/a&gt;:&lt;/p&gt;&lt;p&gt;%1,&lt;/p&gt;&lt;p&gt;where %2 represents the vertex of a parabola,&lt;/p&gt;&lt;p&gt;can be written as:&lt;/p&gt;&lt;p&gt;%3.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;The focus of an horizontal &lt;a href = &quot;#PARABOLA&quot;&gt;parabola&lt;/a&gt;&lt;/p&gt;&lt;p&gt;that is written in &lt;a href = &quot;#GRAPHABLE_FORM&quot;&gt;graphable form&lt;/a&gt;:&lt;/p&gt;&lt;p&gt;%1,&lt;/p&gt;&lt;p&gt;where %2 represents the vertex of a parabola,&lt;/p&gt;&lt;p&gt;can be written as:&lt;/p&gt;&lt;p&gt;%3.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>WizardParabolaFindVertexExplanation</name>
+    <message>
+        <source>&lt;p&gt;We can read the vertex directly from the equation.&lt;/p&gt;&lt;p&gt;Given the standard &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt; of the &lt;a href = &quot;#PARABOLA&quot;&gt;parabola&lt;/a&gt;:&lt;/p&gt;&lt;p&gt;%1,&lt;/p&gt;&lt;p&gt;the vertex is equal to %2.&lt;/p&gt;&lt;p&gt;In our example, the vertex is equal to %3.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;We can read the vertex directly from the equation.&lt;/p&gt;&lt;p&gt;Given the standard &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt; of the &lt;a href = &quot;#PARABOLA&quot;&gt;parabola&lt;/a&gt;:&lt;/p&gt;&lt;p&gt;%1,&lt;/p&gt;&lt;p&gt;the vertex is equal to %2.&lt;/p&gt;&lt;p&gt;In our example, the vertex is equal to %3.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Notice that the &lt;a href = &quot;#XINTERCEPT&quot;&gt;x-intercept&lt;/a&gt; becomes positive because of&lt;/p&gt;&lt;p&gt;the minus sign preceding it in the standard parabola equation.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Notice that the &lt;a href = &quot;#XINTERCEPT&quot;&gt;x-intercept&lt;/a&gt; becomes positive because of&lt;/p&gt;&lt;p&gt;the minus sign preceding it in the standard parabola equation.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Notice that the &lt;a href = &quot;#XINTERCEPT&quot;&gt;x-intercept&lt;/a&gt; becomes negative because of&lt;/p&gt;&lt;p&gt;the minus sign preceding it in the standard parabola equation.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Notice that the &lt;a href = &quot;#XINTERCEPT&quot;&gt;x-intercept&lt;/a&gt; becomes negative because of&lt;/p&gt;&lt;p&gt;the minus sign preceding it in the standard parabola equation.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Notice that the &lt;a href = &quot;#YINTERCEPT&quot;&gt;y-intercept&lt;/a&gt; becomes positive because of&lt;/p&gt;&lt;p&gt;the minus sign preceding it in the standard parabola equation.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Notice that the &lt;a href = &quot;#YINTERCEPT&quot;&gt;y-intercept&lt;/a&gt; becomes positive because of&lt;/p&gt;&lt;p&gt;the minus sign preceding it in the standard parabola equation.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Notice that the &lt;a href = &quot;#YINTERCEPT&quot;&gt;y-intercept&lt;/a&gt; becomes negative because of&lt;/p&gt;&lt;p&gt;the minus sign preceding it in the standard parabola equation.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Notice that the &lt;a href = &quot;#YINTERCEPT&quot;&gt;y-intercept&lt;/a&gt; becomes negative because of&lt;/p&gt;&lt;p&gt;the minus sign preceding it in the standard parabola equation.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>WizardParabolaFindXInterceptExplanation</name>
+    <message>
+        <source>&lt;p&gt;In order to find the &lt;a href = &quot;#XINTERCEPT&quot;&gt;x-intercept&lt;/a&gt; of the given &lt;a href = &quot;#PARABOLA&quot;&gt;parabola&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we need to substitute the value 0 for %1.&lt;/p&gt;&lt;p&gt;If the parabola is vertical,&lt;/p&gt;&lt;p&gt;there can be 0, 1, or 2 x-intercepts.&lt;/p&gt;&lt;p&gt;If the parabola is horizontal,&lt;/p&gt;&lt;p&gt;there is always a single x-intercept.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;In order to find the &lt;a href = &quot;#XINTERCEPT&quot;&gt;x-intercept&lt;/a&gt; of the given &lt;a href = &quot;#PARABOLA&quot;&gt;parabola&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we need to substitute the value 0 for %1.&lt;/p&gt;&lt;p&gt;If the parabola is vertical,&lt;/p&gt;&lt;p&gt;there can be 0, 1, or 2 x-intercepts.&lt;/p&gt;&lt;p&gt;If the parabola is horizontal,&lt;/p&gt;&lt;p&gt;there is always a single x-intercept.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In our example, the parabola is vertical.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;In our example, the parabola is vertical.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In our example, the parabola is horizontal.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;In our example, the parabola is horizontal.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Since the &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt; has only one solution,&lt;/p&gt;&lt;p&gt;the given &lt;a href = &quot;#PARABOLA&quot;&gt;parabola&lt;/a&gt; has a single &lt;a href = &quot;#XINTERCEPT&quot;&gt;x-intercept&lt;/a&gt;.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Since the &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt; has only one solution,&lt;/p&gt;&lt;p&gt;the given &lt;a href = &quot;#PARABOLA&quot;&gt;parabola&lt;/a&gt; has a single &lt;a href = &quot;#XINTERCEPT&quot;&gt;x-intercept&lt;/a&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Since the &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt; has two different solutions,&lt;/p&gt;&lt;p&gt;the given &lt;a href = &quot;#PARABOLA&quot;&gt;parabola&lt;/a&gt; has two &lt;a href = &quot;#XINTERCEPT&quot;&gt;x-intercepts&lt;/a&gt;.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Since the &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt; has two different solutions,&lt;/p&gt;&lt;p&gt;the given &lt;a href = &quot;#PARABOLA&quot;&gt;parabola&lt;/a&gt; has two &lt;a href = &quot;#XINTERCEPT&quot;&gt;x-intercepts&lt;/a&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Since the discriminant of this &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt; is negative,&lt;/p&gt;&lt;p&gt;the given &lt;a href = &quot;#PARABOLA&quot;&gt;parabola&lt;/a&gt; has no &lt;a href = &quot;#XINTERCEPT&quot;&gt;x-intercepts&lt;/a&gt;.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Since the discriminant of this &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt; is negative,&lt;/p&gt;&lt;p&gt;the given &lt;a href = &quot;#PARABOLA&quot;&gt;parabola&lt;/a&gt; has no &lt;a href = &quot;#XINTERCEPT&quot;&gt;x-intercepts&lt;/a&gt;.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>WizardParabolaFindYInterceptExplanation</name>
+    <message>
+        <source>&lt;p&gt;In order to find the &lt;a href = &quot;#YINTERCEPT&quot;&gt;y-intercept&lt;/a&gt; of the given &lt;a href = &quot;#PARABOLA&quot;&gt;parabola&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we need to substitute the value 0 for %1.&lt;/p&gt;&lt;p&gt;If the parabola is horizontal, there can be 0, 1, or 2 y-intercepts.&lt;/p&gt;&lt;p&gt;If the parabola is vertical, there is always a single y-intercept.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;In order to find the &lt;a href = &quot;#YINTERCEPT&quot;&gt;y-intercept&lt;/a&gt; of the given &lt;a href = &quot;#PARABOLA&quot;&gt;parabola&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we need to substitute the value 0 for %1.&lt;/p&gt;&lt;p&gt;If the parabola is horizontal, there can be 0, 1, or 2 y-intercepts.&lt;/p&gt;&lt;p&gt;If the parabola is vertical, there is always a single y-intercept.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In our example, the parabola is vertical.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;In our example, the parabola is vertical.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In our example, the parabola is horizontal.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;In our example, the parabola is horizontal.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Since the &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt; has only one solution,&lt;/p&gt;&lt;p&gt;the given &lt;a href = &quot;#PARABOLA&quot;&gt;parabola&lt;/a&gt; has a single &lt;a href = &quot;#YINTERCEPT&quot;&gt;y-intercept&lt;/a&gt;.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Since the &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt; has only one solution,&lt;/p&gt;&lt;p&gt;the given &lt;a href = &quot;#PARABOLA&quot;&gt;parabola&lt;/a&gt; has a single &lt;a href = &quot;#YINTERCEPT&quot;&gt;y-intercept&lt;/a&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Since the &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt; has two different solutions,&lt;/p&gt;&lt;p&gt;the given &lt;a href = &quot;#PARABOLA&quot;&gt;parabola&lt;/a&gt; has two &lt;a href = &quot;#YINTERCEPT&quot;&gt;y-intercepts&lt;/a&gt;.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Since the &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt; has two different solutions,&lt;/p&gt;&lt;p&gt;the given &lt;a href = &quot;#PARABOLA&quot;&gt;parabola&lt;/a&gt; has two &lt;a href = &quot;#YINTERCEPT&quot;&gt;y-intercepts&lt;/a&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Since the discriminant of this &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt; is negative,&lt;/p&gt;&lt;p&gt;the given &lt;a href = &quot;#PARABOLA&quot;&gt;parabola&lt;/a&gt; has no &lt;a href = &quot;#YINTERCEPT&quot;&gt;y-intercepts&lt;/a&gt;.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Since the discriminant of this &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt; is negative,&lt;/p&gt;&lt;p&gt;the given &lt;a href = &quot;#PARABOLA&quot;&gt;parabola&lt;/a&gt; has no &lt;a href = &quot;#YINTERCEPT&quot;&gt;y-intercepts&lt;/a&gt;.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>WizardParabolaFocusDirectrixExplanation</name>
+    <message>
+        <source>&lt;p&gt;In order to find the &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt; of a &lt;a href = &quot;#PARABOLA&quot;&gt;parabola&lt;/a&gt;&lt;/p&gt;&lt;p&gt;when its focus and its directrix are known,&lt;/p&gt;&lt;p&gt;we need to use the following formula:&lt;/p&gt;&lt;p&gt;%1,&lt;/p&gt;&lt;p&gt;where %2 is the focus of the parabola&lt;/p&gt;&lt;p&gt;and %3 is the equation of its directrix.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;In order to find the &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt; of a &lt;a href = &quot;#PARABOLA&quot;&gt;parabola&lt;/a&gt;&lt;/p&gt;&lt;p&gt;when its focus and its directrix are known,&lt;/p&gt;&lt;p&gt;we need to use the following formula:&lt;/p&gt;&lt;p&gt;%1,&lt;/p&gt;&lt;p&gt;where %2 is the focus of the parabola&lt;/p&gt;&lt;p&gt;and %3 is the equation of its directrix.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In our example,&lt;/p&gt;&lt;p&gt;%1 the focus is equal to %2&lt;/p&gt;&lt;p&gt;%3 and the equation of directrix is equal to %4.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;In our example,&lt;/p&gt;&lt;p&gt;%1 the focus is equal to %2&lt;/p&gt;&lt;p&gt;%3 and the equation of directrix is equal to %4.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>WizardParabolaThreePointsExplanation</name>
+    <message>
+        <source>&lt;p&gt;The &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt; of a vertical &lt;a href = &quot;#PARABOLA&quot;&gt;parabola&lt;/a&gt; can be written as&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;&lt;p&gt;This means the equation is completely determined by the values of %2, %3 and %4.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;The &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt; of a vertical &lt;a href = &quot;#PARABOLA&quot;&gt;parabola&lt;/a&gt; can be written as&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;&lt;p&gt;This means the equation is completely determined by the values of %2, %3 and %4.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In order to find the equation of a vertical parabola passing through three points,&lt;/p&gt;&lt;p&gt;we need to substitute %1 for the points&apos; coordinates,&lt;/p&gt;&lt;p&gt;and &lt;a href = &quot;#SOLVE&quot;&gt;solve&lt;/a&gt; the resulting system of three &lt;a href = &quot;#LINEAR&quot;&gt;linear&lt;/a&gt; equations&lt;/p&gt;&lt;p&gt;in &lt;a href = &quot;#VARIABLE&quot;&gt;variables&lt;/a&gt; %2, %3 and %4.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;In order to find the equation of a vertical parabola passing through three points,&lt;/p&gt;&lt;p&gt;we need to substitute %1 for the points&apos; coordinates,&lt;/p&gt;&lt;p&gt;and &lt;a href = &quot;#SOLVE&quot;&gt;solve&lt;/a&gt; the resulting system of three &lt;a href = &quot;#LINEAR&quot;&gt;linear&lt;/a&gt; equations&lt;/p&gt;&lt;p&gt;in &lt;a href = &quot;#VARIABLE&quot;&gt;variables&lt;/a&gt; %2, %3 and %4.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt; of a horizontal &lt;a href = &quot;#PARABOLA&quot;&gt;parabola&lt;/a&gt; can be written as&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;&lt;p&gt;This means the equation is completely determined by the values of &lt;b&gt;a&lt;/b&gt;, &lt;b&gt;b&lt;/b&gt; and &lt;b&gt;c&lt;/b&gt;.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;The &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt; of a horizontal &lt;a href = &quot;#PARABOLA&quot;&gt;parabola&lt;/a&gt; can be written as&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;&lt;p&gt;This means the equation is completely determined by the values of &lt;b&gt;a&lt;/b&gt;, &lt;b&gt;b&lt;/b&gt; and &lt;b&gt;c&lt;/b&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In order to find the equation of an horizontal parabola passing through three points,&lt;/p&gt;&lt;p&gt;we need to substitute %1 for the points&apos; coordinates,&lt;/p&gt;&lt;p&gt;and &lt;a href = &quot;#SOLVE&quot;&gt;solve&lt;/a&gt; the resulting system of three &lt;a href = &quot;#LINEAR&quot;&gt;linear&lt;/a&gt; equations&lt;/p&gt;&lt;p&gt;in &lt;a href = &quot;#VARIABLE&quot;&gt;variables&lt;/a&gt; %2, %3 and %4.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;In order to find the equation of an horizontal parabola passing through three points,&lt;/p&gt;&lt;p&gt;we need to substitute %1 for the points&apos; coordinates,&lt;/p&gt;&lt;p&gt;and &lt;a href = &quot;#SOLVE&quot;&gt;solve&lt;/a&gt; the resulting system of three &lt;a href = &quot;#LINEAR&quot;&gt;linear&lt;/a&gt; equations&lt;/p&gt;&lt;p&gt;in &lt;a href = &quot;#VARIABLE&quot;&gt;variables&lt;/a&gt; %2, %3 and %4.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>WizardParabolaVertexDirectrixExplanation</name>
+    <message>
+        <source>&lt;p&gt;In order to find the &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt; of a &lt;a href = &quot;#PARABOLA&quot;&gt;parabola&lt;/a&gt;&lt;/p&gt;&lt;p&gt;when its vertex and its directrix are known,&lt;/p&gt;&lt;p&gt;we need to use the following formula:&lt;/p&gt;&lt;p&gt;%1,&lt;/p&gt;&lt;p&gt;where %2 is the vertex of the parabola&lt;/p&gt;&lt;p&gt;and %3 is the equation of its directrix.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;In order to find the &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt; of a &lt;a href = &quot;#PARABOLA&quot;&gt;parabola&lt;/a&gt;&lt;/p&gt;&lt;p&gt;when its vertex and its directrix are known,&lt;/p&gt;&lt;p&gt;we need to use the following formula:&lt;/p&gt;&lt;p&gt;%1,&lt;/p&gt;&lt;p&gt;where %2 is the vertex of the parabola&lt;/p&gt;&lt;p&gt;and %3 is the equation of its directrix.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In our example,&lt;/p&gt;&lt;p&gt;%1 the vertex is equal to %2&lt;/p&gt;&lt;p&gt;%3 and the equation of directrix is equal to %4.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;In our example,&lt;/p&gt;&lt;p&gt;%1 the vertex is equal to %2&lt;/p&gt;&lt;p&gt;%3 and the equation of directrix is equal to %4.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>WizardParabolaVertexFocusExplanation</name>
+    <message>
+        <source>&lt;p&gt;In order to find the &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt; of a &lt;a href = &quot;#PARABOLA&quot;&gt;parabola&lt;/a&gt;&lt;/p&gt;&lt;p&gt;when its vertex and its focus are known,&lt;/p&gt;&lt;p&gt;we need to use the following formula:&lt;/p&gt;&lt;p&gt;%1,&lt;/p&gt;&lt;p&gt;where %2 is the focus of the parabola&lt;/p&gt;&lt;p&gt;and %3 is its vertex.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;In order to find the &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt; of a &lt;a href = &quot;#PARABOLA&quot;&gt;parabola&lt;/a&gt;&lt;/p&gt;&lt;p&gt;when its vertex and its focus are known,&lt;/p&gt;&lt;p&gt;we need to use the following formula:&lt;/p&gt;&lt;p&gt;%1,&lt;/p&gt;&lt;p&gt;where %2 is the focus of the parabola&lt;/p&gt;&lt;p&gt;and %3 is its vertex.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In our example,&lt;/p&gt;&lt;p&gt;%1 the focus is equal to %2&lt;/p&gt;&lt;p&gt;%3 and the vertex is equal to %4.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;In our example,&lt;/p&gt;&lt;p&gt;%1 the focus is equal to %2&lt;/p&gt;&lt;p&gt;%3 and the vertex is equal to %4.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>WizardParabolaVertexPointExplanation</name>
+    <message>
+        <source>&lt;p&gt;In order to find the &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt; of a &lt;a href = &quot;#PARABOLA&quot;&gt;parabola&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;passing through a &lt;a href = &quot;#POINT&quot;&gt;point&lt;/a&gt; when its vertex is known,&lt;/p&gt;&lt;p&gt;we need to use the following formula:&lt;/p&gt;&lt;p&gt;%1,&lt;/p&gt;&lt;p&gt;where %2 is the vertex of the parabola&lt;/p&gt;&lt;p&gt;and %3 is the point.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;In order to find the &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt; of a &lt;a href = &quot;#PARABOLA&quot;&gt;parabola&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;passing through a &lt;a href = &quot;#POINT&quot;&gt;point&lt;/a&gt; when its vertex is known,&lt;/p&gt;&lt;p&gt;we need to use the following formula:&lt;/p&gt;&lt;p&gt;%1,&lt;/p&gt;&lt;p&gt;where %2 is the vertex of the parabola&lt;/p&gt;&lt;p&gt;and %3 is the point.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In our example,&lt;/p&gt;&lt;p&gt;%1 the vertex is equal to %2&lt;/p&gt;&lt;p&gt;%3 and the point is equal to %4.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;In our example,&lt;/p&gt;&lt;p&gt;%1 the vertex is equal to %2&lt;/p&gt;&lt;p&gt;%3 and the point is equal to %4.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Now that we have found the value of %1,&lt;/p&gt;&lt;p&gt;all we need to do is substitute it in the equation:&lt;/p&gt;&lt;p&gt;%2,&lt;/p&gt;&lt;p&gt;where %3 is the vertex.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Now that we have found the value of %1,&lt;/p&gt;&lt;p&gt;all we need to do is substitute it in the equation:&lt;/p&gt;&lt;p&gt;%2,&lt;/p&gt;&lt;p&gt;where %3 is the vertex.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In our example,&lt;/p&gt;&lt;p&gt;%1 the vertex is equal to %2&lt;/p&gt;&lt;p&gt;%3 and %4 is equal to %5.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;In our example,&lt;/p&gt;&lt;p&gt;%1 the vertex is equal to %2&lt;/p&gt;&lt;p&gt;%3 and %4 is equal to %5.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
     <name>WizardPolynomial</name>
     <message>
         <source>Enter a polynomial</source>
         <translation>Enter a polynomial</translation>
+    </message>
+</context>
+<context>
+    <name>WizardPolynomialCompleteSquareExplanation</name>
+    <message>
+        <source>&lt;p&gt;In order to &lt;a href = &quot;#COMPLETE_SQUARE&quot;&gt;complete the square&lt;/a&gt;&lt;/p&gt;&lt;p&gt;we first rewrite the given &lt;a href = &quot;#BINOMIAL&quot;&gt;binomial&lt;/a&gt; as&lt;/p&gt;&lt;p&gt;%1,&lt;/p&gt;&lt;p&gt;by factoring out %2,&lt;/p&gt;&lt;p&gt;the &lt;a href = &quot;#COEFFICIENT&quot;&gt;coefficient&lt;/a&gt; of %3.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;In order to &lt;a href = &quot;#COMPLETE_SQUARE&quot;&gt;complete the square&lt;/a&gt;&lt;/p&gt;&lt;p&gt;we first rewrite the given &lt;a href = &quot;#BINOMIAL&quot;&gt;binomial&lt;/a&gt; as&lt;/p&gt;&lt;p&gt;%1,&lt;/p&gt;&lt;p&gt;by factoring out %2,&lt;/p&gt;&lt;p&gt;the &lt;a href = &quot;#COEFFICIENT&quot;&gt;coefficient&lt;/a&gt; of %3.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In order to convert an &lt;a href = &quot;#EXPRESSION&quot;&gt;expression&lt;/a&gt; of the form&lt;/p&gt;&lt;p&gt;%1,&lt;/p&gt;&lt;p&gt;into a &lt;a href = &quot;#PERFECT_SQUARE&quot;&gt;perfect square&lt;/a&gt; &lt;a href = &quot;#TRINOMIAL&quot;&gt;trinomial&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we need to rewrite the second &lt;a href = &quot;#TERM&quot;&gt;term&lt;/a&gt; as&lt;/p&gt;&lt;p&gt;%2,&lt;/p&gt;&lt;p&gt;and also add the square of %3.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;In order to convert an &lt;a href = &quot;#EXPRESSION&quot;&gt;expression&lt;/a&gt; of the form&lt;/p&gt;&lt;p&gt;%1,&lt;/p&gt;&lt;p&gt;into a &lt;a href = &quot;#PERFECT_SQUARE&quot;&gt;perfect square&lt;/a&gt; &lt;a href = &quot;#TRINOMIAL&quot;&gt;trinomial&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we need to rewrite the second &lt;a href = &quot;#TERM&quot;&gt;term&lt;/a&gt; as&lt;/p&gt;&lt;p&gt;%2,&lt;/p&gt;&lt;p&gt;and also add the square of %3.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Note that the original expression is not equivalent&lt;/p&gt;&lt;p&gt;to the resulting perfect square trinomial,&lt;/p&gt;&lt;p&gt;because we had to add %1.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Note that the original expression is not equivalent&lt;/p&gt;&lt;p&gt;to the resulting perfect square trinomial,&lt;/p&gt;&lt;p&gt;because we had to add %1.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -9296,12 +9583,40 @@ Please check the values.</translation>
         <source>&lt;p&gt;In order to determine the &lt;a href = &quot;#DEGREE&quot;&gt;degree&lt;/a&gt; of the given polynomial,&lt;/p&gt;&lt;p&gt;we will first simplify it.&lt;/p&gt;</source>
         <translation>&lt;p&gt;In order to determine the &lt;a href = &quot;#DEGREE&quot;&gt;degree&lt;/a&gt; of the given polynomial,&lt;/p&gt;&lt;p&gt;we will first simplify it.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>&lt;p&gt;The &lt;a href = &quot;#DEGREE&quot;&gt;degree&lt;/a&gt; of a &lt;a href = &quot;#POLYNOMIAL&quot;&gt;polynomial&lt;/a&gt; is the highest degree of any of its &lt;a href = &quot;#TERM&quot;&gt;terms&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;The degree of an individual term is the sum of the &lt;a href = &quot;#EXPONENT&quot;&gt;exponents&lt;/a&gt; of its non-numerical &lt;a href = &quot;#FACTOR_NOUN&quot;&gt;factors&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;In our example, the highest degree term is %1.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;The &lt;a href = &quot;#DEGREE&quot;&gt;degree&lt;/a&gt; of a &lt;a href = &quot;#POLYNOMIAL&quot;&gt;polynomial&lt;/a&gt; is the highest degree of any of its &lt;a href = &quot;#TERM&quot;&gt;terms&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;The degree of an individual term is the sum of the &lt;a href = &quot;#EXPONENT&quot;&gt;exponents&lt;/a&gt; of its non-numerical &lt;a href = &quot;#FACTOR_NOUN&quot;&gt;factors&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;In our example, the highest degree term is %1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The degree is found by adding up the following %1 exponent values: %2.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;The degree is found by adding up the following %1 exponent values: %2.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The degree is determined by the exponent: %1.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;The degree is determined by the exponent: %1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Therefore the degree of the given polynomial is equal to %1.&lt;/p&gt;&lt;p&gt;Note that the absence of an exponent in a factor indicates the value of 1.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Therefore the degree of the given polynomial is equal to %1.&lt;/p&gt;&lt;p&gt;Note that the absence of an exponent in a factor indicates the value of 1.&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>WizardPolynomialLeadingCoefficientExplanation</name>
     <message>
         <source>&lt;p&gt;In order to determine the &lt;a href = &quot;#LEADING_COEFF&quot;&gt;leading coefficient&lt;/a&gt; of the given polynomial,&lt;/p&gt;&lt;p&gt;we will first simplify it.&lt;/p&gt;</source>
         <translation>&lt;p&gt;In order to determine the &lt;a href = &quot;#LEADING_COEFF&quot;&gt;leading coefficient&lt;/a&gt; of the given polynomial,&lt;/p&gt;&lt;p&gt;we will first simplify it.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;To find the &lt;a href = &quot;#POLYNOMIAL&quot;&gt;polynomial&apos;s&lt;/a&gt; leading &lt;a href = &quot;#COEFFICIENT&quot;&gt;coefficient&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we first need to determine the highest &lt;a href = &quot;#DEGREE&quot;&gt;degree&lt;/a&gt; &lt;a href = &quot;#TERM&quot;&gt;term&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;The degree of an individual term is the sum of the &lt;a href = &quot;#EXPONENT&quot;&gt;exponents&lt;/a&gt; of its &lt;a href = &quot;#FACTOR_NOUN&quot;&gt;factors&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;In our example, the highest degree term is %1.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;To find the &lt;a href = &quot;#POLYNOMIAL&quot;&gt;polynomial&apos;s&lt;/a&gt; leading &lt;a href = &quot;#COEFFICIENT&quot;&gt;coefficient&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we first need to determine the highest &lt;a href = &quot;#DEGREE&quot;&gt;degree&lt;/a&gt; &lt;a href = &quot;#TERM&quot;&gt;term&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;The degree of an individual term is the sum of the &lt;a href = &quot;#EXPONENT&quot;&gt;exponents&lt;/a&gt; of its &lt;a href = &quot;#FACTOR_NOUN&quot;&gt;factors&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;In our example, the highest degree term is %1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Because there is no numerical coefficient multiplying the highest degree term,&lt;/p&gt;&lt;p&gt;the polynomial&apos;s leading coefficient is equal to %1.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Because there is no numerical coefficient multiplying the highest degree term,&lt;/p&gt;&lt;p&gt;the polynomial&apos;s leading coefficient is equal to %1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The numerical &lt;a href = &quot;#CONSTANT&quot;&gt;constant&lt;/a&gt; %1 multiplying the term&lt;/p&gt;&lt;p&gt;is the polynomial&apos;s leading coefficient.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;The numerical &lt;a href = &quot;#CONSTANT&quot;&gt;constant&lt;/a&gt; %1 multiplying the term&lt;/p&gt;&lt;p&gt;is the polynomial&apos;s leading coefficient.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -9431,10 +9746,405 @@ Please check the values.</translation>
     </message>
 </context>
 <context>
+    <name>WizardPolynomialSynDivision</name>
+    <message>
+        <source>Enter the dividend and the divisor</source>
+        <translation>Enter the dividend and the divisor</translation>
+    </message>
+</context>
+<context>
+    <name>WizardPolynomialSyntheticDivisionExplanation</name>
+    <message>
+        <source>&lt;p&gt;Before performing the synthetic division&lt;/p&gt;&lt;p&gt;we need to make sure the polynomial is written in standard form&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Before performing the synthetic division&lt;/p&gt;&lt;p&gt;we need to make sure the polynomial is written in standard form&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In our example, the polynomial was first simplified.&lt;/p&gt;&lt;p&gt;We also explicitly wrote terms with 0 coefficients,&lt;/p&gt;&lt;p&gt;to make the synthetic division process easier.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;In our example, the polynomial was first simplified.&lt;/p&gt;&lt;p&gt;We also explicitly wrote terms with 0 coefficients,&lt;/p&gt;&lt;p&gt;to make the synthetic division process easier.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In our example, we explicitly write terms with 0 coefficients,&lt;/p&gt;&lt;p&gt;to make the synthetic division process easier.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;In our example, we explicitly write terms with 0 coefficients,&lt;/p&gt;&lt;p&gt;to make the synthetic division process easier.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In our example, the polynomial was simplified.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;In our example, the polynomial was simplified.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Synthetic division is used to test if a particular value is a zero of a &lt;a href = &quot;#POLYNOMIAL&quot;&gt;polynomial&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;In our example, the &apos;tested zero&apos; is equal to %1.&lt;/p&gt;&lt;p&gt;This number is placed in the leftmost top corner.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Synthetic division is used to test if a particular value is a zero of a &lt;a href = &quot;#POLYNOMIAL&quot;&gt;polynomial&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;In our example, the &apos;tested zero&apos; is equal to %1.&lt;/p&gt;&lt;p&gt;This number is placed in the leftmost top corner.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;There are three rows of numbers present in the synthetic division &apos;calculation table&apos;.&lt;/p&gt;&lt;p&gt;The first row represents all the &lt;a href = &quot;#COEFFICIENT&quot;&gt;coefficients&lt;/a&gt; of the &lt;a href = &quot;#DIVIDEND&quot;&gt;dividend&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;In our example, these are:&lt;/p&gt;&lt;p&gt;</source>
+        <translation>&lt;p&gt;There are three rows of numbers present in the synthetic division &apos;calculation table&apos;.&lt;/p&gt;&lt;p&gt;The first row represents all the &lt;a href = &quot;#COEFFICIENT&quot;&gt;coefficients&lt;/a&gt; of the &lt;a href = &quot;#DIVIDEND&quot;&gt;dividend&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;In our example, these are:&lt;/p&gt;&lt;p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Note that if a particular &lt;a href = &quot;#TERM&quot;&gt;term&lt;/a&gt; doesn&apos;t exist, its coefficient is explicitly recorded as &lt;b&gt;0&lt;/b&gt;,&lt;/p&gt;&lt;p&gt;and if a coefficient doesn&apos;t exist, it is explicitly recorded as &lt;b&gt;1&lt;/b&gt;.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Note that if a particular &lt;a href = &quot;#TERM&quot;&gt;term&lt;/a&gt; doesn&apos;t exist, its coefficient is explicitly recorded as &lt;b&gt;0&lt;/b&gt;,&lt;/p&gt;&lt;p&gt;and if a coefficient doesn&apos;t exist, it is explicitly recorded as &lt;b&gt;1&lt;/b&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Note that if a particular &lt;a href = &quot;#TERM&quot;&gt;term&lt;/a&gt; doesn&apos;t exist, its coefficient is explicitly recorded as &lt;b&gt;0&lt;/b&gt;.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Note that if a particular &lt;a href = &quot;#TERM&quot;&gt;term&lt;/a&gt; doesn&apos;t exist, its coefficient is explicitly recorded as &lt;b&gt;0&lt;/b&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Note that if a particular coefficient doesn&apos;t exist, it is explicitly recorded as &lt;b&gt;1&lt;/b&gt;.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Note that if a particular coefficient doesn&apos;t exist, it is explicitly recorded as &lt;b&gt;1&lt;/b&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Each value in the second row represents the product of the third row number&lt;/p&gt;&lt;p&gt;found in the previous column, and the polynomial&apos;s tested zero.&lt;/p&gt;&lt;p&gt;The item in the first column of the second row is always a zero, since there is no &apos;previous column&apos;.&lt;/p&gt;&lt;p&gt;Finally, each value on the third row is the sum of the other two values on that same column.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Each value in the second row represents the product of the third row number&lt;/p&gt;&lt;p&gt;found in the previous column, and the polynomial&apos;s tested zero.&lt;/p&gt;&lt;p&gt;The item in the first column of the second row is always a zero, since there is no &apos;previous column&apos;.&lt;/p&gt;&lt;p&gt;Finally, each value on the third row is the sum of the other two values on that same column.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Once the entire third row is calculated, we can interpret its values as follows:&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Once the entire third row is calculated, we can interpret its values as follows:&lt;/p&gt;</translation>
+    </message>
+    <message numerus="yes">
+        <source>&lt;p&gt; &lt;b&gt;-&lt;/b&gt; the first %n values are the coefficients of the resulting &lt;a href = &quot;#POLYNOMIAL&quot;&gt;polynomial&lt;/a&gt;:</source>
+        <comment>NOTE: &apos;&lt;b&gt;-&lt;/b&gt;&apos; is a bullet, please, don&apos;t remove it. %n is the number of values. This string will be completed with the list of values after the &apos;:&apos;, that&apos;s why there&apos;s no end-point and &apos;&lt;/p&gt;&apos;.</comment>
+        <translation>
+            <numerusform>&lt;p&gt; &lt;b&gt;-&lt;/b&gt; the first %n value is the coefficients of the resulting &lt;a href = &quot;#POLYNOMIAL&quot;&gt;polynomial&lt;/a&gt;:</numerusform>
+            <numerusform>&lt;p&gt; &lt;b&gt;-&lt;/b&gt; the first %n values are the coefficients of the resulting &lt;a href = &quot;#POLYNOMIAL&quot;&gt;polynomial&lt;/a&gt;:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;%1 Note that the degree of the resulting polynomial is one less than the original dividend.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;%1 Note that the degree of the resulting polynomial is one less than the original dividend.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt; &lt;b&gt;-&lt;/b&gt; the last value %1, is the remainder which indicates that the tested zero is indeed a zero of the polynomial,&lt;/p&gt;&lt;p&gt;%2 since there is no remaining fractional part.&lt;/p&gt;</source>
+        <comment>NOTE: &apos;&lt;b&gt;-&lt;/b&gt;&apos; is a bullet, please, don&apos;t remove it. %1 is a value and %2 is a white space, please, don&apos;t remove it.</comment>
+        <translation>&lt;p&gt; &lt;b&gt;-&lt;/b&gt; the last value %1, is the remainder which indicates that the tested zero is indeed a zero of the polynomial,&lt;/p&gt;&lt;p&gt;%2 since there is no remaining fractional part.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt; &lt;b&gt;-&lt;/b&gt; the last value %1, is the remainder and will become the dividend of the remainder fraction.&lt;/p&gt;</source>
+        <comment>NOTE: &apos;&lt;b&gt;-&lt;/b&gt;&apos; is a bullet, please, don&apos;t remove it. %1 is a value.</comment>
+        <translation>&lt;p&gt; &lt;b&gt;-&lt;/b&gt; the last value %1, is the remainder and will become the dividend of the remainder fraction.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;To obtain the final result we need to delete all the &lt;a href = &quot;#TERMS&quot;&gt;terms&lt;/a&gt; with zero coefficient&lt;/p&gt;&lt;p&gt; and delete all the &lt;a href = &quot;#COEFFICIENT&quot;&gt;coefficients&lt;/a&gt; whose value is equal to &lt;b&gt;1&lt;/b&gt;.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;To obtain the final result we need to delete all the &lt;a href = &quot;#TERMS&quot;&gt;terms&lt;/a&gt; with zero coefficient&lt;/p&gt;&lt;p&gt; and delete all the &lt;a href = &quot;#COEFFICIENT&quot;&gt;coefficients&lt;/a&gt; whose value is equal to &lt;b&gt;1&lt;/b&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;To obtain the final result we need to delete all the &lt;a href = &quot;#COEFFICIENT&quot;&gt;coefficients&lt;/a&gt; whose value is equal to &lt;b&gt;1&lt;/b&gt;.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;To obtain the final result we need to delete all the &lt;a href = &quot;#COEFFICIENT&quot;&gt;coefficients&lt;/a&gt; whose value is equal to &lt;b&gt;1&lt;/b&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;To obtain the final result we need to delete all the &lt;a href = &quot;#TERMS&quot;&gt;terms&lt;/a&gt; with zero coefficient.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;To obtain the final result we need to delete all the &lt;a href = &quot;#TERMS&quot;&gt;terms&lt;/a&gt; with zero coefficient.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
     <name>WizardPolynomialTypeExplanation</name>
     <message>
         <source>&lt;p&gt;In order to determine the type of the given &lt;a href = &quot;#POLYNOMIAL&quot;&gt;polynomial&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we will first simplify it.&lt;/p&gt;</source>
         <translation>&lt;p&gt;In order to determine the type of the given &lt;a href = &quot;#POLYNOMIAL&quot;&gt;polynomial&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we will first simplify it.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The given &lt;a href = &quot;#POLYNOMIAL&quot;&gt;polynomial&lt;/a&gt; has a single term;&lt;/p&gt;&lt;p&gt;therefore we call it a monomial.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;The given &lt;a href = &quot;#POLYNOMIAL&quot;&gt;polynomial&lt;/a&gt; has a single term;&lt;/p&gt;&lt;p&gt;therefore we call it a monomial.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The given &lt;a href = &quot;#POLYNOMIAL&quot;&gt;polynomial&lt;/a&gt; has two terms;&lt;/p&gt;&lt;p&gt;therefore we call it a binomial.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;The given &lt;a href = &quot;#POLYNOMIAL&quot;&gt;polynomial&lt;/a&gt; has two terms;&lt;/p&gt;&lt;p&gt;therefore we call it a binomial.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The given &lt;a href = &quot;#POLYNOMIAL&quot;&gt;polynomial&lt;/a&gt; has three terms;&lt;/p&gt;&lt;p&gt;therefore we call it a trinomial.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;The given &lt;a href = &quot;#POLYNOMIAL&quot;&gt;polynomial&lt;/a&gt; has three terms;&lt;/p&gt;&lt;p&gt;therefore we call it a trinomial.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The given &lt;a href = &quot;#POLYNOMIAL&quot;&gt;polynomial&lt;/a&gt; has more than three terms.&lt;/p&gt;&lt;p&gt;For such polynomials we do not use special names.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;The given &lt;a href = &quot;#POLYNOMIAL&quot;&gt;polynomial&lt;/a&gt; has more than three terms.&lt;/p&gt;&lt;p&gt;For such polynomials we do not use special names.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>WizardPreAlgebra</name>
+    <message>
+        <source>Enter the known values</source>
+        <comment>NOTE: &apos;Enter&apos; is in imperative mood, and should be translated accordingly.</comment>
+        <translation>Enter the known values</translation>
+    </message>
+    <message>
+        <source>% of</source>
+        <comment>NOTE: This expression is part of a phrase like &apos;10 % of 50 = 5&apos;. You should only translate the word &apos;of&apos; in this context.</comment>
+        <translation>% of</translation>
+    </message>
+    <message>
+        <source>Enter two values before solving or graphing.</source>
+        <comment>NOTE: &apos;Enter&apos; is in imperative mood, and should be translated accordingly.</comment>
+        <translation>Enter two values before solving or graphing.</translation>
+    </message>
+    <message>
+        <source>Enter three values before solving or graphing.</source>
+        <comment>NOTE: &apos;Enter&apos; is in imperative mood, and should be translated accordingly.</comment>
+        <translation>Enter three values before solving or graphing.</translation>
+    </message>
+    <message>
+        <source>Enter both values before solving or graphing.</source>
+        <comment>NOTE: &apos;Enter&apos; is in imperative mood, and should be translated accordingly.</comment>
+        <translation>Enter both values before solving or graphing.</translation>
+    </message>
+</context>
+<context>
+    <name>WizardPreAlgebraConvertUnits</name>
+    <message>
+        <source>centimeters (cm)</source>
+        <translation>centimeters (cm)</translation>
+    </message>
+    <message>
+        <source>feet</source>
+        <translation>feet</translation>
+    </message>
+    <message>
+        <source>inches</source>
+        <translation>inches</translation>
+    </message>
+    <message>
+        <source>kilometers (km)</source>
+        <translation>kilometers (km)</translation>
+    </message>
+    <message>
+        <source>miles</source>
+        <translation>miles</translation>
+    </message>
+    <message>
+        <source>millimeters (mm)</source>
+        <translation>millimeters (mm)</translation>
+    </message>
+    <message>
+        <source>meters (m)</source>
+        <translation>meters (m)</translation>
+    </message>
+    <message>
+        <source>yards</source>
+        <translation>yards</translation>
+    </message>
+    <message>
+        <source>grams (g)</source>
+        <translation>grams (g)</translation>
+    </message>
+    <message>
+        <source>kilograms (kg)</source>
+        <translation>kilograms (kg)</translation>
+    </message>
+    <message>
+        <source>milligrams (mg)</source>
+        <translation>milligrams (mg)</translation>
+    </message>
+    <message>
+        <source>ounces</source>
+        <translation>ounces</translation>
+    </message>
+    <message>
+        <source>pounds</source>
+        <translation>pounds</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>days</translation>
+    </message>
+    <message>
+        <source>hours (h)</source>
+        <translation>hours (h)</translation>
+    </message>
+    <message>
+        <source>minutes (min)</source>
+        <translation>minutes (min)</translation>
+    </message>
+    <message>
+        <source>seconds (s)</source>
+        <translation>seconds (s)</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <comment>NOTE: this is the first option in the units comboBox that indicates that the user must select a unit.</comment>
+        <translation>Select</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <comment>NOTE: label placed before the first unit (&apos;Convert&apos; .... &apos;to&apos; ....).</comment>
+        <translation>Convert</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <comment>NOTE: label placed between the first and second units (&apos;Convert&apos; .... &apos;to&apos; ....).</comment>
+        <translation>to</translation>
+    </message>
+</context>
+<context>
+    <name>WizardPreAlgebraConvertUnitsExplanation</name>
+    <message>
+        <source>centimeters</source>
+        <translation>centimeters</translation>
+    </message>
+    <message>
+        <source>centimeter</source>
+        <translation>centimeter</translation>
+    </message>
+    <message>
+        <source>feet</source>
+        <translation>feet</translation>
+    </message>
+    <message>
+        <source>foot</source>
+        <translation>foot</translation>
+    </message>
+    <message>
+        <source>inches</source>
+        <translation>inches</translation>
+    </message>
+    <message>
+        <source>inch</source>
+        <translation>inch</translation>
+    </message>
+    <message>
+        <source>kilometers</source>
+        <translation>kilometers</translation>
+    </message>
+    <message>
+        <source>kilometer</source>
+        <translation>kilometer</translation>
+    </message>
+    <message>
+        <source>miles</source>
+        <translation>miles</translation>
+    </message>
+    <message>
+        <source>mile</source>
+        <translation>mile</translation>
+    </message>
+    <message>
+        <source>millimeters</source>
+        <translation>millimeters</translation>
+    </message>
+    <message>
+        <source>millimeter</source>
+        <translation>millimeter</translation>
+    </message>
+    <message>
+        <source>meters</source>
+        <translation>meters</translation>
+    </message>
+    <message>
+        <source>meter</source>
+        <translation>meter</translation>
+    </message>
+    <message>
+        <source>yards</source>
+        <translation>yards</translation>
+    </message>
+    <message>
+        <source>yard</source>
+        <translation>yard</translation>
+    </message>
+    <message>
+        <source>grams</source>
+        <translation>grams</translation>
+    </message>
+    <message>
+        <source>gram</source>
+        <translation>gram</translation>
+    </message>
+    <message>
+        <source>kilograms</source>
+        <translation>kilograms</translation>
+    </message>
+    <message>
+        <source>kilogram</source>
+        <translation>kilogram</translation>
+    </message>
+    <message>
+        <source>milligrams</source>
+        <translation>milligrams</translation>
+    </message>
+    <message>
+        <source>miligram</source>
+        <translation>miligram</translation>
+    </message>
+    <message>
+        <source>ounces</source>
+        <translation>ounces</translation>
+    </message>
+    <message>
+        <source>ounce</source>
+        <translation>ounce</translation>
+    </message>
+    <message>
+        <source>pounds</source>
+        <translation>pounds</translation>
+    </message>
+    <message>
+        <source>pound</source>
+        <translation>pound</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>days</translation>
+    </message>
+    <message>
+        <source>day</source>
+        <translation>day</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>hours</translation>
+    </message>
+    <message>
+        <source>hour</source>
+        <translation>hour</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>minutes</translation>
+    </message>
+    <message>
+        <source>minute</source>
+        <translation>minute</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>seconds</translation>
+    </message>
+    <message>
+        <source>second</source>
+        <translation>second</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;%1 %2 equals %3 %4.&lt;/p&gt;&lt;p&gt;In order to find out how many %5 there are in %6 %7,&lt;/p&gt;&lt;p&gt;we need to multiply %8 by %9.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is the number 1 and %2 the unit converted from, in the singular; %3 is the factor and %4 the unit converted to: &apos;1 centimeter equals 0.0328 feet.&apos;. %5 is the unit converted to, %6 the quantity and %7 its unit: &apos;how many feet there are in 15.5 centimeters&apos;. %8 is the quantity and %9 the factor: &apos;multiply 15.5 by 0.0328&apos;.</comment>
+        <translation>&lt;p&gt;%1 %2 equals %3 %4.&lt;/p&gt;&lt;p&gt;In order to find out how many %5 there are in %6 %7,&lt;/p&gt;&lt;p&gt;we need to multiply %8 by %9.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>WizardPreAlgebraPercentageExplanation</name>
+    <message>
+        <source>&lt;p&gt;In order to find out what percent of %1 is %2,&lt;/p&gt;&lt;p&gt;we need to divide %3 by %4 and multiply the result by %5.&lt;/p&gt;</source>
+        <comment>NOTE: %1 and %2 are values between 0 and 100. %3 is equal to %1 and %4 is equal to $2. %5 is 100.</comment>
+        <translation>&lt;p&gt;In order to find out what percent of %1 is %2,&lt;/p&gt;&lt;p&gt;we need to divide %3 by %4 and multiply the result by %5.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;%1 represents some percentage of %2, which we need to find.&lt;/p&gt;&lt;p&gt;In order to do this, we need to divide %3 by %4 and multiply the result by %5.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is any real value, %2 is an whole number between 0 and 100, the percentage that %1 is of the value to find. For example, with 10 and 50: 10 represents 50 percent of some value; dividing 10 by 50 and multiplying by 100 gives it (20). %3 is equal to %1, %4 is equal to %2 and %5 is 100.</comment>
+        <translation>&lt;p&gt;%1 represents some percentage of %2, which we need to find.&lt;/p&gt;&lt;p&gt;In order to do this, we need to divide %3 by %4 and multiply the result by %5.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In order to find out what is %1 percent of %2,&lt;/p&gt;&lt;p&gt;we need to multiply the two numbers and divide the result by %3.&lt;/p&gt;</source>
+        <comment>NOTE: %1 and %2 are values less than or equal to 100 and grater than or equal to 0, and %3 is 100.</comment>
+        <translation>&lt;p&gt;In order to find out what is %1 percent of %2,&lt;/p&gt;&lt;p&gt;we need to multiply the two numbers and divide the result by %3.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>WizardPreAlgebraProportionExplanation</name>
+    <message>
+        <source>&lt;p&gt;In order to make a valid proportion,&lt;/p&gt;&lt;p&gt;we need to replace the unknown value with a &lt;a href = &quot;#VARIABLE&quot;&gt;variable&lt;/a&gt; %1&lt;/p&gt;&lt;p&gt;and then &lt;a href = &quot;#SOLVE&quot;&gt;solve&lt;/a&gt; for it.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is the variable name (&apos;x&apos;).</comment>
+        <translation>&lt;p&gt;In order to make a valid proportion,&lt;/p&gt;&lt;p&gt;we need to replace the unknown value with a &lt;a href = &quot;#VARIABLE&quot;&gt;variable&lt;/a&gt; %1&lt;/p&gt;&lt;p&gt;and then &lt;a href = &quot;#SOLVE&quot;&gt;solve&lt;/a&gt; for it.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>WizardPreAlgebraRatioExplanation</name>
+    <message>
+        <source>&lt;p&gt;In order to calculate a ratio&lt;/p&gt;&lt;p&gt;we will first convert the entered values&lt;/p&gt;&lt;p&gt;into a &lt;a href = &quot;#FRACTION&quot;&gt;fraction&lt;/a&gt;&lt;/p&gt;&lt;p&gt;by replacing the division sign by a fraction line.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;In order to calculate a ratio&lt;/p&gt;&lt;p&gt;we will first convert the entered values&lt;/p&gt;&lt;p&gt;into a &lt;a href = &quot;#FRACTION&quot;&gt;fraction&lt;/a&gt;&lt;/p&gt;&lt;p&gt;by replacing the division sign by a fraction line.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -9867,10 +10577,199 @@ Please select empty worksheet if you do not want to use the data.</numerusform>
     </message>
 </context>
 <context>
+    <name>WizardStatistic</name>
+    <message>
+        <source>Add new data point</source>
+        <translation>Add new data point</translation>
+    </message>
+    <message>
+        <source>Remove this data point</source>
+        <translation>Remove this data point</translation>
+    </message>
+    <message>
+        <source>The sample must have at least 2 values.</source>
+        <translation>The sample must have at least 2 values.</translation>
+    </message>
+    <message>
+        <source>Enter the sample values:</source>
+        <comment>NOTE: &apos;Enter&apos; is in imperative mood, and should be translated accordingly.</comment>
+        <translation>Enter the sample values:</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <translation>%1.</translation>
+    </message>
+</context>
+<context>
     <name>WizardStatisticExplanation</name>
     <message>
         <source>&lt;center&gt;&lt;p&gt;The value %1 has been simplified to value %2.&lt;/p&gt;&lt;/center&gt;</source>
         <translation>&lt;center&gt;&lt;p&gt;The value %1 has been simplified to value %2.&lt;/p&gt;&lt;/center&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>WizardStatisticMean</name>
+    <message>
+        <source>Mean of a data set</source>
+        <translation>Mean of a data set</translation>
+    </message>
+</context>
+<context>
+    <name>WizardStatisticMeanExplanation</name>
+    <message>
+        <source>&lt;p&gt;In order to find the mean %1 of a &lt;a href=&quot;#DATA_SET&quot;&gt;data set&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we need to add up all the values and divide the sum&lt;/p&gt;&lt;p&gt;by the number of values in the data set.&lt;/p&gt;&lt;p&gt;In our example, there are %2 elements in the data set.&lt;/p&gt;</source>
+        <comment>%1 is &quot;m&quot;, %2 is the number of values in the data set.</comment>
+        <translation>&lt;p&gt;In order to find the mean %1 of a &lt;a href=&quot;#DATA_SET&quot;&gt;data set&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we need to add up all the values and divide the sum&lt;/p&gt;&lt;p&gt;by the number of values in the data set.&lt;/p&gt;&lt;p&gt;In our example, there are %2 elements in the data set.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>WizardStatisticMedian</name>
+    <message>
+        <source>Median of a data set</source>
+        <translation>Median of a data set</translation>
+    </message>
+</context>
+<context>
+    <name>WizardStatisticMedianExplanation</name>
+    <message>
+        <source>&lt;p&gt;In order to calculate the &lt;a href=&quot;#MEDIAN&quot;&gt;median&lt;/a&gt; %1 of a &lt;a href=&quot;#DATA_SET&quot;&gt;data set&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we first need to sort the sample values.&lt;/p&gt;&lt;p&gt;Then, depending on the number of values, we can find the median.&lt;/p&gt;</source>
+        <comment>NOTE: &apos;sort&apos; refers to putting the values in ascending order.</comment>
+        <translation>&lt;p&gt;In order to calculate the &lt;a href=&quot;#MEDIAN&quot;&gt;median&lt;/a&gt; %1 of a &lt;a href=&quot;#DATA_SET&quot;&gt;data set&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we first need to sort the sample values.&lt;/p&gt;&lt;p&gt;Then, depending on the number of values, we can find the median.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In order to calculate the &lt;a href=&quot;#MEDIAN&quot;&gt;median&lt;/a&gt; %1 of a &lt;a href=&quot;#DATA_SET&quot;&gt;data set&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;sample values need to be in order, as they are in this case.&lt;/p&gt;&lt;p&gt;Then, depending on the number of values, we can find the median.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;In order to calculate the &lt;a href=&quot;#MEDIAN&quot;&gt;median&lt;/a&gt; %1 of a &lt;a href=&quot;#DATA_SET&quot;&gt;data set&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;sample values need to be in order, as they are in this case.&lt;/p&gt;&lt;p&gt;Then, depending on the number of values, we can find the median.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;If the sample has an odd number of values,&lt;/p&gt;&lt;p&gt;then the median %1 value is the one in the middle of the sample;&lt;/p&gt;&lt;p&gt;if the sample has an even number of values,&lt;/p&gt;&lt;p&gt;then the median value is the &lt;a href=&quot;#MEAN&quot;&gt;mean&lt;/a&gt;&lt;/p&gt;&lt;p&gt;of the two values in the middle of the sample.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is &apos;M&apos;.</comment>
+        <translation>&lt;p&gt;If the sample has an odd number of values,&lt;/p&gt;&lt;p&gt;then the median %1 value is the one in the middle of the sample;&lt;/p&gt;&lt;p&gt;if the sample has an even number of values,&lt;/p&gt;&lt;p&gt;then the median value is the &lt;a href=&quot;#MEAN&quot;&gt;mean&lt;/a&gt;&lt;/p&gt;&lt;p&gt;of the two values in the middle of the sample.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In our example, there are %1 values&lt;/p&gt;&lt;p&gt;and %2 is an odd number.&lt;/p&gt;&lt;p&gt;Therefore, the median is the value in the middle: %3.&lt;/p&gt;</source>
+        <comment>NOTE: %1 and %2 are the number of values. %3 is the median value.</comment>
+        <translation>&lt;p&gt;In our example, there are %1 values&lt;/p&gt;&lt;p&gt;and %2 is an odd number.&lt;/p&gt;&lt;p&gt;Therefore, the median is the value in the middle: %3.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In our example, there are %1 values&lt;/p&gt;&lt;p&gt;and %2 is an even number.&lt;/p&gt;&lt;p&gt;Therefore, the median is the mean of %3 and %4.&lt;/p&gt;</source>
+        <comment>NOTE: %1 and %2 are the number of values. %3 and %4 are 2 numbers.</comment>
+        <translation>&lt;p&gt;In our example, there are %1 values&lt;/p&gt;&lt;p&gt;and %2 is an even number.&lt;/p&gt;&lt;p&gt;Therefore, the median is the mean of %3 and %4.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>WizardStatisticMode</name>
+    <message>
+        <source>Mode of a data set</source>
+        <translation>Mode of a data set</translation>
+    </message>
+</context>
+<context>
+    <name>WizardStatisticModeExplanation</name>
+    <message>
+        <source>&lt;p&gt;It is easier to calculate the &lt;a href=&quot;#MODE&quot;&gt;mode&lt;/a&gt; %1 of a &lt;a href=&quot;#DATA_SET&quot;&gt;data set&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;if we first sort the sample values.&lt;/p&gt;</source>
+        <comment>NOTE: &apos;sort&apos; refers to putting the values in ascending order.</comment>
+        <translation>&lt;p&gt;It is easier to calculate the &lt;a href=&quot;#MODE&quot;&gt;mode&lt;/a&gt; %1 of a &lt;a href=&quot;#DATA_SET&quot;&gt;data set&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;if we first sort the sample values.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;It is easier to calculate the &lt;a href=&quot;#MODE&quot;&gt;mode&lt;/a&gt; %1 of a &lt;a href=&quot;#DATA_SET&quot;&gt;data set&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;when sample values are in order, as they are in this case.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;It is easier to calculate the &lt;a href=&quot;#MODE&quot;&gt;mode&lt;/a&gt; %1 of a &lt;a href=&quot;#DATA_SET&quot;&gt;data set&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;when sample values are in order, as they are in this case.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The mode %1 is the list of values that occur more often in the sample.&lt;/p&gt;</source>
+        <comment>%1 is &quot;M&quot;.</comment>
+        <translation>&lt;p&gt;The mode %1 is the list of values that occur more often in the sample.&lt;/p&gt;</translation>
+    </message>
+    <message numerus="yes">
+        <source>&lt;p&gt;In our example, there are %n values that occur more often.&lt;/p&gt;</source>
+        <comment>NOTE: %n is the number of values.</comment>
+        <translation>
+            <numerusform>&lt;p&gt;In our example, there is %n value that occur more often.&lt;/p&gt;</numerusform>
+            <numerusform>&lt;p&gt;In our example, there are %n values that occur more often.&lt;/p&gt;</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>WizardStatisticRange</name>
+    <message>
+        <source>Range of a data set</source>
+        <translation>Range of a data set</translation>
+    </message>
+</context>
+<context>
+    <name>WizardStatisticRangeExplanation</name>
+    <message>
+        <source>&lt;p&gt;In order to calculate the &lt;a href=&quot;#RANGE&quot;&gt;range&lt;/a&gt; %1 of the sample,&lt;/p&gt;&lt;p&gt;we first need to sort the sample values.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is &quot;R&quot;. &apos;sort&apos; refers to putting the values in ascending order.</comment>
+        <translation>&lt;p&gt;In order to calculate the &lt;a href=&quot;#RANGE&quot;&gt;range&lt;/a&gt; %1 of the sample,&lt;/p&gt;&lt;p&gt;we first need to sort the sample values.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In order to calculate the &lt;a href=&quot;#RANGE&quot;&gt;range&lt;/a&gt; %1 of the sample,&lt;/p&gt;&lt;p&gt;sample values need to be in order, as they are in this case.&lt;/p&gt;</source>
+        <comment>%1 is &quot;R&quot;.</comment>
+        <translation>&lt;p&gt;In order to calculate the &lt;a href=&quot;#RANGE&quot;&gt;range&lt;/a&gt; %1 of the sample,&lt;/p&gt;&lt;p&gt;sample values need to be in order, as they are in this case.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Since the values are already in ascending order,&lt;/p&gt;&lt;p&gt;we can find the range %1 as the difference between&lt;/p&gt;&lt;p&gt;the last and the first value.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is &quot;R&quot;.</comment>
+        <translation>&lt;p&gt;Since the values are already in ascending order,&lt;/p&gt;&lt;p&gt;we can find the range %1 as the difference between&lt;/p&gt;&lt;p&gt;the last and the first value.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>WizardStatisticStdDev</name>
+    <message>
+        <source>Standard Deviation of a data set</source>
+        <translation>Standard Deviation of a data set</translation>
+    </message>
+</context>
+<context>
+    <name>WizardStatisticStdDevExplanation</name>
+    <message>
+        <source>&lt;p&gt;In order to find the &lt;a href=&quot;#STD_DEVIATION&quot;&gt;standard deviation&lt;/a&gt; %1 of a &lt;a href=&quot;#DATA_SET&quot;&gt;data set&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we first need to calculate its &lt;a href=&quot;#VARIANCE&quot;&gt;variance&lt;/a&gt; %2,&lt;/p&gt;&lt;p&gt;and in order to calculate the variance&lt;/p&gt;&lt;p&gt;we first need to calculate the &lt;a href=&quot;#MEAN&quot;&gt;mean&lt;/a&gt; %3.&lt;/p&gt;</source>
+        <comment>%1 is &quot;S&quot;, %2 is &quot;V&quot; and %3 is &quot;m&quot;.</comment>
+        <translation>&lt;p&gt;In order to find the &lt;a href=&quot;#STD_DEVIATION&quot;&gt;standard deviation&lt;/a&gt; %1 of a &lt;a href=&quot;#DATA_SET&quot;&gt;data set&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we first need to calculate its &lt;a href=&quot;#VARIANCE&quot;&gt;variance&lt;/a&gt; %2,&lt;/p&gt;&lt;p&gt;and in order to calculate the variance&lt;/p&gt;&lt;p&gt;we first need to calculate the &lt;a href=&quot;#MEAN&quot;&gt;mean&lt;/a&gt; %3.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Now that we know the value of the variance %1,&lt;/p&gt;&lt;p&gt;we can calculate the standard deviation %2&lt;/p&gt;&lt;p&gt;by applying the following formula:&lt;/p&gt;&lt;p&gt;%3.&lt;/p&gt;</source>
+        <comment>%1 is &quot;V&quot;, %2 is &quot;S&quot; and %3 is the standard deviation formula.</comment>
+        <translation>&lt;p&gt;Now that we know the value of the variance %1,&lt;/p&gt;&lt;p&gt;we can calculate the standard deviation %2&lt;/p&gt;&lt;p&gt;by applying the following formula:&lt;/p&gt;&lt;p&gt;%3.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>WizardStatisticVariance</name>
+    <message>
+        <source>Variance of a data set</source>
+        <translation>Variance of a data set</translation>
+    </message>
+</context>
+<context>
+    <name>WizardStatisticVarianceExplanation</name>
+    <message>
+        <source>&lt;p&gt;In order to find the &lt;a href=&quot;#VARIANCE&quot;&gt;variance&lt;/a&gt; %1 of a &lt;a href=&quot;#DATA_SET&quot;&gt;data set&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we first need to calculate its &lt;a href=&quot;#MEAN&quot;&gt;mean&lt;/a&gt; %2.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;In order to find the &lt;a href=&quot;#VARIANCE&quot;&gt;variance&lt;/a&gt; %1 of a &lt;a href=&quot;#DATA_SET&quot;&gt;data set&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we first need to calculate its &lt;a href=&quot;#MEAN&quot;&gt;mean&lt;/a&gt; %2.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Now that we know the value of the mean %1,&lt;/p&gt;&lt;p&gt;we can calculate the variance %2&lt;/p&gt;&lt;p&gt;by applying the following formula:&lt;/p&gt;&lt;p&gt;%3&lt;/p&gt;&lt;p&gt;where %4 represents the sample values,&lt;/p&gt;&lt;p&gt;and %5 is the number of values in the sample.&lt;/p&gt;</source>
+        <comment>%1 is &quot;m&quot;, %2 is &quot;V&quot;, %3 is the variation formula, %4 is &quot;sk&quot; and %5 is &quot;n&quot;.</comment>
+        <translation>&lt;p&gt;Now that we know the value of the mean %1,&lt;/p&gt;&lt;p&gt;we can calculate the variance %2&lt;/p&gt;&lt;p&gt;by applying the following formula:&lt;/p&gt;&lt;p&gt;%3&lt;/p&gt;&lt;p&gt;where %4 represents the sample values,&lt;/p&gt;&lt;p&gt;and %5 is the number of values in the sample.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>WizardStatisticVariation</name>
+    <message>
+        <source>Variation of a data set</source>
+        <translation>Variation of a data set</translation>
+    </message>
+</context>
+<context>
+    <name>WizardStatisticVariationExplanation</name>
+    <message>
+        <source>&lt;p&gt;In order to find the &lt;a href=&quot;#VARIATION&quot;&gt;coefficient of variation&lt;/a&gt; %1 of a &lt;a href=&quot;#DATA_SET&quot;&gt;data set&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we first need to calculate its &lt;a href=&quot;#MEAN&quot;&gt;mean&lt;/a&gt; %2,&lt;/p&gt;&lt;p&gt;then calculate its &lt;a href=&quot;#VARIANCE&quot;&gt;variance&lt;/a&gt; %3,&lt;/p&gt;&lt;p&gt;then calculate its &lt;a href=&quot;#STD_DEVIATION&quot;&gt;standard deviation&lt;/a&gt; %4,&lt;/p&gt;&lt;p&gt;and finally find the coefficient of variation %5.&lt;/p&gt;</source>
+        <comment>%1 is &quot;CV&quot;, %2 is &quot;m&quot;, %3 is &quot;V&quot;, %4 is &quot;S&quot; and %5 is &quot;CV&quot;.</comment>
+        <translation>&lt;p&gt;In order to find the &lt;a href=&quot;#VARIATION&quot;&gt;coefficient of variation&lt;/a&gt; %1 of a &lt;a href=&quot;#DATA_SET&quot;&gt;data set&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we first need to calculate its &lt;a href=&quot;#MEAN&quot;&gt;mean&lt;/a&gt; %2,&lt;/p&gt;&lt;p&gt;then calculate its &lt;a href=&quot;#VARIANCE&quot;&gt;variance&lt;/a&gt; %3,&lt;/p&gt;&lt;p&gt;then calculate its &lt;a href=&quot;#STD_DEVIATION&quot;&gt;standard deviation&lt;/a&gt; %4,&lt;/p&gt;&lt;p&gt;and finally find the coefficient of variation %5.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Now that we know the value of the standard deviation %1,&lt;/p&gt;&lt;p&gt;we can calculate the coefficient of variation %2&lt;/p&gt;&lt;p&gt;by applying the following formula:&lt;/p&gt;&lt;p&gt;%3&lt;/p&gt;</source>
+        <comment>%1 is &quot;S&quot;, %2 is &quot;CV&quot; and %3 is the variation formula.</comment>
+        <translation>&lt;p&gt;Now that we know the value of the standard deviation %1,&lt;/p&gt;&lt;p&gt;we can calculate the coefficient of variation %2&lt;/p&gt;&lt;p&gt;by applying the following formula:&lt;/p&gt;&lt;p&gt;%3&lt;/p&gt;</translation>
     </message>
 </context>
 </TS>
