@@ -173,6 +173,15 @@ bool ClearingRemovesFractions(SolveScope &scope, Node_Object *relation, const QS
     return Node_Object::CountType(copy, NodeType::Dive) < before;
 }
 
+// An inequality keeps its direction when both sides are multiplied by a
+// positive number or expression (x^2 + 1), and by nothing else: 1/(11x) >
+// 1/5 does not give 5 > 11x, which is false for every x < 0.
+bool MayClearInequality(SolveScope &scope, Node_Object *relation, const QString &names)
+{
+    const OwnedNode lcd = Owned(CommonDenominator(scope.context, relation));
+    return !lcd || SignOfExpression(scope.context, names, lcd.get()) == KnownSign::Positive;
+}
+
 } // namespace
 
 void RemoveEqualTerms(SolveScope &scope, Node_Object *&relation, const QString &names,
@@ -232,11 +241,14 @@ void ClearDenominators(SolveScope &scope, Node_Object *&relation, const QString 
     }
     if (IsIsolatedForm(relation, context, names))
         return;
-    if (!IsReciprocalEquation(relation)) {
+    const bool inequality = IsInequalityType(relation->type);
+    if (!IsReciprocalEquation(relation) || inequality) {
         bool regrouped = false;
         const bool exponential = RegroupExponentialFactors(scope, relation, names, regrouped);
         changed = regrouped;
-        if (exponential || !MayDropDenominator(relation, scope, names)) {
+        const bool mayClear = inequality ? MayClearInequality(scope, relation, names)
+                                         : MayDropDenominator(relation, scope, names);
+        if (exponential || !mayClear) {
             if (!IsInequalityType(relation->type))
                 relation->stage = changed ? kBasesStage : kRefactorStage;
             return;

@@ -185,6 +185,19 @@ bool IsNegativeConstant(Node_Object *node)
     return IsNumericTree(node, false) && node->EvaluateSigned(QString(), 0.0) < 0.0;
 }
 
+// Raising both sides of an inequality to the power that undoes outer keeps
+// its direction only where that power increases on every real number: an
+// odd whole exponent or an odd index. x^(-1) > 9 holds for 0 < x < 1/9,
+// not for x > 1/9.
+bool UndoingKeepsOrder(const Node_Object *outer)
+{
+    const Node_Object *exponent = outer->lastChild;
+    if (!IsValue(exponent) || exponent->sign != '+')
+        return false;
+    const double n = ValueOf(exponent);
+    return n >= 1.0 && IsWholeNumber(n) && !IsEvenPositiveNumber(exponent);
+}
+
 } // namespace
 
 void ExponentiateBothSides(SolveScope &scope, Node_Object *&relation, const QString &names,
@@ -252,6 +265,10 @@ void ExponentiateBothSides(SolveScope &scope, Node_Object *&relation, const QStr
             changed = true;
             relation->stage = 1;
             relation->restart = true;
+            return;
+        }
+        if (IsInequalityType(relation->type) && !UndoingKeepsOrder(outer)) {
+            Node_Object::DeleteSubtree(multiplier);
             return;
         }
         Node_Object::SetOwnerRecursive(relation->owner, multiplier);

@@ -81,6 +81,25 @@ bool IsProductOfOneVariableFactor(const StepContext *context, const Node_Object 
     return count <= 1;
 }
 
+// Some absolute value holding the name is a factor of a product with another
+// factor that holds the name and has no known sign (|x|·x).
+bool AbsoluteValueTimesVariable(const StepContext *context, const QString &name,
+                                const Node_Object *node)
+{
+    for (const Node_Object *child = node->firstChild; child; child = child->next) {
+        if (IsType(child, NodeType::Abs) && IsMultiply(node) && ContainsVariable(context, name, child)) {
+            for (const Node_Object *other = node->firstChild; other; other = other->next) {
+                if (other != child && ContainsVariable(context, name, other) &&
+                    !HasStrictSign(SignOfExpression(context, name, other)))
+                    return true;
+            }
+        }
+        if (AbsoluteValueTimesVariable(context, name, child))
+            return true;
+    }
+    return false;
+}
+
 // The solver's check of a finished answer, on the tree itself when it is
 // its line's root, else on a copy.
 void CheckFinishedAnswer(SolveScope &scope, Node_Object *&tree, bool &changed)
@@ -115,7 +134,10 @@ bool SolveSingleInequality(SolveScope &scope, Node_Object *&tree, const QString 
         problem->pendingMessage = kAbsInequalityOff;
         return false;
     }
-    if ((absolutes == 1 || isDouble) && !VariableOccursPlainly(context, name, tree)) {
+    // |x|·x > x cannot have its absolute value alone on a side, and its
+    // other factor has no known sign to divide by.
+    if (((absolutes == 1 || isDouble) && !VariableOccursPlainly(context, name, tree)) ||
+        (absolutes == 1 && AbsoluteValueTimesVariable(context, name, tree))) {
         problem->pendingMessage = isDouble ? kNonLinearDoubleInequality : kNonLinearAbsInequality;
         return false;
     }

@@ -326,9 +326,21 @@ void DivideByCoefficient(SolveScope &scope, Node_Object *&relation, const QStrin
             relation->stage = stage;
             return;
         }
+        bool negative = IsNegativeCoefficient(coefficient);
+        if (IsInequalityType(relation->type) && ContainsVariable(context, names, coefficient)) {
+            // |a|·a > a is not a·|a|/a > a/a: where a < 0 the direction
+            // turns. Such an inequality is left to its test intervals.
+            const KnownSign sign = SignOfExpression(context, names, coefficient);
+            if (!HasStrictSign(sign)) {
+                Node_Object::DeleteSubtree(coefficient);
+                relation->stage = stage;
+                return;
+            }
+            negative = sign == KnownSign::Negative;
+        }
         Node_Object *shown = coefficient->CloneSubtree();
         RewriteStep step(*context, relation, "DivideByCoefficient", kStepLevel);
-        if (IsNegativeCoefficient(coefficient))
+        if (negative)
             ReverseRelation(relation);
         MoveTermAcross(scope, new Dive_Object(line), relation, coefficient);
         relation->stage = stage;

@@ -8,10 +8,12 @@
 #include "simplify/LikeFactorRules.h"
 #include "simplify/LogTrigRules.h"
 #include "simplify/NodeValues.h"
+#include "simplify/TreeContent.h"
 
 #include <QStringList>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -226,6 +228,117 @@ bool IsReciprocalEquation(const Node_Object *relation)
             return false;
     }
     return true;
+}
+
+namespace {
+
+KnownSign Negated(KnownSign sign)
+{
+    switch (sign) {
+    case KnownSign::Positive:
+        return KnownSign::Negative;
+    case KnownSign::NonNegative:
+        return KnownSign::NonPositive;
+    case KnownSign::Negative:
+        return KnownSign::Positive;
+    case KnownSign::NonPositive:
+        return KnownSign::NonNegative;
+    case KnownSign::Unknown:
+        break;
+    }
+    return KnownSign::Unknown;
+}
+
+bool IsAtLeastZero(KnownSign sign)
+{
+    return sign == KnownSign::Positive || sign == KnownSign::NonNegative;
+}
+
+bool IsAtMostZero(KnownSign sign)
+{
+    return sign == KnownSign::Negative || sign == KnownSign::NonPositive;
+}
+
+// A sum of terms that are all at least zero is positive once one of them
+// is; likewise below zero.
+KnownSign SignOfSum(KnownSign sum, KnownSign term)
+{
+    if (IsAtLeastZero(sum) && IsAtLeastZero(term))
+        return sum == KnownSign::Positive || term == KnownSign::Positive ? KnownSign::Positive
+                                                                         : KnownSign::NonNegative;
+    if (IsAtMostZero(sum) && IsAtMostZero(term))
+        return sum == KnownSign::Negative || term == KnownSign::Negative ? KnownSign::Negative
+                                                                         : KnownSign::NonPositive;
+    return KnownSign::Unknown;
+}
+
+KnownSign SignOfProduct(KnownSign product, KnownSign factor)
+{
+    if (product == KnownSign::Unknown || factor == KnownSign::Unknown)
+        return KnownSign::Unknown;
+    const bool negative = IsAtMostZero(product) != IsAtMostZero(factor);
+    const bool strict = HasStrictSign(product) && HasStrictSign(factor);
+    if (negative)
+        return strict ? KnownSign::Negative : KnownSign::NonPositive;
+    return strict ? KnownSign::Positive : KnownSign::NonNegative;
+}
+
+// The sign of the node without its own sign character.
+KnownSign UnsignedSign(const StepContext *context, const QString &names, const Node_Object *node)
+{
+    if (!ContainsVariable(context, names, node)) {
+        if (!IsNumericTree(node, false))
+            return KnownSign::Unknown;
+        const double value = const_cast<Node_Object *>(node)->Evaluate(QString(), 0.0);
+        if (!std::isfinite(value) || value == 0.0)
+            return KnownSign::Unknown;
+        return value > 0.0 ? KnownSign::Positive : KnownSign::Negative;
+    }
+    switch (node->type) {
+    case NodeType::Abs:
+        return KnownSign::NonNegative;
+    case NodeType::Parenthesis:
+        return node->firstChild ? SignOfExpression(context, names, node->firstChild) : KnownSign::Unknown;
+    case NodeType::Power: {
+        const Node_Object *exponent = node->lastChild;
+        if (!IsValue(exponent) || exponent->sign != '+' || !IsWholeNumber(ValueOf(exponent)))
+            return KnownSign::Unknown;
+        if (IsEvenPositiveNumber(exponent))
+            return KnownSign::NonNegative;
+        return SignOfExpression(context, names, node->firstChild);
+    }
+    case NodeType::Plus: {
+        KnownSign sum = SignOfExpression(context, names, node->firstChild);
+        for (const Node_Object *term = node->firstChild ? node->firstChild->next : nullptr; term;
+             term = term->next)
+            sum = SignOfSum(sum, SignOfExpression(context, names, term));
+        return sum;
+    }
+    case NodeType::Multiply: {
+        KnownSign product = SignOfExpression(context, names, node->firstChild);
+        for (const Node_Object *factor = node->firstChild ? node->firstChild->next : nullptr; factor;
+             factor = factor->next)
+            product = SignOfProduct(product, SignOfExpression(context, names, factor));
+        return product;
+    }
+    default:
+        return KnownSign::Unknown;
+    }
+}
+
+} // namespace
+
+KnownSign SignOfExpression(const StepContext *context, const QString &names, const Node_Object *node)
+{
+    if (!node)
+        return KnownSign::Unknown;
+    const KnownSign sign = UnsignedSign(context, names, node);
+    return node->sign == '-' ? Negated(sign) : sign;
+}
+
+bool HasStrictSign(KnownSign sign)
+{
+    return sign == KnownSign::Positive || sign == KnownSign::Negative;
 }
 
 bool NoVariableInsideTrig(const StepContext *context, Node_Object *node, const QString &names)

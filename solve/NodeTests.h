@@ -67,6 +67,15 @@ bool IsVariableNamed(const Node_Object *relation, const QString &name);
 bool IsIsolatedForm(const Node_Object *relation, const StepContext *context, const QString &name);
 // Both sides are fractions with the number 1 over something (sign ignored).
 bool IsReciprocalEquation(const Node_Object *relation);
+// The sign a subtree has for every value of the names where it is defined,
+// as far as its form shows it: numbers, even powers, absolute values, and
+// sums and products of those. An inequality may be multiplied or divided
+// only by an expression whose sign is known and never zero.
+enum class KnownSign { Unknown, Positive, NonNegative, Negative, NonPositive };
+KnownSign SignOfExpression(const StepContext *context, const QString &names, const Node_Object *node);
+// Positive or negative, never zero.
+bool HasStrictSign(KnownSign sign);
+
 // No trigonometric function of the subtree has one of the names in its
 // argument.
 bool NoVariableInsideTrig(const StepContext *context, Node_Object *node, const QString &names);

@@ -127,6 +127,22 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
     QTest::newRow("√x = -1 has no solution") << "xR2=-1" << true << "x ∈ ∅" << 0;
     QTest::newRow("-√x = 3 has no solution") << "-(xR2)=3" << true << "x ∈ ∅" << 0;
     QTest::newRow("8/√x = 1") << "8/(xR2)=1" << true << "x = 64" << 0;
+    // Regression: an inequality was raised to a negative power, multiplied
+    // by its denominator or divided by a factor of unknown sign; where the
+    // sign of x may change, its zeros bound test intervals instead.
+    QTest::newRow("regression: x^(-1) > 9") << "x^(-1)>9" << true << "x ∈ (0, 1/9)" << 0;
+    QTest::newRow("regression: 1/(11x) > 1/5") << "1/(11x)>1/5" << true << "x ∈ (0, 5/11)" << 0;
+    QTest::newRow("regression: |a|·a > a is not divided by a")
+        << "|a|*a>a" << true << "" << int(kNonLinearAbsInequality);
+    QTest::newRow("x^(-2) > 4") << "x^(-2)>4" << true << "x ∈ (-1/2, 0) ∪ (0, 1/2)" << 0;
+    QTest::newRow("(x + 1)^(-1) > 2") << "(x+1)^(-1)>2" << true << "x ∈ (-1, -1/2)" << 0;
+    QTest::newRow("2/x > 1") << "2/x>1" << true << "x ∈ (0, 2)" << 0;
+    QTest::newRow("-2/(3x) < 1") << "-2/(3x)<1" << true << "x ∈ (-∞, -2/3) ∪ (0, ∞)" << 0;
+    QTest::newRow("x/(x - 1) <= 0") << "x/(x-1)<=0" << true << "x ∈ [0, 1)" << 0;
+    // A positive number or expression may still multiply or divide.
+    QTest::newRow("1/(x^2 + 1) > 1/5") << "1/(x^2+1)>1/5" << true << "x ∈ (-2, 2)" << 0;
+    QTest::newRow("2|x| < 6") << "2|x|<6" << true << "x ∈ (-3, 3)" << 0;
+    QTest::newRow("x^3 > 8") << "x^3>8" << true << "x ∈ (2, ∞)" << 0;
 }
 
 void RelationAnswersTest::relationGivesItsAnswer()
