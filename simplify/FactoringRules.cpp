@@ -804,6 +804,18 @@ std::vector<double> PrimeFactors(double value)
     return primes;
 }
 
+bool SomePrimeRepeats(double value, double times)
+{
+    const std::vector<double> primes = PrimeFactors(value);
+    size_t run = 1;
+    for (size_t i = 1; i < primes.size(); ++i) {
+        run = primes[i] == primes[i - 1] ? run + 1 : 1;
+        if (static_cast<double>(run) >= times)
+            return true;
+    }
+    return false;
+}
+
 void FactorInteger(FactoringRules &rules, Node_Object *&node, bool &changed)
 {
     changed = false;

@@ -52,6 +52,9 @@ void RunFactoringMethod(FactoringRules &rules, Node_Object *&sum, bool &changed)
 // magnitude is above 2^53 (where doubles skip integers), is left whole: the
 // list holds the value alone. 1 gives an empty list, 0 the list {0}.
 std::vector<double> PrimeFactors(double value);
+// Some prime of the whole number value divides it at least times times: only
+// then does writing it in its primes let a prime out of a root of that index.
+bool SomePrimeRepeats(double value, double times);
 // n → p^a·q^b·.., for a whole number with at least two prime factors, as a
 // step; node follows the replacement.
 void FactorInteger(FactoringRules &rules, Node_Object *&node, bool &changed);

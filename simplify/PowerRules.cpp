@@ -260,6 +260,15 @@ void EvaluatePowerInContext(Node_Object *&node, NodeSimplifier &simplifier, Node
     const Node_Object *exponent = ThroughBracket(node->lastChild);
     if (IsLog(exponent) && EqualTrees(exponent->lastChild, base))
         return;
+    // 6^(1/2) stays whole: written in its primes, (2·3)^(1/2) lets no
+    // prime out and is only multiplied back.
+    if (IsDive(exponent) && IsValue(exponent->firstChild) && IsValue(exponent->lastChild)) {
+        const double top = ValueOf(exponent->firstChild);
+        const double index = ValueOf(exponent->lastChild);
+        if (top > 0.0 && top < index && IsWholeNumber(index) &&
+            !SomePrimeRepeats(ValueOf(base), index))
+            return;
+    }
     Node_Object *number = base;
     FactorInteger(simplifier.factoringRules, number, changed);
 }

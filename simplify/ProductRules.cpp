@@ -263,15 +263,7 @@ bool PrimeLeavesRadical(double value, const Node_Object *radical)
 {
     if (!radical || !IsValue(radical->lastChild))
         return true;
-    const double index = ValueOf(radical->lastChild);
-    const std::vector<double> primes = PrimeFactors(value);
-    size_t run = 1;
-    for (size_t i = 1; i < primes.size(); ++i) {
-        run = primes[i] == primes[i - 1] ? run + 1 : 1;
-        if (static_cast<double>(run) >= index)
-            return true;
-    }
-    return false;
+    return SomePrimeRepeats(value, ValueOf(radical->lastChild));
 }
 
 } // namespace

@@ -143,6 +143,15 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
     QTest::newRow("1/(x^2 + 1) > 1/5") << "1/(x^2+1)>1/5" << true << "x ∈ (-2, 2)" << 0;
     QTest::newRow("2|x| < 6") << "2|x|<6" << true << "x ∈ (-3, 3)" << 0;
     QTest::newRow("x^3 > 8") << "x^3>8" << true << "x ∈ (2, ∞)" << 0;
+    // Regression: irrational zeros left the candidate intervals untested.
+    QTest::newRow("regression: 12/x < x")
+        << "12/x<x" << true << "x ∈ (-23^1/2, 0) ∪ (23^1/2, ∞)" << 0;
+    QTest::newRow("regression: x^3 <= 5x")
+        << "x^3<=5x" << true << "x ∈ (-∞, -5^1/2] ∪ [0, 5^1/2]" << 0;
+    // Regression: 6^(1/2) was written in its primes and multiplied back
+    // without end, which stopped the solving before its intervals.
+    QTest::newRow("regression: 6/x >= x") << "6/x>=x" << true << "x ∈ (-∞, -6^1/2] ∪ (0, 6^1/2]" << 0;
+    QTest::newRow("regression: x^2 = 6") << "x^2=6" << true << "x ∈ {6^1/2, -6^1/2}" << 0;
 }
 
 void RelationAnswersTest::relationGivesItsAnswer()
