@@ -140,6 +140,22 @@ bool NumericSide(const Node_Object *side, double &value)
     return std::isfinite(value);
 }
 
+// Every line of the system compares the bare variable with a number the
+// simplifier leaves as it is, such as 3^(1/2): |x| < √3 gives x > -√3 and
+// x < √3, which are joined like any other bounds, not as a union.
+bool AllLinesBoundedByNumbers(const Node_Object *system)
+{
+    if (!IsType(system, NodeType::Forest) || !system->firstChild)
+        return false;
+    for (const Node_Object *line = system->firstChild; line; line = line->next) {
+        if (!IsRelation(line) || IsDoubleInequality(line) ||
+            !Node_Object::IsBareLiteral(line->firstChild) || !IsNumericTree(line->lastChild, false) ||
+            !std::isfinite(const_cast<Node_Object *>(line->lastChild)->EvaluateSigned(QString(), 0.0)))
+            return false;
+    }
+    return true;
+}
+
 // Every line of the solved system is a zero x = r, or says that its factor
 // has none: the candidates then cover every sign change.
 bool AllZerosFound(const StepContext *context, const Node_Object *system, const QString &name)
@@ -487,7 +503,7 @@ void SolveInequalityByIntervals(SolveScope &scope, const QString &name, Node_Obj
 
     if (!zeroProduct) {
         if (HasNoComma(name) && LinesPassVariableTest(context, tree, name) &&
-            AllLinesSolved(tree, problem->realArithmetic) &&
+            (AllLinesSolved(tree, problem->realArithmetic) || AllLinesBoundedByNumbers(tree)) &&
             IsSolvedForVariable(name, tree, context)) {
             // Finished lines: one answer, their union or their intersection.
             bool built = false;

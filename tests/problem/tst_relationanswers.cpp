@@ -152,6 +152,9 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
     // without end, which stopped the solving before its intervals.
     QTest::newRow("regression: 6/x >= x") << "6/x>=x" << true << "x ∈ (-∞, -6^1/2] ∪ (0, 6^1/2]" << 0;
     QTest::newRow("regression: x^2 = 6") << "x^2=6" << true << "x ∈ {6^1/2, -6^1/2}" << 0;
+    // Regression: bounds such as √3 were joined as a union, x ∈ R.
+    QTest::newRow("regression: x^2 < 3") << "x^2<3" << true << "x ∈ (-3^1/2, 3^1/2)" << 0;
+    QTest::newRow("x^2 >= 5") << "x^2>=5" << true << "x ∈ (-∞, -5^1/2] ∪ [5^1/2, ∞)" << 0;
 }
 
 void RelationAnswersTest::relationGivesItsAnswer()
