@@ -283,6 +283,17 @@ KnownSign SignOfProduct(KnownSign product, KnownSign factor)
     return strict ? KnownSign::Positive : KnownSign::NonNegative;
 }
 
+// The signs of a sum's terms or a product's factors combined in order.
+KnownSign SignOfChildren(const StepContext *context, const QString &names, const Node_Object *node,
+                         KnownSign (*combine)(KnownSign, KnownSign))
+{
+    KnownSign sign = SignOfExpression(context, names, node->firstChild);
+    for (const Node_Object *child = node->firstChild ? node->firstChild->next : nullptr; child;
+         child = child->next)
+        sign = combine(sign, SignOfExpression(context, names, child));
+    return sign;
+}
+
 // The sign of the node without its own sign character.
 KnownSign UnsignedSign(const StepContext *context, const QString &names, const Node_Object *node)
 {
@@ -307,20 +318,10 @@ KnownSign UnsignedSign(const StepContext *context, const QString &names, const N
             return KnownSign::NonNegative;
         return SignOfExpression(context, names, node->firstChild);
     }
-    case NodeType::Plus: {
-        KnownSign sum = SignOfExpression(context, names, node->firstChild);
-        for (const Node_Object *term = node->firstChild ? node->firstChild->next : nullptr; term;
-             term = term->next)
-            sum = SignOfSum(sum, SignOfExpression(context, names, term));
-        return sum;
-    }
-    case NodeType::Multiply: {
-        KnownSign product = SignOfExpression(context, names, node->firstChild);
-        for (const Node_Object *factor = node->firstChild ? node->firstChild->next : nullptr; factor;
-             factor = factor->next)
-            product = SignOfProduct(product, SignOfExpression(context, names, factor));
-        return product;
-    }
+    case NodeType::Plus:
+        return SignOfChildren(context, names, node, SignOfSum);
+    case NodeType::Multiply:
+        return SignOfChildren(context, names, node, SignOfProduct);
     default:
         return KnownSign::Unknown;
     }
