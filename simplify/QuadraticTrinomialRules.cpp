@@ -26,7 +26,9 @@
 #include "simplify/RewriteStep.h"
 #include "simplify/StepContext.h"
 #include "simplify/TermOrders.h"
+#include "simplify/TreeContent.h"
 #include "simplify/TreeHelpers.h"
+#include "simplify/VariableTerms.h"
 
 #include <QStringList>
 
@@ -180,6 +182,19 @@ bool AnalyzeMiddleTerm(const Node_Object *term, const Node_Object *r, Node_Objec
     b = new Value_Object(1.0, term->owner);
     b->sign = (term->sign == '-') != negated ? '-' : '+';
     return true;
+}
+
+// R is what the trinomial is in: 9a^2 + 3a − 1 reads 3^2·a^2 too, but a
+// number is no variable to solve for, and a trinomial that holds the
+// variable solved for is a trinomial in it, not in another letter.
+bool FitsTrinomialVariable(const FactoringRules &rules, const Node_Object *sum,
+                           const Node_Object *r)
+{
+    if (!ContainsNonConstant(r))
+        return false;
+    const QString name =
+        rules.context ? rules.context->SolveFor().section(QLatin1Char(','), 0, 0) : QString();
+    return name.isEmpty() || !ContainsVariableNamed(sum, name) || ContainsVariableNamed(r, name);
 }
 
 // A copy in parentheses when it has a minus sign; the copy otherwise.
@@ -352,20 +367,16 @@ bool FormulaApplies(FactoringRules &rules, const Node_Object *sum)
 }
 
 // −B ± √D over 2·A with the formula, (−B ± D)/2 without (D then being the
-// root of the discriminant), from the rebuilt trinomial's coefficients.
-Node_Object *BuildQuadraticRoot(FactoringRules &rules, const Node_Object *sum, const Node_Object *d,
-                                char sign, bool formula)
+// root of the discriminant), from the coefficients A and B the match read.
+Node_Object *BuildQuadraticRoot(FactoringRules &rules, const Node_Object *sum,
+                                const TrinomialParts &parts, const Node_Object *d, char sign,
+                                bool formula)
 {
     Tree_Object *line = sum->owner;
-    auto coefficient = [line](const Node_Object *term) {
-        Node_Object *value = IsMultiply(term) ? DetachedCopy(term->firstChild)
-                                              : new Value_Object(1.0, line);
-        if (term->sign == '-')
-            FlipSign(value);
-        return value;
-    };
-    Node_Object *a = coefficient(sum->firstChild);
-    Node_Object *b = coefficient(sum->firstChild->next);
+    Node_Object *a = DetachedCopy(parts.a);
+    Node_Object *b = DetachedCopy(parts.b);
+    Node_Object::SetOwnerRecursive(line, a);
+    Node_Object::SetOwnerRecursive(line, b);
     if (b->sign == '-')
         b = InBracket(b);
     FlipSign(b);
@@ -402,14 +413,11 @@ Node_Object *BuildQuadraticRoot(FactoringRules &rules, const Node_Object *sum, c
     return fraction;
 }
 
-// A copy of R from the rebuilt square term, without brackets.
-Node_Object *ExtractTrinomialVariable(const Node_Object *sum)
+// A copy of R, without brackets.
+Node_Object *TrinomialVariable(const Node_Object *sum, const TrinomialParts &parts)
 {
-    const Node_Object *square = sum->firstChild;
-    if (IsMultiply(square))
-        square = square->lastChild;
-    const Node_Object *base = IsPower(square) ? square->firstChild : square;
-    Node_Object *copy = DetachedCopy(base);
+    Node_Object *copy = DetachedCopy(parts.r);
+    Node_Object::SetOwnerRecursive(sum->owner, copy);
     if (IsParenthesis(copy) && copy->firstChild) {
         Node_Object *content = Unlinked(copy->firstChild);
         Node_Object::DeleteSubtree(copy);
@@ -495,6 +503,13 @@ void WriteRoots(FactoringRules &rules, Node_Object *&sum, Node_Object *d, Node_O
 
 } // namespace
 
+TrinomialParts::~TrinomialParts()
+{
+    Node_Object::DeleteSubtree(a);
+    Node_Object::DeleteSubtree(b);
+    Node_Object::DeleteSubtree(r);
+}
+
 bool NormalizeTrinomialTerm(FactoringRules &rules, Node_Object *&term)
 {
     if (!rules.context || (!IsPower(term) && !IsMultiply(term)))
@@ -541,7 +556,7 @@ bool IsIntegralExpression(const Node_Object *node)
 
 void MatchQuadraticTrinomial(FactoringRules &rules, Node_Object *&sum, Node_Object *&discriminant,
                              const QString &order, bool requireFactorable, bool &found,
-                             bool &needsExplicit, int index)
+                             bool &needsExplicit, int index, TrinomialParts *parts)
 {
     found = false;
     needsExplicit = false;
@@ -568,7 +583,7 @@ void MatchQuadraticTrinomial(FactoringRules &rules, Node_Object *&sum, Node_Obje
     bool notExplicit = false;
     const Node_Object *iterator = IsMultiply(square) ? square->firstChild : square;
     while (!found && AnalyzeSquareTerm(square, iterator, a, r, notExplicit)) {
-        if (AnalyzeMiddleTerm(middle, r, b)) {
+        if (FitsTrinomialVariable(rules, sum, r) && AnalyzeMiddleTerm(middle, r, b)) {
             bool factorable = true;
             if (requireFactorable) {
                 factorable = TakeDiscriminantRoot(rules, a, b, constant, d);
@@ -599,6 +614,11 @@ void MatchQuadraticTrinomial(FactoringRules &rules, Node_Object *&sum, Node_Obje
     }
     if (!found)
         return;
+    if (parts) {
+        parts->a = DetachedCopy(a);
+        parts->b = DetachedCopy(b);
+        parts->r = DetachedCopy(r);
+    }
     needsExplicit = notExplicit || completing;
     if (index == 0 && sum->mark >= kExplicitState) {
         RebuildQuadraticTrinomial(sum, a, b, r, constant);
@@ -755,29 +775,32 @@ void FactorQuadraticTrinomial(FactoringRules &rules, Node_Object *&sum, bool &ch
         Node_Object *copy = DetachedCopy(sum);
         copy->mark = kFactorState;
         Node_Object *place = copy;
+        TrinomialParts parts;
         MatchQuadraticTrinomial(rules, place, d, QStringLiteral("123"), false, found, needsExplicit,
-                                1);
+                                1, &parts);
         Node_Object::DeleteSubtree(place);
         if (!d) {
             sum->mark = kGroupingState;
             return;
         }
-        Node_Object *p = BuildQuadraticRoot(rules, sum, d, '+', true);
-        Node_Object *m = BuildQuadraticRoot(rules, sum, d, '-', true);
-        Node_Object *x = ExtractTrinomialVariable(sum);
+        Node_Object *p = BuildQuadraticRoot(rules, sum, parts, d, '+', true);
+        Node_Object *m = BuildQuadraticRoot(rules, sum, parts, d, '-', true);
+        Node_Object *x = TrinomialVariable(sum, parts);
         changed = true;
         WriteRoots(rules, sum, d, p, m, x);
         Node_Object::DeleteSubtree(d);
         return;
     }
     RewriteStep step(context, sum, "FactorQuadraticTrinomial", kSplitLevel);
-    MatchQuadraticTrinomial(rules, sum, d, QStringLiteral("123"), true, found, needsExplicit, 0);
+    TrinomialParts parts;
+    MatchQuadraticTrinomial(rules, sum, d, QStringLiteral("123"), true, found, needsExplicit, 0,
+                            &parts);
     if (!d) {
         sum->mark = kGroupingState;
         return;
     }
-    Node_Object *p = BuildQuadraticRoot(rules, sum, d, '+', false);
-    Node_Object *m = BuildQuadraticRoot(rules, sum, d, '-', false);
+    Node_Object *p = BuildQuadraticRoot(rules, sum, parts, d, '+', false);
+    Node_Object *m = BuildQuadraticRoot(rules, sum, parts, d, '-', false);
     Node_Object::DeleteSubtree(d);
     FlipSign(p);
     FlipSign(m);
@@ -787,7 +810,7 @@ void FactorQuadraticTrinomial(FactoringRules &rules, Node_Object *&sum, bool &ch
         sum->mark = kNoFactoringLeft;
         return;
     }
-    Node_Object *x = ExtractTrinomialVariable(sum);
+    Node_Object *x = TrinomialVariable(sum, parts);
     Node_Object *x2 = DetachedCopy(x);
     Node_Object *middle = sum->firstChild->next;
     Node_Object *oldMiddle = DetachedCopy(middle);

@@ -25,6 +25,19 @@ void MakeTrinomialSquareExplicit(FactoringRules &rules, Node_Object *&sum, bool 
 // are not whole end factoring (32).
 void FactorQuadraticTrinomial(FactoringRules &rules, Node_Object *&sum, bool &changed);
 
+// The parts a match read off a trinomial A·R^2 + B·R + C, as copies the
+// parts own: the coefficients A and B (B with the sign that makes B·R the
+// middle term) and R with the sign '+'.
+struct TrinomialParts {
+    TrinomialParts() = default;
+    TrinomialParts(const TrinomialParts &) = delete;
+    TrinomialParts &operator=(const TrinomialParts &) = delete;
+    ~TrinomialParts();
+    Node_Object *a = nullptr;
+    Node_Object *b = nullptr;
+    Node_Object *r = nullptr;
+};
+
 // Tests the three-term sum in order (digits: positions of the square,
 // middle and constant terms), after the square and middle terms of that
 // order are normalized in place (NormalizeTrinomialTerm; the rewrite stays
@@ -34,9 +47,11 @@ void FactorQuadraticTrinomial(FactoringRules &rules, Node_Object *&sum, bool &ch
 // root of the discriminant when factorable, else B^2 − 4·A·C) or null.
 // With index 0 and a state of 9 or more a found sum is rebuilt as
 // A·(R)^2 + B·R + C (grouped for completing the square) and sum follows.
+// R is never a number alone, and holds the variable solved for wherever
+// the sum does. parts, when given, receives copies of A, B and R.
 void MatchQuadraticTrinomial(FactoringRules &rules, Node_Object *&sum, Node_Object *&discriminant,
                              const QString &order, bool requireFactorable, bool &found,
-                             bool &needsExplicit, int index);
+                             bool &needsExplicit, int index, TrinomialParts *parts = nullptr);
 // A term of a trinomial with its numeric exponent parts split off, so that
 // a square or a middle term shows: a power A^(n + x) becomes A^n·A^x (A^n
 // evaluated); a product has each factor split so, is flattened, and its
