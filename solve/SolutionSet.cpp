@@ -20,8 +20,10 @@
 #include "solve/NodeTests.h"
 #include "solve/SolutionCheck.h"
 #include "solve/SolveScope.h"
+#include "solve/StatementVerdict.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -138,6 +140,19 @@ bool VariableInLogArgument(const StepContext *context, const QString &names, con
     return false;
 }
 
+// A substituted value whose relation no rule brings to 0 = 0 holds all the
+// same when the values of its sides agree: √(2(3 − √5)) = √5 − 1 is a
+// true statement the rules cannot denest. Only real numbers are judged.
+bool HoldsByValue(Node_Object *relation)
+{
+    if (!relation || relation->Category() != NodeCategory::Relation ||
+        relation->childCount != 2 || ContainsNonConstant(relation))
+        return false;
+    const double left = relation->firstChild->EvaluateSigned(QString(), 0.0);
+    const double right = relation->lastChild->EvaluateSigned(QString(), 0.0);
+    return std::isfinite(left) && std::isfinite(right) && RelationHolds(relation->type, left, right);
+}
+
 } // namespace
 
 void BuildSolutionSet(SolveScope &scope, const QString &names, Node_Object *&relation,
@@ -197,6 +212,9 @@ void BuildSolutionSet(SolveScope &scope, const QString &names, Node_Object *&rel
             changed = true;
             setBuilt = true;
         }
+    } else if (context->markerSeen && HoldsByValue(relation)) {
+        scope.result = kEveryRealSolves;
+        ReportCheckVerdict(scope, relation, true, changed, setBuilt);
     } else {
         scope.result = kNoSolution;
         if (context->markerSeen) {
