@@ -228,7 +228,14 @@ void ExponentiateBothSides(SolveScope &scope, Node_Object *&relation, const QStr
         bool radical = false;
         Node_Object *multiplier = UndoingExponent(outer, radical);
         const bool evenRoot = IsDive(multiplier) && IsEvenPositiveNumber(multiplier->lastChild);
-        if (evenRoot && IsNegativeConstant(relation->lastChild)) {
+        // x^(-2) = 3 → x = ±3^(-1/2): an even root by a negative index has
+        // two values all the same.
+        const Node_Object *index = IsDive(multiplier) ? multiplier->lastChild : nullptr;
+        const bool evenInverseRoot = index && relation->type == NodeType::Equal &&
+                                     IsValue(index) && index->sign == '-' &&
+                                     std::fmod(ValueOf(index), 2.0) == 0.0;
+        const bool evenEquationRoot = evenRoot || evenInverseRoot;
+        if (evenEquationRoot && IsNegativeConstant(relation->lastChild)) {
             // x^2 = -4: the roots are ±2i.
             problem->nonRealSolutions = true;
             if (!PackageFlag("type/Literal/Im")) {
@@ -277,7 +284,7 @@ void ExponentiateBothSides(SolveScope &scope, Node_Object *&relation, const QStr
             outer->done = false;
             relation->mark = kKeepMark;
         }
-        const bool twoSolutions = evenRoot && !IsZero(relation->lastChild);
+        const bool twoSolutions = evenEquationRoot && !IsZero(relation->lastChild);
         if (relation->lastChild->sign == '-')
             problem->noNumericEvaluation = true;
 
@@ -312,7 +319,7 @@ void ExponentiateBothSides(SolveScope &scope, Node_Object *&relation, const QStr
                 ExplanationRoot::ExponentiateByIndex(text, shown.get());
             else
                 ExplanationEquation::ExponentiateByReciprocal(text, shown.get(), twoSolutions,
-                                                              evenRoot);
+                                                              evenEquationRoot);
         });
         if (problem->visibilityLevel < kHighLevel) {
             if (IsType(relation, NodeType::Forest)) {
