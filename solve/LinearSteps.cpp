@@ -40,6 +40,8 @@ constexpr int kFactoringDone = 32;
 constexpr int kFactoringAtSix = 30;
 constexpr int kFactoredSumStage = 7;
 constexpr int kNumbersRightStage = 32;
+// The first stage of the zero-product path of the equation machine.
+constexpr int kZeroProductPathStage = 13;
 constexpr int kWizardPurpose = 7;
 
 // The coefficient is negative: its sign, or the sign of the number that
@@ -337,6 +339,14 @@ void DivideByCoefficient(SolveScope &scope, Node_Object *&relation, const QStrin
                 return;
             }
             negative = sign == KnownSign::Negative;
+        } else if (ContainsVariable(context, names, coefficient)) {
+            // x^2·(x − 1) = 0: a coefficient that holds the variable may be
+            // zero, and dividing by it would lose its roots. A product over
+            // zero goes to the zero-product path, which splits it instead.
+            Node_Object::DeleteSubtree(coefficient);
+            const bool overZero = relation->type == NodeType::Equal && IsZero(relation->lastChild);
+            relation->stage = overZero ? kZeroProductPathStage - 1 : stage;
+            return;
         }
         Node_Object *shown = coefficient->CloneSubtree();
         RewriteStep step(*context, relation, "DivideByCoefficient", kStepLevel);
