@@ -361,7 +361,9 @@ Node_Object *MultiplyRules(NodeSimplifier &simplifier, Node_Object *node)
 
 void RemoveUnitFactors(NodeSimplifier &simplifier, Node_Object *&product, bool &changed)
 {
-    if (!IsMultiply(product))
+    // A list is written as a product of its items and commas: the 0 of
+    // {0, 1, i} is one of its items, no factor that makes it 0.
+    if (!IsMultiply(product) || ContainsCommaSymbol(product))
         return;
     // Decide first, so that the step sees the product as it was.
     std::vector<Node_Object *> ones;

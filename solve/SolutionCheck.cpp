@@ -21,6 +21,7 @@
 #include "simplify/StepContext.h"
 #include "simplify/TreeContent.h"
 #include "simplify/TreeHelpers.h"
+#include "solve/EquationStages.h"
 #include "solve/NodeTests.h"
 #include "solve/SolutionSet.h"
 #include "solve/SolveScope.h"
@@ -335,7 +336,7 @@ void RemoveInvalidSolution(SolveScope &scope, Node_Object *&root, bool &changed,
     problem->PostMessage(kSolutionSetUpdated);
 }
 
-enum class DomainFault { None, ZeroDenominator, LogArgument };
+enum class DomainFault { None, ZeroDenominator, LogArgument, NotRealForAbsoluteValue };
 
 // The first place, inner parts first, where node has no real value
 // although each of its parts has one.
@@ -367,7 +368,10 @@ bool RejectValueOutsideDomain(SolveScope &scope, Node_Object *&root, bool &chang
     StepContext *context = scope.context;
     if (!root || !IsRelation(root) || ContainsVariable(context, context->SolveFor(), root))
         return false;
-    const DomainFault fault = FindDomainFault(root);
+    DomainFault fault = FindDomainFault(root);
+    // |x| = B was split into x = B and −x = B, which hold for real x only.
+    if (fault == DomainFault::None && ContainsImaginaryUnit(root) && IsSingleAbsEquation(scope))
+        fault = DomainFault::NotRealForAbsoluteValue;
     if (fault == DomainFault::None)
         return false;
     Tree_Object *line = root->owner;
@@ -376,11 +380,18 @@ bool RejectValueOutsideDomain(SolveScope &scope, Node_Object *&root, bool &chang
     ReportCheckVerdict(scope, root, false, changed, statementBuilt);
     changed = true;
     context->changed = true;
+    // As after any verdict on the last value checked: the answer is
+    // final, and is not taken for a new one to solve.
+    if (statementBuilt)
+        context->problem->checkMode = true;
     // The reason comes before the answer it changed.
     if (context->explain && line) {
         auto step = std::make_unique<Explanation>(root);
         step->rule = "CheckOutsideDomain";
-        ExplanationCheckSolution::OutsideDomain(*step, fault == DomainFault::LogArgument);
+        if (fault == DomainFault::NotRealForAbsoluteValue)
+            ExplanationCheckSolution::NotRealForAbsoluteValue(*step);
+        else
+            ExplanationCheckSolution::OutsideDomain(*step, fault == DomainFault::LogArgument);
         line->explanations.insert(line->explanations.begin() + static_cast<long>(before),
                                   std::move(step));
         StepChecks::CountStep();
@@ -406,7 +417,9 @@ void CheckSolutionSet(SolveScope &scope, Node_Object *&root, bool &changed)
         problem->PostMessage(kNoSolutionsToCheck);
         return;
     }
-    if (ContainsImaginaryUnit(root)) {
+    // The cases of an absolute value, A = B and −A = B, hold for real A
+    // only: their non-real roots are checked like the real ones, and fail.
+    if (ContainsImaginaryUnit(root) && !IsSingleAbsEquation(scope)) {
         problem->PostMessage(kComplexSolutionsUncheckable);
         return;
     }

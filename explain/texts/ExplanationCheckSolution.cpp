@@ -160,3 +160,10 @@ void ExplanationCheckSolution::OutsideDomain(Explanation &step, bool logarithm)
                        "can not divide by zero.</p><p>The value is not a solution of the original "
                        "<a href = \"#EQUATION\">equation</a>.</p>"));
 }
+
+void ExplanationCheckSolution::NotRealForAbsoluteValue(Explanation &step)
+{
+    step.html += Framed(tr("<p>The value is not a real number:</p><p>the two cases of an <a href = "
+                           "\"#ABSOLUTE\">absolute</a> value</p><p>hold for real numbers only.</p><p>The "
+                           "value is not a solution of the original <a href = \"#EQUATION\">equation</a>.</p>"));
+}

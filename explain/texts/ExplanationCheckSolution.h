@@ -36,4 +36,7 @@ public:
     // denominator zero (logarithm false) or a logarithm's argument zero or
     // negative (logarithm true).
     static void OutsideDomain(Explanation &step, bool logarithm);
+    // The substituted value is not a real number, where the cases of an
+    // absolute value were solved for real numbers only.
+    static void NotRealForAbsoluteValue(Explanation &step);
 };
