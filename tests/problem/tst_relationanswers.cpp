@@ -155,6 +155,31 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
     // Regression: bounds such as √3 were joined as a union, x ∈ R.
     QTest::newRow("regression: x^2 < 3") << "x^2<3" << true << "x ∈ (-3^1/2, 3^1/2)" << 0;
     QTest::newRow("x^2 >= 5") << "x^2>=5" << true << "x ∈ (-∞, -5^1/2] ∪ [5^1/2, ∞)" << 0;
+    // Regression: both sides were divided by a factor that holds the
+    // variable, which lost the roots where that factor is zero.
+    QTest::newRow("regression: x^2 = x^3") << "x^2=x^3" << true << "x ∈ {0, 1}" << 0;
+    QTest::newRow("regression: x^4 = x^2") << "x^4=x^2" << true << "x ∈ {0, 1, -1}" << 0;
+    QTest::newRow("x^3 = 4x") << "x^3=4x" << true << "x ∈ {0, 2, -2}" << 0;
+    QTest::newRow("x^2 = 2x") << "x^2=2x" << true << "x ∈ {0, 2}" << 0;
+    // Regression: an even root by a negative index kept only its positive value.
+    QTest::newRow("regression: b^(-2) = 3") << "b^(-2)=3" << true << "b ∈ {1/3^1/2, -1/3^1/2}" << 0;
+    QTest::newRow("regression: a^(-2) = 4") << "a^(-2)=4" << true << "a ∈ {1/2, -1/2}" << 0;
+    // Regression: the cases of an absolute value gave non-real roots that
+    // could not be checked, and the answer collapsed to its 0.
+    QTest::newRow("regression: ∛x = |x|") << "xR3=|x|" << true << "x ∈ {0, 1}" << 0;
+    QTest::newRow("regression: |x| = ∛x") << "|x|=xR3" << true << "x ∈ {0, 1}" << 0;
+    // Regression: the quadratic formula read the middle term's first factor
+    // for its coefficient and could take a square number for the variable;
+    // a root whose check ends at nested radicals (√(2(3 - √5)) = √5 - 1)
+    // was dropped. The answers are (-√2 + √6)/2 and -(√2 + √6)/2;
+    // (3√5 - 3)/18.
+    QTest::newRow("regression: x^2 + x·√2 = 1")
+        << "x^2+x*(2R2)=1" << true
+        << "x ∈ {-Root(2, 2) + Root(6, 2)/2, -Root(2, 2) + Root(6, 2)/2}" << 0;
+    QTest::newRow("regression: √(1 - 3a) = 3a")
+        << "(1-3a)R2=3a" << true << "a = 3Root(5, 2) - 3/18" << 0;
+    QTest::newRow("x^2 = x^3 + x^4")
+        << "x^2=x^3+x^4" << true << "x ∈ {0, Root(5, 2) - 1/2, -Root(5, 2) + 1/2}" << 0;
 }
 
 void RelationAnswersTest::relationGivesItsAnswer()
