@@ -120,6 +120,52 @@ Node_Object *SeparatedProduct(Node_Object *node)
     return product;
 }
 
+// (root[I](R))^(I·k) → R^k, I and k whole: a radical raised to its index
+// gives back its radicand as it stands. Going through root[I](R^(I·k))
+// would let R^(I·k) lose the sign of R before the root is taken
+// ((√(-x))^2 would end as x).
+bool RadicalToItsIndex(StepContext &context, Node_Object *&node, Node_Object *inner)
+{
+    const Node_Object *index = inner->lastChild;
+    const Node_Object *exponent = node->lastChild;
+    if (inner->sign != '+' || node->firstChild->sign != '+' || !IsValue(index) ||
+        index->sign != '+' || !IsValue(exponent) || exponent->sign != '+')
+        return false;
+    const double degree = ValueOf(index);
+    const double power = ValueOf(exponent);
+    if (!IsWholeNumber(degree) || degree < 2.0 || !IsWholeNumber(power) || power < degree ||
+        std::fmod(power, degree) != 0.0)
+        return false;
+    const double multiple = power / degree;
+    Tree_Object *line = node->owner;
+    RewriteStep step(context, node, "RadicalToItsIndex", kReshapeLevel);
+    Node_Object *radicandCopy = DetachedCopy(inner->firstChild);
+    Node_Object *indexCopy = DetachedCopy(inner->lastChild);
+    Node_Object *multipleCopy = multiple > 1.0 ? new Value_Object(multiple, line) : nullptr;
+    Node_Object *radicand = DetachedCopy(inner->firstChild);
+    Node_Object *result = radicand;
+    if (multipleCopy) {
+        WrapBase(radicand);
+        result = NewPower(radicand, new Value_Object(multiple, line), line);
+    }
+    // The replacement takes the power's sign; a minus of the radicand
+    // itself stays with it.
+    const char sign = node->sign == result->sign ? '+' : '-';
+    node = step.Replace(node, result, [=](Explanation &explanation) {
+        ExplanationRoot::RadicalToItsIndex(explanation, radicandCopy, indexCopy, multipleCopy);
+    });
+    node->sign = sign;
+    Node_Object::DeleteSubtree(radicandCopy);
+    Node_Object::DeleteSubtree(indexCopy);
+    Node_Object::DeleteSubtree(multipleCopy);
+    ClearDoneFlags(node);
+    if (node->parent && !IsParenthesis(node->parent) && (IsPlus(node) || node->sign == '-') &&
+        (IsMultiply(node->parent) || IsPower(node->parent)))
+        WrapInParentheses(node);
+    node->restart = true;
+    return true;
+}
+
 } // namespace
 
 void NegativeBaseRules(NodeSimplifier &simplifier, Node_Object *&node, bool &changed)
@@ -269,6 +315,10 @@ void PowerOfPower(NodeSimplifier &simplifier, Node_Object *&node, bool &changed)
     if (IsType(inner, NodeType::Root)) {
         if (node->lastChild->sign == '-')
             return;
+        if (RadicalToItsIndex(context, node, inner)) {
+            changed = true;
+            return;
+        }
         // (root[I](R))^C → root[I](R^C)
         RewriteStep step(context, node, "ExponentUnderRoot", kReshapeLevel);
         Node_Object *radical = DetachedCopy(inner);

@@ -210,6 +210,28 @@ void ExplanationRoot::ExponentUnderRoot(Explanation &step, Node_Object *radicand
                                    QStringLiteral("C"), exponent);
 }
 
+void ExplanationRoot::RadicalToItsIndex(Explanation &step, Node_Object *radicand,
+                                        Node_Object *index, Node_Object *multiple)
+{
+    const QString rule =
+        multiple ? RadicalRulePicture(step, QStringLiteral("x^(B*C) = A^C"),
+                                      {{"x", QStringLiteral("A"), QStringLiteral("B"), true}})
+                 : RadicalRulePicture(step, QStringLiteral("x^B = A"),
+                                      {{"x", QStringLiteral("A"), QStringLiteral("B"), true}});
+    step.html = kCenter +
+                tr("<p>A <a href = \"#RADICAL\">radical</a> raised to the power of its <a href = "
+                   "\"#RADICAL_INDEX\">index</a></p><p>is equal to its <a href = "
+                   "\"#RADICAND\">radicand</a>.</p>") +
+                ExplanationGeneral::RuleApplied(rule) + kCenterEnd;
+    ExplanationGeneral::InOurExample(&step);
+    if (multiple)
+        ExplanationGeneral::IsEqualTo3(&step, QStringLiteral("A"), radicand, QStringLiteral("B"),
+                                       index, QStringLiteral("C"), multiple);
+    else
+        ExplanationGeneral::IsEqualTo2(&step, QStringLiteral("A"), radicand, QStringLiteral("B"),
+                                       index);
+}
+
 void ExplanationRoot::DropIndexTwo(Explanation &step)
 {
     step.html = kCenter +

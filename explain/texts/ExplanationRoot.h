@@ -56,6 +56,10 @@ public:
     // (root[B](A))^C = root[B](A^C); the parts as they stand in the new radical.
     static void ExponentUnderRoot(Explanation &step, Node_Object *radicand, Node_Object *index,
                                   Node_Object *exponent);
+    // (root[B](A))^B = A, or (root[B](A))^(B*C) = A^C for a whole C; copies
+    // of the radicand and index, and of C (null when the exponent is B).
+    static void RadicalToItsIndex(Explanation &step, Node_Object *radicand, Node_Object *index,
+                                  Node_Object *multiple);
     // The conversions of a radical into a power and back, chosen by the
     // user; the target is the result.
     static void RadicalToPower(Explanation &step);

@@ -102,6 +102,9 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
     // joined again without end; an even root of a negative number stops
     // with the message, once.
     QTest::newRow("√(-x) = 1") << "(-x)R2=1" << true << "x = -1" << 0;
+    // Regression: squaring both sides went through √((-x)^2) = √(x^2) = x.
+    QTest::newRow("regression: √(-x) = 1, no complex numbers")
+        << "(-x)R2=1" << false << "x = -1" << 0;
     QTest::newRow("regression: ∜(-3) = a, no complex numbers")
         << "(-3)R4=a" << false << "" << int(kComplexNumbersOff);
     QTest::newRow("regression: √(-3), no complex numbers")

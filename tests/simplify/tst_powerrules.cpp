@@ -149,6 +149,13 @@ void PowerRulesTest::reachedLines_data()
     QTest::newRow("exponent under a radical")
         << "+Power(+Parenthesis(+Root/hidden(+Literal x, +Value 2)), +Value 3)" << true
         << "+Root(+Power(+Literal x, +Value 3), +Value 2)" << "ExponentUnderRoot";
+    // Through root(R^2) the square would have lost the minus of -x.
+    QTest::newRow("a radical to its index is its radicand")
+        << "+Power(+Parenthesis(+Root/hidden(-Literal x, +Value 2)), +Value 2)" << true
+        << "-Literal x" << "RadicalToItsIndex";
+    QTest::newRow("a radical to a multiple of its index")
+        << "+Power(+Parenthesis(+Root(+Plus(+Literal x, -Value 1), +Value 3)), +Value 6)" << true
+        << "+Power(+Parenthesis(+Plus(+Literal x, -Value 1)), +Value 2)" << "RadicalToItsIndex";
     QTest::newRow("odd root of a negative number")
         << "+Root(-Value 8, +Value 3)" << true << "-Root(+Power(+Value 2, +Value 3), +Value 3)"
         << "NegativeRadicand";
