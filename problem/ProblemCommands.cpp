@@ -18,6 +18,7 @@
 #include "explain/texts/ExplanationInequality.h"
 #include "simplify/CycleGuard.h"
 #include "simplify/IntervalNotation.h"
+#include "simplify/RadicalRules.h"
 #include "simplify/StepContext.h"
 #include "solve/Manipulations.h"
 #include "solve/SolutionSet.h"
@@ -526,7 +527,11 @@ void ProblemCommands::ReportNoFurtherStep()
                                 ? SystemResultMessage(last->root)
                                 : kNoFurtherSolution);
     } else {
-        problem.PostMessage(kNoFurtherSimplification);
+        // A radical that is no real number is the reason, whichever pass
+        // met it first.
+        const Tree_Object *last = problem.LastLine();
+        problem.PostMessage(last && HoldsNonRealRadical(last->root) ? kComplexNumbersOff
+                                                                     : kNoFurtherSimplification);
     }
 }
 

@@ -1,9 +1,12 @@
 // The radical rules: the staged machine of a radical (type Root), which takes factors out of a radical, reduces index and exponents, joins nested radicals and writes radicals of powers as powers.
 #include "simplify/RadicalRules.h"
 
+#include "app/MessageCodes.h"
+#include "app/PackageValues.h"
 #include "explain/Explanation.h"
 #include "explain/texts/ExplanationEvaluate.h"
 #include "explain/texts/ExplanationRoot.h"
+#include "expr/Data.h"
 #include "expr/NodeBuilder.h"
 #include "expr/NodeTypes.h"
 #include "expr/Node_Object.h"
@@ -23,6 +26,7 @@
 #include "simplify/RewriteStep.h"
 #include "simplify/StagedMachine.h"
 #include "simplify/StepContext.h"
+#include "simplify/TreeContent.h"
 #include "simplify/TreeHelpers.h"
 
 #include <cmath>
@@ -72,6 +76,16 @@ bool IsWholeMultipleOfIndex(const Node_Object *term, const Node_Object *index)
         return false;
     const double v = ValueOf(number);
     return std::fmod(v, n) == 0.0 || v > n;
+}
+
+// An even root of numbers whose value is negative (√(-3), ∜(-2·8)).
+bool IsEvenRootOfNegativeNumber(Node_Object *radical)
+{
+    Node_Object *radicand = radical->firstChild;
+    const Node_Object *index = radical->lastChild;
+    return IsValue(index) && index->sign == '+' && IsWholeNumber(ValueOf(index)) &&
+           std::fmod(ValueOf(index), 2.0) == 0.0 && IsNumericTree(radicand, true) &&
+           radicand->EvaluateSigned(QString(), 0.0) < 0.0;
 }
 
 // Stage 1: a root of numbers as a number, in numeric mode only.
@@ -571,6 +585,19 @@ void HideIndexTwo(NodeSimplifier &simplifier, Node_Object *&radical, bool &chang
     changed = true;
 }
 
+bool HoldsNonRealRadical(Node_Object *tree)
+{
+    if (!tree || PackageFlag("type/Literal/Im"))
+        return false;
+    if (IsType(tree, NodeType::Root) && IsEvenRootOfNegativeNumber(tree))
+        return true;
+    for (Node_Object *child = tree->firstChild; child; child = child->next) {
+        if (HoldsNonRealRadical(child))
+            return true;
+    }
+    return false;
+}
+
 Node_Object *SimplifyRadical(NodeSimplifier &simplifier, Node_Object *node)
 {
     node->restart = false;
@@ -586,6 +613,15 @@ Node_Object *SimplifyRadical(NodeSimplifier &simplifier, Node_Object *node)
                                     break;
                                 case 2: // odd index: the radicand's minus out; even: root(-1) apart
                                     NegativeBaseRules(simplifier, radical, changed);
+                                    // Without complex numbers such a radical is no real
+                                    // number: it stays as typed (no later stage writes a
+                                    // line for it) and the problem says why.
+                                    if (!changed && IsType(radical, NodeType::Root) &&
+                                        HoldsNonRealRadical(radical)) {
+                                        simplifier.context->problem->pendingMessage =
+                                            kComplexNumbersOff;
+                                        radical->stage = kLastRadicalStage;
+                                    }
                                     break;
                                 case 3: // A^(B+C) → A^B·A^C under the radical
                                     SplitRadicandExponents(simplifier, radical, changed);

@@ -7,6 +7,10 @@ class Node_Object;
 // The staged machine of a radical. Returns the node that stands in its place.
 Node_Object *SimplifyRadical(NodeSimplifier &simplifier, Node_Object *node);
 
+// Complex numbers are off and the tree holds an even root of a negative
+// number (√(-3)), which no rule can write as a real number.
+bool HoldsNonRealRadical(Node_Object *tree);
+
 // The stage rules: the radical by reference (the node in its place comes
 // back through it) and the changed flag, set when the rule rewrote.
 // A^(B+C) → A^B·A^C under the radical, where a term of the exponent leaves it.

@@ -79,6 +79,8 @@ private slots:
     void initTestCase();
     void relationGivesItsAnswer_data();
     void relationGivesItsAnswer();
+    void nonRealRadicalStaysAsTyped_data();
+    void nonRealRadicalStaysAsTyped();
 };
 
 void RelationAnswersTest::initTestCase()
@@ -107,8 +109,12 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
         << "(-x)R2=1" << false << "x = -1" << 0;
     QTest::newRow("regression: ∜(-3) = a, no complex numbers")
         << "(-3)R4=a" << false << "" << int(kComplexNumbersOff);
+    // Regression: it ended as if nothing were wrong with it, its index 2
+    // hidden in a line of its own.
     QTest::newRow("regression: √(-3), no complex numbers")
-        << "(-3)R2" << false << "Root(-3, 2)" << int(kNoFurtherSimplification);
+        << "(-3)R2" << false << "Root(-3, 2)" << int(kComplexNumbersOff);
+    QTest::newRow("regression: √(-1) + x, no complex numbers")
+        << "(-1)R2+x" << false << "Root(-1, 2) + x" << int(kComplexNumbersOff);
     QTest::newRow("√(-3)") << "(-3)R2" << true << "Root(3, 2)·i" << 0;
     // Regression: 0^0 was taken out of a radical as a factor without end.
     QTest::newRow("regression: 0^0 + 2/x + 21 = x^3")
@@ -222,6 +228,31 @@ void RelationAnswersTest::relationGivesItsAnswer()
     } else {
         QCOMPARE(shown, QStringList());
     }
+}
+
+// Without complex numbers an even root of a negative number is left as
+// typed, with no line of its own (not even one that hides its index 2), and
+// every Simplify says why.
+void RelationAnswersTest::nonRealRadicalStaysAsTyped_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("√(-3)") << "(-3)R2";
+    QTest::newRow("∜(-5)") << "(-5)R4";
+}
+
+void RelationAnswersTest::nonRealRadicalStaysAsTyped()
+{
+    QFETCH(QString, text);
+    PackageFlagSetting imaginary(QStringLiteral("type/Literal/Im"), false);
+    EqualityCheck check;
+    TestSupport::MessageBoxRecorder boxes;
+    RelationProblem page(Typed(text));
+    ProblemCommands(*page.data).SimplifyAll();
+    ProblemCommands(*page.data).Simplify();
+    QVERIFY2(check.failures.isEmpty(), qPrintable(check.failures.join('\n')));
+    QCOMPARE(page.data->LastIndex(), 0);
+    const QString reason = MessageText(kComplexNumbersOff);
+    QCOMPARE(boxes.texts(), (QStringList{reason, reason}));
 }
 
 QTEST_MAIN(RelationAnswersTest)
