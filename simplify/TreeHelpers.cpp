@@ -90,7 +90,9 @@ void NormalizeNode(Node_Object *&node)
 
 void ClearDone(Node_Object *node, bool leavesToo)
 {
-    if (!node || node->mark == kKeepMark)
+    // A kept part stays as it is; on a relation the mark only says that
+    // its radical was raised to its index, and its sides are cleared.
+    if (!node || (node->mark == kKeepMark && !IsRelation(node)))
         return;
     if (leavesToo || node->firstChild)
         node->done = false;

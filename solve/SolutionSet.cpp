@@ -192,8 +192,12 @@ void BuildSolutionSet(SolveScope &scope, const QString &names, Node_Object *&rel
         InstallStatement(scope, relation, statement);
         changed = true;
         scope.result = kStatementBuilt;
-    } else if (IsPlusLiteralNamed(relation->firstChild, names) ||
-               IsPlusLiteralNamed(relation->lastChild, names) || scope.result != 0) {
+    } else if ((IsPlusLiteralNamed(relation->firstChild, names) &&
+                !ContainsVariable(context, names, relation->lastChild)) ||
+               (IsPlusLiteralNamed(relation->lastChild, names) &&
+                !ContainsVariable(context, names, relation->firstChild)) ||
+               scope.result != 0) {
+        // x = v with no x in v: x still on the other side is no answer.
         if (!inSystem && context->markerSeen) {
             // The relation that the check produced.
             scope.result = kStatementBuilt;

@@ -189,6 +189,21 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
         << "(1-3a)R2=3a" << true << "a = 3Root(5, 2) - 3/18" << 0;
     QTest::newRow("x^2 = x^3 + x^4")
         << "x^2=x^3+x^4" << true << "x ∈ {0, Root(5, 2) - 1/2, -Root(5, 2) + 1/2}" << 0;
+    // Regression: a line still holding x beside the bare x was taken for the
+    // answer and checked by substituting x for x without end. Its roots, 0
+    // and about 0.32108, solve 8x^6(x + 3)^3 = x, which no method here
+    // solves.
+    QTest::newRow("regression: √(∛x/(2x + 6)) = x")
+        << "((xR3)/(2x+6))R2=x" << true << "" << int(kCannotSolveEquationType);
+    // Regression: these grew for ever. x = 2^(-4/3) holds: ∜x = 2^(-1/3) = 2x.
+    QTest::newRow("regression: ∜x = 2x") << "xR4=2x" << true << "x ∈ {0, 1/2^4/3}" << 0;
+    // (x - 1/4)^4 = x has the real roots 1.3107 and 0.0037; only the first
+    // solves the equation, and no method here finds it.
+    QTest::newRow("regression: x - ∜x = 0.25")
+        << "x-(xR4)=0.25" << true << "" << int(kCannotSolveEquationType);
+    // Squaring gives y^2 + 24y + 900 = 0, which has no real root.
+    QTest::newRow("regression: 6(√y - 5) = y, no complex numbers")
+        << "6(yR2-5)=y" << false << "y ∈ ∅" << 0;
 }
 
 void RelationAnswersTest::relationGivesItsAnswer()
