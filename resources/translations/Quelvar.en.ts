@@ -3396,6 +3396,10 @@ Please write to %1.</translation>
         <comment>NOTE: %1 represents the following identity &apos;A^(m/n)=nth-root(A^m)&apos;</comment>
         <translation>&lt;p&gt;A &lt;a href = &quot;#POWER&quot;&gt;power&lt;/a&gt; whose &lt;a href = &quot;#EXPONENT&quot;&gt;exponent&lt;/a&gt; is a fraction&lt;/p&gt;&lt;p&gt;can be written as a &lt;a href = &quot;#RADICAL&quot;&gt;radical&lt;/a&gt;:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>&lt;p&gt;A &lt;a href = &quot;#RADICAL&quot;&gt;radical&lt;/a&gt; raised to the power of its &lt;a href = &quot;#RADICAL_INDEX&quot;&gt;index&lt;/a&gt;&lt;/p&gt;&lt;p&gt;is equal to its &lt;a href = &quot;#RADICAND&quot;&gt;radicand&lt;/a&gt;.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;A &lt;a href = &quot;#RADICAL&quot;&gt;radical&lt;/a&gt; raised to the power of its &lt;a href = &quot;#RADICAL_INDEX&quot;&gt;index&lt;/a&gt;&lt;/p&gt;&lt;p&gt;is equal to its &lt;a href = &quot;#RADICAND&quot;&gt;radicand&lt;/a&gt;.&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>ExplanationSystemEquations</name>
