@@ -282,7 +282,8 @@ void RationalizeDenominator(FractionRules &rules, Node_Object *&fraction, bool &
     StepContext &context = *rules.context;
     changed = false;
     const int saved = fraction->stage;
-    if (!IsDive(fraction) || fraction->childCount != 2 || !StandsAlone(fraction)) {
+    if (!context.rationalize || !IsDive(fraction) || fraction->childCount != 2 ||
+        !StandsAlone(fraction)) {
         fraction->stage = saved + 1;
         return;
     }

@@ -66,6 +66,10 @@ public:
     bool numeric;                         // Real arithmetic
     bool noFinalTidy = false;             // no silent clean-up at the end of the pass
     bool explain = true;                  // rules record explanation steps
+    // Fractions lose the radicals and the imaginary unit of their
+    // denominators. A function's domain keeps them where they stand: the
+    // root in the denominator is what makes its radicand strictly positive.
+    bool rationalize = true;
     // Makes certain rules hold back: 1 and 4 the negative-exponent rule,
     // 2 factoring in sums (private passes of the common-factor and
     // common-denominator rules), 3 the new parts of fractions added over

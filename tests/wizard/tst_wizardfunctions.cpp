@@ -132,6 +132,12 @@ private slots:
     void domain_data();
     void domain();
     void domainInIntervalNotation();
+    void domainOfARootInTheDenominator_data();
+    void domainOfARootInTheDenominator();
+    void domainStatesEachConditionThenIntersects();
+    void domainOfAConstantLogarithm();
+    void domainChecksAPreliminaryConditionSet_data();
+    void domainChecksAPreliminaryConditionSet();
     void domainExplainsEachLine();
     void domainRefusesWhatItCannotHandle_data();
     void domainRefusesWhatItCannotHandle();
@@ -691,7 +697,7 @@ void TestWizardFunctions::domain_data()
         << "+Plus(+Log log(+Literal x, +Value 10), +Root/hidden(+Plus(+Literal x, +Value 3), +Value 2))"
         << QStringList{"x > 0", "x + 3 >= 0"};
     QTest::newRow("root in the denominator")
-        << "+Dive(+Value 1, +Root/hidden(+Literal x, +Value 2))" << QStringList{"x = 0", "0 < x < ∞"};
+        << "+Dive(+Value 1, +Root/hidden(+Literal x, +Value 2))" << QStringList{"x > 0"};
     QTest::newRow("a line") << "+Plus(+Multiply(+Value 3, +Literal x), +Value 2)"
                             << QStringList{"-∞ < x < ∞"};
     QTest::newRow("power with an even root")
@@ -764,7 +770,130 @@ void TestWizardFunctions::domainInIntervalNotation()
     QVERIFY(sheet.Steps(sheet.LineCount() - 1).contains(QStringLiteral("converted the result into interval notation")));
     // The line before it is the domain in inequalities, 5 left out.
     QCOMPARE(sheet.Lines().at(sheet.LineCount() - 2), QStringLiteral("2 <= x < 5; 5 < x < ∞"));
+    QCOMPARE(sheet.Last(), QStringLiteral("x ∈ [2, 5) ∪ (5, ∞)"));
     QVERIFY2(sheet.check.failures.isEmpty(), qPrintable(sheet.Failures()));
+}
+
+void TestWizardFunctions::domainOfARootInTheDenominator_data()
+{
+    QTest::addColumn<bool>("intervals");
+    QTest::addColumn<QStringList>("expected"); // the lines after the definition
+    QTest::newRow("inequalities") << false << QStringList{"x > 0"};
+    QTest::newRow("intervals") << true << QStringList{"x > 0", "x ∈ (0, ∞)"};
+}
+
+void TestWizardFunctions::domainOfARootInTheDenominator()
+{
+    QFETCH(bool, intervals);
+    QFETCH(QStringList, expected);
+    PackageValues()[QStringLiteral("settings/inequality")] = intervals;
+    FunctionSheet sheet(40);
+    sheet.page->data->intervalNotation = intervals;
+    sheet.SetTree(kDefinitionOfX.arg(QStringLiteral("+Dive(+Value 1, +Root/hidden(+Literal x, +Value 2))")));
+    PressToEnd(sheet);
+    PackageValues()[QStringLiteral("settings/inequality")] = false;
+    // The root stays in the denominator: one strict condition, and no line
+    // for the zeros of a denominator that the condition already keeps away.
+    QStringList lines = sheet.Lines();
+    QVERIFY2(lines.size() > 1, qPrintable(lines.join('\n')));
+    QCOMPARE(lines.mid(1), expected);
+    QVERIFY(sheet.Steps(1).contains(QStringLiteral("In order to find the domain of a function,")));
+    QVERIFY2(sheet.check.failures.isEmpty(), qPrintable(sheet.Failures()));
+    QVERIFY2(sheet.Messages().isEmpty(), qPrintable(sheet.Messages().join('\n')));
+    TestSupport::CloseGraphWindows();
+}
+
+void TestWizardFunctions::domainStatesEachConditionThenIntersects()
+{
+    FunctionSheet sheet(40);
+    sheet.page->data->intervalNotation = false;
+    sheet.SetTree(kDefinitionOfX.arg(QStringLiteral(
+        "+Plus(+Log log(+Literal x, +Value 10), +Root/hidden(+Plus(+Literal x, +Value 3), +Value 2))")));
+    PressToEnd(sheet);
+    const QStringList lines = sheet.Lines();
+    // The logarithm's condition first, the function again, then the root's.
+    QCOMPARE(lines.value(1), QStringLiteral("x > 0"));
+    QVERIFY(lines.value(2).startsWith(QStringLiteral("f(x) = ")));
+    QCOMPARE(EqualityCheck::EvaluateAt(sheet.Line(2)->root->lastChild, {{QStringLiteral("x"), 2.5}}),
+             EqualityCheck::EvaluateAt(sheet.Line(0)->root->lastChild, {{QStringLiteral("x"), 2.5}}));
+    QCOMPARE(lines.value(3), QStringLiteral("x + 3 >= 0"));
+    QVERIFY(sheet.Steps(3).contains(QStringLiteral("inside the even")));
+    QVERIFY2(lines.contains(QStringLiteral("x >= -3")), qPrintable(lines.join('\n')));
+    // The intersection ends the domain: x > 0.
+    const int last = sheet.LineCount() - 1;
+    QCOMPARE(lines.at(last), QStringLiteral("0 < x < ∞"));
+    QVERIFY(sheet.Steps(last).contains(QStringLiteral("discard those intervals")));
+    for (const double x : {-4.0, -3.0, -1.0, 0.0, 0.5, 7.5})
+        QCOMPARE(DomainHolds(sheet.Line(last)->root, x), int(x > 0));
+    QVERIFY2(sheet.check.failures.isEmpty(), qPrintable(sheet.Failures()));
+    QVERIFY2(sheet.Messages().isEmpty(), qPrintable(sheet.Messages().join('\n')));
+    TestSupport::CloseGraphWindows();
+}
+
+void TestWizardFunctions::domainOfAConstantLogarithm()
+{
+    FunctionSheet sheet(40);
+    sheet.page->data->intervalNotation = false;
+    sheet.SetTree(kDefinitionOfX.arg(QStringLiteral("+Plus(+Log log(+Value 5, +Value 10), +Literal x)")));
+    sheet.Press();
+    QVERIFY2(sheet.LineCount() > 1, qPrintable(sheet.Messages().join('\n')));
+    PressToEnd(sheet);
+    // log 5 is a number: x takes every value.
+    const Node_Object *domain = sheet.Line(sheet.LineCount() - 1)->root;
+    for (const double x : {-4.0, 0.0, 0.5, 7.5})
+        QVERIFY2(DomainHolds(domain, x) == 1, qPrintable(sheet.Lines().join(" | ")));
+    QVERIFY2(sheet.check.failures.isEmpty(), qPrintable(sheet.Failures()));
+    QVERIFY2(sheet.Messages().isEmpty(), qPrintable(sheet.Messages().join('\n')));
+    TestSupport::CloseGraphWindows();
+}
+
+void TestWizardFunctions::domainChecksAPreliminaryConditionSet_data()
+{
+    QTest::addColumn<QString>("right");
+    QTest::addColumn<QString>("condition"); // the condition as the check restates it
+    QTest::addColumn<QString>("preliminary");
+    QTest::newRow("root of a difference of squares")
+        << "+Root/hidden(+Plus(+Power(+Literal x, +Value 2), -Value 4), +Value 2)"
+        << "(x - 2)·(x + 2) >= 0" << "x <= -2; -2 <= x <= 2; x >= 2";
+    QTest::newRow("logarithm of a difference of squares")
+        << "+Log log(+Plus(+Power(+Literal x, +Value 2), -Value 1), +Value 10)"
+        << "x^2 - 1 > 0" << "x < -1; -1 < x < 1; x > 1";
+}
+
+void TestWizardFunctions::domainChecksAPreliminaryConditionSet()
+{
+    QFETCH(QString, right);
+    QFETCH(QString, condition);
+    QFETCH(QString, preliminary);
+    FunctionSheet sheet(40);
+    sheet.page->data->intervalNotation = false;
+    sheet.SetTree(kDefinitionOfX.arg(right));
+    PressToEnd(sheet);
+    const QStringList lines = sheet.Lines();
+    const int stated = lines.indexOf(condition);
+    const int found = lines.indexOf(preliminary);
+    QVERIFY2(stated > 0 && found > stated, qPrintable(lines.join('\n')));
+    // The check starts from the condition, restated and explained, with
+    // the first test value substituted into it on the next line.
+    QCOMPARE(lines.value(found + 1), condition);
+    QVERIFY(sheet.Line(found + 1)->visible);
+    QVERIFY2(sheet.Steps(found + 1).contains(QStringLiteral("In order to start the solution")),
+             qPrintable(sheet.Steps(found + 1)));
+    QVERIFY(sheet.Steps(found + 2).contains(QStringLiteral("check</a> which solution intervals are valid")));
+    QVERIFY2(!sheet.Line(found + 2)->root || !lines.value(found + 2).contains(QLatin1Char('x')),
+             qPrintable(lines.value(found + 2)));
+    QCOMPARE(lines.count(condition), 2);
+    // The domain holds exactly where the right side has a value.
+    const Node_Object *function = sheet.Line(0)->root->lastChild;
+    const Node_Object *domain = sheet.Line(sheet.LineCount() - 1)->root;
+    for (const double x : {-4.0, -2.0, -1.5, 0.0, 1.0, 2.0, 3.0}) {
+        const int holds = DomainHolds(domain, x);
+        QVERIFY2(holds >= 0, qPrintable(lines.join(" | ")));
+        const bool defined = std::isfinite(EqualityCheck::EvaluateAt(function, {{QStringLiteral("x"), x}}));
+        QVERIFY2(holds == int(defined), qPrintable(QStringLiteral("at %1: %2").arg(x).arg(lines.join(" | "))));
+    }
+    QVERIFY2(sheet.check.failures.isEmpty(), qPrintable(sheet.Failures()));
+    TestSupport::CloseGraphWindows();
 }
 
 void TestWizardFunctions::domainRefusesWhatItCannotHandle_data()
@@ -1109,6 +1238,25 @@ void TestWizardFunctions::expressionModeIsReopened()
     QCOMPARE(reopened.wizard->modeCombo->currentIndex(), 1);
     QVERIFY(!reopened.wizard->pointsMode);
     QCOMPARE(reopened.LineCount(), 1);
+
+    // Saved and opened as a worksheet page: the equation is back in line 0.
+    QDomDocument workspace;
+    QDomElement pages = workspace.createElement(QStringLiteral("workspace"));
+    workspace.appendChild(pages);
+    sheet.page->SaveXml(workspace, pages);
+    WizardFunctions *wizard = nullptr;
+    FunctionSheetWindow window;
+    Paper page(nullptr, &window, [&](Paper *onPage, Data *problem) {
+        wizard = static_cast<WizardFunctions *>(sheet.factory.create(onPage, problem));
+        return wizard;
+    }, true);
+    QVERIFY(page.LoadXml(pages.firstChildElement(), nullptr));
+    QVERIFY(wizard);
+    QCOMPARE(wizard->modeCombo->currentIndex(), 1);
+    QVERIFY(!wizard->pointsMode);
+    QVERIFY(!wizard->pointsTable);
+    QCOMPARE(page.data->lines.size(), size_t(1));
+    QCOMPARE(FunctionSheet::Text(page.data->FirstLine()->root), QStringLiteral("y = 2x + 1"));
 }
 
 void TestWizardFunctions::printedVerdict_data()

@@ -8,8 +8,10 @@
 #include <QPointer>
 #include <QString>
 
+#include <functional>
 #include <vector>
 
+class Explanation;
 class InputBox;
 class Literal_Object;
 class QComboBox;
@@ -161,8 +163,18 @@ public:
     QString DomainVariable() const;
     bool SimplifyFunction(Tree_Object *line, StepContext *context);
     void CollectConditions(Tree_Object *line);
+    // A copy of root on a shown line of its own after the problem's last
+    // line, explained by what explain makes for it (nothing for null);
+    // line, the line under construction, is placed below it.
+    void AppendRestatedLine(const Node_Object *root,
+                            const std::function<Explanation *(Node_Object *)> &explain,
+                            Tree_Object *line);
     // The simplified function on a line of its own before line.
     void ShowFunctionAgain(Tree_Object *line, bool otherParts);
+    // The condition's solution is preliminary: its check has not begun.
+    bool ConditionAwaitsCheck() const;
+    // The condition restated before line, where its solution's check starts.
+    void StartConditionCheck(Tree_Object *line);
     bool ConditionStep(Tree_Object *line);
     bool SolveCondition(Tree_Object *line, StepContext *context);
     bool IntersectConditions(Tree_Object *line);

@@ -4,6 +4,8 @@
 
 #include "app/MessageCodes.h"
 #include "document/Paper.h"
+#include "explain/Explanation.h"
+#include "explain/texts/ExplanationCheckSolution.h"
 #include "expr/Data.h"
 #include "expr/NodeBuilder.h"
 #include "expr/NodeTypes.h"
@@ -231,6 +233,10 @@ void WizardFunctions::DomainStep(Tree_Object *line, StepContext *context)
             produced = ConditionStep(line);
             break;
         case kSolve:
+            // A solution that awaits its check is followed by the condition
+            // it is checked against, then by the check's steps.
+            if (ConditionAwaitsCheck())
+                StartConditionCheck(line);
             produced = SolveCondition(line, context);
             break;
         case kIntersect:
@@ -265,6 +271,8 @@ bool WizardFunctions::SimplifyFunction(Tree_Object *line, StepContext *context)
     problem->SetSolveFor(DomainVariable());
     StepContext pass(*context);
     pass.graph = false;
+    // A root in the denominator stays there: it asks for a positive radicand.
+    pass.rationalize = false;
     pass.RunOnSubtree(root->lastChild);
     if (pass.changed)
         return true;
@@ -333,28 +341,59 @@ void WizardFunctions::CollectConditions(Tree_Object *line)
     visit(line->root);
 }
 
+void WizardFunctions::AppendRestatedLine(const Node_Object *root,
+                                         const std::function<Explanation *(Node_Object *)> &explain,
+                                         Tree_Object *line)
+{
+    if (!root)
+        return;
+    Tree_Object *restated = problem->NewLine(problem->LastIndex(), problem->LastVisibleIndex());
+    if (!restated)
+        return;
+    LineTrees::SetRoot(restated, LineTrees::Copy(root, restated));
+    restated->explanations.clear();
+    if (Explanation *step = explain ? explain(restated->root) : nullptr)
+        restated->explanations.emplace_back(step);
+    Raise(restated, kDomainLevel);
+    restated->visible = true;
+    problem->AppendLine(restated, true);
+    restated->Measure();
+    if (page) {
+        page->PlaceBelow(restated, line);
+        page->UpdateProblem(restated);
+    }
+}
+
 void WizardFunctions::ShowFunctionAgain(Tree_Object *line, bool otherParts)
 {
-    const Node_Object *function = topic == kRangeTopic ? simplifiedInverse : simplifiedFunction;
-    if (!function)
-        return;
-    Tree_Object *again = problem->NewLine(problem->LastIndex(), problem->LastVisibleIndex());
-    if (!again)
-        return;
-    LineTrees::SetRoot(again, LineTrees::Copy(function, again));
-    again->explanations.clear();
-    if (otherParts) {
-        auto *step = new WizardFunctionsDomainExplanation(again->root);
-        step->SetOtherPartsText();
-        again->explanations.emplace_back(step);
-    }
-    Raise(again, kDomainLevel);
-    problem->AppendLine(again, true);
-    again->Measure();
-    if (page) {
-        page->PlaceBelow(again, line);
-        page->UpdateProblem(again);
-    }
+    AppendRestatedLine(topic == kRangeTopic ? simplifiedInverse : simplifiedFunction,
+                       [otherParts](Node_Object *root) -> Explanation * {
+                           if (!otherParts)
+                               return nullptr;
+                           auto *step = new WizardFunctionsDomainExplanation(root);
+                           step->SetOtherPartsText();
+                           return step;
+                       },
+                       line);
+}
+
+bool WizardFunctions::ConditionAwaitsCheck() const
+{
+    return currentCondition && problem->resultTree && !problem->checkDone && !problem->checkMode;
+}
+
+void WizardFunctions::StartConditionCheck(Tree_Object *line)
+{
+    // The solution is checked against the condition, so the condition is
+    // what the check starts from.
+    AppendRestatedLine(currentCondition,
+                       [](Node_Object *root) -> Explanation * {
+                           auto *step = new Explanation(root);
+                           step->rule = "StartCheck";
+                           ExplainStartCheck(*step);
+                           return step;
+                       },
+                       line);
 }
 
 bool WizardFunctions::ConditionStep(Tree_Object *line)
