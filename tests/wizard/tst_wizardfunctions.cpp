@@ -152,6 +152,7 @@ private slots:
     void rangeInIntervalNotation();
     void chooserOffersEveryFunctionTopic();
     void relationCountBoxHasTheFocusAndTabWalksTheCells();
+    void relationRefusalKeepsTheTypedCellsAndTypingGoesOn();
     void pointsAreSavedAndReopened();
     void savedPointsAreReadByName();
     void savedCountOutsideOneToTenGivesNoTable_data();
@@ -1091,23 +1092,52 @@ void TestWizardFunctions::chooserOffersEveryFunctionTopic()
     QCOMPARE(topics, QList<int>({39, 40, 41, 42, 43, 44, 45, 46, 47, 48}));
 }
 
+namespace
+{
+
+// The main window as start-up builds it, with the relation topic opened from
+// the topic chooser; the wizard is null when it did not open.
+struct RelationWindow
+{
+    RelationWindow()
+    {
+        TestSupport::IsolateUserSettings(home.path());
+        for (const char *name : {"toolbar/standard", "action/Wizard", "action/Solve",
+                                 "action/SolveAll", "wizard/functions"})
+            PackageValues()[QLatin1String(name)] = true;
+        chapters = buildWizardChapters(MakeCatalogueFactory);
+        window = TestSupport::StartedWindow();
+        window->wizardCatalogue = &chapters;
+        if (!TestSupport::StartTopic(*window, QStringLiteral("Determine if a relation is a function")))
+            return;
+        // The chooser has closed: the main window is the active one again.
+        QApplication::setActiveWindow(window.get());
+        if (!QTest::qWaitForWindowActive(window.get()))
+            return;
+        page = window->CurrentPage();
+        wizard = dynamic_cast<WizardFunctions *>(page ? page->wizard : nullptr);
+    }
+
+    RelationTable *Table() const
+    {
+        return wizard ? qobject_cast<RelationTable *>(wizard->pointsTable.data()) : nullptr;
+    }
+
+    QTemporaryDir home;
+    WizardChapters chapters;
+    std::unique_ptr<ApplicationWindow> window;
+    Paper *page = nullptr;
+    WizardFunctions *wizard = nullptr;
+};
+
+} // namespace
+
 void TestWizardFunctions::relationCountBoxHasTheFocusAndTabWalksTheCells()
 {
-    QTemporaryDir home;
-    TestSupport::IsolateUserSettings(home.path());
-    for (const char *name : {"toolbar/standard", "action/Wizard", "action/Solve", "action/SolveAll",
-                             "wizard/functions"})
-        PackageValues()[QLatin1String(name)] = true;
-    const WizardChapters chapters = buildWizardChapters(MakeCatalogueFactory);
-    std::unique_ptr<ApplicationWindow> window = TestSupport::StartedWindow();
-    window->wizardCatalogue = &chapters;
     TestSupport::MessageBoxRecorder recorder;
-    QVERIFY(TestSupport::StartTopic(*window, QStringLiteral("Determine if a relation is a function")));
-    // The chooser has closed: the main window is the active one again.
-    QApplication::setActiveWindow(window.get());
-    QVERIFY(QTest::qWaitForWindowActive(window.get()));
-    Paper *page = window->CurrentPage();
-    auto *wizard = dynamic_cast<WizardFunctions *>(page ? page->wizard : nullptr);
+    RelationWindow opened;
+    Paper *page = opened.page;
+    WizardFunctions *wizard = opened.wizard;
     QVERIFY(wizard);
     QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(wizard->pointCountBox.data()));
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("2"));
@@ -1130,6 +1160,41 @@ void TestWizardFunctions::relationCountBoxHasTheFocusAndTabWalksTheCells()
     QCOMPARE(table->CellText(1, 2), QStringLiteral("4"));
     recorder.clear();
     page->Simplify();
+    QCOMPARE(recorder.texts(), QStringList{"This relation is a function because each value of x\nhas exactly one corresponding value of y."});
+}
+
+void TestWizardFunctions::relationRefusalKeepsTheTypedCellsAndTypingGoesOn()
+{
+    TestSupport::MessageBoxRecorder recorder;
+    RelationWindow opened;
+    QVERIFY(opened.wizard);
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(opened.wizard->pointCountBox.data()));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("2"));
+    opened.page->Simplify();
+    RelationTable *table = opened.Table();
+    QVERIFY(table);
+    // The first key after the table appears lands in its first cell.
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("17"));
+    // Solve with a cell still open and others empty: refused, and the typed
+    // number stays in its cell.
+    opened.page->Simplify();
+    QCOMPARE(recorder.texts(), QStringList{"Please, fill in all input boxes."});
+    QCOMPARE(table->CellText(0, 1), QStringLiteral("17"));
+    // Typing goes on in the first empty cell.
+    QCOMPARE(table->currentRow(), 0);
+    QCOMPARE(table->currentColumn(), 2);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("3"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("5"));
+    opened.page->Simplify();
+    QCOMPARE(table->CellText(0, 2), QStringLiteral("3"));
+    QCOMPARE(table->CellText(1, 1), QStringLiteral("5"));
+    QCOMPARE(table->currentRow(), 1);
+    QCOMPARE(table->currentColumn(), 2);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("6"));
+    recorder.clear();
+    opened.page->Simplify();
+    QCOMPARE(table->CellText(1, 2), QStringLiteral("6"));
     QCOMPARE(recorder.texts(), QStringList{"This relation is a function because each value of x\nhas exactly one corresponding value of y."});
 }
 
@@ -1302,6 +1367,24 @@ void TestWizardFunctions::printedVerdict()
     }
     QVERIFY(!empty.Find(QStringLiteral("The given relation is a function.")));
     QVERIFY(empty.Find(QStringLiteral("Enter the equation that you wish to classify")));
+
+    // Once it has reached its verdict, the verdict it reached is printed.
+    expression.Type(QStringLiteral("y^2=x"));
+    expression.page->data->SetSolveFor(QStringLiteral("y"));
+    PressToEnd(expression);
+    expression.Press();
+    QVERIFY(expression.wizard->finished);
+    TextRecorder solved;
+    {
+        QPainter painter(&solved);
+        expression.wizard->PrintWithoutExplanation(painter, printer, 700);
+    }
+    const TextRecorder::Item *prompt2 = solved.Find(QStringLiteral("Enter the equation that you wish to classify"));
+    QVERIFY(prompt2);
+    const TextRecorder::Item *reached = solved.Find(QStringLiteral("The given relation is not a function."));
+    QVERIFY(reached);
+    QCOMPARE(reached->baseline.y(), prompt2->baseline.y() + 200);
+    QVERIFY(!solved.Find(QStringLiteral("The given relation is a function.")));
 }
 
 QTEST_MAIN(TestWizardFunctions)

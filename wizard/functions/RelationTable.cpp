@@ -79,6 +79,47 @@ void RelationTable::SetCellText(int row, int column, const QString &text)
         cell->setText(text);
 }
 
+void RelationTable::CommitTypedCell()
+{
+    // The open cell's editor is a line edit on the viewport; the view
+    // ignores any widget that is no editor of its own.
+    for (QLineEdit *editor : viewport()->findChildren<QLineEdit *>(QString(), Qt::FindDirectChildrenOnly))
+        commitData(editor);
+}
+
+void RelationTable::StartTyping(int row, int column)
+{
+    // Focus first: the editor the new current cell opens takes the focus
+    // from the table, not the other way round.
+    setFocus();
+    setCurrentCell(row, column);
+    if (state() != EditingState)
+        edit(currentIndex());
+}
+
+bool RelationTable::StartTypingInFirstEmptyCell()
+{
+    for (int row = 0; row < rowCount(); ++row)
+        for (int column = 1; column < columnCount(); ++column)
+            if (CellText(row, column).trimmed().isEmpty()) {
+                StartTyping(row, column);
+                return true;
+            }
+    return false;
+}
+
+void RelationTable::focusInEvent(QFocusEvent *event)
+{
+    QTableWidget::focusInEvent(event);
+    if (state() != EditingState)
+        return;
+    for (QLineEdit *editor : viewport()->findChildren<QLineEdit *>(QString(), Qt::FindDirectChildrenOnly))
+        if (editor->isVisible()) {
+            editor->setFocus();
+            return;
+        }
+}
+
 QModelIndex RelationTable::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
 {
     if (action != MoveNext && action != MovePrevious)

@@ -17,8 +17,20 @@ public:
     // The text of a cell, empty where none was typed.
     QString CellText(int row, int column) const;
     void SetCellText(int row, int column, const QString &text);
+    // The text of the cell being typed into goes into the table; the cell
+    // stays open for more typing.
+    void CommitTypedCell();
+    // The table takes the focus with the cell at row, column current and
+    // open for typing, so that the next key lands in it.
+    void StartTyping(int row, int column);
+    // StartTyping on the first point cell without text, row 0 first; false
+    // when every point cell has one.
+    bool StartTypingInFirstEmptyCell();
 
 protected:
+    // The focus that comes to the table while a cell is open goes on to
+    // the cell: keys that reach the table itself then would be lost.
+    void focusInEvent(QFocusEvent *event) override;
     // Tab and Backtab walk the point cells row by row, round from the last
     // to the first; the label column is never reached.
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;

@@ -210,9 +210,10 @@ void WizardFunctions::CreatePointsTable()
     pointsTable = table;
     ResetWidgetPos();
     table->show();
-    table->setCurrentCell(0, 1);
     if (page && !page->IsBusy())
-        table->setFocus();
+        table->StartTyping(0, 1);
+    else
+        table->setCurrentCell(0, 1);
 }
 
 QString WizardFunctions::CellText(int row, int column) const

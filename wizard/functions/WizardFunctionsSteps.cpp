@@ -24,6 +24,7 @@
 #include "solve/TreeSearch.h"
 #include "wizard/InputBox.h"
 #include "wizard/RunStepsToEnd.h"
+#include "wizard/functions/RelationTable.h"
 #include "wizard/functions/WizardFunctionsExplanation.h"
 #include "wizard/geometry/LineTrees.h"
 
@@ -223,9 +224,12 @@ bool WizardFunctions::CheckRelationEquation(Tree_Object *line)
 
 bool WizardFunctions::PointsComplete()
 {
-    if (!pointsTable)
+    auto *table = qobject_cast<RelationTable *>(pointsTable.data());
+    if (!table)
         return false;
-    pointsTable->setCurrentCell(0, 0);
+    // The cell being typed into counts with its text; the current cell
+    // stays where the user types.
+    table->CommitTypedCell();
     for (int row = 0; row < 2; ++row)
         for (int column = 1; column <= pointCount; ++column)
             if (CellText(row, column).trimmed().isEmpty())
@@ -563,6 +567,10 @@ void WizardFunctions::PressRelation()
     if (pointsTable) {
         if (!PointsComplete()) {
             Refuse(kFillAllBoxes);
+            // Typing goes on in the first cell that still needs a number.
+            auto *table = qobject_cast<RelationTable *>(pointsTable.data());
+            if (table && page && !page->IsBusy())
+                table->StartTypingInFirstEmptyCell();
             return;
         }
         CheckPoints();
