@@ -138,6 +138,8 @@ private slots:
     void domainOfAConstantLogarithm();
     void domainChecksAPreliminaryConditionSet_data();
     void domainChecksAPreliminaryConditionSet();
+    void domainPageReopensWithItsLines_data();
+    void domainPageReopensWithItsLines();
     void domainExplainsEachLine();
     void domainRefusesWhatItCannotHandle_data();
     void domainRefusesWhatItCannotHandle();
@@ -894,6 +896,45 @@ void TestWizardFunctions::domainChecksAPreliminaryConditionSet()
         QVERIFY2(holds == int(defined), qPrintable(QStringLiteral("at %1: %2").arg(x).arg(lines.join(" | "))));
     }
     QVERIFY2(sheet.check.failures.isEmpty(), qPrintable(sheet.Failures()));
+    TestSupport::CloseGraphWindows();
+}
+
+void TestWizardFunctions::domainPageReopensWithItsLines_data()
+{
+    QTest::addColumn<QString>("right");
+    QTest::addColumn<int>("presses"); // 0: to the end
+    const QString squares = QStringLiteral("+Root/hidden(+Plus(+Power(+Literal x, +Value 2), -Value 4), +Value 2)");
+    const QString twoConditions = QStringLiteral(
+        "+Plus(+Log log(+Literal x, +Value 10), +Root/hidden(+Plus(+Literal x, +Value 3), +Value 2))");
+    QTest::newRow("checked condition, to the end") << squares << 0;
+    QTest::newRow("two conditions, to the end") << twoConditions << 0;
+}
+
+void TestWizardFunctions::domainPageReopensWithItsLines()
+{
+    QFETCH(QString, right);
+    QFETCH(int, presses);
+    FunctionSheet sheet(40);
+    sheet.page->data->intervalNotation = false;
+    sheet.SetTree(kDefinitionOfX.arg(right));
+    if (presses == 0)
+        PressToEnd(sheet);
+    for (int press = 0; press < presses; ++press)
+        sheet.Press();
+    QDomDocument workspace;
+    QDomElement pages = workspace.createElement(QStringLiteral("workspace"));
+    workspace.appendChild(pages);
+    sheet.page->SaveXml(workspace, pages);
+    FunctionSheetWindow window;
+    Paper page(nullptr, &window, [&](Paper *onPage, Data *problem) {
+        return sheet.factory.create(onPage, problem);
+    }, true);
+    QVERIFY(page.LoadXml(pages.firstChildElement(), nullptr));
+    QStringList reopened;
+    for (const auto &line : page.data->lines)
+        if (line->visible)
+            reopened << FunctionSheet::Text(line->root);
+    QCOMPARE(reopened, sheet.Lines(true));
     TestSupport::CloseGraphWindows();
 }
 
