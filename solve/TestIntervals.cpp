@@ -103,16 +103,27 @@ bool IsNonStrictLine(const Node_Object *line)
     return IsNonStrictInequality(line->type);
 }
 
-// The number line cut at the solutions of the system's lines x = r, in
-// their order: x < r1, r1 < x < r2, ..., x > rk.
+// A zero x = r of a factor that lies on the number line: a factor with only
+// complex zeros (x^2 + 1) keeps its sign, so it cuts nothing.
+bool IsRealZero(const Node_Object *row, const QString &name)
+{
+    return IsRelation(row) && IsPlusLiteralNamed(row->firstChild, name) &&
+           !ContainsImaginaryUnit(row->lastChild);
+}
+
+// The number line cut at the real solutions of the system's lines x = r,
+// in their order: x < r1, r1 < x < r2, ..., x > rk.
 Node_Object *CandidateIntervals(const Node_Object *system, const QString &name, Tree_Object *line)
 {
     Node_Object *list = new Forest_Object(line, false);
+    std::vector<const Node_Object *> zeros;
+    for (const Node_Object *row = system->firstChild; row; row = row->next) {
+        if (IsRealZero(row, name))
+            zeros.push_back(row);
+    }
     const Node_Object *previous = nullptr;
     bool previousNonStrict = false;
-    for (const Node_Object *row = system->firstChild; row; row = row->next) {
-        if (!IsRelation(row) || !IsPlusLiteralNamed(row->firstChild, name))
-            continue;
+    for (const Node_Object *row : zeros) {
         const Node_Object *bound = row->lastChild;
         const bool nonStrict = IsNonStrictLine(row);
         if (!previous) {
@@ -123,7 +134,7 @@ Node_Object *CandidateIntervals(const Node_Object *system, const QString &name, 
             Node_Object::SetOwnerRecursive(line, interval);
             AppendChild(list, interval);
         }
-        if (row == system->lastChild)
+        if (row == zeros.back())
             AppendChild(list, OneSided(true, nonStrict, name, bound, line));
         previous = bound;
         previousNonStrict = nonStrict;
@@ -157,16 +168,21 @@ bool AllLinesBoundedByNumbers(const Node_Object *system)
 }
 
 // Every line of the solved system is a zero x = r, or says that its factor
-// has none: the candidates then cover every sign change.
+// has none: the candidates then cover every sign change. Complex zeros
+// alone cut the number line nowhere, and leave no candidate to test.
 bool AllZerosFound(const StepContext *context, const Node_Object *system, const QString &name)
 {
+    bool real = false;
+    bool complex = false;
     for (const Node_Object *row = system->firstChild; row; row = row->next) {
         const bool zero = IsRelation(row) && IsPlusLiteralNamed(row->firstChild, name) &&
                           !ContainsVariable(context, name, row->lastChild);
         if (!zero && !IsEmptySetAnswer(row))
             return false;
+        real = real || (zero && IsRealZero(row, name));
+        complex = complex || (zero && !IsRealZero(row, name));
     }
-    return true;
+    return real || !complex;
 }
 
 // An inequality of two numbers (or fractions of numbers): whether it holds;

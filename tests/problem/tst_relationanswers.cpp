@@ -204,6 +204,13 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
     // Squaring gives y^2 + 24y + 900 = 0, which has no real root.
     QTest::newRow("regression: 6(√y - 5) = y, no complex numbers")
         << "6(yR2-5)=y" << false << "y ∈ ∅" << 0;
+    // Regression: the complex zeros of a factor with no real zero were
+    // taken for bounds of the test intervals.
+    QTest::newRow("regression: x(x^2 + 1) > 0") << "x*(x^2+1)>0" << true << "x ∈ (0, ∞)" << 0;
+    QTest::newRow("regression: (x^2 + 1)(x - 2) <= 0")
+        << "(x^2+1)*(x-2)<=0" << true << "x ∈ (-∞, 2]" << 0;
+    QTest::newRow("regression: (x^2 + 4)(x + 1)(x - 3) < 0")
+        << "(x^2+4)*(x+1)*(x-3)<0" << true << "x ∈ (-1, 3)" << 0;
 }
 
 void RelationAnswersTest::relationGivesItsAnswer()
