@@ -147,6 +147,13 @@ bool EqualityCheck::SameValue(double a, double b)
     return std::fabs(a - b) <= 1e-6 * scale;
 }
 
+QStringList EqualityCheck::EvenRootNames(const Node_Object *node)
+{
+    QStringList names;
+    CollectEvenRootNames(node, names);
+    return names;
+}
+
 int EqualityCheck::HoldsAt(const Node_Object *relation, const Point &point)
 {
     if (!IsRelation(relation) || relation->childCount != 2)
@@ -259,8 +266,7 @@ void EqualityCheck::BeforeRewrite(const Node_Object *top)
     snapshot.text = TreeText::Write(top);
     QStringList names;
     Node_Object::CollectLiteralNames(top, names);
-    QStringList rooted;
-    CollectEvenRootNames(top, rooted);
+    const QStringList rooted = EvenRootNames(top);
     for (int i = 0; i < kPoints; ++i) {
         Point point;
         // Values away from the small integers, where rounding and poles of

@@ -45,6 +45,9 @@ public:
     // For a relation: 1 when it holds at the point, 0 when not, -1 when a
     // side is undefined or the two sides are too close to tell.
     static int HoldsAt(const Node_Object *relation, const Point &point);
+    // The variables under an even root of node: the radical rules read them
+    // as positive (the square root of x^2 is x), so checks take them there.
+    static QStringList EvenRootNames(const Node_Object *node);
 
 private:
     struct Snapshot

@@ -36,11 +36,11 @@ QString Word(const Node_Object *node)
     return const_cast<Node_Object *>(node)->String();
 }
 
-double Value(const Node_Object *node)
+double Value(const Node_Object *node, const EqualityCheck::Point &others)
 {
     if (IsLiteral(node) && Word(node) == QLatin1String("infinity"))
         return node->sign == '-' ? -INFINITY : INFINITY;
-    return EqualityCheck::EvaluateAt(node, {});
+    return EqualityCheck::EvaluateAt(node, others);
 }
 
 bool Compare(int type, double left, double right)
@@ -67,7 +67,8 @@ bool IsName(const Node_Object *node, const QString &name)
            static_cast<const Literal_Object *>(node)->Text() == name;
 }
 
-int RelationContains(const Node_Object *relation, const QString &name, double value)
+int RelationContains(const Node_Object *relation, const QString &name, double value,
+                     const EqualityCheck::Point &others)
 {
     const Node_Object *left = relation->firstChild;
     const Node_Object *right = relation->lastChild;
@@ -75,17 +76,18 @@ int RelationContains(const Node_Object *relation, const QString &name, double va
         // a R1 x R2 b
         if (!IsName(right->firstChild, name))
             return -1;
-        return Compare(relation->type, Value(left), value) &&
-               Compare(right->type, value, Value(right->lastChild));
+        return Compare(relation->type, Value(left, others), value) &&
+               Compare(right->type, value, Value(right->lastChild, others));
     }
     if (IsName(left, name))
-        return Compare(relation->type, value, Value(right));
+        return Compare(relation->type, value, Value(right, others));
     if (IsName(right, name))
-        return Compare(relation->type, Value(left), value);
+        return Compare(relation->type, Value(left, others), value);
     return -1;
 }
 
-int StatementContains(const Node_Object *statement, double value)
+int StatementContains(const Node_Object *statement, double value,
+                      const EqualityCheck::Point &others)
 {
     bool inSet = false;
     bool read = false;
@@ -110,15 +112,15 @@ int StatementContains(const Node_Object *statement, double value)
         if (bracket->open == '{') {
             for (const Node_Object *entry = IsMultiply(content) ? content->firstChild : content;
                  entry; entry = IsMultiply(content) ? entry->next : nullptr) {
-                if (!IsComma(entry) && Value(entry) == value)
+                if (!IsComma(entry) && Value(entry, others) == value)
                     inSet = true;
             }
             continue;
         }
         if (!IsMultiply(content) || content->childCount < 3)
             return -1;
-        const double low = Value(content->firstChild);
-        const double high = Value(content->lastChild);
+        const double low = Value(content->firstChild, others);
+        const double high = Value(content->lastChild, others);
         const bool aboveLow = bracket->open == '[' ? value >= low : value > low;
         const bool belowHigh = bracket->close == ']' ? value <= high : value < high;
         inSet = inSet || (aboveLow && belowHigh);
@@ -126,18 +128,19 @@ int StatementContains(const Node_Object *statement, double value)
     return read ? inSet : -1;
 }
 
-void CollectBounds(const Node_Object *node, std::vector<double> &bounds)
+void CollectBounds(const Node_Object *node, std::vector<double> &bounds,
+                   const EqualityCheck::Point &others)
 {
     if (!node)
         return;
     if (IsType(node, NodeType::Value) || IsType(node, NodeType::Dive)) {
-        const double value = Value(node);
+        const double value = Value(node, others);
         if (std::isfinite(value))
             bounds.push_back(value);
         return;
     }
     for (const Node_Object *child = node->firstChild; child; child = child->next)
-        CollectBounds(child, bounds);
+        CollectBounds(child, bounds, others);
 }
 
 // The relation's truth at the point: where a side is undefined it does
@@ -152,13 +155,14 @@ int Truth(int type, double left, double right)
     return Compare(type, left, right);
 }
 
-int Holds(const Node_Object *problem, const QString &name, double value)
+int Holds(const Node_Object *problem, const QString &name, double value,
+          const EqualityCheck::Point &others)
 {
-    EqualityCheck::Point point;
+    EqualityCheck::Point point = others;
     point.insert(name, value);
     if (IsType(problem, NodeType::Forest)) {
         for (const Node_Object *line = problem->firstChild; line; line = line->next) {
-            if (!Holds(line, name, value))
+            if (!Holds(line, name, value, others))
                 return 0;
         }
         return 1;
@@ -178,14 +182,15 @@ int Holds(const Node_Object *problem, const QString &name, double value)
 
 } // namespace
 
-int Contains(const Node_Object *answer, const QString &name, double value)
+int Contains(const Node_Object *answer, const QString &name, double value,
+             const EqualityCheck::Point &others)
 {
     if (!answer)
         return -1;
     if (IsType(answer, NodeType::Forest)) {
         bool inSet = false;
         for (const Node_Object *row = answer->firstChild; row; row = row->next) {
-            const int contains = Contains(row, name, value);
+            const int contains = Contains(row, name, value, others);
             if (contains < 0)
                 return -1;
             inSet = inSet || contains == 1;
@@ -193,23 +198,29 @@ int Contains(const Node_Object *answer, const QString &name, double value)
         return inSet;
     }
     if (IsRelation(answer))
-        return RelationContains(answer, name, value);
+        return RelationContains(answer, name, value, others);
     if (IsMultiply(answer) && answer->childCount >= 3 && IsName(answer->firstChild, name) &&
         IsElementOf(answer->firstChild->next))
-        return StatementContains(answer, value);
+        return StatementContains(answer, value, others);
     return -1;
 }
 
-std::vector<double> Bounds(const Node_Object *answer)
+std::vector<double> Bounds(const Node_Object *answer, const EqualityCheck::Point &others)
 {
     std::vector<double> bounds;
-    CollectBounds(answer, bounds);
+    CollectBounds(answer, bounds, others);
     return bounds;
 }
 
 QStringList Failures(const Node_Object *problem, const Node_Object *answer, const QString &name)
 {
-    std::vector<double> bounds = Bounds(answer);
+    return FailuresAt(problem, answer, name, {}, {});
+}
+
+QStringList FailuresAt(const Node_Object *problem, const Node_Object *answer, const QString &name,
+                       const std::vector<double> &extraPoints, const EqualityCheck::Point &others)
+{
+    std::vector<double> bounds = Bounds(answer, others);
     std::sort(bounds.begin(), bounds.end());
     std::vector<double> points{-1000.0, -7.25, 0.0, 7.25, 1000.0};
     for (size_t i = 0; i < bounds.size(); ++i) {
@@ -218,14 +229,21 @@ QStringList Failures(const Node_Object *problem, const Node_Object *answer, cons
         if (i + 1 < bounds.size())
             points.push_back((bounds[i] + bounds[i + 1]) / 2.0);
     }
+    // A point that rounding cannot tell from a bound would test the
+    // rounding, not the answer.
+    for (double point : extraPoints) {
+        if (std::none_of(bounds.begin(), bounds.end(),
+                         [point](double bound) { return EqualityCheck::SameValue(point, bound); }))
+            points.push_back(point);
+    }
     QStringList failures;
-    if (Contains(answer, name, 0.0) < 0)
+    if (Contains(answer, name, 0.0, others) < 0)
         return {QStringLiteral("not an answer: %1").arg(TreeText::Write(answer))};
     for (double point : points) {
-        const int holds = Holds(problem, name, point);
+        const int holds = Holds(problem, name, point, others);
         if (holds < 0)
             continue;
-        const int contains = Contains(answer, name, point);
+        const int contains = Contains(answer, name, point, others);
         if (contains != holds)
             failures << QStringLiteral("%1 = %2: the problem %3, the answer %4")
                             .arg(name)

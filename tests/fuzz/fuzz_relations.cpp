@@ -1,0 +1,68 @@
+// libFuzzer target: the bytes draw a school relation (the property test's generator), and Simplify
+// all must end on it at an answer the numbers confirm or at a message that says why there is
+// none, every step an equality, no line repeated, no loop stopped, within a school exercise's
+// length (RelationRun says what is checked).
+#include "TreeLinks.h"
+#include "app/PackageValues.h"
+#include "expr/Data.h"
+#include "expr/NodeTypes.h"
+#include "expr/Tree_Object.h"
+#include "support/RandomRelations.h"
+#include "support/RelationCheck.h"
+
+#include <QApplication>
+#include <QString>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+namespace
+{
+
+// One application for the whole run (the nodes measure their texts); it is
+// never destroyed, so it outlives the Qt globals it needs.
+QApplication *application = nullptr;
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    application = new QApplication(*argc, *argv);
+    // The program's full level: every kind of object, quadratic factoring.
+    for (int code = 1; code < NodeType::Count; ++code)
+        PackageValues()[QStringLiteral("type/") + NodeTypeName(code)] = true;
+    PackageValues()[QStringLiteral("solve/quadratic")] = true;
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    // Each draw takes the next byte; past the end every draw is 0, which
+    // ends every choice at its simplest.
+    size_t next = 0;
+    const QString relation = RandomRelations::Relation([&](unsigned bound) {
+        return next < size ? static_cast<unsigned>(data[next++]) % bound : 0u;
+    });
+
+    // A run the fuzzer stops for taking too long leaves no report of its
+    // own: with QUELVAR_FUZZ_SHOW set every relation is written first.
+    static const bool show = qEnvironmentVariableIsSet("QUELVAR_FUZZ_SHOW");
+    if (show)
+        std::fprintf(stderr, "fuzz_relations: %s\n", qPrintable(relation));
+
+    RelationRun run(relation);
+    run.SimplifyAll();
+    const QStringList failures = run.Failures();
+    if (!failures.isEmpty()) {
+        std::fprintf(stderr, "fuzz_relations: %s\n---\n%s\n", qPrintable(failures.join('\n')),
+                     qPrintable(run.Report()));
+        std::abort();
+    }
+    const Data &work = *run.run.page.data;
+    for (size_t i = 1; i < work.lines.size(); ++i)
+        FuzzChecks::CheckLinks(work.lines[i]->root);
+    return 0;
+}
