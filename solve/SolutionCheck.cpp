@@ -353,6 +353,12 @@ DomainFault FindDomainFault(Node_Object *node)
         const double denominator = node->lastChild->EvaluateSigned(QString(), 0.0);
         if (denominator == 0.0)
             return DomainFault::ZeroDenominator;
+    } else if (IsPower(node) && node->childCount == 2 &&
+               Node_Object::IsConstant(node->lastChild, false) &&
+               Node_Object::NumericValue(node->lastChild) < 0.0) {
+        // 0^(-n) is 1/0^n.
+        if (node->firstChild->EvaluateSigned(QString(), 0.0) == 0.0)
+            return DomainFault::ZeroDenominator;
     } else if (IsLog(node) && node->firstChild) {
         const double argument = node->firstChild->EvaluateSigned(QString(), 0.0);
         if (std::isfinite(argument) && argument <= 0.0)

@@ -153,6 +153,25 @@ bool HoldsByValue(Node_Object *relation)
     return std::isfinite(left) && std::isfinite(right) && RelationHolds(relation->type, left, right);
 }
 
+// One of names stands in the base of a power of node with a negative
+// exponent: x^(-1) is 1/x, a denominator the product rules may cancel
+// (x^2·x^(-1) = x) while 0 stays outside the problem's domain.
+bool VariableInNegativePowerBase(const StepContext *context, const QString &names,
+                                 const Node_Object *node)
+{
+    if (!node)
+        return false;
+    if (IsPower(node) && node->childCount == 2 && Node_Object::IsConstant(node->lastChild, false) &&
+        Node_Object::NumericValue(node->lastChild) < 0.0 &&
+        ContainsVariable(context, names, node->firstChild))
+        return true;
+    for (const Node_Object *child = node->firstChild; child; child = child->next) {
+        if (VariableInNegativePowerBase(context, names, child))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 void BuildSolutionSet(SolveScope &scope, const QString &names, Node_Object *&relation,
@@ -299,7 +318,8 @@ bool NeedsSolutionCheck(SolveScope &scope, Node_Object *statement)
     // zero or negative solves the equation it was rewritten into, not the
     // problem.
     if (!location.underRadical && !location.inDenominator)
-        return VariableInLogArgument(scope.context, name, first->root);
+        return VariableInLogArgument(scope.context, name, first->root) ||
+               VariableInNegativePowerBase(scope.context, name, first->root);
     if (location.underRadical)
         return !HoldsOtherLetter(statement, name);
     return true;

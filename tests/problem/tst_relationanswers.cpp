@@ -204,6 +204,11 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
     // Squaring gives y^2 + 24y + 900 = 0, which has no real root.
     QTest::newRow("regression: 6(√y - 5) = y, no complex numbers")
         << "6(yR2-5)=y" << false << "y ∈ ∅" << 0;
+    // Regression: x^(-1) cancelled against x^2 left 0 among the roots, with
+    // no check; the check now finds 0^(-1) outside the domain.
+    QTest::newRow("regression: x^2·x^(-1) = 0 has no solution")
+        << "x^2*x^(-1)=0" << true << "x ∈ ∅" << int(kOriginalSolutionNotValid);
+    QTest::newRow("x^(-1)·x^2 = 2") << "x^(-1)*x^2=2" << true << "x = 2" << 0;
     // Regression: the complex zeros of a factor with no real zero were
     // taken for bounds of the test intervals.
     QTest::newRow("regression: x(x^2 + 1) > 0") << "x*(x^2+1)>0" << true << "x ∈ (0, ∞)" << 0;
