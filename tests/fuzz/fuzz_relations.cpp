@@ -2,15 +2,13 @@
 // all must end on it at an answer the numbers confirm or at a message that says why there is
 // none, every step an equality, no line repeated, no loop stopped, within a school exercise's
 // length (RelationRun says what is checked).
+#include "FullProgram.h"
 #include "TreeLinks.h"
-#include "app/PackageValues.h"
 #include "expr/Data.h"
-#include "expr/NodeTypes.h"
 #include "expr/Tree_Object.h"
 #include "support/RandomRelations.h"
 #include "support/RelationCheck.h"
 
-#include <QApplication>
 #include <QString>
 
 #include <cstddef>
@@ -18,23 +16,9 @@
 #include <cstdio>
 #include <cstdlib>
 
-namespace
-{
-
-// One application for the whole run (the nodes measure their texts); it is
-// never destroyed, so it outlives the Qt globals it needs.
-QApplication *application = nullptr;
-
-} // namespace
-
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    application = new QApplication(*argc, *argv);
-    // The program's full level: every kind of object, quadratic factoring.
-    for (int code = 1; code < NodeType::Count; ++code)
-        PackageValues()[QStringLiteral("type/") + NodeTypeName(code)] = true;
-    PackageValues()[QStringLiteral("solve/quadratic")] = true;
+    FuzzChecks::StartFullProgram(argc, argv);
     return 0;
 }
 

@@ -1,10 +1,9 @@
 // libFuzzer target: the bytes draw a school expression (the property test's generator), and
 // Simplify all must end on it: within a bound of lines, no line repeating an earlier one, no loop
 // stopped by the guard or its bound, every step an equality.
+#include "FullProgram.h"
 #include "TreeLinks.h"
-#include "app/PackageValues.h"
 #include "expr/Data.h"
-#include "expr/NodeTypes.h"
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
 #include "expr/edit/EqualTrees.h"
@@ -14,7 +13,6 @@
 #include "support/EqualityCheck.h"
 #include "support/RandomExpressions.h"
 
-#include <QApplication>
 #include <QString>
 
 #include <cstddef>
@@ -24,10 +22,6 @@
 
 namespace
 {
-
-// One application for the whole run (the nodes measure their texts); it is
-// never destroyed, so it outlives the Qt globals it needs.
-QApplication *application = nullptr;
 
 // As the property test: a school exercise ends well within this.
 constexpr int kMostLines = 120;
@@ -42,12 +36,7 @@ constexpr int kMostLines = 120;
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    application = new QApplication(*argc, *argv);
-    // The program's full level: every kind of object, quadratic factoring.
-    for (int code = 1; code < NodeType::Count; ++code)
-        PackageValues()[QStringLiteral("type/") + NodeTypeName(code)] = true;
-    PackageValues()[QStringLiteral("solve/quadratic")] = true;
+    FuzzChecks::StartFullProgram(argc, argv);
     return 0;
 }
 

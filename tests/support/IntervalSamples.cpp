@@ -218,7 +218,8 @@ QStringList Failures(const Node_Object *problem, const Node_Object *answer, cons
 }
 
 QStringList FailuresAt(const Node_Object *problem, const Node_Object *answer, const QString &name,
-                       const std::vector<double> &extraPoints, const EqualityCheck::Point &others)
+                       const std::vector<double> &extraPoints, const EqualityCheck::Point &others,
+                       const std::function<bool(double)> &skip)
 {
     std::vector<double> bounds = Bounds(answer, others);
     std::sort(bounds.begin(), bounds.end());
@@ -240,6 +241,8 @@ QStringList FailuresAt(const Node_Object *problem, const Node_Object *answer, co
     if (Contains(answer, name, 0.0, others) < 0)
         return {QStringLiteral("not an answer: %1").arg(TreeText::Write(answer))};
     for (double point : points) {
+        if (skip && skip(point))
+            continue;
         const int holds = Holds(problem, name, point, others);
         if (holds < 0)
             continue;

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 class Node_Object;
@@ -30,8 +31,10 @@ std::vector<double> Bounds(const Node_Object *answer, const EqualityCheck::Point
 QStringList Failures(const Node_Object *problem, const Node_Object *answer, const QString &name);
 // The same check at the given points besides those around the bounds, the
 // problem's and the answer's other letters set as others says. Points
-// within rounding of a bound are left to the bound's own points.
+// within rounding of a bound are left to the bound's own points, and points
+// skip accepts are left out.
 QStringList FailuresAt(const Node_Object *problem, const Node_Object *answer, const QString &name,
-                       const std::vector<double> &extraPoints, const EqualityCheck::Point &others);
+                       const std::vector<double> &extraPoints, const EqualityCheck::Point &others,
+                       const std::function<bool(double)> &skip = {});
 
 } // namespace IntervalSamples

@@ -373,7 +373,21 @@ QStringList SampleFailures(const Node_Object *problem, const Node_Object *answer
         points.push_back(far);
         points.push_back(-far);
     }
-    QStringList failures = IntervalSamples::FailuresAt(problem, answer, name, points, others);
+    // A single point left out of the domain (0 in x/x) is not sampled: the
+    // product rules cancel such a factor as school algebra does, and an
+    // answer that keeps the point is a lesser fault than a wrong interval,
+    // one that would hide every other finding. A named root there still
+    // fails (RootFailures).
+    Sides sides(problem, name, others);
+    const auto hole = [&sides](double t) {
+        double difference = 0.0;
+        double scale = 1.0;
+        const double step = 1e-3 * std::max(1.0, std::fabs(t));
+        return !sides.At(t, difference, scale) && sides.At(t - step, difference, scale) &&
+               sides.At(t + step, difference, scale);
+    };
+    QStringList failures =
+        IntervalSamples::FailuresAt(problem, answer, name, points, others, hole);
     if (failures.size() > kMostReported) {
         const int more = failures.size() - kMostReported;
         failures = failures.mid(0, kMostReported);

@@ -28,7 +28,9 @@ QStringList RootFailures(const Node_Object *problem, const Node_Object *answer, 
 
 // Any answer against the problem at a few hundred points of the real line
 // and around the answer's bounds: the problem holds exactly where the answer
-// says (IntervalSamples).
+// says (IntervalSamples). A single point left out of the domain (0 in x/x)
+// is not sampled: the product rules cancel such a factor as school algebra
+// does; a root named there still fails RootFailures.
 QStringList SampleFailures(const Node_Object *problem, const Node_Object *answer,
                            const QString &name, const Point &others);
 
