@@ -1,0 +1,74 @@
+// School relations drawn at random end under Simplify all at an answer the numbers confirm, or at
+// a message that says why there is none: an equation's roots are the roots found on a grid of
+// the real line, an inequality holds exactly where its answer says, every step an equality, no
+// line repeated, no loop stopped, no run beyond a school exercise's length.
+#include "support/ProgramPackages.h"
+#include "support/RandomRelations.h"
+#include "support/RelationCheck.h"
+
+#include <QtTest>
+
+class RandomRelationsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void relationEndsAtItsAnswer_data();
+    void relationEndsAtItsAnswer();
+};
+
+void RandomRelationsTest::initTestCase()
+{
+    QString error;
+    QVERIFY2(TestSupport::LoadProgramPackages(&error), qPrintable(error));
+}
+
+void RandomRelationsTest::relationEndsAtItsAnswer_data()
+{
+    QTest::addColumn<QString>("relation");
+    // Empty, or the fault the row is known to find still: a row that
+    // passes then tells.
+    QTest::addColumn<QString>("knownFault");
+    const QString none;
+    // Fixed seeds of the generator, each drawing a relation that ends
+    // within a few seconds under the sanitizers; a longer search runs under
+    // the fuzz target fuzz_relations (scripts/fuzz).
+    const unsigned seeds[] = {
+        1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 13, 14, 15, 17,
+        18, 19, 20, 22, 23, 24, 26, 28, 30, 31, 33, 34, 35, 36,
+        37, 38, 39, 40, 42, 44, 46, 47, 49, 50, 51, 52, 53, 54,
+        55, 57, 59, 62, 63, 66, 67, 68, 71, 103, 105, 106, 108, 109,
+        110, 112, 113, 115, 116, 119, 120, 122, 124, 125, 127, 129, 132, 133,
+    };
+    for (unsigned seed : seeds)
+        QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed)))
+            << RandomRelations::FromSeed(seed) << none;
+    // Relations the search found that still fail, with the fault each
+    // finds.
+    QTest::newRow("seed 16: 2|x|/3 + 8x/x^2 = 0 ends at no solution, its root -2√3 lost")
+        << RandomRelations::FromSeed(16)
+        << QStringLiteral("x·|x| = -12 is divided by |x| and substituted back into itself");
+    QTest::newRow("found: x·|x| = 4 goes round")
+        << "x*|x|=4"
+        << QStringLiteral("x·|x| = 4 is divided by |x| and substituted back into itself");
+    QTest::newRow("found: x + |x^2 + 1| = 0 writes its four complex roots as one product")
+        << "x+|x^2+1|=0"
+        << QStringLiteral("a set of four complex roots is simplified as a product of its elements");
+}
+
+void RandomRelationsTest::relationEndsAtItsAnswer()
+{
+    QFETCH(QString, relation);
+    QFETCH(QString, knownFault);
+    RelationRun run(relation);
+    run.SimplifyAll();
+    const QStringList failures = run.Failures();
+    if (!knownFault.isEmpty())
+        QEXPECT_FAIL("", qPrintable(knownFault), Abort);
+    QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1Char('\n')) +
+                                            QStringLiteral("\n---\n") + run.Report()));
+}
+
+QTEST_MAIN(RandomRelationsTest)
+#include "tst_randomrelations.moc"
