@@ -32,35 +32,6 @@ int CodeFromNumber(const QString &text)
 
 } // namespace
 
-int CategoryOfType(int type)
-{
-    switch (type) {
-    case NodeType::Undefined:
-    case NodeType::Plus:
-    case NodeType::Multiply:
-    case NodeType::Divide:
-        return NodeCategory::Operator;
-    case NodeType::Literal:
-    case NodeType::Value:
-    case NodeType::Terminal:
-        return NodeCategory::Leaf;
-    case NodeType::Dive:
-    case NodeType::Root:
-    case NodeType::Power:
-        return NodeCategory::Stacked;
-    case NodeType::Equal:
-    case NodeType::LessThan:
-    case NodeType::GreaterThan:
-    case NodeType::LessThanOrEqual:
-    case NodeType::GreaterThanOrEqual:
-        return NodeCategory::Relation;
-    case NodeType::Forest:
-        return NodeCategory::LineList;
-    default:
-        return NodeCategory::Box;
-    }
-}
-
 QString NodeTypeName(int code)
 {
     if (code >= 0 && code < NodeType::Count)

@@ -51,8 +51,19 @@ enum : int {
 };
 } // namespace NodeCategory
 
-// Category of a type code.
-int CategoryOfType(int type);
+// Category of a type code. The rules ask it of nearly every node they
+// pass, so it is one look-up in a table by code.
+inline int CategoryOfType(int type)
+{
+    using namespace NodeCategory;
+    constexpr signed char kCategories[NodeType::Count] = {
+        Box,      Operator, Leaf,     Leaf,     Leaf,     Relation, Operator, // 0-6
+        Operator, Stacked,  Stacked,  Box,      Stacked,  Box,      LineList, // 7-13
+        Relation, Relation, Box,      Relation, Relation, Box,      Operator, // 14-20
+        Box,      Box,      Box,      Box,      Box,                          // 21-25
+    };
+    return type >= 0 && type < NodeType::Count ? int(kCategories[type]) : int(Box);
+}
 
 // The file name of a type code; a code outside 0..25 gives its decimal
 // digits read as an unsigned number.

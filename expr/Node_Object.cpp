@@ -134,11 +134,6 @@ Node_Object *Node_Object::GrandchildAt(int i, int j) const
     return child ? child->ChildAt(j) : nullptr;
 }
 
-int Node_Object::Category() const
-{
-    return CategoryOfType(type);
-}
-
 double Node_Object::EvaluateSigned(QString variable, double value)
 {
     const double result = Evaluate(variable, value);

@@ -1,6 +1,7 @@
 // The base class of every expression node: tree links, type, sign, size, marks.
 #pragma once
 
+#include "expr/NodePool.h"
 #include "expr/NodeTypes.h"
 #include "expr/SizeRecord.h"
 #include "expr/edit/KeyInput.h"
@@ -30,6 +31,9 @@ public:
     Node_Object(const Node_Object &source, bool deep);
     Node_Object(const Node_Object &) = delete;
     Node_Object &operator=(const Node_Object &) = delete;
+    // Passes make and drop nodes by the thousand: their memory is recycled.
+    static void *operator new(std::size_t size) { return NodePool::Allocate(size); }
+    static void operator delete(void *memory, std::size_t size) { NodePool::Release(memory, size); }
 
     // --- Virtual operations, in slot order -------------------------------
     // Destroys the node only; DeleteSubtree deletes a subtree.
@@ -76,7 +80,7 @@ public:
     Node_Object *ChildAt(int n) const;
     // Child j of child i; null when either is missing.
     Node_Object *GrandchildAt(int i, int j) const;
-    int Category() const;
+    int Category() const { return CategoryOfType(type); }
     // Evaluate, negated when the sign is '-'.
     double EvaluateSigned(QString variable, double value);
 

@@ -6,7 +6,6 @@
 #include "expr/Tree_Object.h"
 #include "expr/edit/EqualTrees.h"
 #include "simplify/StepChecks.h"
-#include "simplify/TreeHelpers.h"
 
 #include <algorithm>
 
@@ -33,53 +32,61 @@ int CountOf(const Node_Object *tree)
 
 // The number of trees in a row, ending with the last, whose node count is
 // above the count of the tree a growth window before it (at most
-// kGrowthSteps: the count stops there).
-int GrowthStreak(const std::vector<const Node_Object *> &trees)
+// kGrowthSteps: the count stops there). count(i) is the node count of tree i.
+template <typename Count>
+int GrowthStreak(int size, Count count)
 {
-    const int last = static_cast<int>(trees.size()) - 1;
+    const int last = size - 1;
     const int window = CycleGuard::kGrowthWindow;
     int streak = 0;
     for (int i = last; i >= window && streak < CycleGuard::kGrowthSteps; --i) {
-        if (CountOf(trees[i]) <= CountOf(trees[i - window]))
+        if (count(i) <= count(i - window))
             break;
         ++streak;
     }
     return streak;
 }
 
-} // namespace
-
-CycleGuard::~CycleGuard()
+// Judge over size trees, told apart by present(i) (tree i is there),
+// same(i, j) (EqualTrees of trees i and j) and count(i).
+template <typename Present, typename Same, typename Count>
+CycleGuard::Verdict JudgeTrees(int size, Present present, Same same, Count count, int rounds,
+                               int &from)
 {
-    for (Node_Object *tree : kept)
-        Node_Object::DeleteSubtree(tree);
-}
-
-CycleGuard::Verdict CycleGuard::Judge(const std::vector<const Node_Object *> &trees, int rounds,
-                                      int &from)
-{
+    using Verdict = CycleGuard::Verdict;
     from = -1;
-    const int last = static_cast<int>(trees.size()) - 1;
-    if (last < 1 || !trees[last] || Same(trees[last], trees[last - 1]))
+    const int last = size - 1;
+    if (last < 1 || !present(last) || same(last, last - 1))
         return Verdict::Go;
     for (int i = last - 2; i >= 0; --i) {
-        if (!trees[i] || !Same(trees[i], trees[last]))
+        if (!present(i) || !same(i, last))
             continue;
         // The trees since the earlier one, the same again round by round.
         const int period = last - i;
         bool circle = last + 1 >= rounds * period;
         for (int k = last - period; circle && k > last - rounds * period; --k)
-            circle = trees[k] && Same(trees[k], trees[k + period]);
+            circle = present(k) && same(k, k + period);
         if (circle) {
             from = i;
             return Verdict::Repeat;
         }
     }
-    if (GrowthStreak(trees) >= kGrowthSteps) {
-        from = last - kGrowthSteps - kGrowthWindow + 1;
+    if (GrowthStreak(size, count) >= CycleGuard::kGrowthSteps) {
+        from = last - CycleGuard::kGrowthSteps - CycleGuard::kGrowthWindow + 1;
         return Verdict::Growth;
     }
     return Verdict::Go;
+}
+
+} // namespace
+
+CycleGuard::Verdict CycleGuard::Judge(const std::vector<const Node_Object *> &trees, int rounds,
+                                      int &from)
+{
+    return JudgeTrees(
+        static_cast<int>(trees.size()), [&](int i) { return trees[i] != nullptr; },
+        [&](int i, int j) { return Same(trees[i], trees[j]); },
+        [&](int i) { return CountOf(trees[i]); }, rounds, from);
 }
 
 bool CycleGuard::Stop(const Node_Object *tree)
@@ -89,12 +96,14 @@ bool CycleGuard::Stop(const Node_Object *tree)
         return false;
     // A pass that only waited for its children made the same tree again:
     // nothing to keep, nothing to judge.
-    if (!kept.empty() && Same(kept.back(), tree))
+    if (!kept.empty() && kept.back().Equals(tree))
         return false;
-    kept.push_back(DetachedCopy(tree));
-    const std::vector<const Node_Object *> trees(kept.begin(), kept.end());
+    kept.emplace_back(tree);
     int from = -1;
-    verdict = Judge(trees, kRoundsOfPasses, from);
+    verdict = JudgeTrees(
+        static_cast<int>(kept.size()), [this](int i) { return !kept[i].IsEmpty(); },
+        [this](int i, int j) { return kept[i] == kept[j]; },
+        [this](int i) { return kept[i].NodeCount(); }, kRoundsOfPasses, from);
     return verdict != Verdict::Go;
 }
 

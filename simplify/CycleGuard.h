@@ -1,6 +1,8 @@
 // Stops a step loop whose lines go round in a circle or grow without end.
 #pragma once
 
+#include "expr/edit/TreeShape.h"
+
 #include <vector>
 
 class Data;
@@ -39,11 +41,10 @@ public:
     static constexpr int kMessage = 41;
 
     CycleGuard() = default;
-    ~CycleGuard();
     CycleGuard(const CycleGuard &) = delete;
     CycleGuard &operator=(const CycleGuard &) = delete;
 
-    // Feeds the tree a pass has just made (a copy is kept; null feeds
+    // Feeds the tree a pass has just made (its record is kept; null feeds
     // nothing); true when the loop is to stop.
     bool Stop(const Node_Object *tree);
     // Why the last Stop answered as it did.
@@ -72,6 +73,8 @@ public:
     static bool DropsRepeatedLine(Data &problem);
 
 private:
-    std::vector<Node_Object *> kept; // copies of the trees fed, owned
+    // The records of the trees fed: a loop's trees are compared with each
+    // other far less often than they are fed, so no copies are made.
+    std::vector<TreeShape> kept;
     Verdict verdict = Verdict::Go;
 };

@@ -5,6 +5,7 @@
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
 #include "expr/edit/EqualTrees.h"
+#include "expr/edit/TreeShape.h"
 #include "expr/predicates/NodeKinds.h"
 #include "simplify/IntervalNotation.h"
 #include "simplify/LogTrigRules.h"
@@ -45,7 +46,7 @@ void MarkMarkerLiteral(StepContext &context, const Node_Object *node)
 // the same place for good.
 Node_Object *SimplifyUntilShown(StepContext &context, NodeSimplifier &simplifier, Node_Object *root)
 {
-    Node_Object *before = DetachedCopy(root);
+    const TreeShape before(root);
     // A rule that refuses (a message, a division by zero that ends the
     // problem in check mode) reports a change without a rewrite: that is
     // the pass's end.
@@ -53,11 +54,10 @@ Node_Object *SimplifyUntilShown(StepContext &context, NodeSimplifier &simplifier
     StepContext::RepeatPasses(
         [&]() {
             root = simplifier.SimplifyNode(root, false);
-            return context.changed && root && EqualTrees(root, before) &&
+            return context.changed && root && before.Equals(root) &&
                    !context.problem->checkMode && context.problem->pendingMessage == pending;
         },
         [&]() -> const Node_Object * { return root; });
-    Node_Object::DeleteSubtree(before);
     return root;
 }
 

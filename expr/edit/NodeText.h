@@ -1,6 +1,7 @@
 // The editable text record of a placeholder, number or literal: its text, caret and size.
 #pragma once
 
+#include "expr/NodePool.h"
 #include "expr/SizeRecord.h"
 #include "expr/edit/KeyInput.h"
 
@@ -29,6 +30,9 @@ public:
     NodeText(QString *text, const NodeText &source);
     NodeText(const NodeText &) = delete;
     NodeText &operator=(const NodeText &) = delete;
+    // Every number and letter node carries records: recycled like the nodes.
+    static void *operator new(std::size_t size) { return NodePool::Allocate(size); }
+    static void operator delete(void *memory, std::size_t size) { NodePool::Release(memory, size); }
     ~NodeText();
 
     // Blank after a measured text, where the caret stands at its end.

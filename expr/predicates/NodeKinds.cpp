@@ -8,128 +8,17 @@
 
 namespace {
 
-bool InCategory(const Node_Object *node, int category)
-{
-    return node && node->Category() == category;
-}
-
 // LiteralShows for a text of one character. Tidying and solving ask it of
 // every node, so no text is built for the question.
 bool LiteralShowsCharacter(const Node_Object *node, QChar character)
 {
     if (!node || node->type != NodeType::Literal)
         return false;
-    const QString text = static_cast<const Literal_Object *>(node)->Text();
+    const QString &text = static_cast<const Literal_Object *>(node)->text;
     return text.size() == 1 && text.at(0) == character;
 }
 
 } // namespace
-
-bool IsType(const Node_Object *node, int type)
-{
-    return node && node->type == type;
-}
-
-bool IsLeaf(const Node_Object *node)
-{
-    return InCategory(node, NodeCategory::Leaf);
-}
-
-bool IsStacked(const Node_Object *node)
-{
-    return InCategory(node, NodeCategory::Stacked);
-}
-
-bool IsBox(const Node_Object *node)
-{
-    return InCategory(node, NodeCategory::Box);
-}
-
-bool IsComposite(const Node_Object *node)
-{
-    return IsStacked(node) || IsBox(node);
-}
-
-bool IsOperator(const Node_Object *node)
-{
-    return InCategory(node, NodeCategory::Operator);
-}
-
-bool IsRelation(const Node_Object *node)
-{
-    return InCategory(node, NodeCategory::Relation);
-}
-
-bool IsOperatorOrRelation(const Node_Object *node)
-{
-    return IsOperator(node) || IsRelation(node);
-}
-
-bool IsParenthesis(const Node_Object *node)
-{
-    return IsType(node, NodeType::Parenthesis);
-}
-
-bool IsDive(const Node_Object *node)
-{
-    return IsType(node, NodeType::Dive);
-}
-
-bool IsMultiply(const Node_Object *node)
-{
-    return IsType(node, NodeType::Multiply);
-}
-
-bool IsPlus(const Node_Object *node)
-{
-    return IsType(node, NodeType::Plus);
-}
-
-bool IsValue(const Node_Object *node)
-{
-    return IsType(node, NodeType::Value);
-}
-
-bool IsPower(const Node_Object *node)
-{
-    return IsType(node, NodeType::Power);
-}
-
-bool IsLiteral(const Node_Object *node)
-{
-    return IsType(node, NodeType::Literal);
-}
-
-bool IsLog(const Node_Object *node)
-{
-    return IsType(node, NodeType::Log);
-}
-
-bool IsInequalityType(int type)
-{
-    return type == NodeType::LessThan || type == NodeType::GreaterThan ||
-           type == NodeType::LessThanOrEqual || type == NodeType::GreaterThanOrEqual;
-}
-
-bool IsLessType(int type)
-{
-    return type == NodeType::LessThan || type == NodeType::LessThanOrEqual;
-}
-
-bool IsLessType(const Node_Object *node)
-{
-    return node && IsLessType(node->type);
-}
-
-bool IsGreaterType(int type)
-{
-    return type == NodeType::GreaterThan || type == NodeType::GreaterThanOrEqual;
-}
-
-bool IsGreaterType(const Node_Object *node)
-{
-    return node && IsGreaterType(node->type);
-}
 
 bool IsUndefinedPair(const Node_Object *node)
 {
@@ -144,7 +33,7 @@ bool IsEmptyUndefined(const Node_Object *node)
 bool LiteralShows(const Node_Object *node, const QString &text)
 {
     return IsType(node, NodeType::Literal) &&
-           static_cast<const Literal_Object *>(node)->Text() == text;
+           static_cast<const Literal_Object *>(node)->text == text;
 }
 
 bool IsComma(const Node_Object *node)

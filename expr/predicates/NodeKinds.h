@@ -1,36 +1,106 @@
 // The one-word questions about a node's type and category, and the walk down an operator chain, that the editing and solving code use everywhere.
 #pragma once
 
+#include "expr/Node_Object.h"
+
 #include <QString>
 
-class Node_Object;
-
 // Every question is false for a missing node, so a caller can ask about a
-// parent, a neighbour or a child without testing it first.
-bool IsType(const Node_Object *node, int type);
-bool IsLeaf(const Node_Object *node);
-bool IsStacked(const Node_Object *node);
-bool IsBox(const Node_Object *node);
+// parent, a neighbour or a child without testing it first. The rules ask
+// these of nearly every node they pass: they read the type code and its
+// category table, inline.
+inline bool IsType(const Node_Object *node, int type)
+{
+    return node && node->type == type;
+}
+inline bool InCategory(const Node_Object *node, int category)
+{
+    return node && node->Category() == category;
+}
+inline bool IsLeaf(const Node_Object *node)
+{
+    return InCategory(node, NodeCategory::Leaf);
+}
+inline bool IsStacked(const Node_Object *node)
+{
+    return InCategory(node, NodeCategory::Stacked);
+}
+inline bool IsBox(const Node_Object *node)
+{
+    return InCategory(node, NodeCategory::Box);
+}
 // A stacked or a box structure: a node with parts of its own.
-bool IsComposite(const Node_Object *node);
-bool IsOperator(const Node_Object *node);
-bool IsRelation(const Node_Object *node);
-bool IsOperatorOrRelation(const Node_Object *node);
-bool IsParenthesis(const Node_Object *node);
-bool IsDive(const Node_Object *node);
-bool IsMultiply(const Node_Object *node);
-bool IsPlus(const Node_Object *node);
-bool IsValue(const Node_Object *node);
-bool IsPower(const Node_Object *node);
-bool IsLiteral(const Node_Object *node);
-bool IsLog(const Node_Object *node);
+inline bool IsComposite(const Node_Object *node)
+{
+    return IsStacked(node) || IsBox(node);
+}
+inline bool IsOperator(const Node_Object *node)
+{
+    return InCategory(node, NodeCategory::Operator);
+}
+inline bool IsRelation(const Node_Object *node)
+{
+    return InCategory(node, NodeCategory::Relation);
+}
+inline bool IsOperatorOrRelation(const Node_Object *node)
+{
+    return IsOperator(node) || IsRelation(node);
+}
+inline bool IsParenthesis(const Node_Object *node)
+{
+    return IsType(node, NodeType::Parenthesis);
+}
+inline bool IsDive(const Node_Object *node)
+{
+    return IsType(node, NodeType::Dive);
+}
+inline bool IsMultiply(const Node_Object *node)
+{
+    return IsType(node, NodeType::Multiply);
+}
+inline bool IsPlus(const Node_Object *node)
+{
+    return IsType(node, NodeType::Plus);
+}
+inline bool IsValue(const Node_Object *node)
+{
+    return IsType(node, NodeType::Value);
+}
+inline bool IsPower(const Node_Object *node)
+{
+    return IsType(node, NodeType::Power);
+}
+inline bool IsLiteral(const Node_Object *node)
+{
+    return IsType(node, NodeType::Literal);
+}
+inline bool IsLog(const Node_Object *node)
+{
+    return IsType(node, NodeType::Log);
+}
 // <, >, <= or >= (not the not-equal relation).
-bool IsInequalityType(int type);
+inline bool IsInequalityType(int type)
+{
+    return type == NodeType::LessThan || type == NodeType::GreaterThan ||
+           type == NodeType::LessThanOrEqual || type == NodeType::GreaterThanOrEqual;
+}
 // < or <= (the "less" relations), and > or >=; a null node is neither.
-bool IsLessType(int type);
-bool IsLessType(const Node_Object *node);
-bool IsGreaterType(int type);
-bool IsGreaterType(const Node_Object *node);
+inline bool IsLessType(int type)
+{
+    return type == NodeType::LessThan || type == NodeType::LessThanOrEqual;
+}
+inline bool IsLessType(const Node_Object *node)
+{
+    return node && IsLessType(node->type);
+}
+inline bool IsGreaterType(int type)
+{
+    return type == NodeType::GreaterThan || type == NodeType::GreaterThanOrEqual;
+}
+inline bool IsGreaterType(const Node_Object *node)
+{
+    return node && IsGreaterType(node->type);
+}
 // An undefined operator holding exactly two operands: two operands typed
 // side by side, not yet joined.
 bool IsUndefinedPair(const Node_Object *node);
