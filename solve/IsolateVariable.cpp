@@ -8,7 +8,7 @@
 #include "expr/Node_Object.h"
 #include "expr/LineStep.h"
 #include "expr/Tree_Object.h"
-#include "expr/edit/EqualTrees.h"
+#include "expr/edit/TreeShape.h"
 #include "expr/nodes/Literal_Object.h"
 #include "expr/nodes/Log_Object.h"
 #include "expr/predicates/NodeKinds.h"
@@ -191,15 +191,14 @@ void SolveForVariable(SolveScope &scope, Node_Object *&relation, const QString &
         }
         if (!relation->done) {
             Node_Object *right = relation->lastChild;
-            const std::unique_ptr<Node_Object, void (*)(Node_Object *)> before(
-                DetachedCopy(right), &Node_Object::DeleteSubtree);
+            const TreeShape before(right);
             SimplifySideInCopy(right, scope, rightChanged, leftFirst ? 0 : 1, context->explain,
                                NumericEvaluationApplies(scope, relation));
             if (!rightChanged && IsLiteral(relation->firstChild) &&
                 IsNumericTree(relation->lastChild, false)) {
                 Node_Object *numbers = relation->lastChild;
                 Resimplify(context, numbers, 0, false);
-                rightChanged = !EqualTrees(before.get(), relation->lastChild);
+                rightChanged = !before.Equals(relation->lastChild);
             }
         }
         const int stage = relation->stage;
@@ -286,8 +285,7 @@ void SimplifySideInCopy(Node_Object *&side, SolveScope &scope, bool &sideChanged
     Tree_Object *line = side ? side->owner : nullptr;
     if (!side || !line)
         return;
-    const std::unique_ptr<Node_Object, void (*)(Node_Object *)> before(
-        DetachedCopy(side), &Node_Object::DeleteSubtree);
+    const TreeShape before(side);
     const size_t start = line->explanations.size();
     StepContext::RepeatPasses(
         [&]() {
@@ -309,7 +307,7 @@ void SimplifySideInCopy(Node_Object *&side, SolveScope &scope, bool &sideChanged
     if (sideChanged || numericEvaluation)
         return;
     context->FinishStep(side);
-    sideChanged = !EqualTrees(before.get(), side);
+    sideChanged = !before.Equals(side);
 }
 
 void SimplifySubtreeNow(SolveScope &scope, bool &changed, int purpose, bool explain,

@@ -94,18 +94,40 @@ bool TreeShape::Matches(const Node_Object *node, std::size_t &index) const
 {
     if (index >= entries.size())
         return false;
-    Entry entry = EntryOf(node);
-    const bool leaf = node->Category() == NodeCategory::Leaf;
-    if (!leaf) {
-        entry.childCount = node->childCount;
-        for (const Node_Object *child = node->firstChild; child; child = child->next)
-            ++entry.chain;
-    }
-    if (!(entries[index] == entry))
+    const Entry &entry = entries[index++];
+    if (entry.type != node->type || entry.sign != node->sign)
         return false;
-    ++index;
-    if (leaf)
+    // Compared in place, as EntryOf reads them: no text is copied.
+    switch (node->type) {
+    case NodeType::Literal: {
+        auto *literal = static_cast<const Literal_Object *>(node);
+        if (entry.flag != int(literal->special) || entry.text != literal->text)
+            return false;
+        break;
+    }
+    case NodeType::Value:
+        if (entry.text != static_cast<const Value_Object *>(node)->text)
+            return false;
+        break;
+    case NodeType::Trig:
+    case NodeType::Root: {
+        const Entry own = EntryOf(node);
+        if (entry.flag != own.flag || entry.text != own.text)
+            return false;
+        break;
+    }
+    default:
+        break;
+    }
+    if (node->Category() == NodeCategory::Leaf)
         return true;
+    if (entry.childCount != node->childCount)
+        return false;
+    int chain = 0;
+    for (const Node_Object *child = node->firstChild; child; child = child->next)
+        ++chain;
+    if (chain != entry.chain)
+        return false;
     for (const Node_Object *child = node->firstChild; child; child = child->next) {
         if (!Matches(child, index))
             return false;

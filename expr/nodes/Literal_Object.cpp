@@ -37,7 +37,8 @@ Literal_Object::Literal_Object(const QString &name, Tree_Object *owner, bool spl
         bool special;
         bool constant;
     };
-    const Known known[] = {
+    // Built once: the rules make literals by the thousand.
+    static const Known known[] = {
         {"belongsto", CodeText(kElementOfCode), 0, true, true},
         {"union", CodeText(kUnionCode), 0, true, true},
         {"comma", QStringLiteral(","), 0, true, true},

@@ -118,7 +118,7 @@ void Value_Object::CreateTextRecord()
 
 void Value_Object::UpdateValue()
 {
-    if (text == QString(kInfinitySign)) {
+    if (text.size() == 1 && text.at(0) == kInfinitySign) {
         value = std::numeric_limits<double>::infinity();
     } else {
         // QString::toDouble reads the C locale and gives 0 for what it cannot read.
