@@ -32,29 +32,34 @@ struct FreeBlock
     FreeBlock *next;
 };
 
+// Plain data, so that a thread reaches its lists without a guard; the
+// Keeper below empties them when the thread ends.
 struct Lists
 {
-    FreeBlock *head[kClasses] = {};
-    int count[kClasses] = {};
-    ~Lists();
+    FreeBlock *head[kClasses];
+    int count[kClasses];
+    bool kept; // the thread's Keeper exists
+    bool gone; // the Keeper has emptied the lists: blocks go straight back
 };
 
-// Set when the thread's lists are gone (a node freed while the thread's
-// objects are destroyed goes straight back).
-thread_local bool listsGone = false;
 thread_local Lists lists;
 
-Lists::~Lists()
+struct Keeper
 {
-    for (std::size_t i = 0; i < kClasses; ++i) {
-        while (FreeBlock *block = head[i]) {
-            head[i] = block->next;
-            ::operator delete(block);
+    ~Keeper()
+    {
+        for (std::size_t i = 0; i < kClasses; ++i) {
+            while (FreeBlock *block = lists.head[i]) {
+                lists.head[i] = block->next;
+                ::operator delete(block);
+            }
+            lists.count[i] = 0;
         }
-        count[i] = 0;
+        lists.gone = true;
     }
-    listsGone = true;
-}
+};
+
+thread_local Keeper keeper;
 
 // Class 0 is never used: a block must hold the free-list link.
 std::size_t ClassOf(std::size_t size)
@@ -67,7 +72,7 @@ std::size_t ClassOf(std::size_t size)
 void *NodePool::Allocate(std::size_t size)
 {
     const std::size_t index = ClassOf(size);
-    if (index >= kClasses || listsGone)
+    if (index >= kClasses || lists.gone)
         return ::operator new(size);
     if (FreeBlock *block = lists.head[index]) {
         lists.head[index] = block->next;
@@ -82,9 +87,15 @@ void NodePool::Release(void *block, std::size_t size)
     if (!block)
         return;
     const std::size_t index = ClassOf(size);
-    if (index >= kClasses || listsGone || lists.count[index] >= kMostKept) {
+    if (index >= kClasses || lists.gone || lists.count[index] >= kMostKept) {
         ::operator delete(block);
         return;
+    }
+    if (!lists.kept) {
+        // The first block kept on this thread: its Keeper comes to life,
+        // to give the blocks back when the thread ends.
+        lists.kept = true;
+        static_cast<void>(&keeper);
     }
     auto *free = static_cast<FreeBlock *>(block);
     free->next = lists.head[index];

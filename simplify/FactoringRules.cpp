@@ -58,6 +58,8 @@ std::vector<const Node_Object *> FactorsOf(const Node_Object *term)
 {
     std::vector<const Node_Object *> factors;
     if (IsType(term, NodeType::Multiply)) {
+        // One allocation for the factors, not one per doubling.
+        factors.reserve(static_cast<std::size_t>(std::max(term->childCount, 1)));
         for (const Node_Object *f = term->firstChild; f; f = f->next)
             factors.push_back(f);
     } else {
