@@ -61,4 +61,9 @@ endif()
 # Working trees that only need to know whether the tests pass can leave the
 # debug information out of the test programs (sanitizer reports still name
 # the functions); a tree then needs a fraction of the disk.
+# Test programs' own sources compiled without optimisation (the core they
+# drive keeps the build type's): a test tree that is built once and run once,
+# as in CI, spends most of its compiling on the test programs' data tables.
+option(QUELVAR_UNOPTIMISED_TESTS "Compile the test programs' own sources with -O0" OFF)
+
 option(QUELVAR_LEAN_TESTS "Link test programs without debug information" OFF)

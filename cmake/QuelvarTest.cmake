@@ -7,8 +7,27 @@ function(quelvar_add_test src)
   get_filename_component(folder "${dir}" NAME)
   add_executable(${name} "${src}")
   target_link_libraries(${name} PRIVATE quelvar_testsupport)
+  # A test's classes are all in its one source, which includes its own moc
+  # output: moc runs on that file alone, with no scan of the target and no
+  # separate unit to compile.
+  set(moc_dir "${CMAKE_CURRENT_BINARY_DIR}/${name}_moc")
+  set(moc_file "${moc_dir}/${name}.moc")
+  set_target_properties(${name} PROPERTIES AUTOMOC OFF)
+  qt5_generate_moc("${src}" "${moc_file}" TARGET ${name})
+  target_include_directories(${name} PRIVATE "${moc_dir}")
+  set_source_files_properties("${src}" PROPERTIES OBJECT_DEPENDS "${moc_file}")
+  # The engine the tests drive is optimised in the core; a test's own code
+  # (mostly data tables and comparisons) is compiled as written, which takes
+  # a fraction of the time under the sanitizers.
+  if(QUELVAR_UNOPTIMISED_TESTS)
+    target_compile_options(${name} PRIVATE -O0)
+  endif()
   if(QUELVAR_PCH)
-    target_precompile_headers(${name} REUSE_FROM quelvar_testsupport)
+    if(QUELVAR_UNOPTIMISED_TESTS)
+      target_precompile_headers(${name} REUSE_FROM quelvar_testpch)
+    else()
+      target_precompile_headers(${name} REUSE_FROM quelvar_testsupport)
+    endif()
   endif()
   if(QUELVAR_LEAN_TESTS)
     target_link_options(${name} PRIVATE LINKER:--strip-debug)
