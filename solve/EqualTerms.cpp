@@ -58,7 +58,8 @@ void PlusOnLeadingZero(Node_Object *side)
 
 // The pairs of structurally equal terms (signs included) of the two sides:
 // each left term meets the first right term equal to it that is not yet
-// taken; a side that is no sum is one term.
+// taken; a side that is no sum is one term. Zeros never pair: taking 0 from
+// both sides of 0 >= 0 leaves 0 >= 0, a step that changes nothing.
 std::vector<std::pair<Node_Object *, Node_Object *>> MatchingTerms(Node_Object *left,
                                                                    Node_Object *right)
 {
@@ -68,6 +69,8 @@ std::vector<std::pair<Node_Object *, Node_Object *>> MatchingTerms(Node_Object *
     std::vector<Node_Object *> rightTerms = IsPlus(right) ? SideTerms(right)
                                                           : std::vector<Node_Object *>{right};
     for (Node_Object *term : leftTerms) {
+        if (IsZero(term))
+            continue;
         for (Node_Object *&candidate : rightTerms) {
             if (candidate && EqualTrees(term, candidate)) {
                 pairs.emplace_back(term, candidate);

@@ -128,6 +128,13 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
     QTest::newRow("regression: x - x < 1 holds for every x") << "x-x<1" << true << "x ∈ R" << 0;
     QTest::newRow("x + 2 < x holds for none") << "x+2<x" << true << "x ∈ ∅" << 0;
     QTest::newRow("x + 1 = x has no solution") << "x+1=x" << true << "x ∈ ∅" << 0;
+    // Regression: 0 on both sides was taken away from both, which left the
+    // same line and stopped the solving at 0 >= 0.
+    QTest::newRow("regression: x - x >= 0 holds for every x") << "x-x>=0" << true << "x ∈ R" << 0;
+    QTest::newRow("regression: x - x > 0 holds for none") << "x-x>0" << true << "x ∈ ∅" << 0;
+    QTest::newRow("regression: x - x <= 0 holds for every x") << "x-x<=0" << true << "x ∈ R" << 0;
+    QTest::newRow("regression: x - x < 0 holds for none") << "x-x<0" << true << "x ∈ ∅" << 0;
+    QTest::newRow("0x >= 1 holds for none") << "0*x>=1" << true << "x ∈ ∅" << 0;
     // Regression: an even root of both sides of an inequality kept only the
     // positive side.
     QTest::newRow("regression: x^2 > 9") << "x^2>9" << true << "x ∈ (-∞, -3) ∪ (3, ∞)" << 0;
