@@ -75,6 +75,31 @@ bool IsAnswer(const StepContext *context, const Node_Object *tree, const QString
     return tree->firstChild != nullptr;
 }
 
+// The bare variable against a number the simplifier leaves as it is, such
+// as 3^(1/2) or 2^(3/4): |x| < √3 gives x > -√3 and x < √3, bounds to be
+// joined like any other, not as a union.
+bool IsBoundedByNumber(const Node_Object *line)
+{
+    return IsRelation(line) && !IsDoubleInequality(line) && Node_Object::IsBareLiteral(line->firstChild) &&
+           IsNumericTree(line->lastChild, true) &&
+           std::isfinite(const_cast<Node_Object *>(line->lastChild)->EvaluateSigned(QString(), 0.0));
+}
+
+// Every line of the system is the bare variable against a constant: the
+// lines can be joined into one answer.
+bool AllLinesFinished(const Node_Object *tree, bool numbersOnly)
+{
+    if (AllLinesSolved(tree, numbersOnly))
+        return true;
+    if (!IsType(tree, NodeType::Forest) || !tree->firstChild)
+        return false;
+    for (const Node_Object *line = tree->firstChild; line; line = line->next) {
+        if (!IsLiteralEqualsConstant(line, numbersOnly) && !IsBoundedByNumber(line))
+            return false;
+    }
+    return true;
+}
+
 // a > x > b (or with >=) with constant bounds, b below a.
 bool IsDescendingDouble(const Node_Object *tree)
 {
@@ -149,22 +174,6 @@ bool NumericSide(const Node_Object *side, double &value)
         return false;
     value = Node_Object::NumericValue(side);
     return std::isfinite(value);
-}
-
-// Every line of the system compares the bare variable with a number the
-// simplifier leaves as it is, such as 3^(1/2): |x| < √3 gives x > -√3 and
-// x < √3, which are joined like any other bounds, not as a union.
-bool AllLinesBoundedByNumbers(const Node_Object *system)
-{
-    if (!IsType(system, NodeType::Forest) || !system->firstChild)
-        return false;
-    for (const Node_Object *line = system->firstChild; line; line = line->next) {
-        if (!IsRelation(line) || IsDoubleInequality(line) ||
-            !Node_Object::IsBareLiteral(line->firstChild) || !IsNumericTree(line->lastChild, false) ||
-            !std::isfinite(const_cast<Node_Object *>(line->lastChild)->EvaluateSigned(QString(), 0.0)))
-            return false;
-    }
-    return true;
 }
 
 // Every line of the solved system is a zero x = r, or says that its factor
@@ -519,7 +528,7 @@ void SolveInequalityByIntervals(SolveScope &scope, const QString &name, Node_Obj
 
     if (!zeroProduct) {
         if (HasNoComma(name) && LinesPassVariableTest(context, tree, name) &&
-            (AllLinesSolved(tree, problem->realArithmetic) || AllLinesBoundedByNumbers(tree)) &&
+            AllLinesFinished(tree, problem->realArithmetic) &&
             IsSolvedForVariable(name, tree, context)) {
             // Finished lines: one answer, their union or their intersection.
             bool built = false;

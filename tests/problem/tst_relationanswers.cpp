@@ -139,6 +139,14 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
     // positive side.
     QTest::newRow("regression: x^2 > 9") << "x^2>9" << true << "x ∈ (-∞, -3) ∪ (3, ∞)" << 0;
     QTest::newRow("regression: x^2 <= 1") << "x^2<=1" << true << "x ∈ [-1, 1]" << 0;
+    // Regression: the two sides of |x| < 2^(3/4) were joined as alternatives,
+    // all reals, because a bound that is no plain number did not count as
+    // finished.
+    QTest::newRow("regression: x^4 < 8") << "x^4<8" << true << "x ∈ (-2^3/4, 2^3/4)" << 0;
+    QTest::newRow("regression: x^2 < 5") << "x^2<5" << true << "x ∈ (-5^1/2, 5^1/2)" << 0;
+    QTest::newRow("x^4 > 8") << "x^4>8" << true << "x ∈ (-∞, -2^3/4) ∪ (2^3/4, ∞)" << 0;
+    QTest::newRow("x^4 >= 16") << "x^4>=16" << true << "x ∈ (-∞, -2] ∪ [2, ∞)" << 0;
+    QTest::newRow("x^6 < 1") << "x^6<1" << true << "x ∈ (-1, 1)" << 0;
     // A root the check must drop.
     QTest::newRow("√x = -1 has no solution") << "xR2=-1" << true << "x ∈ ∅" << 0;
     QTest::newRow("-√x = 3 has no solution") << "-(xR2)=3" << true << "x ∈ ∅" << 0;
