@@ -211,7 +211,12 @@ void TakeRootOfTerm(FactoringRules &rules, Node_Object *&term, int e, const Perf
     } else if (IsMultiply(term)) {
         for (Node_Object *factor = term->firstChild; factor;) {
             Node_Object *next = factor->next;
-            if (IsValue(factor))
+            // 36 in 36y^2 goes in as its root 6: written in its primes,
+            // 2^2·3^2, it would stand in the base still squared.
+            const double root = IsValue(factor) ? WholeRootOf(ValueOf(factor), e) : -1.0;
+            if (root >= 0.0)
+                SetValue(factor, root);
+            else if (IsValue(factor))
                 TakeRootOfNumber(rules, factor);
             if (IsPower(factor))
                 RootOfPower(factor, e);

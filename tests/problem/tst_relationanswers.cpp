@@ -147,6 +147,9 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
     QTest::newRow("x^4 > 8") << "x^4>8" << true << "x ∈ (-∞, -2^3/4) ∪ (2^3/4, ∞)" << 0;
     QTest::newRow("x^4 >= 16") << "x^4>=16" << true << "x ∈ (-∞, -2] ∪ [2, ∞)" << 0;
     QTest::newRow("x^6 < 1") << "x^6<1" << true << "x ∈ (-1, 1)" << 0;
+    // Regression: the root of 36y^2 kept 36 in its primes, squared again.
+    QTest::newRow("regression: 36y^2 - 1 > 0")
+        << "36y^2-1>0" << true << "y ∈ (-∞, -1/6) ∪ (1/6, ∞)" << 0;
     // A root the check must drop.
     QTest::newRow("√x = -1 has no solution") << "xR2=-1" << true << "x ∈ ∅" << 0;
     QTest::newRow("-√x = 3 has no solution") << "-(xR2)=3" << true << "x ∈ ∅" << 0;

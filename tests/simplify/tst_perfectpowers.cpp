@@ -118,6 +118,13 @@ void PerfectPowersTest::takeRoot_data()
     QTest::newRow("a minus goes outside")
         << "-Power(+Literal x, +Value 4)" << 2
         << "-Power(+Parenthesis(+Power(+Literal x, +Value 2)), +Value 2)";
+    // Regression: the number went in written in its primes, still squared.
+    QTest::newRow("regression: 36y^2 as a square")
+        << "+Multiply(+Value 36, +Power(+Literal y, +Value 2))" << 2
+        << "+Power(+Parenthesis(+Multiply(+Value 6, +Literal y)), +Value 2)";
+    QTest::newRow("regression: 216y^3 as a cube")
+        << "+Multiply(+Value 216, +Power(+Literal y, +Value 3))" << 3
+        << "+Power(+Parenthesis(+Multiply(+Value 6, +Literal y)), +Value 3)";
     QTest::newRow("an exponent led by 2 loses it")
         << "+Power(+Literal x, +Multiply(+Value 2, +Literal k))" << 2
         << "+Power(+Parenthesis(+Power(+Literal x, +Literal k)), +Value 2)";

@@ -116,6 +116,11 @@ void PowerDifferenceRulesTest::steppedThroughTheDispatcher_data()
         << "x^5+2^5" << QStringList{"(x+2)(x^4-x^3*2+x^2*2^2-x*2^3+2^4)"} << QStringList{factor};
     QTest::newRow("both terms negative") << "-x^3-2^3" << QStringList{"-(x^3+2^3)"}
                                          << QStringList{prepare};
+    // Regression: 36 went into the base as 2^2·3^2, still squared.
+    QTest::newRow("regression: a number factor goes in as its root")
+        << "36y^2-25" << QStringList{"(6y)^2-5^2", "(6y-5)(6y+5)"} << QStringList{prepare, factor};
+    QTest::newRow("regression: a number factor goes in as its cube root")
+        << "216y^3+1" << QStringList{"(6y)^3+1^3"} << QStringList{prepare};
     QTest::newRow("a bare letter ends factoring") << "x-1" << QStringList{} << QStringList{};
     QTest::newRow("a sum of even powers") << "x^4+2^4" << QStringList{} << QStringList{};
 }
