@@ -15,6 +15,7 @@
 #include "simplify/NodeValues.h"
 #include "simplify/RewriteStep.h"
 #include "simplify/StepContext.h"
+#include "simplify/TreeContent.h"
 #include "simplify/TreeHelpers.h"
 #include "solve/CollectTerms.h"
 #include "solve/EquationStages.h"
@@ -51,6 +52,15 @@ bool IsNegativeCoefficient(const Node_Object *coefficient)
     const bool leadingMinus = IsMultiply(coefficient) && IsValue(coefficient->firstChild) &&
                               coefficient->firstChild->sign == '-';
     return (coefficient->sign == '-') != leadingMinus;
+}
+
+// A side of numbers alone (√2, 2^(3/4)) with a real value.
+bool ConstantValue(Node_Object *side, double &value)
+{
+    if (!IsNumericTree(side, true))
+        return false;
+    value = side->EvaluateSigned(QString(), 0.0);
+    return std::isfinite(value);
 }
 
 bool IsInLineList(const Node_Object *relation)
@@ -124,14 +134,24 @@ void VariableToLeftSide(SolveScope &scope, Node_Object *&relation, const QString
     Data *problem = context->problem;
     Tree_Object *line = relation->owner;
     const bool equation = relation->type == NodeType::Equal;
-    if (BothValues(relation->firstChild, relation->lastChild) &&
-        (!equation || SignedValue(relation->firstChild) != SignedValue(relation->lastChild))) {
+    double left = 0.0;
+    double right = 0.0;
+    const bool twoNumbers = BothValues(relation->firstChild, relation->lastChild) &&
+                            (!equation || SignedValue(relation->firstChild) !=
+                                              SignedValue(relation->lastChild));
+    if (twoNumbers) {
+        left = SignedValue(relation->firstChild);
+        right = SignedValue(relation->lastChild);
+    }
+    // √2 < 0 is decided as 1 > 0 is: its sides have values, only no
+    // simplifying makes them numbers.
+    if (twoNumbers || (!equation && ConstantValue(relation->firstChild, left) &&
+                       ConstantValue(relation->lastChild, right))) {
         // Two numbers: the variable has gone, and the relation of the two
         // numbers holds for every value or for none (1 > 0 for every x).
         // Two equal ones in an equation are left to the statement of every
         // real number.
-        const bool holds = RelationHolds(relation->type, SignedValue(relation->firstChild),
-                                         SignedValue(relation->lastChild));
+        const bool holds = RelationHolds(relation->type, left, right);
         Node_Object *statement =
             NewSetStatement(names, holds ? QStringLiteral("real") : QStringLiteral("null"), line);
         RewriteStep step(*context, relation, "NoSolution", kStepLevel);
@@ -146,7 +166,9 @@ void VariableToLeftSide(SolveScope &scope, Node_Object *&relation, const QString
     TermMarks marks;
     VariableLocation where;
     MarkTermsWithVariable(context, names, relation->firstChild, marks, where);
-    if (marks.with > 0)
+    // Without the variable on the right too, switching would only switch
+    // back on the next pass.
+    if (marks.with > 0 || !ContainsVariable(context, names, relation->lastChild))
         return;
     // 7 = 2x → 2x = 7; 3 < x → x > 3
     RewriteStep step(*context, relation, "SwitchSides", kSwitchLevel);

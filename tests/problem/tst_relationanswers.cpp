@@ -135,6 +135,10 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
     QTest::newRow("regression: x - x <= 0 holds for every x") << "x-x<=0" << true << "x ∈ R" << 0;
     QTest::newRow("regression: x - x < 0 holds for none") << "x-x<0" << true << "x ∈ ∅" << 0;
     QTest::newRow("0x >= 1 holds for none") << "0*x>=1" << true << "x ∈ ∅" << 0;
+    // Regression: a root of a number against a number had its sides
+    // switched back and forth, √2 < 0 and 0 > √2.
+    QTest::newRow("regression: √2 < x - x holds for none") << "2R2<x-x" << true << "x ∈ ∅" << 0;
+    QTest::newRow("√2 > x - x holds for every x") << "2R2>x-x" << true << "x ∈ R" << 0;
     // Regression: an even root of both sides of an inequality kept only the
     // positive side.
     QTest::newRow("regression: x^2 > 9") << "x^2>9" << true << "x ∈ (-∞, -3) ∪ (3, ∞)" << 0;
