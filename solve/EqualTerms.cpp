@@ -13,6 +13,7 @@
 #include "simplify/NodeValues.h"
 #include "simplify/RewriteStep.h"
 #include "simplify/StepContext.h"
+#include "simplify/TreeContent.h"
 #include "simplify/TreeHelpers.h"
 #include "solve/EquationStages.h"
 #include "solve/ExponentRewrites.h"
@@ -35,6 +36,8 @@ constexpr int kLowLevel = 1;
 // The stages of the exponential path that a regrouped equation goes on at.
 constexpr int kRefactorStage = 22;
 constexpr int kBasesStage = 23;
+// The stage that simplifies both sides.
+constexpr int kSimplifyStage = 1;
 
 // A matched term leaves its side: a side that is the term, or a sum of the
 // term alone, becomes the number 0.
@@ -47,6 +50,25 @@ void RemoveTerm(Node_Object *term)
         return;
     }
     RemoveSubtree(term);
+}
+
+// A number times one power of the variable, 27x^12: divided by the number,
+// the power stands alone and its root can be taken.
+bool IsNumberTimesPower(StepContext *context, const QString &names, const Node_Object *side)
+{
+    if (!IsMultiply(side))
+        return false;
+    int powers = 0;
+    for (const Node_Object *factor = side->firstChild; factor; factor = factor->next) {
+        if (IsNumber(factor))
+            continue;
+        if (!IsPower(factor) || factor->sign != '+' ||
+            !ContainsVariable(context, names, factor->firstChild) ||
+            ContainsVariable(context, names, factor->lastChild))
+            return false;
+        ++powers;
+    }
+    return powers == 1;
 }
 
 // A sum side led by the number 0 shows it without a sign.
@@ -86,10 +108,14 @@ std::vector<std::pair<Node_Object *, Node_Object *>> MatchingTerms(Node_Object *
 }
 
 // A fraction side to clear: one of numbers that cannot be reduced is a
-// constant (3/4 = 1/2 is left as it stands).
+// constant (3/4 = 1/2 is left as it stands), and so is one of numbers
+// alone (|x| > 1/27^(1/12) is not multiplied by 27^(1/12), only to be
+// divided by it again).
 Node_Object *NonConstantFraction(Node_Object *side)
 {
-    return IsDive(side) && !Node_Object::IsConstant(side, false) ? side : nullptr;
+    return IsDive(side) && !Node_Object::IsConstant(side, false) && !IsNumericTree(side, true)
+               ? side
+               : nullptr;
 }
 
 // Visibility None and Low show the clearing and its simplification as one step.
@@ -240,6 +266,26 @@ void ClearDenominators(SolveScope &scope, Node_Object *&relation, const QString 
                     return;
                 break;
             }
+        }
+        // 27x^12 > 1 → x^12 > 1/27: a number of known sign divides an
+        // inequality, and the power's root follows; expanded to
+        // 27x^12 − 1 > 0 it would be factored into factors without zeros.
+        if (IsInequalityType(relation->type)) {
+            const bool left = IsNumberTimesPower(context, names, relation->firstChild) &&
+                              !ContainsVariable(context, names, relation->lastChild);
+            const bool right = IsNumberTimesPower(context, names, relation->lastChild) &&
+                               !ContainsVariable(context, names, relation->firstChild);
+            if (left) {
+                DivideByCoefficient(scope, relation, names, changed);
+                // The quotients are simplified before any denominator is
+                // cleared again.
+                if (changed)
+                    relation->stage = kSimplifyStage;
+            } else if (right) {
+                VariableToLeftSide(scope, relation, names, changed);
+            }
+            if (changed)
+                return;
         }
     }
     if (IsIsolatedForm(relation, context, names))

@@ -213,9 +213,10 @@ void ExponentiateBothSides(SolveScope &scope, Node_Object *&relation, const QStr
     Node_Object *side = useLeft ? relation->firstChild : relation->lastChild;
     Node_Object *variable = LocateVariableNode(context, side, names);
     Node_Object *outer = variable ? OutermostPowerOrRadical(variable) : nullptr;
-    if (outer && outer == side && side->sign == '-' && relation->type == NodeType::Equal) {
+    if (outer && outer == side && side->sign == '-') {
         // −(x − 1)^2 = −4 → (x − 1)^2 = 4: the power is raised only once
-        // its minus has gone, or −4 would pass for the value of a square.
+        // its minus has gone, or −4 would pass for the value of a square;
+        // −x^4 > −16 turns into x^4 < 16.
         RewriteStep step(*context, relation, "MakeVariablePositive", kStepLevel);
         NegateBothSides(relation, changed);
         step.Record(relation,

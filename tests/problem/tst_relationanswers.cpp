@@ -151,6 +151,20 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
     QTest::newRow("x^4 > 8") << "x^4>8" << true << "x ∈ (-∞, -2^3/4) ∪ (2^3/4, ∞)" << 0;
     QTest::newRow("x^4 >= 16") << "x^4>=16" << true << "x ∈ (-∞, -2] ∪ [2, ∞)" << 0;
     QTest::newRow("x^6 < 1") << "x^6<1" << true << "x ∈ (-1, 1)" << 0;
+    // Regression: 27x^12 - 1 was factored into a factor without real zeros,
+    // whose equation grew without end; the number is divided out first and
+    // the even root taken.
+    QTest::newRow("regression: 27x^12 > 1")
+        << "27x^12>1" << true << "x ∈ (-∞, -1/27^1/12) ∪ (1/27^1/12, ∞)" << 0;
+    QTest::newRow("regression: 1 < 27x^12")
+        << "1<27x^12" << true << "x ∈ (-∞, -1/27^1/12) ∪ (1/27^1/12, ∞)" << 0;
+    QTest::newRow("3x^4 > 2") << "3x^4>2" << true << "x ∈ (-∞, -2^1/4/3^1/4) ∪ (2^1/4/3^1/4, ∞)"
+                              << 0;
+    QTest::newRow("8x^3 > 1") << "8x^3>1" << true << "x ∈ (1/2, ∞)" << 0;
+    QTest::newRow("-2x^2 < -8") << "-2x^2<-8" << true << "x ∈ (-∞, -2) ∪ (2, ∞)" << 0;
+    // Regression: the minus of -x^4 went into the fourth root, which made
+    // two lines with i and an answer x > 2.
+    QTest::newRow("regression: -x^4 > -16") << "-x^4>-16" << true << "x ∈ (-2, 2)" << 0;
     // Regression: the root of 36y^2 kept 36 in its primes, squared again.
     QTest::newRow("regression: 36y^2 - 1 > 0")
         << "36y^2-1>0" << true << "y ∈ (-∞, -1/6) ∪ (1/6, ∞)" << 0;
