@@ -194,6 +194,16 @@ bool AllZerosFound(const StepContext *context, const Node_Object *system, const 
     return real || !complex;
 }
 
+// Some line of the solved system is a zero on the number line.
+bool HasRealZero(const Node_Object *system, const QString &name)
+{
+    for (const Node_Object *row = system->firstChild; row; row = row->next) {
+        if (IsRealZero(row, name))
+            return true;
+    }
+    return false;
+}
+
 // An inequality of two numbers (or fractions of numbers): whether it holds;
 // false for anything else.
 bool NumericTruth(const StepContext *context, const QString &name, const Node_Object *relation,
@@ -584,8 +594,9 @@ void SolveInequalityByIntervals(SolveScope &scope, const QString &name, Node_Obj
             changed = written;
             answerWritten = true;
         }
-    } else if (!AllZerosFound(context, tree, name)) {
-        // A factor whose zeros were not found would leave a sign change out.
+    } else if (!AllZerosFound(context, tree, name) || !HasRealZero(tree, name)) {
+        // A factor whose zeros were not found would leave a sign change out;
+        // without a real zero there is nothing to cut the line at.
         problem->pendingMessage = kCannotSolveInequality;
     } else {
         // The zeros of the factors cut the number line into candidates.

@@ -168,6 +168,13 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
     // Regression: the root of 36y^2 kept 36 in its primes, squared again.
     QTest::newRow("regression: 36y^2 - 1 > 0")
         << "36y^2-1>0" << true << "y ∈ (-∞, -1/6) ∪ (1/6, ∞)" << 0;
+    // Regression: zeros with i were taken for bounds on the number line.
+    QTest::newRow("regression: (x - 1)(x^2 + 1) > 0")
+        << "(x-1)(x^2+1)>0" << true << "x ∈ (1, ∞)" << 0;
+    QTest::newRow("regression: 16y^4 - 1 > 0")
+        << "16y^4-1>0" << true << "y ∈ (-∞, -1/2) ∪ (1/2, ∞)" << 0;
+    QTest::newRow("regression: (x^2 + 1)(x^2 + 4) > 0 has no real zero to cut at")
+        << "(x^2+1)(x^2+4)>0" << true << "" << int(kCannotSolveInequality);
     // A root the check must drop.
     QTest::newRow("√x = -1 has no solution") << "xR2=-1" << true << "x ∈ ∅" << 0;
     QTest::newRow("-√x = 3 has no solution") << "-(xR2)=3" << true << "x ∈ ∅" << 0;
