@@ -166,9 +166,10 @@ void VariableToLeftSide(SolveScope &scope, Node_Object *&relation, const QString
     TermMarks marks;
     VariableLocation where;
     MarkTermsWithVariable(context, names, relation->firstChild, marks, where);
-    // Without the variable on the right too, switching would only switch
-    // back on the next pass.
-    if (marks.with > 0 || !ContainsVariable(context, names, relation->lastChild))
+    // Two sides of numbers alone would only be switched back on the next
+    // pass.
+    if (marks.with > 0 ||
+        (IsNumericTree(relation->firstChild, true) && IsNumericTree(relation->lastChild, true)))
         return;
     // 7 = 2x → 2x = 7; 3 < x → x > 3
     RewriteStep step(*context, relation, "SwitchSides", kSwitchLevel);
