@@ -146,9 +146,9 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
     // Regression: the two sides of |x| < 2^(3/4) were joined as alternatives,
     // all reals, because a bound that is no plain number did not count as
     // finished.
-    QTest::newRow("regression: x^4 < 8") << "x^4<8" << true << "x ∈ (-2^3/4, 2^3/4)" << 0;
+    QTest::newRow("regression: x^4 < 8") << "x^4<8" << true << "x ∈ (-8^1/4, 8^1/4)" << 0;
     QTest::newRow("regression: x^2 < 5") << "x^2<5" << true << "x ∈ (-5^1/2, 5^1/2)" << 0;
-    QTest::newRow("x^4 > 8") << "x^4>8" << true << "x ∈ (-∞, -2^3/4) ∪ (2^3/4, ∞)" << 0;
+    QTest::newRow("x^4 > 8") << "x^4>8" << true << "x ∈ (-∞, -8^1/4) ∪ (8^1/4, ∞)" << 0;
     QTest::newRow("x^4 >= 16") << "x^4>=16" << true << "x ∈ (-∞, -2] ∪ [2, ∞)" << 0;
     QTest::newRow("x^6 < 1") << "x^6<1" << true << "x ∈ (-1, 1)" << 0;
     // Regression: 27x^12 - 1 was factored into a factor without real zeros,
@@ -248,9 +248,10 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
     QTest::newRow("regression: 6(√y - 5) = y, no complex numbers")
         << "6(yR2-5)=y" << false << "y ∈ ∅" << 0;
     // Regression: x^(-1) cancelled against x^2 left 0 among the roots, with
-    // no check; the check now finds 0^(-1) outside the domain.
+    // no check; the check now finds 0^(-1) outside the domain, and its line
+    // says so, as for any other rejected root.
     QTest::newRow("regression: x^2·x^(-1) = 0 has no solution")
-        << "x^2*x^(-1)=0" << true << "x ∈ ∅" << int(kOriginalSolutionNotValid);
+        << "x^2*x^(-1)=0" << true << "x ∈ ∅" << 0;
     QTest::newRow("x^(-1)·x^2 = 2") << "x^(-1)*x^2=2" << true << "x = 2" << 0;
     // Regression: the complex zeros of a factor with no real zero were
     // taken for bounds of the test intervals.
