@@ -167,12 +167,17 @@ Node_Object *CandidateIntervals(const Node_Object *system, const QString &name, 
     return list;
 }
 
-// The checked relation reduced to numbers (or fractions of numbers).
+// The checked relation reduced to numbers (or fractions of numbers). A side
+// of numbers alone that the simplifier leaves as it is (-1^3·7 - 11) is
+// read by its value too: the verdict needs no further line.
 bool NumericSide(const Node_Object *side, double &value)
 {
-    if (!Node_Object::IsConstant(side, false))
+    if (Node_Object::IsConstant(side, false))
+        value = Node_Object::NumericValue(side);
+    else if (IsNumericTree(side, true))
+        value = const_cast<Node_Object *>(side)->EvaluateSigned(QString(), 0.0);
+    else
         return false;
-    value = Node_Object::NumericValue(side);
     return std::isfinite(value);
 }
 

@@ -44,6 +44,15 @@ void RandomRelationsTest::relationEndsAtItsAnswer_data()
     for (unsigned seed : seeds)
         QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed)))
             << RandomRelations::FromSeed(seed) << none;
+    // Regression: a constant inequality with a fraction had its sides
+    // switched back and forth, 1 > 1/2 and 1/2 < 1.
+    QTest::newRow("found: x + 1 > x + 1/2") << "x+1>x+1/2" << none;
+    QTest::newRow("found: x/x > 1/2") << "x/x>1/2" << none;
+    QTest::newRow("found: x + 1/3 < x") << "x+1/3<x" << none;
+    QTest::newRow("found: x/(x·x/2/x) < 1/2")
+        << "(1*x)/((((1/2)*x*x)/(x)))<(1/2)" << none;
+    // Regression: the test value of an interval stopped the solving.
+    QTest::newRow("found: 7x^3 + 11x > 6x") << "x^3*7+11*x>6*x" << none;
     // Relations the search found that still fail, with the fault each
     // finds.
     QTest::newRow("seed 16: 2|x|/3 + 8x/x^2 = 0 ends at no solution, its root -2√3 lost")

@@ -135,6 +135,13 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
     QTest::newRow("regression: x - x <= 0 holds for every x") << "x-x<=0" << true << "x ∈ R" << 0;
     QTest::newRow("regression: x - x < 0 holds for none") << "x-x<0" << true << "x ∈ ∅" << 0;
     QTest::newRow("0x >= 1 holds for none") << "0*x>=1" << true << "x ∈ ∅" << 0;
+    // Regression: two sides of numbers with a fraction were switched back
+    // and forth, 1 > 1/2 and 1/2 < 1.
+    QTest::newRow("regression: x + 1 > x + 1/2 holds for every x")
+        << "x+1>x+1/2" << true << "x ∈ R" << 0;
+    QTest::newRow("regression: x + 1/3 < x holds for none") << "x+1/3<x" << true << "x ∈ ∅" << 0;
+    QTest::newRow("regression: x/(x·x/2/x) < 1/2 holds for none")
+        << "(1*x)/((((1/2)*x*x)/(x)))<(1/2)" << true << "x ∈ ∅" << 0;
     // Regression: a root of a number against a number had its sides
     // switched back and forth, √2 < 0 and 0 > √2.
     QTest::newRow("regression: √2 < x - x holds for none") << "2R2<x-x" << true << "x ∈ ∅" << 0;
@@ -195,6 +202,8 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
     QTest::newRow("1/(x^2 + 1) > 1/5") << "1/(x^2+1)>1/5" << true << "x ∈ (-2, 2)" << 0;
     QTest::newRow("2|x| < 6") << "2|x|<6" << true << "x ∈ (-3, 3)" << 0;
     QTest::newRow("x^3 > 8") << "x^3>8" << true << "x ∈ (2, ∞)" << 0;
+    // Regression: the test value -1 of an interval stopped at -1^3·7 - 11 > -6.
+    QTest::newRow("regression: 7x^3 + 11x > 6x") << "x^3*7+11*x>6*x" << true << "x ∈ (0, ∞)" << 0;
     // Regression: irrational zeros left the candidate intervals untested.
     QTest::newRow("regression: 12/x < x")
         << "12/x<x" << true << "x ∈ (-23^1/2, 0) ∪ (23^1/2, ∞)" << 0;
