@@ -295,12 +295,27 @@ void FactorNumbersUnderRadical(NodeSimplifier &simplifier, Node_Object *&product
     }
 }
 
+namespace {
+
+// The stages whose rules rewrite each factor alone or its brackets, never
+// two factors together.
+bool WorksOnOneFactor(int stage)
+{
+    return stage == 0 || stage == 1 || stage == 2 || stage == 4 || stage == 8 || stage == 13;
+}
+
+} // namespace
+
 Node_Object *MultiplyRules(NodeSimplifier &simplifier, Node_Object *node)
 {
     return RunStagedMachine(
         *simplifier.context, node, NodeType::Multiply, kLastProductStage,
         [&simplifier](int stage, Node_Object *&product) {
             bool changed = false;
+            // A list's items are no factors of one another ({a, a} is no
+            // a^2): only the rules that work on one factor at a time run.
+            if (IsListProduct(product) && !WorksOnOneFactor(stage))
+                return;
             switch (stage) {
             case 0: // only the tidy step
                 break;
@@ -363,7 +378,7 @@ void RemoveUnitFactors(NodeSimplifier &simplifier, Node_Object *&product, bool &
 {
     // A list is written as a product of its items and commas: the 0 of
     // {0, 1, i} is one of its items, no factor that makes it 0.
-    if (!IsMultiply(product) || ContainsCommaSymbol(product))
+    if (!IsMultiply(product) || IsListProduct(product))
         return;
     // Decide first, so that the step sees the product as it was.
     std::vector<Node_Object *> ones;

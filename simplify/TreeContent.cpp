@@ -111,6 +111,11 @@ bool ContainsCommaSymbol(const Node_Object *node)
     return false;
 }
 
+bool IsListProduct(const Node_Object *node)
+{
+    return IsType(node, NodeType::Multiply) && ContainsCommaSymbol(node);
+}
+
 bool IsPowerOfLog(const Node_Object *node)
 {
     // Tidying makes no logarithm: a tree without one is answered without

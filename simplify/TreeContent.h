@@ -21,6 +21,9 @@ bool ContainsDecimal(const Node_Object *node, bool anyNumber);
 bool IsNumericTree(const Node_Object *node, bool allowRadicand);
 // The node is the list separator ",", or one of its children is.
 bool ContainsCommaSymbol(const Node_Object *node);
+// A product with a comma among its factors: a list of items, whose factors
+// are no factors of one another.
+bool IsListProduct(const Node_Object *node);
 // A tidied copy of the tree is a power whose base is a logarithm, directly
 // or inside one bracket.
 bool IsPowerOfLog(const Node_Object *node);

@@ -53,20 +53,21 @@ void RandomRelationsTest::relationEndsAtItsAnswer_data()
         << "(1*x)/((((1/2)*x*x)/(x)))<(1/2)" << none;
     // Regression: the test value of an interval stopped the solving.
     QTest::newRow("found: 7x^3 + 11x > 6x") << "x^3*7+11*x>6*x" << none;
+    // Once divided by |x| and substituted back into themselves; they now
+    // end at the refusal of an equation of a kind the solver lacks.
+    QTest::newRow("seed 16: 2|x|/3 + 8x/x^2 = 0") << RandomRelations::FromSeed(16) << none;
+    QTest::newRow("found: x·|x| = 4") << "x*|x|=4" << none;
     // Relations the search found that still fail, with the fault each
     // finds.
-    QTest::newRow("seed 16: 2|x|/3 + 8x/x^2 = 0 ends at no solution, its root -2√3 lost")
-        << RandomRelations::FromSeed(16)
-        << QStringLiteral("x·|x| = -12 is divided by |x| and substituted back into itself");
-    QTest::newRow("found: x·|x| = 4 goes round")
-        << "x*|x|=4"
-        << QStringLiteral("x·|x| = 4 is divided by |x| and substituted back into itself");
     QTest::newRow("seed 26: x - 6(√x)^2 > 2/3 ends at x < -2/15, outside the domain of √x")
         << RandomRelations::FromSeed(26)
         << QStringLiteral("an inequality's answer is not cut to the domain of an even root of the variable");
-    QTest::newRow("found: x + |x^2 + 1| = 0 writes its four complex roots as one product")
+    QTest::newRow("found: x + |x^2 + 1| = 0 loses the braces of its four complex roots")
         << "x+|x^2+1|=0"
-        << QStringLiteral("a set of four complex roots is simplified as a product of its elements");
+        << QStringLiteral("the braces of a set of complex roots are taken away and its roots are not checked");
+    QTest::newRow("found: |x| = x^2 + 2 loses the braces of its four complex roots")
+        << "|x|=x^2+2"
+        << QStringLiteral("the braces of a set of complex roots are taken away and its roots are not checked");
 }
 
 void RandomRelationsTest::relationEndsAtItsAnswer()
