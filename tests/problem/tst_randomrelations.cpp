@@ -68,6 +68,26 @@ void RandomRelationsTest::relationEndsAtItsAnswer_data()
     QTest::newRow("found: |x| = x^2 + 2 loses the braces of its four complex roots")
         << "|x|=x^2+2"
         << QStringLiteral("the braces of a set of complex roots are taken away and its roots are not checked");
+    // Once ran for half a minute; 18.75x^2 + 1259x + 21168 = 0 has no real root.
+    QTest::newRow("found: 2x - 3(7·12 + 5x/2)^2 = x")
+        << "2*x-3*(7*12+((5/2)*x))^2=x" << none;
+    // These once ran for minutes; they now end within seconds, but at the
+    // guard against rewrites that go round instead of at their answer.
+    QTest::newRow("found: x^(-2) + 2(4/5) + 10x^2 = 0 goes round, no real root")
+        << "x^(-2)+2*(4/5)+10*x^2=0"
+        << QStringLiteral("x^2·(50x^2 + 8) = -5 is multiplied out and factored again");
+    QTest::newRow("found: √(x^3)/x + x·x + x <= 3/2 goes round")
+        << QStringLiteral("((x^3)%1 2)/((x))+x*x+x<=(3/2)").arg(QChar(0x00DD))
+        << QStringLiteral("√(x^2·x) and √(x^2)·√x are turned into each other");
+    QTest::newRow("found: 12(x - x^(-2)) + 11x^2·x^3 >= 0 goes round")
+        << "12*(x-x^(-2))+11*x^2*x^3>=0"
+        << QStringLiteral("x^3·(11x^4 + 12) = 12 is multiplied out and factored again");
+    QTest::newRow("found: x^4 - 5x^2 + 4 = 0 goes round, roots ±1 and ±2")
+        << "x^4-5*x^2+4=0"
+        << QStringLiteral("x^2·(x^2 - 5) = -4 is multiplied out and factored again");
+    QTest::newRow("found: 9x^8 + 3x^4 + 1 = 0 goes round, no real root")
+        << "9x^8+3x^4+1=0"
+        << QStringLiteral("x^4·(9x^4 + 3) = -1 is multiplied out and factored again");
 }
 
 void RandomRelationsTest::relationEndsAtItsAnswer()
