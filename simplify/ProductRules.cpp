@@ -500,6 +500,13 @@ void CombineRadicalFactors(NodeSimplifier &simplifier, Node_Object *&product, bo
     for (Node_Object *factor = product->firstChild; factor; factor = factor->next) {
         if (!IsType(factor, NodeType::Root))
             continue;
+        // √(x^2)·√x: the power was split off to leave its radical; joined
+        // again it would only be split once more.
+        const Node_Object *radicand = factor->firstChild;
+        if (IsPower(radicand) && IsValue(radicand->lastChild) && IsValue(factor->lastChild) &&
+            ValueOf(factor->lastChild) > 1.0 &&
+            std::fmod(ValueOf(radicand->lastChild), ValueOf(factor->lastChild)) == 0.0)
+            return;
         if (!radicals.empty() && !EqualTrees(factor->lastChild, radicals.front()->lastChild))
             differentIndexes = true;
         radicals.push_back(factor);

@@ -269,6 +269,10 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
         << "(x^2+1)*(x-2)<=0" << true << "x ∈ (-∞, 2]" << 0;
     QTest::newRow("regression: (x^2 + 4)(x + 1)(x - 3) < 0")
         << "(x^2+4)*(x+1)*(x-3)<0" << true << "x ∈ (-1, 3)" << 0;
+    // Regression: √(x^2·x) was split into √(x^2)·√x and joined again
+    // without end.
+    QTest::newRow("regression: √(x^3)/x + x·x + x <= 3/2")
+        << "((x^3)R2)/((x))+x*x+x<=(3/2)" << true << "" << int(kRadicalInequality);
 }
 
 void RelationAnswersTest::relationGivesItsAnswer()
