@@ -76,9 +76,8 @@ void RandomRelationsTest::relationEndsAtItsAnswer_data()
     QTest::newRow("found: x^(-2) + 2(4/5) + 10x^2 = 0 goes round, no real root")
         << "x^(-2)+2*(4/5)+10*x^2=0"
         << QStringLiteral("x^2·(50x^2 + 8) = -5 is multiplied out and factored again");
-    QTest::newRow("found: √(x^3)/x + x·x + x <= 3/2 goes round")
-        << QStringLiteral("((x^3)%1 2)/((x))+x*x+x<=(3/2)").arg(QChar(0x00DD))
-        << QStringLiteral("√(x^2·x) and √(x^2)·√x are turned into each other");
+    QTest::newRow("found: √(x^3)/x + x·x + x <= 3/2 went round")
+        << QStringLiteral("((x^3)%1 2)/((x))+x*x+x<=(3/2)").arg(QChar(0x00DD)) << none;
     QTest::newRow("found: 12(x - x^(-2)) + 11x^2·x^3 >= 0 goes round")
         << "12*(x-x^(-2))+11*x^2*x^3>=0"
         << QStringLiteral("x^3·(11x^4 + 12) = 12 is multiplied out and factored again");
