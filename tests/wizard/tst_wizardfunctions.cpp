@@ -7,6 +7,7 @@
 #include "expr/NodeTypes.h"
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
+#include "graph/GraphData.h"
 #include "support/AnswerLines.h"
 #include "support/EqualityCheck.h"
 #include "support/FunctionSheet.h"
@@ -147,6 +148,8 @@ private slots:
     void domainDropsFactorsWithoutRealZeros();
     void domainEndOpensAGraphWindowEachSolve_data();
     void domainEndOpensAGraphWindowEachSolve();
+    void domainGraphShowsTheDomainAlone_data();
+    void domainGraphShowsTheDomainAlone();
     void domainNotationSwitchRemovesAndAddsTheIntervalStep();
     void rangeOfAFunctionWithoutAnInverse_data();
     void rangeOfAFunctionWithoutAnInverse();
@@ -680,6 +683,9 @@ namespace
 {
 
 const QString kDefinitionOfX = QStringLiteral("+Equal(+Multiply(+Literal f, +Parenthesis(+Literal x)), %1)");
+// The solving runs from the typed definition to the domain's last line.
+const int kRootOverLineRuns = 7;
+const int kTwoConditionsRuns = 6;
 
 // The set of a domain or range line holds x (-1 when it is no set).
 int DomainHolds(const Node_Object *set, double x)
@@ -908,6 +914,20 @@ void TestWizardFunctions::domainPageReopensWithItsLines_data()
         "+Plus(+Log log(+Literal x, +Value 10), +Root/hidden(+Plus(+Literal x, +Value 3), +Value 2))");
     QTest::newRow("checked condition, to the end") << squares << 0;
     QTest::newRow("two conditions, to the end") << twoConditions << 0;
+    // Saved part-way, where some runs show two lines (the function again,
+    // the condition restated before its check).
+    const QString rootOverLine = QStringLiteral(
+        "+Dive(+Root/hidden(+Plus(+Literal x, -Value 2), +Value 2), +Plus(+Literal x, -Value 5))");
+    const struct
+    {
+        const char *name;
+        QString right;
+        int runs;
+    } partWay[] = {{"root over a line", rootOverLine, kRootOverLineRuns},
+                   {"two conditions", twoConditions, kTwoConditionsRuns}};
+    for (const auto &function : partWay)
+        for (int presses = 1; presses <= function.runs; ++presses)
+            QTest::addRow("%s, after %d", function.name, presses) << function.right << presses;
 }
 
 void TestWizardFunctions::domainPageReopensWithItsLines()
@@ -1024,6 +1044,46 @@ void TestWizardFunctions::domainEndOpensAGraphWindowEachSolve()
     QCOMPARE(sheet.LineCount(), lines);
     QCOMPARE(TestSupport::OpenGraphWindows().size(), 3);
     QVERIFY2(sheet.Messages().isEmpty(), qPrintable(sheet.Messages().join('\n')));
+    TestSupport::CloseGraphWindows();
+}
+
+void TestWizardFunctions::domainGraphShowsTheDomainAlone_data()
+{
+    QTest::addColumn<bool>("intervals");
+    QTest::addColumn<QString>("drawn");
+    QTest::addColumn<int>("legend");
+    QTest::newRow("inequalities") << false << QStringLiteral("x <= -2; x >= 2") << 2;
+    QTest::newRow("intervals") << true << QStringLiteral("x \u2208 (-\u221E, -2] \u222A [2, \u221E)")
+                               << 1;
+}
+
+void TestWizardFunctions::domainGraphShowsTheDomainAlone()
+{
+    QFETCH(bool, intervals);
+    QFETCH(QString, drawn);
+    QFETCH(int, legend);
+    PackageValues()[QStringLiteral("settings/inequality")] = intervals;
+    TestSupport::CloseGraphWindows();
+    FunctionSheet sheet(40);
+    sheet.page->data->intervalNotation = intervals;
+    sheet.SetTree(kDefinitionOfX.arg(QStringLiteral(
+        "+Root/hidden(+Plus(+Power(+Literal x, +Value 2), -Value 4), +Value 2)")));
+    PressToEnd(sheet);
+    PackageValues()[QStringLiteral("settings/inequality")] = false;
+    const QStringList messages = sheet.Messages();
+    const QList<GraphData *> windows = TestSupport::OpenGraphWindows();
+    QCOMPARE(windows.size(), 1);
+    GraphData *window = windows.front();
+    // The condition went through test intervals; their candidates are no part of the domain.
+    const QStringList lines = sheet.Lines(true);
+    QCOMPARE(lines.at(lines.size() - (intervals ? 2 : 1)), QStringLiteral("x <= -2; x >= 2"));
+    QCOMPARE(FunctionSheet::Text(window->GraphRoot()), drawn);
+    QCOMPARE(window->LegendButtons().size(), legend);
+    // A further Solve draws the same set again.
+    sheet.Press();
+    QCOMPARE(TestSupport::OpenGraphWindows().size(), 2);
+    QCOMPARE(FunctionSheet::Text(TestSupport::OpenGraphWindows().last()->GraphRoot()), drawn);
+    QCOMPARE(sheet.Messages(), messages);
     TestSupport::CloseGraphWindows();
 }
 

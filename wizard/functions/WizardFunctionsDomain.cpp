@@ -794,7 +794,17 @@ void WizardFunctions::Graph(StepContext *, int lineIndex)
     // The set is drawn over the function's variable, against y.
     problem->SetVariableName(QStringLiteral("y"), 1);
     problem->SetVariableName(DomainVariable(), 2);
-    if (!ProblemCommands(*problem).ApplySolutionNotation(drawn.root) || !drawn.root)
+    // The lines of the set are its intervals, one or the other: taken as the
+    // zeros of a test-interval solve (the state the last condition's solve
+    // left) they would come back as every candidate interval.
+    const bool intervalSolution = problem->intervalSolution;
+    const bool alternatives = problem->alternatives;
+    problem->intervalSolution = false;
+    problem->alternatives = true;
+    const bool graphable = ProblemCommands(*problem).ApplySolutionNotation(drawn.root);
+    problem->intervalSolution = intervalSolution;
+    problem->alternatives = alternatives;
+    if (!graphable || !drawn.root)
         return;
     // The window takes its own copy of the tree and shows itself.
     auto *window = new GraphData(page, getTranslatedTopic(topic), problem, drawn.root, kGraphSize,
