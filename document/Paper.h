@@ -300,9 +300,6 @@ private:
     // One saved step of a page being read, by the command that made it in
     // the mode now in force: Graph, Check solution or Simplify.
     void ReplayStep();
-    // The wizard's solving runs of a page being read, until the given number
-    // of shown lines is back.
-    void ReplayWizardSteps(int lines);
     // Graph's work on a page in solving mode: a finished solution (or,
     // when graphableCounts, one the graph test accepts) gets a graphing
     // pass; anything else asks to drop the steps (true when the user

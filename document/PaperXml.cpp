@@ -11,8 +11,6 @@
 #include <QDomDocument>
 #include <QDomElement>
 
-#include <algorithm>
-
 void Paper::SaveXml(QDomDocument &document, QDomElement &parent)
 {
     QDomElement page = document.createElement(wizard ? QStringLiteral("wizard")
@@ -69,13 +67,13 @@ bool Paper::LoadXml(const QDomElement &element, QString *error)
             if (!number || steps <= 0)
                 continue;
             position += steps;
-            if (wizard && solveMode) {
-                ReplayWizardSteps(steps);
-                continue;
+            // Each saved step is one solving run of the wizard again.
+            for (int step = 0; step < steps && wizard; ++step) {
+                if (solveMode)
+                    RunWizardStep(true);
+                else
+                    Graph();
             }
-            // Each saved step is one graphing run of the wizard again.
-            for (int step = 0; step < steps && wizard; ++step)
-                Graph();
             if (wizard)
                 continue;
             for (int step = 0; step < steps; ++step)
@@ -106,27 +104,6 @@ bool Paper::LoadXml(const QDomElement &element, QString *error)
     SetContentsPos(0, 0);
     viewport()->update();
     return true;
-}
-
-void Paper::ReplayWizardSteps(int lines)
-{
-    // The count is of shown lines, and one solving run of a wizard can show
-    // more than one (a line restated before the next part), so the runs go
-    // on until the lines are back rather than once per line: one run too
-    // many would show a step the page never had. A run that adds nothing
-    // has reached the end.
-    auto shown = [this] {
-        return static_cast<int>(std::count_if(data->lines.begin(), data->lines.end(),
-                                               [](const auto &line) { return line->visible; }));
-    };
-    const int target = shown() + lines;
-    for (int run = 0; run < PageWizard::kMaxSolutionSteps && shown() < target; ++run) {
-        const size_t before = data->lines.size();
-        const int shownBefore = shown();
-        RunWizardStep(true);
-        if (data->lines.size() == before && shown() == shownBefore)
-            break;
-    }
 }
 
 void Paper::ReplayStep()

@@ -1069,7 +1069,6 @@ void TestWizardFunctions::domainGraphShowsTheDomainAlone()
     sheet.SetTree(kDefinitionOfX.arg(QStringLiteral(
         "+Root/hidden(+Plus(+Power(+Literal x, +Value 2), -Value 4), +Value 2)")));
     PressToEnd(sheet);
-    PackageValues()[QStringLiteral("settings/inequality")] = false;
     const QStringList messages = sheet.Messages();
     const QList<GraphData *> windows = TestSupport::OpenGraphWindows();
     QCOMPARE(windows.size(), 1);
@@ -1081,8 +1080,10 @@ void TestWizardFunctions::domainGraphShowsTheDomainAlone()
     QCOMPARE(window->LegendButtons().size(), legend);
     // A further Solve draws the same set again.
     sheet.Press();
+    PackageValues()[QStringLiteral("settings/inequality")] = false;
     QCOMPARE(TestSupport::OpenGraphWindows().size(), 2);
-    QCOMPARE(FunctionSheet::Text(TestSupport::OpenGraphWindows().last()->GraphRoot()), drawn);
+    for (GraphData *opened : TestSupport::OpenGraphWindows())
+        QCOMPARE(FunctionSheet::Text(opened->GraphRoot()), drawn);
     QCOMPARE(sheet.Messages(), messages);
     TestSupport::CloseGraphWindows();
 }

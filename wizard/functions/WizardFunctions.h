@@ -99,6 +99,8 @@ public:
     bool InPointsMode() const;
     // "p1" ... "pn" with the texts of the table's row.
     void WritePointRow(QDomDocument &document, QDomElement &parent, int row);
+    // The saved counts made runs of the wizard, not lines.
+    void WriteRunCounts(QDomElement &element) const;
 
     // --- Recognition ----------------------------------------------------------
     // root is a definition f(x) = A, f(x,y) = A or f(x,y,z) = A; its
@@ -209,6 +211,10 @@ public:
     // The domain procedure: each condition's expression (owned), whether it
     // is >= 0 (else > 0), and its solution set once solved (owned).
     std::vector<Node_Object *> conditions;
+    // The lines a solving run shows in front of its own step (the function
+    // again, a condition restated before its check): no run of their own
+    // when the page is read back.
+    std::vector<const Tree_Object *> restatedLines;
     std::vector<bool> orEqual;
     std::vector<Node_Object *> conditionSets;
     Node_Object *currentCondition = nullptr; // owned: the condition being solved

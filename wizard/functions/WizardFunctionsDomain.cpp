@@ -357,6 +357,15 @@ void WizardFunctions::AppendRestatedLine(const Node_Object *root,
     Raise(restated, kDomainLevel);
     restated->visible = true;
     problem->AppendLine(restated, true);
+    // Lines gone from the page must not stand for lines made later.
+    restatedLines.erase(std::remove_if(restatedLines.begin(), restatedLines.end(),
+                                       [this](const Tree_Object *kept) {
+                                           return std::none_of(
+                                               problem->lines.begin(), problem->lines.end(),
+                                               [kept](const auto &line) { return line.get() == kept; });
+                                       }),
+                        restatedLines.end());
+    restatedLines.push_back(restated);
     restated->Measure();
     if (page) {
         page->PlaceBelow(restated, line);

@@ -4,6 +4,7 @@
 #include "document/Paper.h"
 #include "document/ProblemXml.h"
 #include "expr/Data.h"
+#include "expr/Tree_Object.h"
 #include "wizard/InputBox.h"
 #include "wizard/functions/RelationTable.h"
 #include "wizard/geometry/GeometryForm.h"
@@ -13,6 +14,8 @@
 #include <QDomElement>
 #include <QPainter>
 #include <QPrinter>
+
+#include <algorithm>
 
 namespace
 {
@@ -44,6 +47,7 @@ void WizardFunctions::WriteXml(QDomDocument &document, QDomElement &element)
     ProblemXml::WriteSolutionParameters(*problem, document, element);
     if (!InPointsMode()) {
         ProblemXml::WriteLines(*problem, document, element);
+        WriteRunCounts(element);
         return;
     }
     QDomElement values = document.createElement(QStringLiteral("values"));
@@ -55,6 +59,36 @@ void WizardFunctions::WriteXml(QDomDocument &document, QDomElement &element)
     WritePointRow(document, ys, 1);
     values.appendChild(ys);
     element.appendChild(values);
+}
+
+void WizardFunctions::WriteRunCounts(QDomElement &element) const
+{
+    // Each count is read back as that many solving runs; a restated line
+    // came with the run after it, so it is taken off its part's count.
+    auto saved = [this](int index) {
+        const Tree_Object *line = problem->lines[static_cast<size_t>(index)].get();
+        return index == 0 || line->typed || line->transformed;
+    };
+    auto restated = [this](const Tree_Object *line) {
+        return std::find(restatedLines.begin(), restatedLines.end(), line) != restatedLines.end();
+    };
+    const int last = problem->LastIndex();
+    int index = 0;
+    for (QDomElement count = element.firstChildElement(QStringLiteral("count")); !count.isNull();
+         count = count.nextSiblingElement(QStringLiteral("count"))) {
+        int extra = 0;
+        for (++index; index <= last && !saved(index); ++index) {
+            const Tree_Object *line = problem->lines[static_cast<size_t>(index)].get();
+            if (line->visible && restated(line))
+                ++extra;
+        }
+        if (extra == 0)
+            continue;
+        const int runs = qMax(0, count.text().toInt() - extra);
+        while (count.hasChildNodes())
+            count.removeChild(count.firstChild());
+        count.appendChild(element.ownerDocument().createTextNode(QString::number(runs)));
+    }
 }
 
 void WizardFunctions::WritePointRow(QDomDocument &document, QDomElement &parent, int row)
