@@ -23,20 +23,24 @@ bool FractionIsReduced(const Node_Object *x, FactoringRules &rules)
 {
     if (!x)
         return false;
-    Node_Object *copy = x->CloneSubtree();
-    if (!copy)
+    return ScratchFractionIsReduced(x->CloneSubtree(), rules);
+}
+
+bool ScratchFractionIsReduced(Node_Object *scratch, FactoringRules &rules)
+{
+    if (!scratch)
         return false;
     // The two parts become the two terms of a sum.
-    if (copy->type == NodeType::Dive || copy->Category() == NodeCategory::Relation)
-        copy->type = NodeType::Plus;
+    if (scratch->type == NodeType::Dive || scratch->Category() == NodeCategory::Relation)
+        scratch->type = NodeType::Plus;
     bool found = false;
-    Node_Object *factor = FindCommonFactor(rules, copy, 0, &found);
-    // The search hands back the copy itself when it has nothing to search;
-    // that is no factor of 1, and it is deleted once, with the copy.
-    const bool reduced = factor && factor != copy && IsPositiveOne(factor);
-    if (factor != copy)
+    Node_Object *factor = FindCommonFactor(rules, scratch, 0, &found);
+    // The search hands back the tree itself when it has nothing to search;
+    // that is no factor of 1, and it is deleted once, with the tree.
+    const bool reduced = factor && factor != scratch && IsPositiveOne(factor);
+    if (factor != scratch)
         Node_Object::DeleteSubtree(factor);
-    Node_Object::DeleteSubtree(copy);
+    Node_Object::DeleteSubtree(scratch);
     return reduced;
 }
 

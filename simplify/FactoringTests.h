@@ -7,6 +7,9 @@ class Node_Object;
 // The two parts of a fraction (or the two sides of a relation) share no
 // factor but 1. False when they can be reduced or nothing can be searched.
 bool FractionIsReduced(const Node_Object *x, FactoringRules &rules);
+// The same question of a detached tree that nobody else holds: it is asked
+// in place, without a copy, and deleted (null gives false).
+bool ScratchFractionIsReduced(Node_Object *scratch, FactoringRules &rules);
 
 // The node's parent or grandparent is a relation at one of the solver
 // stages 14, 20 or 41.

@@ -1,8 +1,10 @@
 // The parts of a fraction factored so that common factors show, and their numbers evaluated again where the fraction needs a finished value.
 #include "simplify/FractionPartRules.h"
 
+#include "expr/Gcd.h"
 #include "expr/NodeTypes.h"
 #include "expr/Node_Object.h"
+#include "expr/nodes/Value_Object.h"
 #include "expr/predicates/NodeKinds.h"
 #include "simplify/FactoringRules.h"
 #include "simplify/FactoringTests.h"
@@ -74,10 +76,33 @@ bool HasOtherFractionTerm(const Node_Object *sum, const Node_Object *fraction)
     return false;
 }
 
+// A whole number written with its digits alone, from 1 to what an int holds,
+// without a minus: its primes are those of its value.
+int PlainWholeNumber(const Node_Object *node)
+{
+    if (!IsValue(node) || node->sign != '+' || node->firstChild)
+        return 0;
+    const auto *number = static_cast<const Value_Object *>(node);
+    if (number->text.isEmpty() || number->text.size() > 9)
+        return 0;
+    for (const QChar digit : number->text)
+        if (digit < QLatin1Char('0') || digit > QLatin1Char('9'))
+            return 0;
+    const int value = number->text.toInt();
+    return value >= 1 && double(value) == number->value ? value : 0;
+}
+
 } // namespace
 
 bool IsInLowestTerms(FractionRules &rules, const Node_Object *fraction)
 {
+    // Two whole numbers share a factor exactly when their divisor is more
+    // than 1; neither a copy nor their primes are needed for that.
+    const int numerator = PlainWholeNumber(fraction->firstChild);
+    const int denominator = numerator ? PlainWholeNumber(fraction->lastChild) : 0;
+    if (numerator && denominator && fraction->childCount == 2)
+        return Gcd(numerator, denominator) == 1;
+
     // The numbers in their primes first, on a copy: 3^(x + 2)/9 shares 3^2,
     // which 9 as it stands does not show.
     Node_Object *copy = DetachedCopy(fraction);
@@ -95,9 +120,8 @@ bool IsInLowestTerms(FractionRules &rules, const Node_Object *fraction)
         context->ResumeExplain(saved);
         context->changed = changedBefore;
     }
-    const bool lowest = FractionIsReduced(copy, rules.factoringRules);
-    Node_Object::DeleteSubtree(copy);
-    return lowest;
+    // The copy is ours alone, so the search runs on it in place.
+    return ScratchFractionIsReduced(copy, rules.factoringRules);
 }
 
 bool HasNumericCoefficient(const Node_Object *node)
