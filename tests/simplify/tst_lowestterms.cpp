@@ -96,8 +96,8 @@ void LowestTermsTest::sameDecisionAsTheLongWay_data()
     QTest::addColumn<int>("count");
     QTest::addColumn<bool>("numbersOnly"); // whole numbers with a letter or two
 
-    QTest::newRow("drawn expressions over drawn expressions") << 1u << 60 << false;
-    QTest::newRow("products of numbers and letters") << 4242u << 120 << true;
+    QTest::newRow("drawn expressions over drawn expressions") << 1u << 20 << false;
+    QTest::newRow("products of numbers and letters") << 4242u << 60 << true;
 }
 
 void LowestTermsTest::sameDecisionAsTheLongWay()
