@@ -28,12 +28,6 @@ bool IsSystem(const Tree_Object *line)
     return line && line->root && line->root->type == NodeType::Forest;
 }
 
-bool IsSavedLine(const Data &problem, int index)
-{
-    const Tree_Object *line = problem.lines[index].get();
-    return index == 0 || line->typed || line->transformed;
-}
-
 } // namespace
 
 void ProblemXml::WriteSolved(const Data &problem, bool solveMode, QDomDocument &document,
@@ -70,6 +64,12 @@ void ProblemXml::WriteSolutionParameters(const Data &problem, QDomDocument &docu
                QString::number(problem.intervalNotation ? 1 : 0));
     AppendText(document, parameters, QStringLiteral("angle"), QString::number(problem.angleUnit));
     page.appendChild(parameters);
+}
+
+bool ProblemXml::IsSavedLine(const Data &problem, int index)
+{
+    const Tree_Object *line = problem.lines[index].get();
+    return index == 0 || line->typed || line->transformed;
 }
 
 int ProblemXml::ReplayCount(const Data &problem, int index)

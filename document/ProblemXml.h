@@ -19,6 +19,9 @@ void WriteSolved(const Data &problem, bool solveMode, QDomDocument &document, QD
 void WriteSolutionParameters(const Data &problem, QDomDocument &document, QDomElement &page);
 // The "node"/"count" pairs.
 void WriteLines(const Data &problem, QDomDocument &document, QDomElement &page);
+// The first line and the lines the user typed or transformed are saved;
+// the lines between them are made again by replaying the steps.
+bool IsSavedLine(const Data &problem, int index);
 // The steps to replay after the saved line at index: among it and the
 // generated lines up to the next saved line, the visible ones but the last.
 int ReplayCount(const Data &problem, int index);

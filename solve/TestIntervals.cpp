@@ -182,24 +182,20 @@ bool NumericSide(const Node_Object *side, double &value)
 }
 
 // Every line of the solved system is a zero x = r, or says that its factor
-// has none: the candidates then cover every sign change. Complex zeros
-// alone cut the number line nowhere, and leave no candidate to test.
+// has none: the candidates then cover every sign change.
 bool AllZerosFound(const StepContext *context, const Node_Object *system, const QString &name)
 {
-    bool real = false;
-    bool complex = false;
     for (const Node_Object *row = system->firstChild; row; row = row->next) {
         const bool zero = IsRelation(row) && IsPlusLiteralNamed(row->firstChild, name) &&
                           !ContainsVariable(context, name, row->lastChild);
         if (!zero && !IsEmptySetAnswer(row))
             return false;
-        real = real || (zero && IsRealZero(row, name));
-        complex = complex || (zero && !IsRealZero(row, name));
     }
-    return real || !complex;
+    return true;
 }
 
-// Some line of the solved system is a zero on the number line.
+// Some line of the solved system is a zero on the number line: complex
+// zeros alone cut it nowhere, and leave no candidate to test.
 bool HasRealZero(const Node_Object *system, const QString &name)
 {
     for (const Node_Object *row = system->firstChild; row; row = row->next) {

@@ -65,10 +65,6 @@ void WizardFunctions::WriteRunCounts(QDomElement &element) const
 {
     // Each count is read back as that many solving runs; a restated line
     // came with the run after it, so it is taken off its part's count.
-    auto saved = [this](int index) {
-        const Tree_Object *line = problem->lines[static_cast<size_t>(index)].get();
-        return index == 0 || line->typed || line->transformed;
-    };
     auto restated = [this](const Tree_Object *line) {
         return std::find(restatedLines.begin(), restatedLines.end(), line) != restatedLines.end();
     };
@@ -77,7 +73,7 @@ void WizardFunctions::WriteRunCounts(QDomElement &element) const
     for (QDomElement count = element.firstChildElement(QStringLiteral("count")); !count.isNull();
          count = count.nextSiblingElement(QStringLiteral("count"))) {
         int extra = 0;
-        for (++index; index <= last && !saved(index); ++index) {
+        for (++index; index <= last && !ProblemXml::IsSavedLine(*problem, index); ++index) {
             const Tree_Object *line = problem->lines[static_cast<size_t>(index)].get();
             if (line->visible && restated(line))
                 ++extra;
