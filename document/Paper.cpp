@@ -374,19 +374,19 @@ void Paper::DrawCaret(QPainter *painter)
         switch (node->type) {
         case NodeType::Literal: {
             auto *literal = static_cast<Literal_Object *>(node);
-            literal->headRecord->DrawCaret(painter, literal->headRecord->size.x,
-                                           literal->headRecord->size.baseline);
-            literal->subscriptRecord->DrawCaret(painter, literal->subscriptRecord->size.x,
-                                                literal->subscriptRecord->size.baseline);
+            literal->headRecord.DrawCaret(painter, literal->headRecord.size.x,
+                                           literal->headRecord.size.baseline);
+            literal->subscriptRecord.DrawCaret(painter, literal->subscriptRecord.size.x,
+                                                literal->subscriptRecord.size.baseline);
             return;
         }
         case NodeType::Value: {
-            NodeText *record = static_cast<Value_Object *>(node)->textRecord.get();
+            NodeText *record = &static_cast<Value_Object *>(node)->textRecord;
             record->DrawCaret(painter, record->size.x, record->size.baseline);
             return;
         }
         case NodeType::Terminal: {
-            NodeText *record = static_cast<Terminal_Object *>(node)->textRecord.get();
+            NodeText *record = &static_cast<Terminal_Object *>(node)->textRecord;
             record->DrawCaret(painter, record->size.x, record->size.baseline);
             return;
         }

@@ -385,8 +385,8 @@ void Tree_Object::ClickAt(int x, int y)
     }
     if (cursorNode && cursorNode->type == NodeType::Literal) {
         auto *literal = static_cast<Literal_Object *>(cursorNode);
-        literal->subscriptRecord->active = false;
-        literal->headRecord->active = true;
+        literal->subscriptRecord.active = false;
+        literal->headRecord.active = true;
     }
     selectionBounds = QRect();
     if (selecting) {

@@ -1,4 +1,4 @@
-// Recycled memory for the expression nodes and their text records.
+// Recycled memory for the expression nodes.
 #include "expr/NodePool.h"
 
 #include <new>

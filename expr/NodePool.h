@@ -1,4 +1,4 @@
-// Recycled memory for the expression nodes and their text records.
+// Recycled memory for the expression nodes.
 #pragma once
 
 #include <cstddef>

@@ -3,6 +3,7 @@
 
 #include "expr/NodePool.h"
 #include "expr/NodeTypes.h"
+#include "expr/OnDemandArray.h"
 #include "expr/SizeRecord.h"
 #include "expr/edit/KeyInput.h"
 
@@ -157,8 +158,9 @@ public:
     int spare = 0;      // travels with the node; nothing else uses it
     int sizeLevel = 0;  // 0 normal, 2 script
     bool boxMarked[4] = {false, false, false, false};
-    QRect boxRect[4];
-    QColor boxColor[4];
+    // Made when a matrix step first marks a box on the node.
+    OnDemandArray<QRect, 4> boxRect;
+    OnDemandArray<QColor, 4> boxColor;
     SizeRecord size;
     // The width a child of a row takes with the sign drawn in front of it,
     // as the line last placed it, and the line's layout signature then;

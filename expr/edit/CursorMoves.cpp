@@ -16,11 +16,11 @@ bool AtEnd(Node_Object *node)
 {
     if (node->type == NodeType::Value) {
         auto *number = static_cast<Value_Object *>(node);
-        return number->textRecord->caret == number->text.length();
+        return number->textRecord.caret == number->text.length();
     }
     if (node->type == NodeType::Literal) {
         auto *literal = static_cast<Literal_Object *>(node);
-        return literal->headRecord->caret > 0 && literal->headRecord->caret == literal->head.length();
+        return literal->headRecord.caret > 0 && literal->headRecord.caret == literal->head.length();
     }
     return node->cursorSide == 2;
 }
@@ -192,7 +192,7 @@ void Tree_Object::MoveCursorLeft(bool select)
                 // The end of b is the place where the cursor stood: skip it.
                 if (b->type == NodeType::Value) {
                     auto *number = static_cast<Value_Object *>(b);
-                    number->textRecord->caret = qMax(0, number->text.length() - 1);
+                    number->textRecord.caret = qMax(0, number->text.length() - 1);
                 } else {
                     SetCursorAtEdge(false);
                 }
@@ -253,7 +253,7 @@ void Tree_Object::MoveCursorRight(bool select)
             const bool joined = IsMultiply(p) && !ShowsMultiplySign(c, d);
             if (joined && d->type == NodeType::Value) {
                 // The place after c is the place before d: go one digit on.
-                static_cast<Value_Object *>(d)->textRecord->caret = 1;
+                static_cast<Value_Object *>(d)->textRecord.caret = 1;
             } else if (IsMultiply(p) && d->next && !ShowsMultiplySign(d, d->next) && !IsLeaf(d->next)) {
                 MoveCursorRight(select);
                 return;

@@ -23,9 +23,9 @@ struct CaretPlace
         if (!node)
             return place;
         if (node->type == NodeType::Value)
-            place.caret = static_cast<Value_Object *>(node)->textRecord->caret;
+            place.caret = static_cast<Value_Object *>(node)->textRecord.caret;
         else if (node->type == NodeType::Literal)
-            place.caret = static_cast<Literal_Object *>(node)->headRecord->caret;
+            place.caret = static_cast<Literal_Object *>(node)->headRecord.caret;
         place.side = node->cursorSide;
         return place;
     }
@@ -33,9 +33,9 @@ struct CaretPlace
     void Restore() const
     {
         if (node->type == NodeType::Value)
-            static_cast<Value_Object *>(node)->textRecord->caret = caret;
+            static_cast<Value_Object *>(node)->textRecord.caret = caret;
         else if (node->type == NodeType::Literal)
-            static_cast<Literal_Object *>(node)->headRecord->caret = caret;
+            static_cast<Literal_Object *>(node)->headRecord.caret = caret;
         node->cursorSide = side;
     }
 
@@ -53,10 +53,10 @@ void Tree_Object::SetCursorAtEdge(bool atEnd)
         return;
     if (cursorNode->type == NodeType::Value) {
         auto *number = static_cast<Value_Object *>(cursorNode);
-        number->textRecord->caret = atEnd ? number->text.length() : 0;
+        number->textRecord.caret = atEnd ? number->text.length() : 0;
     } else if (cursorNode->type == NodeType::Literal) {
         auto *literal = static_cast<Literal_Object *>(cursorNode);
-        literal->headRecord->caret = atEnd ? literal->head.length() : 0;
+        literal->headRecord.caret = atEnd ? literal->head.length() : 0;
     } else {
         cursorNode->cursorSide = atEnd ? 2 : 1;
     }
@@ -70,11 +70,11 @@ bool Tree_Object::IsCursorAtEnd()
         return false;
     if (cursorNode->type == NodeType::Value) {
         auto *number = static_cast<Value_Object *>(cursorNode);
-        return number->textRecord->caret == number->text.length();
+        return number->textRecord.caret == number->text.length();
     }
     if (cursorNode->type == NodeType::Literal) {
         auto *literal = static_cast<Literal_Object *>(cursorNode);
-        return literal->headRecord->caret > 0 && literal->headRecord->caret == literal->head.length();
+        return literal->headRecord.caret > 0 && literal->headRecord.caret == literal->head.length();
     }
     return cursorNode->cursorSide == 2;
 }

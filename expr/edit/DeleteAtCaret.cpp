@@ -135,7 +135,7 @@ Join CombineOperands(Tree_Object *line, Node_Object *left, Node_Object *right, K
         const int caret = number->text.length();
         number->text += static_cast<Value_Object *>(right)->text;
         number->UpdateValue();
-        number->textRecord->caret = caret;
+        number->textRecord.caret = caret;
         line->cursorNode = left;
         join.node = left;
         join.discarded = right;
@@ -552,7 +552,7 @@ bool DeleteAtCaret(Tree_Object *line, KeyInput key, bool selectionDeletion)
     }
     if (c->type == NodeType::Value) {
         auto *number = static_cast<Value_Object *>(c);
-        const int caret = number->textRecord->caret;
+        const int caret = number->textRecord.caret;
         const int length = number->text.length();
         if (!back) {
             if (caret >= length) {
@@ -579,11 +579,11 @@ bool DeleteAtCaret(Tree_Object *line, KeyInput key, bool selectionDeletion)
     }
     if (c->type == NodeType::Literal) {
         auto *literal = static_cast<Literal_Object *>(c);
-        if (literal->subscriptRecord->active) {
+        if (literal->subscriptRecord.active) {
             literal->EditSubscript(key);
             return true;
         }
-        const int caret = literal->headRecord->caret;
+        const int caret = literal->headRecord.caret;
         if (!back) {
             if (caret == 0) {
                 if (ProductFactorWithLiteralAfter(c))

@@ -32,7 +32,7 @@ void DeleteOnce(Tree_Object *line, KeyInput key)
     Node_Object *const c = line->cursorNode;
     if (c && c->type == NodeType::Value) {
         auto *number = static_cast<Value_Object *>(c);
-        NodeText *record = number->textRecord.get();
+        NodeText *record = &number->textRecord;
         if (record->caret > 0 && record->caret < number->text.length()) {
             if (key.key == Qt::Key_Backspace) {
                 while (record->caret > 0)

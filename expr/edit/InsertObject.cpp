@@ -262,7 +262,7 @@ void Tree_Object::InsertObject(int code)
 
     if (cursorNode && cursorNode->type == NodeType::Value) {
         auto *number = static_cast<Value_Object *>(cursorNode);
-        const int caret = number->textRecord->caret;
+        const int caret = number->textRecord.caret;
         if (caret > 0 && caret < number->text.length()) {
             if (InRange(code, 17, 20) || code == 34) {
                 number->SplitAtCaret(code);

@@ -457,9 +457,9 @@ bool BetweenJuxtaposedFactors(Tree_Object *line, Node_Object *&left, Node_Object
     bool atStart = !atEnd;
     // Inside a number's text the caret is at neither edge.
     if (cursor->type == NodeType::Value)
-        atStart = static_cast<Value_Object *>(cursor)->textRecord->caret == 0;
+        atStart = static_cast<Value_Object *>(cursor)->textRecord.caret == 0;
     else if (cursor->type == NodeType::Literal)
-        atStart = static_cast<Literal_Object *>(cursor)->headRecord->caret == 0;
+        atStart = static_cast<Literal_Object *>(cursor)->headRecord.caret == 0;
     if (atEnd && cursor->next) {
         left = cursor;
         right = cursor->next;
@@ -745,9 +745,9 @@ struct LineBackup
     static int CaretOf(Node_Object *node)
     {
         if (node->type == NodeType::Value)
-            return static_cast<Value_Object *>(node)->textRecord->caret;
+            return static_cast<Value_Object *>(node)->textRecord.caret;
         if (node->type == NodeType::Literal)
-            return static_cast<Literal_Object *>(node)->headRecord->caret;
+            return static_cast<Literal_Object *>(node)->headRecord.caret;
         return 0;
     }
 
@@ -822,9 +822,9 @@ bool Tree_Object::MakeRelationSymbol(int type)
             Node_Object::DeleteSubtree(node);
         Node_Object::DeleteSubtree(changed);
         if (cursorNode->type == NodeType::Value)
-            static_cast<Value_Object *>(cursorNode)->textRecord->caret = backup.caret;
+            static_cast<Value_Object *>(cursorNode)->textRecord.caret = backup.caret;
         else if (cursorNode->type == NodeType::Literal)
-            static_cast<Literal_Object *>(cursorNode)->headRecord->caret = backup.caret;
+            static_cast<Literal_Object *>(cursorNode)->headRecord.caret = backup.caret;
         cursorNode->cursorSide = backup.side;
         nextTermNegative = backup.nextTermNegative;
         UpdateCursorLeftNode();

@@ -145,7 +145,7 @@ bool ExponentRule(Tree_Object *line, KeyInput key)
         return refuse();
     case NodeType::Value: {
         auto *number = static_cast<Value_Object *>(cursor);
-        const int caret = number->textRecord->caret;
+        const int caret = number->textRecord.caret;
         if (minus && cursor->sign == '+' && caret == 0)
             return makeNegative();
         if (key.digitKey || key.pointKey || key.editingKey)
@@ -158,7 +158,7 @@ bool ExponentRule(Tree_Object *line, KeyInput key)
     }
     case NodeType::Literal: {
         auto *literal = static_cast<Literal_Object *>(cursor);
-        const int caret = literal->headRecord->caret;
+        const int caret = literal->headRecord.caret;
         if (minus && cursor->sign == '+' && caret == 0)
             return makeNegative();
         if (key.editingKey)

@@ -47,20 +47,20 @@ void Add(Tree_Object *line, const QRect &rectangle)
 int Caret(Node_Object *leaf)
 {
     if (leaf->type == NodeType::Value)
-        return static_cast<Value_Object *>(leaf)->textRecord->caret;
-    return static_cast<Literal_Object *>(leaf)->headRecord->caret;
+        return static_cast<Value_Object *>(leaf)->textRecord.caret;
+    return static_cast<Literal_Object *>(leaf)->headRecord.caret;
 }
 
 void SetNumberCaret(Node_Object *number, bool atEnd)
 {
     auto *value = static_cast<Value_Object *>(number);
-    value->textRecord->caret = atEnd ? value->text.length() : 0;
+    value->textRecord.caret = atEnd ? value->text.length() : 0;
 }
 
 bool NumberCaretAtEnd(Node_Object *number)
 {
     auto *value = static_cast<Value_Object *>(number);
-    return value->textRecord->caret == value->text.length();
+    return value->textRecord.caret == value->text.length();
 }
 
 bool NearSide(const Node_Object *m, bool right)

@@ -12,17 +12,6 @@
 #include <QFontMetrics>
 #include <QPainter>
 
-NodeText::NodeText(QString *text, int maxLength, const SizeRecord &ownerSize)
-    : text(text), maxLength(maxLength), size(ownerSize)
-{
-}
-
-NodeText::NodeText(QString *text, const NodeText &source)
-    : text(text), maxLength(source.maxLength), caret(text ? text->length() : 0),
-      leaveAtStart(source.leaveAtStart), active(source.active), size(source.size)
-{
-}
-
 NodeText::~NodeText() = default;
 
 QFont NodeText::DrawingFont() const
@@ -107,9 +96,9 @@ int NodeText::CaretX(int x)
         return x + w;
     if (owner->type == NodeType::Literal) {
         auto *literal = static_cast<Literal_Object *>(owner);
-        if (this == literal->headRecord.get() && caret == length &&
-            !literal->subscript.isEmpty() && !literal->subscriptRecord->active)
-            return x + w + literal->subscriptRecord->size.width + 4;
+        if (this == &literal->headRecord && caret == length &&
+            !literal->subscript.isEmpty() && !literal->subscriptRecord.active)
+            return x + w + literal->subscriptRecord.size.width + 4;
     }
     const bool small = fontPart == 2;
     if (caret == 0)

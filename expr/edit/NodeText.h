@@ -1,7 +1,7 @@
 // The editable text record of a placeholder, number or literal: its text, caret and size.
 #pragma once
 
-#include "expr/NodePool.h"
+#include "expr/MeasureMemo.h"
 #include "expr/SizeRecord.h"
 #include "expr/edit/KeyInput.h"
 
@@ -9,7 +9,6 @@
 
 #include <memory>
 
-class MeasureMemo;
 class Node_Object;
 class QFont;
 class QPainter;
@@ -22,17 +21,21 @@ class NodeText
 public:
     // A record of the text field with caret 0, font part 1, inactive; the
     // owner node sets itself right after.
-    NodeText(QString *text, int maxLength, const SizeRecord &ownerSize);
+    NodeText(QString *text, int maxLength, const SizeRecord &ownerSize)
+        : text(text), maxLength(maxLength), size(ownerSize)
+    {
+    }
     // The record of a copied node: bound to the copy's text field, the caret
     // at the end of the (already copied) text, with the source's size. Nodes
     // are made and copied unmeasured (the engine makes and copies many that
     // are never shown); a line measures them when it is measured.
-    NodeText(QString *text, const NodeText &source);
+    NodeText(QString *text, const NodeText &source)
+        : text(text), maxLength(source.maxLength), caret(text ? text->length() : 0),
+          leaveAtStart(source.leaveAtStart), active(source.active), size(source.size)
+    {
+    }
     NodeText(const NodeText &) = delete;
     NodeText &operator=(const NodeText &) = delete;
-    // Every number and letter node carries records: recycled like the nodes.
-    static void *operator new(std::size_t size) { return NodePool::Allocate(size); }
-    static void operator delete(void *memory, std::size_t size) { NodePool::Release(memory, size); }
     ~NodeText();
 
     // Blank after a measured text, where the caret stands at its end.

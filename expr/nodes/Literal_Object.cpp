@@ -7,6 +7,7 @@
 #include "expr/MultiplySign.h"
 #include "expr/NodeMathML.h"
 #include "expr/RowSteps.h"
+#include "expr/ShortTexts.h"
 #include "expr/SymbolGlyphs.h"
 #include "expr/Tree_Object.h"
 #include "expr/edit/KeySelection.h"
@@ -23,22 +24,25 @@ QString CodeText(ushort code)
 {
     return QString(QChar(code));
 }
-} // namespace
 
-Literal_Object::Literal_Object(const QString &name, Tree_Object *owner, bool splitName)
-    : Node_Object(owner), splitName(splitName)
+// A name that becomes a symbol rather than a variable.
+struct KnownName
 {
-    ClearTexts();
-    struct Known
-    {
-        const char *name;
-        QString text;
-        int kind;
-        bool special;
-        bool constant;
-    };
-    // Built once: the rules make literals by the thousand.
-    static const Known known[] = {
+    const char *name;
+    QString text;
+    int kind;
+    bool special;
+    bool constant;
+};
+
+// Null for a variable's name. The rules make literals by the thousand, most
+// of them one-letter variables: every known name but "," is longer, so
+// those skip the table.
+const KnownName *FindKnownName(const QString &name)
+{
+    if (name.size() == 1 && name.at(0) != QLatin1Char(','))
+        return nullptr;
+    static const KnownName known[] = {
         {"belongsto", CodeText(kElementOfCode), 0, true, true},
         {"union", CodeText(kUnionCode), 0, true, true},
         {"comma", QStringLiteral(","), 0, true, true},
@@ -49,66 +53,72 @@ Literal_Object::Literal_Object(const QString &name, Tree_Object *owner, bool spl
         {"img", QStringLiteral("i"), 2, true, true},
         {"exp", QStringLiteral("e"), 2, true, true},
     };
-    text = name;
-    if (name == QLatin1String("pi") && PackageValues()[QStringLiteral("type/Literal/pi")].toBool()) {
+    for (const KnownName &entry : known) {
+        if (name == QLatin1String(entry.name))
+            return &entry;
+    }
+    return nullptr;
+}
+} // namespace
+
+Literal_Object::Literal_Object(const QString &name, Tree_Object *owner, bool splitName)
+    : Node_Object(owner), splitName(splitName), text(SharedShortText(name)),
+      subscriptRecord(&subscript, 9, size), headRecord(&head, 1, size)
+{
+    if (const KnownName *known = FindKnownName(name)) {
+        text = known->text;
+        kind = known->kind;
+        special = known->special;
+        constant = known->constant;
+    } else if (name == QLatin1String("pi") &&
+               PackageValues()[QStringLiteral("type/Literal/pi")].toBool()) {
         // "p" is π in the symbol font.
         text = QStringLiteral("p");
         kind = 0;
         constant = true;
-    } else {
-        for (const Known &entry : known) {
-            if (name == QLatin1String(entry.name)) {
-                text = entry.text;
-                kind = entry.kind;
-                special = entry.special;
-                constant = entry.constant;
-                break;
-            }
-        }
     }
     type = NodeType::Literal;
     SplitName();
-    CreateTextRecords(9);
+    SetUpTextRecords(9);
 }
 
 Literal_Object::Literal_Object(QChar character, Tree_Object *owner)
-    : Node_Object(owner), kind(2), constant(true), splitName(true)
+    : Node_Object(owner), kind(2), constant(true), splitName(true),
+      text(SharedShortText(QString(character))), subscriptRecord(&subscript, 1, size),
+      headRecord(&head, 1, size)
 {
-    ClearTexts();
-    text = QString(character);
     type = NodeType::Literal;
     SplitName();
-    CreateTextRecords(1);
+    SetUpTextRecords(1);
 }
 
 Literal_Object::Literal_Object(const Literal_Object &source, bool deep)
     : Node_Object(source, deep), kind(source.kind), special(source.special),
       constant(source.constant), splitName(source.splitName), text(source.text),
-      head(source.head), subscript(source.subscript)
+      head(source.head), subscript(source.subscript),
+      subscriptRecord(&subscript, source.subscriptRecord), headRecord(&head, source.headRecord)
 {
-    subscriptRecord = std::make_unique<NodeText>(&subscript, *source.subscriptRecord);
-    subscriptRecord->owner = this;
-    subscriptRecord->fontPart = 2;
-    headRecord = std::make_unique<NodeText>(&head, *source.headRecord);
-    headRecord->owner = this;
-    headRecord->fontPart = 1;
+    subscriptRecord.owner = this;
+    subscriptRecord.fontPart = 2;
+    headRecord.owner = this;
+    headRecord.fontPart = 1;
 }
 
 Literal_Object::~Literal_Object() = default;
 
-void Literal_Object::CreateTextRecords(int subscriptMaxLength)
+void Literal_Object::SetUpTextRecords(int subscriptMaxLength)
 {
-    subscriptRecord = std::make_unique<NodeText>(&subscript, subscriptMaxLength, size);
-    subscriptRecord->owner = this;
-    subscriptRecord->fontPart = 2;
+    subscriptRecord.maxLength = subscriptMaxLength;
+    subscriptRecord.owner = this;
+    subscriptRecord.fontPart = 2;
     // A name kept whole (a quoted name) has a head of several letters; the
     // caret stands before it or after all of it, as for one letter.
-    headRecord = std::make_unique<NodeText>(&head, std::max(1, int(head.length())), size);
-    headRecord->owner = this;
-    headRecord->caret = head.length();
-    headRecord->leaveAtStart = 1;
-    headRecord->active = true;
-    subscriptRecord->active = false;
+    headRecord.maxLength = std::max(1, int(head.length()));
+    headRecord.owner = this;
+    headRecord.caret = head.length();
+    headRecord.leaveAtStart = 1;
+    headRecord.active = true;
+    subscriptRecord.active = false;
 }
 
 QString Literal_Object::Text() const
@@ -126,8 +136,8 @@ void Literal_Object::ClearTexts()
 void Literal_Object::SplitName()
 {
     if (splitName) {
-        head = text.left(1);
-        subscript = text.mid(1);
+        head = SharedShortText(text.left(1));
+        subscript = SharedShortText(text.mid(1));
     } else {
         head = text;
         subscript.clear();
@@ -141,9 +151,9 @@ void Literal_Object::JoinName()
 
 void Literal_Object::SetCaretFromClick(int x, int)
 {
-    headRecord->caret = x < headRecord->size.x + headRecord->size.width / 2 ? 0 : head.length();
-    headRecord->active = true;
-    subscriptRecord->active = false;
+    headRecord.caret = x < headRecord.size.x + headRecord.size.width / 2 ? 0 : head.length();
+    headRecord.active = true;
+    subscriptRecord.active = false;
     if (!owner)
         return;
     owner->cursorNode = this;
@@ -152,25 +162,25 @@ void Literal_Object::SetCaretFromClick(int x, int)
 
 void Literal_Object::ToggleSubscript()
 {
-    if (headRecord->active && headRecord->caret == head.length()) {
-        headRecord->active = false;
-        subscriptRecord->active = true;
+    if (headRecord.active && headRecord.caret == head.length()) {
+        headRecord.active = false;
+        subscriptRecord.active = true;
         return;
     }
-    if (headRecord->caret != 0 || !previous || previous->type != NodeType::Literal || !owner)
+    if (headRecord.caret != 0 || !previous || previous->type != NodeType::Literal || !owner)
         return;
     auto *before = static_cast<Literal_Object *>(previous);
     owner->cursorNode = before;
     owner->UpdateCursorLeftNode();
-    before->subscriptRecord->active = true;
-    before->headRecord->active = false;
+    before->subscriptRecord.active = true;
+    before->headRecord.active = false;
 }
 
 void Literal_Object::EditSubscript(KeyInput key)
 {
-    if (!subscriptRecord->active)
+    if (!subscriptRecord.active)
         return;
-    if (subscriptRecord->HandleKey(key))
+    if (subscriptRecord.HandleKey(key))
         JoinName();
 }
 
@@ -180,8 +190,8 @@ void Literal_Object::SelectRight()
         return;
     Tree_Object *line = owner;
     const int end = head.length();
-    if (headRecord->caret == 0 && end > 0) {
-        headRecord->caret = end;
+    if (headRecord.caret == 0 && end > 0) {
+        headRecord.caret = end;
         if (selected && line->selecting) {
             line->selectionBounds.setLeft(size.x + size.width);
             selected = false;
@@ -192,7 +202,7 @@ void Literal_Object::SelectRight()
         }
         return;
     }
-    if (headRecord->caret != end)
+    if (headRecord.caret != end)
         return;
     SelectPastLeaf(this, true);
 }
@@ -202,9 +212,9 @@ void Literal_Object::SelectLeft()
     if (!owner)
         return;
     Tree_Object *line = owner;
-    if (headRecord->caret > 0 && headRecord->caret == head.length()) {
+    if (headRecord.caret > 0 && headRecord.caret == head.length()) {
         // The caret steps over the head without leaving the literal.
-        headRecord->caret = 0;
+        headRecord.caret = 0;
         if (selected && line->selecting) {
             line->selectionBounds.setRight(size.x - 1);
             selected = false;
@@ -215,7 +225,7 @@ void Literal_Object::SelectLeft()
         }
         return;
     }
-    if (headRecord->caret != 0)
+    if (headRecord.caret != 0)
         return;
     SelectPastLeaf(this, false);
 }
@@ -225,17 +235,17 @@ void Literal_Object::HandleKey(KeyInput key)
     const int headEnd = head.length();
     if (!key.symbolKey && owner && IsUndefinedPair(parent)) {
         // Two operands typed side by side become a product first.
-        const int caret = headRecord->caret;
+        const int caret = headRecord.caret;
         if (!owner->JoinPairAsProduct(this))
             return;
         owner->cursorNode = this;
-        headRecord->caret = caret;
+        headRecord.caret = caret;
         owner->currentNode = parent;
     }
     if (!key.editingKey && owner && parent && parent->firstChild == this &&
         (parent->type == NodeType::Log || parent->type == NodeType::Trig)) {
         // The argument of a function is left only from its end.
-        if (headRecord->caret == headEnd) {
+        if (headRecord.caret == headEnd) {
             owner->cursorNode = parent;
             owner->SetCursorAtEdge(true);
             owner->UpdateCursorLeftNode();
@@ -247,40 +257,40 @@ void Literal_Object::HandleKey(KeyInput key)
         }
     }
     if (key.state == 0) {
-        if (key.key == Qt::Key_Up && subscriptRecord->active) {
-            headRecord->active = true;
-            subscriptRecord->active = false;
-            headRecord->caret = subscriptRecord->caret == 0 ? 0 : headEnd;
+        if (key.key == Qt::Key_Up && subscriptRecord.active) {
+            headRecord.active = true;
+            subscriptRecord.active = false;
+            headRecord.caret = subscriptRecord.caret == 0 ? 0 : headEnd;
             return;
         }
         if (key.key == Qt::Key_Down) {
-            if (headRecord->active && !subscript.isEmpty()) {
-                subscriptRecord->active = true;
-                headRecord->active = false;
-                subscriptRecord->caret = headRecord->caret == 0 ? 0 : subscript.length();
+            if (headRecord.active && !subscript.isEmpty()) {
+                subscriptRecord.active = true;
+                headRecord.active = false;
+                subscriptRecord.caret = headRecord.caret == 0 ? 0 : subscript.length();
                 return;
             }
-            if (subscriptRecord->active) {
-                headRecord->active = true;
-                subscriptRecord->active = false;
+            if (subscriptRecord.active) {
+                headRecord.active = true;
+                subscriptRecord.active = false;
             }
         }
     }
-    if (subscriptRecord->active) {
-        if (!key.operatorKey && subscript.length() < subscriptRecord->maxLength) {
+    if (subscriptRecord.active) {
+        if (!key.operatorKey && subscript.length() < subscriptRecord.maxLength) {
             if (key.text == QLatin1String("."))
                 return;
             if (key.digitKey || key.letterKey) {
-                if (subscriptRecord->HandleKey(key))
+                if (subscriptRecord.HandleKey(key))
                     JoinName();
             }
             return;
         }
         // An operator, or a full subscript: the caret leaves the subscript.
-        headRecord->active = true;
-        headRecord->caret = headEnd;
-        subscriptRecord->active = false;
-        headRecord->HandleKey(key);
+        headRecord.active = true;
+        headRecord.caret = headEnd;
+        subscriptRecord.active = false;
+        headRecord.HandleKey(key);
         return;
     }
     if (key.state & Qt::ShiftModifier) {
@@ -293,9 +303,9 @@ void Literal_Object::HandleKey(KeyInput key)
         return;
     }
     if (key.pointKey || key.editingKey || key.commandKey) {
-        if (!headRecord->active || !owner)
+        if (!headRecord.active || !owner)
             return;
-        const int caret = headRecord->caret;
+        const int caret = headRecord.caret;
         if (key.key == Qt::Key_Up) {
             owner->MoveCursorUp();
         } else if (key.key == Qt::Key_Down) {
@@ -306,17 +316,17 @@ void Literal_Object::HandleKey(KeyInput key)
             if (key.key == Qt::Key_Right)
                 owner->MoveCursorRight(false);
             else if (key.key == Qt::Key_Left)
-                headRecord->caret = 0; // over the whole head, however long
+                headRecord.caret = 0; // over the whole head, however long
             else
-                headRecord->HandleKey(key);
+                headRecord.HandleKey(key);
         } else if (key.key == Qt::Key_Right) {
-            headRecord->caret = headEnd;
+            headRecord.caret = headEnd;
             // x²: the caret steps from the end of the literal into the power.
-            if (headRecord->caret == headEnd && next && next->type == NodeType::Power && parent &&
+            if (headRecord.caret == headEnd && next && next->type == NodeType::Power && parent &&
                 parent->type == NodeType::Multiply && !ShowsMultiplySign(this, next))
                 owner->MoveCursorRight(false);
         } else {
-            headRecord->HandleKey(key);
+            headRecord.HandleKey(key);
         }
         return;
     }
@@ -342,35 +352,35 @@ QFont Literal_Object::Font(int part)
 
 void Literal_Object::Measure()
 {
-    headRecord->Measure();
-    subscriptRecord->Measure();
-    size.width = headRecord->size.width + subscriptRecord->size.width;
-    size.ascent = headRecord->size.ascent;
-    size.descent = headRecord->size.descent + subscriptRecord->size.descent + 2;
+    headRecord.Measure();
+    subscriptRecord.Measure();
+    size.width = headRecord.size.width + subscriptRecord.size.width;
+    size.ascent = headRecord.size.ascent;
+    size.descent = headRecord.size.descent + subscriptRecord.size.descent + 2;
 }
 
 void Literal_Object::SetPosition(int x, int baseline)
 {
     Node_Object::SetPosition(x, baseline);
-    headRecord->size.x = x;
-    headRecord->size.baseline = baseline;
+    headRecord.size.x = x;
+    headRecord.size.baseline = baseline;
     // The subscript hangs below the head, starting just before its right edge.
-    subscriptRecord->size.x = x + headRecord->size.width - 2;
-    subscriptRecord->size.baseline = baseline + headRecord->size.descent + 2;
+    subscriptRecord.size.x = x + headRecord.size.width - 2;
+    subscriptRecord.size.baseline = baseline + headRecord.size.descent + 2;
 }
 
 void Literal_Object::Draw(QPainter *painter)
 {
     const QFont savedFont = painter->font();
-    headRecord->Paint(painter, special, constant);
-    if (!subscript.isEmpty() || subscriptRecord->active)
-        subscriptRecord->Paint(painter, false, false);
+    headRecord.Paint(painter, special, constant);
+    if (!subscript.isEmpty() || subscriptRecord.active)
+        subscriptRecord.Paint(painter, false, false);
     painter->setFont(savedFont);
 }
 
 void Literal_Object::MeasureInRow(int level, int &width, int &ascent, int &descent, int &count)
 {
-    headRecord->fontPart = level;
+    headRecord.fontPart = level;
     Measure();
     AddSizeToRow(this, width, ascent, descent, count);
 }

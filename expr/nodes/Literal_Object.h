@@ -4,8 +4,6 @@
 #include "expr/Node_Object.h"
 #include "expr/edit/NodeText.h"
 
-#include <memory>
-
 // Symbol-font codes of the set symbols kept in a literal's text.
 constexpr ushort kElementOfCode = 206;
 constexpr ushort kUnionCode = 200;
@@ -70,11 +68,13 @@ public:
     QString text;
     QString head;
     QString subscript;
-    std::unique_ptr<NodeText> subscriptRecord;
-    std::unique_ptr<NodeText> headRecord;
+    // Held in the node: the engine makes and drops literals by the thousand,
+    // and a record of its own per text would double their allocations.
+    NodeText subscriptRecord;
+    NodeText headRecord;
 
 private:
-    void CreateTextRecords(int subscriptMaxLength);
+    void SetUpTextRecords(int subscriptMaxLength);
 };
 
 // The decimal point of the basic-operations wizards' digit tables: a

@@ -29,9 +29,9 @@ NodeText *ShownText(Node_Object *node)
 {
     NodeText *record = nullptr;
     if (node->type == NodeType::Value)
-        record = static_cast<Value_Object *>(node)->textRecord.get();
+        record = &static_cast<Value_Object *>(node)->textRecord;
     else if (node->type == NodeType::Literal)
-        record = static_cast<Literal_Object *>(node)->headRecord.get();
+        record = &static_cast<Literal_Object *>(node)->headRecord;
     return record && record->text && !record->text->isEmpty() ? record : nullptr;
 }
 

@@ -5,6 +5,7 @@
 #include "expr/MeasureMemo.h"
 #include "expr/MultiplySign.h"
 #include "expr/NodeMathML.h"
+#include "expr/ShortTexts.h"
 #include "expr/Tree_Object.h"
 
 #include <QFontMetrics>
@@ -14,7 +15,7 @@
 #include <limits>
 
 Symbol_Object::Symbol_Object(const QString &text, int type, Tree_Object *owner)
-    : Node_Object(owner), text(text)
+    : Node_Object(owner), text(SharedShortText(text))
 {
     this->type = type;
 }

@@ -15,17 +15,15 @@
 Terminal_Object::Terminal_Object(Tree_Object *owner) : Node_Object(owner)
 {
     type = NodeType::Terminal;
-    textRecord = std::make_unique<NodeText>(&text, 1, size);
-    textRecord->owner = this;
-    textRecord->active = true;
-    textRecord->caret = 1;
+    textRecord.owner = this;
+    textRecord.active = true;
+    textRecord.caret = 1;
 }
 
 Terminal_Object::Terminal_Object(const Terminal_Object &source, bool deep)
-    : Node_Object(source, deep), text(source.text)
+    : Node_Object(source, deep), text(source.text), textRecord(&text, source.textRecord)
 {
-    textRecord = std::make_unique<NodeText>(&text, *source.textRecord);
-    textRecord->owner = this;
+    textRecord.owner = this;
 }
 
 Terminal_Object::~Terminal_Object() = default;
@@ -156,15 +154,15 @@ void Terminal_Object::SelectLeft()
 
 void Terminal_Object::Measure()
 {
-    textRecord->Measure();
-    size = textRecord->size;
+    textRecord.Measure();
+    size = textRecord.size;
 }
 
 void Terminal_Object::SetPosition(int x, int baseline)
 {
     Node_Object::SetPosition(x, baseline);
-    textRecord->size.x = x;
-    textRecord->size.baseline = baseline;
+    textRecord.size.x = x;
+    textRecord.size.baseline = baseline;
 }
 
 void Terminal_Object::Draw(QPainter *painter)
@@ -175,12 +173,12 @@ void Terminal_Object::Draw(QPainter *painter)
         parent && (parent->type == NodeType::Log || parent->type == NodeType::Root);
     if (!HasCursor() && !hidden)
         painter->fillRect(BoxRect(size), QColor(220, 220, 220, 255));
-    textRecord->Paint(painter, false, false);
+    textRecord.Paint(painter, false, false);
 }
 
 void Terminal_Object::MeasureInRow(int level, int &width, int &ascent, int &descent, int &count)
 {
-    textRecord->fontPart = level;
+    textRecord.fontPart = level;
     Measure();
     AddSizeToRow(this, width, ascent, descent, count);
 }

@@ -4,8 +4,6 @@
 #include "expr/Node_Object.h"
 #include "expr/edit/NodeText.h"
 
-#include <memory>
-
 class Terminal_Object : public Node_Object
 {
 public:
@@ -36,5 +34,5 @@ public:
     void SelectLeft();
 
     QString text = QStringLiteral(" "); // always a space: it gives the box its size
-    std::unique_ptr<NodeText> textRecord;
+    NodeText textRecord{&text, 1, size};
 };

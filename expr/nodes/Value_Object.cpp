@@ -7,6 +7,7 @@
 #include "expr/NodeBuilder.h"
 #include "expr/NodeMathML.h"
 #include "expr/RowSteps.h"
+#include "expr/ShortTexts.h"
 #include "expr/Tree_Object.h"
 #include "expr/edit/KeySelection.h"
 #include "expr/nodes/Dive_Object.h"
@@ -31,6 +32,23 @@ constexpr int kCommandGreaterOrEqual = 18;
 constexpr int kCommandLess = 19;
 constexpr int kCommandGreater = 20;
 constexpr int kCommandDivisionSign = 34;
+
+// Whole numbers are most of what the rules make: up to fifteen digits give
+// their value exactly, as the general conversion would, without it.
+bool ReadWholeNumber(const QString &text, double &value)
+{
+    if (text.isEmpty() || text.size() > 15)
+        return false;
+    qint64 whole = 0;
+    for (const QChar c : text) {
+        const ushort code = c.unicode();
+        if (code < '0' || code > '9')
+            return false;
+        whole = whole * 10 + (code - '0');
+    }
+    value = static_cast<double>(whole);
+    return true;
+}
 
 bool IsRelationCode(int code)
 {
@@ -80,18 +98,18 @@ Node_Object *JoiningNode(int code, Tree_Object *owner)
 } // namespace
 
 Value_Object::Value_Object(const QString &text, Tree_Object *owner)
-    : Node_Object(owner), text(text)
+    : Node_Object(owner), text(SharedShortText(text)), textRecord(&this->text, 9, size)
 {
     type = NodeType::Value;
-    CreateTextRecord();
+    SetUpTextRecord();
     UpdateValue();
 }
 
 Value_Object::Value_Object(double value, Tree_Object *owner)
-    : Node_Object(owner), text(QStringLiteral(" ")), value(value)
+    : Node_Object(owner), text(QStringLiteral(" ")), value(value), textRecord(&text, 9, size)
 {
     type = NodeType::Value;
-    CreateTextRecord();
+    SetUpTextRecord();
     if (this->value < 0) {
         this->value = -this->value;
         sign = '-';
@@ -100,20 +118,19 @@ Value_Object::Value_Object(double value, Tree_Object *owner)
 }
 
 Value_Object::Value_Object(const Value_Object &source, bool deep)
-    : Node_Object(source, deep), text(source.text), value(source.value)
+    : Node_Object(source, deep), text(source.text), value(source.value),
+      textRecord(&text, source.textRecord)
 {
-    textRecord = std::make_unique<NodeText>(&text, *source.textRecord);
-    textRecord->owner = this;
+    textRecord.owner = this;
 }
 
 Value_Object::~Value_Object() = default;
 
-void Value_Object::CreateTextRecord()
+void Value_Object::SetUpTextRecord()
 {
-    textRecord = std::make_unique<NodeText>(&text, 9, size);
-    textRecord->owner = this;
-    textRecord->active = true;
-    textRecord->caret = 1;
+    textRecord.owner = this;
+    textRecord.active = true;
+    textRecord.caret = 1;
 }
 
 void Value_Object::UpdateValue()
@@ -122,7 +139,9 @@ void Value_Object::UpdateValue()
         value = std::numeric_limits<double>::infinity();
     } else {
         // QString::toDouble reads the C locale and gives 0 for what it cannot read.
-        const double converted = text.toDouble();
+        double converted = 0.0;
+        if (!ReadWholeNumber(text, converted))
+            converted = text.toDouble();
         if (value == 0.0 || !(std::fabs(converted - value) <= 1e-9))
             value = converted;
     }
@@ -140,14 +159,15 @@ void Value_Object::UpdateText()
     else if (value >= 0 && value < 1e9 && !std::signbit(value) && value == std::floor(value))
         // Whole numbers are the common case: their nine-digit form is their
         // digits, written without the general conversion.
-        text = QString::number(static_cast<qlonglong>(value));
+        text = value < 100 ? SharedSmallNumber(static_cast<int>(value))
+                           : QString::number(static_cast<qlonglong>(value));
     else
         text = QString::number(value, 'g', 9);
 }
 
 void Value_Object::SetCaretFromClick(int x, int y)
 {
-    const QFontMetrics metrics(textRecord->DrawingFont());
+    const QFontMetrics metrics(textRecord.DrawingFont());
     const int top = size.baseline - size.ascent;
     const int height = size.ascent + size.descent;
     for (int i = 1; i <= text.length(); ++i) {
@@ -161,7 +181,7 @@ void Value_Object::SetCaretFromClick(int x, int y)
         const QRect cell(QPoint(left, top), QPoint(right, top + height - 1));
         if (cell.contains(x, y)) {
             const int middle = left + (right - left + 1) / 2;
-            textRecord->caret = x > middle ? i : i - 1;
+            textRecord.caret = x > middle ? i : i - 1;
         }
     }
 }
@@ -184,7 +204,7 @@ void Value_Object::SplitAtCaret(int code)
     Node_Object *join = JoiningNode(code, owner);
     if (!join)
         return;
-    const int at = qBound(0, textRecord->caret, text.length());
+    const int at = qBound(0, textRecord.caret, text.length());
     auto *right = new Value_Object(text.mid(at), owner);
     if (code == '-')
         right->sign = '-';
@@ -216,11 +236,11 @@ void Value_Object::SplitAtCaret(int code)
     if (owner) {
         owner->cursorNode = right;
         owner->currentNode = join;
-        right->textRecord->caret = 0;
+        right->textRecord.caret = 0;
         // The new operator finds its level by precedence, like a typed one.
         owner->RemoveCurrent(join);
         owner->cursorNode = right;
-        right->textRecord->caret = 0;
+        right->textRecord.caret = 0;
         owner->UpdateCursorLeftNode();
     }
 }
@@ -231,10 +251,10 @@ void Value_Object::SelectRight()
         return;
     Tree_Object *line = owner;
     const int length = text.length();
-    if (textRecord->caret == 0) {
+    if (textRecord.caret == 0) {
         if (selected && line->selecting) {
             // A selection grown to the left over the number shrinks again.
-            textRecord->caret = length;
+            textRecord.caret = length;
             line->selectionBounds.setLeft(size.x + size.width);
             selected = false;
             const bool wasSelecting = line->selecting;
@@ -242,12 +262,12 @@ void Value_Object::SelectRight()
             line->selecting = wasSelecting;
         } else if (!selected) {
             line->selecting = true;
-            textRecord->caret = length;
+            textRecord.caret = length;
             line->selectionBounds = line->selectionBounds.united(BoxRect(size));
         }
         return;
     }
-    if (textRecord->caret != length)
+    if (textRecord.caret != length)
         return;
     SelectPastLeaf(this, true);
 }
@@ -258,20 +278,20 @@ void Value_Object::SelectLeft()
         return;
     Tree_Object *line = owner;
     const int length = text.length();
-    if (textRecord->caret == length && length > 0) {
+    if (textRecord.caret == length && length > 0) {
         if (selected && line->selecting) {
             line->selectionBounds.setRight(size.x - 1);
-            textRecord->caret = 0;
+            textRecord.caret = 0;
             selected = false;
             KeySelection::NarrowCheck(line);
         } else if (!selected) {
             line->selecting = true;
-            textRecord->caret = 0;
+            textRecord.caret = 0;
             line->selectionBounds = line->selectionBounds.united(BoxRect(size));
         }
         return;
     }
-    if (textRecord->caret != 0)
+    if (textRecord.caret != 0)
         return;
     SelectPastLeaf(this, false);
 }
@@ -279,7 +299,7 @@ void Value_Object::SelectLeft()
 void Value_Object::HandleKey(KeyInput key)
 {
     const int length = text.length();
-    const int caret = textRecord->caret;
+    const int caret = textRecord.caret;
     if ((key.operatorKey || key.symbolKey) && caret > 0 && caret < length) {
         if (QStringLiteral("()[]{},").contains(QChar(key.key)))
             ShowError(kCannotInsertOperator);
@@ -292,7 +312,7 @@ void Value_Object::HandleKey(KeyInput key)
         if (!owner->JoinPairAsProduct(this))
             return;
         owner->cursorNode = this;
-        textRecord->caret = caret;
+        textRecord.caret = caret;
         owner->currentNode = parent;
     }
     if (!key.editingKey && owner && parent && parent->firstChild == this &&
@@ -329,14 +349,14 @@ void Value_Object::HandleKey(KeyInput key)
             SplitAtCaret('*');
             if (owner) {
                 owner->cursorNode = this;
-                textRecord->caret = text.length();
+                textRecord.caret = text.length();
                 owner->UpdateCursorLeftNode();
             }
         }
         InsertInput(key);
         return;
     }
-    if (!textRecord->active || !owner)
+    if (!textRecord.active || !owner)
         return;
     switch (key.key) {
     case Qt::Key_Up:
@@ -355,9 +375,9 @@ void Value_Object::HandleKey(KeyInput key)
         if (caret == length) {
             owner->MoveCursorRight(false);
         } else {
-            textRecord->HandleKey(key);
+            textRecord.HandleKey(key);
             // 2x²: the caret steps from the end of the number into the power.
-            if (textRecord->caret == text.length() && next && next->type == NodeType::Power &&
+            if (textRecord.caret == text.length() && next && next->type == NodeType::Power &&
                 parent && parent->type == NodeType::Multiply && !ShowsMultiplySign(this, next))
                 owner->MoveCursorRight(false);
         }
@@ -365,7 +385,7 @@ void Value_Object::HandleKey(KeyInput key)
     default:
         break;
     }
-    if (textRecord->HandleKey(key))
+    if (textRecord.HandleKey(key))
         value = text.toDouble();
 }
 
@@ -381,27 +401,27 @@ QFont Value_Object::Font(int part)
 
 void Value_Object::Measure()
 {
-    textRecord->Measure();
-    size.width = textRecord->size.width;
-    size.ascent = textRecord->size.ascent;
-    size.descent = textRecord->size.descent + 2;
+    textRecord.Measure();
+    size.width = textRecord.size.width;
+    size.ascent = textRecord.size.ascent;
+    size.descent = textRecord.size.descent + 2;
 }
 
 void Value_Object::SetPosition(int x, int baseline)
 {
     Node_Object::SetPosition(x, baseline);
-    textRecord->size.x = x;
-    textRecord->size.baseline = baseline;
+    textRecord.size.x = x;
+    textRecord.size.baseline = baseline;
 }
 
 void Value_Object::Draw(QPainter *painter)
 {
-    textRecord->Paint(painter, false, false);
+    textRecord.Paint(painter, false, false);
 }
 
 void Value_Object::MeasureInRow(int level, int &width, int &ascent, int &descent, int &count)
 {
-    textRecord->fontPart = level;
+    textRecord.fontPart = level;
     Measure();
     AddSizeToRow(this, width, ascent, descent, count);
 }

@@ -4,8 +4,6 @@
 #include "expr/Node_Object.h"
 #include "expr/edit/NodeText.h"
 
-#include <memory>
-
 // The text holds only digits, at most one point, or the infinity sign; the
 // value is the magnitude. The sign lives in the node's sign character.
 class Value_Object : public Node_Object
@@ -57,10 +55,12 @@ public:
     void ShowError(int code) override;
     double Evaluate(QString variable, double value) override;
 
-    std::unique_ptr<NodeText> textRecord;
     QString text;
     double value = 0.0;
+    // Held in the node, after the text it is bound to: numbers are made and
+    // dropped by the thousand.
+    NodeText textRecord;
 
 private:
-    void CreateTextRecord();
+    void SetUpTextRecord();
 };

@@ -33,9 +33,9 @@ QString PathOf(Tree_Object *line, Node_Object *node)
 QString PositionOf(Node_Object *node)
 {
     if (node->type == NodeType::Value)
-        return QStringLiteral("c%1").arg(static_cast<Value_Object *>(node)->textRecord->caret);
+        return QStringLiteral("c%1").arg(static_cast<Value_Object *>(node)->textRecord.caret);
     if (node->type == NodeType::Literal)
-        return QStringLiteral("c%1").arg(static_cast<Literal_Object *>(node)->headRecord->caret);
+        return QStringLiteral("c%1").arg(static_cast<Literal_Object *>(node)->headRecord.caret);
     return QStringLiteral("s%1").arg(node->cursorSide);
 }
 
@@ -44,9 +44,9 @@ void SetPosition(Node_Object *node, const QString &position)
     const int n = position.mid(1).toInt();
     if (position.startsWith(QLatin1Char('c'))) {
         if (node->type == NodeType::Value)
-            static_cast<Value_Object *>(node)->textRecord->caret = n;
+            static_cast<Value_Object *>(node)->textRecord.caret = n;
         else if (node->type == NodeType::Literal)
-            static_cast<Literal_Object *>(node)->headRecord->caret = n;
+            static_cast<Literal_Object *>(node)->headRecord.caret = n;
     } else {
         node->cursorSide = n;
     }

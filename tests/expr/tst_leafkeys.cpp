@@ -106,7 +106,7 @@ void LeafKeysTest::splitNumberAtCaret()
     QFETCH(QChar, character);
     QFETCH(QString, tree);
     Page page(QStringLiteral("+Value 1234"), 0);
-    Number(page.line->root)->textRecord->caret = 2;
+    Number(page.line->root)->textRecord.caret = 2;
     page.line->root->HandleKey(Typed(character));
     QCOMPARE(page.Tree(), tree);
     QCOMPARE(TreeText::LinkErrors(page.line->root), QString());
@@ -118,14 +118,14 @@ void LeafKeysTest::splitNumberAtCaret()
     QCOMPARE(first->value, 12.0);
     QCOMPARE(second->value, 34.0);
     QCOMPARE(page.line->cursorNode, static_cast<Node_Object *>(second));
-    QCOMPARE(second->textRecord->caret, 0);
+    QCOMPARE(second->textRecord.caret, 0);
     QCOMPARE(page.line->currentNode, page.line->root);
 }
 
 void LeafKeysTest::bracketInsideNumberRefused()
 {
     Page page(QStringLiteral("+Value 1234"), 0);
-    Number(page.line->root)->textRecord->caret = 2;
+    Number(page.line->root)->textRecord.caret = 2;
     page.line->root->HandleKey(Typed('('));
     QCOMPARE(page.Tree(), QStringLiteral("+Value 1234"));
     QCOMPARE(page.Messages(), QStringList{kCannotInsert});
@@ -134,14 +134,14 @@ void LeafKeysTest::bracketInsideNumberRefused()
 void LeafKeysTest::relationInsideEquationSideRefused()
 {
     Page page(QStringLiteral("+Equal(+Literal x, +Value 1234)"), 1);
-    Number(page.line->cursorNode)->textRecord->caret = 2;
+    Number(page.line->cursorNode)->textRecord.caret = 2;
     page.line->cursorNode->HandleKey(Typed('<'));
     QCOMPARE(page.Tree(), QStringLiteral("+Equal(+Literal x, +Value 1234)"));
     QCOMPARE(page.Messages(), QStringList{kCannotInsert});
 
     // Operators are fine there, and the sign stays with the product.
     Page product(QStringLiteral("+Equal(+Literal x, -Value 1234)"), 1);
-    Number(product.line->cursorNode)->textRecord->caret = 1;
+    Number(product.line->cursorNode)->textRecord.caret = 1;
     product.line->cursorNode->HandleKey(Typed('*'));
     QCOMPARE(product.Tree(),
              QStringLiteral("+Equal(+Literal x, -Multiply(+Value 1, +Value 234))"));
@@ -151,7 +151,7 @@ void LeafKeysTest::letterInsideNumberMakesProduct()
 {
     Page page(QStringLiteral("+Value 23"), 0);
     auto *number = Number(page.line->root);
-    number->textRecord->caret = 1;
+    number->textRecord.caret = 1;
     number->HandleKey(Typed('x'));
     // The digits before the caret become a factor and the letter follows it.
     QCOMPARE(page.Tree(), QStringLiteral("+Multiply(+Value 2, +Literal x, +Value 3)"));
@@ -162,7 +162,7 @@ void LeafKeysTest::typingDigitsKeepsValueInStep()
 {
     Page page(QStringLiteral("+Value 12"), 0);
     auto *number = Number(page.line->root);
-    number->textRecord->caret = 1;
+    number->textRecord.caret = 1;
     number->HandleKey(Typed('5'));
     QCOMPARE(number->text, QStringLiteral("152"));
     QCOMPARE(number->value, 152.0);
@@ -172,7 +172,7 @@ void LeafKeysTest::typingDigitsKeepsValueInStep()
     number->HandleKey(KeyScript::Plain(Qt::Key_Backspace));
     QCOMPARE(number->text, QStringLiteral("152"));
     number->HandleKey(KeyScript::Plain(Qt::Key_Left));
-    QCOMPARE(number->textRecord->caret, 1);
+    QCOMPARE(number->textRecord.caret, 1);
     QVERIFY(page.Messages().isEmpty());
 }
 
@@ -180,7 +180,7 @@ void LeafKeysTest::tenthDigitRefused()
 {
     Page page(QStringLiteral("+Value 123456789"), 0);
     auto *number = Number(page.line->root);
-    number->textRecord->caret = 9;
+    number->textRecord.caret = 9;
     number->HandleKey(Typed('1'));
     QCOMPARE(number->text, QStringLiteral("123456789"));
     QCOMPARE(page.Messages(), QStringList{QStringLiteral("Number too long.")});
@@ -201,11 +201,11 @@ void LeafKeysTest::openDecimalPointHoldsTheCaret()
     QFETCH(KeyInput, key);
     Page page(QStringLiteral("+Plus(+Value 3., +Literal y)"), 0);
     auto *number = Number(page.line->cursorNode);
-    number->textRecord->caret = 2;
+    number->textRecord.caret = 2;
     number->HandleKey(key);
     QCOMPARE(page.Tree(), QStringLiteral("+Plus(+Value 3., +Literal y)"));
     QCOMPARE(page.line->cursorNode, static_cast<Node_Object *>(number));
-    QCOMPARE(number->textRecord->caret, 2);
+    QCOMPARE(number->textRecord.caret, 2);
     QCOMPARE(page.Messages(), QStringList{kDigitExpected});
 }
 
@@ -213,7 +213,7 @@ void LeafKeysTest::backspaceClosesDecimalPoint()
 {
     Page page(QStringLiteral("+Value 3."), 0);
     auto *number = Number(page.line->root);
-    number->textRecord->caret = 2;
+    number->textRecord.caret = 2;
     number->HandleKey(KeyScript::Plain(Qt::Key_Backspace));
     QCOMPARE(number->text, QStringLiteral("3"));
     QVERIFY(page.Messages().isEmpty());
@@ -223,34 +223,34 @@ void LeafKeysTest::downEntersSubscript()
 {
     Page page(QStringLiteral("+Literal x12"), 0);
     auto *literal = Literal(page.line->root);
-    literal->headRecord->caret = 1;
+    literal->headRecord.caret = 1;
     literal->HandleKey(KeyScript::Plain(Qt::Key_Down));
-    QVERIFY(literal->subscriptRecord->active);
-    QVERIFY(!literal->headRecord->active);
-    QCOMPARE(literal->subscriptRecord->caret, 2);
+    QVERIFY(literal->subscriptRecord.active);
+    QVERIFY(!literal->headRecord.active);
+    QCOMPARE(literal->subscriptRecord.caret, 2);
     literal->HandleKey(KeyScript::Plain(Qt::Key_Up));
-    QVERIFY(literal->headRecord->active);
-    QCOMPARE(literal->headRecord->caret, 1);
+    QVERIFY(literal->headRecord.active);
+    QCOMPARE(literal->headRecord.caret, 1);
 
     // From before the head the caret enters the subscript at its start.
-    literal->headRecord->caret = 0;
+    literal->headRecord.caret = 0;
     literal->HandleKey(KeyScript::Plain(Qt::Key_Down));
-    QCOMPARE(literal->subscriptRecord->caret, 0);
+    QCOMPARE(literal->subscriptRecord.caret, 0);
     literal->HandleKey(KeyScript::Plain(Qt::Key_Up));
-    QCOMPARE(literal->headRecord->caret, 0);
+    QCOMPARE(literal->headRecord.caret, 0);
 
     // A literal without a subscript stays in its head.
     Page plain(QStringLiteral("+Literal y"), 0);
-    Literal(plain.line->root)->headRecord->caret = 1;
+    Literal(plain.line->root)->headRecord.caret = 1;
     plain.line->root->HandleKey(KeyScript::Plain(Qt::Key_Down));
-    QVERIFY(Literal(plain.line->root)->headRecord->active);
+    QVERIFY(Literal(plain.line->root)->headRecord.active);
 }
 
 void LeafKeysTest::subscriptTakesDigitsAndLetters()
 {
     Page page(QStringLiteral("+Literal x12"), 0);
     auto *literal = Literal(page.line->root);
-    literal->headRecord->caret = 1;
+    literal->headRecord.caret = 1;
     literal->HandleKey(KeyScript::Plain(Qt::Key_Down));
     literal->HandleKey(Typed('3'));
     literal->HandleKey(Typed('a'));
@@ -267,9 +267,9 @@ void LeafKeysTest::operatorLeavesSubscript()
     auto *literal = Literal(page.line->root);
     literal->HandleKey(KeyScript::Plain(Qt::Key_Down));
     literal->HandleKey(Typed('+'));
-    QVERIFY(literal->headRecord->active);
-    QVERIFY(!literal->subscriptRecord->active);
-    QCOMPARE(literal->headRecord->caret, 1);
+    QVERIFY(literal->headRecord.active);
+    QVERIFY(!literal->subscriptRecord.active);
+    QCOMPARE(literal->headRecord.caret, 1);
     QCOMPARE(literal->Text(), QStringLiteral("x12"));
 }
 
@@ -278,11 +278,11 @@ void LeafKeysTest::fullSubscriptLeavesSubscript()
     Page page(QStringLiteral("+Literal x123456789"), 0);
     auto *literal = Literal(page.line->root);
     literal->HandleKey(KeyScript::Plain(Qt::Key_Down));
-    QVERIFY(literal->subscriptRecord->active);
+    QVERIFY(literal->subscriptRecord.active);
     literal->HandleKey(Typed('5'));
     QCOMPARE(literal->subscript, QStringLiteral("123456789"));
-    QVERIFY(literal->headRecord->active);
-    QVERIFY(!literal->subscriptRecord->active);
+    QVERIFY(literal->headRecord.active);
+    QVERIFY(!literal->subscriptRecord.active);
 }
 
 void LeafKeysTest::operatorOnPlaceholderInFunctionRefused()
@@ -307,10 +307,10 @@ void LeafKeysTest::shiftRightSelectsNumberFromItsStart()
 {
     Page page(QStringLiteral("+Plus(+Value 12, +Value 34)"), 0);
     auto *number = Number(page.line->cursorNode);
-    number->textRecord->caret = 0;
+    number->textRecord.caret = 0;
     number->HandleKey(KeyScript::Plain(Qt::Key_Right, Qt::ShiftModifier));
     QVERIFY(page.line->selecting);
-    QCOMPARE(number->textRecord->caret, 2);
+    QCOMPARE(number->textRecord.caret, 2);
     QCOMPARE(page.line->selectionBounds, BoxRect(number->size));
 }
 
@@ -318,11 +318,11 @@ void LeafKeysTest::shiftLeftUndoesIt()
 {
     Page page(QStringLiteral("+Plus(+Value 12, +Value 34)"), 0);
     auto *number = Number(page.line->cursorNode);
-    number->textRecord->caret = 0;
+    number->textRecord.caret = 0;
     number->HandleKey(KeyScript::Plain(Qt::Key_Right, Qt::ShiftModifier));
     number->selected = true; // the next paint marks it
     number->HandleKey(KeyScript::Plain(Qt::Key_Left, Qt::ShiftModifier));
-    QCOMPARE(number->textRecord->caret, 0);
+    QCOMPARE(number->textRecord.caret, 0);
     QVERIFY(!number->selected);
     QVERIFY(!page.line->selecting);
     QCOMPARE(page.line->selectionBounds, QRect());
@@ -333,13 +333,13 @@ void LeafKeysTest::shiftRightFromNumberEndReachesNextTerm()
     Page page(QStringLiteral("+Plus(+Value 12, +Value 34)"), 0);
     auto *first = Number(page.line->cursorNode);
     auto *second = Number(page.Leaves().at(1));
-    first->textRecord->caret = 2;
+    first->textRecord.caret = 2;
     first->HandleKey(KeyScript::Plain(Qt::Key_Right, Qt::ShiftModifier));
     QVERIFY(page.line->selecting);
     QCOMPARE(page.line->cursorNode, static_cast<Node_Object *>(second));
     // Reached at its start, the number adds the gap up to it.
     const QRect bounds = page.line->selectionBounds;
-    QCOMPARE(second->textRecord->caret, 0);
+    QCOMPARE(second->textRecord.caret, 0);
     QCOMPARE(bounds.left(), first->size.x + first->size.width);
     QCOMPARE(bounds.right(), second->size.x - 1);
     QCOMPARE(bounds.top(), second->size.baseline - second->size.ascent);
@@ -349,15 +349,15 @@ void LeafKeysTest::shiftRightFromLiteralStartSelectsIt()
 {
     Page page(QStringLiteral("+Plus(+Literal x, +Value 3)"), 0);
     auto *literal = Literal(page.line->cursorNode);
-    literal->headRecord->caret = 0;
+    literal->headRecord.caret = 0;
     literal->HandleKey(KeyScript::Plain(Qt::Key_Right, Qt::ShiftModifier));
-    QCOMPARE(literal->headRecord->caret, 1);
+    QCOMPARE(literal->headRecord.caret, 1);
     QVERIFY(page.line->selecting);
     QCOMPARE(page.line->selectionBounds, BoxRect(literal->size));
     // Shift+Left takes it back, and the narrow rest is no selection.
     literal->selected = true;
     literal->HandleKey(KeyScript::Plain(Qt::Key_Left, Qt::ShiftModifier));
-    QCOMPARE(literal->headRecord->caret, 0);
+    QCOMPARE(literal->headRecord.caret, 0);
     QVERIFY(!literal->selected);
     QVERIFY(!page.line->selecting);
     QCOMPARE(page.line->selectionBounds, QRect());

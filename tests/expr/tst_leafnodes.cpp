@@ -2,6 +2,7 @@
 #include "app/PackageValues.h"
 #include "expr/Data.h"
 #include "expr/Node_Object.h"
+#include "expr/ShortTexts.h"
 #include "expr/SymbolGlyphs.h"
 #include "expr/Tree_Object.h"
 #include "expr/edit/NodeText.h"
@@ -101,6 +102,9 @@ private slots:
     void characterConstants();
     void literalCopyKeepsEverything();
     void commaRestartsRowWidth();
+    void sharedShortTexts_data();
+    void sharedShortTexts();
+    void sharedTextsSplitOffWhenEdited();
 
     void placeholderMathML();
     void placeholderDrawsGreyAwayFromCursor();
@@ -309,7 +313,7 @@ void LeafNodesTest::characterConstants()
     QCOMPARE(i.kind, 2);
     QVERIFY(!i.special);
     QCOMPARE(i.String(), QStringLiteral("Im"));
-    QCOMPARE(i.subscriptRecord->maxLength, 1);
+    QCOMPARE(i.subscriptRecord.maxLength, 1);
     Literal_Object e(QChar('e'), nullptr);
     QCOMPARE(e.String(), QStringLiteral("Ex"));
     QCOMPARE(e.Evaluate(QString(), 0.0), 2.718281828459045);
@@ -323,12 +327,73 @@ void LeafNodesTest::literalCopyKeepsEverything()
     auto *literal = static_cast<Literal_Object *>(copy.get());
     QCOMPARE(literal->text, QStringLiteral("x12"));
     QCOMPARE(literal->subscript, QStringLiteral("12"));
-    QCOMPARE(literal->subscriptRecord->caret, 2);
-    QCOMPARE(literal->subscriptRecord->fontPart, 2);
+    QCOMPARE(literal->subscriptRecord.caret, 2);
+    QCOMPARE(literal->subscriptRecord.fontPart, 2);
     QCOMPARE(literal->size.width, variable->size.width);
     auto *symbol = static_cast<Literal_Object *>(page.line->root->lastChild);
     std::unique_ptr<Node_Object> symbolCopy(symbol->CloneSubtree());
     QCOMPARE(symbolCopy->String(), QStringLiteral("belongsto"));
+}
+
+void LeafNodesTest::sharedShortTexts_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("letter") << QStringLiteral("x");
+    QTest::newRow("capital") << QStringLiteral("Z");
+    QTest::newRow("space") << QStringLiteral(" ");
+    QTest::newRow("tilde") << QStringLiteral("~");
+    QTest::newRow("operator") << QStringLiteral("+");
+    QTest::newRow("digit") << QStringLiteral("0");
+    QTest::newRow("ten") << QStringLiteral("10");
+    QTest::newRow("ninety-nine") << QStringLiteral("99");
+    QTest::newRow("leading zero") << QStringLiteral("05");
+    QTest::newRow("hundred") << QStringLiteral("100");
+    QTest::newRow("subscripted name") << QStringLiteral("x1");
+    QTest::newRow("division sign") << QStringLiteral("/:");
+    QTest::newRow("symbol code") << Code(kElementOfCode);
+    QTest::newRow("infinity") << Code(kInfinityCode);
+    QTest::newRow("empty") << QString();
+}
+
+// Whatever the text, the shared copy reads the same; the numbers 0 to 99
+// read as their digits.
+void LeafNodesTest::sharedShortTexts()
+{
+    QFETCH(QString, text);
+    QCOMPARE(SharedShortText(text), text);
+    QCOMPARE(SharedShortText(text).size(), text.size());
+    for (int n = 0; n <= 99; ++n)
+        QCOMPARE(SharedSmallNumber(n), QString::number(n));
+    for (ushort c = ' '; c <= '~'; ++c)
+        QCOMPARE(SharedShortText(QString(QChar(c))), QString(QChar(c)));
+}
+
+// Leaves share their short texts: typing into one copy changes that copy
+// alone, and leaves made afterwards start from the text as it was.
+void LeafNodesTest::sharedTextsSplitOffWhenEdited()
+{
+    Tree_Object line(0, 0, nullptr, nullptr, nullptr);
+    Value_Object number(QStringLiteral("7"), &line);
+    std::unique_ptr<Node_Object> numberCopy(number.CloneSubtree());
+    auto *copiedNumber = static_cast<Value_Object *>(numberCopy.get());
+    QVERIFY(copiedNumber->textRecord.HandleKey(Key(Qt::Key_3, QStringLiteral("3"))));
+    QCOMPARE(copiedNumber->text, QStringLiteral("73"));
+    QCOMPARE(number.text, QStringLiteral("7"));
+    QCOMPARE(Value_Object(QStringLiteral("7"), &line).text, QStringLiteral("7"));
+    QCOMPARE(Value_Object(7.0, &line).text, QStringLiteral("7"));
+
+    Literal_Object variable(QStringLiteral("x"), &line, true);
+    std::unique_ptr<Node_Object> variableCopy(variable.CloneSubtree());
+    auto *copiedVariable = static_cast<Literal_Object *>(variableCopy.get());
+    QVERIFY(copiedVariable->subscriptRecord.HandleKey(Key(Qt::Key_1, QStringLiteral("1"))));
+    QVERIFY(copiedVariable->headRecord.HandleKey(Key(Qt::Key_Backspace)));
+    QCOMPARE(copiedVariable->subscript, QStringLiteral("1"));
+    QCOMPARE(copiedVariable->head, QString());
+    QCOMPARE(variable.head, QStringLiteral("x"));
+    QCOMPARE(variable.subscript, QString());
+    Literal_Object fresh(QStringLiteral("x"), &line, true);
+    QCOMPARE(fresh.text, QStringLiteral("x"));
+    QCOMPARE(fresh.head, QStringLiteral("x"));
 }
 
 void LeafNodesTest::commaRestartsRowWidth()
@@ -574,7 +639,7 @@ void LeafNodesTest::emptyActiveFieldKeepsSizeUnderCursor()
 {
     Page page(QStringLiteral("+Plus(+Literal x, +Value 2)"));
     auto *literal = static_cast<Literal_Object *>(page.line->root->firstChild);
-    NodeText *subscript = literal->subscriptRecord.get();
+    NodeText *subscript = &literal->subscriptRecord;
     const QFontMetrics small(page.window.Font(1));
     subscript->active = true;
     page.line->cursorNode = literal;
@@ -592,7 +657,7 @@ void LeafNodesTest::caretPositions()
     Page page(QStringLiteral("+Plus(+Value 123, +Literal x12)"));
     auto *number = static_cast<Value_Object *>(page.line->root->firstChild);
     auto *literal = static_cast<Literal_Object *>(page.line->root->lastChild);
-    NodeText *digits = number->textRecord.get();
+    NodeText *digits = &number->textRecord;
     const QFontMetrics metrics(page.window.Font(0));
     digits->caret = 0;
     QCOMPARE(digits->CaretX(100), 96);
@@ -608,10 +673,10 @@ void LeafNodesTest::caretPositions()
     digits->caret = 3;
     QCOMPARE(digits->CaretX(100), 100 + small.horizontalAdvance(QStringLiteral("123")));
     // After the head of x12 the caret stands after the subscript.
-    NodeText *head = literal->headRecord.get();
+    NodeText *head = &literal->headRecord;
     head->caret = 1;
     QCOMPARE(head->CaretX(100), 100 + metrics.horizontalAdvance(QStringLiteral("x")) +
-                                    literal->subscriptRecord->size.width + 4);
+                                    literal->subscriptRecord.size.width + 4);
 
     // The caret is drawn only for the cursor's active record.
     page.line->cursorNode = number;

@@ -217,7 +217,7 @@ void LineDisplayTest::clickInsideNumberSetsCaret()
     line->ClickAt(x, number->size.baseline - 2);
     QCOMPARE(line->cursorNode, static_cast<Node_Object *>(number));
     QCOMPARE(line->currentNode, line->root);
-    QCOMPARE(number->textRecord->caret, caret);
+    QCOMPARE(number->textRecord.caret, caret);
     QVERIFY(!line->clickPending);
     QVERIFY(!page.paper.caretOn);
 }
@@ -230,7 +230,7 @@ void LineDisplayTest::clickOutsideLineGoesToEnd()
     line->ClickAt(line->rect.right() + 40, line->rect.bottom() + 40);
     auto *three = static_cast<Value_Object *>(Leaf(line, 2));
     QCOMPARE(line->cursorNode, static_cast<Node_Object *>(three));
-    QCOMPARE(three->textRecord->caret, 1);
+    QCOMPARE(three->textRecord.caret, 1);
     QCOMPARE(line->currentNode, line->root);
     QVERIFY(!page.window.editActions.selectionActionsOn);
     QVERIFY(page.window.editActions.templateActionsOn);
@@ -254,17 +254,17 @@ void LineDisplayTest::clickOnLiteralActivatesHead()
     Page page(QStringLiteral("+Plus(+Literal x12, +Value 5)"));
     Tree_Object *line = page.line;
     auto *literal = static_cast<Literal_Object *>(Leaf(line, 0));
-    literal->headRecord->active = false;
-    literal->subscriptRecord->active = true;
+    literal->headRecord.active = false;
+    literal->subscriptRecord.active = true;
     line->cursorNode = literal;
     // The right half of the head puts the caret after it.
-    line->ClickAt(literal->size.x + literal->headRecord->size.width - 2, literal->size.baseline - 3);
+    line->ClickAt(literal->size.x + literal->headRecord.size.width - 2, literal->size.baseline - 3);
     QCOMPARE(line->cursorNode, static_cast<Node_Object *>(literal));
-    QVERIFY(literal->headRecord->active);
-    QVERIFY(!literal->subscriptRecord->active);
-    QCOMPARE(literal->headRecord->caret, 1);
+    QVERIFY(literal->headRecord.active);
+    QVERIFY(!literal->subscriptRecord.active);
+    QCOMPARE(literal->headRecord.caret, 1);
     line->ClickAt(literal->size.x + 1, literal->size.baseline - 3);
-    QCOMPARE(literal->headRecord->caret, 0);
+    QCOMPARE(literal->headRecord.caret, 0);
     QCOMPARE(line->currentNode, line->root);
 }
 
@@ -277,7 +277,7 @@ void LineDisplayTest::leadingPlaceholderBeforeNegativeTermIsDropped()
     QCOMPARE(TreeText::Write(line->root), QStringLiteral("+Plus(-Multiply(+Value 2, +Literal x))"));
     QCOMPARE(TreeText::LinkErrors(line->root), QString());
     QCOMPARE(line->cursorNode, Leaf(line, 0));
-    QCOMPARE(static_cast<Value_Object *>(line->cursorNode)->textRecord->caret, 0);
+    QCOMPARE(static_cast<Value_Object *>(line->cursorNode)->textRecord.caret, 0);
     QCOMPARE(line->currentNode, line->root->firstChild);
 
     // A placeholder before a positive term stays.
@@ -383,7 +383,7 @@ void LineDisplayTest::systemPaintsItsRowsInsideItsBox()
     Node_Object *y = Leaf(line, 2);
     line->ClickAt(line->rect.left() - 20, y->size.baseline - 2);
     QCOMPARE(line->cursorNode, y);
-    QCOMPARE(static_cast<Literal_Object *>(y)->headRecord->caret, 0);
+    QCOMPARE(static_cast<Literal_Object *>(y)->headRecord.caret, 0);
 }
 
 void LineDisplayTest::systemIsOneBoxWhileExplanationShown()

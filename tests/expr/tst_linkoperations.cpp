@@ -361,7 +361,7 @@ void LinkOperationsTest::snapshotCopiesTreeAndCursor()
     auto line = TreeText::Line("+Plus(+Value 12, +Multiply(+Value 2, +Literal x))");
     auto *x = static_cast<Literal_Object *>(NodePath::Below(line->root, "1/1"));
     line->cursorNode = x;
-    x->headRecord->caret = 1;
+    x->headRecord.caret = 1;
     line->TakeSnapshot();
     QVERIFY(line->snapshot != line->root);
     QVERIFY(EqualTrees(line->snapshot, line->root));
@@ -370,7 +370,7 @@ void LinkOperationsTest::snapshotCopiesTreeAndCursor()
 
     auto *twelve = static_cast<Value_Object *>(line->root->firstChild);
     line->cursorNode = twelve;
-    twelve->textRecord->caret = 1;
+    twelve->textRecord.caret = 1;
     line->TakeSnapshot();
     QCOMPARE(line->snapshotCursor, line->snapshot->firstChild);
     QVERIFY(!line->snapshotAtEnd);

@@ -184,7 +184,7 @@ void SystemTest::tab()
     QCOMPARE(line->cursorNode, leaf);
     QCOMPARE(line->currentNode, leaf);
     auto *number = static_cast<Value_Object *>(leaf);
-    QCOMPARE(number->textRecord->caret, number->text.length());
+    QCOMPARE(number->textRecord.caret, number->text.length());
     QVERIFY(line->IsCursorAtEnd());
 }
 

@@ -59,9 +59,9 @@ QList<Node_Object *> Leaves(Node_Object *root)
 int CaretOf(const Node_Object *node)
 {
     if (node->type == NodeType::Value)
-        return static_cast<const Value_Object *>(node)->textRecord->caret;
+        return static_cast<const Value_Object *>(node)->textRecord.caret;
     if (node->type == NodeType::Literal)
-        return static_cast<const Literal_Object *>(node)->headRecord->caret;
+        return static_cast<const Literal_Object *>(node)->headRecord.caret;
     return node->cursorSide;
 }
 
@@ -69,9 +69,9 @@ void SetCaret(Node_Object *node, int caret)
 {
     // Leaves keep their caret in their text record; other nodes only know a side.
     if (node->type == NodeType::Value)
-        static_cast<Value_Object *>(node)->textRecord->caret = caret;
+        static_cast<Value_Object *>(node)->textRecord.caret = caret;
     else if (node->type == NodeType::Literal)
-        static_cast<Literal_Object *>(node)->headRecord->caret = caret;
+        static_cast<Literal_Object *>(node)->headRecord.caret = caret;
     else
         node->cursorSide = caret;
 }

@@ -1,0 +1,71 @@
+// Shared static copies of the short texts that number and letter nodes hold.
+#include "expr/ShortTexts.h"
+
+#include <array>
+#include <utility>
+
+namespace {
+
+// ' ' to '~' one character each, then "10" to "99".
+constexpr int kSingles = '~' - ' ' + 1;
+constexpr int kPairs = 90;
+
+constexpr int LengthOf(std::size_t i)
+{
+    return i < std::size_t(kSingles) ? 1 : 2;
+}
+
+constexpr char16_t FirstOf(std::size_t i)
+{
+    return i < std::size_t(kSingles) ? char16_t(' ' + i) : char16_t('0' + (i - kSingles + 10) / 10);
+}
+
+constexpr char16_t SecondOf(std::size_t i)
+{
+    return i < std::size_t(kSingles) ? u'\0' : char16_t('0' + (i - kSingles + 10) % 10);
+}
+
+using Entry = QStaticStringData<2>;
+
+// The header of each entry is a QStringLiteral's: a static reference count.
+template <std::size_t... I>
+constexpr std::array<Entry, sizeof...(I)> MakeTable(std::index_sequence<I...>)
+{
+    return {{{Q_STATIC_STRING_DATA_HEADER_INITIALIZER(LengthOf(I)),
+              {FirstOf(I), SecondOf(I), u'\0'}}...}};
+}
+
+// Built by the compiler, as QStringLiteral's data is: ready before any
+// static initializer elsewhere may make a node.
+constexpr std::array<Entry, kSingles + kPairs> table =
+    MakeTable(std::make_index_sequence<kSingles + kPairs>{});
+
+QString At(int index)
+{
+    QStringDataPtr holder = {table[index].data_ptr()};
+    return QString(holder);
+}
+
+} // namespace
+
+QString SharedShortText(const QString &text)
+{
+    const int length = text.size();
+    if (length == 1) {
+        const ushort c = text.at(0).unicode();
+        if (c >= ' ' && c <= '~')
+            return At(c - ' ');
+    } else if (length == 2) {
+        const ushort tens = text.at(0).unicode();
+        const ushort units = text.at(1).unicode();
+        if (tens >= '1' && tens <= '9' && units >= '0' && units <= '9')
+            return At(kSingles + (tens - '0') * 10 + (units - '0') - 10);
+    }
+    return text;
+}
+
+QString SharedSmallNumber(int n)
+{
+    Q_ASSERT(n >= 0 && n <= 99);
+    return n < 10 ? At('0' + n - ' ') : At(kSingles + n - 10);
+}

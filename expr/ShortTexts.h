@@ -1,0 +1,15 @@
+// Shared static copies of the short texts that number and letter nodes hold.
+#pragma once
+
+#include <QString>
+
+// A text of one printable ASCII character, or a whole number from 10 to 99,
+// comes back as a copy of static data, as a QStringLiteral is: copying and
+// destroying it never touch a reference count. The rules make, copy and drop
+// leaves by the thousand, and an allocated text shared between the copies
+// pays an atomic count change and a cache miss on each. Any other text
+// comes back as it is.
+QString SharedShortText(const QString &text);
+
+// The digits of n, 0 to 99, as such a static copy.
+QString SharedSmallNumber(int n);
