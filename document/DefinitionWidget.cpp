@@ -32,7 +32,7 @@ QColor PanelColour(Paper *owner)
 // baseline than its ascent says, and goes 2 pixels lower.
 bool SitsLower(const ExplainTree *picture)
 {
-    const ExplainNode *root = picture->root;
+    const ExplainNode *root = picture->Root();
     if (!root || root->type != NodeType::Power)
         return false;
     const auto *base = dynamic_cast<const ExplainLiteral *>(root->firstChild);

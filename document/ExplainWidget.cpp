@@ -133,7 +133,7 @@ int ExplainWidget::StepCount() const
 int ExplainWidget::BaselineOffset(ExplainTree *picture)
 {
     PictureMarks marks;
-    Scan(picture->root, marks);
+    Scan(picture->Root(), marks);
     const int ascent = picture->size.ascent;
     const int height = picture->size.ascent + picture->size.descent;
     if (marks.bracket)

@@ -135,8 +135,8 @@ void ExplanationWidget::SetContent(const QString &html, const QList<Tree_Object 
         if (!line)
             continue;
         ExplainTree picture(line->originX, line->originY);
-        picture.root = BuildBox(&picture, line->root);
-        if (!picture.root)
+        picture.SetRoot(BuildBox(&picture, line->root));
+        if (!picture.Root())
             continue;
         picture.Layout();
         const int height = picture.size.ascent + picture.size.descent;

@@ -211,7 +211,7 @@ int ExplainRowWalk::RowWidth() const
 
 void ExplainRowWalk::SignBox(int extra)
 {
-    ExplainSymbol *minus = tree ? tree->minusBox.get() : nullptr;
+    ExplainSymbol *minus = tree ? tree->MinusBox() : nullptr;
     if (!minus)
         return;
     // The minus box is shared by the whole picture, so it is laid out,

@@ -19,6 +19,8 @@
 #include "explain/ExplainValue.h"
 #include "expr/NodeTypes.h"
 #include "expr/Node_Object.h"
+#include "expr/Tree_Object.h"
+#include "expr/edit/TextParser.h"
 
 #include <QImage>
 #include <QPainter>
@@ -77,20 +79,74 @@ ExplainNode *MakeBox(Node_Object *node, ExplainTree *tree)
 } // namespace
 
 ExplainTree::ExplainTree(int x, int y)
-    : minusBox(std::make_unique<ExplainSymbol>(QStringLiteral("-"), NodeType::Multiply, this)),
-      bounds(QPoint(x, y), QPoint(x + 9, y + 9)), originX(x), originY(y)
+    : bounds(QPoint(x, y), QPoint(x + 9, y + 9)), originX(x), originY(y)
 {
-    // The minus box is laid out wherever a walk uses it.
+}
+
+ExplainSymbol *ExplainTree::MinusBox()
+{
+    // Laid out wherever a walk uses it.
+    if (!minusBox)
+        minusBox = std::make_unique<ExplainSymbol>(QStringLiteral("-"), NodeType::Multiply, this);
+    return minusBox.get();
+}
+
+void ExplainTree::SetFormula(const QString &text, const Tree_Object *line)
+{
+    SetRoot(nullptr);
+    formula = text;
+    formulaOnLine = line != nullptr;
+    formulaStyle = line ? line->style : nullptr;
+    formulaWaiting = true;
+}
+
+// The strict form of the program's own formulas is parsed as it stands,
+// without the repairs that pasted text gets.
+Node_Object *ExplainTree::ParseFormula(const QString &text, Tree_Object *line)
+{
+    TextParser parser(text, line);
+    parser.Parse();
+    return parser.Result();
+}
+
+// What a formula reads as depends on its line only through whether there is
+// one (the tidying of brackets) and its style (the node copies of boxes):
+// a scratch line with that style reads it as the line did.
+void ExplainTree::BuildFormula() const
+{
+    formulaWaiting = false;
+    std::unique_ptr<Tree_Object> line;
+    if (formulaOnLine)
+        line = std::make_unique<Tree_Object>(0, 0, formulaStyle, nullptr, nullptr);
+    Node_Object *parsed = ParseFormula(formula, line.get());
+    root = const_cast<ExplainTree *>(this)->BuildNode(parsed, false);
+    Node_Object::DeleteSubtree(parsed);
+    formula.clear();
+}
+
+ExplainNode *ExplainTree::Root() const
+{
+    if (formulaWaiting)
+        BuildFormula();
+    return root;
+}
+
+void ExplainTree::SetRoot(ExplainNode *box)
+{
+    formulaWaiting = false;
+    formula.clear();
+    ExplainNode *old = root;
+    root = box;
+    while (old) {
+        ExplainNode *following = old->next;
+        ExplainNode::DeleteTree(old);
+        old = following;
+    }
 }
 
 ExplainTree::~ExplainTree()
 {
-    ExplainNode *box = root;
-    while (box) {
-        ExplainNode *following = box->next;
-        ExplainNode::DeleteTree(box);
-        box = following;
-    }
+    SetRoot(nullptr);
 }
 
 ExplainNode *ExplainTree::BuildNode(Node_Object *node, bool withSiblings)
@@ -133,9 +189,10 @@ void ExplainTree::EnsureLaidOut()
 void ExplainTree::Layout()
 {
     laidOut = true;
+    ExplainNode *top = Root();
     ExplainRowWalk measure(this, ExplainRowWalk::Measuring, true);
     measure.spacing = spacing;
-    measure.Walk(root);
+    measure.Walk(top);
     size.width = measure.RowWidth() + 2 * margin;
     size.ascent = measure.ascent + margin;
     size.descent = measure.descent + margin;
@@ -153,12 +210,13 @@ void ExplainTree::Layout()
     place.spacing = spacing;
     place.x = originX + margin;
     place.y = baseline;
-    place.Walk(root);
+    place.Walk(top);
 }
 
 void ExplainTree::Paint(QPainter *painter)
 {
-    if (!root)
+    ExplainNode *top = Root();
+    if (!top)
         return;
     EnsureLaidOut();
     QFont font(QStringLiteral("Arial"), ExplainFonts::kNormalPoints, ExplainFonts::kBold, true);
@@ -167,7 +225,7 @@ void ExplainTree::Paint(QPainter *painter)
     paint.spacing = spacing;
     paint.x = bounds.left() + margin;
     paint.y = bounds.top() + totalAscent;
-    paint.Walk(root);
+    paint.Walk(top);
 }
 
 // The step browser and the glossary make their pictures the same way; only

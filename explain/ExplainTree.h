@@ -4,14 +4,17 @@
 #include "expr/SizeRecord.h"
 
 #include <QRect>
+#include <QString>
 
 #include <memory>
 
 class ExplainNode;
 class ExplainSymbol;
+class LineStyle;
 class Node_Object;
 class QImage;
 class QPainter;
+class Tree_Object;
 
 class ExplainTree
 {
@@ -22,6 +25,21 @@ public:
     ExplainTree(const ExplainTree &) = delete;
     ExplainTree &operator=(const ExplainTree &) = delete;
 
+    // A picture of a formula in the linear input syntax, read as it would be
+    // on line (null: a formula read on no line, so its brackets stay as
+    // written). The formula is only read when its boxes are first asked
+    // for: the engine makes pictures for every step it records and few are
+    // ever shown. The reading keeps what it depends on, so it shows the
+    // formula as the line's style stood when the picture was made.
+    void SetFormula(const QString &text, const Tree_Object *line);
+    // The parsed tree of a formula, owned by line (tidied as typed text is)
+    // or by no line, and the caller's to delete; null when nothing was read.
+    static Node_Object *ParseFormula(const QString &text, Tree_Object *line);
+    // The top box of the row (with its following boxes); a waiting formula
+    // is read and built here.
+    ExplainNode *Root() const;
+    // Sets the top box of a picture built by hand; the picture owns it.
+    void SetRoot(ExplainNode *box);
     // The box of a node and its subtree (and its following siblings when
     // asked); null for the types that have no box. The picture owns the
     // boxes; the caller stores the result in root.
@@ -42,9 +60,11 @@ public:
     // baseline offset pixels below the image's top.
     void PaintInto(QImage &image, int offset);
 
+    // The box drawn before every box whose sign is '-', made on first use.
+    ExplainSymbol *MinusBox();
+
     // --- Fields, in declaration order ------------------------------------
-    ExplainNode *root = nullptr;              // owned
-    std::unique_ptr<ExplainSymbol> minusBox; // drawn before every box whose sign is '-'
+    std::unique_ptr<ExplainSymbol> minusBox; // null until a walk draws a minus
     QRect bounds;
     SizeRecord size; // margins included
     int originX;
@@ -53,4 +73,16 @@ public:
     int margin = 1;
     int spacing = 1;
     bool laidOut = false;
+
+private:
+    // Reads the waiting formula and builds its boxes.
+    void BuildFormula() const;
+
+    mutable ExplainNode *root = nullptr; // owned
+    // The waiting formula: its text, whether it is read on a line, and
+    // that line's style (for the boxes that draw a node copy).
+    mutable QString formula;
+    LineStyle *formulaStyle = nullptr;
+    bool formulaOnLine = false;
+    mutable bool formulaWaiting = false;
 };

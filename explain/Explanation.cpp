@@ -8,7 +8,6 @@
 #include "expr/NodeTypes.h"
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
-#include "expr/edit/TextParser.h"
 #include "expr/nodes/Par_Object.h"
 #include "expr/nodes/Symbol_Object.h"
 
@@ -126,37 +125,58 @@ Node_Object *Explanation::FollowPath(const QList<int> &path, Tree_Object *line)
     return node;
 }
 
+namespace {
+
+// "<img source=\"IMAGE" + number + "\">", written in one piece: every step
+// of the engine makes a few of these and most are never shown.
+QString PictureTag(int number)
+{
+    static const char16_t kHead[] = u"<img source=\"IMAGE";
+    constexpr int headLength = int(sizeof kHead / sizeof kHead[0]) - 1;
+    char16_t digits[12];
+    int length = 0;
+    for (unsigned value = unsigned(number); length == 0 || value > 0; value /= 10)
+        digits[length++] = char16_t(u'0' + value % 10);
+    QString tag(headLength + length + 2, Qt::Uninitialized);
+    QChar *out = tag.data();
+    for (int i = 0; i < headLength; ++i)
+        *out++ = QChar(kHead[i]);
+    while (length > 0)
+        *out++ = QChar(digits[--length]);
+    *out++ = QLatin1Char('"');
+    *out = QLatin1Char('>');
+    return tag;
+}
+
+// Appends picture and returns the tag that shows it.
+QString AppendPicture(std::unique_ptr<ExplainTree> picture,
+                      std::vector<std::unique_ptr<ExplainTree>> &pictures, int &count)
+{
+    if (pictures.capacity() == 0)
+        pictures.reserve(4);
+    pictures.push_back(std::move(picture));
+    ++count;
+    return PictureTag(count);
+}
+
+} // namespace
+
 QString NodeImageTag(Node_Object *node, std::vector<std::unique_ptr<ExplainTree>> &pictures,
                      int &count)
 {
     auto picture = std::make_unique<ExplainTree>(0, 0);
     // Measured when it is shown: the engine makes pictures for every trial.
-    picture->root = picture->BuildNode(node, false);
-    pictures.push_back(std::move(picture));
-    ++count;
-    return QStringLiteral("<img source=\"IMAGE%1\">").arg(count);
+    picture->SetRoot(picture->BuildNode(node, false));
+    return AppendPicture(std::move(picture), pictures, count);
 }
-
-namespace {
-
-// The strict form of the program's own formulas is parsed as it stands,
-// without the repairs that pasted text gets.
-Node_Object *ParseOnLine(const QString &text, Tree_Object *line)
-{
-    TextParser parser(text, line);
-    parser.Parse();
-    return parser.Result();
-}
-
-} // namespace
 
 QString FormulaImageTag(Node_Object *node, const QString &formula,
                         std::vector<std::unique_ptr<ExplainTree>> &pictures, int &count)
 {
-    Node_Object *parsed = ParseOnLine(formula, node ? node->owner : nullptr);
-    const QString tag = NodeImageTag(parsed, pictures, count);
-    Node_Object::DeleteSubtree(parsed);
-    return tag;
+    auto picture = std::make_unique<ExplainTree>(0, 0);
+    // Read when it is shown, as it reads on the line of node now.
+    picture->SetFormula(formula, node ? node->owner : nullptr);
+    return AppendPicture(std::move(picture), pictures, count);
 }
 
 QString Explanation::AddNodeImage(Node_Object *node)
@@ -173,7 +193,7 @@ Node_Object *Explanation::ParseFormula(const QString &text)
 {
     if (!target)
         return nullptr;
-    return ParseOnLine(text, target->owner);
+    return ExplainTree::ParseFormula(text, target->owner);
 }
 
 Node_Object *Explanation::MakeOrderedPair(Node_Object *a, Node_Object *b)

@@ -59,8 +59,8 @@ public:
     // siblings) and returns the img tag that shows it: "IMAGE" + the new
     // picture count. The step keeps no pointer to node.
     QString AddNodeImage(Node_Object *node);
-    // Parses a formula in the linear input syntax and returns AddNodeImage
-    // of the parsed tree, which is released again. Needs a target.
+    // A picture of a formula in the linear input syntax, read as on the
+    // target's line (as it stands now) once the picture is first shown.
     QString AddFormulaImage(const QString &formula);
     // The parsed tree of a formula, owned by the line of the target and the
     // caller's to delete; null without a target or when nothing was read.
@@ -97,7 +97,7 @@ public:
 // "<img source=\"IMAGE" + the new count + "\">".
 QString NodeImageTag(Node_Object *node, std::vector<std::unique_ptr<ExplainTree>> &pictures,
                      int &count);
-// The same for a formula in the linear input syntax, parsed on the line of
-// node; the parsed tree is released again.
+// The same for a formula in the linear input syntax, read as on the line of
+// node; it is only parsed when the picture is first shown.
 QString FormulaImageTag(Node_Object *node, const QString &formula,
                         std::vector<std::unique_ptr<ExplainTree>> &pictures, int &count);

@@ -9,7 +9,7 @@ Legend::Legend(Node_Object *relation, QWidget *parent, const QColor &colour)
     : QPushButton(parent), formula(std::make_unique<ExplainTree>(0, 0)), colour(colour)
 {
     setCheckable(true);
-    formula->root = formula->BuildNode(relation, false);
+    formula->SetRoot(formula->BuildNode(relation, false));
     formula->Layout();
     formula->originX = 20;
     formula->originY = formula->size.ascent + 5;

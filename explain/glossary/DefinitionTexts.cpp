@@ -107,7 +107,7 @@ QString DefinitionTexts::HandBuiltImage(ExplainNode *(*build)(ExplainTree *))
     auto picture = std::make_unique<ExplainTree>(0, 0);
     ExplainTree *built = picture.get();
     pictures.push_back(std::move(picture));
-    built->root = build(built);
+    built->SetRoot(build(built));
     built->Layout();
     ++pictureCount;
     return QStringLiteral("<img source = \"IMAGE%1\">").arg(pictureCount);

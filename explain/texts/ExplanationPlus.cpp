@@ -63,11 +63,36 @@ int ExplanationPlus::CountGroups(const Node_Object *node, bool includeNumbers)
     return count;
 }
 
+// Only the labels a list uses are translated: the engine writes a list for
+// every organised sum.
+QString ExplanationPlus::GroupLabel(int place)
+{
+    switch (place) {
+    case 1:
+        return tr("first group");
+    case 2:
+        return tr("second group");
+    case 3:
+        return tr("third group");
+    case 4:
+        return tr("fourth group");
+    case 5:
+        return tr("fifth group");
+    case 6:
+        return tr("sixth group");
+    case 7:
+        return tr("seventh group");
+    case 8:
+        return tr("eighth group");
+    case 9:
+        return tr("ninth group");
+    default:
+        return tr("%1th group", "NOTE: %1 is the place of the group.").arg(place);
+    }
+}
+
 void ExplanationPlus::ListGroups(Explanation &step, Node_Object *node, bool includeNumbers)
 {
-    const QString labels[] = {tr("first group"),   tr("second group"), tr("third group"),
-                              tr("fourth group"),  tr("fifth group"),  tr("sixth group"),
-                              tr("seventh group"), tr("eighth group"), tr("ninth group")};
     QString list;
     int groups = 0;
     QList<const Node_Object *> heads;
@@ -81,18 +106,15 @@ void ExplanationPlus::ListGroups(Explanation &step, Node_Object *node, bool incl
             continue;
         heads.append(child);
         ++groups;
-        const QString label =
-            groups <= 9 ? labels[groups - 1]
-                        : tr("%1th group", "NOTE: %1 is the place of the group.").arg(groups);
-        QString line = QStringLiteral("<p>%1").arg(kIndent) + label +
-                       QStringLiteral(": %2").arg(StepNodes::Picture(step, child));
+        list += QLatin1String("<p>") + kIndent + GroupLabel(groups) + QLatin1String(": ") +
+                StepNodes::Picture(step, child);
         for (Node_Object *m = child->groupNext; m; m = m->groupNext)
-            line += QStringLiteral(", %1").arg(StepNodes::Picture(step, m));
-        list += line + QStringLiteral("</p>");
+            list += QLatin1String(", ") + StepNodes::Picture(step, m);
+        list += QLatin1String("</p>");
     }
     // A single group is listed without its label.
     if (groups == 1)
-        list.remove(labels[0] + QStringLiteral(":"));
+        list.remove(GroupLabel(1) + QStringLiteral(":"));
     step.html += list;
 }
 

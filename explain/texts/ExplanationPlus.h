@@ -32,6 +32,8 @@ public:
     // node's children are the complex terms.
     static void GroupComplexTerms(Explanation &step, Node_Object *node);
 
+    // The label of the group at place (counted from 1) in a list of groups.
+    static QString GroupLabel(int place);
     // The number of groups among node's children (numbers only with
     // includeNumbers).
     static int CountGroups(const Node_Object *node, bool includeNumbers);

@@ -327,7 +327,7 @@ void TestExplanationPanels::stepBaseline()
     auto line = TreeText::Line(QStringLiteral("+Value 1"));
     Node_Object *parsed = Parsed(line.get(), formula);
     ExplainTree picture(0, 0);
-    picture.root = picture.BuildNode(parsed, false);
+    picture.SetRoot(picture.BuildNode(parsed, false));
     Node_Object::DeleteSubtree(parsed);
     picture.Layout();
     const int height = picture.size.ascent + picture.size.descent;
@@ -342,7 +342,7 @@ void TestExplanationPanels::wizardBoxes()
     static_cast<Value_Object *>(line->root->firstChild)->value = 1.0 / 3.0;
     ExplainTree picture(0, 0);
     ExplainNode *box = ExplanationWidget::BuildBox(&picture, line->root);
-    picture.root = box;
+    picture.SetRoot(box);
     QCOMPARE(box->type, int(NodeType::Plus));
     // The radical has no wizard box and is left out.
     QCOMPARE(box->childCount, 2);
@@ -351,8 +351,8 @@ void TestExplanationPanels::wizardBoxes()
 
     auto negative = TreeText::Line(QStringLiteral("-Literal y"));
     ExplainTree other(0, 0);
-    other.root = ExplanationWidget::BuildBox(&other, negative->root);
-    QCOMPARE(other.root->sign, '-');
+    other.SetRoot(ExplanationWidget::BuildBox(&other, negative->root));
+    QCOMPARE(other.Root()->sign, '-');
     auto radical = TreeText::Line(QStringLiteral("+Root(+Value 2, +Value 2)"));
     QVERIFY(!ExplanationWidget::BuildBox(&other, radical->root));
 }

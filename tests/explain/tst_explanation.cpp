@@ -9,6 +9,7 @@
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
 #include "expr/nodes/Value_Object.h"
+#include "support/PictureText.h"
 #include "support/TreeText.h"
 
 #include <QFontMetrics>
@@ -44,6 +45,8 @@ private slots:
     void pictureTagsAreNumbered();
     void orderedPairTypesetsWithComma();
     void formulaIsParsedOnTargetLine();
+    void formulaPictureIsReadWhenShown_data();
+    void formulaPictureIsReadWhenShown();
 };
 
 void TestExplanation::pathIsRecordedAndFollowed_data()
@@ -166,9 +169,9 @@ void TestExplanation::pictureTagsAreNumbered()
     QCOMPARE(step.pictureCount, 3);
     QCOMPARE(static_cast<int>(step.pictures.size()), 3);
     // A picture of a node leaves out the node's following siblings.
-    QCOMPARE(step.pictures[1]->root->type, static_cast<int>(NodeType::Literal));
-    QVERIFY(!step.pictures[1]->root->next);
-    QCOMPARE(step.pictures[0]->root->childCount, 3);
+    QCOMPARE(step.pictures[1]->Root()->type, static_cast<int>(NodeType::Literal));
+    QVERIFY(!step.pictures[1]->Root()->next);
+    QCOMPARE(step.pictures[0]->Root()->childCount, 3);
     // The pictures keep nothing of the line: they are measured when first
     // asked for, here after the line has gone.
     line.reset();
@@ -190,7 +193,7 @@ void TestExplanation::orderedPairTypesetsWithComma()
     Explanation::ReleaseOrderedPair(pair);
 
     step.pictures[0]->EnsureLaidOut();
-    auto *brackets = dynamic_cast<ExplainPar *>(step.pictures[0]->root);
+    auto *brackets = dynamic_cast<ExplainPar *>(step.pictures[0]->Root());
     QVERIFY(brackets);
     QCOMPARE(brackets->open, '(');
     QCOMPARE(brackets->close, ')');
@@ -235,13 +238,52 @@ void TestExplanation::formulaIsParsedOnTargetLine()
         QCOMPARE(step.AddFormulaImage(formulas.at(k - 1)),
                  QStringLiteral("<img source=\"IMAGE%1\">").arg(k));
     QCOMPARE(step.pictureCount, 3);
-    QCOMPARE(step.pictures[0]->root->type, static_cast<int>(NodeType::Equal));
-    QCOMPARE(step.pictures[1]->root->lastChild->sign, '-');
+    QCOMPARE(step.pictures[0]->Root()->type, static_cast<int>(NodeType::Equal));
+    QCOMPARE(step.pictures[1]->Root()->lastChild->sign, '-');
     // The parsed trees are released once pictured: the line holds only its root.
     QCOMPARE(line->root->type, static_cast<int>(NodeType::Value));
 
     Explanation noTarget(nullptr);
     QVERIFY(!noTarget.ParseFormula(QStringLiteral("x")));
+}
+
+void TestExplanation::formulaPictureIsReadWhenShown_data()
+{
+    QTest::addColumn<QString>("formula");
+    QTest::addColumn<bool>("onLine");
+
+    QTest::newRow("sum") << QStringLiteral("A^2 + 2*A*B + B^2 = (A + B)^2") << true;
+    QTest::newRow("brackets tidied on a line") << QStringLiteral("((a + b))") << true;
+    QTest::newRow("brackets kept without a line") << QStringLiteral("((a + b))") << false;
+    QTest::newRow("minus of a bracket") << QStringLiteral("-(-(x + 1))*y") << true;
+    QTest::newRow("named letters") << QStringLiteral("('LCD'/B * A)/'LCD'") << true;
+    // A list has no box of its own: the picture stays empty, as it did.
+    QTest::newRow("list of lines") << QStringLiteral("x + y = 2; x - y = 0") << true;
+}
+
+// A formula picture is read only when first shown, long after its line has
+// gone: it must show what reading it on the line when the step was made
+// showed, brackets tidied as there.
+void TestExplanation::formulaPictureIsReadWhenShown()
+{
+    QFETCH(QString, formula);
+    QFETCH(bool, onLine);
+    auto line = TreeText::Line(QStringLiteral("+Value 1"));
+
+    Tree_Object *readOn = onLine ? line.get() : nullptr;
+    Node_Object *parsed = ExplainTree::ParseFormula(formula, readOn);
+    ExplainTree atOnce(0, 0);
+    atOnce.SetRoot(atOnce.BuildNode(parsed, false));
+    Node_Object::DeleteSubtree(parsed);
+    const QString expected = PictureText::Write(atOnce.Root());
+
+    Explanation step(onLine ? line->root : nullptr);
+    QCOMPARE(step.AddFormulaImage(formula), QStringLiteral("<img source=\"IMAGE1\">"));
+    QCOMPARE(step.pictureCount, 1);
+    line.reset();
+    QCOMPARE(PictureText::Picture(step, 1), expected);
+    step.pictures[0]->EnsureLaidOut();
+    QCOMPARE(step.pictures[0]->bounds.width() > 2, expected != QLatin1String("null"));
 }
 
 QTEST_MAIN(TestExplanation)

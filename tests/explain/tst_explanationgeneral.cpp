@@ -174,7 +174,7 @@ void TestExplanationGeneral::isEqualToShowsBracketContent()
     QCOMPARE(step.html, QStringLiteral("<p>&nbsp;&nbsp;&nbsp;&nbsp;x is equal to "
                                        "<img source=\"IMAGE1\">.</p>"));
     QCOMPARE(step.pictureCount, 1);
-    QCOMPARE(step.pictures[0]->root->type, static_cast<int>(NodeType::Plus));
+    QCOMPARE(step.pictures[0]->Root()->type, static_cast<int>(NodeType::Plus));
 
     EG::IsEqualTo(&step, QStringLiteral("z"), nullptr);
     QCOMPARE(step.pictureCount, 1);

@@ -42,7 +42,7 @@ void CheckPictureTags(const QString &key, const QString &text, const DefinitionT
         const int number = matches.next().captured(1).toInt();
         QVERIFY2(number >= 1 && number <= texts.pictureCount, qPrintable(key));
         ExplainTree *picture = texts.pictures[static_cast<size_t>(number - 1)].get();
-        QVERIFY2(picture->root, qPrintable(key));
+        QVERIFY2(picture->Root(), qPrintable(key));
         QVERIFY2(picture->size.width > 2, qPrintable(key));
     }
 }
@@ -220,7 +220,7 @@ void TestGlossary::greatestCommonFactorExample()
     DefinitionTexts texts;
     texts.DefinitionText(QStringLiteral("GCF"));
     QCOMPARE(texts.pictureCount, 3);
-    ExplainNode *gcf = texts.pictures[2]->root;
+    ExplainNode *gcf = texts.pictures[2]->Root();
     QCOMPARE(gcf->type, int(NodeType::Multiply));
     QCOMPARE(gcf->childCount, 3);
     QCOMPARE(gcf->lastChild->type, int(NodeType::Power));
@@ -233,8 +233,8 @@ void TestGlossary::dividendAndDivisorAgree()
     const QString divisor = texts.DefinitionText(QStringLiteral("DIVISOR"));
     QVERIFY(dividend.contains(QLatin1String("the dividend is a and the divisor is b")));
     QVERIFY(divisor.contains(QLatin1String("the divisor is b and the dividend is a")));
-    QCOMPARE(texts.pictures[0]->root->type, int(NodeType::Dive));
-    QCOMPARE(texts.pictures[1]->root->type, int(NodeType::Dive));
+    QCOMPARE(texts.pictures[0]->Root()->type, int(NodeType::Dive));
+    QCOMPARE(texts.pictures[1]->Root()->type, int(NodeType::Dive));
 }
 
 void TestGlossary::graphableFormNamesTheProgram()
@@ -255,18 +255,18 @@ void TestGlossary::radicalPicturesAreHandBuilt()
     DefinitionTexts texts;
     const QString radical = texts.DefinitionText(QStringLiteral("RADICAL"));
     QVERIFY(radical.contains(QLatin1String("<img source = \"IMAGE1\">")));
-    ExplainNode *root = texts.pictures[0]->root;
+    ExplainNode *root = texts.pictures[0]->Root();
     QCOMPARE(root->type, int(NodeType::Root));
     QCOMPARE(root->firstChild->type, int(NodeType::Plus));
     QCOMPARE(root->firstChild->lastChild->sign, '-');
 
     texts.DefinitionText(QStringLiteral("RADICAL_EQUATION"));
-    ExplainNode *equation = texts.pictures[1]->root;
+    ExplainNode *equation = texts.pictures[1]->Root();
     QCOMPARE(equation->type, int(NodeType::Equal));
     QCOMPARE(equation->firstChild->type, int(NodeType::Root));
 
     texts.DefinitionText(QStringLiteral("ROOT"));
-    QCOMPARE(texts.pictures[2]->root->lastChild->type, int(NodeType::Literal));
+    QCOMPARE(texts.pictures[2]->Root()->lastChild->type, int(NodeType::Literal));
     QVERIFY(texts.pictures[2]->size.width > 10);
 }
 

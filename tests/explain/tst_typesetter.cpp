@@ -86,7 +86,7 @@ struct Picture
 {
     explicit Picture(const QString &text) : line(TreeText::Line(text)), tree(0, 0)
     {
-        tree.root = tree.BuildNode(line->root, false);
+        tree.SetRoot(tree.BuildNode(line->root, false));
         tree.Layout();
     }
 
@@ -239,7 +239,7 @@ void TestTypesetter::negativeLetterPicture()
     QCOMPARE(picture.tree.size.width, minus + 1 + letter + 2);
     // x stands the minus box's width + 1 right of the minus box.
     QCOMPARE(picture.tree.minusBox->x, 1);
-    QCOMPARE(picture.tree.root->x, 1 + minus + 1);
+    QCOMPARE(picture.tree.Root()->x, 1 + minus + 1);
 }
 
 void TestTypesetter::differencePicture()
@@ -252,7 +252,7 @@ void TestTypesetter::differencePicture()
     const int x = Advance(Arial12(), QStringLiteral("x")) + 4;
     const int hiddenDot = 1;
     QCOMPARE(picture.tree.size.width, a + minus + two + hiddenDot + x + 4 + 2);
-    ExplainNode *product = picture.tree.root->lastChild;
+    ExplainNode *product = picture.tree.Root()->lastChild;
     QCOMPARE(product->firstChild->x, 1 + a + 1 + minus + 1);
 
     // The drawing stays inside the picture.
@@ -276,7 +276,7 @@ void TestTypesetter::dotsInProducts()
     QFETCH(QString, tree);
     QFETCH(bool, dot);
     Picture picture(tree);
-    ExplainNode *product = picture.tree.root;
+    ExplainNode *product = picture.tree.Root();
     if (product->type == NodeType::Parenthesis)
         product = product->firstChild;
     const ExplainNode *left = product->firstChild;
@@ -289,7 +289,7 @@ void TestTypesetter::dotsInProducts()
 void TestTypesetter::splitLetterPicture()
 {
     Picture picture(QStringLiteral("+Literal x1"));
-    auto *letter = dynamic_cast<ExplainLiteral *>(picture.tree.root);
+    auto *letter = dynamic_cast<ExplainLiteral *>(picture.tree.Root());
     QVERIFY(letter);
     QCOMPARE(letter->text, QStringLiteral("x"));
     QCOMPARE(letter->subscript, QStringLiteral("1"));
@@ -308,7 +308,7 @@ void TestTypesetter::inverseSinePicture()
     ExplainTree tree(0, 0);
     auto *sine = new ExplainTrig(QStringLiteral("sinInv"), &tree);
     sine->AppendChild(new ExplainLiteral(QStringLiteral("x"), &tree));
-    tree.root = sine;
+    tree.SetRoot(sine);
     tree.Layout();
 
     QVERIFY(sine->inverse);
@@ -337,17 +337,17 @@ void TestTypesetter::functionFromNode()
     Node_Object::InsertChildAfter(new Literal_Object(QStringLiteral("x"), line.get(), true), sine,
                                   nullptr);
     ExplainTree tree(0, 0);
-    tree.root = tree.BuildNode(sine, false);
+    tree.SetRoot(tree.BuildNode(sine, false));
     tree.Layout();
     Node_Object::DeleteSubtree(sine);
 
     ExplainTree byHand(0, 0);
     auto *handSine = new ExplainTrig(QStringLiteral("sinInv"), &byHand);
     handSine->AppendChild(new ExplainLiteral(QStringLiteral("x"), &byHand));
-    byHand.root = handSine;
+    byHand.SetRoot(handSine);
     byHand.Layout();
 
-    auto *box = dynamic_cast<ExplainTrig *>(tree.root);
+    auto *box = dynamic_cast<ExplainTrig *>(tree.Root());
     QVERIFY(box);
     QVERIFY(box->inverse);
     QCOMPARE(tree.size.width, byHand.size.width);
@@ -358,7 +358,7 @@ void TestTypesetter::functionFromNode()
 void TestTypesetter::logarithmPicture()
 {
     Picture picture(QStringLiteral("+Log log(+Literal x, +Value 2)"));
-    auto *log = dynamic_cast<ExplainLog *>(picture.tree.root);
+    auto *log = dynamic_cast<ExplainLog *>(picture.tree.Root());
     QVERIFY(log);
     const QFont label = Bold(QStringLiteral("Arial"), 12, true);
     const int labelWidth = Advance(label, QStringLiteral("log"));
@@ -376,8 +376,8 @@ void TestTypesetter::matrixIsDrawnThroughItsCopy()
     auto line = TreeText::Line(QStringLiteral("+Value 1"));
     std::unique_ptr<Node_Object> matrix(new Matrix_Object(2, 2, line.get(), true));
     ExplainTree tree(0, 0);
-    tree.root = tree.BuildNode(matrix.get(), false);
-    auto *box = dynamic_cast<ExplainMatrix *>(tree.root);
+    tree.SetRoot(tree.BuildNode(matrix.get(), false));
+    auto *box = dynamic_cast<ExplainMatrix *>(tree.Root());
     QVERIFY(box);
     QVERIFY(box->copy);
     QVERIFY(box->copy != matrix.get());
@@ -424,7 +424,7 @@ void TestTypesetter::squareRootHidesIndex()
     Picture cube(QStringLiteral("+Root(+Value 9, +Value 3)"));
     // Both are laid out alike; only the cube root draws its index.
     QCOMPARE(square.tree.size.width, cube.tree.size.width);
-    const ExplainNode *index = cube.tree.root->lastChild;
+    const ExplainNode *index = cube.tree.Root()->lastChild;
     QVERIFY(!index->normalSize);
     const QRect indexRect(index->x, index->y - index->ascent - cube.tree.bounds.top(),
                           index->width, index->ascent + index->descent);
@@ -438,7 +438,7 @@ void TestTypesetter::squareRootHidesIndex()
         return false;
     };
     // The index sits over the sign's hook, left of the radicand.
-    const QRect hook = indexRect.intersected(QRect(0, 0, cube.tree.root->firstChild->x, 1000));
+    const QRect hook = indexRect.intersected(QRect(0, 0, cube.tree.Root()->firstChild->x, 1000));
     QVERIFY(paintedIn(cubeImage, hook));
     QVERIFY(!paintedIn(squareImage, hook.adjusted(0, 0, 0, -4)));
 }
@@ -446,7 +446,7 @@ void TestTypesetter::squareRootHidesIndex()
 void TestTypesetter::emptyOperatorPicture()
 {
     Picture picture(QStringLiteral("+Undefined()"));
-    auto *symbol = dynamic_cast<ExplainSymbol *>(picture.tree.root);
+    auto *symbol = dynamic_cast<ExplainSymbol *>(picture.tree.Root());
     QVERIFY(symbol);
     QCOMPARE(picture.tree.size.width, symbol->width + 2);
     const QImage image = Paint(picture.tree);
@@ -467,10 +467,10 @@ void TestTypesetter::tallPictureMovesDown()
     QFETCH(int, ascent);
     QFETCH(int, baseline);
     ExplainTree tree(3, 50);
-    tree.root = new FixedBox(&tree, 20, ascent, 5);
+    tree.SetRoot(new FixedBox(&tree, 20, ascent, 5));
     tree.Layout();
     QCOMPARE(tree.totalAscent, ascent + 1);
-    QCOMPARE(tree.root->y, baseline);
+    QCOMPARE(tree.Root()->y, baseline);
     QCOMPARE(tree.bounds.top(), baseline - tree.totalAscent);
     QCOMPARE(tree.bounds.left(), 3);
 }

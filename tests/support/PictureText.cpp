@@ -48,7 +48,7 @@ QString Picture(const Explanation &step, int k)
 {
     if (k < 1 || k > static_cast<int>(step.pictures.size()))
         return QStringLiteral("missing");
-    return Write(step.pictures[k - 1]->root);
+    return Write(step.pictures[k - 1]->Root());
 }
 
 std::unique_ptr<Tree_Object> Parsed(const QString &formula)
