@@ -32,7 +32,7 @@ QString TermList(Explanation &step, const std::vector<Node_Object *> &terms, siz
 {
     QString list;
     for (size_t i = first; i < last && i < terms.size(); ++i)
-        list += QStringLiteral(" %1,").arg(step.AddNodeImage(terms[i]));
+        list += QLatin1Char(' ') + step.AddNodeImage(terms[i]) + QLatin1Char(',');
     if (list.endsWith(QLatin1Char(',')))
         list.chop(1);
     return list;
@@ -106,9 +106,10 @@ void ExplanationEquation::MoveTerms(Explanation &step, Node_Object *moved, int t
     }
     ExplanationGeneral::InOurExample(&step);
 
-    // The terms as they stood before they moved: signs turned back on a copy.
-    Node_Object *copy = moved ? moved->CloneSubtree() : nullptr;
-    Node_Object *list = IsParenthesis(copy) && copy->firstChild ? copy->firstChild : copy;
+    // The terms as they stood before they moved: their signs are turned back
+    // while their pictures are made (the pictures copy what they show), and
+    // turned again afterwards.
+    Node_Object *list = IsParenthesis(moved) && moved->firstChild ? moved->firstChild : moved;
     std::vector<Node_Object *> terms;
     if (IsPlus(list)) {
         for (Node_Object *term = list->firstChild; term; term = term->next)
@@ -143,8 +144,8 @@ void ExplanationEquation::MoveTerms(Explanation &step, Node_Object *moved, int t
                "one), do not remove this symbol.",
                total - fromLeft)
                 .arg(TermList(step, terms, split, terms.size()));
-    if (copy)
-        Node_Object::DeleteSubtree(copy);
+    for (Node_Object *term : terms)
+        term->sign = term->sign == '-' ? '+' : '-';
 
     step.html += Framed(equation ? tr("<p>Notice that a term changes sign when it 'moves'</p><p>"
                                       "from one side of the equation to the other.</p>")

@@ -36,6 +36,8 @@ private slots:
     void moveTermsPluralList();
     void moveTermsOpening_data();
     void moveTermsOpening();
+    void moveTermsPicturesShowSignsBeforeTheMove_data();
+    void moveTermsPicturesShowSignsBeforeTheMove();
     void divideByCoefficientSignNotice_data();
     void divideByCoefficientSignNotice();
     void exponentiateByReciprocalBothFlags();
@@ -117,6 +119,36 @@ void SolverTextsTest::moveTermsOpening()
     QVERIFY(step.html.contains(
         QStringLiteral("<p> - 1 terms  %1 will be moved to the left side.</p>").arg(Tag(1))));
     QVERIFY(!step.html.contains(QStringLiteral("right side.</p>")));
+}
+
+void SolverTextsTest::moveTermsPicturesShowSignsBeforeTheMove_data()
+{
+    QTest::addColumn<QString>("moved");
+    QTest::addColumn<int>("fromLeft");
+    QTest::addColumn<QString>("pictures");
+
+    QTest::newRow("one term") << "-Literal x" << 1 << "+Literal x";
+    QTest::newRow("sum, both sides") << "+Plus(-Literal x, +Value 3)" << 1
+                                     << "+Literal x | -Value 3";
+    QTest::newRow("brackets around a sum")
+        << "+Parenthesis(+Plus(+Multiply(+Value 2, +Literal x), -Value 5))" << 0
+        << "-Multiply *(+Value 2, +Literal x) | +Value 5";
+}
+
+// The pictures show each moved term with the sign it had before the move;
+// the moved terms themselves are left as they were.
+void SolverTextsTest::moveTermsPicturesShowSignsBeforeTheMove()
+{
+    QFETCH(QString, moved);
+    QFETCH(int, fromLeft);
+    QFETCH(QString, pictures);
+    auto line = TreeText::Line(kEquationX3);
+    auto terms = TreeText::Line(moved);
+    const int total = pictures.count(QLatin1Char('|')) + 1;
+    Explanation step(line->root);
+    EE::MoveTerms(step, terms->root, total, fromLeft, false, false, false, false);
+    QCOMPARE(Pictures(step), pictures);
+    QCOMPARE(TreeText::Write(terms->root), moved);
 }
 
 void SolverTextsTest::divideByCoefficientSignNotice_data()
