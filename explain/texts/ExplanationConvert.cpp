@@ -47,10 +47,7 @@ void ExplanationConvert::DecimalToFraction(Explanation &step, const QString &den
                    "NOTE: %1 represents the following expression '10^n'.")
                     .arg(step.AddFormulaImage(QStringLiteral("'10'^n"))) +
                 kCenterEnd;
-    ExplanationGeneral::InOurExample(&step);
-    Node_Object *count = step.ParseFormula(QString::number(places));
-    ExplanationGeneral::IsEqualTo(&step, QStringLiteral("n"), count);
-    Node_Object::DeleteSubtree(count);
+    StepNodes::IsEqualToNumber(step, QStringLiteral("n"), places);
 }
 
 void ExplanationConvert::MixedNumber(Explanation &step)

@@ -251,7 +251,12 @@ void ExplanationGeneral::IsEqualTo(Explanation *step, const QString &name, Node_
 {
     if (!value)
         return;
-    const QString picture = step->AddNodeImage(ListedValue(value));
+    IsEqualToPicture(step, name, step->AddNodeImage(ListedValue(value)));
+}
+
+void ExplanationGeneral::IsEqualToPicture(Explanation *step, const QString &name,
+                                          const QString &picture)
+{
     step->html += tr("<p>%1 is equal to %2.</p>",
                      "NOTE: %1 is the variable name and %2 is the value of the variable.")
                       .arg(kIndent + name, picture);

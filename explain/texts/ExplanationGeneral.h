@@ -22,6 +22,8 @@ public:
     // is pictured without its brackets; nothing at all is appended when a
     // value is missing.
     static void IsEqualTo(Explanation *step, const QString &name, Node_Object *value);
+    // The same line for a picture tag already made.
+    static void IsEqualToPicture(Explanation *step, const QString &name, const QString &picture);
     static void IsEqualTo2(Explanation *step, const QString &name1, Node_Object *value1,
                            const QString &name2, Node_Object *value2);
     static void IsEqualTo3(Explanation *step, const QString &name1, Node_Object *value1,

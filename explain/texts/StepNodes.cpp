@@ -24,9 +24,12 @@ Node_Object *Inside(Node_Object *node)
 void IsEqualToNumber(Explanation &step, const QString &name, double value)
 {
     ExplanationGeneral::InOurExample(&step);
-    Node_Object *number = step.ParseFormula(QString::number(value, 'g', 9));
-    ExplanationGeneral::IsEqualTo(&step, name, number);
-    Node_Object::DeleteSubtree(number);
+    // A number's picture is read from its text when it is shown (a number
+    // has no brackets to leave out); as for a parsed formula, there is none
+    // without a target.
+    if (step.target)
+        ExplanationGeneral::IsEqualToPicture(
+            &step, name, step.AddFormulaImage(QString::number(value, 'g', 9)));
 }
 
 // Skeleton formulas name their places with letters; the builders find a
