@@ -53,20 +53,39 @@ const Node_Object *ThroughBracket(const Node_Object *node)
     return node;
 }
 
-// The factors of a term: a product's factors, else the term itself.
-std::vector<const Node_Object *> FactorsOf(const Node_Object *term)
+// The factors of a term: a product's factors, else the term itself. The
+// rules walk them many times per pass; a range over the links needs no list.
+class FactorsOf
 {
-    std::vector<const Node_Object *> factors;
-    if (IsType(term, NodeType::Multiply)) {
-        // One allocation for the factors, not one per doubling.
-        factors.reserve(static_cast<std::size_t>(std::max(term->childCount, 1)));
-        for (const Node_Object *f = term->firstChild; f; f = f->next)
-            factors.push_back(f);
-    } else {
-        factors.push_back(term);
+public:
+    explicit FactorsOf(const Node_Object *term)
+        : first(IsType(term, NodeType::Multiply) ? term->firstChild : term),
+          single(!IsType(term, NodeType::Multiply))
+    {
     }
-    return factors;
-}
+    class Iterator
+    {
+    public:
+        Iterator(const Node_Object *node, bool single) : node(node), single(single) {}
+        const Node_Object *operator*() const { return node; }
+        Iterator &operator++()
+        {
+            node = single ? nullptr : node->next;
+            return *this;
+        }
+        bool operator!=(const Iterator &other) const { return node != other.node; }
+
+    private:
+        const Node_Object *node;
+        bool single;
+    };
+    Iterator begin() const { return Iterator(first, single); }
+    Iterator end() const { return Iterator(nullptr, single); }
+
+private:
+    const Node_Object *first;
+    bool single;
+};
 
 // The numeric exponent of a factor: a power's number exponent (with its
 // sign), 1 for anything that is not a power; false for other exponents.
@@ -83,8 +102,24 @@ bool NumericExponent(const Node_Object *node, double &exponent)
     return true;
 }
 
+// Whether every node below has a class that a copy is made in.
+bool AllCopyable(const Node_Object *node)
+{
+    if (node->type <= NodeType::NoType || node->type >= NodeType::Count)
+        return false;
+    for (const Node_Object *child = node->firstChild; child; child = child->next) {
+        if (!AllCopyable(child))
+            return false;
+    }
+    return true;
+}
+
 bool SameUnsigned(const Node_Object *a, const Node_Object *b)
 {
+    // Compared in place; only a tree with a node that no copy keeps is
+    // compared as its copies read.
+    if (AllCopyable(a) && AllCopyable(b))
+        return EqualTreesUnsigned(const_cast<Node_Object *>(a), const_cast<Node_Object *>(b));
     Node_Object *x = a->CloneSubtree();
     Node_Object *y = b->CloneSubtree();
     if (!x || !y) {
@@ -289,18 +324,26 @@ Node_Object *CommonPartOfFactor(FactoringRules &rules, const Node_Object *candid
 {
     if (IsType(candidate, NodeType::Value) && ValueOf(candidate) == 1.0)
         return nullptr;
-    Node_Object *common = candidate->CloneSubtree();
-    if (!common)
-        return nullptr;
-    common->sign = '+';
-    for (const Node_Object *term = sum->firstChild->next; term && common; term = term->next) {
+    // The comparisons read the candidate without its sign; a candidate
+    // that has none is read in place rather than from a copy.
+    Node_Object *common = nullptr;
+    const Node_Object *current = candidate;
+    if (candidate->sign != '+' || !AllCopyable(candidate) || !sum->firstChild->next) {
+        common = candidate->CloneSubtree();
+        if (!common)
+            return nullptr;
+        common->sign = '+';
+        current = common;
+    }
+    for (const Node_Object *term = sum->firstChild->next; term && current; term = term->next) {
         Node_Object *match = nullptr;
         for (const Node_Object *factor : FactorsOf(term)) {
-            if ((match = CommonWith(rules, common, ThroughBracket(factor), candidate->owner)))
+            if ((match = CommonWith(rules, current, ThroughBracket(factor), candidate->owner)))
                 break;
         }
         Node_Object::DeleteSubtree(common);
         common = match;
+        current = match;
     }
     return common;
 }
@@ -488,6 +531,11 @@ Node_Object *FindCommonFactor(FactoringRules &rules, Node_Object *node, int, boo
     if (!node || (node->type != NodeType::Plus && node->type != NodeType::Forest) ||
         node->childCount < 2 || !node->firstChild || !node->firstChild->next)
         return node;
+    return CommonFactorOfChildren(rules, node, found);
+}
+
+Node_Object *CommonFactorOfChildren(FactoringRules &rules, const Node_Object *node, bool *found)
+{
     const Node_Object *first = node->firstChild;
     if (IsType(first, NodeType::Value) && ValueOf(first) == 0.0) {
         if (found)
@@ -816,6 +864,17 @@ bool SomePrimeRepeats(double value, double times)
             return true;
     }
     return false;
+}
+
+bool FactorIntegerWouldAct(const Node_Object *node)
+{
+    if (!IsValue(node))
+        return false;
+    std::uint64_t value = 0;
+    bool tooLarge = false;
+    if (!ReadWholeNumber(static_cast<const Value_Object *>(node)->text, value, tooLarge))
+        return tooLarge;
+    return ExactPrimeFactors(value).size() >= 2;
 }
 
 void FactorInteger(FactoringRules &rules, Node_Object *&node, bool &changed)

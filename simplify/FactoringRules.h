@@ -58,6 +58,9 @@ bool SomePrimeRepeats(double value, double times);
 // n → p^a·q^b·.., for a whole number with at least two prime factors, as a
 // step; node follows the replacement.
 void FactorInteger(FactoringRules &rules, Node_Object *&node, bool &changed);
+// Whether FactorInteger would do anything to node: write it in its primes,
+// or report a number too long to read.
+bool FactorIntegerWouldAct(const Node_Object *node);
 // A radicand number is written in its primes when one of them occurs at
 // least as often as the index says (12 under a square root, 16 under a
 // cube root, not 12 under a cube root), as a step.
@@ -86,6 +89,10 @@ bool QuietFactorOutGCF(FactoringRules &rules, Node_Object *&sum);
 // node. Numbers share their greatest common divisor when both are whole,
 // powers of one base their smaller numeric exponent.
 Node_Object *FindCommonFactor(FactoringRules &rules, Node_Object *node, int flag, bool *found);
+// The same search over the children of any node of at least two children,
+// read as the terms of a sum: the two parts of a fraction are searched
+// where they stand. Never returns node itself.
+Node_Object *CommonFactorOfChildren(FactoringRules &rules, const Node_Object *node, bool *found);
 
 // Two factors have one base: radicals with matching indexes and radicands,
 // or two non-radicals that are like bases; two numbers only when their

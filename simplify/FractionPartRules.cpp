@@ -92,6 +92,19 @@ int PlainWholeNumber(const Node_Object *node)
     return value >= 1 && double(value) == number->value ? value : 0;
 }
 
+// Whether FactorNumbersOfPart would change the part.
+bool HasNumbersToFactor(const Node_Object *part)
+{
+    if (IsValue(part))
+        return FactorIntegerWouldAct(part);
+    if (IsMultiply(part)) {
+        for (const Node_Object *factor = part->firstChild; factor; factor = factor->next)
+            if (IsValue(factor) && FactorIntegerWouldAct(factor))
+                return true;
+    }
+    return false;
+}
+
 } // namespace
 
 bool IsInLowestTerms(FractionRules &rules, const Node_Object *fraction)
@@ -102,6 +115,18 @@ bool IsInLowestTerms(FractionRules &rules, const Node_Object *fraction)
     const int denominator = numerator ? PlainWholeNumber(fraction->lastChild) : 0;
     if (numerator && denominator && fraction->childCount == 2)
         return Gcd(numerator, denominator) == 1;
+
+    // Parts without a number to write in its primes read as their factored
+    // copy would: the search runs on them where they stand.
+    if (IsDive(fraction) && fraction->childCount == 2 && fraction->firstChild &&
+        fraction->firstChild->next && !HasNumbersToFactor(fraction->firstChild) &&
+        !HasNumbersToFactor(fraction->lastChild)) {
+        bool found = false;
+        Node_Object *factor = CommonFactorOfChildren(rules.factoringRules, fraction, &found);
+        const bool reduced = factor && IsPositiveOne(factor);
+        Node_Object::DeleteSubtree(factor);
+        return reduced;
+    }
 
     // The numbers in their primes first, on a copy: 3^(x + 2)/9 shares 3^2,
     // which 9 as it stands does not show.
@@ -148,7 +173,32 @@ bool IsExponentialEquationSide(const Node_Object *fraction)
     return IsFractionOfPowers(fraction->previous);
 }
 
-bool MayFactorParts(FractionRules &rules, const Node_Object *fraction)
+namespace {
+
+// The lowest-terms verdict of one fraction, found on first asking: a rule
+// asks it several times while the fraction stays as it is, and each
+// finding factors a copy.
+class LowestTerms
+{
+public:
+    LowestTerms(FractionRules &rules, const Node_Object *fraction)
+        : rules(rules), fraction(fraction)
+    {
+    }
+    bool operator()()
+    {
+        if (verdict < 0)
+            verdict = IsInLowestTerms(rules, fraction) ? 1 : 0;
+        return verdict == 1;
+    }
+
+private:
+    FractionRules &rules;
+    const Node_Object *fraction;
+    int verdict = -1;
+};
+
+bool MayFactorParts(const Node_Object *fraction, LowestTerms &lowest)
 {
     const Node_Object *numerator = fraction->firstChild;
     const Node_Object *denominator = fraction->lastChild;
@@ -156,7 +206,7 @@ bool MayFactorParts(FractionRules &rules, const Node_Object *fraction)
                         (HasNumericCoefficient(denominator) && HasNoSumFactor(denominator));
     if (!simple)
         return !SumHasImaginaryPart(numerator) && !SumHasImaginaryPart(denominator);
-    if (!IsInLowestTerms(rules, fraction))
+    if (!lowest())
         return true;
     if (IsBaseOfPowerOrRoot(fraction) || IsExponentialEquationSide(fraction))
         return true;
@@ -175,6 +225,14 @@ bool MayFactorParts(FractionRules &rules, const Node_Object *fraction)
         if (IsImaginaryOrComplex(child))
             return false;
     return true;
+}
+
+} // namespace
+
+bool MayFactorParts(FractionRules &rules, const Node_Object *fraction)
+{
+    LowestTerms lowest(rules, fraction);
+    return MayFactorParts(fraction, lowest);
 }
 
 void FactorNumbersOfPart(FractionRules &rules, Node_Object *&part, bool &changed)
@@ -203,9 +261,9 @@ namespace {
 // Numbers in their primes serve a reduction, a common denominator with the
 // fractions beside, or the comparison of a base or an exponent; anywhere
 // else they would only be multiplied back, (3·5)·(x + 1) → 15(x + 1) → ...
-bool PrimesServe(FractionRules &rules, const Node_Object *fraction)
+bool PrimesServe(const Node_Object *fraction, LowestTerms &lowest)
 {
-    if (!IsInLowestTerms(rules, fraction))
+    if (!lowest())
         return true;
     if (IsBaseOfPowerOrRoot(fraction) || IsExponentialEquationSide(fraction))
         return true;
@@ -218,8 +276,10 @@ bool PrimesServe(FractionRules &rules, const Node_Object *fraction)
 void FactorPartNumbers(FractionRules &rules, Node_Object *&fraction, bool &changed)
 {
     changed = false;
-    if (!IsDive(fraction) || fraction->childCount != 2 || !MayFactorParts(rules, fraction) ||
-        !PrimesServe(rules, fraction))
+    if (!IsDive(fraction) || fraction->childCount != 2)
+        return;
+    LowestTerms lowest(rules, fraction);
+    if (!MayFactorParts(fraction, lowest) || !PrimesServe(fraction, lowest))
         return;
     // Equal numbers facing each other are divided out as they stand.
     for (const Node_Object *a : NumbersOf(fraction->firstChild))
@@ -235,12 +295,15 @@ void FactorPartNumbers(FractionRules &rules, Node_Object *&fraction, bool &chang
 void FactorFractionParts(FractionRules &rules, Node_Object *&fraction, bool &changed)
 {
     changed = false;
-    if (!IsDive(fraction) || fraction->childCount != 2 || !MayFactorParts(rules, fraction))
+    if (!IsDive(fraction) || fraction->childCount != 2)
+        return;
+    LowestTerms lowest(rules, fraction);
+    if (!MayFactorParts(fraction, lowest))
         return;
     bool numeratorChanged = false;
     Node_Object *numerator = fraction->firstChild;
     const bool savedKeep = rules.factoringRules.keepSharedNumbers;
-    rules.factoringRules.keepSharedNumbers = IsInLowestTerms(rules, fraction);
+    rules.factoringRules.keepSharedNumbers = lowest();
     FactorPolynomial(rules.factoringRules, numerator, numeratorChanged);
     if (numeratorChanged && IsPlus(numerator))
         ++numerator->stage;

@@ -423,41 +423,40 @@ void ReduceFraction(FractionRules &rules, Node_Object *&fraction, bool &changed)
     if (!IsDive(fraction) || fraction->childCount != 2 || IsZero(fraction->lastChild))
         return;
     Tree_Object *line = fraction->owner;
+    // The two parts are searched as the two terms of a sum, where they
+    // stand; they are copied only when there is a factor to divide out.
+    bool found = false;
+    Node_Object *common = CommonFactorOfChildren(rules.factoringRules, fraction, &found);
+    bool divided = common && !IsPositiveOne(common) && !IsZero(common);
+    if (!divided) {
+        Node_Object::DeleteSubtree(common);
+        return;
+    }
     Node_Object *numerator = DetachedCopy(fraction->firstChild);
     Node_Object *denominator = DetachedCopy(fraction->lastChild);
-    Node_Object *pair = NodeBuilder::Operator(NodeType::Plus, line);
-    AppendChild(pair, DetachedCopy(numerator));
-    AppendChild(pair, DetachedCopy(denominator));
-    bool found = false;
-    Node_Object *common = FindCommonFactor(rules.factoringRules, pair, 0, &found);
-    Node_Object::DeleteSubtree(pair);
-    bool divided = common && common != pair && !IsPositiveOne(common) && !IsZero(common);
-    if (divided) {
-        std::vector<Node_Object *> factors;
-        if (IsMultiply(common)) {
-            for (Node_Object *f = common->firstChild; f; f = f->next)
-                factors.push_back(f);
-        } else {
-            factors.push_back(common);
-        }
-        for (Node_Object *factor : factors) {
-            // p^k goes out one p at a time: the parts may hold p^2·p. A part
-            // that holds p to a fractional power gives up p^k at once
-            // (2^(7/3)/2^2 = 2^(1/3)): one p at a time would leave it an
-            // exponent 7/3 − 1 that the next p cannot divide.
-            const bool primePower = IsPower(factor) && IsValue(factor->firstChild) &&
-                                    IsValue(factor->lastChild) && factor->lastChild->sign == '+';
-            if (primePower && DivideBothAtOnce(numerator, denominator, factor))
-                continue;
-            const int times = primePower ? static_cast<int>(ValueOf(factor->lastChild)) : 1;
-            const Node_Object *divisor = primePower ? factor->firstChild : factor;
-            for (int i = 0; i < times && i < kMostPrimeFactors && divided; ++i)
-                divided = DivideOutFactor(numerator, divisor) && DivideOutFactor(denominator, divisor);
-        }
+    std::vector<Node_Object *> factors;
+    if (IsMultiply(common)) {
+        for (Node_Object *f = common->firstChild; f; f = f->next)
+            factors.push_back(f);
+    } else {
+        factors.push_back(common);
+    }
+    for (Node_Object *factor : factors) {
+        // p^k goes out one p at a time: the parts may hold p^2·p. A part
+        // that holds p to a fractional power gives up p^k at once
+        // (2^(7/3)/2^2 = 2^(1/3)): one p at a time would leave it an
+        // exponent 7/3 − 1 that the next p cannot divide.
+        const bool primePower = IsPower(factor) && IsValue(factor->firstChild) &&
+                                IsValue(factor->lastChild) && factor->lastChild->sign == '+';
+        if (primePower && DivideBothAtOnce(numerator, denominator, factor))
+            continue;
+        const int times = primePower ? static_cast<int>(ValueOf(factor->lastChild)) : 1;
+        const Node_Object *divisor = primePower ? factor->firstChild : factor;
+        for (int i = 0; i < times && i < kMostPrimeFactors && divided; ++i)
+            divided = DivideOutFactor(numerator, divisor) && DivideOutFactor(denominator, divisor);
     }
     if (!divided) {
-        if (common != pair)
-            Node_Object::DeleteSubtree(common);
+        Node_Object::DeleteSubtree(common);
         Node_Object::DeleteSubtree(numerator);
         Node_Object::DeleteSubtree(denominator);
         return;

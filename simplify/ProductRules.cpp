@@ -314,7 +314,7 @@ Node_Object *MultiplyRules(NodeSimplifier &simplifier, Node_Object *node)
             bool changed = false;
             // A list's items are no factors of one another ({a, a} is no
             // a^2): only the rules that work on one factor at a time run.
-            if (IsListProduct(product) && !WorksOnOneFactor(stage))
+            if (!WorksOnOneFactor(stage) && IsListProduct(product))
                 return;
             switch (stage) {
             case 0: // only the tidy step

@@ -29,6 +29,7 @@
 
 #include <QSet>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -94,14 +95,15 @@ void MoveLikeGroupAfter(Node_Object *node, Node_Object *parent, Node_Object *&at
 // child's groupNext points at them).
 std::vector<Node_Object *> GroupHeads(Node_Object *node)
 {
-    QSet<const Node_Object *> members;
-    for (Node_Object *child = node->firstChild; child; child = child->next) {
-        if (child->groupNext)
-            members.insert(child->groupNext);
-    }
+    // A few children: looking the links up beats building a set of them.
     std::vector<Node_Object *> heads;
     for (Node_Object *child = node->firstChild; child; child = child->next) {
-        if (child->groupNext && !members.contains(child))
+        if (!child->groupNext)
+            continue;
+        bool member = false;
+        for (const Node_Object *other = node->firstChild; other && !member; other = other->next)
+            member = other->groupNext == child;
+        if (!member)
             heads.push_back(child);
     }
     return heads;
@@ -309,6 +311,17 @@ Node_Object *LiteralPartOf(const Node_Object *term)
     return copy;
 }
 
+// Whether the nine-digit text of c needs an exponent (1e+09). Such text
+// takes an exponent below 10^-4 and from 10^9 up; the sizes between are
+// answered without writing it.
+bool WrittenWithExponent(double c)
+{
+    const double size = std::fabs(c);
+    if (c == 0.0 || (size >= 1e-3 && size < 1e8))
+        return false;
+    return QString::number(c, 'g', 9).contains(QLatin1Char('e'));
+}
+
 // c · part as one term: 0, the part itself (c = 1), the part negated
 // (c = −1), or the product of |c| and the part with the sign of c.
 Node_Object *BuildCombinedTerm(Node_Object *part, double c)
@@ -329,12 +342,12 @@ Node_Object *BuildCombinedTerm(Node_Object *part, double c)
         FlipSign(part);
         c = -c;
     }
-    const QString digits = QString::number(std::fabs(c), 'g', 9);
-    if (!digits.contains(QLatin1Char('e'))) {
+    if (!WrittenWithExponent(std::fabs(c))) {
         Node_Object *product = NumberTimes(std::fabs(c), part);
         product->sign = c < 0 ? '-' : '+';
         return product;
     }
+    const QString digits = QString::number(std::fabs(c), 'g', 9);
     // Too large for plain digits (Real arithmetic): mantissa·10^e·part,
     // the mantissa and the power taking the place of the number in front.
     Node_Object *product = NumberTimes(1.0, part);
@@ -381,7 +394,19 @@ bool CoefficientOutOfRange(double c, bool realArithmetic)
 {
     if (!std::isfinite(c))
         return true;
-    return !realArithmetic && QString::number(c, 'g', 9).contains(QLatin1Char('e'));
+    return !realArithmetic && WrittenWithExponent(c);
+}
+
+// Whether the children of node, rearranged, still read as they did in their
+// old order: the same node or an equal one at every place.
+bool ReadsAsBefore(Node_Object *node, const std::vector<Node_Object *> &order)
+{
+    size_t i = 0;
+    for (Node_Object *child = node->firstChild; child; child = child->next, ++i) {
+        if (i >= order.size() || (child != order[i] && !EqualTrees(child, order[i])))
+            return false;
+    }
+    return i == order.size();
 }
 
 } // namespace
@@ -394,7 +419,12 @@ void OrganizeTerms(TermRules &rules, Node_Object *&node, bool &changed)
     if (!IsPlus(node) && !IsMultiply(node))
         return;
     StepContext &context = *rules.context;
-    Node_Object *snapshot = node->CloneSubtree();
+    // The rules below only move children, so the children in their old
+    // order tell whether the result reads as before; no copy is needed.
+    std::vector<Node_Object *> order;
+    order.reserve(static_cast<size_t>(std::max(node->childCount, 0)));
+    for (Node_Object *child = node->firstChild; child; child = child->next)
+        order.push_back(child);
     RewriteStep step(context, node, "OrganizeTerms", kOrganizeLevel);
     const bool regrouped = Regroup(node);
     bool first = false;
@@ -404,8 +434,7 @@ void OrganizeTerms(TermRules &rules, Node_Object *&node, bool &changed)
         ArrangeSumTerms(node, first, second, third);
     else
         ArrangeProductFactors(node, first, second, third);
-    changed = (regrouped || first || second || third) && !EqualTrees(node, snapshot);
-    Node_Object::DeleteSubtree(snapshot);
+    changed = (regrouped || first || second || third) && !ReadsAsBefore(node, order);
     if (!changed)
         return;
     const bool sum = IsPlus(node);
@@ -432,7 +461,9 @@ void CombineLikeTerms(TermRules &rules, Node_Object *&sum, bool &changed)
     if (!IsPlus(sum))
         return;
     StepContext &context = *rules.context;
-    Node_Object *before = sum->CloneSubtree();
+    // The sum as it was is read only by the step's text, which quiet work
+    // does not write.
+    Node_Object *before = context.explain ? sum->CloneSubtree() : nullptr;
     RewriteStep step(context, sum, "CombineLikeTerms", kCombineLevel);
 
     NodeSimplifier simplifier(&context);
@@ -515,7 +546,8 @@ void CombineLikeFactors(TermRules &rules, Node_Object *&product, bool &changed)
     }
     if (heads.empty())
         return;
-    Node_Object *before = product->CloneSubtree();
+    // Only the step's text reads the product as it was.
+    Node_Object *before = context.explain ? product->CloneSubtree() : nullptr;
     RewriteStep step(context, product, "CombineLikeFactors", kCombineLevel);
     Tree_Object *line = product->owner;
     for (Node_Object *head : heads) {

@@ -5,7 +5,9 @@
 #include "expr/nodes/Literal_Object.h"
 #include "expr/nodes/Value_Object.h"
 
-bool EqualTrees(Node_Object *a, Node_Object *b)
+namespace {
+
+bool Equal(Node_Object *a, Node_Object *b, bool withSign)
 {
     if (!a || !b)
         return !a && !b;
@@ -13,11 +15,11 @@ bool EqualTrees(Node_Object *a, Node_Object *b)
         if (b->Category() == NodeCategory::Leaf || a->childCount != b->childCount)
             return false;
         for (Node_Object *x = a->firstChild, *y = b->firstChild; x || y; x = x->next, y = y->next) {
-            if (!EqualTrees(x, y))
+            if (!Equal(x, y, true))
                 return false;
         }
     }
-    if (a->sign != b->sign || a->type != b->type)
+    if ((withSign && a->sign != b->sign) || a->type != b->type)
         return false;
     switch (a->type) {
     case NodeType::Literal: {
@@ -34,4 +36,16 @@ bool EqualTrees(Node_Object *a, Node_Object *b)
     default:
         return true;
     }
+}
+
+} // namespace
+
+bool EqualTrees(Node_Object *a, Node_Object *b)
+{
+    return Equal(a, b, true);
+}
+
+bool EqualTreesUnsigned(Node_Object *a, Node_Object *b)
+{
+    return Equal(a, b, false);
 }

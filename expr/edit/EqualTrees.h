@@ -7,3 +7,7 @@ class Node_Object;
 // (2 and 2.0 differ). Two empty trees are equal. Following siblings of the
 // two nodes are not compared.
 bool EqualTrees(Node_Object *a, Node_Object *b);
+
+// The same equality with the two roots' own signs left out: x − 1 and
+// −(x − 1) as bases, which the factoring rules compare without a sign.
+bool EqualTreesUnsigned(Node_Object *a, Node_Object *b);
