@@ -336,51 +336,148 @@ Node_Object *Exchange(Node_Object *old, Node_Object *replacement)
 
 } // namespace
 
-void MatchLikeTerms(LikeFactorRules &, Node_Object *&second, const Node_Object *first, bool &equal,
-                    bool &rewrite)
+namespace {
+
+// What MatchLikeTerms finds before it rewrites anything: whether second is
+// like first, whether it is to be rewritten to show it, and the relation
+// of second's literal part to first's (1 or -1). True when the rewrite is
+// due. Only the comparison flags of second's nodes are written.
+bool LikeTermsDue(const Node_Object *first, Node_Object *second, bool &equal, bool &rewrite,
+                  double &relation)
 {
     equal = false;
     rewrite = false;
     if (IsValue(first) && IsValue(second)) {
         equal = true;
-        return;
+        return false;
     }
-    // The relation of second's literal part to first's literal part.
-    double relation = 1.0;
+    relation = 1.0;
     if (first->type == second->type) {
         if (IsMultiply(first)) {
             if (CountFrom(AfterLeadingNumber(first)) != CountFrom(AfterLeadingNumber(second)))
-                return;
+                return false;
         } else if (first->childCount != second->childCount) {
-            return;
+            return false;
         }
         MatchFactors(first, second, 1, equal, rewrite);
         if (!equal)
-            return;
+            return false;
         relation = second->factorFlag ? 1.0 : -1.0;
     } else if (IsMultiply(first) && first->childCount == 2 && IsValue(first->firstChild)) {
         // c·X against Y: X against Y.
         const Node_Object *x = first->lastChild;
         if (x->childCount != second->childCount)
-            return;
+            return false;
         MatchFactors(x, second, 0, equal, rewrite);
         if (!equal)
-            return;
+            return false;
         relation = (second->factorFlag ? 1.0 : -1.0) * SignFactor(x);
     } else if (IsMultiply(second) && second->childCount == 2 && IsValue(second->firstChild)) {
         // X against c·Y: X against Y.
         Node_Object *y = second->lastChild;
         if (y->childCount != first->childCount)
-            return;
+            return false;
         MatchFactors(first, y, 0, equal, rewrite);
         if (!equal)
-            return;
+            return false;
         relation = (y->factorFlag ? 1.0 : -1.0) * SignFactor(y);
     } else {
-        return;
+        return false;
     }
     rewrite = rewrite || relation < 0;
-    if (!rewrite)
+    return rewrite;
+}
+
+// Where MatchLikeBases rewrites: y (second's base) becomes a copy of x
+// (first's base); b is second's content, a power or radical when power.
+struct LikeBases
+{
+    const Node_Object *x = nullptr;
+    Node_Object *y = nullptr;
+    Node_Object *b = nullptr;
+    bool same = true;
+    bool even = false;
+    bool power = false;
+};
+
+// What MatchLikeBases finds before it rewrites anything; true when the
+// rewrite is due. Only the comparison flags of second's nodes are written.
+bool LikeBasesDue(const Node_Object *first, Node_Object *second, bool &equal, bool &rewrite,
+                  LikeBases &found)
+{
+    equal = false;
+    rewrite = false;
+    const Node_Object *a = Content(first);
+    Node_Object *b = Content(second);
+    if (IsValue(a) && IsValue(b)) {
+        equal = true;
+        return false;
+    }
+    const Node_Object *x = IsBaseAndExponent(a) ? Content(a->firstChild) : a;
+    Node_Object *y = IsBaseAndExponent(b) ? Content(b->firstChild) : b;
+    if (x->childCount != y->childCount ||
+        IsType(a, NodeType::Root) != IsType(b, NodeType::Root))
+        return false;
+    MatchFactors(x, y, 0, equal, rewrite);
+    if (!equal)
+        return false;
+    found.x = x;
+    found.y = y;
+    found.b = b;
+    found.same = SameSigned(x, y);
+    found.power = IsBaseAndExponent(b);
+    if (!found.power) {
+        rewrite = rewrite || !found.same;
+        return rewrite;
+    }
+    // A power or radical: the exponent decides what a negated base gives.
+    const bool whole = WholeExponent(b->lastChild, found.even);
+    if (!found.same && (!whole || IsType(b, NodeType::Root))) {
+        equal = false;
+        return false;
+    }
+    rewrite = rewrite || !found.same;
+    return rewrite;
+}
+
+// The comparison flags of a subtree, kept while a comparison runs on the
+// tree itself and put back afterwards: the tree reads as if it had been
+// compared on a copy.
+class ComparisonFlags
+{
+public:
+    void Save(Node_Object *node)
+    {
+        saved.push_back({node, node->factorFlag, node->factorMark});
+        for (Node_Object *child = node->firstChild; child; child = child->next)
+            Save(child);
+    }
+    void Restore()
+    {
+        for (const Saved &entry : saved) {
+            entry.node->factorFlag = entry.flag;
+            entry.node->factorMark = entry.mark;
+        }
+        saved.clear();
+    }
+
+private:
+    struct Saved
+    {
+        Node_Object *node;
+        bool flag;
+        bool mark;
+    };
+    std::vector<Saved> saved;
+};
+
+} // namespace
+
+void MatchLikeTerms(LikeFactorRules &, Node_Object *&second, const Node_Object *first, bool &equal,
+                    bool &rewrite)
+{
+    double relation = 1.0;
+    if (!LikeTermsDue(first, second, equal, rewrite, relation))
         return;
     // second = its sign · its coefficient · relation · (first's literal part).
     const double k = SignFactor(second) * Coefficient(second) * relation;
@@ -392,54 +489,27 @@ void MatchLikeTerms(LikeFactorRules &, Node_Object *&second, const Node_Object *
 void MatchLikeBases(LikeFactorRules &, Node_Object *&second, const Node_Object *first, bool &equal,
                     bool &rewrite)
 {
-    equal = false;
-    rewrite = false;
-    const Node_Object *a = Content(first);
-    Node_Object *b = Content(second);
-    if (IsValue(a) && IsValue(b)) {
-        equal = true;
+    LikeBases found;
+    if (!LikeBasesDue(first, second, equal, rewrite, found))
+        return;
+    if (!found.power) {
+        // y = ±x: x written in y's place, the minus on the factor. A
+        // bracketed factor takes the minus on its bracket, (−(x − 1))
+        // becoming −(x − 1), so that the factor's own sign says it.
+        Node_Object *copy = found.x->CloneSubtree();
+        DetachClone(copy, false);
+        Exchange(found.y, copy);
+        if (found.y == second)
+            second = copy;
+        if (!found.same)
+            FlipSign(second);
         return;
     }
-    const Node_Object *x = IsBaseAndExponent(a) ? Content(a->firstChild) : a;
-    Node_Object *y = IsBaseAndExponent(b) ? Content(b->firstChild) : b;
-    if (x->childCount != y->childCount ||
-        IsType(a, NodeType::Root) != IsType(b, NodeType::Root))
-        return;
-    MatchFactors(x, y, 0, equal, rewrite);
-    if (!equal)
-        return;
-    const bool same = SameSigned(x, y);
-    if (!IsBaseAndExponent(b)) {
-        rewrite = rewrite || !same;
-        if (rewrite) {
-            // y = ±x: x written in y's place, the minus on the factor. A
-            // bracketed factor takes the minus on its bracket, (−(x − 1))
-            // becoming −(x − 1), so that the factor's own sign says it.
-            Node_Object *copy = x->CloneSubtree();
-            DetachClone(copy, false);
-            Exchange(y, copy);
-            if (y == second)
-                second = copy;
-            if (!same)
-                FlipSign(second);
-        }
-        return;
-    }
-    // A power or radical: the exponent decides what a negated base gives.
-    bool even = false;
-    const bool whole = WholeExponent(b->lastChild, even);
-    if (!same && (!whole || IsType(b, NodeType::Root))) {
-        equal = false;
-        return;
-    }
-    rewrite = rewrite || !same;
-    if (!rewrite)
-        return;
-    Node_Object *copy = x->CloneSubtree();
+    Node_Object *copy = found.x->CloneSubtree();
     DetachClone(copy, false);
-    Exchange(y, copy);
-    if (!same && !even)
-        FlipSign(b);
+    Exchange(found.y, copy);
+    if (!found.same && !found.even)
+        FlipSign(found.b);
 }
 
 Node_Object *MakeLikeFactors(NodeSimplifier &simplifier, Node_Object *node, bool &changed)
@@ -454,6 +524,7 @@ Node_Object *MakeLikeFactors(NodeSimplifier &simplifier, Node_Object *node, bool
 
     std::unique_ptr<RewriteStep> step;
     std::vector<Node_Object *> before; // the first member, then the rewritten ones as they were
+    ComparisonFlags flags;
     for (Node_Object *a = node->firstChild; a; a = a->next) {
         if (a->grouped)
             continue;
@@ -472,21 +543,19 @@ Node_Object *MakeLikeFactors(NodeSimplifier &simplifier, Node_Object *node, bool
                 if (IsPlus(Content(a)) && HasRootBelow(Content(a)))
                     continue;
             }
-            // Try on a copy first, so that only a real rewrite opens a step.
+            // Compare first, so that only a real rewrite opens a step; the
+            // comparison's flags on b are put back.
             bool equal = false;
             bool rewrite = false;
-            {
-                auto *holder = new Node_Object(nullptr);
-                Node_Object *probe = b->CloneSubtree();
-                DetachClone(probe, false);
-                Node_Object::ClearOwnerRecursive(probe);
-                Node_Object::InsertChildAfter(probe, holder, nullptr);
-                if (sum)
-                    MatchLikeTerms(simplifier.likeFactorRules, probe, a, equal, rewrite);
-                else
-                    MatchLikeBases(simplifier.likeFactorRules, probe, a, equal, rewrite);
-                Node_Object::DeleteSubtree(holder);
+            flags.Save(b);
+            if (sum) {
+                double relation = 1.0;
+                LikeTermsDue(a, b, equal, rewrite, relation);
+            } else {
+                LikeBases found;
+                LikeBasesDue(a, b, equal, rewrite, found);
             }
+            flags.Restore();
             if (!equal)
                 continue;
             if (rewrite) {

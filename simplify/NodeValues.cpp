@@ -5,6 +5,8 @@
 #include "expr/predicates/NodeKinds.h"
 #include "simplify/NodePosition.h"
 
+#include <QString>
+
 #include <cmath>
 
 namespace {
@@ -51,6 +53,16 @@ bool IsZeroOrZeroSum(const Node_Object *node)
 bool IsWholeNumber(double x)
 {
     return x == std::floor(x) || x == std::ceil(x);
+}
+
+bool WrittenWithExponent(double value)
+{
+    // Nine significant digits take an exponent below 10^-4 and from 10^9
+    // up, as printf's %g does; the sizes well inside need no text to tell.
+    const double size = std::fabs(value);
+    if (value == 0.0 || (size >= 1e-3 && size < 1e8))
+        return false;
+    return QString::number(value, 'g', 9).contains(QLatin1Char('e'));
 }
 
 bool BothValues(const Node_Object *first, const Node_Object *second)

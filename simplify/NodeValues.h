@@ -15,6 +15,11 @@ bool IsEvenPositiveNumber(const Node_Object *node);
 bool IsZeroOrZeroSum(const Node_Object *node);
 // x equals its floor or its ceiling.
 bool IsWholeNumber(double x);
+// The nine-digit text of a value, QString::number(value, 'g', 9), has an
+// exponent (1e+09): the rules write such a value as mantissa·10^e or
+// refuse it. Answered without writing the text for the sizes that never
+// take one.
+bool WrittenWithExponent(double value);
 // Both nodes are numbers.
 bool BothValues(const Node_Object *first, const Node_Object *second);
 // A number, or a fraction of two numbers.

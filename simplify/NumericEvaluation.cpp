@@ -69,8 +69,8 @@ Node_Object *PutResult(NodeSimplifier &simplifier, Node_Object *node, double r, 
         context.problem->PostMessage(kNumericOverflow);
         return Done(context, node);
     }
-    const QString written = QString::number(r, 'g', 9);
-    if (written.contains(QLatin1Char('e'))) {
+    if (WrittenWithExponent(r)) {
+        const QString written = QString::number(r, 'g', 9);
         if (!context.problem->realArithmetic) {
             context.problem->PostMessage(kNumericOverflow);
             return Done(context, node);

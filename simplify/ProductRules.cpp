@@ -721,8 +721,7 @@ Node_Object *MultiplyNumericFactors(NodeSimplifier &simplifier, Node_Object *pro
         return product;
     }
     after = last->next;
-    const QString text = QString::number(value, 'g', 9);
-    const bool scientific = text.contains(QLatin1Char('e'));
+    const bool scientific = WrittenWithExponent(value);
     if (scientific && !context.problem->realArithmetic) {
         context.problem->PostMessage(kNumericOverflow);
         changed = false;
@@ -736,7 +735,7 @@ Node_Object *MultiplyNumericFactors(NodeSimplifier &simplifier, Node_Object *pro
     RewriteStep step(context, product, "MultiplyNumericFactors", 2);
     Node_Object *result = product;
     if (scientific) {
-        result = PutScientificRun(product, last, text);
+        result = PutScientificRun(product, last, QString::number(value, 'g', 9));
         after = IsMultiply(result) ? nullptr : result->next;
     } else {
         auto *first = static_cast<Value_Object *>(product->firstChild);

@@ -221,8 +221,8 @@ void AddNumericalTerms(NodeSimplifier &simplifier, Node_Object *&sum, bool &chan
             return;
         }
     }
-    const QString text = QString::number(total, 'g', 9);
-    if (text.contains(QLatin1Char('e'))) {
+    if (WrittenWithExponent(total)) {
+        const QString text = QString::number(total, 'g', 9);
         if (!context.problem->realArithmetic) {
             context.problem->PostMessage(kNumericOverflow);
             changed = false;

@@ -311,17 +311,6 @@ Node_Object *LiteralPartOf(const Node_Object *term)
     return copy;
 }
 
-// Whether the nine-digit text of c needs an exponent (1e+09). Such text
-// takes an exponent below 10^-4 and from 10^9 up; the sizes between are
-// answered without writing it.
-bool WrittenWithExponent(double c)
-{
-    const double size = std::fabs(c);
-    if (c == 0.0 || (size >= 1e-3 && size < 1e8))
-        return false;
-    return QString::number(c, 'g', 9).contains(QLatin1Char('e'));
-}
-
 // c · part as one term: 0, the part itself (c = 1), the part negated
 // (c = −1), or the product of |c| and the part with the sign of c.
 Node_Object *BuildCombinedTerm(Node_Object *part, double c)
