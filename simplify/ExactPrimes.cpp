@@ -136,3 +136,16 @@ std::vector<std::uint64_t> ExactPrimeFactors(std::uint64_t n)
     std::sort(primes.begin() + static_cast<std::ptrdiff_t>(small), primes.end());
     return primes;
 }
+
+bool HasTwoPrimes(std::uint64_t n)
+{
+    if (n < 4)
+        return false;
+    if (n > kLargestDoubleWhole)
+        return !IsPrime(n);
+    for (Whole d = 2; d <= n / d; ++d) {
+        if (n % d == 0)
+            return true;
+    }
+    return false;
+}

@@ -17,3 +17,7 @@ bool ReadWholeNumber(const QString &text, std::uint64_t &value, bool &tooLarge);
 // fixed bases) and Pollard's rho, all in 128-bit products, so no step ever
 // rounds. 1 gives an empty list, 0 the list {0}.
 std::vector<std::uint64_t> ExactPrimeFactors(std::uint64_t n);
+
+// Whether n has two primes or more (ExactPrimeFactors(n) would list at
+// least two): n is composite. Nothing is listed to tell.
+bool HasTwoPrimes(std::uint64_t n);

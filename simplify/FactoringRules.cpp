@@ -102,23 +102,11 @@ bool NumericExponent(const Node_Object *node, double &exponent)
     return true;
 }
 
-// Whether every node below has a class that a copy is made in.
-bool AllCopyable(const Node_Object *node)
-{
-    if (node->type <= NodeType::NoType || node->type >= NodeType::Count)
-        return false;
-    for (const Node_Object *child = node->firstChild; child; child = child->next) {
-        if (!AllCopyable(child))
-            return false;
-    }
-    return true;
-}
-
 bool SameUnsigned(const Node_Object *a, const Node_Object *b)
 {
     // Compared in place; only a tree with a node that no copy keeps is
     // compared as its copies read.
-    if (AllCopyable(a) && AllCopyable(b))
+    if (CopiesWhole(a) && CopiesWhole(b))
         return EqualTreesUnsigned(const_cast<Node_Object *>(a), const_cast<Node_Object *>(b));
     Node_Object *x = a->CloneSubtree();
     Node_Object *y = b->CloneSubtree();
@@ -328,7 +316,7 @@ Node_Object *CommonPartOfFactor(FactoringRules &rules, const Node_Object *candid
     // that has none is read in place rather than from a copy.
     Node_Object *common = nullptr;
     const Node_Object *current = candidate;
-    if (candidate->sign != '+' || !AllCopyable(candidate) || !sum->firstChild->next) {
+    if (candidate->sign != '+' || !CopiesWhole(candidate) || !sum->firstChild->next) {
         common = candidate->CloneSubtree();
         if (!common)
             return nullptr;
@@ -390,6 +378,11 @@ bool FactorBasesMatch(FactoringRules &rules, const Node_Object *a, const Node_Ob
         if (a->childCount != b->childCount)
             return false;
         // The index first, then the radicand.
+        if (CopiesWhole(b)) {
+            const Node_Object *const mine[] = {a->lastChild, a->firstChild};
+            const Node_Object *const theirs[] = {b->lastChild, b->firstChild};
+            return FactorsMatchInPlace(mine, theirs, 2);
+        }
         Node_Object *copy = DetachedCopy(b);
         MatchFactors(a->lastChild, copy->lastChild, 0, equal, rewrite);
         if (equal) {
@@ -405,6 +398,8 @@ bool FactorBasesMatch(FactoringRules &rules, const Node_Object *a, const Node_Ob
         IsValue(ThroughBracket(const_cast<Node_Object *>(y))))
         return ValueOf(ThroughBracket(const_cast<Node_Object *>(x))) ==
                ValueOf(ThroughBracket(const_cast<Node_Object *>(y)));
+    if (CopiesWhole(b))
+        return LikeBasesMatch(a, b);
     StepContext *context = rules.context;
     const bool saved = context ? context->SuspendExplain() : false;
     LikeFactorRules likeRules(context);
@@ -429,6 +424,8 @@ bool ExponentTermsMatch(FactoringRules &rules, const Node_Object *a, const Node_
         return false;
     if (IsNumber(a) && IsNumber(b))
         return true;
+    if (CopiesWhole(a))
+        return LikeTermsMatch(b, a);
     StepContext *context = rules.context;
     const bool saved = context ? context->SuspendExplain() : false;
     LikeFactorRules likeRules(context);
@@ -483,19 +480,17 @@ bool WholeCoefficient(const Node_Object *term, double &coefficient)
 
 Node_Object *PrimePowerProduct(const std::vector<std::uint64_t> &primes, Tree_Object *line);
 
-// The greatest common divisor of the terms' whole-number coefficients, as
-// a new number; null when it is 1 or a coefficient is not whole. Where the
-// terms show their numbers as prime powers or as several factors, the
-// divisor is written in its primes (2^2, or 2·3), so that it divides them
-// factor by factor.
-Node_Object *CommonNumber(const Node_Object *sum)
+// The terms' whole-number coefficients: false when one of them is not a
+// whole number; else their greatest common divisor, and whether the terms
+// show their numbers as prime powers or as several factors.
+bool WholeDivisor(const Node_Object *sum, long long &divisor, bool &primePowers)
 {
-    long long divisor = 0;
-    bool primePowers = false;
+    divisor = 0;
+    primePowers = false;
     for (const Node_Object *term = sum->firstChild; term; term = term->next) {
         double coefficient = 1.0;
         if (!WholeCoefficient(term, coefficient))
-            return nullptr;
+            return false;
         divisor = std::gcd(divisor, static_cast<long long>(coefficient));
         int numbers = 0;
         for (const Node_Object *factor : FactorsOf(term)) {
@@ -506,22 +501,42 @@ Node_Object *CommonNumber(const Node_Object *sum)
         }
         primePowers = primePowers || numbers > 1;
     }
-    if (divisor <= 1)
-        return nullptr;
-    if (primePowers)
-        return PrimePowerProduct(ExactPrimeFactors(static_cast<std::uint64_t>(divisor)),
-                                 sum->owner);
-    return new Value_Object(static_cast<double>(divisor), sum->owner);
+    return true;
 }
 
-bool HasWholeCoefficients(const Node_Object *sum)
+// The greatest common divisor of the terms' whole-number coefficients, as
+// a new number; null when it is 1 or a coefficient is not whole. Where the
+// terms show their numbers as prime powers or as several factors, the
+// divisor is written in its primes (2^2, or 2·3), so that it divides them
+// factor by factor.
+Node_Object *DivisorNumber(long long divisor, bool primePowers, Tree_Object *line)
 {
-    for (const Node_Object *term = sum->firstChild; term; term = term->next) {
-        double coefficient = 1.0;
-        if (!WholeCoefficient(term, coefficient))
-            return false;
+    if (primePowers)
+        return PrimePowerProduct(ExactPrimeFactors(static_cast<std::uint64_t>(divisor)), line);
+    return new Value_Object(static_cast<double>(divisor), line);
+}
+
+Node_Object *CommonNumber(const Node_Object *sum)
+{
+    long long divisor = 0;
+    bool primePowers = false;
+    if (!WholeDivisor(sum, divisor, primePowers) || divisor <= 1)
+        return nullptr;
+    return DivisorNumber(divisor, primePowers, sum->owner);
+}
+
+// The factors of the first term that the common factor is looked for
+// among, brackets seen through.
+std::vector<const Node_Object *> CommonFactorCandidates(const Node_Object *first)
+{
+    std::vector<const Node_Object *> candidates;
+    if (IsType(first, NodeType::Multiply)) {
+        for (const Node_Object *f : FactorsOf(first))
+            candidates.push_back(ThroughBracket(f));
+    } else {
+        candidates.push_back(first);
     }
-    return true;
+    return candidates;
 }
 
 } // namespace
@@ -545,9 +560,11 @@ Node_Object *CommonFactorOfChildren(FactoringRules &rules, const Node_Object *no
     std::vector<Node_Object *> parts;
     // Whole numbers share their greatest common divisor once, as one number:
     // each number of a term counts towards one common factor only.
-    const bool whole = HasWholeCoefficients(node);
-    if (whole) {
-        if (Node_Object *number = CommonNumber(node)) {
+    long long divisor = 0;
+    bool primePowers = false;
+    const bool whole = WholeDivisor(node, divisor, primePowers);
+    if (whole && divisor > 1) {
+        if (Node_Object *number = DivisorNumber(divisor, primePowers, node->owner)) {
             if (IsMultiply(number)) {
                 while (number->firstChild)
                     parts.push_back(Unlinked(number->firstChild));
@@ -557,14 +574,7 @@ Node_Object *CommonFactorOfChildren(FactoringRules &rules, const Node_Object *no
             }
         }
     }
-    std::vector<const Node_Object *> candidates;
-    if (IsType(first, NodeType::Multiply)) {
-        for (const Node_Object *f : FactorsOf(first))
-            candidates.push_back(ThroughBracket(f));
-    } else {
-        candidates.push_back(first);
-    }
-    for (const Node_Object *candidate : candidates) {
+    for (const Node_Object *candidate : CommonFactorCandidates(first)) {
         if (whole && (IsType(candidate, NodeType::Value) || IsWholeNumberPower(candidate)))
             continue;
         if (Node_Object *part = CommonPartOfFactor(rules, candidate, node))
@@ -580,6 +590,35 @@ Node_Object *CommonFactorOfChildren(FactoringRules &rules, const Node_Object *no
     for (Node_Object *part : parts)
         Node_Object::InsertChildAfter(part, product, product->lastChild);
     return product;
+}
+
+bool CommonFactorIsOne(FactoringRules &rules, const Node_Object *node)
+{
+    // The search of CommonFactorOfChildren, stopped at the first part that
+    // makes the factor more than the number 1, and no factor built.
+    const Node_Object *first = node->firstChild;
+    if (IsType(first, NodeType::Value) && ValueOf(first) == 0.0)
+        return false;
+    long long divisor = 0;
+    bool primePowers = false;
+    const bool whole = WholeDivisor(node, divisor, primePowers);
+    if (whole && divisor > 1)
+        return false;
+    bool one = false;
+    for (const Node_Object *candidate : CommonFactorCandidates(first)) {
+        if (whole && (IsType(candidate, NodeType::Value) || IsWholeNumberPower(candidate)))
+            continue;
+        Node_Object *part = CommonPartOfFactor(rules, candidate, node);
+        if (!part)
+            continue;
+        // A second part makes a product; a first one counts only as 1.
+        const bool alone = !one && IsPositiveOne(part);
+        Node_Object::DeleteSubtree(part);
+        if (!alone)
+            return false;
+        one = true;
+    }
+    return true;
 }
 
 
@@ -874,7 +913,7 @@ bool FactorIntegerWouldAct(const Node_Object *node)
     bool tooLarge = false;
     if (!ReadWholeNumber(static_cast<const Value_Object *>(node)->text, value, tooLarge))
         return tooLarge;
-    return ExactPrimeFactors(value).size() >= 2;
+    return HasTwoPrimes(value);
 }
 
 void FactorInteger(FactoringRules &rules, Node_Object *&node, bool &changed)

@@ -93,6 +93,9 @@ Node_Object *FindCommonFactor(FactoringRules &rules, Node_Object *node, int flag
 // read as the terms of a sum: the two parts of a fraction are searched
 // where they stand. Never returns node itself.
 Node_Object *CommonFactorOfChildren(FactoringRules &rules, const Node_Object *node, bool *found);
+// Whether that search would find the number 1 (no common factor), told
+// without building the factor.
+bool CommonFactorIsOne(FactoringRules &rules, const Node_Object *node);
 
 // Two factors have one base: radicals with matching indexes and radicands,
 // or two non-radicals that are like bases; two numbers only when their

@@ -33,13 +33,12 @@ bool ScratchFractionIsReduced(Node_Object *scratch, FactoringRules &rules)
     // The two parts become the two terms of a sum.
     if (scratch->type == NodeType::Dive || scratch->Category() == NodeCategory::Relation)
         scratch->type = NodeType::Plus;
-    bool found = false;
-    Node_Object *factor = FindCommonFactor(rules, scratch, 0, &found);
-    // The search hands back the tree itself when it has nothing to search;
-    // that is no factor of 1, and it is deleted once, with the tree.
-    const bool reduced = factor && factor != scratch && IsPositiveOne(factor);
-    if (factor != scratch)
-        Node_Object::DeleteSubtree(factor);
+    // A tree with nothing to search (another type, fewer than two terms)
+    // has no factor of 1.
+    const bool searchable =
+        (scratch->type == NodeType::Plus || scratch->type == NodeType::Forest) &&
+        scratch->childCount >= 2 && scratch->firstChild && scratch->firstChild->next;
+    const bool reduced = searchable && CommonFactorIsOne(rules, scratch);
     Node_Object::DeleteSubtree(scratch);
     return reduced;
 }

@@ -121,11 +121,7 @@ bool IsInLowestTerms(FractionRules &rules, const Node_Object *fraction)
     if (IsDive(fraction) && fraction->childCount == 2 && fraction->firstChild &&
         fraction->firstChild->next && !HasNumbersToFactor(fraction->firstChild) &&
         !HasNumbersToFactor(fraction->lastChild)) {
-        bool found = false;
-        Node_Object *factor = CommonFactorOfChildren(rules.factoringRules, fraction, &found);
-        const bool reduced = factor && IsPositiveOne(factor);
-        Node_Object::DeleteSubtree(factor);
-        return reduced;
+        return CommonFactorIsOne(rules.factoringRules, fraction);
     }
 
     // The numbers in their primes first, on a copy: 3^(x + 2)/9 shares 3^2,

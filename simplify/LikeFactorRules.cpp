@@ -473,6 +473,60 @@ private:
 
 } // namespace
 
+bool CopiesWhole(const Node_Object *node)
+{
+    if (node->type <= NodeType::NoType || node->type >= NodeType::Count)
+        return false;
+    for (const Node_Object *child = node->firstChild; child; child = child->next) {
+        if (!CopiesWhole(child))
+            return false;
+    }
+    return true;
+}
+
+bool LikeTermsMatch(const Node_Object *first, const Node_Object *second)
+{
+    auto *b = const_cast<Node_Object *>(second);
+    ComparisonFlags flags;
+    flags.Save(b);
+    bool equal = false;
+    bool rewrite = false;
+    double relation = 1.0;
+    LikeTermsDue(first, b, equal, rewrite, relation);
+    flags.Restore();
+    return equal;
+}
+
+bool LikeBasesMatch(const Node_Object *first, const Node_Object *second)
+{
+    auto *b = const_cast<Node_Object *>(second);
+    ComparisonFlags flags;
+    flags.Save(b);
+    bool equal = false;
+    bool rewrite = false;
+    LikeBases found;
+    LikeBasesDue(first, b, equal, rewrite, found);
+    flags.Restore();
+    return equal;
+}
+
+bool FactorsMatchInPlace(const Node_Object *const a[], const Node_Object *const b[], int count)
+{
+    ComparisonFlags flags;
+    for (int i = 0; i < count; ++i) {
+        if (b[i])
+            flags.Save(const_cast<Node_Object *>(b[i]));
+    }
+    bool equal = true;
+    for (int i = 0; i < count && equal; ++i) {
+        bool rewrite = false;
+        equal = false;
+        MatchFactors(a[i], const_cast<Node_Object *>(b[i]), 0, equal, rewrite);
+    }
+    flags.Restore();
+    return equal;
+}
+
 void MatchLikeTerms(LikeFactorRules &, Node_Object *&second, const Node_Object *first, bool &equal,
                     bool &rewrite)
 {
@@ -547,15 +601,29 @@ Node_Object *MakeLikeFactors(NodeSimplifier &simplifier, Node_Object *node, bool
             // comparison's flags on b are put back.
             bool equal = false;
             bool rewrite = false;
-            flags.Save(b);
-            if (sum) {
-                double relation = 1.0;
-                LikeTermsDue(a, b, equal, rewrite, relation);
+            if (CopiesWhole(b)) {
+                flags.Save(b);
+                if (sum) {
+                    double relation = 1.0;
+                    LikeTermsDue(a, b, equal, rewrite, relation);
+                } else {
+                    LikeBases found;
+                    LikeBasesDue(a, b, equal, rewrite, found);
+                }
+                flags.Restore();
             } else {
-                LikeBases found;
-                LikeBasesDue(a, b, equal, rewrite, found);
+                // A node no copy keeps: the comparison reads b as its copy does.
+                auto *holder = new Node_Object(nullptr);
+                Node_Object *probe = b->CloneSubtree();
+                DetachClone(probe, false);
+                Node_Object::ClearOwnerRecursive(probe);
+                Node_Object::InsertChildAfter(probe, holder, nullptr);
+                if (sum)
+                    MatchLikeTerms(simplifier.likeFactorRules, probe, a, equal, rewrite);
+                else
+                    MatchLikeBases(simplifier.likeFactorRules, probe, a, equal, rewrite);
+                Node_Object::DeleteSubtree(holder);
             }
-            flags.Restore();
             if (!equal)
                 continue;
             if (rewrite) {

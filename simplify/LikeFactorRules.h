@@ -37,6 +37,23 @@ void MatchLikeTerms(LikeFactorRules &rules, Node_Object *&second, const Node_Obj
 void MatchLikeBases(LikeFactorRules &rules, Node_Object *&second, const Node_Object *first,
                     bool &equal, bool &rewrite);
 
+// Every node of the subtree has a class that a copy is made in: a copy of
+// it reads as the subtree itself, so a question asked of a copy can be
+// asked of the subtree where it stands.
+bool CopiesWhole(const Node_Object *node);
+
+// The verdicts of MatchLikeTerms and MatchLikeBases (equal) without their
+// rewrites: second is compared where it stands, not on a copy, and its
+// comparison flags (factorFlag, factorMark) read afterwards as before.
+// second must be CopiesWhole.
+bool LikeTermsMatch(const Node_Object *first, const Node_Object *second);
+bool LikeBasesMatch(const Node_Object *first, const Node_Object *second);
+// MatchFactors's verdicts for the pairs (a[i], b[i]), in that order and
+// stopping at the first that is not equal, on b where it stands; b's
+// comparison flags read afterwards as before. True when all are equal.
+// Each b[i] must be CopiesWhole.
+bool FactorsMatchInPlace(const Node_Object *const a[], const Node_Object *const b[], int count);
+
 // x·y + 3y·x: the terms of a sum (or factors of a product) that are like are
 // linked group by group through groupNext; a member written differently
 // from its group's first member is rewritten into that form, as one step

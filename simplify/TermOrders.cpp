@@ -77,6 +77,17 @@ void ThreeTwoOneOrders(QStringList &list)
 
 void TermOrders(QStringList &list, const QString &base)
 {
+    // Every pass that looks at a trinomial asks for the orders of three
+    // terms: they are made once.
+    if (base == QLatin1String("123")) {
+        static const QStringList kThreeTerms = [] {
+            QStringList orders;
+            GeneratePermutations(QString(), QStringLiteral("123"), orders);
+            return orders;
+        }();
+        list.append(kThreeTerms);
+        return;
+    }
     switch (base.size()) {
     case 0:
     case 1:

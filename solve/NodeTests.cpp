@@ -55,7 +55,20 @@ void MarkOccurrence(Node_Object *leaf, VariableLocation &location)
 
 int IndexInCommaList(const QString &list, const QString &name)
 {
-    return list.split(QLatin1Char(',')).indexOf(name);
+    // The solving stages ask this of every literal they pass: the items are
+    // compared where they stand in the text instead of split into a list.
+    int index = 0;
+    int start = 0;
+    for (;;) {
+        const int end = list.indexOf(QLatin1Char(','), start);
+        const int length = (end < 0 ? list.size() : end) - start;
+        if (length == name.size() && QStringView(list).mid(start, length) == QStringView(name))
+            return index;
+        if (end < 0)
+            return -1;
+        start = end + 1;
+        ++index;
+    }
 }
 
 bool NameInCommaList(const QString &list, const QString &name)
