@@ -21,6 +21,7 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -506,6 +507,7 @@ void ExpandTermPass(ExpansionRules &rules, Node_Object *&node, bool &changed, bo
     }
     std::vector<Node_Object *> items;
     if (grouped) {
+        items.reserve(static_cast<size_t>(std::max(node->childCount, 0)));
         for (Node_Object *child = node->firstChild; child; child = child->next)
             items.push_back(child);
     } else {

@@ -531,6 +531,7 @@ std::vector<const Node_Object *> CommonFactorCandidates(const Node_Object *first
 {
     std::vector<const Node_Object *> candidates;
     if (IsType(first, NodeType::Multiply)) {
+        candidates.reserve(static_cast<size_t>(std::max(first->childCount, 0)));
         for (const Node_Object *f : FactorsOf(first))
             candidates.push_back(ThroughBracket(f));
     } else {
@@ -1466,6 +1467,7 @@ bool DivideOutFactor(Node_Object *&part, const Node_Object *factor)
 {
     std::vector<Node_Object *> factors;
     if (IsMultiply(part)) {
+        factors.reserve(static_cast<size_t>(std::max(part->childCount, 0)));
         for (Node_Object *f = part->firstChild; f; f = f->next)
             factors.push_back(f);
     } else {

@@ -37,6 +37,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -565,6 +566,7 @@ void MultiplyFractions(NodeSimplifier &simplifier, Node_Object *&product, bool &
     }
     std::vector<Node_Object *> aside;
     std::vector<Node_Object *> others;
+    others.reserve(static_cast<size_t>(std::max(product->childCount, 0)));
     bool fractionSeen = false;
     bool twoFractions = false;
     bool plainSeen = false;

@@ -203,14 +203,21 @@ void RemoveZeroTerms(NodeSimplifier &simplifier, Node_Object *&sum, bool &change
         step.Record(sum, [](Explanation &explanation) { ExplanationPlus::ZerosAdded(explanation); });
 }
 
+bool HasNumbersToAdd(Node_Object *sum)
+{
+    bool found = false;
+    Node_Object *first = IsPlus(sum) ? FindValueChild(sum, found) : nullptr;
+    return found && IsValue(first->next);
+}
+
 void AddNumericalTerms(NodeSimplifier &simplifier, Node_Object *&sum, bool &changed)
 {
     StepContext &context = *simplifier.context;
-    bool found = false;
-    Node_Object *first = IsPlus(sum) ? FindValueChild(sum, found) : nullptr;
-    changed = found && IsValue(first->next);
+    changed = HasNumbersToAdd(sum);
     if (!changed)
         return;
+    bool found = false;
+    Node_Object *first = FindValueChild(sum, found);
     double total = SignedValue(first);
     Node_Object *end = first->next;
     for (; IsValue(end); end = end->next) {

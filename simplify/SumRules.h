@@ -16,6 +16,9 @@ void RemoveZeroTerms(NodeSimplifier &simplifier, Node_Object *&sum, bool &change
 // a + b → their sum, for the first run of adjacent numbers of the sum, as a
 // step; the node in the sum's place comes back through the reference.
 void AddNumericalTerms(NodeSimplifier &simplifier, Node_Object *&sum, bool &changed);
+// Whether AddNumericalTerms has numbers to add in sum: a sum whose first
+// number has another number right after it.
+bool HasNumbersToAdd(Node_Object *sum);
 // a + b·i + c·i → a + (b + c)·i
 void GroupComplexTerms(NodeSimplifier &simplifier, Node_Object *&sum, bool &changed);
 // log A + log B − log C − log D → (log A + log B) − (log C + log D) for

@@ -450,9 +450,12 @@ void CombineLikeTerms(TermRules &rules, Node_Object *&sum, bool &changed)
     if (!IsPlus(sum))
         return;
     StepContext &context = *rules.context;
-    // The sum as it was is read only by the step's text, which quiet work
-    // does not write.
-    Node_Object *before = context.explain ? sum->CloneSubtree() : nullptr;
+    // The sum as it was is read only by the text of a step, which quiet
+    // work does not write; without numbers to add or like terms nothing is
+    // combined and no step is written.
+    Node_Object *before = context.explain && (HasNumbersToAdd(sum) || !GroupHeads(sum).empty())
+                              ? sum->CloneSubtree()
+                              : nullptr;
     RewriteStep step(context, sum, "CombineLikeTerms", kCombineLevel);
 
     NodeSimplifier simplifier(&context);

@@ -427,6 +427,7 @@ std::vector<Node_Object *> SideTerms(Node_Object *side)
 {
     std::vector<Node_Object *> terms;
     if (IsType(side, NodeType::Plus)) {
+        terms.reserve(static_cast<size_t>(std::max(side->childCount, 0)));
         for (Node_Object *term = side->firstChild; term; term = term->next)
             terms.push_back(term);
     } else if (side) {
