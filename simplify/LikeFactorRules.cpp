@@ -484,30 +484,39 @@ bool CopiesWhole(const Node_Object *node)
     return true;
 }
 
-bool LikeTermsMatch(const Node_Object *first, const Node_Object *second)
+namespace {
+
+// The verdict of compare run on second where it stands, the comparison
+// flags it writes there put back.
+template <typename Compare>
+bool EqualInPlace(const Node_Object *second, const Compare &compare)
 {
     auto *b = const_cast<Node_Object *>(second);
     ComparisonFlags flags;
     flags.Save(b);
     bool equal = false;
     bool rewrite = false;
-    double relation = 1.0;
-    LikeTermsDue(first, b, equal, rewrite, relation);
+    compare(b, equal, rewrite);
     flags.Restore();
     return equal;
 }
 
+} // namespace
+
+bool LikeTermsMatch(const Node_Object *first, const Node_Object *second)
+{
+    return EqualInPlace(second, [first](Node_Object *b, bool &equal, bool &rewrite) {
+        double relation = 1.0;
+        LikeTermsDue(first, b, equal, rewrite, relation);
+    });
+}
+
 bool LikeBasesMatch(const Node_Object *first, const Node_Object *second)
 {
-    auto *b = const_cast<Node_Object *>(second);
-    ComparisonFlags flags;
-    flags.Save(b);
-    bool equal = false;
-    bool rewrite = false;
-    LikeBases found;
-    LikeBasesDue(first, b, equal, rewrite, found);
-    flags.Restore();
-    return equal;
+    return EqualInPlace(second, [first](Node_Object *b, bool &equal, bool &rewrite) {
+        LikeBases found;
+        LikeBasesDue(first, b, equal, rewrite, found);
+    });
 }
 
 bool FactorsMatchInPlace(const Node_Object *const a[], const Node_Object *const b[], int count)
