@@ -9,20 +9,6 @@
 
 #include <memory>
 
-namespace {
-
-// A node of the same class and fields, without children or siblings.
-struct ChildlessCopy
-{
-    explicit ChildlessCopy(const Node_Object *node) : copy(node->Clone(false)) {}
-    ~ChildlessCopy() { Node_Object::DeleteSubtree(copy); }
-    ChildlessCopy(const ChildlessCopy &) = delete;
-    ChildlessCopy &operator=(const ChildlessCopy &) = delete;
-    Node_Object *copy;
-};
-
-} // namespace
-
 bool FindSubtree(Node_Object *tree, Node_Object *pattern)
 {
     if (!tree || !pattern)
@@ -41,8 +27,10 @@ void CountSubtrees(const Node_Object *tree, Node_Object *pattern, int &counter)
         return;
     for (const Node_Object *child = tree->firstChild; child; child = child->next)
         CountSubtrees(child, pattern, counter);
-    const ChildlessCopy alone(tree);
-    if (alone.copy && EqualTrees(pattern, alone.copy))
+    // The node alone is compared, as its childless copy would be; a node
+    // whose class makes no copy is not counted.
+    const bool copyable = tree->type > NodeType::NoType && tree->type < NodeType::Count;
+    if (copyable && EqualNodes(pattern, const_cast<Node_Object *>(tree)))
         ++counter;
 }
 

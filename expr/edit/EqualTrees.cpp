@@ -7,14 +7,20 @@
 
 namespace {
 
-bool Equal(Node_Object *a, Node_Object *b, bool withSign)
+// withChildren false compares the two nodes as childless copies of them
+// would compare.
+bool Equal(Node_Object *a, Node_Object *b, bool withSign, bool withChildren = true)
 {
     if (!a || !b)
         return !a && !b;
     if (a->Category() != NodeCategory::Leaf) {
-        if (b->Category() == NodeCategory::Leaf || a->childCount != b->childCount)
+        if (b->Category() == NodeCategory::Leaf)
             return false;
-        for (Node_Object *x = a->firstChild, *y = b->firstChild; x || y; x = x->next, y = y->next) {
+        if (withChildren && a->childCount != b->childCount)
+            return false;
+        for (Node_Object *x = withChildren ? a->firstChild : nullptr,
+                         *y = withChildren ? b->firstChild : nullptr;
+             x || y; x = x->next, y = y->next) {
             if (!Equal(x, y, true))
                 return false;
         }
@@ -48,4 +54,9 @@ bool EqualTrees(Node_Object *a, Node_Object *b)
 bool EqualTreesUnsigned(Node_Object *a, Node_Object *b)
 {
     return Equal(a, b, false);
+}
+
+bool EqualNodes(Node_Object *a, Node_Object *b)
+{
+    return Equal(a, b, true, false);
 }

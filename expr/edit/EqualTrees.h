@@ -11,3 +11,7 @@ bool EqualTrees(Node_Object *a, Node_Object *b);
 // The same equality with the two roots' own signs left out: x − 1 and
 // −(x − 1) as bases, which the factoring rules compare without a sign.
 bool EqualTreesUnsigned(Node_Object *a, Node_Object *b);
+
+// The two nodes alone, their children left out: as childless copies of
+// them compare (a node whose class makes no copy aside).
+bool EqualNodes(Node_Object *a, Node_Object *b);
