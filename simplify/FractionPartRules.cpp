@@ -85,10 +85,13 @@ int PlainWholeNumber(const Node_Object *node)
     const auto *number = static_cast<const Value_Object *>(node);
     if (number->text.isEmpty() || number->text.size() > 9)
         return 0;
-    for (const QChar digit : number->text)
+    // Nine digits at most: the value fits an int as it is read.
+    int value = 0;
+    for (const QChar digit : number->text) {
         if (digit < QLatin1Char('0') || digit > QLatin1Char('9'))
             return 0;
-    const int value = number->text.toInt();
+        value = value * 10 + (digit.unicode() - '0');
+    }
     return value >= 1 && double(value) == number->value ? value : 0;
 }
 
