@@ -166,15 +166,19 @@ Node_Object *Tree_Object::TidyParentheses(Node_Object *node, bool keepTop)
         Node_Object *parent = node->parent;
 
         if (first && first != node->lastChild) {
-            // A set-membership answer keeps its shape.
-            if (IsElementOf(first->next))
+            // A set-membership answer keeps its shape. The steps tidy every
+            // node after each stage: the type is asked before the text.
+            if (first->next->type == NodeType::Literal && IsElementOf(first->next))
                 return node;
             const bool takesSigns = node->type == NodeType::Multiply ||
                                     node->type == NodeType::Dive ||
                                     node->type == NodeType::Divide;
             for (Node_Object *child = first; child;) {
                 Node_Object *following = child->next;
-                Node_Object *result = TidyParentheses(child, keepTop);
+                // A leaf is tidy as it stands.
+                Node_Object *result = child->Category() == NodeCategory::Leaf
+                                          ? child
+                                          : TidyParentheses(child, keepTop);
                 // −a·b → −(a·b): the minus of a factor goes to the product.
                 if (result && takesSigns && result->sign == '-') {
                     result->sign = '+';

@@ -8,6 +8,7 @@
 #include "simplify/StepChecks.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace
 {
@@ -94,11 +95,14 @@ bool CycleGuard::Stop(const Node_Object *tree)
     verdict = Verdict::Go;
     if (!tree)
         return false;
+    // One walk records the tree and tells whether it is the last tree
+    // again; the last tree's size is room enough for most records.
+    TreeShape shape(tree, kept.empty() ? nullptr : &kept.back());
     // A pass that only waited for its children made the same tree again:
     // nothing to keep, nothing to judge.
-    if (!kept.empty() && kept.back().Equals(tree))
+    if (!kept.empty() && shape.SameTreeAs(kept.back()))
         return false;
-    kept.emplace_back(tree);
+    kept.push_back(std::move(shape));
     int from = -1;
     verdict = JudgeTrees(
         static_cast<int>(kept.size()), [this](int i) { return !kept[i].IsEmpty(); },

@@ -3,10 +3,7 @@
 
 #include "expr/NodeTypes.h"
 #include "expr/Node_Object.h"
-#include "expr/Tree_Object.h"
-#include "expr/edit/EqualTrees.h"
 #include "simplify/StepContext.h"
-#include "simplify/TreeHelpers.h"
 
 #include <QDebug>
 #include <QString>
@@ -98,11 +95,11 @@ int Cycles()
     return cycles;
 }
 
-void ReportSilentChange(const Node_Object *before, const Node_Object *after)
+void ReportSilentChange(const QString &before, const Node_Object *after)
 {
     ++silentChanges;
-    qWarning().noquote() << "step engine: a pass changed" << Sketch(before) << "into"
-                         << Sketch(after) << "without recording a step";
+    qWarning().noquote() << "step engine: a pass changed" << before << "into" << Sketch(after)
+                         << "without recording a step";
 }
 
 int SilentChanges()
@@ -115,7 +112,11 @@ SilentChangeCheck::SilentChangeCheck(const StepContext &context, const Node_Obje
 {
 #ifdef QUELVAR_STEP_CHECKS
     if (context.explain && root) {
-        before = Canonical(root);
+        // The pass tidies its nodes as it goes (brackets around single parts
+        // go or come, minus signs move between a factor and its product), so
+        // both trees are compared untidied.
+        before = TreeShape::Untidied(root);
+        watching = true;
         stepsBefore = StepsRecorded();
     }
 #else
@@ -125,57 +126,12 @@ SilentChangeCheck::SilentChangeCheck(const StepContext &context, const Node_Obje
 
 SilentChangeCheck::~SilentChangeCheck() = default;
 
-// The pass tidies its nodes as it goes (brackets around single parts go or
-// come, minus signs move between a factor and its product), so both trees
-// are compared without brackets and with the signs of factors moved up.
-std::unique_ptr<Tree_Object> SilentChangeCheck::Canonical(const Node_Object *root)
-{
-    Node_Object *copy = root->CloneSubtree();
-    DetachClone(copy, false);
-    auto line = std::make_unique<Tree_Object>(0, 0, nullptr, nullptr, copy);
-    Canonicalize(line->root);
-    return line;
-}
-
-void SilentChangeCheck::Canonicalize(Node_Object *&node)
-{
-    for (Node_Object *child = node->firstChild; child;) {
-        Node_Object *place = child;
-        Canonicalize(place);
-        child = place->next;
-    }
-    while (node->childCount == 1 &&
-           (node->type == NodeType::Parenthesis || node->type == NodeType::Plus ||
-            node->type == NodeType::Undefined)) {
-        // node may be the line's root, which the replacement renews: the
-        // old node is held apart before it is deleted.
-        Node_Object *old = node;
-        Node_Object *child = old->firstChild;
-        const char sign = old->sign == child->sign ? '+' : '-';
-        Node_Object::Unlink(child, false);
-        Node_Object::ReplaceBy(old, child, false);
-        delete old;
-        child->sign = sign;
-        node = child;
-    }
-    if (node->type == NodeType::Multiply || node->type == NodeType::Dive ||
-        node->type == NodeType::Divide) {
-        for (Node_Object *child = node->firstChild; child; child = child->next) {
-            if (child->sign == '-') {
-                child->sign = '+';
-                node->sign = node->sign == '-' ? '+' : '-';
-            }
-        }
-    }
-}
-
 void SilentChangeCheck::Verify(Node_Object *root)
 {
-    if (!before || !root || !context.changed || StepsRecorded() != stepsBefore)
+    if (!watching || !root || !context.changed || StepsRecorded() != stepsBefore)
         return;
-    const std::unique_ptr<Tree_Object> after = Canonical(root);
-    if (!EqualTrees(before->root, after->root))
-        ReportSilentChange(before->root, root);
+    if (!(TreeShape::Untidied(root) == before))
+        ReportSilentChange(before.Sketch(), root);
 }
 
 } // namespace StepChecks

@@ -1,12 +1,11 @@
 // Faults of the step engine that must not pass unnoticed: silent rewrites, endless loops, steps that are no equalities.
 #pragma once
 
-#include <memory>
+#include "expr/edit/TreeShape.h"
 
 class Explanation;
 class Node_Object;
 class StepContext;
-class Tree_Object;
 
 // Watches every rewrite; the tests install one that evaluates the tree
 // before and after each step. Only one observer at a time.
@@ -46,8 +45,9 @@ void ReportCycle(const Node_Object *tree);
 int Cycles();
 
 // A pass reported a change and changed its tree without recording any step
-// while explanations were on (checked in test builds only).
-void ReportSilentChange(const Node_Object *before, const Node_Object *after);
+// while explanations were on (checked in test builds only); before is the
+// sketch of the tree as the pass found it.
+void ReportSilentChange(const QString &before, const Node_Object *after);
 int SilentChanges();
 
 // Made by a pass before its rules run, Verify after them: in builds with
@@ -67,13 +67,12 @@ public:
     void Verify(Node_Object *root);
 
 private:
-    // A copy of the tree without brackets around single parts and with the
-    // signs of factors moved to their products, on a line of its own.
-    static std::unique_ptr<Tree_Object> Canonical(const Node_Object *root);
-    static void Canonicalize(Node_Object *&node);
-
     const StepContext &context;
-    std::unique_ptr<Tree_Object> before; // Canonical of the tree before the rules
+    // The tree before the rules, without brackets around single parts and
+    // with the signs of factors moved to their products: a record, not a
+    // copy, since nearly every pass records a step and never compares.
+    TreeShape before;
+    bool watching = false;
     int stepsBefore = 0;
 };
 

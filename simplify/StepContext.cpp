@@ -55,6 +55,17 @@ Node_Object *StepContext::RunOnSubtree(Node_Object *node)
 
 int StepContext::passBound = StepContext::kMaxPasses;
 
+bool StepContext::RepeatPassesOnSameTree(const std::function<bool()> &pass,
+                                         const Witness &witness)
+{
+    for (int count = 0; count < passBound; ++count) {
+        if (!pass())
+            return count > 0;
+    }
+    StepChecks::ReportBoundHit(witness ? witness() : nullptr);
+    return passBound > 0;
+}
+
 bool StepContext::RepeatPasses(const std::function<bool()> &pass, const Witness &witness)
 {
     CycleGuard guard;

@@ -51,6 +51,12 @@ public:
     // or an empty witness: nothing watched, none reported).
     using Witness = std::function<const Node_Object *()>;
     static bool RepeatPasses(const std::function<bool()> &pass, const Witness &witness);
+    // RepeatPasses for passes that go on only while their tree stays as the
+    // witness showed it before the first: such a loop can neither go round
+    // nor grow, so no tree is recorded; the bound holds and is reported as
+    // RepeatPasses reports it.
+    static bool RepeatPassesOnSameTree(const std::function<bool()> &pass,
+                                       const Witness &witness);
     static constexpr int kMaxPasses = 1000;
     // The bound RepeatPasses keeps: kMaxPasses, lowered by the tests that
     // reach it in each of its loops.

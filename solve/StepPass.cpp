@@ -51,7 +51,8 @@ Node_Object *SimplifyUntilShown(StepContext &context, NodeSimplifier &simplifier
     // problem in check mode) reports a change without a rewrite: that is
     // the pass's end.
     const int pending = context.problem->pendingMessage;
-    StepContext::RepeatPasses(
+    // A repeat starts only from the tree as it was, so no cycle can show.
+    StepContext::RepeatPassesOnSameTree(
         [&]() {
             root = simplifier.SimplifyNode(root, false);
             return context.changed && root && before.Equals(root) &&

@@ -1,9 +1,14 @@
 // What the structural equality of trees looks at, kept without a copy of the tree.
 #include "expr/edit/TreeShape.h"
 
+#include "expr/NodeTypes.h"
 #include "expr/Node_Object.h"
 #include "expr/nodes/Literal_Object.h"
 #include "expr/nodes/Value_Object.h"
+
+#include <QStringList>
+
+#include <algorithm>
 
 namespace {
 
@@ -28,23 +33,28 @@ int CountCopied(const Node_Object *node)
 
 // Kept in step with EqualTrees: a leaf's children are not compared, a
 // composite's count field and its linked children are. The count fields are
-// set by the caller.
-TreeShape::Entry TreeShape::EntryOf(const Node_Object *node)
+// set by the caller. The texts go into one buffer of the record, in the
+// order of the entries: a record is copied and dropped without touching a
+// shared string.
+void TreeShape::Append(const Node_Object *node)
 {
-    Entry entry;
+    // Filled in place: the steps record a tree after nearly every pass.
+    entries.emplace_back();
+    Entry &entry = entries.back();
     entry.type = node->type;
     entry.sign = node->sign;
+    entry.textStart = static_cast<int>(texts.size());
     auto *editable = const_cast<Node_Object *>(node);
     switch (node->type) {
     case NodeType::Literal:
-        entry.text = static_cast<const Literal_Object *>(node)->text;
+        AppendText(entry, static_cast<const Literal_Object *>(node)->text);
         entry.flag = static_cast<const Literal_Object *>(node)->special;
         break;
     case NodeType::Value:
-        entry.text = static_cast<const Value_Object *>(node)->text;
+        AppendText(entry, static_cast<const Value_Object *>(node)->text);
         break;
     case NodeType::Trig:
-        entry.text = editable->String();
+        AppendText(entry, editable->String());
         break;
     case NodeType::Root:
         entry.flag = editable->ShowLastChild();
@@ -52,13 +62,34 @@ TreeShape::Entry TreeShape::EntryOf(const Node_Object *node)
     default:
         break;
     }
-    return entry;
+}
+
+// constData, not utf16: a text read from raw data is not copied to end it.
+void TreeShape::AppendText(Entry &entry, const QString &text)
+{
+    const QChar *data = text.constData();
+    for (int i = 0; i < text.size(); ++i)
+        texts.push_back(data[i].unicode());
+    entry.textLength = text.size();
+}
+
+bool TreeShape::TextIs(const Entry &entry, const QString &text) const
+{
+    if (entry.textLength != text.size())
+        return false;
+    const QChar *data = text.constData();
+    for (int i = 0; i < entry.textLength; ++i) {
+        if (texts[static_cast<std::size_t>(entry.textStart + i)] != data[i].unicode())
+            return false;
+    }
+    return true;
 }
 
 bool TreeShape::Entry::operator==(const Entry &other) const
 {
     return type == other.type && sign == other.sign && childCount == other.childCount &&
-           chain == other.chain && flag == other.flag && text == other.text;
+           chain == other.chain && flag == other.flag && textStart == other.textStart &&
+           textLength == other.textLength;
 }
 
 TreeShape::TreeShape(const Node_Object *tree)
@@ -68,14 +99,36 @@ TreeShape::TreeShape(const Node_Object *tree)
     empty = false;
     nodes = CountCopied(tree);
     entries.reserve(static_cast<std::size_t>(nodes));
+    texts.reserve(static_cast<std::size_t>(nodes));
     Record(tree);
+}
+
+TreeShape::TreeShape(const Node_Object *tree, const TreeShape *like)
+{
+    if (!tree || !Copied(tree))
+        return;
+    empty = false;
+    linksAsCopied = true;
+    entries.reserve(like ? like->entries.size() + 8 : 32);
+    texts.reserve(like ? like->texts.size() + 8 : 32);
+    RecordCounting(tree);
+}
+
+TreeShape TreeShape::Untidied(const Node_Object *tree)
+{
+    TreeShape shape;
+    if (!tree || !Copied(tree))
+        return shape;
+    shape.empty = false;
+    shape.RecordUntidied(tree);
+    return shape;
 }
 
 // The tree as its copy stands: the copy's count field is the number of
 // children copied.
 void TreeShape::Record(const Node_Object *node)
 {
-    entries.push_back(EntryOf(node));
+    Append(node);
     if (node->Category() == NodeCategory::Leaf)
         return;
     const std::size_t at = entries.size() - 1;
@@ -90,6 +143,79 @@ void TreeShape::Record(const Node_Object *node)
     entries[at].chain = copied;
 }
 
+void TreeShape::RecordCounting(const Node_Object *node)
+{
+    Append(node);
+    ++nodes;
+    if (node->Category() == NodeCategory::Leaf) {
+        for (const Node_Object *child = node->firstChild; child; child = child->next) {
+            if (Copied(child))
+                nodes += CountCopied(child);
+        }
+        return;
+    }
+    const std::size_t at = entries.size() - 1;
+    int copied = 0;
+    int linked = 0;
+    for (const Node_Object *child = node->firstChild; child; child = child->next) {
+        ++linked;
+        if (!Copied(child))
+            continue;
+        ++copied;
+        RecordCounting(child);
+    }
+    entries[at].childCount = copied;
+    entries[at].chain = copied;
+    if (node->childCount != linked || linked != copied)
+        linksAsCopied = false;
+}
+
+// The record of the copy after it was untidied bottom-up: the parts first,
+// then the container of one part gives way, then a product takes the signs
+// of its factors. A part is untidied before its container, so what stands
+// in a dissolved container's place is never dissolved again, and a product
+// standing there has taken its factors' signs already.
+void TreeShape::RecordUntidied(const Node_Object *node)
+{
+    const bool leaf = node->Category() == NodeCategory::Leaf;
+    int copied = 0;
+    const Node_Object *only = nullptr;
+    if (!leaf) {
+        for (const Node_Object *child = node->firstChild; child; child = child->next) {
+            if (Copied(child)) {
+                ++copied;
+                only = child;
+            }
+        }
+    }
+    if (copied == 1 &&
+        (node->type == NodeType::Parenthesis || node->type == NodeType::Plus ||
+         node->type == NodeType::Undefined)) {
+        const std::size_t at = entries.size();
+        RecordUntidied(only);
+        entries[at].sign = node->sign == entries[at].sign ? '+' : '-';
+        return;
+    }
+    Append(node);
+    if (leaf)
+        return;
+    const std::size_t at = entries.size() - 1;
+    const bool takesSigns = node->type == NodeType::Multiply || node->type == NodeType::Dive ||
+                            node->type == NodeType::Divide;
+    for (const Node_Object *child = node->firstChild; child; child = child->next) {
+        if (!Copied(child))
+            continue;
+        const std::size_t part = entries.size();
+        RecordUntidied(child);
+        if (takesSigns && entries[part].sign == '-') {
+            entries[part].sign = '+';
+            entries[at].sign = entries[at].sign == '-' ? '+' : '-';
+        }
+    }
+    entries[at].childCount = copied;
+    entries[at].chain = copied;
+}
+
 bool TreeShape::Matches(const Node_Object *node, std::size_t &index) const
 {
     if (index >= entries.size())
@@ -97,25 +223,27 @@ bool TreeShape::Matches(const Node_Object *node, std::size_t &index) const
     const Entry &entry = entries[index++];
     if (entry.type != node->type || entry.sign != node->sign)
         return false;
-    // Compared in place, as EntryOf reads them: no text is copied.
+    // Compared in place, as Append reads them: no text is copied.
     switch (node->type) {
     case NodeType::Literal: {
         auto *literal = static_cast<const Literal_Object *>(node);
-        if (entry.flag != int(literal->special) || entry.text != literal->text)
+        if (entry.flag != int(literal->special) || !TextIs(entry, literal->text))
             return false;
         break;
     }
     case NodeType::Value:
-        if (entry.text != static_cast<const Value_Object *>(node)->text)
+        if (!TextIs(entry, static_cast<const Value_Object *>(node)->text))
             return false;
         break;
     case NodeType::Trig:
-    case NodeType::Root: {
-        const Entry own = EntryOf(node);
-        if (entry.flag != own.flag || entry.text != own.text)
+        if (entry.flag != 0 || !TextIs(entry, const_cast<Node_Object *>(node)->String()))
             return false;
         break;
-    }
+    case NodeType::Root:
+        if (entry.flag != int(const_cast<Node_Object *>(node)->ShowLastChild()) ||
+            entry.textLength != 0)
+            return false;
+        break;
     default:
         break;
     }
@@ -145,5 +273,41 @@ bool TreeShape::Equals(const Node_Object *tree) const
 
 bool TreeShape::operator==(const TreeShape &other) const
 {
-    return empty == other.empty && entries == other.entries;
+    return empty == other.empty && entries == other.entries && texts == other.texts;
+}
+
+// With the links as the copy's, Matches would walk the tree in the order the
+// entries were recorded and compare each node's entry field by field.
+bool TreeShape::SameTreeAs(const TreeShape &earlier) const
+{
+    return !empty && !earlier.empty && linksAsCopied && entries == earlier.entries &&
+           texts == earlier.texts;
+}
+
+QString TreeShape::Sketch() const
+{
+    if (empty)
+        return QStringLiteral("null");
+    std::size_t index = 0;
+    return SketchFrom(index, 0);
+}
+
+QString TreeShape::SketchFrom(std::size_t &index, int depth) const
+{
+    const Entry &entry = entries[index++];
+    QString text;
+    if (depth > 12) {
+        text = QStringLiteral("...");
+    } else {
+        text = QChar::fromLatin1(entry.sign) + NodeTypeName(entry.type);
+        if (CategoryOfType(entry.type) == NodeCategory::Leaf)
+            text += QLatin1Char(' ') +
+                    QString::fromUtf16(texts.data() + entry.textStart, entry.textLength);
+    }
+    QStringList parts;
+    for (int child = 0; child < entry.chain; ++child)
+        parts << SketchFrom(index, depth + 1);
+    if (depth <= 12 && !parts.isEmpty())
+        text += QLatin1Char('(') + parts.join(QStringLiteral(", ")) + QLatin1Char(')');
+    return text;
 }

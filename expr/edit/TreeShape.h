@@ -20,14 +20,33 @@ public:
     // The record of a copy of tree and its descendants (not its following
     // siblings); a null tree, or one of no copied type, gives an empty record.
     explicit TreeShape(const Node_Object *tree);
+    // The same record, made in one walk with room for a tree of like's
+    // size (the tree a loop fed before this one, say); it also keeps
+    // whether the tree's own count fields and links stood as its copy's do,
+    // which SameTreeAs needs.
+    TreeShape(const Node_Object *tree, const TreeShape *like);
+    // The record of tree as the step checks compare trees: each container
+    // of one part (brackets, a sum, an undefined holder) gives way to that
+    // part with their two signs multiplied, and the minus sign of each
+    // factor of a product, quotient or fraction goes to that node. Two trees
+    // that differ only in what tidying changes have equal records.
+    // Its NodeCount is not kept.
+    static TreeShape Untidied(const Node_Object *tree);
     bool IsEmpty() const { return empty; }
 
     // EqualTrees of the recorded tree and tree.
     bool Equals(const Node_Object *tree) const;
     // EqualTrees of the two recorded trees.
     bool operator==(const TreeShape &other) const;
+    // earlier.Equals(the tree this record was made of, as it stood then),
+    // without the tree: for a record made with a size hint only.
+    bool SameTreeAs(const TreeShape &earlier) const;
     // The number of nodes of the recorded tree, leaves' parts included.
     int NodeCount() const { return nodes; }
+    // A short picture of the recorded tree for a log: each node's sign and
+    // type name, a leaf's text, the parts in brackets ("null" for an empty
+    // record; nodes deeper than twelve levels show as "...").
+    QString Sketch() const;
 
 private:
     struct Entry
@@ -37,14 +56,27 @@ private:
         int chain = 0;      // the children linked below it (none for a leaf)
         int flag = 0;       // a literal's special mark, a radical's shown index
         char sign = '+';
-        QString text;       // a leaf's text, a function's name
+        // A leaf's text, a function's name: a stretch of texts.
+        int textStart = 0;
+        int textLength = 0;
         bool operator==(const Entry &other) const;
     };
-    static Entry EntryOf(const Node_Object *node);
+    void Append(const Node_Object *node);
+    void AppendText(Entry &entry, const QString &text);
+    bool TextIs(const Entry &entry, const QString &text) const;
     void Record(const Node_Object *node);
+    // Record that also counts the nodes and checks the links (see the
+    // size-hint constructor).
+    void RecordCounting(const Node_Object *node);
+    void RecordUntidied(const Node_Object *node);
     bool Matches(const Node_Object *node, std::size_t &index) const;
+    QString SketchFrom(std::size_t &index, int depth) const;
 
     std::vector<Entry> entries;
+    std::vector<ushort> texts;
     bool empty = true;
+    // Every recorded container's count field and linked children were its
+    // copied children (set by the size-hint constructor only).
+    bool linksAsCopied = false;
     int nodes = 0;
 };

@@ -24,6 +24,9 @@ private slots:
     void recordKeepsTheTreeAsItStood();
     void recordIsTheTreeAsACopyHasIt();
     void recordsAgreeWithEqualTreesOnRandomExpressions();
+    void untidiedRecords_data();
+    void untidiedRecords();
+    void untidiedRecordsAgreeWithUntidiedCopies();
 
 private:
     Tree_Object line{0, 0, nullptr, nullptr, nullptr};
@@ -75,6 +78,12 @@ void EqualTreesTest::equalTrees()
     QCOMPARE(TreeShape(y).Equals(x), equal);
     QCOMPARE(TreeShape(x) == TreeShape(y), equal);
     QVERIFY(TreeShape(x).Equals(x));
+    // The one-walk record a cycle guard makes of each new tree tells
+    // whether it is the last tree again.
+    const TreeShape last(x);
+    QCOMPARE(TreeShape(y, &last).SameTreeAs(last), equal);
+    QCOMPARE(TreeShape(y, nullptr) == TreeShape(y), true);
+    QVERIFY(TreeShape(x, nullptr).SameTreeAs(last));
     Node_Object::DeleteSubtree(x);
     Node_Object::DeleteSubtree(y);
 }
@@ -129,6 +138,11 @@ void EqualTreesTest::recordIsTheTreeAsACopyHasIt()
     QCOMPARE(record.Equals(tree), EqualTrees(copy, tree));
     QVERIFY(record.Equals(same));
     QVERIFY(!record.Equals(tree));
+    // Told without the earlier tree: the off count field keeps the tree
+    // apart from a record of its copy.
+    QCOMPARE(TreeShape(tree, &record).SameTreeAs(record), record.Equals(tree));
+    QCOMPARE(TreeShape(same, &record).SameTreeAs(record), record.Equals(same));
+    QCOMPARE(TreeShape(same, nullptr).SameTreeAs(TreeShape(same)), true);
     --tree->childCount;
     Node_Object::DeleteSubtree(copy);
     Node_Object::DeleteSubtree(tree);
@@ -160,10 +174,149 @@ void EqualTreesTest::recordsAgreeWithEqualTreesOnRandomExpressions()
             equalPairs += equal && a != b;
             QCOMPARE(record.Equals(b), equal);
             QCOMPARE(record == TreeShape(b), equal);
+            QCOMPARE(TreeShape(b, &record).SameTreeAs(record), equal);
         }
     }
     QVERIFY(equalPairs >= 40);
     for (Node_Object *tree : trees)
+        Node_Object::DeleteSubtree(tree);
+}
+
+namespace {
+
+// What the untidied record stands for, done on a copy: bottom-up, a bracket,
+// sum or holder of one part gives way to it with the signs multiplied, then
+// a product, quotient or fraction takes the minus signs of its factors.
+void Untidy(Node_Object *&node)
+{
+    for (Node_Object *child = node->firstChild; child;) {
+        Node_Object *place = child;
+        Untidy(place);
+        child = place->next;
+    }
+    while (node->childCount == 1 &&
+           (node->type == NodeType::Parenthesis || node->type == NodeType::Plus ||
+            node->type == NodeType::Undefined)) {
+        Node_Object *old = node;
+        Node_Object *child = old->firstChild;
+        const char sign = old->sign == child->sign ? '+' : '-';
+        Node_Object::Unlink(child, false);
+        Node_Object::ReplaceBy(old, child, false);
+        delete old;
+        child->sign = sign;
+        node = child;
+    }
+    if (node->type == NodeType::Multiply || node->type == NodeType::Dive ||
+        node->type == NodeType::Divide) {
+        for (Node_Object *child = node->firstChild; child; child = child->next) {
+            if (child->sign == '-') {
+                child->sign = '+';
+                node->sign = node->sign == '-' ? '+' : '-';
+            }
+        }
+    }
+}
+
+Node_Object *UntidiedCopy(const Node_Object *tree)
+{
+    Node_Object *copy = tree->CloneSubtree();
+    copy->parent = copy->previous = copy->next = nullptr;
+    Untidy(copy);
+    return copy;
+}
+
+} // namespace
+
+void EqualTreesTest::untidiedRecords_data()
+{
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("b");
+    QTest::addColumn<bool>("equal");
+    QTest::newRow("a bracket around one part")
+        << "+Plus(+Literal x, +Parenthesis(+Value 1))" << "+Plus(+Literal x, +Value 1)" << true;
+    QTest::newRow("a negative bracket around a negative part")
+        << "-Parenthesis(-Literal x)" << "+Literal x" << true;
+    QTest::newRow("nested brackets at the root")
+        << "-Parenthesis(+Parenthesis(-Plus(+Literal x, +Value 1)))"
+        << "+Plus(+Literal x, +Value 1)" << true;
+    QTest::newRow("a sum of one term") << "+Plus(-Value 2)" << "-Value 2" << true;
+    QTest::newRow("a factor's minus on its product")
+        << "+Multiply(-Value 2, +Literal x)" << "-Multiply(+Value 2, +Literal x)" << true;
+    QTest::newRow("two minus factors")
+        << "+Multiply(-Value 2, -Literal x)" << "+Multiply(+Value 2, +Literal x)" << true;
+    QTest::newRow("a bracketed minus factor in a fraction")
+        << "+Dive(+Parenthesis(-Literal x), +Value 2)" << "-Dive(+Literal x, +Value 2)" << true;
+    QTest::newRow("a term's minus stays in a sum")
+        << "+Plus(-Literal x, +Value 1)" << "-Plus(+Literal x, +Value 1)" << false;
+    QTest::newRow("a bracket of two parts stays")
+        << "+Multiply(+Value 2, +Parenthesis(+Literal x, +Value 1))"
+        << "+Multiply(+Value 2, +Literal x, +Value 1)" << false;
+    QTest::newRow("a radical's index is compared")
+        << "+Root(+Parenthesis(+Value 3), +Value 2)" << "+Root/hidden(+Value 3, +Value 2)" << false;
+    QTest::newRow("a changed number") << "+Parenthesis(+Value 2)" << "+Value 3" << false;
+}
+
+void EqualTreesTest::untidiedRecords()
+{
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    QFETCH(bool, equal);
+    Node_Object *x = TreeText::Read(a, &line);
+    Node_Object *y = TreeText::Read(b, &line);
+    QVERIFY(x && y);
+    QCOMPARE(TreeShape::Untidied(x) == TreeShape::Untidied(y), equal);
+    Node_Object *ux = UntidiedCopy(x);
+    Node_Object *uy = UntidiedCopy(y);
+    QCOMPARE(EqualTrees(ux, uy), equal);
+    // The record leaves the tree as it was.
+    QCOMPARE(TreeText::Write(x), a);
+    for (Node_Object *tree : {x, y, ux, uy})
+        Node_Object::DeleteSubtree(tree);
+}
+
+void EqualTreesTest::untidiedRecordsAgreeWithUntidiedCopies()
+{
+    std::vector<Node_Object *> trees;
+    for (unsigned seed = 1; trees.size() < 80 && seed < 400; ++seed) {
+        TextParser parser(RandomExpressions::FromSeed(seed), &line);
+        if (!parser.Normalize())
+            continue;
+        parser.Parse();
+        if (Node_Object *tree = parser.Result())
+            trees.push_back(tree);
+    }
+    QVERIFY(trees.size() >= 40);
+    // The parser's trees with brackets and factor signs moved about by hand,
+    // so that the pairs differ in what untidying takes away.
+    const std::size_t parsed = trees.size();
+    for (std::size_t i = 0; i < parsed; ++i) {
+        Node_Object *moved = trees[i]->CloneSubtree();
+        moved->parent = moved->previous = moved->next = nullptr;
+        for (Node_Object *child = moved->firstChild; child; child = child->next) {
+            if (moved->type == NodeType::Multiply && child->sign == '-') {
+                child->sign = '+';
+                moved->sign = moved->sign == '-' ? '+' : '-';
+            }
+        }
+        trees.push_back(moved);
+    }
+    int equalPairs = 0;
+    std::vector<Node_Object *> untidied;
+    for (Node_Object *tree : trees)
+        untidied.push_back(UntidiedCopy(tree));
+    for (std::size_t i = 0; i < trees.size(); ++i) {
+        const TreeShape record = TreeShape::Untidied(trees[i]);
+        QCOMPARE(record == TreeShape(untidied[i]), true);
+        for (std::size_t j = 0; j < trees.size(); ++j) {
+            const bool equal = EqualTrees(untidied[i], untidied[j]);
+            equalPairs += equal && i != j;
+            QCOMPARE(record == TreeShape::Untidied(trees[j]), equal);
+        }
+    }
+    QVERIFY(equalPairs >= 40);
+    for (Node_Object *tree : trees)
+        Node_Object::DeleteSubtree(tree);
+    for (Node_Object *tree : untidied)
         Node_Object::DeleteSubtree(tree);
 }
 
