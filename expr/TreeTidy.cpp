@@ -168,7 +168,9 @@ Node_Object *Tree_Object::TidyParentheses(Node_Object *node, bool keepTop)
         if (first && first != node->lastChild) {
             // A set-membership answer keeps its shape. The steps tidy every
             // node after each stage: the type is asked before the text.
-            if (first->next->type == NodeType::Literal && IsElementOf(first->next))
+            if (first->next->type == NodeType::Literal &&
+                static_cast<const Literal_Object *>(first->next)->text.size() == 1 &&
+                IsElementOf(first->next))
                 return node;
             const bool takesSigns = node->type == NodeType::Multiply ||
                                     node->type == NodeType::Dive ||

@@ -67,9 +67,8 @@ void TreeShape::Append(const Node_Object *node)
 // constData, not utf16: a text read from raw data is not copied to end it.
 void TreeShape::AppendText(Entry &entry, const QString &text)
 {
-    const QChar *data = text.constData();
-    for (int i = 0; i < text.size(); ++i)
-        texts.push_back(data[i].unicode());
+    const auto *data = reinterpret_cast<const ushort *>(text.constData());
+    texts.insert(texts.end(), data, data + text.size());
     entry.textLength = text.size();
 }
 
@@ -120,6 +119,9 @@ TreeShape TreeShape::Untidied(const Node_Object *tree)
     if (!tree || !Copied(tree))
         return shape;
     shape.empty = false;
+    // Room for a line of school algebra; a larger tree grows the buffers.
+    shape.entries.reserve(32);
+    shape.texts.reserve(32);
     shape.RecordUntidied(tree);
     return shape;
 }
