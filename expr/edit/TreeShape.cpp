@@ -91,15 +91,8 @@ bool TreeShape::Entry::operator==(const Entry &other) const
            textLength == other.textLength;
 }
 
-TreeShape::TreeShape(const Node_Object *tree)
+TreeShape::TreeShape(const Node_Object *tree) : TreeShape(tree, nullptr)
 {
-    if (!tree || !Copied(tree))
-        return;
-    empty = false;
-    nodes = CountCopied(tree);
-    entries.reserve(static_cast<std::size_t>(nodes));
-    texts.reserve(static_cast<std::size_t>(nodes));
-    Record(tree);
 }
 
 TreeShape::TreeShape(const Node_Object *tree, const TreeShape *like)
@@ -110,7 +103,7 @@ TreeShape::TreeShape(const Node_Object *tree, const TreeShape *like)
     linksAsCopied = true;
     entries.reserve(like ? like->entries.size() + 8 : 32);
     texts.reserve(like ? like->texts.size() + 8 : 32);
-    RecordCounting(tree);
+    Record(tree);
 }
 
 TreeShape TreeShape::Untidied(const Node_Object *tree)
@@ -127,25 +120,8 @@ TreeShape TreeShape::Untidied(const Node_Object *tree)
 }
 
 // The tree as its copy stands: the copy's count field is the number of
-// children copied.
+// children copied. The nodes are counted and the links checked on the way.
 void TreeShape::Record(const Node_Object *node)
-{
-    Append(node);
-    if (node->Category() == NodeCategory::Leaf)
-        return;
-    const std::size_t at = entries.size() - 1;
-    int copied = 0;
-    for (const Node_Object *child = node->firstChild; child; child = child->next) {
-        if (!Copied(child))
-            continue;
-        ++copied;
-        Record(child);
-    }
-    entries[at].childCount = copied;
-    entries[at].chain = copied;
-}
-
-void TreeShape::RecordCounting(const Node_Object *node)
 {
     Append(node);
     ++nodes;
@@ -164,7 +140,7 @@ void TreeShape::RecordCounting(const Node_Object *node)
         if (!Copied(child))
             continue;
         ++copied;
-        RecordCounting(child);
+        Record(child);
     }
     entries[at].childCount = copied;
     entries[at].chain = copied;

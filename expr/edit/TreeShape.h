@@ -20,10 +20,8 @@ public:
     // The record of a copy of tree and its descendants (not its following
     // siblings); a null tree, or one of no copied type, gives an empty record.
     explicit TreeShape(const Node_Object *tree);
-    // The same record, made in one walk with room for a tree of like's
-    // size (the tree a loop fed before this one, say); it also keeps
-    // whether the tree's own count fields and links stood as its copy's do,
-    // which SameTreeAs needs.
+    // The same record, made with room for a tree of like's size (the tree
+    // a loop fed before this one, say; null: a line of school algebra).
     TreeShape(const Node_Object *tree, const TreeShape *like);
     // The record of tree as the step checks compare trees: each container
     // of one part (brackets, a sum, an undefined holder) gives way to that
@@ -39,7 +37,7 @@ public:
     // EqualTrees of the two recorded trees.
     bool operator==(const TreeShape &other) const;
     // earlier.Equals(the tree this record was made of, as it stood then),
-    // without the tree: for a record made with a size hint only.
+    // without the tree: one walk where Equals and a new record take two.
     bool SameTreeAs(const TreeShape &earlier) const;
     // The number of nodes of the recorded tree, leaves' parts included.
     int NodeCount() const { return nodes; }
@@ -65,9 +63,6 @@ private:
     void AppendText(Entry &entry, const QString &text);
     bool TextIs(const Entry &entry, const QString &text) const;
     void Record(const Node_Object *node);
-    // Record that also counts the nodes and checks the links (see the
-    // size-hint constructor).
-    void RecordCounting(const Node_Object *node);
     void RecordUntidied(const Node_Object *node);
     bool Matches(const Node_Object *node, std::size_t &index) const;
     QString SketchFrom(std::size_t &index, int depth) const;
@@ -76,7 +71,7 @@ private:
     std::vector<ushort> texts;
     bool empty = true;
     // Every recorded container's count field and linked children were its
-    // copied children (set by the size-hint constructor only).
+    // copied children (not kept for an untidied record).
     bool linksAsCopied = false;
     int nodes = 0;
 };

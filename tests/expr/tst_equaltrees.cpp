@@ -29,8 +29,28 @@ private slots:
     void untidiedRecordsAgreeWithUntidiedCopies();
 
 private:
+    // About eighty trees of random expressions, each read readings times.
+    std::vector<Node_Object *> RandomTrees(int readings);
+
     Tree_Object line{0, 0, nullptr, nullptr, nullptr};
 };
+
+std::vector<Node_Object *> EqualTreesTest::RandomTrees(int readings)
+{
+    std::vector<Node_Object *> trees;
+    for (unsigned seed = 1; trees.size() < 80 && seed < 400; ++seed) {
+        const QString text = RandomExpressions::FromSeed(seed);
+        for (int copy = 0; copy < readings; ++copy) {
+            TextParser parser(text, &line);
+            if (!parser.Normalize())
+                break;
+            parser.Parse();
+            if (Node_Object *tree = parser.Result())
+                trees.push_back(tree);
+        }
+    }
+    return trees;
+}
 
 void EqualTreesTest::equalTrees_data()
 {
@@ -153,18 +173,7 @@ void EqualTreesTest::recordsAgreeWithEqualTreesOnRandomExpressions()
 {
     // Each expression is read twice, so that equal pairs are as many as the
     // unequal ones that differ in a sign or a number only.
-    std::vector<Node_Object *> trees;
-    for (unsigned seed = 1; trees.size() < 80 && seed < 400; ++seed) {
-        const QString text = RandomExpressions::FromSeed(seed);
-        for (int copy = 0; copy < 2; ++copy) {
-            TextParser parser(text, &line);
-            if (!parser.Normalize())
-                break;
-            parser.Parse();
-            if (Node_Object *tree = parser.Result())
-                trees.push_back(tree);
-        }
-    }
+    std::vector<Node_Object *> trees = RandomTrees(2);
     QVERIFY(trees.size() >= 40);
     int equalPairs = 0;
     for (Node_Object *a : trees) {
@@ -276,15 +285,7 @@ void EqualTreesTest::untidiedRecords()
 
 void EqualTreesTest::untidiedRecordsAgreeWithUntidiedCopies()
 {
-    std::vector<Node_Object *> trees;
-    for (unsigned seed = 1; trees.size() < 80 && seed < 400; ++seed) {
-        TextParser parser(RandomExpressions::FromSeed(seed), &line);
-        if (!parser.Normalize())
-            continue;
-        parser.Parse();
-        if (Node_Object *tree = parser.Result())
-            trees.push_back(tree);
-    }
+    std::vector<Node_Object *> trees = RandomTrees(1);
     QVERIFY(trees.size() >= 40);
     // The parser's trees with brackets and factor signs moved about by hand,
     // so that the pairs differ in what untidying takes away.
