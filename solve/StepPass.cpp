@@ -34,7 +34,8 @@ void MarkMarkerLiteral(StepContext &context, const Node_Object *node)
     for (const Node_Object *child = node->firstChild; child && !context.markerSeen;
          child = child->next)
         MarkMarkerLiteral(context, child);
-    if (IsElementOf(node))
+    // Every pass asks this of every node: the type is read before the text.
+    if (node->type == NodeType::Literal && IsElementOf(node))
         context.markerSeen = true;
 }
 
