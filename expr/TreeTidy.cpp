@@ -167,9 +167,12 @@ Node_Object *Tree_Object::TidyParentheses(Node_Object *node, bool keepTop)
 
         if (first && first != node->lastChild) {
             // A set-membership answer keeps its shape. The steps tidy every
-            // node after each stage: the type is asked before the text.
-            if (first->next->type == NodeType::Literal &&
-                static_cast<const Literal_Object *>(first->next)->text.size() == 1 &&
+            // node after each stage, and the sign is rare: the type and the
+            // first character are read here before the question is asked.
+            const QString *second = first->next->type == NodeType::Literal
+                                        ? &static_cast<const Literal_Object *>(first->next)->text
+                                        : nullptr;
+            if (second && !second->isEmpty() && second->at(0).unicode() == kElementOfCode &&
                 IsElementOf(first->next))
                 return node;
             const bool takesSigns = node->type == NodeType::Multiply ||
