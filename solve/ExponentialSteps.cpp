@@ -198,6 +198,21 @@ bool UndoingKeepsOrder(const Node_Object *outer)
     return n >= 1.0 && IsWholeNumber(n) && !IsEvenPositiveNumber(exponent);
 }
 
+// A radical (or a power with a fractional exponent) of the variable sits
+// somewhere in node.
+bool RadicalOfVariableInside(SolveScope &scope, const Node_Object *node, const QString &names)
+{
+    if (!node)
+        return false;
+    if (IsRadicalForm(node) && ContainsVariable(scope.context, names, node->firstChild))
+        return true;
+    for (const Node_Object *child = node->firstChild; child; child = child->next) {
+        if (RadicalOfVariableInside(scope, child, names))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 void ExponentiateBothSides(SolveScope &scope, Node_Object *&relation, const QString &names,
@@ -221,6 +236,17 @@ void ExponentiateBothSides(SolveScope &scope, Node_Object *&relation, const QStr
         NegateBothSides(relation, changed);
         step.Record(relation,
                     [](Explanation &text) { ExplanationEquation::MakeVariablePositive(text); });
+        relation->stage = 1;
+        relation->restart = true;
+        return;
+    }
+    if (outer && !IsType(outer, NodeType::Root) && relation->mark == kKeepMark &&
+        RadicalOfVariableInside(scope, outer->firstChild, names)) {
+        // The sides were just raised to remove a radical that is no whole
+        // term of its side (2·(i·√x − √2·x)·√2/2 = 1): the radical is still
+        // there inside the power, and the root of both sides would only
+        // bring back the relation before, again and again, each time in two
+        // cases.
         relation->stage = 1;
         relation->restart = true;
         return;

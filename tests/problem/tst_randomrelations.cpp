@@ -57,6 +57,12 @@ void RandomRelationsTest::relationEndsAtItsAnswer_data()
     // end at the refusal of an equation of a kind the solver lacks.
     QTest::newRow("seed 16: 2|x|/3 + 8x/x^2 = 0") << RandomRelations::FromSeed(16) << none;
     QTest::newRow("found: x·|x| = 4") << "x*|x|=4" << none;
+    // Once squared and rooted again without end, doubling its cases each
+    // time (46 s in the fuzz build): √(-x/2)·x/x - x/2 - x/2 = 1/2.
+    QTest::newRow("found: √(-x/2)·x/x - x = 1/2 went round")
+        << QStringLiteral("(((((1/2)*x-(1/2)*x)*x)/(x)-((1/2)*x*x)/(x))") + QChar(0x00DD) +
+               QStringLiteral("2*x)/(x)-((1/2)*x*x)/(x)-((1/2)*x*x)/(x)=(1/2)")
+        << none;
     // Relations the search found that still fail, with the fault each
     // finds.
     QTest::newRow("seed 26: x - 6(√x)^2 > 2/3 ends at x < -2/15, outside the domain of √x")

@@ -269,6 +269,13 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
         << "(x^2+1)*(x-2)<=0" << true << "x ∈ (-∞, 2]" << 0;
     QTest::newRow("regression: (x^2 + 4)(x + 1)(x - 3) < 0")
         << "(x^2+4)*(x+1)*(x-3)<0" << true << "x ∈ (-1, 3)" << 0;
+    // Regression: √(-x/2) became i·√x/√2 and its sum one fraction, so the
+    // radical was no whole term when the sides were squared; the square
+    // root of both sides then undid the squaring, in two cases each time,
+    // for ever. The squared relation now ends there: its square of a sum
+    // with i is not multiplied out, and no method here goes on.
+    QTest::newRow("regression: √(-x/2) - x = 1/2 went round")
+        << "(-x/2)R2-x=1/2" << true << "" << int(kCannotSolveEquationType);
     // Regression: √(x^2·x) was split into √(x^2)·√x and joined again
     // without end.
     QTest::newRow("regression: √(x^3)/x + x·x + x <= 3/2")
