@@ -188,6 +188,10 @@ void NegativeBaseRules(NodeSimplifier &simplifier, Node_Object *&node, bool &cha
         // The base -1 itself is the imaginary unit's business.
         if (IsOne(base))
             return;
+        // -(√5 - 3)/2 only looks negative: its root is real, and √(-A) =
+        // √A·i holds only for A ≥ 0 (for A < 0 it gives -√(-A)).
+        if (IsNumericTree(base, true) && base->EvaluateSigned(QString(), 0.0) >= 0.0)
+            return;
         // Without complex numbers the separated factor root(-1) could never
         // go, and joining the radicals again would undo the step: the
         // problem says once why it stops here.

@@ -276,6 +276,13 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
     // with i is not multiplied out, and no method here goes on.
     QTest::newRow("regression: √(-x/2) - x = 1/2 went round")
         << "(-x/2)R2-x=1/2" << true << "" << int(kCannotSolveEquationType);
+    // Regression: the check of x = (√5 - 3)/2 wrote √(-(√5 - 3)/2) as
+    // √((√5 - 3)/2)·i, which is -√((3 - √5)/2), and dropped the root; a
+    // number under the root that is only written with a minus is not split.
+    QTest::newRow("regression: √(-x) - x = 1 keeps its root (√5 - 3)/2")
+        << "(-x)R2-x=1" << true << "x = Root(5, 2) - 3/2" << 0;
+    QTest::newRow("regression: √(-x) = x + 1 keeps its root (√5 - 3)/2")
+        << "(-x)R2=x+1" << true << "x = Root(5, 2) - 3/2" << 0;
     // Regression: √(x^2·x) was split into √(x^2)·√x and joined again
     // without end.
     QTest::newRow("regression: √(x^3)/x + x·x + x <= 3/2")
