@@ -336,7 +336,7 @@ void RemoveInvalidSolution(SolveScope &scope, Node_Object *&root, bool &changed,
     problem->PostMessage(kSolutionSetUpdated);
 }
 
-enum class DomainFault { None, ZeroDenominator, LogArgument, NotRealForAbsoluteValue };
+enum class DomainFault { None, ZeroDenominator, LogArgument, NotRealForAbsoluteValue, EvenRootOfNegative };
 
 // The first place, inner parts first, where node has no real value
 // although each of its parts has one.
@@ -367,6 +367,39 @@ DomainFault FindDomainFault(Node_Object *node)
     return DomainFault::None;
 }
 
+// An even root (or a power p/q with an even q) of a number below zero,
+// somewhere in node.
+bool HasEvenRootOfNegative(Node_Object *node)
+{
+    if (!node)
+        return false;
+    for (Node_Object *child = node->firstChild; child; child = child->next) {
+        if (HasEvenRootOfNegative(child))
+            return true;
+    }
+    const bool evenRoot = IsType(node, NodeType::Root) && IsEvenPositiveNumber(node->lastChild);
+    const bool evenPower = IsPower(node) && IsDive(node->lastChild) &&
+                           IsEvenPositiveNumber(node->lastChild->lastChild);
+    if (!(evenRoot || evenPower) || node->childCount != 2 || !IsNumericTree(node->firstChild, true))
+        return false;
+    const double radicand = node->firstChild->EvaluateSigned(QString(), 0.0);
+    return std::isfinite(radicand) && radicand < 0.0;
+}
+
+// A real value put into a real problem that makes an even root of a
+// negative number lies outside the problem's domain: (√x)^2 = -1 has no
+// real solution, although (√(-1))^2 = i^2 = -1. A problem that holds such a
+// root or i itself, or an answer with i, is left to the complex numbers.
+bool RealValueUnderEvenRootOfNegative(const StepContext *context, Node_Object *root)
+{
+    const Data *problem = context->problem;
+    const Tree_Object *first = problem->FirstLine();
+    if (!first || ContainsImaginaryUnit(root) || ContainsImaginaryUnit(first->root) ||
+        (problem->resultTree && ContainsImaginaryUnit(problem->resultTree)))
+        return false;
+    return HasEvenRootOfNegative(root) && !HasEvenRootOfNegative(first->root);
+}
+
 } // namespace
 
 bool RejectValueOutsideDomain(SolveScope &scope, Node_Object *&root, bool &changed)
@@ -378,6 +411,8 @@ bool RejectValueOutsideDomain(SolveScope &scope, Node_Object *&root, bool &chang
     // |x| = B was split into x = B and −x = B, which hold for real x only.
     if (fault == DomainFault::None && ContainsImaginaryUnit(root) && IsSingleAbsEquation(scope))
         fault = DomainFault::NotRealForAbsoluteValue;
+    if (fault == DomainFault::None && RealValueUnderEvenRootOfNegative(context, root))
+        fault = DomainFault::EvenRootOfNegative;
     if (fault == DomainFault::None)
         return false;
     Tree_Object *line = root->owner;
@@ -396,6 +431,8 @@ bool RejectValueOutsideDomain(SolveScope &scope, Node_Object *&root, bool &chang
         step->rule = "CheckOutsideDomain";
         if (fault == DomainFault::NotRealForAbsoluteValue)
             ExplanationCheckSolution::NotRealForAbsoluteValue(*step);
+        else if (fault == DomainFault::EvenRootOfNegative)
+            ExplanationCheckSolution::EvenRootOfNegative(*step);
         else
             ExplanationCheckSolution::OutsideDomain(*step, fault == DomainFault::LogArgument);
         line->explanations.insert(line->explanations.begin() + static_cast<long>(before),

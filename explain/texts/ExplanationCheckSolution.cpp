@@ -161,6 +161,13 @@ void ExplanationCheckSolution::OutsideDomain(Explanation &step, bool logarithm)
                        "<a href = \"#EQUATION\">equation</a>.</p>"));
 }
 
+void ExplanationCheckSolution::EvenRootOfNegative(Explanation &step)
+{
+    step.html += Framed(tr("<p>After the substitution an even root has a negative radicand:</p><p>it "
+                           "has no real value.</p><p>The value is not a solution of the original "
+                           "<a href = \"#EQUATION\">equation</a>.</p>"));
+}
+
 void ExplanationCheckSolution::NotRealForAbsoluteValue(Explanation &step)
 {
     step.html += Framed(tr("<p>The value is not a real number:</p><p>the two cases of an <a href = "

@@ -39,4 +39,6 @@ public:
     // The substituted value is not a real number, where the cases of an
     // absolute value were solved for real numbers only.
     static void NotRealForAbsoluteValue(Explanation &step);
+    // The value makes an even root of a negative number, which has no real value.
+    static void EvenRootOfNegative(Explanation &step);
 };

@@ -63,6 +63,12 @@ void RandomRelationsTest::relationEndsAtItsAnswer_data()
         << QStringLiteral("(((((1/2)*x-(1/2)*x)*x)/(x)-((1/2)*x*x)/(x))") + QChar(0x00DD) +
                QStringLiteral("2*x)/(x)-((1/2)*x*x)/(x)-((1/2)*x*x)/(x)=(1/2)")
         << none;
+    // Once ended at x = -2/3, which makes √(x/2) the root of a negative
+    // number: (√(x/2))^2 was taken for x/2.
+    QTest::newRow("found: (√(x/2)·x/x)^2·x/(2x) - x = 1/2 has no real solution")
+        << QStringLiteral("((1/2)*((((1/2)*x)") + QChar(0x00DD) +
+               QStringLiteral("2*x)/(x))^2*x)/(x)-((1/2)*x*x)/(x)-((1/2)*x*x)/(x)=(1/2)")
+        << none;
     // Relations the search found that still fail, with the fault each
     // finds.
     QTest::newRow("seed 26: x - 6(√x)^2 > 2/3 ends at x < -2/15, outside the domain of √x")

@@ -283,6 +283,14 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
         << "(-x)R2-x=1" << true << "x = Root(5, 2) - 3/2" << 0;
     QTest::newRow("regression: √(-x) = x + 1 keeps its root (√5 - 3)/2")
         << "(-x)R2=x+1" << true << "x = Root(5, 2) - 3/2" << 0;
+    // Regression: (√x)^2 became x, and x = -1 was kept, its check passing
+    // through (√(-1))^2 = i^2 = -1; a real value that makes an even root of
+    // a negative number lies outside the domain.
+    QTest::newRow("regression: (√x)^2 = -1 has no real solution")
+        << "(xR2)^2=-1" << true << "x ∈ ∅" << 0;
+    QTest::newRow("regression: (√(x/2))^2/2 - x = 1/2 has no real solution")
+        << "((x/2)R2)^2/2-x=1/2" << true << "x ∈ ∅" << 0;
+    QTest::newRow("(√x)^2 = 4") << "(xR2)^2=4" << true << "x = 4" << 0;
     // Regression: √(x^2·x) was split into √(x^2)·√x and joined again
     // without end.
     QTest::newRow("regression: √(x^3)/x + x·x + x <= 3/2")
