@@ -96,6 +96,9 @@ void RandomRelationsTest::relationEndsAtItsAnswer_data()
     QTest::newRow("found: x^4 - 5x^2 + 4 = 0 goes round, roots ±1 and ±2")
         << "x^4-5*x^2+4=0"
         << QStringLiteral("x^2·(x^2 - 5) = -4 is multiplied out and factored again");
+    QTest::newRow("found: x^(-1)/x^2 - x = 1/2 goes round")
+        << "(x^(-1))/(x^2)-((1/2)*x*x)/(x)-((1/2)*x*x)/(x)=(1/2)"
+        << QStringLiteral("x^3·(2x + 1) = 2 is multiplied out and factored again");
     QTest::newRow("found: 9x^8 + 3x^4 + 1 = 0 goes round, no real root")
         << "9x^8+3x^4+1=0"
         << QStringLiteral("x^4·(9x^4 + 3) = -1 is multiplied out and factored again");
