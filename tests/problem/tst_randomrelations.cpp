@@ -74,6 +74,10 @@ void RandomRelationsTest::relationEndsAtItsAnswer_data()
     QTest::newRow("seed 26: x - 6(√x)^2 > 2/3 ends at x < -2/15, outside the domain of √x")
         << RandomRelations::FromSeed(26)
         << QStringLiteral("an inequality's answer is not cut to the domain of an even root of the variable");
+    QTest::newRow("found: y·√(x/2)/x = 1/2 keeps x = 0, where it divides by zero")
+        << QStringLiteral("(y*((1/2)*x)") + QChar(0x00DD) + QStringLiteral("2)/(x)=(1/2)")
+        << QStringLiteral("an answer that holds another letter is not checked, so x = 0 stays, and "
+                          "x = 2y^2 holds for y > 0 only");
     QTest::newRow("found: x + |x^2 + 1| = 0 loses the braces of its four complex roots")
         << "x+|x^2+1|=0"
         << QStringLiteral("the braces of a set of complex roots are taken away and its roots are not checked");
