@@ -962,6 +962,10 @@ Please write to %1.</translation>
         <source>&lt;p&gt;The value is not a real number:&lt;/p&gt;&lt;p&gt;the two cases of an &lt;a href = &quot;#ABSOLUTE&quot;&gt;absolute&lt;/a&gt; value&lt;/p&gt;&lt;p&gt;hold for real numbers only.&lt;/p&gt;&lt;p&gt;The value is not a solution of the original &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt;.&lt;/p&gt;</source>
         <translation>&lt;p&gt;The value is not a real number:&lt;/p&gt;&lt;p&gt;the two cases of an &lt;a href = &quot;#ABSOLUTE&quot;&gt;absolute&lt;/a&gt; value&lt;/p&gt;&lt;p&gt;hold for real numbers only.&lt;/p&gt;&lt;p&gt;The value is not a solution of the original &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt;.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>&lt;p&gt;After the substitution an even root has a negative radicand:&lt;/p&gt;&lt;p&gt;it has no real value.&lt;/p&gt;&lt;p&gt;The value is not a solution of the original &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt;.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;After the substitution an even root has a negative radicand:&lt;/p&gt;&lt;p&gt;it has no real value.&lt;/p&gt;&lt;p&gt;The value is not a solution of the original &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt;.&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>ExplanationConvert</name>
