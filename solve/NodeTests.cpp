@@ -76,14 +76,19 @@ bool NameInCommaList(const QString &list, const QString &name)
     return IndexInCommaList(list, name) >= 0;
 }
 
-QString VariableName(const Literal_Object *literal)
+QString VariableName(const Literal_Object *literal, const QString &names)
 {
+    // A letter the user gave a subscript (a12, x1) is a variable of its own
+    // when it is one of the names solved for.
+    const QString text = literal->Text();
+    if (NameInCommaList(names, text))
+        return text;
     // The numbered roots x1 and x2 of the quadratic formula are still x: a
     // root line must not be solved again as an equation in another name.
     bool numbered = !literal->subscript.isEmpty() && !literal->head.isEmpty();
     for (const QChar c : literal->subscript)
         numbered = numbered && c.isDigit();
-    return numbered ? literal->head : literal->Text();
+    return numbered ? literal->head : text;
 }
 
 bool ContainsVariable(const StepContext *context, const QString &names, const Node_Object *node)
@@ -91,7 +96,7 @@ bool ContainsVariable(const StepContext *context, const QString &names, const No
     if (!node)
         return false;
     if (node->type == NodeType::Literal)
-        return NameInCommaList(names, VariableName(static_cast<const Literal_Object *>(node)));
+        return NameInCommaList(names, VariableName(static_cast<const Literal_Object *>(node), names));
     for (const Node_Object *child = node->firstChild; child; child = child->next) {
         if (ContainsVariable(context, names, child))
             return true;
@@ -107,7 +112,7 @@ void LocateVariable(const StepContext *context, const QString &names, Node_Objec
         return;
     if (!node->firstChild) {
         if (node->type == NodeType::Literal &&
-            NameInCommaList(names, VariableName(static_cast<Literal_Object *>(node))))
+            NameInCommaList(names, VariableName(static_cast<Literal_Object *>(node), names)))
             MarkOccurrence(node, location);
         return;
     }
@@ -184,7 +189,7 @@ bool ContainsVariableName(const StepContext *context, const QString &names,
     if (!node)
         return false;
     if (node->type == NodeType::Literal) {
-        const QString text = VariableName(static_cast<const Literal_Object *>(node));
+        const QString text = VariableName(static_cast<const Literal_Object *>(node), names);
         if (!NameInCommaList(names, text))
             return false;
         found = text;
@@ -208,7 +213,7 @@ Node_Object *LocateVariableNode(const StepContext *context, Node_Object *node,
 bool IsPlusLiteralNamed(const Node_Object *node, const QString &name)
 {
     return IsType(node, NodeType::Literal) && node->sign == '+' &&
-           VariableName(static_cast<const Literal_Object *>(node)) == name;
+           VariableName(static_cast<const Literal_Object *>(node), name) == name;
 }
 
 bool IsVariableNamed(const Node_Object *relation, const QString &name)

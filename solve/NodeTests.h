@@ -54,9 +54,9 @@ bool ContainsVariableName(const StepContext *context, const QString &names,
 // The literal that LocateVariable finds, or null.
 Node_Object *LocateVariableNode(const StepContext *context, Node_Object *node,
                                 const QString &names);
-// The variable a literal names: its text, or the head of a numbered root
-// (x for x1 and x2).
-QString VariableName(const Literal_Object *literal);
+// The variable a literal names: its text when that is one of the names,
+// or else the head of a numbered root (x for x1 and x2), or else its text.
+QString VariableName(const Literal_Object *literal, const QString &names);
 // A literal with the sign '+' that names the variable name.
 bool IsPlusLiteralNamed(const Node_Object *node, const QString &name);
 // Either side of the relation is IsPlusLiteralNamed.

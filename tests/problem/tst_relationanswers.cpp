@@ -54,12 +54,18 @@ bool IsInequality(const QString &text)
     return text.contains(QLatin1Char('<')) || text.contains(QLatin1Char('>'));
 }
 
-// The one letter of the relation.
+// The one letter of the relation, with its subscript digits (x_1 is x1).
 QString Variable(const QString &text)
 {
-    for (const QChar c : text)
-        if (c.isLetter() && c != QLatin1Char('R'))
-            return QString(c);
+    for (int i = 0; i < text.size(); ++i) {
+        if (!text.at(i).isLetter() || text.at(i) == QLatin1Char('R'))
+            continue;
+        QString name(text.at(i));
+        if (text.mid(i + 1, 1) == QLatin1String("_"))
+            for (int j = i + 2; j < text.size() && text.at(j).isDigit(); ++j)
+                name += text.at(j);
+        return name;
+    }
     return QStringLiteral("x");
 }
 
@@ -291,6 +297,13 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
     QTest::newRow("regression: (√(x/2))^2/2 - x = 1/2 has no real solution")
         << "((x/2)R2)^2/2-x=1/2" << true << "x ∈ ∅" << 0;
     QTest::newRow("(√x)^2 = 4") << "(xR2)^2=4" << true << "x = 4" << 0;
+    // Regression: a letter with a subscript was read as its head alone
+    // (a for a12), so the equation held no variable to solve for.
+    QTest::newRow("regression: 3a_12 + 16 = 9") << "3a_12+16=9" << true << "a12 = -7/3" << 0;
+    QTest::newRow("regression: a_1^2 = 4") << "a_1^2=4" << true << "a1 ∈ {2, -2}" << 0;
+    QTest::newRow("regression: 2x_1 - 1 > 3") << "2x_1-1>3" << true << "x1 ∈ (2, ∞)" << 0;
+    QTest::newRow("regression: x_1 + x_2 = 5, x_1 - x_2 = 1")
+        << "x_1+x_2=5, x_1-x_2=1" << true << "x1 = 3; x2 = 2" << 0;
     // Regression: √(x^2·x) was split into √(x^2)·√x and joined again
     // without end.
     QTest::newRow("regression: √(x^3)/x + x·x + x <= 3/2")
