@@ -446,12 +446,15 @@ Node_Object *SplitTerm(StepContext &context, Node_Object *coefficient, Node_Obje
     return product;
 }
 
-// The subscript n of a variable's name.
+// The subscript n of a variable's name. A letter with a subscript of its
+// own (x5) keeps it: renumbered it would name other variables (x1, x2).
 void Subscripted(Node_Object *x, int n)
 {
     if (!IsLiteral(x))
         return;
     auto *literal = static_cast<Literal_Object *>(x);
+    if (!literal->subscript.isEmpty())
+        return;
     literal->subscript = QString::number(n);
     literal->JoinName();
 }

@@ -298,9 +298,15 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
         << "((x/2)R2)^2/2-x=1/2" << true << "x ∈ ∅" << 0;
     QTest::newRow("(√x)^2 = 4") << "(xR2)^2=4" << true << "x = 4" << 0;
     // Regression: a letter with a subscript was read as its head alone
-    // (a for a12), so the equation held no variable to solve for.
+    // (a for a12), so the relation held no variable to solve for and was
+    // refused; the inequality went round without end.
     QTest::newRow("regression: 3a_12 + 16 = 9") << "3a_12+16=9" << true << "a12 = -7/3" << 0;
     QTest::newRow("regression: a_1^2 = 4") << "a_1^2=4" << true << "a1 ∈ {2, -2}" << 0;
+    QTest::newRow("x_12^2 + x_12 = 6") << "x_12^2+x_12=6" << true << "x12 ∈ {2, -3}" << 0;
+    // Regression: the quadratic formula numbered the roots of a2 as a1 and
+    // a2, other variables, and the answer lost them.
+    QTest::newRow("regression: a_2^2 - 3a_2 + 1 = 0")
+        << "a_2^2-3a_2+1=0" << true << "a2 ∈ {Root(5, 2) + 3/2, -Root(5, 2) + 3/2}" << 0;
     QTest::newRow("regression: 2x_1 - 1 > 3") << "2x_1-1>3" << true << "x1 ∈ (2, ∞)" << 0;
     QTest::newRow("regression: x_1 + x_2 = 5, x_1 - x_2 = 1")
         << "x_1+x_2=5, x_1-x_2=1" << true << "x1 = 3; x2 = 2" << 0;
