@@ -97,6 +97,7 @@ private slots:
     void simplifyGraphsWhatCannotBeSimplified();
     void graphAfterSolutionGraphsTheSolution();
 
+    void checkSolutionSubstitutesTheSolution_data();
     void checkSolutionSubstitutesTheSolution();
     void checkSolutionNeedsAFinishedSolution();
 
@@ -204,6 +205,14 @@ void GraphCheckCommandsTest::graphStepsEndInTheGraphWindow_data()
         << "+Equal(+Literal y, +Plus(-Multiply(+Dive(+Value 2, +Value 3), +Literal x), +Value 2))"
         << true;
     QTest::newRow("line already explicit") << "y=2x+1" << Typed(QStringLiteral("y=2x+1")) << false;
+    QTest::newRow("line in a letter with a subscript")
+        << "2x_1+3y=6"
+        << "+Equal(+Literal y, +Plus(-Multiply(+Dive(+Value 2, +Value 3), +Literal x1), +Value 2))"
+        << true;
+    QTest::newRow("subscripted letter solved for")
+        << "2x+3y_1=6"
+        << "+Equal(+Literal y1, +Plus(-Multiply(+Dive(+Value 2, +Value 3), +Literal x), +Value 2))"
+        << true;
 }
 
 void GraphCheckCommandsTest::graphStepsEndInTheGraphWindow()
@@ -332,27 +341,38 @@ void GraphCheckCommandsTest::graphAfterSolutionGraphsTheSolution()
 
 // --- Check solution --------------------------------------------------------------
 
+void GraphCheckCommandsTest::checkSolutionSubstitutesTheSolution_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("solution");
+    QTest::newRow("2x - 3 = 7") << "2x-3=7" << "x=5";
+    // A letter with a subscript is a variable like any other.
+    QTest::newRow("2x1 - 3 = 7") << "2x_1-3=7" << "x_1=5";
+}
+
 void GraphCheckCommandsTest::checkSolutionSubstitutesTheSolution()
 {
+    QFETCH(QString, text);
+    QFETCH(QString, solution);
     TestSupport::MessageBoxRecorder boxes;
     EqualityCheck check;
-    ProblemPage page(QStringLiteral("2x-3=7"), true);
+    ProblemPage page(text, true);
     Data &problem = *page.data;
     ProblemCommands(problem).SimplifyAll();
-    QCOMPARE(TreeText::Write(problem.LastLine()->root), Typed(QStringLiteral("x=5")));
+    QCOMPARE(TreeText::Write(problem.LastLine()->root), Typed(solution));
     const int solved = problem.LastIndex();
     boxes.clear();
 
     // The first command copies the problem and substitutes the solution.
     ProblemCommands(problem).CheckSolution();
-    QCOMPARE(TreeText::Write(problem.lines[solved + 1]->root), Typed(QStringLiteral("2x-3=7")));
+    QCOMPARE(TreeText::Write(problem.lines[solved + 1]->root), Typed(text));
     QVERIFY(problem.checkDone);
     QVERIFY(!problem.checkMode);
     // The next ones work the substituted sides out to the verdict.
     for (int i = 0; i < 10 && boxes.texts().isEmpty(); ++i)
         ProblemCommands(problem).CheckSolution();
     QCOMPARE(boxes.texts(), Messages({kCheckedSolutionValid}));
-    QCOMPARE(TreeText::Write(problem.LastLine()->root), Typed(QStringLiteral("x=5")));
+    QCOMPARE(TreeText::Write(problem.LastLine()->root), Typed(solution));
     // Once the verdict is given there is nothing more to check.
     boxes.clear();
     ProblemCommands(problem).CheckSolution();
