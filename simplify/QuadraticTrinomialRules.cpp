@@ -229,11 +229,42 @@ Node_Object *BuildDiscriminant(const Node_Object *a, const Node_Object *b, const
     return sum;
 }
 
+// B^2 − 4·A·C worked out at once where A, B and C are whole numbers small
+// enough for every product to be exact; false where the discriminant needs
+// the simplifier (any other coefficient, or a discriminant of 0, whose sign
+// the simplifier's sum decides).
+bool WholeDiscriminant(const Node_Object *a, const Node_Object *b, const Node_Object *c,
+                       double &discriminant)
+{
+    constexpr double kExactCoefficient = 10000.0;
+    for (const Node_Object *coefficient : {a, b, c}) {
+        if (!IsValue(coefficient) || !IsWholeNumber(ValueOf(coefficient)) ||
+            std::fabs(ValueOf(coefficient)) > kExactCoefficient)
+            return false;
+    }
+    const double sb = SignedValue(b);
+    discriminant = sb * sb - 4.0 * SignedValue(a) * SignedValue(c);
+    return discriminant != 0.0;
+}
+
 // The discriminant simplified and its square root taken; false (d null)
 // when it is not a perfect square.
 bool TakeDiscriminantRoot(FactoringRules &rules, const Node_Object *a, const Node_Object *b,
                           const Node_Object *c, Node_Object *&d)
 {
+    // Trinomials of whole numbers, the usual case, take no simplifier pass
+    // for a number the arithmetic gives at once.
+    double whole = 0.0;
+    if (WholeDiscriminant(a, b, c, whole)) {
+        const double root = WholeRootOf(whole, 2);
+        d = nullptr;
+        if (root >= 0.0) {
+            // As the simplifier leaves its result: done.
+            d = new Value_Object(root, a->owner);
+            d->done = true;
+        }
+        return d != nullptr;
+    }
     d = BuildDiscriminant(a, b, c);
     SimplifyQuietly(rules, d, kNoSumFactoringPurpose);
     bool ok = d && d->sign == '+';
