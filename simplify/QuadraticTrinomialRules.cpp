@@ -229,6 +229,15 @@ Node_Object *BuildDiscriminant(const Node_Object *a, const Node_Object *b, const
     return sum;
 }
 
+// A number node holding a whole number small enough that the discriminant
+// of such coefficients is exact in a double.
+bool IsExactWhole(const Node_Object *node)
+{
+    constexpr double kExactCoefficient = 10000.0;
+    return IsValue(node) && IsWholeNumber(ValueOf(node)) &&
+           std::fabs(ValueOf(node)) <= kExactCoefficient;
+}
+
 // B^2 − 4·A·C worked out at once where A, B and C are whole numbers small
 // enough for every product to be exact; false where the discriminant needs
 // the simplifier (any other coefficient, or a discriminant of 0, whose sign
@@ -236,15 +245,25 @@ Node_Object *BuildDiscriminant(const Node_Object *a, const Node_Object *b, const
 bool WholeDiscriminant(const Node_Object *a, const Node_Object *b, const Node_Object *c,
                        double &discriminant)
 {
-    constexpr double kExactCoefficient = 10000.0;
-    for (const Node_Object *coefficient : {a, b, c}) {
-        if (!IsValue(coefficient) || !IsWholeNumber(ValueOf(coefficient)) ||
-            std::fabs(ValueOf(coefficient)) > kExactCoefficient)
-            return false;
-    }
+    if (!IsExactWhole(a) || !IsExactWhole(b) || !IsExactWhole(c))
+        return false;
     const double sb = SignedValue(b);
     discriminant = sb * sb - 4.0 * SignedValue(a) * SignedValue(c);
     return discriminant != 0.0;
+}
+
+// The coefficient simplified is a number. A whole number is one as it
+// stands; anything else is simplified, quietly, on a copy.
+bool SimplifiesToNumber(FactoringRules &rules, const Node_Object *coefficient)
+{
+    if (IsExactWhole(coefficient)) {
+        return true;
+    }
+    Node_Object *copy = DetachedCopy(coefficient);
+    SimplifyQuietly(rules, copy, kNoSumFactoringPurpose);
+    const bool number = IsValue(copy);
+    Node_Object::DeleteSubtree(copy);
+    return number;
 }
 
 // The discriminant simplified and its square root taken; false (d null)
@@ -622,13 +641,9 @@ void MatchQuadraticTrinomial(FactoringRules &rules, Node_Object *&sum, Node_Obje
             if (requireFactorable) {
                 factorable = TakeDiscriminantRoot(rules, a, b, constant, d);
                 if (factorable && inRelation) {
-                    Node_Object *qa = DetachedCopy(a);
-                    Node_Object *qb = DetachedCopy(b);
-                    SimplifyQuietly(rules, qa, kNoSumFactoringPurpose);
-                    SimplifyQuietly(rules, qb, kNoSumFactoringPurpose);
-                    factorable = IsValue(qa) && IsValue(qb);
-                    Node_Object::DeleteSubtree(qa);
-                    Node_Object::DeleteSubtree(qb);
+                    const bool numberA = SimplifiesToNumber(rules, a);
+                    const bool numberB = SimplifiesToNumber(rules, b);
+                    factorable = numberA && numberB;
                 }
             } else {
                 d = BuildDiscriminant(a, b, constant);
