@@ -84,6 +84,16 @@ void QuadraticTrinomialRulesTest::factoredStepByStep_data()
     QTest::newRow("a negative middle term: the second pair keeps its minus")
         << "x^2-5x+6" << QStringList{"x^2-3x-2x+6", "x(x-3)-2(x-3)", "(x-3)(x-2)"}
         << QStringList{split, grouped, common};
+    // Coefficients up to 10000 have their discriminant worked out at once,
+    // larger ones through the simplifier: both split the same way.
+    QTest::newRow("large whole coefficients")
+        << "x^2+10000x+9999"
+        << QStringList{"x^2+x+9999x+9999", "x(x+1)+9999(x+1)", "(x+1)(x+9999)"}
+        << QStringList{split, grouped, common};
+    QTest::newRow("a coefficient past 10000")
+        << "x^2+10001x+10000"
+        << QStringList{"x^2+x+10000x+10000", "x(x+1)+10000(x+1)", "(x+1)(x+10000)"}
+        << QStringList{split, grouped, common};
     QTest::newRow("a bracket as the root")
         << "(1-x)^2+3(1-x)+2"
         << QStringList{"(-x+1)^2+(-x+1)+2(-x+1)+2", "(-x+1)(-x+2)+2(-x+2)", "(-x+2)((-x+1)+2)"}
