@@ -74,8 +74,12 @@ void PassBoundTest::commandsEndAtTheBound_data()
         << "2x+4=10" << Command::SimplifyAll << 1 << true;
     QTest::newRow("a linear equation, Simplify all, bound 2")
         << "2(x+1)+4=10" << Command::SimplifyAll << 2 << true;
+    // Whole coefficients up to 10000 give the discriminant without a loop;
+    // larger ones take the simplifier's loop, which reaches the bound.
     QTest::newRow("a quadratic equation, Simplify all")
-        << "x^2-5x+6=0" << Command::SimplifyAll << 2 << true;
+        << "x^2-5x+6=0" << Command::SimplifyAll << 2 << false;
+    QTest::newRow("a quadratic equation, large coefficients, Simplify all")
+        << "x^2-10001x+10000=0" << Command::SimplifyAll << 2 << true;
     QTest::newRow("an expression, Simplify all")
         << "6x/(x-1)+2/(x+1)" << Command::SimplifyAll << 1 << true;
     QTest::newRow("an inequality, Simplify all") << "x^2-1<0" << Command::SimplifyAll << 2 << true;
@@ -87,7 +91,9 @@ void PassBoundTest::commandsEndAtTheBound_data()
     QTest::newRow("a system, Check") << "x+y=10;x-y=2" << Command::CheckAfterSolving << 1 << false;
     QTest::newRow("an equation, Check") << "2x-3=7" << Command::CheckAfterSolving << 1 << true;
     QTest::newRow("a line, Graph") << "2y-4x=2" << Command::Graph << 1 << false;
-    QTest::newRow("a sum, Factor") << "x^2-5x+6" << Command::Factor << 1 << true;
+    QTest::newRow("a sum, Factor") << "x^2-5x+6" << Command::Factor << 1 << false;
+    QTest::newRow("a sum, large coefficients, Factor")
+        << "x^2-10001x+10000" << Command::Factor << 1 << true;
     QTest::newRow("a list, LCM") << "12, 18, 30" << Command::LcmOfList << 1 << true;
 }
 
