@@ -256,9 +256,8 @@ bool WholeDiscriminant(const Node_Object *a, const Node_Object *b, const Node_Ob
 // stands; anything else is simplified, quietly, on a copy.
 bool SimplifiesToNumber(FactoringRules &rules, const Node_Object *coefficient)
 {
-    if (IsExactWhole(coefficient)) {
+    if (IsExactWhole(coefficient))
         return true;
-    }
     Node_Object *copy = DetachedCopy(coefficient);
     SimplifyQuietly(rules, copy, kNoSumFactoringPurpose);
     const bool number = IsValue(copy);
