@@ -28,9 +28,8 @@ Tree_Object::Tree_Object(int x, int y, LineStyle *style, LineHost *host, Node_Ob
 
 Tree_Object::~Tree_Object()
 {
-    // Clearing the marks empties the selection ends first, so they are
-    // never taken for trees of their own.
-    ClearMarks();
+    // The marks and selection ends are not cleared first: they live in the
+    // nodes and members deleted here, and nothing outside the line reads them.
     Node_Object::DeleteSubtree(root);
     Node_Object::DeleteSubtree(clipboard);
     Node_Object::DeleteSubtree(wrapCopy);

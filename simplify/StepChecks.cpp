@@ -114,8 +114,9 @@ SilentChangeCheck::SilentChangeCheck(const StepContext &context, const Node_Obje
     if (context.explain && root) {
         // The pass tidies its nodes as it goes (brackets around single parts
         // go or come, minus signs move between a factor and its product), so
-        // both trees are compared untidied.
-        before = TreeShape::Untidied(root);
+        // both trees are compared untidied; the record is untidied only
+        // when it is compared, which few passes come to.
+        before = TreeShape(root);
         watching = true;
         stepsBefore = StepsRecorded();
     }
@@ -130,8 +131,14 @@ void SilentChangeCheck::Verify(Node_Object *root)
 {
     if (!watching || !root || !context.changed || StepsRecorded() != stepsBefore)
         return;
-    if (!(TreeShape::Untidied(root) == before))
-        ReportSilentChange(before.Sketch(), root);
+    const TreeShape untidied = TreeShape::Untidied(before);
+    if (!(TreeShape::Untidied(root) == untidied))
+        ReportSilentChange(untidied.Sketch(), root);
+}
+
+const TreeShape *SilentChangeCheck::Record() const
+{
+    return watching ? &before : nullptr;
 }
 
 } // namespace StepChecks

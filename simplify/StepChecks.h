@@ -65,12 +65,15 @@ public:
     SilentChangeCheck &operator=(const SilentChangeCheck &) = delete;
 
     void Verify(Node_Object *root);
+    // The record of the tree the pass started from (null when the check
+    // does not watch this pass): a loop of the pass that starts from the
+    // same tree reads it in place of a record of its own.
+    const TreeShape *Record() const;
 
 private:
     const StepContext &context;
-    // The tree before the rules, without brackets around single parts and
-    // with the signs of factors moved to their products: a record, not a
-    // copy, since nearly every pass records a step and never compares.
+    // The tree before the rules: a record, not a copy, since nearly every
+    // pass records a step and never compares.
     TreeShape before;
     bool watching = false;
     int stepsBefore = 0;

@@ -23,6 +23,8 @@
 #include "solve/SolveStep.h"
 #include "solve/StatementVerdict.h"
 
+#include <optional>
+
 namespace {
 
 constexpr int kShowAllLevel = 4;
@@ -44,10 +46,15 @@ void MarkMarkerLiteral(StepContext &context, const Node_Object *node)
 // without a rewrite) is followed by the next at once: the pass must end with
 // a tree that shows its change, or the progress kept in the nodes would go
 // with the copy the pass worked on, and the next step would start over from
-// the same place for good.
-Node_Object *SimplifyUntilShown(StepContext &context, NodeSimplifier &simplifier, Node_Object *root)
+// the same place for good. started: a record of root as it stands, when
+// the pass has one (null: the walk records the tree itself).
+Node_Object *SimplifyUntilShown(StepContext &context, NodeSimplifier &simplifier, Node_Object *root,
+                                const TreeShape *started)
 {
-    const TreeShape before(root);
+    std::optional<TreeShape> own;
+    if (!started)
+        own.emplace(root);
+    const TreeShape &before = started ? *started : *own;
     // A rule that refuses (a message, a division by zero that ends the
     // problem in check mode) reports a change without a rewrite: that is
     // the pass's end.
@@ -83,12 +90,16 @@ Node_Object *RunStepPass(StepContext &context, Node_Object *root)
     if (!root)
         return nullptr;
     StepChecks::SilentChangeCheck check(context, root);
+    // Whether root still stands as the check recorded it: each step below
+    // that may rewrite or tidy the tree, even without a change, clears it.
+    bool asRecorded = true;
 
     // Expand mode: a problem that is a logarithm (or a power of one) is
     // first expanded, step by step, until an expand pass finds nothing.
     if (!problem->expansionDone &&
         (problem->expansionStarted ||
          ((IsLog(root) || IsPowerOfLog(root)) && context.IsOriginalProblem(root)))) {
+        asRecorded = false;
         root = TidyNode(root, false);
         problem->expansionStarted = true;
         ExpansionPass(simplifier, root, changed);
@@ -117,11 +128,16 @@ Node_Object *RunStepPass(StepContext &context, Node_Object *root)
         }
     } else {
         // Numbers: evaluated as decimals in Real arithmetic, decimals
-        // written as fractions in Integer arithmetic.
-        if (HasNoRelation(root) && context.numeric && !ContainsNonConstant(root))
+        // written as fractions in Integer arithmetic. The flag is read
+        // first: the tree walks are needed only in Real arithmetic.
+        if (context.numeric && HasNoRelation(root) && !ContainsNonConstant(root)) {
+            asRecorded = false;
             root = simplifier.SimplifyNode(root, true);
-        else
+        } else {
+            // Only a decimal in Integer arithmetic is rewritten here, and
+            // with a change; nothing else is touched.
             root = DecimalsToFractions(&context, root, changed);
+        }
 
         if (!changed && context.graph) {
             const int chosen = problem->chosenVariable;
@@ -146,7 +162,11 @@ Node_Object *RunStepPass(StepContext &context, Node_Object *root)
                 SolveScope scope(&context);
                 SolveStep(scope, root, changed);
             } else {
-                root = SimplifyUntilShown(context, simplifier, root);
+                // The verdict above simplifies the sides of a relation
+                // alone: any other tree it leaves as it found it.
+                const bool unchanged = asRecorded && !IsRelation(root);
+                root = SimplifyUntilShown(context, simplifier, root,
+                                          unchanged ? check.Record() : nullptr);
                 if (problem->expansionDone && !changed && problem->LastIndex() != 0)
                     ExpansionPass(simplifier, root, changed);
             }

@@ -194,6 +194,58 @@ void TreeShape::RecordUntidied(const Node_Object *node)
     entries[at].chain = copied;
 }
 
+TreeShape TreeShape::Untidied(const TreeShape &record)
+{
+    TreeShape shape;
+    if (record.empty)
+        return shape;
+    shape.empty = false;
+    shape.entries.reserve(record.entries.size());
+    shape.texts.reserve(record.texts.size());
+    std::size_t index = 0;
+    shape.CopyUntidied(record, index);
+    return shape;
+}
+
+// RecordUntidied read from a record: an entry's recorded children are the
+// node's copied children (none for a leaf), and a container that gives way
+// has no text, so the texts stay in the order RecordUntidied appends them.
+void TreeShape::CopyUntidied(const TreeShape &record, std::size_t &index)
+{
+    const Entry &source = record.entries[index++];
+    const int copied = source.chain;
+    if (copied == 1 &&
+        (source.type == NodeType::Parenthesis || source.type == NodeType::Plus ||
+         source.type == NodeType::Undefined)) {
+        const std::size_t at = entries.size();
+        CopyUntidied(record, index);
+        entries[at].sign = source.sign == entries[at].sign ? '+' : '-';
+        return;
+    }
+    entries.emplace_back();
+    const std::size_t at = entries.size() - 1;
+    Entry &entry = entries.back();
+    entry.type = source.type;
+    entry.sign = source.sign;
+    entry.flag = source.flag;
+    entry.textStart = static_cast<int>(texts.size());
+    entry.textLength = source.textLength;
+    const auto text = record.texts.begin() + source.textStart;
+    texts.insert(texts.end(), text, text + source.textLength);
+    const bool takesSigns = source.type == NodeType::Multiply ||
+                            source.type == NodeType::Dive || source.type == NodeType::Divide;
+    for (int child = 0; child < copied; ++child) {
+        const std::size_t part = entries.size();
+        CopyUntidied(record, index);
+        if (takesSigns && entries[part].sign == '-') {
+            entries[part].sign = '+';
+            entries[at].sign = entries[at].sign == '-' ? '+' : '-';
+        }
+    }
+    entries[at].childCount = copied;
+    entries[at].chain = copied;
+}
+
 bool TreeShape::Matches(const Node_Object *node, std::size_t &index) const
 {
     if (index >= entries.size())

@@ -30,6 +30,10 @@ public:
     // that differ only in what tidying changes have equal records.
     // Its NodeCount is not kept.
     static TreeShape Untidied(const Node_Object *tree);
+    // The same, made from a record of the tree (not an untidied one): a
+    // check that compares only now and then keeps the plain record, which
+    // other loops of the pass can share, and untidies it when it compares.
+    static TreeShape Untidied(const TreeShape &record);
     bool IsEmpty() const { return empty; }
 
     // EqualTrees of the recorded tree and tree.
@@ -64,6 +68,7 @@ private:
     bool TextIs(const Entry &entry, const QString &text) const;
     void Record(const Node_Object *node);
     void RecordUntidied(const Node_Object *node);
+    void CopyUntidied(const TreeShape &record, std::size_t &index);
     bool Matches(const Node_Object *node, std::size_t &index) const;
     QString SketchFrom(std::size_t &index, int depth) const;
 

@@ -119,6 +119,8 @@ void EqualTreesTest::emptyTrees()
     QVERIFY(!TreeShape(nullptr).Equals(x));
     QVERIFY(TreeShape(nullptr) == TreeShape());
     QVERIFY(!(TreeShape(nullptr) == TreeShape(x)));
+    QVERIFY(TreeShape::Untidied(TreeShape(nullptr)).IsEmpty());
+    QVERIFY(!TreeShape::Untidied(TreeShape(x)).IsEmpty());
     Node_Object::DeleteSubtree(x);
 }
 
@@ -274,6 +276,11 @@ void EqualTreesTest::untidiedRecords()
     Node_Object *y = TreeText::Read(b, &line);
     QVERIFY(x && y);
     QCOMPARE(TreeShape::Untidied(x) == TreeShape::Untidied(y), equal);
+    // Untidying a plain record of the tree gives the same record.
+    const TreeShape fromRecord = TreeShape::Untidied(TreeShape(x));
+    QCOMPARE(fromRecord == TreeShape::Untidied(x), true);
+    QCOMPARE(fromRecord == TreeShape::Untidied(y), equal);
+    QCOMPARE(fromRecord.Sketch(), TreeShape::Untidied(x).Sketch());
     Node_Object *ux = UntidiedCopy(x);
     Node_Object *uy = UntidiedCopy(y);
     QCOMPARE(EqualTrees(ux, uy), equal);
@@ -308,6 +315,7 @@ void EqualTreesTest::untidiedRecordsAgreeWithUntidiedCopies()
     for (std::size_t i = 0; i < trees.size(); ++i) {
         const TreeShape record = TreeShape::Untidied(trees[i]);
         QCOMPARE(record == TreeShape(untidied[i]), true);
+        QCOMPARE(TreeShape::Untidied(TreeShape(trees[i])) == record, true);
         for (std::size_t j = 0; j < trees.size(); ++j) {
             const bool equal = EqualTrees(untidied[i], untidied[j]);
             equalPairs += equal && i != j;
