@@ -100,12 +100,14 @@ bool IsNumericTree(const Node_Object *node, bool allowRadicand)
 
 bool ContainsCommaSymbol(const Node_Object *node)
 {
+    // Asked of every product at most stages: the type is read before the
+    // text, so the common factors cost no call.
     if (!node)
         return false;
-    if (IsComma(node))
+    if (node->type == NodeType::Literal && IsComma(node))
         return true;
     for (const Node_Object *child = node->firstChild; child; child = child->next) {
-        if (IsComma(child))
+        if (child->type == NodeType::Literal && IsComma(child))
             return true;
     }
     return false;
