@@ -15,6 +15,9 @@ function(quelvar_add_test src)
   set_target_properties(${name} PROPERTIES AUTOMOC OFF)
   qt5_generate_moc("${src}" "${moc_file}" TARGET ${name})
   target_include_directories(${name} PRIVATE "${moc_dir}")
+  # A tree that once ran automatic moc on the tests keeps their old .moc
+  # files in the autogen include folder, which comes first in the search.
+  file(REMOVE "${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/include/${name}.moc")
   set_source_files_properties("${src}" PROPERTIES OBJECT_DEPENDS "${moc_file}")
   # The engine the tests drive is optimised in the core; a test's own code
   # (mostly data tables and comparisons) is compiled as written, which takes
