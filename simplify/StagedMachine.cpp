@@ -28,7 +28,11 @@ Node_Object *RunStagedMachine(StepContext &context, Node_Object *node, int type,
         // machine's type keeps the machine's position too.
         const bool done = node->done;
         const int stage = node->stage;
-        node = TidyNode(node, false);
+        // A stage that changed nothing left the tree as the last tidy did;
+        // tidying it again walked the whole subtree after nearly every
+        // stage for nothing.
+        if (context.changed)
+            node = TidyNode(node, false);
         if (!node)
             return nullptr;
         if (node->type != type)
