@@ -78,6 +78,12 @@ void RandomRelationsTest::relationEndsAtItsAnswer_data()
         << QStringLiteral("(y*((1/2)*x)") + QChar(0x00DD) + QStringLiteral("2)/(x)=(1/2)")
         << QStringLiteral("an answer that holds another letter is not checked, so x = 0 stays, and "
                           "x = 2y^2 holds for y > 0 only");
+    // About 25 s under the sanitizers, the numbers growing at each step.
+    QTest::newRow("found: 4·√(x/2·x/x)·x/x - x = 1/2 multiplies out its check")
+        << QStringLiteral("(4*(((1/2)*x*x)/(x))") + QChar(0x00DD) +
+               QStringLiteral("2*x)/(x)-((1/2)*x*x)/(x)-((1/2)*x*x)/(x)=(1/2)")
+        << QStringLiteral("the check multiplies out a numerator that shares a bracketed factor with "
+                          "its denominator, and its MultiplyOut step fails the equality check");
     QTest::newRow("found: x + |x^2 + 1| = 0 loses the braces of its four complex roots")
         << "x+|x^2+1|=0"
         << QStringLiteral("the braces of a set of complex roots are taken away and its roots are not checked");
