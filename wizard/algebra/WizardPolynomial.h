@@ -33,6 +33,11 @@ public:
     // among terms of equal degree a later one led by a number wins over an
     // earlier one without. Null without a variable.
     static Node_Object *FindLeadingTerm(Node_Object *root);
+    // The answer's number node for a degree, in line.
+    static Node_Object *DegreeValue(int degree, Tree_Object *line);
+    // The number that multiplies the leading term, with the term's sign, in
+    // line: −3x^2 gives −3, 2.5x^2 gives 2.5, 5x^2/2 gives 5/2, x^2 gives 1.
+    static Node_Object *LeadingCoefficientValue(const Node_Object *term, Tree_Object *line);
     // A copy of node simplified until stable, quietly, on a scratch copy of
     // problem: nothing the passes post reaches the page.
     static std::unique_ptr<Tree_Object> SimplifiedCopy(const Data *problem,

@@ -126,40 +126,6 @@ char TermSign(const Node_Object *term)
     return sign;
 }
 
-// The node of the number that multiplies the leading term, with the term's
-// sign: −3x^2 gives −3, 2.5x^2 gives 2.5, 5x^2/2 gives 5/2, x^2 gives 1.
-Node_Object *LeadingCoefficientValue(const Node_Object *term, Tree_Object *line)
-{
-    Node_Object *coefficient = nullptr;
-    if (term->type == NodeType::Multiply && IsNumberLike(term->firstChild)) {
-        coefficient = ConicTrees::CopyFor(term->firstChild, line);
-    } else {
-        coefficient = ConicTrees::Number(QStringLiteral("1"), line);
-    }
-    // A term written over a number: (5·x^2)/2.
-    const Node_Object *over = term->parent;
-    if (over && over->type == NodeType::Dive && over->firstChild == term && over->lastChild &&
-        over->lastChild->type == NodeType::Value) {
-        coefficient->sign = '+';
-        if (coefficient->type == NodeType::Dive) {
-            Node_Object *denominator = coefficient->lastChild;
-            Node_Object::Unlink(denominator, false);
-            denominator->parent = denominator->next = denominator->previous = nullptr;
-            coefficient = ConicTrees::Fraction(
-                coefficient, ConicTrees::Product(line, {denominator,
-                                                        ConicTrees::CopyFor(over->lastChild, line)}));
-        } else {
-            coefficient =
-                ConicTrees::Fraction(coefficient, ConicTrees::CopyFor(over->lastChild, line));
-        }
-    }
-    const char factorSign = coefficient->sign;
-    const char sign = TermSign(term->parent && term->parent->type == NodeType::Dive ? term->parent
-                                                                                     : term);
-    coefficient->sign = factorSign == sign ? '+' : '-';
-    return coefficient;
-}
-
 // The same line holds a copy of node, for a text built after the line changes.
 Node_Object *KeepCopy(const Node_Object *node)
 {
@@ -293,7 +259,7 @@ void WizardPolynomial::AnswerStep(Tree_Object *line)
     if (topic == 57) {
         int degree = 0;
         FindHighestPower(root, &term, &degree);
-        value = ConicTrees::SignedNumber(degree, line);
+        value = DegreeValue(degree, line);
     } else {
         term = FindLeadingTerm(root);
         value = term ? LeadingCoefficientValue(term, line) : ConicTrees::Number(QStringLiteral("1"), line);
@@ -314,6 +280,43 @@ void WizardPolynomial::AnswerStep(Tree_Object *line)
         step->BuildText(value, termCopy);
     }
     Node_Object::DeleteSubtree(termCopy);
+}
+
+Node_Object *WizardPolynomial::DegreeValue(int degree, Tree_Object *line)
+{
+    return ConicTrees::SignedNumber(degree, line);
+}
+
+Node_Object *WizardPolynomial::LeadingCoefficientValue(const Node_Object *term, Tree_Object *line)
+{
+    Node_Object *coefficient = nullptr;
+    if (term->type == NodeType::Multiply && IsNumberLike(term->firstChild)) {
+        coefficient = ConicTrees::CopyFor(term->firstChild, line);
+    } else {
+        coefficient = ConicTrees::Number(QStringLiteral("1"), line);
+    }
+    // A term written over a number: (5·x^2)/2.
+    const Node_Object *over = term->parent;
+    if (over && over->type == NodeType::Dive && over->firstChild == term && over->lastChild &&
+        over->lastChild->type == NodeType::Value) {
+        coefficient->sign = '+';
+        if (coefficient->type == NodeType::Dive) {
+            Node_Object *denominator = coefficient->lastChild;
+            Node_Object::Unlink(denominator, false);
+            denominator->parent = denominator->next = denominator->previous = nullptr;
+            coefficient = ConicTrees::Fraction(
+                coefficient, ConicTrees::Product(line, {denominator,
+                                                        ConicTrees::CopyFor(over->lastChild, line)}));
+        } else {
+            coefficient =
+                ConicTrees::Fraction(coefficient, ConicTrees::CopyFor(over->lastChild, line));
+        }
+    }
+    const char factorSign = coefficient->sign;
+    const char sign = TermSign(term->parent && term->parent->type == NodeType::Dive ? term->parent
+                                                                                     : term);
+    coefficient->sign = factorSign == sign ? '+' : '-';
+    return coefficient;
 }
 
 Node_Object *WizardPolynomial::FindLeadingTerm(Node_Object *root)

@@ -308,6 +308,11 @@ int LayoutHeight(const LongDivisionLayout &layout)
     return height;
 }
 
+void PaintGreyed(Tree_Object *cell, QPainter *painter)
+{
+    PaintCellGrey(cell, painter);
+}
+
 void PaintLayout(const LongDivisionLayout &layout, QPainter *painter, bool onScreen, int x, int y)
 {
     if (!painter)
@@ -319,7 +324,7 @@ void PaintLayout(const LongDivisionLayout &layout, QPainter *painter, bool onScr
     for (size_t i = 0; i < layout.quotientCells.size(); ++i) {
         Tree_Object *cell = layout.quotientCells[i].get();
         if (greying && 2 * static_cast<int>(i) >= layout.shownRows)
-            PaintCellGrey(cell, painter);
+            PaintGreyed(cell, painter);
         else
             cell->Paint(painter);
     }
@@ -352,7 +357,7 @@ void PaintLayout(const LongDivisionLayout &layout, QPainter *painter, bool onScr
             const bool shown = r < layout.shownRows ||
                                (r == layout.shownRows && c < layout.shownColumns);
             if (greying && !shown)
-                PaintCellGrey(cell, painter);
+                PaintGreyed(cell, painter);
             else
                 cell->Paint(painter);
         }

@@ -83,6 +83,8 @@ int LayoutWidth(const LongDivisionLayout &layout);
 // The quotient row and the grid rows in use, with 10 more when a rule
 // stands below the last of them.
 int LayoutHeight(const LongDivisionLayout &layout);
+// One cell in the grey of the part of the division not yet explained.
+void PaintGreyed(Tree_Object *cell, QPainter *painter);
 // On screen at the origin, with the greying; on paper at (x, y), nothing grey.
 void PaintLayout(const LongDivisionLayout &layout, QPainter *painter, bool onScreen, int x = 0,
                  int y = 0);

@@ -328,6 +328,36 @@ bool WizardGeometryTrigonometryRightTriangles::CheckRatio(Quantity ratio)
     return true;
 }
 
+bool WizardGeometryTrigonometryRightTriangles::CheckSinA()
+{
+    return CheckRatio(SinA);
+}
+
+bool WizardGeometryTrigonometryRightTriangles::CheckSinB()
+{
+    return CheckRatio(SinB);
+}
+
+bool WizardGeometryTrigonometryRightTriangles::CheckCosA()
+{
+    return CheckRatio(CosA);
+}
+
+bool WizardGeometryTrigonometryRightTriangles::CheckCosB()
+{
+    return CheckRatio(CosB);
+}
+
+bool WizardGeometryTrigonometryRightTriangles::CheckTanA()
+{
+    return CheckRatio(TanA);
+}
+
+bool WizardGeometryTrigonometryRightTriangles::CheckTanB()
+{
+    return CheckRatio(TanB);
+}
+
 bool WizardGeometryTrigonometryRightTriangles::ReadAndCheckValues()
 {
     const bool radians = problem && problem->angleUnit == 1;
@@ -561,9 +591,10 @@ void WizardGeometryTrigonometryRightTriangles::OkPressed()
 {
     if (page)
         page->setFocus();
-    for (int ratio = SinA; ratio <= TanB; ++ratio)
-        if (!CheckRatio(static_cast<Quantity>(ratio)))
-            return;
+    // The first refusal ends the press.
+    if (!CheckSinA() || !CheckSinB() || !CheckCosA() || !CheckCosB() || !CheckTanA() ||
+        !CheckTanB())
+        return;
     if (problem->LastIndex() >= 0) {
         RunStepsUntilVisible();
         return;

@@ -103,6 +103,13 @@ public:
     // negative value shows 164 to 169 and gives false, as does a value
     // that is no number (43, the box focused). An empty box passes.
     bool CheckRatio(Quantity ratio);
+    // CheckRatio of each ratio's box, in the order the press takes them.
+    bool CheckSinA();
+    bool CheckSinB();
+    bool CheckCosA();
+    bool CheckCosB();
+    bool CheckTanA();
+    bool CheckTanB();
     // Reads and checks every box that holds text; the first refusal shows
     // its message, focuses its box and gives false.
     bool ReadAndCheckValues();
@@ -230,6 +237,11 @@ public:
     Node_Object *squaredEquation = nullptr;
 
 private:
+    // The file's "input" element into the boxes and values, unchecked (the
+    // replayed first press checks them), and its "output" element into the
+    // wanted flags.
+    void ReadInputValues(const QDomElement &input);
+    void ReadWantedFlags(const QDomElement &output);
     // A list of solutions: once its first reads "c = ...", that one
     // replaces the list, explained from the squared equation.
     void KeepPositiveSolution(Tree_Object *line, const Node_Object *before);

@@ -84,24 +84,34 @@ void WizardGeometryTrigonometryRightTriangles::ReadXml(const QDomElement &elemen
     // reset left it, and the checks run when the first step is replayed.
     for (QDomElement part = valuesElement.firstChildElement(); !part.isNull();
          part = part.nextSiblingElement()) {
-        const bool input = part.tagName() == QLatin1String("input");
-        const bool output = part.tagName() == QLatin1String("output");
-        if (!input && !output)
+        if (part.tagName() == QLatin1String("input"))
+            ReadInputValues(part);
+        else if (part.tagName() == QLatin1String("output"))
+            ReadWantedFlags(part);
+    }
+}
+
+void WizardGeometryTrigonometryRightTriangles::ReadInputValues(const QDomElement &input)
+{
+    for (QDomElement child = input.firstChildElement(); !child.isNull();
+         child = child.nextSiblingElement()) {
+        const Quantity quantity = QuantityNamed(child.tagName());
+        if (quantity == NoQuantity)
             continue;
-        for (QDomElement child = part.firstChildElement(); !child.isNull();
-             child = child.nextSiblingElement()) {
-            const Quantity quantity = QuantityNamed(child.tagName());
-            if (quantity == NoQuantity)
-                continue;
-            if (output) {
-                wanted[quantity] = child.text().toInt() != 0;
-                continue;
-            }
-            if (boxes[quantity])
-                boxes[quantity]->setText(child.text());
-            if (!child.text().isEmpty())
-                values[quantity] = StringToDouble(child.text());
-        }
+        if (boxes[quantity])
+            boxes[quantity]->setText(child.text());
+        if (!child.text().isEmpty())
+            values[quantity] = StringToDouble(child.text());
+    }
+}
+
+void WizardGeometryTrigonometryRightTriangles::ReadWantedFlags(const QDomElement &output)
+{
+    for (QDomElement child = output.firstChildElement(); !child.isNull();
+         child = child.nextSiblingElement()) {
+        const Quantity quantity = QuantityNamed(child.tagName());
+        if (quantity != NoQuantity)
+            wanted[quantity] = child.text().toInt() != 0;
     }
 }
 
