@@ -922,7 +922,7 @@ Please write to %1.</translation>
         <source>&lt;p&gt;This is the preliminary solution&lt;/p&gt;&lt;p&gt;for the given %n &lt;a href = &quot;#EQUATION&quot;&gt;equations&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;We still need to verify if it is the actual solution&lt;/p&gt;&lt;p&gt;of the given equations.&lt;/p&gt;</source>
         <comment>NOTE: %n is the number of equations, you should remove the &apos;%n&apos; and use &apos;equations&apos; or &apos;equation&apos;.</comment>
         <translation>
-            <numerusform>&lt;p&gt;This is the preliminary solution&lt;/p&gt;&lt;p&gt;for the given %n &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;We still need to verify if it is the actual solution&lt;/p&gt;&lt;p&gt;of the given equations.&lt;/p&gt;</numerusform>
+            <numerusform>&lt;p&gt;This is the preliminary solution&lt;/p&gt;&lt;p&gt;for the given &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;We still need to verify if it is the actual solution&lt;/p&gt;&lt;p&gt;of the given equation.&lt;/p&gt;</numerusform>
             <numerusform>&lt;p&gt;This is the preliminary solution&lt;/p&gt;&lt;p&gt;for the given %n &lt;a href = &quot;#EQUATION&quot;&gt;equations&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;We still need to verify if it is the actual solution&lt;/p&gt;&lt;p&gt;of the given equations.&lt;/p&gt;</numerusform>
         </translation>
     </message>
@@ -934,7 +934,7 @@ Please write to %1.</translation>
         <source>&lt;p&gt;This is the preliminary solution set&lt;/p&gt;&lt;p&gt;for the given %n &lt;a href = &quot;#EQUATION&quot;&gt;equations&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;We still need to verify if all of its elements&lt;/p&gt;&lt;p&gt;are actual solutions of the given equations.&lt;/p&gt;</source>
         <comment>NOTE: %n is the number of equations, you should remove the &apos;%n&apos; and use &apos;equations&apos; or &apos;equation&apos;.</comment>
         <translation>
-            <numerusform>&lt;p&gt;This is the preliminary solution set&lt;/p&gt;&lt;p&gt;for the given %n &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;We still need to verify if all of its elements&lt;/p&gt;&lt;p&gt;are actual solutions of the given equations.&lt;/p&gt;</numerusform>
+            <numerusform>&lt;p&gt;This is the preliminary solution set&lt;/p&gt;&lt;p&gt;for the given &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;We still need to verify if all of its elements&lt;/p&gt;&lt;p&gt;are actual solutions of the given equation.&lt;/p&gt;</numerusform>
             <numerusform>&lt;p&gt;This is the preliminary solution set&lt;/p&gt;&lt;p&gt;for the given %n &lt;a href = &quot;#EQUATION&quot;&gt;equations&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;We still need to verify if all of its elements&lt;/p&gt;&lt;p&gt;are actual solutions of the given equations.&lt;/p&gt;</numerusform>
         </translation>
     </message>

@@ -179,10 +179,21 @@ void PluralFormsTest::singularForms_data()
            "solution</p><p>of the given equations.</p>"
         << "NOTE: %n is the number of equations, you should remove the '%n' and use 'equations' "
            "or 'equation'."
-        << "This is the preliminary solution for the given 1 equation. We still need to verify if "
-           "it is the actual solution of the given equations."
+        << "This is the preliminary solution for the given equation. We still need to verify if "
+           "it is the actual solution of the given equation."
         << "This is the preliminary solution for the given 2 equations. We still need to verify if "
            "it is the actual solution of the given equations.";
+    QTest::newRow("equations whose set is checked")
+        << "ExplanationCheckSolution"
+        << "<p>This is the preliminary solution set</p><p>for the given %n <a href = "
+           "\"#EQUATION\">equations</a>.</p><p>We still need to verify if all of its "
+           "elements</p><p>are actual solutions of the given equations.</p>"
+        << "NOTE: %n is the number of equations, you should remove the '%n' and use 'equations' "
+           "or 'equation'."
+        << "This is the preliminary solution set for the given equation. We still need to verify "
+           "if all of its elements are actual solutions of the given equation."
+        << "This is the preliminary solution set for the given 2 equations. We still need to "
+           "verify if all of its elements are actual solutions of the given equations.";
 }
 
 // The singular forms the English file was filled with read as English.
