@@ -208,17 +208,7 @@ void PowerSpecialCases(NodeSimplifier &simplifier, Node_Object *&node, bool &cha
     // one on A cancel.
     if (IsOne(exponent) && exponent->sign == '+') {
         RewriteStep step(context, node, "PowerExponentOne", kSpecialCaseLevel);
-        const char sign = base->sign == node->sign ? '+' : '-';
-        Node_Object *result = Unlinked(base);
-        ReplaceSubtree(node, result);
-        result->sign = sign;
-        // A product standing as a factor of a product joins it.
-        Node_Object *parent = result->parent;
-        if (IsMultiply(result) && IsMultiply(parent)) {
-            Node_Object *last = result->lastChild;
-            FlattenProduct(parent, &context);
-            result = last;
-        }
+        Node_Object *result = ReplaceByFirstChild(node, &context);
         ClearDoneFlags(result);
         step.Record(result, [](Explanation &explanation) {
             ExplanationPower::ExponentOne(explanation);

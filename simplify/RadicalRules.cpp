@@ -153,7 +153,11 @@ bool SplitPowerForIndex(Node_Object *&factor, const Node_Object *index)
     Tree_Object *line = factor->owner;
     Node_Object *product = NodeBuilder::Operator(NodeType::Multiply, line);
     for (double part : {e - r, r}) {
-        Node_Object *power = NewPower(DetachedCopy(factor->firstChild), new Value_Object(std::fabs(part), line), line);
+        // A remainder 1 leaves the base itself: 2^3 → 2^2·2, not 2^2·2^1.
+        Node_Object *power =
+            std::fabs(part) == 1.0
+                ? DetachedCopy(factor->firstChild)
+                : NewPower(DetachedCopy(factor->firstChild), new Value_Object(std::fabs(part), line), line);
         AppendChild(product, power);
     }
     product->firstChild->mark = kRemovableRadicandMark;
@@ -194,15 +198,14 @@ bool CollectIndexAndExponents(Node_Object *radical, std::vector<Node_Object *> &
     return parts.size() >= 2;
 }
 
-// part → part/divisor in part's place.
-void DivideNodeBy(Node_Object *part, double divisor)
+// A whole number divided by divisor, which divides it, in place: the
+// quotient is written at once, not as the fraction part/divisor that a
+// later pass would have to reduce.
+void DivideWholeNumber(Node_Object *part, double divisor)
 {
-    Tree_Object *line = part->owner;
-    auto *fraction = NewFraction(NodeBuilder::EmptyHolder(line), new Value_Object(divisor, line), line);
-    MoveUnder(part, fraction);
-    const char sign = fraction->sign;
-    ReplaceSubtree(fraction->firstChild, part)->sign = '+';
-    fraction->sign = sign;
+    auto *number = static_cast<Value_Object *>(part);
+    number->value = number->value / divisor;
+    number->UpdateText();
 }
 
 } // namespace
@@ -447,12 +450,30 @@ void ReduceIndexByGCF(NodeSimplifier &simplifier, Node_Object *&radical, bool &c
     if (IsMultiply(radicand))
         for (Node_Object *factor = radicand->firstChild; factor; factor = factor->next)
             factor->done = false;
+    // root[n·g](A^(e·g)) → root[n](A^e): the quotients are written in this
+    // step; an exponent 1 leaves its base and an index 1 its radicand.
     for (Node_Object *part : parts)
-        DivideNodeBy(part, divisor);
-    if (Root_Object *root = AsRoot(radical))
+        DivideWholeNumber(part, divisor);
+    radicand = ThroughBracket(radical->firstChild);
+    std::vector<Node_Object *> unitPowers;
+    if (IsMultiply(radicand)) {
+        for (Node_Object *factor = radicand->firstChild; factor; factor = factor->next)
+            if (IsOne(factor->lastChild) && factor->lastChild->sign == '+')
+                unitPowers.push_back(factor);
+    } else if (IsOne(radicand->lastChild) && radicand->lastChild->sign == '+') {
+        unitPowers.push_back(radicand);
+    }
+    for (Node_Object *power : unitPowers)
+        ReplaceByFirstChild(power, &context);
+    Node_Object *target = radical;
+    if (IsOne(radical->lastChild) && radical->lastChild->sign == '+') {
+        // The first root of A is A.
+        target = ReplaceByFirstChild(radical, &context);
+    } else if (Root_Object *root = AsRoot(radical)) {
         root->indexVisible = true;
-    ClearDoneFlags(radical);
-    step.Record(radical, [before, gcf, count](Explanation &explanation) {
+    }
+    ClearDoneFlags(target);
+    step.Record(target, [before, gcf, count](Explanation &explanation) {
         Node_Object *target = explanation.target;
         explanation.target = before;
         ExplanationRoot::ReduceIndexByGCF(explanation, gcf, count);
@@ -460,7 +481,11 @@ void ReduceIndexByGCF(NodeSimplifier &simplifier, Node_Object *&radical, bool &c
     });
     Node_Object::DeleteSubtree(before);
     Node_Object::DeleteSubtree(gcf);
-    radical->restart = true;
+    if (target == radical) {
+        radical->restart = true;
+    } else {
+        radical = target;
+    }
     changed = true;
 }
 

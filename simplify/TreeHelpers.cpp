@@ -442,3 +442,19 @@ void FlattenProduct(Node_Object *&product, StepContext *context)
     bool changed = false;
     RemoveProductParentheses(simplifier, product, changed);
 }
+
+Node_Object *ReplaceByFirstChild(Node_Object *node, StepContext *context)
+{
+    Node_Object *base = node->firstChild;
+    const char sign = base->sign == node->sign ? '+' : '-';
+    Node_Object *result = Unlinked(base);
+    ReplaceSubtree(node, result);
+    result->sign = sign;
+    Node_Object *parent = result->parent;
+    if (IsMultiply(result) && IsMultiply(parent)) {
+        Node_Object *last = result->lastChild;
+        FlattenProduct(parent, context);
+        result = last;
+    }
+    return result;
+}

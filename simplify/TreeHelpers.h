@@ -107,3 +107,8 @@ Node_Object *NewSignedValue(Tree_Object *line, double value);
 void StripImaginaryUnit(Node_Object *&term);
 // Brackets and nested products inside a product are removed.
 void FlattenProduct(Node_Object *&product, StepContext *context);
+// A^1 → A (and the first root of A, A) in the node's place: A takes the
+// sign, a minus on the node and one on A cancelling, and a product A that
+// stands as a factor of a product joins it. Returns the node now in the
+// place (the last of the joined factors).
+Node_Object *ReplaceByFirstChild(Node_Object *node, StepContext *context);
