@@ -198,6 +198,32 @@ Node_Object *SimplifyDivide(FractionRules &rules, Node_Object *node)
                             });
 }
 
+namespace {
+
+// A fraction over the number 1.
+bool IsOverOne(const Node_Object *fraction)
+{
+    return IsDive(fraction) && fraction->childCount == 2 && IsUnsignedOne(fraction->lastChild) &&
+           fraction->lastChild->sign == '+';
+}
+
+// A/1 → A; −(A/1) → −(A), the numerator keeping its own sign. Returns the
+// node in the fraction's place.
+Node_Object *DropDenominatorOne(Node_Object *fraction)
+{
+    Node_Object *numerator = fraction->firstChild;
+    const char fractionSign = fraction->sign;
+    Unlinked(numerator);
+    const char own = numerator->sign;
+    Node_Object *result = fractionSign == '-' ? InBracket(numerator) : numerator;
+    ReplaceSubtree(fraction, result);
+    result->sign = fractionSign == '-' ? '-' : own;
+    ClearInnerDoneFlags(result);
+    return result;
+}
+
+} // namespace
+
 void SimplifyTrivialFraction(FractionRules &rules, Node_Object *&fraction, bool &changed)
 {
     StepContext &context = *rules.context;
@@ -216,15 +242,9 @@ void SimplifyTrivialFraction(FractionRules &rules, Node_Object *&fraction, bool 
         return;
     }
     // A/1 → A; −(A/1) → −(A), the numerator keeping its own sign.
-    if (IsUnsignedOne(denominator) && denominator->sign == '+') {
+    if (IsOverOne(fraction)) {
         RewriteStep step(context, fraction, "SimplifyTrivialFraction", kTrivialLevel);
-        const char fractionSign = fraction->sign;
-        Unlinked(numerator);
-        const char own = numerator->sign;
-        Node_Object *result = fractionSign == '-' ? InBracket(numerator) : numerator;
-        ReplaceSubtree(fraction, result);
-        result->sign = fractionSign == '-' ? '-' : own;
-        ClearInnerDoneFlags(result);
+        Node_Object *result = DropDenominatorOne(fraction);
         fraction = result;
         changed = true;
         step.Record(result, [](Explanation &e) { ExplanationFraction::TrivialFraction(e, 1); });
@@ -464,9 +484,13 @@ void ReduceFraction(FractionRules &rules, Node_Object *&fraction, bool &changed)
     RewriteStep step(*rules.context, fraction, "ReduceFraction", kReduceLevel);
     Node_Object *reduced = NewFraction(numerator, denominator, line);
     // The reduced fraction starts over from its first stage in the next
-    // pass, as the fraction it replaces would: x/1 and 0/x go at once.
+    // pass, as the fraction it replaces would: 0/x goes at once.
     reduced->restart = true;
     ReplaceSubtree(fraction, reduced);
+    // All of the denominator cancelled: 2x/2 reads x, and 6/6 reads 1, in
+    // this step, not x/1 and 1/1 for a pass of their own.
+    if (IsOverOne(reduced))
+        reduced = DropDenominatorOne(reduced);
     fraction = reduced;
     changed = true;
     step.Record(reduced, [common](Explanation &e) {

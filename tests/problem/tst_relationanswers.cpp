@@ -167,10 +167,13 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
     // Regression: 27x^12 - 1 was factored into a factor without real zeros,
     // whose equation grew without end; the number is divided out first and
     // the even root taken.
+    // 27x^12/27 reduces to x^12 in one step, so 1/27 beside a power is
+    // written in its primes and the root comes out as 1/3^(1/4), the same
+    // number as 1/27^(1/12).
     QTest::newRow("regression: 27x^12 > 1")
-        << "27x^12>1" << true << "x ∈ (-∞, -1/27^1/12) ∪ (1/27^1/12, ∞)" << 0;
+        << "27x^12>1" << true << "x ∈ (-∞, -1/3^1/4) ∪ (1/3^1/4, ∞)" << 0;
     QTest::newRow("regression: 1 < 27x^12")
-        << "1<27x^12" << true << "x ∈ (-∞, -1/27^1/12) ∪ (1/27^1/12, ∞)" << 0;
+        << "1<27x^12" << true << "x ∈ (-∞, -1/3^1/4) ∪ (1/3^1/4, ∞)" << 0;
     QTest::newRow("3x^4 > 2") << "3x^4>2" << true << "x ∈ (-∞, -2^1/4/3^1/4) ∪ (2^1/4/3^1/4, ∞)"
                               << 0;
     QTest::newRow("8x^3 > 1") << "8x^3>1" << true << "x ∈ (1/2, ∞)" << 0;

@@ -214,19 +214,20 @@ void FractionPartsTest::ruleOnItsOwn_data()
         << "SplitComplexFraction" << QString();
     // A prime power goes out of a fractional power of its prime at once:
     // one prime at a time left 2^(7/3 − 1), which the next 2 could not divide.
+    // The whole denominator cancels: the numerator stands alone, not over 1.
     QTest::newRow("2^(7/3)·x over 2^2")
         << "+Dive(+Multiply(+Power(+Value 2, +Dive(+Value 7, +Value 3)), +Literal x), "
            "+Power(+Value 2, +Value 2))"
         << "ReduceFraction"
-        << "+Dive(+Multiply(+Power(+Value 2, +Plus(+Dive(+Value 7, +Value 3), -Value 2)), "
-           "+Literal x), +Value 1)";
+        << "+Multiply(+Power(+Value 2, +Plus(+Dive(+Value 7, +Value 3), -Value 2)), "
+           "+Literal x)";
     // A number in its primes nested among the numerator's factors is
     // divided where it stands.
     QTest::newRow("(2·3^2)·∛x over 2")
         << "+Dive(+Multiply(+Multiply(+Value 2, +Power(+Value 3, +Value 2)), "
            "+Root(+Literal x, +Value 3)), +Value 2)"
         << "ReduceFraction"
-        << "+Dive(+Multiply(+Power(+Value 3, +Value 2), +Root(+Literal x, +Value 3)), +Value 1)";
+        << "+Multiply(+Power(+Value 3, +Value 2), +Root(+Literal x, +Value 3))";
     QTest::newRow("a negative complex fraction")
         << "-Dive(+Plus(+Value 1, +Literal img), +Value 2)" << "SplitComplexFraction"
         << "+Plus(-Dive(+Value 1, +Value 2), -Multiply(+Dive(+Value 1, +Value 2), +Literal Im))";

@@ -77,34 +77,30 @@ void LinearSolvingTest::solvesToTheValue_data()
     QTest::addColumn<QStringList>("lines");
     const QString twoX = QStringLiteral("+Multiply(+Value 2, +Literal x)");
     // Reducing a fraction is a step that shows at Medium: the sides are
-    // simplified after the division until it has shown.
-    const QString xOverOne = QStringLiteral("+Dive(+Literal x, +Value 1)");
+    // simplified after the division until it has shown. A denominator that
+    // cancels whole leaves its numerator in the same step (x, not x/1).
     QTest::newRow("2x+4=10")
         << "2x+4=10"
         << QStringList{"+Equal(" + twoX + ", +Value 6)",
                        "+Equal(+Dive(" + twoX + ", +Value 2), +Dive(+Value 6, +Value 2))",
-                       "+Equal(" + xOverOne + ", +Dive(+Multiply(+Value 2, +Value 3), +Value 2))",
-                       "+Equal(+Literal x, +Dive(+Value 3, +Value 1))",
+                       "+Equal(+Literal x, +Dive(+Multiply(+Value 2, +Value 3), +Value 2))",
                        "+Equal(+Literal x, +Value 3)"};
     QTest::newRow("2x+3=7")
         << "2x+3=7"
         << QStringList{"+Equal(" + twoX + ", +Value 4)",
                        "+Equal(+Dive(" + twoX + ", +Value 2), +Dive(+Value 4, +Value 2))",
-                       "+Equal(" + xOverOne + ", +Dive(+Power(+Value 2, +Value 2), +Value 2))",
-                       "+Equal(+Literal x, +Dive(+Value 2, +Value 1))",
+                       "+Equal(+Literal x, +Dive(+Power(+Value 2, +Value 2), +Value 2))",
                        "+Equal(+Literal x, +Value 2)"};
     QTest::newRow("2x-3=7")
         << "2x-3=7"
         << QStringList{"+Equal(" + twoX + ", +Value 10)",
                        "+Equal(+Dive(" + twoX + ", +Value 2), +Dive(+Value 10, +Value 2))",
-                       "+Equal(" + xOverOne + ", +Dive(+Multiply(+Value 2, +Value 5), +Value 2))",
-                       "+Equal(+Literal x, +Dive(+Value 5, +Value 1))",
+                       "+Equal(+Literal x, +Dive(+Multiply(+Value 2, +Value 5), +Value 2))",
                        "+Equal(+Literal x, +Value 5)"};
     QTest::newRow("7=2x")
         << "7=2x"
         << QStringList{"+Equal(" + twoX + ", +Value 7)",
                        "+Equal(+Dive(" + twoX + ", +Value 2), +Dive(+Value 7, +Value 2))",
-                       "+Equal(" + xOverOne + ", +Dive(+Value 7, +Value 2))",
                        "+Equal(+Literal x, +Dive(+Value 7, +Value 2))"};
     QTest::newRow("-x=4") << "+Equal(-Literal x, +Value 4)"
                           << QStringList{"+Equal(+Literal x, -Value 4)"};

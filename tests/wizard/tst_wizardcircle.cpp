@@ -88,8 +88,7 @@ void TestWizardCircle::boxTopicsPressByPress_data()
     QTest::newRow("centre and diameter")
         << 29 << Texts({"1", "2", "10"})
         << QStringList{"(x - 1)^2 + (y - 2)^2 = (10/2)^2", "(x - 1)^2 + (y - 2)^2 = (2·5/2)^2",
-                       "(x - 1)^2 + (y - 2)^2 = (5/1)^2", "(x - 1)^2 + (y - 2)^2 = 5^2",
-                       "(x - 1)^2 + (y - 2)^2 = 25"}
+                       "(x - 1)^2 + (y - 2)^2 = 5^2", "(x - 1)^2 + (y - 2)^2 = 25"}
         << 1.0 << 2.0 << 5.0;
     QTest::newRow("centre and point")
         << 30 << Texts({"1", "1", "4", "5"})
