@@ -360,6 +360,11 @@ void PowerOfPower(NodeSimplifier &simplifier, Node_Object *&node, bool &changed)
     if (context.problem->visibilityLevel < kHighVisibility) {
         Node_Object *top = power->lastChild;
         Resimplify(&context, top, 0, true);
+        // (3^2)^(1/2) reads 3, not 3^1, once its exponent is worked out.
+        if (IsOne(power->lastChild) && power->lastChild->sign == '+') {
+            node = ReplaceByFirstChild(power, &context);
+            ClearDoneFlags(node);
+        }
     }
 }
 

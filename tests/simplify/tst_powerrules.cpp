@@ -79,12 +79,14 @@ void PowerRulesTest::simplifyLines_data()
     QTest::newRow("power in a sum") << "x+2^3" << false << ParsedTexts({"x+8"})
                                     << QStringList{"EvaluatePowerInPlace"};
     // Integer arithmetic writes a decimal exponent as a fraction, and a
-    // base that is not evaluated is written in its prime factors.
+    // base that is not evaluated is written in its prime factors. The
+    // power of a power whose exponent works out to 1 writes its base at
+    // once, not 2^1 for a line of its own.
     QTest::newRow("decimal exponent in Integer arithmetic")
         << "4^0.5" << false
-        << ParsedTexts({"4^(5/10)", "4^(5/(2*5))", "4^(1/2)", "(2^2)^(1/2)", "2^1", "2"})
+        << ParsedTexts({"4^(5/10)", "4^(5/(2*5))", "4^(1/2)", "(2^2)^(1/2)", "2"})
         << QStringList{"DecimalToFraction", "FactorInteger", "ReduceFraction", "FactorInteger",
-                       "PowerOfPower", "PowerExponentOne"};
+                       "PowerOfPower"};
     QTest::newRow("power as an exponent") << "x^(2^3)" << false << ParsedTexts({"x^8"})
                                           << QStringList{"EvaluatePowerInPlace"};
     QTest::newRow("even power of a negative number")
