@@ -442,6 +442,45 @@ bool RejectValueOutsideDomain(SolveScope &scope, Node_Object *&root, bool &chang
     return true;
 }
 
+namespace {
+
+// A number, or a fraction of two numbers, with its value.
+bool IsPlainNumber(const Node_Object *side, double &value)
+{
+    if (!IsNumber(side))
+        return false;
+    if (IsValue(side)) {
+        value = SignedValue(side);
+        return true;
+    }
+    if (IsZero(side->lastChild))
+        return false;
+    value = SignFactor(side) * SignedValue(side->firstChild) / SignedValue(side->lastChild);
+    return std::isfinite(value);
+}
+
+} // namespace
+
+void ShowSidesNotEqual(StepContext &context, Node_Object *root)
+{
+    const Data *problem = context.problem;
+    Tree_Object *line = root ? root->owner : nullptr;
+    if (!context.explain || !line || !problem->checkDone || problem->checkMode ||
+        !IsType(root, NodeType::Equal) || root->childCount != 2)
+        return;
+    double left = 0.0;
+    double right = 0.0;
+    if (!IsPlainNumber(root->firstChild, left) || !IsPlainNumber(root->lastChild, right) ||
+        left == right)
+        return;
+    line->stepLevel = std::max(line->stepLevel, kCheckLevel);
+    auto step = std::make_unique<Explanation>(root);
+    step->rule = "CheckSidesNotEqual";
+    ExplanationCheckSolution::SidesNotEqual(*step, root);
+    line->explanations.push_back(std::move(step));
+    StepChecks::CountStep();
+}
+
 void CheckSolutionSet(SolveScope &scope, Node_Object *&root, bool &changed)
 {
     changed = false;

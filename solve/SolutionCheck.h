@@ -3,6 +3,7 @@
 
 class Node_Object;
 class SolveScope;
+class StepContext;
 
 // One step of checking the solution set kept as the problem's result tree
 // against the problem; changed is set when the step wrote to the line.
@@ -19,3 +20,7 @@ void ReportCheckVerdict(SolveScope &scope, Node_Object *&root, bool holds, bool 
 // with the reason, instead of being simplified into a division by zero.
 // True when it gave the verdict; changed as ReportCheckVerdict sets it.
 bool RejectValueOutsideDomain(SolveScope &scope, Node_Object *&root, bool &changed);
+// A line of a check under way that has come to two different numbers
+// (1 = -1) shows them at every level at which the check shows, and says
+// that the value is not a solution: the next pass only gives the verdict.
+void ShowSidesNotEqual(StepContext &context, Node_Object *root);

@@ -180,7 +180,9 @@ Node_Object *RunStepPass(StepContext &context, Node_Object *root)
         context.FinishStep(root);
     if (!context.IsOriginalProblem(root))
         NormalizeTree(&context, root);
-    return TidyNode(root, false);
+    root = TidyNode(root, false);
+    ShowSidesNotEqual(context, root);
+    return root;
 }
 
 namespace {

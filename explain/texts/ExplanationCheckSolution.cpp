@@ -168,6 +168,14 @@ void ExplanationCheckSolution::EvenRootOfNegative(Explanation &step)
                            "<a href = \"#EQUATION\">equation</a>.</p>"));
 }
 
+void ExplanationCheckSolution::SidesNotEqual(Explanation &step, Node_Object *relation)
+{
+    const QString picture = step.AddNodeImage(relation);
+    step.html += Framed(tr("<p>After the substitution the two sides have different values:</p><p>%1.</p><p>The value is not a solution of the original <a href = \"#EQUATION\">equation</a>.</p>",
+                           "NOTE: %1 is the relation of the two values, such as 1 = -1.")
+                            .arg(picture));
+}
+
 void ExplanationCheckSolution::NotRealForAbsoluteValue(Explanation &step)
 {
     step.html += Framed(tr("<p>The value is not a real number:</p><p>the two cases of an <a href = "

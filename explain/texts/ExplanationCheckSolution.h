@@ -41,4 +41,7 @@ public:
     static void NotRealForAbsoluteValue(Explanation &step);
     // The value makes an even root of a negative number, which has no real value.
     static void EvenRootOfNegative(Explanation &step);
+    // The substituted sides have come to two different values: relation
+    // is that line (1 = -1), shown in the text.
+    static void SidesNotEqual(Explanation &step, Node_Object *relation);
 };

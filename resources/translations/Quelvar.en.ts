@@ -966,6 +966,11 @@ Please write to %1.</translation>
         <source>&lt;p&gt;After the substitution an even root has a negative radicand:&lt;/p&gt;&lt;p&gt;it has no real value.&lt;/p&gt;&lt;p&gt;The value is not a solution of the original &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt;.&lt;/p&gt;</source>
         <translation>&lt;p&gt;After the substitution an even root has a negative radicand:&lt;/p&gt;&lt;p&gt;it has no real value.&lt;/p&gt;&lt;p&gt;The value is not a solution of the original &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt;.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>&lt;p&gt;After the substitution the two sides have different values:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;&lt;p&gt;The value is not a solution of the original &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt;.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is the relation of the two values, such as 1 = -1.</comment>
+        <translation>&lt;p&gt;After the substitution the two sides have different values:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;&lt;p&gt;The value is not a solution of the original &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt;.&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>ExplanationConvert</name>
