@@ -295,8 +295,10 @@ void TestWizardEllipse::savedWorksheetReopens_data()
     QTest::addColumn<int>("presses");
     QTest::addColumn<int>("option");
     QTest::addColumn<QString>("count");
+    // The numbers of the standard form are worked out in one line, which
+    // the graph follows: no road through the general form.
     QTest::newRow("axes and centre after its option")
-        << 38 << Texts({"1", "-2", "10", "6"}) << 4 << 3 << 1 << "3";
+        << 38 << Texts({"1", "-2", "10", "6"}) << 4 << 3 << 1 << "1";
     QTest::newRow("axes and centre before its option")
         << 38 << Texts({"1", "-2", "10", "6"}) << 4 << 0 << -1 << "0";
     QTest::newRow("foci at level None") << 35 << Texts({"0", "-3", "0", "3", "4", "0"}) << 0 << 3

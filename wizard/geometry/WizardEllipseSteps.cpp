@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 using namespace ConicTrees;
 
@@ -44,6 +45,61 @@ void Discard(Node_Object *node)
 {
     if (node)
         Node_Object::DeleteSubtree(node);
+}
+
+// A tree of numbers alone.
+bool IsNumbersOnly(const Node_Object *node)
+{
+    if (!node)
+        return false;
+    if (node->type == NodeType::Value)
+        return true;
+    if (node->type == NodeType::Literal || !node->firstChild)
+        return false;
+    for (const Node_Object *child = node->firstChild; child; child = child->next)
+        if (!IsNumbersOnly(child))
+            return false;
+    return true;
+}
+
+// One pass of local on part alone; whether it changed part.
+bool PartPass(StepContext &local, Node_Object *part)
+{
+    ClearDoneFlags(part);
+    local.changed = false;
+    local.RunOnSubtree(part);
+    return local.changed;
+}
+
+// The numbers of a standard equation still to work out, a term at a time:
+// (x − 1)^2/3^2 + (y − (−2))^2/5^2 = 1 reads (x − 1)^2/9 + (y + 2)^2/25 = 1
+// after one pass on each denominator of numbers and on each bracketed
+// base whose shift is a number. The graphing passes would take such a line
+// back to its general form and complete its squares again.
+bool StandardFormNumbersPass(Tree_Object *line, StepContext &local)
+{
+    Node_Object *left = line->root ? line->root->firstChild : nullptr;
+    if (!left || line->root->type != NodeType::Equal || left->type != NodeType::Plus)
+        return false;
+    std::vector<Node_Object *> parts;
+    for (Node_Object *term = left->firstChild; term; term = term->next) {
+        if (term->type != NodeType::Dive || term->childCount != 2)
+            return false;
+        Node_Object *square = term->firstChild;
+        Node_Object *denominator = term->lastChild;
+        if (denominator->type != NodeType::Value && IsNumbersOnly(denominator))
+            parts.push_back(denominator);
+        Node_Object *base = square->type == NodeType::Power ? square->firstChild : nullptr;
+        Node_Object *shifted = base && base->type == NodeType::Parenthesis ? base->firstChild : nullptr;
+        if (shifted && shifted->type == NodeType::Plus && shifted->childCount == 2 &&
+            shifted->lastChild->type == NodeType::Parenthesis &&
+            IsNumbersOnly(shifted->lastChild->firstChild))
+            parts.push_back(shifted);
+    }
+    bool changed = false;
+    for (Node_Object *part : parts)
+        changed = PartPass(local, part) || changed;
+    return changed;
 }
 
 } // namespace
@@ -238,6 +294,10 @@ void WizardEllipse::SimplifyStep(Tree_Object *&step, StepContext *context)
     local.explain = context->explain;
     context->changed = false;
     if (topic != 35) {
+        if (StandardFormNumbersPass(step, local)) {
+            context->changed = true;
+            return;
+        }
         // Every later line is one step of the graphing process.
         local.graph = true;
         step->root = RunStepPass(local, step->root);
