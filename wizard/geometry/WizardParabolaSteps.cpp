@@ -853,18 +853,26 @@ void WizardParabola::VertexPointStep(Tree_Object *step, StepContext *context, bo
         }
         if (!real)
             return;
-        // A factor 1 and a term 0 go: y = 1·(x − 1)^2 + 0 is y = (x − 1)^2.
-        right = step->root->lastChild;
-        first = right->firstChild;
-        Node_Object *last = right->lastChild;
-        if (last != first && last->type == NodeType::Value &&
-            Node_Object::NumericValue(last) == 0.0) {
-            context->changed = PartPass(local, right);
-        } else if (first->type == NodeType::Multiply &&
-                   first->firstChild->type == NodeType::Value &&
-                   Node_Object::NumericValue(first->firstChild) == 1.0) {
-            context->changed = PartPass(local, first);
+        // A factor 1 and a term 0 go: y = 1·(x − 1)^2 + 0 is y = (x − 1)^2,
+        // and y = 1·x^2 + 0, which has both, is y = x^2 in the same line.
+        bool tidied = false;
+        for (int round = 0; round < 2; ++round) {
+            right = step->root->lastChild;
+            const bool sum = right->type == NodeType::Plus;
+            first = sum ? right->firstChild : right;
+            Node_Object *last = sum ? right->lastChild : nullptr;
+            if (last && last != first && last->type == NodeType::Value &&
+                Node_Object::NumericValue(last) == 0.0) {
+                tidied = PartPass(local, right) || tidied;
+            } else if (first->type == NodeType::Multiply &&
+                       first->firstChild->type == NodeType::Value &&
+                       Node_Object::NumericValue(first->firstChild) == 1.0) {
+                tidied = PartPass(local, first) || tidied;
+            } else {
+                break;
+            }
         }
+        context->changed = tidied;
         phase = 2;
         solved = true;
         return;
