@@ -1,0 +1,295 @@
+// The lines a pupil reads at the default level (Medium) on everyday problems: no index or exponent
+// written as n/n, 1/1 or 1 and no fraction over 1 left by a rule as a side effect of its own step,
+// and a value the check rejects is shown rejected, with its reason.
+#include "app/MessageCodes.h"
+#include "explain/Explanation.h"
+#include "expr/Data.h"
+#include "expr/NodeTypes.h"
+#include "expr/Node_Object.h"
+#include "expr/Tree_Object.h"
+#include "expr/nodes/Value_Object.h"
+#include "problem/ProblemCommands.h"
+#include "support/AnswerText.h"
+#include "support/CommandRun.h"
+#include "support/ProgramPackages.h"
+#include "support/RelationCheck.h"
+#include "support/StepHarness.h"
+
+#include <QTextDocument>
+#include <QtTest>
+
+namespace
+{
+
+bool IsNumber(const Node_Object *node, double value)
+{
+    return node && node->type == NodeType::Value && node->sign == '+' &&
+           static_cast<const Value_Object *>(node)->value == value;
+}
+
+// n/n of two equal numbers.
+bool IsEqualNumbersFraction(const Node_Object *node)
+{
+    if (!node || node->type != NodeType::Dive || node->childCount != 2)
+        return false;
+    const Node_Object *top = node->firstChild;
+    const Node_Object *bottom = node->lastChild;
+    return top->type == NodeType::Value && bottom->type == NodeType::Value &&
+           top->sign == bottom->sign &&
+           static_cast<const Value_Object *>(top)->value ==
+               static_cast<const Value_Object *>(bottom)->value;
+}
+
+// What a rule leaves behind that says nothing to a pupil: an exponent or a
+// radical index n/n, an exponent or index 1, a fraction over 1. Empty when
+// the tree holds none.
+QString ByProduct(const Node_Object *node)
+{
+    if (!node)
+        return QString();
+    for (const Node_Object *child = node->firstChild; child; child = child->next) {
+        const QString found = ByProduct(child);
+        if (!found.isEmpty())
+            return found;
+    }
+    const bool power = node->type == NodeType::Power && node->childCount == 2;
+    const bool root = node->type == NodeType::Root && node->childCount == 2;
+    if ((power || root) && IsEqualNumbersFraction(node->lastChild))
+        return power ? QStringLiteral("an exponent n/n") : QStringLiteral("an index n/n");
+    if (power && IsNumber(node->lastChild, 1.0))
+        return QStringLiteral("an exponent 1");
+    if (root && IsNumber(node->lastChild, 1.0))
+        return QStringLiteral("an index 1");
+    if (node->type == NodeType::Dive && node->childCount == 2 && IsNumber(node->lastChild, 1.0))
+        return QStringLiteral("a fraction over 1");
+    return QString();
+}
+
+QString Plain(const QString &html)
+{
+    QTextDocument document;
+    document.setHtml(html);
+    return document.toPlainText().simplified();
+}
+
+// Every line of the problem, for a failure message: shown or hidden, its
+// level, its rules.
+QString Listing(const Data &problem)
+{
+    QStringList rows;
+    for (size_t i = 0; i < problem.lines.size(); ++i) {
+        const Tree_Object *line = problem.lines[i].get();
+        QStringList rules;
+        for (size_t k = 0; k < line->explanations.size(); ++k) {
+            const Explanation *step = Explanation::Of(line, k);
+            rules << QString::fromLatin1(step && step->rule ? step->rule : "?");
+        }
+        rows << QStringLiteral("%1 %2 L%3 %4   [%5]")
+                    .arg(i)
+                    .arg(line->visible ? QStringLiteral("shown ") : QStringLiteral("hidden"))
+                    .arg(line->stepLevel)
+                    .arg(AnswerText::Write(line->root), rules.join(QLatin1Char(' ')));
+    }
+    return rows.join(QLatin1Char('\n'));
+}
+
+// A system of the rows as the parser reads each of them.
+QString System(const QStringList &rows)
+{
+    return QStringLiteral("+Forest(%1)").arg(ParsedTexts(rows).join(QStringLiteral(", ")));
+}
+
+// The Check solution command until it adds no line (at most a bound).
+void CheckToEnd(CommandRun &run)
+{
+    for (int i = 0; i < 20; ++i) {
+        const size_t before = run.page.data->lines.size();
+        ProblemCommands(*run.page.data).CheckSolution();
+        if (run.page.data->lines.size() == before)
+            return;
+    }
+}
+
+} // namespace
+
+class EverydayStepsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void shownLinesHoldNoByProduct_data();
+    void shownLinesHoldNoByProduct();
+    void rejectedValueShowsWhy_data();
+    void rejectedValueShowsWhy();
+};
+
+void EverydayStepsTest::initTestCase()
+{
+    QString error;
+    QVERIFY2(TestSupport::LoadProgramPackages(&error), qPrintable(error));
+}
+
+void EverydayStepsTest::shownLinesHoldNoByProduct_data()
+{
+    QTest::addColumn<QString>("problem");
+    QTest::addColumn<bool>("check"); // Check solution after Simplify all
+    QTest::addColumn<QString>("answer"); // the last line; empty: not compared
+
+    // The radical operator as the parser reads it: A, the operator, the index.
+    const QString kRoot = QString(QChar(0x00DD));
+    const auto row = [](const char *name, const QString &problem, bool check, const char *answer) {
+        QTest::newRow(name) << problem << check << QString::fromUtf8(answer);
+    };
+    // Numbers and expressions.
+    row("16/4", "16/4", false, "4");
+    row("6/6 + x", "6/6+x", false, "");
+    row("12/18", "12/18", false, "2/3");
+    row("2/4 + 1/4", "2/4+1/4", false, "3/4");
+    row("x/2 + x/3", "x/2+x/3", false, "");
+    row("2x·3x", "2x*3x", false, "6x^2");
+    row("x^5/x^2", "x^5/x^2", false, "x^3");
+    row("(2x)^2", "(2x)^2", false, "4x^2");
+    row("3(x + 2) - x", "3(x+2)-x", false, "2x + 6");
+    row("√4", "4" + kRoot + "2", false, "2");
+    row("√(2^2)", "(2^2)" + kRoot + "2", false, "2");
+    row("√8", "8" + kRoot + "2", false, "");
+    row("√(x^2)", "(x^2)" + kRoot + "2", false, "");
+    row("√(x^4·y^2)", "(x^4*y^2)" + kRoot + "2", false, "");
+    row("∛(x^6)", "(x^6)" + kRoot + "3", false, "");
+    row("∜(x^2)", "(x^2)" + kRoot + "4", false, "");
+    row("√50 + √8", "50" + kRoot + "2+8" + kRoot + "2", false, "");
+    row("9^(1/2)", "9^(1/2)", false, "3");
+    row("8^(2/3)", "8^(2/3)", false, "4");
+    row("(x^2)^3", "(x^2)^3", false, "x^6");
+    // Linear equations.
+    row("2x+3=7", "2x+3=7", false, "x = 2");
+    row("2x+3=7 checked", "2x+3=7", true, "");
+    row("5x = 20", "5x=20", false, "x = 4");
+    row("3x - 4 = 2x + 1", "3x-4=2x+1", false, "x = 5");
+    row("4(x - 1) = 8", "4(x-1)=8", false, "x = 3");
+    row("-2x = 6", "-2x=6", false, "x = -3");
+    row("6x = 4", "6x=4", false, "x = 2/3");
+    row("7 - x = 10", "7-x=10", false, "x = -3");
+    row("3x + 5 = 5x - 7 checked", "3x+5=5x-7", true, "");
+    // Fractions.
+    row("x/2 = 3", "x/2=3", false, "x = 6");
+    row("x/2 + x/3 = 5", "x/2+x/3=5", false, "x = 6");
+    row("(x + 1)/4 = 2", "(x+1)/4=2", false, "x = 7");
+    row("2/x = 4", "2/x=4", false, "x = 1/2");
+    row("3/(x - 1) = 6", "3/(x-1)=6", false, "x = 3/2");
+    row("x/4 - 1/2 = 1 checked", "x/4-1/2=1", true, "");
+    // Quadratics.
+    row("x^2 = 4", "x^2=4", false, "");
+    row("x^2 = 9 checked", "x^2=9", true, "");
+    row("x^2 - 5x + 6 = 0", "x^2-5x+6=0", false, "");
+    row("x^2 - 5x + 6 = 0 checked", "x^2-5x+6=0", true, "");
+    row("x^2 + 2x - 8 = 0", "x^2+2x-8=0", false, "");
+    row("x^2 - 9 = 0", "x^2-9=0", false, "");
+    row("x^2 - 4x = 0", "x^2-4x=0", false, "");
+    row("2x^2 - 8 = 0", "2x^2-8=0", false, "");
+    row("x^2 + x - 1 = 0", "x^2+x-1=0", false, "");
+    row("2x^2 + 3x - 2 = 0", "2x^2+3x-2=0", false, "");
+    row("x^2 - 2x + 1 = 0", "x^2-2x+1=0", false, "x = 1");
+    row("x^2 + 4 = 0", "x^2+4=0", false, "");
+    row("x^2 - 6x + 9 = 0 checked", "x^2-6x+9=0", true, "");
+    // Radicals.
+    row("√(x+1) = x - 1", "(x+1)" + kRoot + "2=x-1", false, "x = 3");
+    row("√x = 3", "x" + kRoot + "2=3", false, "x = 9");
+    row("√(2x + 1) = 3", "(2x+1)" + kRoot + "2=3", false, "x = 4");
+    row("√(x + 3) = x - 3", "(x+3)" + kRoot + "2=x-3", false, "x = 6");
+    row("√(x - 2) = 4 checked", "(x-2)" + kRoot + "2=4", true, "");
+    row("∛x = 2", "x" + kRoot + "3=2", false, "x = 8");
+    // Inequalities.
+    row("x^2 > 9", "x^2>9", false, "x ∈ (-∞, -3) ∪ (3, ∞)");
+    row("x^2 <= 4", "x^2<=4", false, "x ∈ [-2, 2]");
+    row("2x + 3 < 7", "2x+3<7", false, "");
+    row("-3x >= 9", "-3x>=9", false, "");
+    row("x/2 > 1", "x/2>1", false, "");
+    row("x^2 - 5x + 6 > 0", "x^2-5x+6>0", false, "");
+    row("1/x > 2", "1/x>2", false, "");
+    row("27x^12 > 1", "27x^12>1", false, "");
+    row("2x - 1 > 3 checked", "2x-1>3", true, "");
+    // Absolute values.
+    row("|x| = 5", "|x|=5", false, "x ∈ {5, -5}");
+    row("|x - 3| = 5", "|x-3|=5", false, "");
+    row("|2x| = 8", "|2x|=8", false, "");
+    row("|x| < 3", "|x|<3", false, "x ∈ (-3, 3)");
+    row("|x - 1| >= 2", "|x-1|>=2", false, "");
+    row("2|x| = 6", "2|x|=6", false, "");
+    // Systems.
+    row("x + y = 5; x - y = 1", System({"x+y=5", "x-y=1"}), false, "");
+    row("2x + y = 7; x - y = 2", System({"2x+y=7", "x-y=2"}), false, "");
+    row("x + 2y = 4; 3x - 2y = 4", System({"x+2y=4", "3x-2y=4"}), false, "");
+}
+
+void EverydayStepsTest::shownLinesHoldNoByProduct()
+{
+    QFETCH(QString, problem);
+    QFETCH(bool, check);
+    QFETCH(QString, answer);
+    RelationRun relation(problem);
+    relation.SimplifyAll();
+    CommandRun &run = relation.run;
+    if (check)
+        CheckToEnd(run);
+    const Data &data = *run.page.data;
+    if (qEnvironmentVariableIsSet("QUELVAR_STEPS_LIST"))
+        qInfo().noquote() << "\n" << Listing(data) << "\n" << run.Messages();
+    for (size_t i = 1; i < data.lines.size(); ++i) {
+        const Tree_Object *line = data.lines[i].get();
+        if (!line->visible)
+            continue;
+        const QString found = ByProduct(line->root);
+        QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral("line %1 shows %2:\n%3")
+                                                 .arg(i)
+                                                 .arg(found, Listing(data))));
+    }
+    // A check starts again from the problem as typed: its steps are
+    // looked at, the answer was confirmed before.
+    const QString faults =
+        (check ? run.check.failures : relation.Failures()).join(QLatin1Char('\n'));
+    QVERIFY2(faults.isEmpty(), qPrintable(faults + QLatin1Char('\n') + Listing(data)));
+    if (!answer.isEmpty() && !check)
+        QCOMPARE(AnswerText::Write(data.LastLine()->root), answer);
+}
+
+void EverydayStepsTest::rejectedValueShowsWhy_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::newRow("Low") << 1;
+    QTest::newRow("Medium") << 2;
+    QTest::newRow("High") << 3;
+    QTest::newRow("All") << 4;
+}
+
+// √(x+1) = x − 1 squared has the roots 0 and 3; the check of 0 shows the
+// sides' values 1 = -1 on a line of their own, with the reason, before
+// the answer x = 3.
+void EverydayStepsTest::rejectedValueShowsWhy()
+{
+    QFETCH(int, level);
+    CommandRun run(QStringLiteral("(x+1)") + QChar(0x00DD) + QStringLiteral("2=x-1"), level);
+    run.SimplifyAll();
+    const QStringList shown = run.ShownLines();
+    const Data &data = *run.page.data;
+    const int at = shown.indexOf(QStringLiteral("1 = -1"));
+    QVERIFY2(at > 0, qPrintable(Listing(data)));
+    QVERIFY(shown.mid(0, at).contains(QStringLiteral("Root(0 + 1, 2) = 0 - 1")));
+    QCOMPARE(shown.at(at + 1), QStringLiteral("x = 3"));
+    QCOMPARE(shown.last(), QStringLiteral("x = 3"));
+    QString text;
+    for (const auto &line : data.lines) {
+        if (!line->visible || AnswerText::Write(line->root) != QLatin1String("1 = -1"))
+            continue;
+        for (size_t k = 0; k < line->explanations.size(); ++k)
+            text += Plain(Explanation::Of(line.get(), k)->html);
+    }
+    QVERIFY2(text.contains(QLatin1String("the two sides have different values")), qPrintable(text));
+    QVERIFY2(text.contains(QLatin1String("The value is not a solution of the original equation.")),
+             qPrintable(text));
+    QVERIFY2(run.check.failures.isEmpty(), qPrintable(run.check.failures.join('\n')));
+}
+
+QTEST_MAIN(EverydayStepsTest)
+#include "tst_everydaysteps.moc"

@@ -1,0 +1,269 @@
+// The lines of the circle, ellipse and statistics wizards as a pupil reads them at the default level
+// (Medium): the main window as start-up builds it, the topic started from the chooser, the numbers
+// typed into its boxes and the window's Solve step pressed until the solution ends. No shown line
+// holds an index or exponent written n/n or 1, or a fraction over 1, left behind by a step.
+#include "app/PackageValues.h"
+#include "document/Paper.h"
+#include "expr/Data.h"
+#include "expr/NodeTypes.h"
+#include "expr/Node_Object.h"
+#include "expr/Tree_Object.h"
+#include "expr/nodes/Value_Object.h"
+#include "graph/GraphStepRunner.h"
+#include "solve/GraphStepHook.h"
+#include "support/AnswerLines.h"
+#include "support/AnswerText.h"
+#include "support/MessageBoxRecorder.h"
+#include "support/TestSupport.h"
+#include "support/TopicChooser.h"
+#include "window/ApplicationWindow.h"
+#include "window/WindowActions.h"
+#include "wizard/InputBox.h"
+#include "wizard/WizardObject.h"
+#include "wizard/WizardOptionDialog.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace
+{
+
+bool IsNumber(const Node_Object *node, double value)
+{
+    return node && node->type == NodeType::Value && node->sign == '+' &&
+           static_cast<const Value_Object *>(node)->value == value;
+}
+
+bool IsEqualNumbersFraction(const Node_Object *node)
+{
+    if (!node || node->type != NodeType::Dive || node->childCount != 2)
+        return false;
+    const Node_Object *top = node->firstChild;
+    const Node_Object *bottom = node->lastChild;
+    return top->type == NodeType::Value && bottom->type == NodeType::Value &&
+           top->sign == bottom->sign &&
+           static_cast<const Value_Object *>(top)->value ==
+               static_cast<const Value_Object *>(bottom)->value;
+}
+
+// An exponent or index n/n or 1, or a fraction over 1; empty when none.
+QString ByProduct(const Node_Object *node)
+{
+    if (!node)
+        return QString();
+    for (const Node_Object *child = node->firstChild; child; child = child->next) {
+        const QString found = ByProduct(child);
+        if (!found.isEmpty())
+            return found;
+    }
+    const bool power = node->type == NodeType::Power && node->childCount == 2;
+    const bool root = node->type == NodeType::Root && node->childCount == 2;
+    if ((power || root) && IsEqualNumbersFraction(node->lastChild))
+        return power ? QStringLiteral("an exponent n/n") : QStringLiteral("an index n/n");
+    if ((power || root) && IsNumber(node->lastChild, 1.0))
+        return power ? QStringLiteral("an exponent 1") : QStringLiteral("an index 1");
+    if (node->type == NodeType::Dive && node->childCount == 2 && IsNumber(node->lastChild, 1.0))
+        return QStringLiteral("a fraction over 1");
+    return QString();
+}
+
+// A wizard topic in the window as start-up builds it.
+class WindowWizard
+{
+public:
+    explicit WindowWizard(const QString &title)
+    {
+        GraphStepHook::Install(&graphing);
+        window = TestSupport::StartedWindow();
+        if (TestSupport::StartTopic(*window, title))
+            page = window->CurrentPage();
+        wizard = page ? dynamic_cast<WizardObject *>(page->wizard) : nullptr;
+    }
+    ~WindowWizard()
+    {
+        window.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        GraphStepHook::Install(nullptr);
+    }
+    WindowWizard(const WindowWizard &) = delete;
+    WindowWizard &operator=(const WindowWizard &) = delete;
+
+    // Types the texts into the input boxes in Tab order; a box that is not
+    // there yet is added by the wizard's next Add button.
+    void Fill(const QStringList &texts)
+    {
+        int index = 0;
+        while (index < texts.size()) {
+            QList<InputBox *> boxes;
+            for (const QPointer<QWidget> &widget : wizard->focusChain)
+                if (auto *box = qobject_cast<InputBox *>(widget.data()))
+                    boxes << box;
+            if (index >= boxes.size()) {
+                QPushButton *add = AddButton();
+                if (!add)
+                    return;
+                QTest::mouseClick(add, Qt::LeftButton);
+                continue;
+            }
+            boxes.at(index)->setFocus();
+            boxes.at(index)->clear();
+            QTest::keyClicks(boxes.at(index), texts.at(index));
+            ++index;
+        }
+    }
+    QPushButton *AddButton() const
+    {
+        const QList<QPushButton *> buttons = page->findChildren<QPushButton *>();
+        for (int i = buttons.size() - 1; i >= 0; --i)
+            if (buttons.at(i)->isVisible() && buttons.at(i)->text().contains(QLatin1String("Add")))
+                return buttons.at(i);
+        return nullptr;
+    }
+    // The keys as the keyboard sends them to the page's current line.
+    void Type(const QString &keys)
+    {
+        page->viewport()->setFocus();
+        QTest::keyClicks(page->viewport(), keys);
+    }
+    // The level picked in the window's visibility menu (2 Medium, 4 All).
+    void ShowLevel(int level) { window->VisibilityMenu()->actions().at(level)->trigger(); }
+    void Press() { window->Actions().solveStep->trigger(); }
+    // Presses until a press adds no line, at most limit times.
+    void PressToEnd(int limit = 40)
+    {
+        for (int press = 0; press < limit; ++press) {
+            const size_t before = page->data->lines.size();
+            Press();
+            for (QWidget *widget : QApplication::topLevelWidgets()) {
+                auto *dialog = qobject_cast<WizardOptionDialog *>(widget);
+                if (dialog && dialog->isVisible()) {
+                    dialog->Select(option);
+                    dialog->okClicked();
+                }
+            }
+            if (page->data->lines.size() == before && press > 0)
+                return;
+        }
+    }
+    QStringList Shown() const
+    {
+        QStringList shown;
+        for (const auto &line : page->data->lines)
+            if (line->visible)
+                shown << AnswerText::Write(line->root);
+        return shown;
+    }
+    // The first shown line that holds a by-product, with what it holds.
+    QString FirstByProduct() const
+    {
+        for (const auto &line : page->data->lines) {
+            if (!line->visible)
+                continue;
+            const QString found = ByProduct(line->root);
+            if (!found.isEmpty())
+                return AnswerText::Write(line->root) + QStringLiteral(" holds ") + found;
+        }
+        return QString();
+    }
+
+    int option = 0;
+    GraphStepRunner graphing;
+    TestSupport::MessageBoxRecorder recorder;
+    std::unique_ptr<ApplicationWindow> window;
+    Paper *page = nullptr;
+    WizardObject *wizard = nullptr;
+};
+
+} // namespace
+
+class TestWizardStepsInWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void shownLinesHoldNoByProduct_data();
+    void shownLinesHoldNoByProduct();
+
+private:
+    QTemporaryDir settingsDir;
+};
+
+void TestWizardStepsInWindow::initTestCase()
+{
+    QVERIFY(settingsDir.isValid());
+    TestSupport::IsolateUserSettings(settingsDir.path());
+    PackageValues().clear();
+    for (const char *name :
+         {"toolbar/standard", "action/Wizard", "action/Solve", "action/SolveAll", "action/Explain",
+          "action/Visibility", "action/Print", "action/Save", "wizard/circle", "wizard/ellipse",
+          "wizard/parabola", "wizard/statistics", "type/Root"})
+        PackageValues()[QLatin1String(name)] = true;
+    AnswerLines::EnableAllTypes();
+}
+
+void TestWizardStepsInWindow::shownLinesHoldNoByProduct_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<int>("option"); // the option dialog's choice, where the topic asks
+    QTest::addColumn<QString>("typed"); // the equation typed on the page, where the topic asks
+    QTest::addColumn<int>("level");     // picked in the visibility menu
+    QTest::addColumn<QString>("last");
+    QTest::newRow("circle from the endpoints of a diameter")
+        << "Equation of a circle using the endpoints of a diameter"
+        << QStringList{"-3", "1", "5", "1"} << 0 << "" << 2 << "(x - 1)^2 + (y - 1)^2 = 16";
+    QTest::newRow("circle from its centre and a point")
+        << "Equation of a circle using its center and point on the circle"
+        << QStringList{"1", "2", "4", "6"} << 0 << "" << 2 << "";
+    QTest::newRow("standard deviation of a square")
+        << "Standard Deviation of a data set"
+        << QStringList{"2", "4", "4", "4", "5", "5", "7", "9"} << 0 << "" << 2 << "S = 2";
+    QTest::newRow("ellipse from its axes and centre, major axis along y")
+        << "Equation of ellipse using axes lengths and center" << QStringList{"1", "-2", "10", "6"}
+        << 1 << "" << 2 << "(x - 1)^2/9 + (y + 2)^2/25 = 1";
+    QTest::newRow("parabola from its vertex and a point, at level All")
+        << "Equation of a parabola using its vertex and a point"
+        << QStringList{"0", "0", "2", "4"} << 0 << "" << 4 << "y = x^2";
+
+}
+
+void TestWizardStepsInWindow::shownLinesHoldNoByProduct()
+{
+    QFETCH(QString, title);
+    QFETCH(QStringList, boxes);
+    QFETCH(int, option);
+    QFETCH(QString, typed);
+    QFETCH(int, level);
+    QFETCH(QString, last);
+    WindowWizard sheet(title);
+    QVERIFY(sheet.wizard);
+    if (level != 2)
+        sheet.ShowLevel(level);
+    sheet.option = option;
+    sheet.Fill(boxes);
+    if (!typed.isEmpty())
+        sheet.Type(typed);
+    sheet.PressToEnd();
+    const QStringList shown = sheet.Shown();
+    for (int i = 1; i < shown.size(); ++i)
+        QVERIFY2(!shown.mid(0, i).contains(shown.at(i)),
+                 qPrintable(QStringLiteral("a shown line repeats: ") + shown.at(i) + '\n' +
+                            shown.join('\n')));
+    if (qEnvironmentVariableIsSet("QUELVAR_STEPS_LIST"))
+        qInfo().noquote() << shown.join(QLatin1Char('\n'));
+    QVERIFY(!shown.isEmpty());
+    const QString found = sheet.FirstByProduct();
+    QVERIFY2(found.isEmpty(), qPrintable(found + QStringLiteral("\n") + shown.join('\n')));
+    if (!last.isEmpty())
+        QCOMPARE(shown.last(), last);
+}
+
+QTEST_MAIN(TestWizardStepsInWindow)
+#include "tst_wizardstepsinwindow.moc"
