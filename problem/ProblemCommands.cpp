@@ -69,7 +69,9 @@ bool ProblemCommands::IsFinalLine(Tree_Object *line)
 {
     if (!line || !line->root)
         return true;
-    const bool solvingPage = problem.host && problem.host->SolveMode();
+    // A problem without a page solves whenever it has a variable to solve
+    // for: its answer and its check are those a solving page would give.
+    const bool solvingPage = !problem.host || problem.host->SolveMode();
     // A wizard makes its own steps; whether they graph is the page's mode alone.
     const bool wizardPage = problem.host && problem.host->HasWizard();
     // The trial runs on a scratch copy of the problem: what its pass does to

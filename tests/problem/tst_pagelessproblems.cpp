@@ -7,7 +7,9 @@
 #include "expr/Tree_Object.h"
 #include "problem/ProblemCommands.h"
 #include "support/AnswerLines.h"
+#include "support/AnswerText.h"
 #include "support/EqualityCheck.h"
+#include "support/FakePage.h"
 #include "support/FakeWindow.h"
 #include "support/StepHarness.h"
 
@@ -21,6 +23,8 @@ private slots:
     void initTestCase();
     void aProblemWithoutAPageMeasuresNothing_data();
     void aProblemWithoutAPageMeasuresNothing();
+    void anAnswerDoesNotDependOnThePage_data();
+    void anAnswerDoesNotDependOnThePage();
 };
 
 void PagelessProblemsTest::initTestCase()
@@ -92,6 +96,48 @@ void PagelessProblemsTest::aProblemWithoutAPageMeasuresNothing()
     picture->EnsureLaidOut();
     QVERIFY(FontRequests::Total() > before);
     QVERIFY(picture->size.width > 0);
+}
+
+void PagelessProblemsTest::anAnswerDoesNotDependOnThePage_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("answer");
+    // Regression: without a page the answer was taken as final before its
+    // check, which keeps the roots that fail it.
+    QTest::newRow("regression: x/(x - 2) + 1 = 2/(x - 2), 2 makes a denominator zero")
+        << "x/(x-2)+1=2/(x-2)" << "x ∈ ∅";
+    QTest::newRow("regression: √x = -1, its square 1 fails the check")
+        << QStringLiteral("x\u00DD2=-1") << "x ∈ ∅";
+    QTest::newRow("2x + 1 = 5") << "2x+1=5" << "x = 2";
+    QTest::newRow("x^2 = 4") << "x^2=4" << "x ∈ {2, -2}";
+}
+
+// Simplify all gives a problem without a page the answer, and the check of
+// it, that a solving page gives.
+void PagelessProblemsTest::anAnswerDoesNotDependOnThePage()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, answer);
+    EqualityCheck check;
+
+    FakePage page;
+    page.solveMode = true;
+    page.data->visibilityLevel = 2;
+    page.StartProblem(text);
+    ProblemCommands(*page.data).SimplifyAll();
+    QCOMPARE(AnswerText::Write(page.data->LastLine()->root), answer);
+
+    Data problem(nullptr);
+    problem.visibilityLevel = 2;
+    Tree_Object scratch(0, 0, nullptr, nullptr, nullptr);
+    Node_Object *tree = ParseLine(text, &scratch);
+    QVERIFY(tree);
+    problem.AppendLine(new Tree_Object(0, 0, nullptr, nullptr, tree), true);
+    problem.SetSolveFor(QStringLiteral("x"));
+    ProblemCommands(problem).SimplifyAll();
+    QCOMPARE(AnswerText::Write(problem.LastLine()->root), answer);
+    QCOMPARE(problem.LastIndex(), page.data->LastIndex());
+    QVERIFY2(check.failures.isEmpty(), qPrintable(check.failures.join('\n')));
 }
 
 QTEST_MAIN(PagelessProblemsTest)
