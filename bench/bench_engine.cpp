@@ -1,12 +1,11 @@
 // Full simplification and solving of a list of school-algebra problems, step by step with explanations: time per problem.
+#include "app/QuelvarPackages.h"
 #include "expr/Data.h"
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
-#include "expr/edit/EqualTrees.h"
 #include "expr/edit/TextParser.h"
 #include "expr/predicates/NodeKinds.h"
-#include "simplify/StepContext.h"
-#include "solve/StepPass.h"
+#include "problem/ProblemCommands.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -18,7 +17,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <memory>
 #include <vector>
 
 // Usage: bench_engine [--compare OLD_BINARY] [problem file] [repetitions]
@@ -48,8 +46,23 @@ QStringList ReadProblems(const QString &path)
     return problems;
 }
 
-// Steps the problem to its end; returns the number of lines made, or -1
-// when the text does not read.
+// The program's packages, loaded as its start-up loads them: the node types
+// and solving methods they switch on are those a user has. False with a
+// message when one does not load.
+bool LoadPackages()
+{
+    SetPackageLanguage(QStringLiteral("en"), QStringLiteral("en"));
+    QuelvarPackages packages(QStringLiteral(QUELVAR_PROGRAM_DIR));
+    if (packages.Load(QStringLiteral("main.qvp")) && packages.Load(QStringLiteral("level.qvp")) &&
+        packages.LoadStartupSet())
+        return true;
+    std::fprintf(stderr, "%s\n", qPrintable(packages.lastError()));
+    return false;
+}
+
+// Steps the problem to its end as Simplify all does on a problem without a
+// page, its check included; returns the number of lines made, or -1 when
+// the text does not read.
 int Solve(const QString &text)
 {
     Data problem(nullptr);
@@ -68,17 +81,7 @@ int Solve(const QString &text)
         problem.SetSolveFor(names.join(QLatin1Char(',')));
     }
     problem.AppendLine(new Tree_Object(0, 0, nullptr, nullptr, tree), true);
-    StepContext::RepeatPasses(
-        [&problem]() {
-            std::unique_ptr<Tree_Object> line(problem.NewLine(problem.LastIndex(), problem.LastIndex()));
-            StepContext context(&problem, false, problem.realArithmetic);
-            line->root = RunStepPass(context, line->root);
-            if (EqualTrees(line->root, problem.LastLine()->root))
-                return false;
-            problem.AppendLine(line.release(), true);
-            return true;
-        },
-        [&]() -> const Node_Object * { return tree; });
+    ProblemCommands(problem).SimplifyAll();
     return problem.LastIndex();
 }
 
@@ -165,6 +168,8 @@ int main(int argc, char *argv[])
     const QString path = !arguments.isEmpty() ? arguments.at(0)
                                               : QStringLiteral(QUELVAR_BENCH_DIR "/problems.txt");
     const int repetitions = arguments.size() > 1 ? std::max(1, arguments.at(1).toInt()) : 200;
+    if (!LoadPackages())
+        return 1;
     const QStringList problems = ReadProblems(path);
     if (problems.isEmpty()) {
         std::fprintf(stderr, "no problems in %s\n", qPrintable(path));
