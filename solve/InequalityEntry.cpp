@@ -10,6 +10,7 @@
 #include "expr/Node_Object.h"
 #include "expr/NodeTypes.h"
 #include "expr/Tree_Object.h"
+#include "expr/nodes/Equation.h"
 #include "expr/nodes/Forest_Object.h"
 #include "expr/nodes/Literal_Object.h"
 #include "expr/nodes/Value_Object.h"
@@ -152,11 +153,34 @@ bool SolveSingleInequality(SolveScope &scope, Node_Object *&tree, const QString 
     return true;
 }
 
+// The roots that the quadratic formula wrote in place of a factor's
+// equation stand for that factor's zeros: they carry its tag, and the
+// variable's own name, not the numbered names of the two roots.
+void TakeOverFactorTag(Node_Object *&line, const QString &name)
+{
+    if (!IsType(line, NodeType::Equal) || line->childCount != 1 ||
+        !IsType(line->firstChild, NodeType::Forest))
+        return;
+    const int tag = static_cast<const Equation *>(line)->tagType;
+    const bool mark = line->scratchMark;
+    Node_Object *roots = line->firstChild;
+    for (Node_Object *root = roots->firstChild; root; root = root->next) {
+        if (IsType(root, NodeType::Equal))
+            static_cast<Equation *>(root)->tagType = tag;
+        root->scratchMark = mark;
+        Node_Object *left = root->firstChild;
+        if (IsPlusLiteralNamed(left, name) && static_cast<Literal_Object *>(left)->Text() != name)
+            ReplaceSubtree(left, new Literal_Object(name, root->owner, true));
+    }
+    line = ReplaceSubtree(line, Unlinked(roots));
+}
+
 // A line that the solving split into a system gives its first line, and a
 // copy of its last line after it.
-void OpenSplitLines(Node_Object *system)
+void OpenSplitLines(Node_Object *system, const QString &name)
 {
     for (Node_Object *line = system->firstChild; line; line = line->next) {
+        TakeOverFactorTag(line, name);
         if (!IsType(line, NodeType::Forest) || !line->firstChild)
             continue;
         Node_Object *last = DetachedCopy(line->lastChild);
@@ -203,7 +227,7 @@ bool SolveSystemOfInequalities(SolveScope &scope, Node_Object *&tree, const QStr
         return false;
     }
     if (changed)
-        OpenSplitLines(tree);
+        OpenSplitLines(tree, name);
     if (problem->intervalSolution && !changed) {
         bool sorted = false;
         SortSolutionsByValue(tree, sorted);

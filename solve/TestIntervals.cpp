@@ -20,6 +20,7 @@
 #include "simplify/IntervalForms.h"
 #include "simplify/IntervalNotation.h"
 #include "simplify/NodeValues.h"
+#include "simplify/RadicalRules.h"
 #include "simplify/RewriteStep.h"
 #include "simplify/StepContext.h"
 #include "simplify/TreeContent.h"
@@ -129,11 +130,13 @@ bool IsNonStrictLine(const Node_Object *line)
 }
 
 // A zero x = r of a factor that lies on the number line: a factor with only
-// complex zeros (x^2 + 1) keeps its sign, so it cuts nothing.
+// complex zeros (x^2 + 1) keeps its sign, so it cuts nothing. Without
+// complex numbers such a zero keeps its even root of a negative number.
 bool IsRealZero(const Node_Object *row, const QString &name)
 {
     return IsRelation(row) && IsPlusLiteralNamed(row->firstChild, name) &&
-           !ContainsImaginaryUnit(row->lastChild);
+           !ContainsImaginaryUnit(row->lastChild) &&
+           !HoldsNonRealRadical(const_cast<Node_Object *>(row->lastChild));
 }
 
 // The number line cut at the real solutions of the system's lines x = r,
@@ -291,7 +294,9 @@ float SolutionValue(const Node_Object *line)
     const Node_Object *value = line ? line->lastChild : nullptr;
     if (!value)
         return NAN;
-    if (IsDive(value))
+    // A root of the quadratic formula, (√5 − 1)/2, is read by its value as
+    // well as a fraction of two numbers.
+    if (IsDive(value) && IsValue(value->firstChild) && IsValue(value->lastChild))
         return float(SignFactor(value) * SignedValue(value->firstChild) /
                      SignedValue(value->lastChild));
     if (IsValue(value))

@@ -189,6 +189,21 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
         << "(x-1)(x^2+1)>0" << true << "x ∈ (1, ∞)" << 0;
     QTest::newRow("regression: 16y^4 - 1 > 0")
         << "16y^4-1>0" << true << "y ∈ (-∞, -1/2) ∪ (1/2, ∞)" << 0;
+    // Regression: the two roots that the quadratic formula wrote for a
+    // factor's zeros stayed a system inside the system of zeros, and the
+    // problem stopped at the message that only systems of relations are
+    // solved; the roots of 36y^2 + 6y + 1 are not real and cut nothing.
+    QTest::newRow("regression: 216y^3 - 1 > 0") << "216y^3-1>0" << true << "y ∈ (1/6, ∞)" << 0;
+    QTest::newRow("regression: 216y^3 - 1 > 0, no complex numbers")
+        << "216y^3-1>0" << false << "y ∈ (1/6, ∞)" << 0;
+    QTest::newRow("regression: x^(-3) > 8") << "x^(-3)>8" << true << "x ∈ (0, 1/2)" << 0;
+    QTest::newRow("8x^3 - 1 > 0") << "8x^3-1>0" << true << "x ∈ (1/2, ∞)" << 0;
+    // The zeros (-1 ± √5)/2 of the formula are ordered by their values.
+    QTest::newRow("(x - 1)(x^2 + x - 1) > 0")
+        << "(x-1)(x^2+x-1)>0" << true << "x ∈ (-Root(5, 2) + 1/2, Root(5, 2) - 1/2) ∪ (1, ∞)" << 0;
+    QTest::newRow("(x^2 + x - 1)/(x - 2) >= 0")
+        << "(x^2+x-1)/(x-2)>=0" << true << "x ∈ [-Root(5, 2) + 1/2, Root(5, 2) - 1/2] ∪ (2, ∞)"
+        << 0;
     QTest::newRow("regression: (x^2 + 1)(x^2 + 4) > 0 has no real zero to cut at")
         << "(x^2+1)(x^2+4)>0" << true << "" << int(kCannotSolveInequality);
     // A root the check must drop.
