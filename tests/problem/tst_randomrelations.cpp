@@ -84,12 +84,11 @@ void RandomRelationsTest::relationEndsAtItsAnswer_data()
                QStringLiteral("2*x)/(x)-((1/2)*x*x)/(x)-((1/2)*x*x)/(x)=(1/2)")
         << QStringLiteral("the check multiplies out a numerator that shares a bracketed factor with "
                           "its denominator, and its MultiplyOut step fails the equality check");
-    QTest::newRow("found: x + |x^2 + 1| = 0 loses the braces of its four complex roots")
-        << "x+|x^2+1|=0"
-        << QStringLiteral("the braces of a set of complex roots are taken away and its roots are not checked");
-    QTest::newRow("found: |x| = x^2 + 2 loses the braces of its four complex roots")
-        << "|x|=x^2+2"
-        << QStringLiteral("the braces of a set of complex roots are taken away and its roots are not checked");
+    // Their four complex roots once lost the braces of their set and went
+    // unchecked; the check drops them all.
+    QTest::newRow("found: x + |x^2 + 1| = 0, four complex roots, no solution")
+        << "x+|x^2+1|=0" << none;
+    QTest::newRow("found: |x| = x^2 + 2, four complex roots, no solution") << "|x|=x^2+2" << none;
     // Once ran for half a minute; 18.75x^2 + 1259x + 21168 = 0 has no real root.
     QTest::newRow("found: 2x - 3(7·12 + 5x/2)^2 = x")
         << "2*x-3*(7*12+((5/2)*x))^2=x" << none;

@@ -253,6 +253,14 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
     // could not be checked, and the answer collapsed to its 0.
     QTest::newRow("regression: ∛x = |x|") << "xR3=|x|" << true << "x ∈ {0, 1}" << 0;
     QTest::newRow("regression: |x| = ∛x") << "|x|=xR3" << true << "x ∈ {0, 1}" << 0;
+    // Regression: the non-real roots of the cases of an absolute value were
+    // left unchecked, and their set lost its braces: the values with their
+    // brackets were no longer the answer the check looks for. The cases of
+    // |A| hold for real values only.
+    QTest::newRow("regression: |x| = x^2 + 2 has no solution") << "|x|=x^2+2" << true << "x ∈ ∅" << 0;
+    QTest::newRow("regression: x + |x^2 + 1| = 0 has no solution")
+        << "x+|x^2+1|=0" << true << "x ∈ ∅" << 0;
+    QTest::newRow("|x| = x^2 - 2") << "|x|=x^2-2" << true << "x ∈ {2, -2}" << 0;
     // Regression: the quadratic formula read the middle term's first factor
     // for its coefficient and could take a square number for the variable;
     // a root whose check ends at nested radicals (√(2(3 - √5)) = √5 - 1)
