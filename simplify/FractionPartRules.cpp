@@ -329,7 +329,7 @@ bool ShouldEvaluateParts(FractionRules &rules, Node_Object *node)
     const bool evaluate =
         !parent || IsType(parent, NodeType::MatrixRow) || IsExponentOrIndex(node) ||
         IsComplexFraction(node) || (IsRelation(parent) && IsLeaf(sibling)) || IsLog(outer) ||
-        IsType(outer, NodeType::Trig);
+        IsType(outer, NodeType::Trig) || IsType(outer, NodeType::Abs);
     if (!evaluate) {
         node->firstChild->done = true;
         node->lastChild->done = true;

@@ -141,6 +141,10 @@ void SimplifierResultsTest::simplifyAllEndsAt_data()
         << "+Multiply(+Value 2, +Power(+Value 10, +Value 9), +Literal x)";
     QTest::newRow("the numbers of a sum in their primes, then the common factor")
         << "12x+18" << false << "6(2x+3)";
+    // Regression: the reduced difference -2/3^2 kept its power under the
+    // fraction bar, so the absolute value did not see a number and stayed.
+    QTest::newRow("regression: |5/18 - |9/(-18)||") << "|5/18-|9/-18||" << false << "2/9";
+    QTest::newRow("an absolute value of a number over a power") << "|-3/2^2|" << false << "3/4";
     const QString ten = QStringLiteral("+Value 10");
     const auto log = [&ten](const char *argument, char sign) {
         return QStringLiteral("%1Log log(+Literal %2, %3)")
