@@ -27,6 +27,7 @@
 #include "simplify/TreeHelpers.h"
 #include "solve/CombinedAnswers.h"
 #include "solve/NodeTests.h"
+#include "solve/RootDomain.h"
 #include "solve/SolutionCheck.h"
 #include "solve/SolutionSet.h"
 #include "solve/SolveScope.h"
@@ -592,6 +593,10 @@ void SolveInequalityByIntervals(SolveScope &scope, const QString &name, Node_Obj
         } else if (!VariableOccursPlainly(context, name, tree)) {
             SolveEvenOddPower(scope, name, tree, changed);
             answerWritten = changed;
+        } else if (!changed && IsAnswer(context, tree, name) &&
+                   CutAnswerToRootDomain(scope, tree, name)) {
+            changed = true;
+            answerWritten = !ContainsInequality(tree);
         } else if (intervals && !changed && IsAnswer(context, tree, name)) {
             problem->checkMode = true;
             problem->SetResultTree(tree->CloneSubtree(), true);

@@ -665,3 +665,8 @@ void ExplanationInequality::SimultaneousSolution(Explanation &step, const QStrin
     step.html = kCenter + tr("<p>In order to find the final solution</p><p>to the given system of simultaneous <a href = \"#INEQUALITY\">inequalities</a>,</p><p>we need to include all the values of %1 that satisfy both inequalities.</p>").arg(name) +
                 kCenterEnd;
 }
+
+void ExplanationInequality::RootDomain(Explanation &step, const QString &name)
+{
+    step.html = kCenter + tr("<p>An even root has a real value only where its radicand is not negative.</p><p>The solution keeps only the values of %1</p><p>for which every even root of the given <a href = \"#INEQUALITY\">inequality</a> is real.</p>").arg(name) + kCenterEnd;
+}

@@ -60,6 +60,9 @@ public:
     static void SingleLine(Explanation &step);
     // name is the variable as text.
     static void SimultaneousSolution(Explanation &step, const QString &name);
+    // The answer cut to the values where the even roots of the variable are
+    // real; name is the variable as text.
+    static void RootDomain(Explanation &step, const QString &name);
 
     // Systems of inequalities in one variable. system is a copy of the
     // solved system (a line list of x R v); upper, lower and equal are the

@@ -206,6 +206,15 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
         << 0;
     QTest::newRow("regression: (x^2 + 1)(x^2 + 4) > 0 has no real zero to cut at")
         << "(x^2+1)(x^2+4)>0" << true << "" << int(kCannotSolveInequality);
+    // Regression: (√x)^2 became x, and the answer x < -2/15 was kept
+    // although √x has no real value there; an answer is cut to the values
+    // where the even roots of the problem are real.
+    QTest::newRow("regression: x - 6(√x)^2 > 2/3 has no solution")
+        << "x-6(xR2)^2>2/3" << true << "x ∈ ∅" << 0;
+    QTest::newRow("x - 6(√x)^2 < 2/3") << "x-6(xR2)^2<2/3" << true << "x ∈ [0, ∞)" << 0;
+    QTest::newRow("(√x)^2 < 4") << "(xR2)^2<4" << true << "x ∈ [0, 4)" << 0;
+    QTest::newRow("(√(3 - x))^2 < 5") << "((3-x)R2)^2<5" << true << "x ∈ (-2, 3]" << 0;
+    QTest::newRow("x^(1/2)·x^(1/2) < 4") << "x^(1/2)*x^(1/2)<4" << true << "x ∈ [0, 4)" << 0;
     // A root the check must drop.
     QTest::newRow("√x = -1 has no solution") << "xR2=-1" << true << "x ∈ ∅" << 0;
     QTest::newRow("-√x = 3 has no solution") << "-(xR2)=3" << true << "x ∈ ∅" << 0;

@@ -1,0 +1,20 @@
+// The real domain that even roots of the variable give an inequality, and its answer cut to it.
+#pragma once
+
+#include <QString>
+
+class Node_Object;
+class Tree_Object;
+class SolveScope;
+
+// The values of name for which every even root of the tree whose radicand
+// is linear in name (√x, x^(1/2), ∜(3 − 2x)) is real, as a new relation
+// x >= a, x <= b or a <= x <= b owned by line; null when the tree holds no
+// such root.
+Node_Object *EvenRootDomain(const Node_Object *tree, const QString &name, Tree_Object *line);
+
+// A finished one-variable inequality answer whose problem holds even roots
+// of the variable keeps only the values where they are real: it is
+// replaced, as one step, by its intersection with that domain, or by the
+// empty set. False when the answer already lies within the domain.
+bool CutAnswerToRootDomain(SolveScope &scope, Node_Object *&answer, const QString &name);
