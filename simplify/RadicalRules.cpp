@@ -419,6 +419,10 @@ void DistributeRadical(NodeSimplifier &simplifier, Node_Object *&radical, bool &
     }
     Node_Object::DeleteSubtree(radicandCopy);
     Node_Object::DeleteSubtree(indexCopy);
+    // Each new radical is simplified from the start, its radicand too: a
+    // number that was done as a factor, √(4·x^2) → √4·√(x^2), is written in
+    // its primes under a radical of its own.
+    ClearDoneFlags(radical);
     changed = true;
 }
 

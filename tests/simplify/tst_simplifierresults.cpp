@@ -134,6 +134,10 @@ void SimplifierResultsTest::simplifyAllEndsAt_data()
     QTest::newRow("a radical last in a product") << "5y*" + Sqrt(9) << false << "15y";
     QTest::newRow("a radical first in a product") << Sqrt(9) + "*5y" << false << "15y";
     QTest::newRow("a radical between letters") << "2x*" + Sqrt(4) + "*y" << false << "4x*y";
+    // Regression: √(2·18x^2) was split into √(3^2x^2)·√4, whose 4, done as a
+    // factor before, was never written in its primes under its own radical.
+    // The radical rules read the letter under an even root as positive.
+    QTest::newRow("regression: √(2·18·x^2)") << "(2*18*x^2)" + kRadicalSign + "2" << false << "6x";
     QTest::newRow("a cube root in a product")
         << QStringLiteral("y*(8)") + kRadicalSign + QStringLiteral("3") << false << "2y";
     QTest::newRow("a like-term coefficient with an exponent, Real arithmetic")
