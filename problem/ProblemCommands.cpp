@@ -18,6 +18,7 @@
 #include "explain/texts/ExplanationInequality.h"
 #include "simplify/CycleGuard.h"
 #include "simplify/IntervalNotation.h"
+#include "simplify/LikeFactorRules.h"
 #include "simplify/RadicalRules.h"
 #include "simplify/StepContext.h"
 #include "solve/Manipulations.h"
@@ -279,13 +280,30 @@ bool ProblemCommands::PrepareFirstLine()
     return true;
 }
 
+bool ProblemCommands::RearrangesFirstLine(int index) const
+{
+    if (index <= 0 || index > problem.LastIndex() || !problem.FirstLine() ||
+        !problem.solveFor.isEmpty())
+        return false;
+    // The simplifier only put the terms of the problem as typed in their
+    // order, (1 - y)^2 as (-y + 1)^2: the problem is still the one typed.
+    std::unique_ptr<Node_Object, void (*)(Node_Object *)> line(
+        problem.lines[static_cast<size_t>(index)]->root->CloneSubtree(), &Node_Object::DeleteSubtree);
+    bool equal = false;
+    bool rewrite = false;
+    MatchFactors(problem.FirstLine()->root, line.get(), 0, equal, rewrite);
+    return equal && line->factorFlag;
+}
+
 bool ProblemCommands::FactorOrExpand(PhaseRun &run)
 {
     // Factoring, when the solver made nothing of the entry line.
     int before = problem.LastIndex();
     if (static_cast<int>(problem.lines.size()) == run.entryCount && !problem.expanded &&
         (problem.factored || run.entryIndex == 0 || run.equalToEntry)) {
-        if (ReportIfFinished(run))
+        // A final line that only reorders the problem as typed still has
+        // its factoring and expanding to come.
+        if (!RearrangesFirstLine(problem.LastIndex()) && ReportIfFinished(run))
             return false;
         run.ran = true;
         before = problem.LastIndex();
@@ -297,8 +315,8 @@ bool ProblemCommands::FactorOrExpand(PhaseRun &run)
     }
     // Expanding, when factoring made nothing either.
     if (!run.added && (run.ran || static_cast<int>(problem.lines.size()) == run.entryCount) &&
-        (problem.expanded || before == 0)) {
-        if (ReportIfFinished(run))
+        (problem.expanded || before == 0 || RearrangesFirstLine(before))) {
+        if (!RearrangesFirstLine(problem.LastIndex()) && ReportIfFinished(run))
             return false;
         run.ran = true;
         if (!AutomaticPhase(kExpand, run.added, run.report))

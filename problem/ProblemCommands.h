@@ -135,6 +135,9 @@ private:
     bool AutomaticPhase(int code, bool &added, bool &report);
     // The last line is final at level 5 and not the first: nothing more to do.
     bool FinishedBeyondFirst() const;
+    // The line at index is the first line with its terms and factors in
+    // another order and nothing else changed.
+    bool RearrangesFirstLine(int index) const;
     // simpleRelation for the first line: it holds at most one inequality,
     // and none inside a system.
     void UpdateSimpleRelation();

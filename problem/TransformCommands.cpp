@@ -97,7 +97,9 @@ bool ProblemCommands::Manipulate(int code, bool withExplanations)
     Tree_Object *last = problem.LastLine();
     if (!last)
         return false;
-    if (problem.LastIndex() > 0 && last->stepLevel == kAlwaysShownLevel) {
+    // A final line that only reorders the problem as typed is no answer yet.
+    if (problem.LastIndex() > 0 && last->stepLevel == kAlwaysShownLevel &&
+        !RearrangesFirstLine(problem.LastIndex())) {
         problem.PostMessage(kProblemAlreadySolved);
         return false;
     }

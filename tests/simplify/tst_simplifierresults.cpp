@@ -131,6 +131,12 @@ void SimplifierResultsTest::simplifyAllEndsAt_data()
     QTest::newRow("three negated brackets")
         << "(x-2)(2-x)(x-2)" << false
         << "-Power(+Parenthesis(+Plus(+Literal x, -Value 2)), +Value 3)";
+    // Regression: the bracket was put in order, (-y + 1)^2, and that line
+    // was taken for the answer, so it was never multiplied out as (y - 1)^2 is.
+    QTest::newRow("regression: (1-y)^2 is multiplied out") << "(1-y)^2" << false << "y^2-2y+1";
+    QTest::newRow("regression: x(1-x)^3 is multiplied out")
+        << "x(1-x)^3" << false << "-x^4+3x^3-3x^2+x";
+    QTest::newRow("(2-x)(x+3) is multiplied out") << "(2-x)(x+3)" << false << "-x^2-x+6";
     QTest::newRow("a radical last in a product") << "5y*" + Sqrt(9) << false << "15y";
     QTest::newRow("a radical first in a product") << Sqrt(9) + "*5y" << false << "15y";
     QTest::newRow("a radical between letters") << "2x*" + Sqrt(4) + "*y" << false << "4x*y";
