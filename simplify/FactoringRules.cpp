@@ -1073,9 +1073,40 @@ Node_Object *FactorInSum(FactoringRules &rules, Node_Object *node, bool &changed
 {
     changed = false;
     StepContext &context = *rules.context;
-    // A sum of numbers is added up, never factored.
-    if (context.purpose == 2 || context.problem->noSumFactoring || AllLeavesConstant(node))
+    // A sum of numbers is added up, never factored; but a numerator of
+    // numbers with a radical, which no addition joins, gives its common
+    // factor to the reduction of its fraction: (2√2 + 4)/4 → 2(√2 + 2)/4.
+    const Node_Object *holder = IsParenthesis(node->parent) ? node->parent : node;
+    const Node_Object *parent = holder->parent;
+    const bool radicalNumerator = IsDive(parent) && parent->firstChild == holder &&
+                                  ContainsRoot(node) && AllLeavesConstant(parent->lastChild);
+    if (context.purpose == 2 || context.problem->noSumFactoring ||
+        (AllLeavesConstant(node) && !radicalNumerator))
         return node;
+    if (AllLeavesConstant(node)) {
+        // The numbers in their primes and the common factor out in one
+        // pass, and only when there is one: a number left in its primes
+        // would be multiplied back by the sum's own evaluation.
+        bool shares = false;
+        {
+            QuietWork quiet(context);
+            Node_Object *copy = DetachedCopy(node);
+            bool ignored = false;
+            FactorIntegers(rules, copy, ignored);
+            Node_Object *common = FindCommonFactor(rules, copy, 0, nullptr);
+            shares = common && common != copy && !IsPositiveOne(common);
+            if (common != copy)
+                Node_Object::DeleteSubtree(common);
+            Node_Object::DeleteSubtree(copy);
+        }
+        if (!shares)
+            return node;
+        bool factored = false;
+        FactorIntegers(rules, node, factored);
+        FactorOutGCF(rules, node, changed);
+        changed = changed || factored;
+        return node;
+    }
     // Plain simplification leaves a sum as a sum: only where factoring helps
     // (a base, a fraction that reduces, a factoring already under way) is
     // it factored. Otherwise expansion and factoring would undo each other.

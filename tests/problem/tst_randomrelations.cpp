@@ -78,12 +78,14 @@ void RandomRelationsTest::relationEndsAtItsAnswer_data()
         << QStringLiteral("(y*((1/2)*x)") + QChar(0x00DD) + QStringLiteral("2)/(x)=(1/2)")
         << QStringLiteral("an answer that holds another letter is not checked, so x = 0 stays, and "
                           "x = 2y^2 holds for y > 0 only");
-    // About 25 s under the sanitizers, the numbers growing at each step.
-    QTest::newRow("found: 4·√(x/2·x/x)·x/x - x = 1/2 multiplies out its check")
+    // About 25 s under the sanitizers, the numbers growing at each step. Its
+    // check once multiplied out a numerator that shares a bracketed factor
+    // with its denominator; a numerator of numbers with a radical now gives
+    // its common factor to the fraction first.
+    QTest::newRow("found: 4·√(x/2·x/x)·x/x - x = 1/2")
         << QStringLiteral("(4*(((1/2)*x*x)/(x))") + QChar(0x00DD) +
                QStringLiteral("2*x)/(x)-((1/2)*x*x)/(x)-((1/2)*x*x)/(x)=(1/2)")
-        << QStringLiteral("the check multiplies out a numerator that shares a bracketed factor with "
-                          "its denominator, and its MultiplyOut step fails the equality check");
+        << none;
     // Their four complex roots once lost the braces of their set and went
     // unchecked; the check drops them all.
     QTest::newRow("found: x + |x^2 + 1| = 0, four complex roots, no solution")

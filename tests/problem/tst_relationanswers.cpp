@@ -274,12 +274,15 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
     // for its coefficient and could take a square number for the variable;
     // a root whose check ends at nested radicals (√(2(3 - √5)) = √5 - 1)
     // was dropped. The answers are (-√2 + √6)/2 and -(√2 + √6)/2;
-    // (3√5 - 3)/18.
+    // (√5 - 1)/6, reduced from (3√5 - 3)/18.
     QTest::newRow("regression: x^2 + x·√2 = 1")
         << "x^2+x*(2R2)=1" << true
         << "x ∈ {-Root(2, 2) + Root(6, 2)/2, -Root(2, 2) + Root(6, 2)/2}" << 0;
     QTest::newRow("regression: √(1 - 3a) = 3a")
-        << "(1-3a)R2=3a" << true << "a = 3Root(5, 2) - 3/18" << 0;
+        << "(1-3a)R2=3a" << true << "a = Root(5, 2) - 1/6" << 0;
+    // Regression: the roots (4 ± 2√6)/4 kept the factor 2 that their parts share.
+    QTest::newRow("regression: 2t^2 - 4t - 1 = 0")
+        << "2t^2-4t-1=0" << true << "t ∈ {Root(6, 2) + 2/2, -Root(6, 2) + 2/2}" << 0;
     QTest::newRow("x^2 = x^3 + x^4")
         << "x^2=x^3+x^4" << true << "x ∈ {0, Root(5, 2) - 1/2, -Root(5, 2) + 1/2}" << 0;
     // Regression: a line still holding x beside the bare x was taken for the

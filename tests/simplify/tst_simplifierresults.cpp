@@ -137,6 +137,18 @@ void SimplifierResultsTest::simplifyAllEndsAt_data()
     QTest::newRow("regression: x(1-x)^3 is multiplied out")
         << "x(1-x)^3" << false << "-x^4+3x^3-3x^2+x";
     QTest::newRow("(2-x)(x+3) is multiplied out") << "(2-x)(x+3)" << false << "-x^2-x+6";
+    // Regression: a numerator of numbers with a radical was never factored,
+    // as a sum of numbers is added up instead, so its fraction kept the
+    // factor its parts share.
+    QTest::newRow("regression: (2√2 + 4)/4")
+        << "(2*" + Sqrt(2) + "+4)/4" << false
+        << "+Dive(+Plus(+Root/hidden(+Value 2, +Value 2), +Value 2), +Value 2)";
+    QTest::newRow("regression: (3√2 + 6)/9")
+        << "(3*" + Sqrt(2) + "+6)/9" << false
+        << "+Dive(+Plus(+Root/hidden(+Value 2, +Value 2), +Value 2), +Value 3)";
+    QTest::newRow("(√2 + 6)/4 shares nothing")
+        << "(" + Sqrt(2) + "+6)/4" << false
+        << "+Dive(+Plus(+Root/hidden(+Value 2, +Value 2), +Value 6), +Value 4)";
     QTest::newRow("a radical last in a product") << "5y*" + Sqrt(9) << false << "15y";
     QTest::newRow("a radical first in a product") << Sqrt(9) + "*5y" << false << "15y";
     QTest::newRow("a radical between letters") << "2x*" + Sqrt(4) + "*y" << false << "4x*y";
