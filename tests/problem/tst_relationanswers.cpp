@@ -352,6 +352,10 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
     // without end.
     QTest::newRow("regression: √(x^3)/x + x·x + x <= 3/2")
         << "((x^3)R2)/((x))+x*x+x<=(3/2)" << true << "" << int(kRadicalInequality);
+    // Regression: at coarse views x·x^(1/3) was joined into one power and
+    // its product then deleted under the product rules that ran it (a
+    // crash). 6 = x^(4/3) gives x = ±6^(3/4) = ±216^(1/4).
+    QTest::newRow("regression: 6/∛x = x") << "(6)/(xR3)=x" << true << "x ∈ {216^1/4, -216^1/4}" << 0;
 }
 
 void RelationAnswersTest::relationGivesItsAnswer()
