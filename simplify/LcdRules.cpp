@@ -364,10 +364,16 @@ void AddFractionsOverLCD(LcdRules &rules, Node_Object *&sum, bool noResimplify, 
         ExplanationPlus::AddFractions(e, denominator, overOne);
     });
 
-    // Coarser views see numerator and denominator finished in the same step.
+    // Coarser views see numerator and denominator finished in the same step,
+    // but not those of a sum added within that finishing: the common factor
+    // taken out of a numerator leaves its quotients as fractions (10√a +
+    // 50a → 10·(√a + 50a/10)), and adding those at once again went round
+    // within the one step until the stack ran out.
+    static int finishing = 0;
     const int visibility = context.problem->visibilityLevel;
     if ((visibility == 0 || visibility == 1) && !noResimplify && context.purpose != 3 &&
-        IsDive(result)) {
+        IsDive(result) && finishing == 0) {
+        ++finishing;
         result = TidyNode(result, false);
         for (Node_Object *part = result->firstChild; part;) {
             Node_Object *following = part->next;
@@ -376,6 +382,7 @@ void AddFractionsOverLCD(LcdRules &rules, Node_Object *&sum, bool noResimplify, 
             context.RunUntilStable(part, any, 0);
             part = following;
         }
+        --finishing;
     }
     sum = result;
 }

@@ -356,6 +356,15 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
     // its product then deleted under the product rules that ran it (a
     // crash). 6 = x^(4/3) gives x = ±6^(3/4) = ±216^(1/4).
     QTest::newRow("regression: 6/∛x = x") << "(6)/(xR3)=x" << true << "x ∈ {216^1/4, -216^1/4}" << 0;
+    // Regression: at coarse views the common factor taken out of a sum
+    // added over its denominator left fractions that were added again at
+    // once, within the one step, until the stack overflowed. Squared, both
+    // end at a cubic (a^3 - 4a^2 + 4a = 2.4, one real root near 2.9), which
+    // no method here solves.
+    QTest::newRow("regression: √(2.4/a) + 2 = a")
+        << "(2.4/a)R2+2=a" << true << "" << int(kCannotSolveEquationType);
+    QTest::newRow("regression: √(12/(5a)) + 2 = a - 20")
+        << "(12/(5a))R2+2=a-20" << true << "" << int(kCannotSolveEquationType);
 }
 
 void RelationAnswersTest::relationGivesItsAnswer()
