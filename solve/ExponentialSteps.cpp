@@ -213,6 +213,50 @@ bool RadicalOfVariableInside(SolveScope &scope, const Node_Object *node, const Q
     return false;
 }
 
+// The topmost radical (or power with a fractional exponent) of the
+// variable in node, or null.
+Node_Object *FirstRadicalOfVariable(SolveScope &scope, Node_Object *node, const QString &names)
+{
+    if (!node)
+        return nullptr;
+    if (IsRadicalForm(node) && ContainsVariable(scope.context, names, node->firstChild))
+        return node;
+    for (Node_Object *child = node->firstChild; child; child = child->next) {
+        if (Node_Object *found = FirstRadicalOfVariable(scope, child, names))
+            return found;
+    }
+    return nullptr;
+}
+
+// The variable occurs in node somewhere outside part.
+bool VariableOutside(SolveScope &scope, const Node_Object *node, const Node_Object *part,
+                     const QString &names)
+{
+    if (!node || node == part)
+        return false;
+    if (!node->firstChild)
+        return ContainsVariable(scope.context, names, node);
+    for (const Node_Object *child = node->firstChild; child; child = child->next) {
+        if (VariableOutside(scope, child, part, names))
+            return true;
+    }
+    return false;
+}
+
+// The power or radical whose undoing both sides are raised for. An even
+// root of both sides undoes a power only where that power holds the
+// variable wherever it stands on its side: the root of x^2·√(x − 1) is
+// x·∜(x − 1), which the next step squares back, in two cases each time.
+// There a radical of the variable is squared instead, or nothing is raised.
+Node_Object *PowerToUndo(SolveScope &scope, Node_Object *side, Node_Object *outer,
+                         const QString &names)
+{
+    if (!outer || IsRadicalForm(outer) || !IsEvenPositiveNumber(outer->lastChild) ||
+        !VariableOutside(scope, side, outer, names))
+        return outer;
+    return FirstRadicalOfVariable(scope, side, names);
+}
+
 } // namespace
 
 void ExponentiateBothSides(SolveScope &scope, Node_Object *&relation, const QString &names,
@@ -227,7 +271,8 @@ void ExponentiateBothSides(SolveScope &scope, Node_Object *&relation, const QStr
                          !ContainsVariable(context, names, relation->lastChild);
     Node_Object *side = useLeft ? relation->firstChild : relation->lastChild;
     Node_Object *variable = LocateVariableNode(context, side, names);
-    Node_Object *outer = variable ? OutermostPowerOrRadical(variable) : nullptr;
+    Node_Object *outer =
+        PowerToUndo(scope, side, variable ? OutermostPowerOrRadical(variable) : nullptr, names);
     if (outer && outer == side && side->sign == '-') {
         // −(x − 1)^2 = −4 → (x − 1)^2 = 4: the power is raised only once
         // its minus has gone, or −4 would pass for the value of a square;

@@ -365,6 +365,15 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
         << "(2.4/a)R2+2=a" << true << "" << int(kCannotSolveEquationType);
     QTest::newRow("regression: √(12/(5a)) + 2 = a - 20")
         << "(12/(5a))R2+2=a-20" << true << "" << int(kCannotSolveEquationType);
+    // Regression: the root of both sides was taken for the power x^2 of a
+    // side that holds x under a radical too, and squared back, in twice as
+    // many cases each time. The radical is squared instead: x^2(x^3 - x^2 -
+    // 1) = 0, whose root 0 lies outside the domain of √(x - 1) and whose
+    // cubic (root near 1.4656) no method here solves.
+    QTest::newRow("regression: x = √(x - 1)·x^2")
+        << "x=(x-1)R2*x^2" << true << "" << int(kCannotSolveEquationType);
+    QTest::newRow("regression: √x = ∜(x - 1)·x")
+        << "xR2=(x-1)R4*x" << true << "" << int(kCannotSolveEquationType);
 }
 
 void RelationAnswersTest::relationGivesItsAnswer()
