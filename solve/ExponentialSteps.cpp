@@ -29,6 +29,7 @@
 #include "solve/MoveTerms.h"
 #include "solve/NodeTests.h"
 #include "solve/SolveScope.h"
+#include "solve/TreeSearch.h"
 
 #include <cmath>
 #include <memory>
@@ -295,6 +296,20 @@ void ExponentiateBothSides(SolveScope &scope, Node_Object *&relation, const QStr
         relation->stage = 1;
         relation->restart = true;
         return;
+    }
+    if (outer && IsRadicalForm(outer) && relation->mark == kKeepMark) {
+        // Both sides were raised once already and the radical still stands
+        // on the other side as well (-900x^2·√x = ... − 9900x·√x ...):
+        // raising them again leaves it there, in a relation of twice the
+        // degree, for ever.
+        Node_Object *other = side == relation->firstChild ? relation->lastChild
+                                                            : relation->firstChild;
+        const OwnedNode pattern = Owned(DetachedCopy(outer));
+        if (FindSubtree(other, pattern.get())) {
+            relation->stage = 1;
+            relation->restart = true;
+            return;
+        }
     }
     if (outer) {
         bool radical = false;

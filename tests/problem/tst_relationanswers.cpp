@@ -374,6 +374,14 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
         << "x=(x-1)R2*x^2" << true << "" << int(kCannotSolveEquationType);
     QTest::newRow("regression: √x = ∜(x - 1)·x")
         << "xR2=(x-1)R4*x" << true << "" << int(kCannotSolveEquationType);
+    // Regression: squared once, these still held √x on both sides, and
+    // each squaring more doubled the degree (19 and more, coefficients past
+    // 10^9) and kept √x. Once squared, a radical on both sides ends the
+    // solving.
+    QTest::newRow("regression: 18/√x - x + 11 = 2.4")
+        << "(9(2))/(xR2)+(-x)+11=2.4" << true << "" << int(kCannotSolveEquationType);
+    QTest::newRow("regression: (∛x + x·x)/x = √x")
+        << "(xR3+(x*x))/(x)=xR2" << true << "" << int(kCannotSolveEquationType);
 }
 
 void RelationAnswersTest::relationGivesItsAnswer()
