@@ -10,6 +10,7 @@
 #include "expr/predicates/NodeKinds.h"
 #include "expr/predicates/SolvedForm.h"
 #include "simplify/RewriteStep.h"
+#include "simplify/NodeValues.h"
 #include "simplify/StepContext.h"
 #include "simplify/TreeHelpers.h"
 #include "solve/EquationStages.h"
@@ -104,6 +105,22 @@ void SolveInSeveralNames(SolveScope &scope, Node_Object *&root, const QString &n
     }
 }
 
+// A power of 0 whose exponent is 0 or negative (0^0, 0^(-2)) stands
+// somewhere in node: it has no value.
+bool HoldsPowerWithoutValue(const Node_Object *node)
+{
+    if (!node)
+        return false;
+    if (IsPower(node) && node->firstChild != node->lastChild && IsZero(node->firstChild) &&
+        (IsZero(node->lastChild) || node->lastChild->sign == '-'))
+        return true;
+    for (const Node_Object *child = node->firstChild; child; child = child->next) {
+        if (HoldsPowerWithoutValue(child))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 void SolveStep(SolveScope &scope, Node_Object *&root, bool &changed)
@@ -129,6 +146,13 @@ void SolveStep(SolveScope &scope, Node_Object *&root, bool &changed)
     // A substituted value where the problem has no value is no solution.
     if (context->markerSeen && problem->checkDone && RejectValueOutsideDomain(scope, root, changed))
         return;
+    // 0^0 has no value: a relation that holds it is not solved on (clearing
+    // a denominator 0^0 multiplied both sides by 0^0 again and again); the
+    // simplifier's message for it stands.
+    if (!context->markerSeen && HoldsPowerWithoutValue(root)) {
+        problem->pendingMessage = kZeroToNonPositivePower;
+        return;
+    }
 
     const bool trigFree = NoVariableInsideTrig(context, root, names);
     // The zeros of an inequality's factors stay a part of it while the test

@@ -382,6 +382,11 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
         << "(9(2))/(xR2)+(-x)+11=2.4" << true << "" << int(kCannotSolveEquationType);
     QTest::newRow("regression: (∛x + x·x)/x = √x")
         << "(xR3+(x*x))/(x)=xR2" << true << "" << int(kCannotSolveEquationType);
+    // Regression: the denominator 0^0 was cleared, both sides multiplied by
+    // 0^0 and the fractions added again, nesting 0^0 deeper each time; 0^0
+    // has no value, and the relation ends at its message.
+    QTest::newRow("regression: x^2(9x + 4)/(x - x)^0 = x/1.2")
+        << "((x*x)*(9x+4))/((x-x)^0)=(x)/(1.2)" << true << "" << int(kZeroToNonPositivePower);
 }
 
 void RelationAnswersTest::relationGivesItsAnswer()
