@@ -305,11 +305,22 @@ void BuildLCDCandidate(const Node_Object *sum, Node_Object *&lcd, LcdRules &rule
     }
 }
 
+namespace {
+
+// Fractions added while the parts of an earlier sum over its common
+// denominator are being finished (at coarse views) wait: the common factor
+// taken out of such a numerator leaves its quotients as fractions (10√a +
+// 50a → 10·(√a + 50a/10)), which the fraction rules reduce; added at once,
+// they gave the numerator back, factored again, without end.
+int finishingParts = 0;
+
+} // namespace
+
 void AddFractionsOverLCD(LcdRules &rules, Node_Object *&sum, bool noResimplify, bool &changed)
 {
     changed = false;
     StepContext &context = *rules.context;
-    if (!IsPlus(sum) || IsComplexSum(sum))
+    if (!IsPlus(sum) || IsComplexSum(sum) || finishingParts > 0)
         return;
     {
         bool anyFraction = false;
@@ -364,16 +375,11 @@ void AddFractionsOverLCD(LcdRules &rules, Node_Object *&sum, bool noResimplify, 
         ExplanationPlus::AddFractions(e, denominator, overOne);
     });
 
-    // Coarser views see numerator and denominator finished in the same step,
-    // but not those of a sum added within that finishing: the common factor
-    // taken out of a numerator leaves its quotients as fractions (10√a +
-    // 50a → 10·(√a + 50a/10)), and adding those at once again went round
-    // within the one step until the stack ran out.
-    static int finishing = 0;
+    // Coarser views see numerator and denominator finished in the same step.
     const int visibility = context.problem->visibilityLevel;
     if ((visibility == 0 || visibility == 1) && !noResimplify && context.purpose != 3 &&
-        IsDive(result) && finishing == 0) {
-        ++finishing;
+        IsDive(result)) {
+        ++finishingParts;
         result = TidyNode(result, false);
         for (Node_Object *part = result->firstChild; part;) {
             Node_Object *following = part->next;
@@ -382,7 +388,7 @@ void AddFractionsOverLCD(LcdRules &rules, Node_Object *&sum, bool noResimplify, 
             context.RunUntilStable(part, any, 0);
             part = following;
         }
-        --finishing;
+        --finishingParts;
     }
     sum = result;
 }

@@ -362,9 +362,9 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
     // end at a cubic (a^3 - 4a^2 + 4a = 2.4, one real root near 2.9), which
     // no method here solves.
     QTest::newRow("regression: √(2.4/a) + 2 = a")
-        << "(2.4/a)R2+2=a" << true << "" << int(kCannotSolveEquationType);
+        << "(2.4/a)R2+2=a" << true << "" << int(kNoFurtherSolution);
     QTest::newRow("regression: √(12/(5a)) + 2 = a - 20")
-        << "(12/(5a))R2+2=a-20" << true << "" << int(kCannotSolveEquationType);
+        << "(12/(5a))R2+2=a-20" << true << "" << int(kNoFurtherSolution);
     // Regression: the root of both sides was taken for the power x^2 of a
     // side that holds x under a radical too, and squared back, in twice as
     // many cases each time. The radical is squared instead: x^2(x^3 - x^2 -
