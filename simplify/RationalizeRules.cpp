@@ -369,7 +369,10 @@ void SplitComplexFraction(FractionRules &rules, Node_Object *&fraction, bool &ch
             ++count;
         }
     }
-    if (count != 1 || numerator->childCount < 2)
+    // The term must be B·i: a term with i only inside a power or a root
+    // (3·i^(1/2)) is no multiple of i, and joined to i it changed its value.
+    if (count != 1 || numerator->childCount < 2 ||
+        !(IsImaginaryUnit(imaginary) || ProductHasImaginaryUnit(imaginary)))
         return;
     // (A + B·i)/C → A/C + (B/C)·i
     RewriteStep step(context, fraction, "SplitComplexFraction", kRationalizeLevel);

@@ -387,6 +387,11 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
     // has no value, and the relation ends at its message.
     QTest::newRow("regression: x^2(9x + 4)/(x - x)^0 = x/1.2")
         << "((x*x)*(9x+4))/((x-x)^0)=(x)/(1.2)" << true << "" << int(kZeroToNonPositivePower);
+    // Regression: a fraction whose term held i only under a root,
+    // 3·∜12·i^(1/2), was split as if that term were a multiple of i, which
+    // made it i^(3/2), then i^(5/2) ... every three lines.
+    QTest::newRow("regression: -x/3 - ∜(-12) = 1")
+        << "(-x)/(3)-((-12)R4)=1" << true << "" << int(kCannotSolveEquationType);
 }
 
 void RelationAnswersTest::relationGivesItsAnswer()
