@@ -7992,6 +7992,11 @@ Do you wish to continue?</translation>
         <source>The given relation is not a function.</source>
         <translation>The given relation is not a function.</translation>
     </message>
+    <message>
+        <source>Please, enter the function as f(x) = ..., with its name and its variable on the left.</source>
+        <comment>NOTE: f(x) is the form of the function&apos;s name and variable; the dots stand for the expression.</comment>
+        <translation>Please, enter the function as f(x) = ..., with its name and its variable on the left.</translation>
+    </message>
 </context>
 <context>
     <name>WizardFunctionsAddExplanation</name>

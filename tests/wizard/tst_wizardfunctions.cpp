@@ -157,6 +157,8 @@ private slots:
     void rangeInIntervalNotation();
     void chooserOffersEveryFunctionTopic();
     void relationCountBoxHasTheFocusAndTabWalksTheCells();
+    void domainOfARootAsTheWindowTakesIt_data();
+    void domainOfARootAsTheWindowTakesIt();
     void relationRefusalKeepsTheTypedCellsAndTypingGoesOn();
     void pointsAreSavedAndReopened();
     void savedPointsAreReadByName();
@@ -389,7 +391,9 @@ void TestWizardFunctions::refusals_data()
     QTest::newRow("even power") << 47 << "f(x)=x^2+1" << "The inverse of this function does not exist.";
     QTest::newRow("absolute value") << 47 << "f(x)=|x-2|" << "The inverse of this function does not exist.";
     QTest::newRow("constant") << 47 << "f(x)=5" << "The inverse of this function does not exist.";
-    QTest::newRow("inverse of no definition") << 47 << "y=x+1" << "Please, enter a function with one variable.";
+    QTest::newRow("inverse of no definition")
+        << 47 << "y=x+1"
+        << "Please, enter the function as f(x) = ..., with its name and its variable on the left.";
     QTest::newRow("inverse of two variables") << 47 << "f(x,y)=x+y" << "Please, enter a function with one variable.";
     QTest::newRow("evaluation of no definition")
         << 39 << "x+1" << "Please, enter a function of the form f(x), f(x,y) or f(x,y,z).";
@@ -647,13 +651,16 @@ void TestWizardFunctions::domainTopicsRefuseWhatIsNoFunctionOfOneVariable_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("message");
     const QString oneVariable = QStringLiteral("Please, enter a function with one variable.");
-    QTest::newRow("an expression") << 40 << "x+1" << oneVariable;
-    QTest::newRow("an equation") << 40 << "y=x+1" << oneVariable;
+    // What has one variable but no name says which form is wanted.
+    const QString definition = QStringLiteral(
+        "Please, enter the function as f(x) = ..., with its name and its variable on the left.");
+    QTest::newRow("an expression") << 40 << "x+1" << definition;
+    QTest::newRow("an equation") << 40 << "y=x+1" << definition;
     QTest::newRow("symbolic constant")
         << 40 << "f(x)=ax"
         << "The function provided is stated as a function of the variable x,\nyet symbolic constants "
            "are also present.\nTherefore the domain of the function may not be determined.";
-    QTest::newRow("range of an equation") << 41 << "y=x+1" << oneVariable;
+    QTest::newRow("range of an equation") << 41 << "y=x+1" << definition;
     QTest::newRow("range of two variables") << 41 << "f(x,y)=x+y" << oneVariable;
 }
 
@@ -1233,6 +1240,44 @@ struct RelationWindow
 };
 
 } // namespace
+
+void TestWizardFunctions::domainOfARootAsTheWindowTakesIt_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message"); // empty: taken
+    const QString definition = QStringLiteral(
+        "Please, enter the function as f(x) = ..., with its name and its variable on the left.");
+    QTest::newRow("a definition") << QStringLiteral("f(x)=\u221A(x-3)") << QString();
+    QTest::newRow("an equation in y") << QStringLiteral("y=\u221A(x-3)") << definition;
+    QTest::newRow("the right side alone") << QStringLiteral("\u221A(x-3)") << definition;
+}
+
+void TestWizardFunctions::domainOfARootAsTheWindowTakesIt()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    QTemporaryDir home;
+    TestSupport::IsolateUserSettings(home.path());
+    for (const char *name :
+         {"toolbar/standard", "action/Wizard", "action/Solve", "action/SolveAll", "wizard/functions"})
+        PackageValues()[QLatin1String(name)] = true;
+    const WizardChapters chapters = buildWizardChapters(MakeCatalogueFactory);
+    std::unique_ptr<ApplicationWindow> window = TestSupport::StartedWindow();
+    window->wizardCatalogue = &chapters;
+    TestSupport::MessageBoxRecorder recorder;
+    QVERIFY(TestSupport::StartTopic(*window, QStringLiteral("Find the domain of a function")));
+    Paper *page = window->CurrentPage();
+    QVERIFY(page && dynamic_cast<WizardFunctions *>(page->wizard));
+    page->SetFirstLineText(typed);
+    window->Simplify();
+    if (message.isEmpty()) {
+        QVERIFY2(recorder.texts().isEmpty(), qPrintable(recorder.texts().join('\n')));
+        QVERIFY(page->data->lines.size() > 1);
+    } else {
+        QCOMPARE(recorder.texts(), QStringList{message});
+        QCOMPARE(page->data->lines.size(), size_t(1));
+    }
+}
 
 void TestWizardFunctions::relationCountBoxHasTheFocusAndTabWalksTheCells()
 {

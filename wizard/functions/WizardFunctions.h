@@ -278,6 +278,8 @@ private:
     void RecoverStepState();
     // Shows a catalogue message unless the page is busy.
     void Refuse(int code);
+    // The typed line is no definition f(x) = ...: says that form is wanted.
+    void RefuseNoDefinition();
     // The caret goes into line and blinks.
     void EditLine(Tree_Object *line);
 };

@@ -300,6 +300,20 @@ void WizardFunctions::Refuse(int code)
     }
 }
 
+void WizardFunctions::RefuseNoDefinition()
+{
+    // y = √(x - 3) or √(x - 3) alone have one variable too: "a function with
+    // one variable" would not tell the user what to type instead.
+    inputsEditable = true;
+    if (!page)
+        return;
+    page->editable = true;
+    page->ShowMessage(tr("Please, enter the function as f(x) = ..., with its name and its "
+                         "variable on the left.",
+                         "NOTE: f(x) is the form of the function's name and variable; the "
+                         "dots stand for the expression."));
+}
+
 void WizardFunctions::EditLine(Tree_Object *line)
 {
     if (!page || !line)
@@ -417,8 +431,12 @@ void WizardFunctions::PressDomainOrRange()
     }
     const bool definition = ParseDefinition(first->root);
     const bool comma = first->ContainsCommaLiteral(first->root);
+    if (!definition) {
+        RefuseNoDefinition();
+        return;
+    }
     if (topic == kRangeTopic) {
-        if (definition && !comma)
+        if (!comma)
             NextStep();
         else
             Refuse(kOneVariableFunction);
@@ -519,7 +537,13 @@ void WizardFunctions::PressInverse()
         return;
     }
     Tree_Object *first = problem->FirstLine();
-    if (!first || !ParseDefinition(first->root) || first->ContainsCommaLiteral(first->root)) {
+    if (!first)
+        return;
+    if (!ParseDefinition(first->root)) {
+        RefuseNoDefinition();
+        return;
+    }
+    if (first->ContainsCommaLiteral(first->root)) {
         Refuse(kOneVariableFunction);
         return;
     }
