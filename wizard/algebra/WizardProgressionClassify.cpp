@@ -134,8 +134,6 @@ void WizardProgressionClassify::CreateInputs()
         return box;
     };
     InputBox *box = newBox();
-    if (page && !page->IsBusy())
-        box->setFocus();
     if (valueBoxes.size() == 1) {
         newBox();
         newBox();
@@ -147,6 +145,10 @@ void WizardProgressionClassify::CreateInputs()
         removeGroup->addButton(button);
         AddToFocusChain(button);
     }
+    // The add button stands first in the chain; the new box is where typing
+    // goes, also when the page focuses the chain's input once it is shown.
+    focusIndex = FocusChainIndex(box);
+    GeometryForm::FocusBox(this, box);
 }
 
 void WizardProgressionClassify::PlaceInputs()
@@ -264,6 +266,7 @@ void WizardProgressionClassify::ClearInputs()
         }
         removeButtons.clear();
         valueBoxes.first()->clear();
+        focusIndex = FocusChainIndex(valueBoxes.first());
         GeometryForm::FocusBox(this, valueBoxes.first());
     }
     if (addButton)

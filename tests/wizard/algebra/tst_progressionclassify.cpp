@@ -12,6 +12,9 @@
 #include "support/ConicSheet.h"
 #include "support/EqualityCheck.h"
 #include "support/ProgressionSheet.h"
+#include "support/TestSupport.h"
+#include "support/TopicChooser.h"
+#include "window/ApplicationWindow.h"
 #include "wizard/InputBox.h"
 #include "wizard/WizardCatalogue.h"
 #include "wizard/WizardObject.h"
@@ -25,6 +28,7 @@
 #include <QDomDocument>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <cmath>
@@ -119,6 +123,7 @@ private slots:
     void refusedInputs();
     void savedSequenceReopensWithItsLines();
     void catalogueOpensTheWizardFirstInSequences();
+    void firstKeyOnANewPageGoesIntoTheFirstBox();
     void printedFormShowsTheValues();
 };
 
@@ -518,6 +523,36 @@ void TestProgressionClassify::catalogueOpensTheWizardFirstInSequences()
     QVERIFY(wizard);
     QCOMPARE(wizard->valueBoxes.size(), 3);
     QVERIFY(wizard->addButton);
+}
+
+void TestProgressionClassify::firstKeyOnANewPageGoesIntoTheFirstBox()
+{
+    QTemporaryDir home;
+    TestSupport::IsolateUserSettings(home.path());
+    for (const char *name :
+         {"toolbar/standard", "action/Wizard", "action/Solve", "action/SolveAll", "wizard/sequences"})
+        PackageValues()[QLatin1String(name)] = true;
+    const WizardChapters chapters = buildWizardChapters(MakeCatalogueFactory);
+    std::unique_ptr<ApplicationWindow> window = TestSupport::StartedWindow();
+    window->wizardCatalogue = &chapters;
+    TestSupport::MessageBoxRecorder recorder;
+    QVERIFY(TestSupport::StartTopic(
+        *window, "Determine if a progression is arithmetic, geometric or neither"));
+    // The chooser has closed: the main window takes the keys again.
+    QApplication::setActiveWindow(window.get());
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    Paper *page = window->CurrentPage();
+    QVERIFY(page);
+    auto *wizard = dynamic_cast<WizardProgressionClassify *>(page->wizard);
+    QVERIFY(wizard);
+    // The keys go where the keyboard sends them, the focused widget.
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(wizard->valueBoxes.first()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_2);
+    QCOMPARE(wizard->valueBoxes.first()->text(), QStringLiteral("2"));
+    // A box added later is the next one typed into.
+    QTest::mouseClick(wizard->addButton, Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(wizard->valueBoxes.last()));
+    QVERIFY(recorder.texts().isEmpty());
 }
 
 void TestProgressionClassify::printedFormShowsTheValues()
