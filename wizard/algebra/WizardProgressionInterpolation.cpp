@@ -88,9 +88,12 @@ void WizardProgressionInterpolation::CreateInputs()
     QWidget *viewport = page ? page->viewport() : nullptr;
     for (InputBox **box : {&akBox, &amBox, &kBox, &mBox, &nBox})
         *box = new InputBox(this, viewport, true);
-    GeometryForm::FocusBox(this, akBox);
     for (InputBox *box : {kBox, mBox, nBox, akBox, amBox})
         AddToFocusChain(box);
+    // Tab starts at k, typing at the known term, also when the page focuses
+    // the chain's input once it is shown.
+    focusIndex = FocusChainIndex(akBox);
+    GeometryForm::FocusBox(this, akBox);
 }
 
 void WizardProgressionInterpolation::PlaceInputs()

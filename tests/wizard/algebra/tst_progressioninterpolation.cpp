@@ -11,12 +11,16 @@
 #include "support/ConicSheet.h"
 #include "support/EqualityCheck.h"
 #include "support/ProgressionSheet.h"
+#include "support/TestSupport.h"
+#include "support/TopicChooser.h"
+#include "window/ApplicationWindow.h"
 #include "wizard/InputBox.h"
 #include "wizard/WizardCatalogue.h"
 #include "wizard/algebra/StepTools.h"
 #include "wizard/algebra/WizardProgressionInterpolation.h"
 
 #include <QDomDocument>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <cmath>
@@ -104,6 +108,8 @@ private slots:
     void valuesAreReadByPosition();
     void printedFormShowsTheValues();
     void catalogueListsBothTopics();
+    void firstKeyOnANewPageGoesIntoTheKnownTerm_data();
+    void firstKeyOnANewPageGoesIntoTheKnownTerm();
 };
 
 void TestProgressionInterpolation::stagesPressByPress_data()
@@ -383,6 +389,44 @@ void TestProgressionInterpolation::catalogueListsBothTopics()
                           "Find the nth term of an arithmetic progression using interpolation",
                           "Find the nth term of a geometric progression",
                           "Find the nth term of a geometric progression using interpolation"}));
+}
+
+void TestProgressionInterpolation::firstKeyOnANewPageGoesIntoTheKnownTerm_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::newRow("arithmetic")
+        << "Find the nth term of an arithmetic progression using interpolation";
+    QTest::newRow("geometric") << "Find the nth term of a geometric progression using interpolation";
+}
+
+void TestProgressionInterpolation::firstKeyOnANewPageGoesIntoTheKnownTerm()
+{
+    QFETCH(QString, title);
+    QTemporaryDir home;
+    TestSupport::IsolateUserSettings(home.path());
+    for (const char *name :
+         {"toolbar/standard", "action/Wizard", "action/Solve", "action/SolveAll", "wizard/sequences"})
+        PackageValues()[QLatin1String(name)] = true;
+    const WizardChapters chapters = buildWizardChapters(MakeCatalogueFactory);
+    std::unique_ptr<ApplicationWindow> window = TestSupport::StartedWindow();
+    window->wizardCatalogue = &chapters;
+    TestSupport::MessageBoxRecorder recorder;
+    QVERIFY(TestSupport::StartTopic(*window, title));
+    // The chooser has closed: the main window takes the keys again.
+    QApplication::setActiveWindow(window.get());
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    Paper *page = window->CurrentPage();
+    QVERIFY(page);
+    auto *wizard = dynamic_cast<WizardProgressionInterpolation *>(page->wizard);
+    QVERIFY(wizard);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(wizard->akBox));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_5);
+    QCOMPARE(wizard->akBox->text(), QStringLiteral("5"));
+    QVERIFY(wizard->kBox->text().isEmpty());
+    // Tab still walks k, m, n, then the terms.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(wizard->amBox));
+    QVERIFY(recorder.texts().isEmpty());
 }
 
 QTEST_MAIN(TestProgressionInterpolation)
