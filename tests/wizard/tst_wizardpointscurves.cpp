@@ -109,10 +109,20 @@ void TestWizardPointsCurves::newWizardShowsOneRow()
     std::unique_ptr<ApplicationWindow> window = TestSupport::StartedWindow();
     window->wizardCatalogue = &chapters;
     QVERIFY(TestSupport::StartTopic(*window, "Graph points and curves"));
+    // The chooser has closed: the main window takes the keys again.
+    QApplication::setActiveWindow(window.get());
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
     Paper *page = window->CurrentPage();
     QVERIFY(page);
     auto *wizard = dynamic_cast<WizardGraphingPointsCurves *>(page->wizard);
     QVERIFY(wizard);
+    // Typing starts in the x box of the first point, not in the equation line.
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(wizard->xBoxes.first()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_3);
+    QCOMPARE(wizard->xBoxes.first()->text(), QStringLiteral("3"));
+    QVERIFY(page->data->FirstLine()->root == nullptr ||
+            page->data->FirstLine()->root->type == NodeType::Undefined);
+    wizard->xBoxes.first()->clear();
     QCOMPARE(wizard->xBoxes.size(), 1);
     QCOMPARE(Baseline(wizard->xBoxes.first()), 200);
     QCOMPARE(Baseline(wizard->yBoxes.first()), 200);

@@ -116,13 +116,15 @@ void WizardGraphingPointsCurves::AddPointRow()
     auto *y = new InputBox(this, viewport, true);
     x->show();
     y->show();
-    if (page && !page->IsBusy())
-        x->setFocus();
     xBoxes.append(x);
     yBoxes.append(y);
     AddToFocusChain(x);
     AddToFocusChain(y);
     UpdateTabOrder();
+    // The page heads the chain; the new row's x box is where typing goes,
+    // also when the page focuses the chain's input once it is shown.
+    focusIndex = FocusChainIndex(x);
+    GeometryForm::FocusBox(this, x);
 }
 
 void WizardGraphingPointsCurves::UpdateTabOrder()
