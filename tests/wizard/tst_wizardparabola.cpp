@@ -369,6 +369,13 @@ void TestWizardParabola::interceptCounts_data()
             << 24 << "y = x^2 - 4" << level << "y = 0^2 - 4" << Points{-4} << "has a single";
         QTest::newRow(("y-intercepts of a horizontal parabola" + suffix).constData())
             << 24 << "x = y^2 - 4" << level << "0 = y^2 - 4" << Points{2, -2} << "has two";
+        // A negative square equal to a negative number has two solutions.
+        QTest::newRow(("x-intercepts of a parabola opening down" + suffix).constData())
+            << 23 << "y = -x^2 + 4" << level << "0 = -x^2 + 4" << Points{2, -2} << "has two";
+        QTest::newRow(("y-intercepts of a parabola opening left" + suffix).constData())
+            << 24 << "x = -y^2 + 1" << level << "0 = -y^2 + 1" << Points{1, -1} << "has two";
+        QTest::newRow(("no x-intercepts of a parabola opening down" + suffix).constData())
+            << 23 << "y = -x^2 - 4" << level << "0 = -x^2 - 4" << Points{} << "has no";
     }
 }
 

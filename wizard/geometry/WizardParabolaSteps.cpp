@@ -25,6 +25,7 @@
 #include "wizard/geometry/WizardParabolaExplanation.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 using namespace ConicTrees;
@@ -102,6 +103,52 @@ bool IsNumber(const Node_Object *node)
     return node->type == NodeType::Dive && node->firstChild &&
            node->firstChild->type == NodeType::Value && node->lastChild &&
            node->lastChild->type == NodeType::Value;
+}
+
+// The sign a term keeps for every value of its letters: +1 for a square,
+// or a positive multiple of one, -1 for the negative of one, 0 when the
+// term may take either sign (or is no such term).
+int SquareTermSign(const Node_Object *term)
+{
+    if (!term)
+        return 0;
+    const int own = term->sign == '-' ? -1 : 1;
+    switch (term->type) {
+    case NodeType::Power: {
+        const Node_Object *exponent = term->lastChild;
+        if (!IsNumber(exponent) || exponent == term->firstChild)
+            return 0;
+        const double power = Node_Object::NumericValue(exponent);
+        const bool evenWhole = power > 0 && std::fmod(power, 2.0) == 0;
+        return evenWhole ? own : 0;
+    }
+    case NodeType::Parenthesis:
+        return term->firstChild && term->firstChild == term->lastChild
+                   ? own * SquareTermSign(term->firstChild)
+                   : 0;
+    case NodeType::Multiply: {
+        // Numbers and squares: the square makes the sign, the numbers turn it.
+        int sign = own;
+        bool square = false;
+        for (const Node_Object *factor = term->firstChild; factor; factor = factor->next) {
+            if (IsNumber(factor)) {
+                const double value = Node_Object::NumericValue(factor);
+                if (value == 0)
+                    return 0;
+                sign *= value < 0 ? -1 : 1;
+                continue;
+            }
+            const int factorSign = SquareTermSign(factor);
+            if (factorSign == 0)
+                return 0;
+            sign *= factorSign;
+            square = true;
+        }
+        return square ? sign : 0;
+    }
+    default:
+        return 0;
+    }
 }
 
 // name = number.
@@ -767,12 +814,16 @@ void WizardParabola::InterceptStep(Tree_Object *step, StepContext *context, bool
     };
     if (!changed || !real)
         return;
-    // A square equal to a negative number: no real solution.
+    // A square equal to a number of the other sign: no real solution. The
+    // square's own sign counts: −x^2 = −4 is x^2 = 4, which has two.
     Node_Object *right = root && root->type == NodeType::Equal ? root->lastChild : nullptr;
-    if (right && right->sign == '-' && IsNumber(right) && root->firstChild->type != NodeType::Literal &&
-        !IsNumber(root->firstChild)) {
-        addCount(true);
-        return;
+    if (right && IsNumber(right)) {
+        const double value = Node_Object::NumericValue(right);
+        const int squareSign = SquareTermSign(root->firstChild);
+        if (value != 0 && squareSign != 0 && (value < 0) != (squareSign < 0)) {
+            addCount(true);
+            return;
+        }
     }
     bool answered = !Rows(root).isEmpty();
     for (Node_Object *row : Rows(root))
