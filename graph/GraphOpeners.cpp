@@ -162,6 +162,15 @@ void GraphData::MarkParabolaIntercept(int topic, Node_Object *value)
 void GraphData::ShowParabolaIntercepts(int topic, Node_Object *result)
 {
     OpenerFrame(nullptr);
+    if (result && result->type == NodeType::Forest) {
+        // Two intercepts solved as two lines: x = 3; x = 1.
+        for (Node_Object *row = result->firstChild; row; row = row->next)
+            if (row->type == NodeType::Equal && row->firstChild &&
+                row->firstChild->type == NodeType::Literal)
+                MarkParabolaIntercept(topic, row->lastChild);
+        plot->replot();
+        return;
+    }
     Node_Object *right = result ? result->lastChild : nullptr;
     if (right && right->type == NodeType::Parenthesis && right->firstChild) {
         // x = (a, b): the first and the last element of the list

@@ -149,6 +149,7 @@ private slots:
     void openerMarksPoints();
     void openerSecondCallRedrawsWithoutDoubling();
     void parabolaInterceptOpenerMarksBothZeros();
+    void parabolaInterceptOpenerMarksTwoSolvedLines();
     void interceptOpenerIgnoresOtherLetter();
     void windowNeverCallsAWizardThatIsGone();
     void windowNeverCallsAPageThatIsGone();
@@ -627,6 +628,28 @@ void TestGraphWindow::parabolaInterceptOpenerMarksBothZeros()
     QCOMPARE(marks[0], QPointF(1, -4));
     QCOMPARE(marks[1], QPointF(-1, 0));
     QCOMPARE(marks[2], QPointF(3, 0));
+}
+
+void TestGraphWindow::parabolaInterceptOpenerMarksTwoSolvedLines()
+{
+    StepHarness harness(QStringLiteral("y=(x-2)^2-1"));
+    // x = 3; x = 1, the solver's two lines
+    auto answer = TreeText::Line(QStringLiteral(
+        "+Forest(+Equal(+Literal x, +Value 3), +Equal(+Literal x, +Value 1))"));
+    GraphData window(nullptr, nullptr, QStringLiteral("Intercepts"), &harness.problem,
+                     harness.problem.LastLine()->root);
+    window.ShowParabolaIntercepts(23, answer->root);
+    const std::vector<QPointF> marks = window.PlotWidget()->MarkedPoints();
+    QCOMPARE(marks.size(), size_t(3));
+    QCOMPARE(marks[0], QPointF(2, -1));
+    QCOMPARE(marks[1], QPointF(3, 0));
+    QCOMPARE(marks[2], QPointF(1, 0));
+    // The y-intercepts of a horizontal parabola the same way.
+    window.ShowParabolaIntercepts(24, answer->root);
+    const std::vector<QPointF> again = window.PlotWidget()->MarkedPoints();
+    QCOMPARE(again.size(), size_t(3));
+    QCOMPARE(again[1], QPointF(0, 3));
+    QCOMPARE(again[2], QPointF(0, 1));
 }
 
 void TestGraphWindow::interceptOpenerIgnoresOtherLetter()

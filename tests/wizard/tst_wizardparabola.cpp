@@ -9,6 +9,7 @@
 #include "expr/Tree_Object.h"
 #include "explain/Explanation.h"
 #include "graph/GraphData.h"
+#include "graph/GraphStepRunner.h"
 #include "graph/Plot.h"
 #include "support/ConicSheet.h"
 #include "support/EqualityCheck.h"
@@ -25,6 +26,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 
 using TestSupport::PassesThrough;
@@ -128,6 +130,8 @@ private slots:
     void refusedInputs_data();
     void refusedInputs();
     void formAsTheChooserOpensIt();
+    void interceptsMarkedAsTheWindowSolves_data();
+    void interceptsMarkedAsTheWindowSolves();
     void graphWindowsGoWithTheWizard();
 };
 
@@ -576,6 +580,66 @@ void TestWizardParabola::formAsTheChooserOpensIt()
     page->Simplify();
     QCOMPARE(TestSupport::LineText(page->data->FirstLine()->root),
              QString("y = 1/4(5 - 3)·(x^2 - 2·2x + 2^2) + 3"));
+    QVERIFY(recorder.texts().isEmpty());
+}
+
+void TestWizardParabola::interceptsMarkedAsTheWindowSolves_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("typed"); // keys; "||" is the Right arrow
+    QTest::addColumn<QList<QPointF>>("marks"); // the intercepts marked, in any order
+    // The negative square's two intercepts, which the answer gives as two lines.
+    QTest::newRow("parabola opening down")
+        << "x-intercept(s) of a parabola" << "y=-x^2||+4" << QList<QPointF>{{2, 0}, {-2, 0}};
+    QTest::newRow("parabola opening left")
+        << "y-intercept(s) of a parabola" << "x=-y^2||+1" << QList<QPointF>{{0, 1}, {0, -1}};
+}
+
+void TestWizardParabola::interceptsMarkedAsTheWindowSolves()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, typed);
+    QFETCH(QList<QPointF>, marks);
+    QTemporaryDir home;
+    TestSupport::IsolateUserSettings(home.path());
+    for (const char *name : {"toolbar/standard", "action/Wizard", "action/Solve",
+                             "action/SolveAll", "wizard/parabola", "type/Root"})
+        PackageValues()[QLatin1String(name)] = true;
+    const WizardChapters chapters = buildWizardChapters(MakeCatalogueFactory);
+    std::unique_ptr<ApplicationWindow> window = TestSupport::StartedWindow();
+    window->wizardCatalogue = &chapters;
+    TestSupport::MessageBoxRecorder recorder;
+    // The graphing step, as the program's start-up installs it.
+    GraphStepRunner graphing;
+    GraphStepHook::Install(&graphing);
+    const auto uninstall = qScopeGuard([] { GraphStepHook::Install(nullptr); });
+    QVERIFY(TestSupport::StartTopic(*window, title));
+    Paper *page = window->CurrentPage();
+    QVERIFY(page);
+    auto *wizard = dynamic_cast<WizardParabola *>(page->wizard);
+    QVERIFY(wizard);
+    // Typed as the keyboard sends it: Right leaves the exponent.
+    for (const QString &part : typed.split(QLatin1Char('|'))) {
+        if (part.isEmpty())
+            QTest::keyClick(page->viewport(), Qt::Key_Right);
+        else
+            QTest::keyClicks(page->viewport(), part);
+    }
+    window->SimplifyAll();
+    QVERIFY(wizard->solved);
+    // The answer stands as two lines, x = 2; x = -2.
+    QCOMPARE(page->data->LastLine()->root->type, NodeType::Forest);
+    const QString html = AllHtml(page->data->LastLine());
+    QVERIFY2(html.contains(QStringLiteral("has two")), qPrintable(html));
+    // The graph follows the answer.
+    if (TestSupport::OpenGraphWindows().isEmpty())
+        window->Simplify();
+    const QList<GraphData *> graphs = TestSupport::OpenGraphWindows();
+    QVERIFY(!graphs.isEmpty());
+    const std::vector<QPointF> marked = graphs.last()->PlotWidget()->MarkedPoints();
+    for (const QPointF &point : marks)
+        QVERIFY2(std::find(marked.begin(), marked.end(), point) != marked.end(),
+                 qPrintable(QStringLiteral("(%1, %2)").arg(point.x()).arg(point.y())));
     QVERIFY(recorder.texts().isEmpty());
 }
 
