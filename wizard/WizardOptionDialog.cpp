@@ -8,6 +8,7 @@
 
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QKeyEvent>
 #include <QRadioButton>
 #include <QStringList>
 
@@ -58,7 +59,28 @@ WizardOptionDialog::WizardOptionDialog(QWidget *parent, WizardObject *wizard, Wi
     if (parent)
         move(parent->mapToGlobal(parent->rect().center()) - rect().center());
     show();
+    // Asked from the keyboard (F3), the window takes the keys at once: a new
+    // window is not always made the active one, and the page below is
+    // blocked while this one is shown.
+    raise();
+    activateWindow();
     okButton->setFocus();
+}
+
+void WizardOptionDialog::keyPressEvent(QKeyEvent *event)
+{
+    // As in any dialog: Enter is OK, Escape closes without a choice.
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        okClicked();
+        return;
+    case Qt::Key_Escape:
+        close();
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+    }
 }
 
 // The widgets are the window's children; only the form record is ours.

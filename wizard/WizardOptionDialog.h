@@ -10,6 +10,7 @@
 
 class QButtonGroup;
 class QGroupBox;
+class QKeyEvent;
 class QPushButton;
 class WizardObject;
 
@@ -38,6 +39,10 @@ public slots:
     void Select(int option);
     // Hands the option to the wizard and hides the window.
     void okClicked();
+
+protected:
+    // Enter presses OK; Escape closes the window, which delivers nothing.
+    void keyPressEvent(QKeyEvent *event) override;
 
 public:
     std::unique_ptr<Ui::WizardOptionDialog> form;

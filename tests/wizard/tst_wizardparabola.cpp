@@ -130,6 +130,7 @@ private slots:
     void refusedInputs_data();
     void refusedInputs();
     void formAsTheChooserOpensIt();
+    void orientationChosenWithTheKeyboard();
     void interceptsMarkedAsTheWindowSolves_data();
     void interceptsMarkedAsTheWindowSolves();
     void graphWindowsGoWithTheWizard();
@@ -580,6 +581,44 @@ void TestWizardParabola::formAsTheChooserOpensIt()
     page->Simplify();
     QCOMPARE(TestSupport::LineText(page->data->FirstLine()->root),
              QString("y = 1/4(5 - 3)·(x^2 - 2·2x + 2^2) + 3"));
+    QVERIFY(recorder.texts().isEmpty());
+}
+
+void TestWizardParabola::orientationChosenWithTheKeyboard()
+{
+    QTemporaryDir home;
+    TestSupport::IsolateUserSettings(home.path());
+    for (const char *name : {"toolbar/standard", "action/Wizard", "action/Solve",
+                             "action/SolveAll", "wizard/parabola", "type/Root"})
+        PackageValues()[QLatin1String(name)] = true;
+    const WizardChapters chapters = buildWizardChapters(MakeCatalogueFactory);
+    std::unique_ptr<ApplicationWindow> window = TestSupport::StartedWindow();
+    window->wizardCatalogue = &chapters;
+    TestSupport::MessageBoxRecorder recorder;
+    QVERIFY(TestSupport::StartTopic(*window, "Equation of a parabola using its vertex and a point"));
+    Paper *page = window->CurrentPage();
+    QVERIFY(page);
+    auto *wizard = dynamic_cast<WizardParabola *>(page->wizard);
+    QVERIFY(wizard);
+    QTest::keyClicks(wizard->x1, QStringLiteral("1"));
+    QTest::keyClicks(wizard->y1, QStringLiteral("2"));
+    QTest::keyClicks(wizard->x2, QStringLiteral("5"));
+    QTest::keyClicks(wizard->y2, QStringLiteral("4"));
+    QVERIFY(window->solveActionsOn);
+    // Solve by its key, typed where the keys go: the window asks for the orientation.
+    QApplication::setActiveWindow(window.get());
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F3);
+    WizardOptionDialog *dialog = wizard->optionDialog;
+    QVERIFY(dialog && dialog->isVisible());
+    // The keys go to the dialog without a click into it.
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(dialog));
+    for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Space, Qt::Key_Return})
+        QTest::keyClick(QApplication::focusWidget(), key);
+    QVERIFY(!dialog->isVisible());
+    QVERIFY(wizard->horizontal);
+    QCOMPARE(TestSupport::LineText(page->data->FirstLine()->root),
+             QStringLiteral("5 = a·(4 - 2)^2 + 1"));
     QVERIFY(recorder.texts().isEmpty());
 }
 
