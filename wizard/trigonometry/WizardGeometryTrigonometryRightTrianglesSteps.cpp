@@ -30,6 +30,26 @@ using Texts = WizardGeometryTrigonometryRightTrianglesExplanation;
 
 const int kNoFurtherSimplification = 46;
 
+// The triangle's steps are numeric whatever the problem's arithmetic. The
+// solver settles the sides of an equation in the problem's own arithmetic,
+// which left b^2 = 75 at the exact 5·3^(1/2) among decimals: for the pass
+// the problem computes in Real arithmetic too, and goes back to its own.
+class NumericSteps
+{
+public:
+    explicit NumericSteps(Data *problem) : problem(problem), own(problem->realArithmetic)
+    {
+        problem->realArithmetic = true;
+    }
+    ~NumericSteps() { problem->realArithmetic = own; }
+    NumericSteps(const NumericSteps &) = delete;
+    NumericSteps &operator=(const NumericSteps &) = delete;
+
+private:
+    Data *problem;
+    bool own;
+};
+
 Node_Object *Letter(const QString &name, Tree_Object *line)
 {
     return new Literal_Object(name, line, true);
@@ -363,6 +383,7 @@ void WizardGeometryTrigonometryRightTriangles::RunStepsUntilVisible()
         if (last < 0 || lastVisible < 0)
             return;
         // Always numeric: the ratios and angles are decimal numbers.
+        NumericSteps numeric(problem);
         StepContext context(problem, false, true);
         context.changed = true;
         Tree_Object *lastLine = problem->LastLine();

@@ -231,16 +231,15 @@ void TestRightTriangleRatios::wholeSolution_data()
     QTest::addColumn<QString>("wanted");
     QTest::addColumn<QString>("last");
 
-    // b^2 = 75 is solved exactly, as the problem's arithmetic does.
+    // b^2 = 75 ends at a decimal like every other value of the triangle.
     QTest::newRow("A = 30, c = 10: sin A, a and b")
-        << "A=30,c=10" << "sinA,a,b"
-        << "+Equal(+Literal b, +Multiply(+Value 5, +Power(+Value 3, +Dive(+Value 1, +Value 2))))";
+        << "A=30,c=10" << "sinA,a,b" << "+Equal(+Literal b, +Value 8.66025404)";
     QTest::newRow("sin B and c: sin A and A")
         << "sinB=0.6,c=5" << "sinA,A" << "+Equal(+Literal A, +Value 53.13)";
     QTest::newRow("a and b: the six ratios")
         << "a=3,b=4" << "sinA,sinB,cosA,cosB,tanA,tanB"
         << "+Equal(+Trig tan(+Parenthesis(+Literal B)), +Value 1.33333333)";
-    // The leg the solver leaves exact (b = 5 * 3^(1/2)) still serves the ratio after it.
+    // The leg found by Pythagoras serves the ratio after it.
     QTest::newRow("a = 5, c = 10: tan A through an exact leg")
         << "a=5,c=10" << "tanA" << "+Equal(+Trig tan(+Parenthesis(+Literal A)), +Value 0.577350269)";
     QTest::newRow("a = 5, c = 10: b, then cos A from it")

@@ -124,6 +124,7 @@ private slots:
     void inTheCatalogue_data();
     void inTheCatalogue();
     void inTheWindow();
+    void legByPythagorasIsADecimalInTheWindow();
     void openedFromTheCommandLine();
 
 private:
@@ -463,6 +464,38 @@ void TestRightTriangleWorksheet::inTheWindow()
     QCOMPARE(static_cast<int>(again->data->lines.size()), lines);
     QCOMPARE(TreeText::Write(again->data->LastLine()->root), QStringLiteral("+Equal(+Literal c, +Value 5)"));
     // Simplify all ended the solution with 46; reading the file back showed nothing.
+    QCOMPARE(recorder.texts(), QStringList{MessageText(46)});
+}
+
+void TestRightTriangleWorksheet::legByPythagorasIsADecimalInTheWindow()
+{
+    SetPackage(true);
+    TestSupport::MessageBoxRecorder recorder;
+    const WizardChapters chapters = buildWizardChapters(MakeCatalogueFactory);
+    std::unique_ptr<ApplicationWindow> window = TestSupport::StartedWindow();
+    window->wizardCatalogue = &chapters;
+    QVERIFY(TestSupport::StartTopic(*window, QStringLiteral("Solve right triangles")));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Paper *page = window->CurrentPage();
+    QVERIFY(page);
+    auto *wizard = dynamic_cast<W *>(page->wizard);
+    QVERIFY(wizard);
+    QTest::keyClicks(wizard->boxes[W::AngleA], QStringLiteral("30"));
+    QTest::keyClicks(wizard->boxes[W::SideC], QStringLiteral("10"));
+    const bool ownArithmetic = page->data->realArithmetic;
+    window->SimplifyAll();
+    TrigOptions *panel = wizard->optionsPanel;
+    QVERIFY(panel && panel->isVisible());
+    // The six ratios, angle B, side a, side b: a first, then b from a and c.
+    QCOMPARE(panel->checkBoxes.size(), 9);
+    panel->checkBoxes.at(7)->setChecked(true);
+    panel->checkBoxes.at(8)->setChecked(true);
+    QTest::mouseClick(panel->okButton, Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(TreeText::Write(page->data->LastLine()->root),
+             QStringLiteral("+Equal(+Literal b, +Value 8.66025404)"));
+    // The problem keeps its own arithmetic for what follows.
+    QCOMPARE(page->data->realArithmetic, ownArithmetic);
     QCOMPARE(recorder.texts(), QStringList{MessageText(46)});
 }
 
