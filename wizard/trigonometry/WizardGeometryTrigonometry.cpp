@@ -17,6 +17,7 @@
 #include "wizard/InputBox.h"
 #include "wizard/RunStepsToEnd.h"
 #include "wizard/WizardData.h"
+#include "wizard/geometry/GeometryForm.h"
 #include "wizard/trigonometry/WizardGeometryTrigonometryComplementExplanation.h"
 #include "wizard/trigonometry/WizardGeometryTrigonometrySupplementExplanation.h"
 
@@ -156,10 +157,13 @@ void WizardGeometryTrigonometry::OkPressed()
     } else {
         const bool accepted =
             topic == kSupplementTopic ? CheckSupplementAngle() : CheckComplementAngle();
-        if (accepted)
+        if (accepted) {
             BuildFirstStep();
-        else
+        } else {
+            // The angle is mended where it was typed: the keys go back there.
             inputsEditable = true;
+            GeometryForm::FocusBox(this, angleBox);
+        }
     }
     if (page)
         page->UpdateContents();

@@ -106,6 +106,7 @@ private slots:
     void clearingAndQuestions();
     void inTheWindow_data();
     void inTheWindow();
+    void refusedAngleTakesTheNextKeys();
 
 private:
     QTemporaryDir home;
@@ -536,6 +537,41 @@ void TestSupplementComplement::inTheWindow()
              QStringLiteral("150"));
     QCOMPARE(static_cast<int>(reopened->PageAt(1)->data->lines.size()), 1);
     QVERIFY(recorder.texts().isEmpty());
+}
+
+void TestSupplementComplement::refusedAngleTakesTheNextKeys()
+{
+    SetPackage();
+    TestSupport::MessageBoxRecorder recorder;
+    const WizardChapters chapters = buildWizardChapters(MakeCatalogueFactory);
+    std::unique_ptr<ApplicationWindow> window = TestSupport::StartedWindow();
+    window->wizardCatalogue = &chapters;
+    QVERIFY(TestSupport::StartTopic(*window, QStringLiteral("Find the supplement of an angle")));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // The chooser has closed: the main window takes the keys again.
+    QApplication::setActiveWindow(window.get());
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    Paper *page = window->CurrentPage();
+    QVERIFY(page);
+    auto *wizard = dynamic_cast<W *>(page->wizard);
+    QVERIFY(wizard);
+    // The keys go where the keyboard sends them: the focused widget.
+    const auto type = [](const QString &keys) { QTest::keyClicks(QApplication::focusWidget(), keys); };
+    type(QStringLiteral("200"));
+    QCOMPARE(wizard->angleBox->text(), QStringLiteral("200"));
+    window->Simplify();
+    QCOMPARE(recorder.texts().size(), 1);
+    QVERIFY(recorder.texts().first().startsWith(QStringLiteral("The angle should be between 0 and 180")));
+    QVERIFY(page->data->lines.empty());
+    // Back in the box to mend the angle.
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(wizard->angleBox));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+    type(QStringLiteral("5"));
+    QCOMPARE(wizard->angleBox->text(), QStringLiteral("25"));
+    window->Simplify();
+    QCOMPARE(TestSupport::LineText(page->data->FirstLine()->root), QStringLiteral("180 - 25"));
+    QCOMPARE(recorder.texts().size(), 1);
 }
 
 QTEST_MAIN(TestSupplementComplement)
