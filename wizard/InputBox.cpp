@@ -97,6 +97,12 @@ bool InputBox::event(QEvent *event)
     // and Backtab for the wizard's focus chain) and the window's shortcuts
     // fire; the line edit would claim its own keys such as Select All.
     if (event->type() == QEvent::ShortcutOverride) {
+        // Select All is the box's own, as in any text field: the window's
+        // Ctrl+A would open the topic chooser and take the next digit.
+        if (static_cast<QKeyEvent *>(event)->matches(QKeySequence::SelectAll)) {
+            event->accept();
+            return true;
+        }
         event->ignore();
         return false;
     }
@@ -161,6 +167,8 @@ void InputBox::keyPressEvent(QKeyEvent *event)
     } else if (event->text().isEmpty()) {
         // Modifiers, function keys, Up, Down, Page Up ...
         QLineEdit::keyPressEvent(event);
+    } else if (event->matches(QKeySequence::SelectAll)) {
+        selectAll();
     } else if (event->modifiers() & Qt::ControlModifier) {
         // On to the window's shortcuts, untouched.
         event->ignore();

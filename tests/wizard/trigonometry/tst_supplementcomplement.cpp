@@ -16,6 +16,7 @@
 #include "window/ApplicationWindow.h"
 #include "window/TabWidget.h"
 #include "window/WindowActions.h"
+#include "window/Wizard.h"
 #include "window/WizardSelectionWidget.h"
 #include "wizard/InputBox.h"
 #include "wizard/WizardCatalogue.h"
@@ -107,6 +108,7 @@ private slots:
     void inTheWindow_data();
     void inTheWindow();
     void refusedAngleTakesTheNextKeys();
+    void selectAllStaysInTheAngleBox();
 
 private:
     QTemporaryDir home;
@@ -572,6 +574,37 @@ void TestSupplementComplement::refusedAngleTakesTheNextKeys()
     window->Simplify();
     QCOMPARE(TestSupport::LineText(page->data->FirstLine()->root), QStringLiteral("180 - 25"));
     QCOMPARE(recorder.texts().size(), 1);
+}
+
+void TestSupplementComplement::selectAllStaysInTheAngleBox()
+{
+    SetPackage();
+    TestSupport::MessageBoxRecorder recorder;
+    const WizardChapters chapters = buildWizardChapters(MakeCatalogueFactory);
+    std::unique_ptr<ApplicationWindow> window = TestSupport::StartedWindow();
+    window->wizardCatalogue = &chapters;
+    QVERIFY(TestSupport::StartTopic(*window, QStringLiteral("Find the complement of an angle")));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Paper *page = window->CurrentPage();
+    QVERIFY(page);
+    auto *wizard = dynamic_cast<W *>(page->wizard);
+    QVERIFY(wizard);
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(wizard->angleBox));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("30"));
+    // Ctrl+A selects the angle, as in any text field; the chooser stays shut.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    QVERIFY(!TestSupport::ShownChooser(*window));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(wizard->angleBox));
+    QCOMPARE(wizard->angleBox->selectedText(), QStringLiteral("30"));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("45"));
+    QCOMPARE(wizard->angleBox->text(), QStringLiteral("45"));
+    // Outside the box Ctrl+A opens the chooser as before.
+    page->setFocus();
+    QVERIFY(TestSupport::OpenChooser(*window, TestSupport::ChooserRoad::Shortcut));
+    TestSupport::ShownChooser(*window)->close();
+    QVERIFY(recorder.texts().isEmpty());
 }
 
 QTEST_MAIN(TestSupplementComplement)
