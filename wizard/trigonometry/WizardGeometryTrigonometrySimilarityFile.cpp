@@ -26,6 +26,9 @@ const int kPrintedFirstLineY = 400;
 const int kSimilarityTopic = 55;
 // The file's names of the boxes a to f.
 const char *const kBoxNames[] = {"a", "b", "c", "d", "e", "f"};
+// A printed value's baseline stands this far above its box's lower edge,
+// where the box shows the text.
+const int kValueDescent = 5;
 
 } // namespace
 
@@ -98,10 +101,15 @@ void WizardGeometryTrigonometrySimilarity::PrintWithoutExplanation(QPainter &pai
     painter.setFont(QFont(QStringLiteral("Arial"), 14));
     if (ruleBox)
         painter.drawText(QPoint(200, y + 25), ruleBox->currentText());
-    // Each value where its box stands on the page.
-    for (const QPointer<InputBox> &box : boxes)
-        if (box)
-            painter.drawText(QPoint(box->x(), box->y() - box->height()), box->text());
+    // Each value where its box stands on the page: the page position, not
+    // the place in the scrolled view, and on the box's own line, as the
+    // figure is drawn in the page's coordinates.
+    for (const QPointer<InputBox> &box : boxes) {
+        if (!box)
+            continue;
+        const QPoint at = page ? page->ChildPos(box) : box->pos();
+        painter.drawText(QPoint(at.x(), at.y() + box->height() - kValueDescent), box->text());
+    }
     painter.restore();
 }
 

@@ -4,12 +4,14 @@
 #include "app/MessageCatalogue.h"
 #include "app/PackageValues.h"
 #include "document/Paper.h"
+#include "document/PrintSetup.h"
 #include "expr/Data.h"
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
 #include "explain/Explanation.h"
 #include "support/ConicSheet.h"
 #include "support/GeometrySheet.h"
+#include "support/PaintRecorder.h"
 #include "support/TestSupport.h"
 #include "support/TopicChooser.h"
 #include "window/ApplicationWindow.h"
@@ -26,6 +28,7 @@
 #include <QImage>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPrinter>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -216,6 +219,7 @@ private slots:
     void clearingAndQuestions_data();
     void clearingAndQuestions();
     void inTheWindow();
+    void printedValuesStandAtTheirBoxes();
 
 private:
     QTemporaryDir home;
@@ -884,6 +888,54 @@ void TestSimilarTriangles::inTheWindow()
     QCOMPARE(again->data->lines.size(), page->data->lines.size());
     QCOMPARE(TestSupport::LineText(again->data->LastLine()->root),
              QStringLiteral("1/2 = 1/2; 1/2 = 1/2"));
+    QVERIFY(recorder.texts().isEmpty());
+}
+
+void TestSimilarTriangles::printedValuesStandAtTheirBoxes()
+{
+    SetPackage(false);
+    TestSupport::MessageBoxRecorder recorder;
+    const WizardChapters chapters = buildWizardChapters(MakeCatalogueFactory);
+    std::unique_ptr<ApplicationWindow> window = TestSupport::StartedWindow();
+    window->wizardCatalogue = &chapters;
+    // A window low enough that the figure scrolls.
+    window->resize(800, 420);
+    QVERIFY(TestSupport::StartTopic(*window, QStringLiteral("Check the similarity of triangles")));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Paper *page = window->CurrentPage();
+    QVERIFY(page);
+    auto *wizard = dynamic_cast<W *>(page->wizard);
+    QVERIFY(wizard);
+    wizard->ruleBox->setFocus();
+    for (int down = 0; down < 3; ++down)
+        QTest::keyClick(wizard->ruleBox, Qt::Key_Down);
+    QCOMPARE(wizard->currentRule, int(W::SideSideSide));
+    const QStringList values{"3", "4", "5", "6", "8", "10"};
+    TypeInto(wizard, values);
+    page->SetContentsPos(0, 120);
+    QVERIFY(page->ContentsY() > 0);
+
+    QTemporaryDir folder;
+    QPrinter printer(QPrinter::ScreenResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(folder.filePath(QStringLiteral("triangles.pdf")));
+    PrintSetup setup(nullptr, nullptr);
+    setup.pageWidth = 1000;
+    PaintRecorder paper;
+    {
+        QPainter painter(&paper);
+        page->Print(painter, printer, setup);
+    }
+    // Each value on the line of its box on the page, whatever the scroll.
+    for (int box = 0; box < W::BoxCount; ++box) {
+        const InputBox *input = wizard->boxes[box];
+        const QRect onPage(page->ChildPos(input), input->size());
+        bool found = false;
+        for (const PaintRecorder::DrawnText &drawn : paper.drawn)
+            if (drawn.text == values.at(box) && onPage.contains(drawn.at.toPoint()))
+                found = true;
+        QVERIFY2(found, qPrintable(values.at(box)));
+    }
     QVERIFY(recorder.texts().isEmpty());
 }
 
