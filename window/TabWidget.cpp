@@ -15,6 +15,27 @@
 #include "wizard/WizardObject.h"
 #include "wizard/WizardPage.h"
 
+namespace
+{
+
+// A new worksheet takes the level of the worksheet in front, its own, and
+// the window's control shows it. The control may show another: a synthetic
+// division shows every step whatever the level chosen, and a worksheet made
+// next must neither take that nor show it (pages are added with the tabs'
+// signals held, so no tab change tells the window).
+void TakeFrontPageLevel(const QTabWidget *tabs, Paper *page, ApplicationWindow *window)
+{
+    const auto *front = qobject_cast<const Paper *>(tabs->currentWidget());
+    if (!page)
+        return;
+    if (front && front != page)
+        page->data->visibilityLevel = front->data->visibilityLevel;
+    if (window && window->WorkspaceKind() == 0)
+        window->SetVisibilityLevel(page->data->visibilityLevel);
+}
+
+} // namespace
+
 TabWidget::TabWidget(ApplicationWindow *window)
     : QTabWidget(window)
     , window(window)
@@ -35,6 +56,7 @@ QString TabWidget::NextProblemTitle()
 Paper *TabWidget::AddProblemPage()
 {
     auto *page = new Paper(this, window);
+    TakeFrontPageLevel(this, page, window);
     window->GiveSolutionParameters(page);
     ConnectPage(page);
     addTab(page, NextProblemTitle());
@@ -139,6 +161,7 @@ Paper *TabWidget::AddWizardDataPage(WizardFactory *factory, int index)
 Paper *TabWidget::AddWizardSheet(Paper *page)
 {
     const QString title = NextProblemTitle();
+    TakeFrontPageLevel(this, page, window);
     window->GiveSolutionParameters(page);
     ConnectPage(page);
     addTab(page, title);

@@ -14,11 +14,14 @@
 #include "support/TestSupport.h"
 #include "support/TopicChooser.h"
 #include "window/ApplicationWindow.h"
+#include "window/TabWidget.h"
 #include "window/WindowActions.h"
 #include "wizard/WizardCatalogue.h"
 #include "wizard/algebra/WizardPolynomialSynDivision.h"
 
+#include <QAction>
 #include <QDomDocument>
+#include <QMenu>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -77,6 +80,7 @@ private slots:
     void savedCountReplaysTheTable();
     void resetClearsTheTable();
     void chooserStartsTheWizardAtLevelAll();
+    void laterPagesKeepTheirOwnLevel();
 };
 
 void TestWizardSyntheticDivision::init()
@@ -411,6 +415,46 @@ void TestWizardSyntheticDivision::chooserStartsTheWizardAtLevelAll()
     QCOMPARE(window->VisibilityLevel(), 4);
     if (window->Actions().visibilityButton)
         QVERIFY(!window->Actions().visibilityButton->isEnabled());
+}
+
+void TestWizardSyntheticDivision::laterPagesKeepTheirOwnLevel()
+{
+    QTemporaryDir home;
+    TestSupport::IsolateUserSettings(home.path());
+    for (const char *name : {"toolbar/standard", "action/Wizard", "action/Solve",
+                             "action/SolveAll", "action/Visibility", "wizard/polynomials"})
+        PackageValues()[QLatin1String(name)] = true;
+    const WizardChapters chapters = buildWizardChapters(MakeCatalogueFactory);
+    std::unique_ptr<ApplicationWindow> window = TestSupport::StartedWindow();
+    window->wizardCatalogue = &chapters;
+    TestSupport::MessageBoxRecorder recorder;
+    QVERIFY(TestSupport::StartTopic(*window, "Synthetic division"));
+    Paper *division = window->CurrentPage();
+    QVERIFY(division && dynamic_cast<WizardPolynomialSynDivision *>(division->wizard));
+    division->viewport()->grab();
+    // The division shows All on the control, which is off; its own level
+    // stays the one the user chose.
+    QVERIFY(window->VisibilityMenu()->actions().at(4)->isChecked());
+    QVERIFY(!window->Actions().visibilityButton->isEnabled());
+    const int chosen = division->data->visibilityLevel;
+    QVERIFY(chosen != 4);
+    // The next wizard page shows the level chosen.
+    QVERIFY(TestSupport::StartTopic(*window, "Degree of a polynomial"));
+    Paper *degree = window->CurrentPage();
+    QVERIFY(degree && degree != division);
+    degree->viewport()->grab();
+    QCOMPARE(degree->data->visibilityLevel, chosen);
+    QCOMPARE(window->VisibilityLevel(), chosen);
+    QVERIFY(window->VisibilityMenu()->actions().at(chosen)->isChecked());
+    QVERIFY(!window->VisibilityMenu()->actions().at(4)->isChecked());
+    // Back on the division, All again; then on the other page, its own again.
+    window->Tabs()->setCurrentWidget(division);
+    division->viewport()->grab();
+    QVERIFY(window->VisibilityMenu()->actions().at(4)->isChecked());
+    window->Tabs()->setCurrentWidget(degree);
+    degree->viewport()->grab();
+    QVERIFY(window->VisibilityMenu()->actions().at(chosen)->isChecked());
+    QVERIFY(recorder.texts().isEmpty());
 }
 
 QTEST_MAIN(TestWizardSyntheticDivision)

@@ -93,7 +93,9 @@ void WizardPolynomialSynDivision::Refresh()
 void WizardPolynomialSynDivision::ShowAllSteps()
 {
     // Every step of the table is shown: the level cannot be chosen here.
-    if (page && page->mainWindow) {
+    // Only while this page is in front: a call that reaches the wizard of a
+    // page left behind must not show All over the page in front.
+    if (page && page->mainWindow && page->mainWindow->CurrentPage() == page) {
         page->mainWindow->EnableVisibilityControl(false);
         page->mainWindow->SetVisibilityLevel(kAllSteps);
     }
