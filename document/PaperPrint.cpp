@@ -100,9 +100,17 @@ void Paper::Print(QPainter &painter, QPrinter &printer, PrintSetup &setup)
     }
     setup.PrintTitle(painter);
     int pageCounter = 1;
-    for (const auto &line : data->lines)
-        if (line->visible)
-            PrintLine(line.get(), pageCounter, painter, printer);
+    for (size_t index = 0; index < data->lines.size(); ++index) {
+        Tree_Object *line = data->lines[index].get();
+        if (!line->visible)
+            continue;
+        PrintLine(line, pageCounter, painter, printer);
+        // What a wizard shows after a step (a results table) follows it on paper too.
+        int extraHeight = 0;
+        if (wizard)
+            wizard->PrintStepExtra(static_cast<int>(index), LineBottom(line), extraHeight, painter,
+                                   printer, setup);
+    }
     RestoreAfterPrinting();
 }
 

@@ -4,6 +4,7 @@
 #include "app/PackageValues.h"
 #include "document/ExplainWidget.h"
 #include "document/Paper.h"
+#include "document/PrintSetup.h"
 #include "explain/Explanation.h"
 #include "expr/Data.h"
 #include "expr/NodeTypes.h"
@@ -16,6 +17,7 @@
 #include "support/LineSheet.h"
 #include "support/LineWindowSheet.h"
 #include "support/ModalDriver.h"
+#include "support/PaintRecorder.h"
 #include "support/PictureText.h"
 #include "support/StepHarness.h"
 #include "support/TestSupport.h"
@@ -30,6 +32,8 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDomDocument>
+#include <QPainter>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -105,6 +109,8 @@ private slots:
     void requiredPerpendicularSlope();
     void pointsOfALine();
     void pointsTableFollowsTheLines();
+    void pointsTableIsPrinted_data();
+    void pointsTableIsPrinted();
     void givenXOnAVerticalLine_data();
     void givenXOnAVerticalLine();
     void pointRowsComeAndGo();
@@ -431,6 +437,59 @@ void TestWizardLineEquationsWindow::pointsTableFollowsTheLines()
     QCOMPARE(sheet.wizard->tableOrigin.y(), middleOfLast() + 145);
     QCOMPARE(sheet.wizard->tableBottom,
              sheet.wizard->tableOrigin.y() + sheet.wizard->PointsTableHeight() + 20);
+}
+
+void TestWizardLineEquationsWindow::pointsTableIsPrinted_data()
+{
+    QTest::addColumn<bool>("explanations");
+    QTest::newRow("without explanations") << false;
+    QTest::newRow("with explanations") << true;
+}
+
+void TestWizardLineEquationsWindow::pointsTableIsPrinted()
+{
+    QFETCH(bool, explanations);
+    LineWindowSheet sheet(kEvaluate);
+    sheet.FillRows({"2,", ",7", "0,1"});
+    sheet.Type(QStringLiteral("y=2x+1"));
+    sheet.PressAll();
+    QVERIFY(sheet.wizard->tableShown);
+    QCOMPARE(sheet.wizard->tableRows, 4);
+    const QPoint onScreen = sheet.wizard->tableOrigin;
+    QTemporaryDir folder;
+    QPrinter printer(QPrinter::ScreenResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(folder.filePath(QStringLiteral("points.pdf")));
+    PrintSetup setup(nullptr, nullptr);
+    setup.pageWidth = 1000;
+    {
+        QPainter painter(&printer);
+        if (explanations)
+            sheet.page->PrintWithExplanations(painter, printer, setup);
+        else
+            sheet.page->Print(painter, printer, setup);
+    }
+    const QString pdf = TestSupport::PdfText(folder.filePath(QStringLiteral("points.pdf")));
+    QVERIFY2(pdf.contains(QStringLiteral("List of points:")), qPrintable(pdf));
+    QVERIFY2(pdf.contains(QStringLiteral("x value")) && pdf.contains(QStringLiteral("y value")),
+             qPrintable(pdf));
+    // On paper the caption and the table follow the last printed line.
+    PaintRecorder paper(1000, 100000);
+    {
+        QPainter painter(&paper);
+        if (explanations)
+            sheet.page->PrintWithExplanations(painter, printer, setup);
+        else
+            sheet.page->Print(painter, printer, setup);
+    }
+    int caption = -1;
+    for (int i = 0; i < paper.drawn.size(); ++i)
+        if (paper.drawn.at(i).text == QStringLiteral("List of points:"))
+            caption = i;
+    QVERIFY(caption >= 0);
+    QVERIFY(paper.Texts().mid(caption).contains(QStringLiteral("x value")));
+    // The page shows the table where it stood.
+    QCOMPARE(sheet.wizard->tableOrigin, onScreen);
 }
 
 void TestWizardLineEquationsWindow::givenXOnAVerticalLine_data()

@@ -631,8 +631,8 @@ void TestWizardPage::printing()
     PdfPrintout out;
     sheet.page->Print(out.painter, out.printer, out.setup);
     QCOMPARE(sheet.wizard->calls,
-             QStringList({"StoreStepPositions", "PrintWithoutExplanation 700", "PlaceFirstStep",
-                          "RestoreStepPositions"}));
+             QStringList({"StoreStepPositions", "PrintWithoutExplanation 700", "PrintStepExtra 0",
+                          "PrintStepExtra 1", "PlaceFirstStep", "RestoreStepPositions"}));
     QCOMPARE(QPoint(sheet.Line(1)->originX, sheet.Line(1)->originY), second);
 }
 

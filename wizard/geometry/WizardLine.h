@@ -62,6 +62,9 @@ public:
     void PrintFirstExplanation(int &pageCounter, QPainter &painter, QPrinter &printer,
                                PrintSetup &setup) override;
     void PlaceFirstStep() override;
+    // Topic 15: the results table printed below the last printed line.
+    void PrintStepExtra(int index, int y, int &extraHeight, QPainter &painter, QPrinter &printer,
+                        PrintSetup &setup) override;
     bool CanReuseData(WizardType target) override;
     WizardData *CreateWizardData() override;
     void SetSolved(bool value) override;

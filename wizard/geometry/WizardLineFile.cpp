@@ -18,6 +18,15 @@
 
 using namespace LineTopics;
 
+namespace
+{
+
+// The printed results table stands this far below the last printed line,
+// its caption in between.
+const int kPrintedTableGap = 60;
+
+} // namespace
+
 // --- The worksheet file -----------------------------------------------------------------
 
 void WizardLine::WriteXml(QDomDocument &document, QDomElement &element)
@@ -162,13 +171,44 @@ void WizardLine::PrintWithoutExplanation(QPainter &painter, QPrinter &printer, i
             DrawIndexedName(yName, row, &painter, QPoint(250, rowY));
         }
         DrawIndexedName(enterLine, 0, &painter, QPoint(100, rowY));
-        if (tableShown && tableRows > 0) {
-            DrawIndexedName(tr("List of points:"), 0, &painter,
-                            QPoint(100, tableOrigin.y() - 25));
-            PaintPointsTable(&painter);
-        }
+        // The results table follows the lines on paper (PrintStepExtra):
+        // where it stands on the page it would fall off the printed page or
+        // under lines moved to make room for their explanations.
     }
     painter.restore();
+}
+
+void WizardLine::PrintStepExtra(int index, int y, int &extraHeight, QPainter &painter,
+                                QPrinter &printer, PrintSetup &)
+{
+    if (topic != WizardEvaluateLinearEquation || !tableShown || tableRows <= 0 ||
+        index != problem->LastVisibleIndex())
+        return;
+    const int height = kPrintedTableGap + PointsTableHeight();
+    int top = y;
+    if (top + height + kPrintedTableGap > painter.window().height()) {
+        printer.newPage();
+        top = page ? page->topMargin : 0;
+    }
+    // The cells move to the paper and back.
+    const QPoint onPage = tableOrigin;
+    tableOrigin = QPoint(100, top + kPrintedTableGap);
+    ArrangePointsTable();
+    painter.save();
+    painter.setPen(printer.colorMode() == QPrinter::GrayScale ? QColor(Qt::black)
+                                                              : QColor(200, 0, 0));
+    DrawIndexedName(tr("List of points:"), 0, &painter, QPoint(100, tableOrigin.y() - 25));
+    painter.restore();
+    for (const auto &cell : tableCells)
+        if (cell)
+            cell->printing = true;
+    PaintPointsTable(&painter);
+    for (const auto &cell : tableCells)
+        if (cell)
+            cell->printing = false;
+    tableOrigin = onPage;
+    ArrangePointsTable();
+    extraHeight = height;
 }
 
 void WizardLine::PrintFirstExplanation(int &pageCounter, QPainter &painter, QPrinter &printer,
