@@ -196,6 +196,7 @@ private slots:
     void simplificationShownFirst();
     void solveAllEndsTheDivision();
     void explanationPanel();
+    void panelAtMediumEndsAtTheResultAndKeepsTheKeys();
     void panelPicturesOfTheQuotientTerm();
     void termsToHtml_data();
     void termsToHtml();
@@ -481,6 +482,36 @@ void TestWizardLongDivision::explanationPanel()
     QVERIFY(!sheet.wizard->panel);
     QVERIFY(!sheet.wizard->marks);
     QVERIFY(!sheet.wizard->layout->partial);
+}
+
+void TestWizardLongDivision::panelAtMediumEndsAtTheResultAndKeepsTheKeys()
+{
+    LongDivisionSheet sheet(2);
+    QVERIFY(sheet.Ready());
+    sheet.Seed(QStringLiteral("(x^2-1)/(x-1)"));
+    sheet.SolveAll();
+    QApplication::setActiveWindow(sheet.window.get());
+    QVERIFY(QTest::qWaitForWindowActive(sheet.window.get()));
+    sheet.Explain();
+    QVERIFY(sheet.wizard->panel);
+    // The last step shown at Medium is the result: nothing comes after it.
+    QCOMPARE(int(sheet.MarkedKind()), int(LongDivisionStepKind::Result));
+    QVERIFY(!sheet.wizard->panel->nextButton->isEnabled());
+    QVERIFY(sheet.wizard->panel->previousButton->isEnabled());
+    // Previous clicked with the mouse: the arrow keys step on from there.
+    const int result = sheet.MarkedIndex();
+    QTest::mouseClick(sheet.wizard->panel->previousButton, Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const int before = sheet.MarkedIndex();
+    QVERIFY(before < result);
+    QVERIFY(QApplication::focusWidget());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+    QVERIFY(sheet.MarkedIndex() < before);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QCOMPARE(sheet.MarkedIndex(), before);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QCOMPARE(sheet.MarkedIndex(), result);
+    QVERIFY(!sheet.wizard->panel->nextButton->isEnabled());
 }
 
 void TestWizardLongDivision::panelPicturesOfTheQuotientTerm()

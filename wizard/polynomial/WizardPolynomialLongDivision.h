@@ -124,6 +124,8 @@ private:
     void ClosePanel();
     // Only the panel goes (and the step actions come back).
     void RemovePanel();
+    // After a click on the panel's Previous or Next: the page takes the keys.
+    void KeysBackToPage();
     void DeleteMarks();
     void SelectMarkedCells();
     // The marks' step's explanation text for the panel.

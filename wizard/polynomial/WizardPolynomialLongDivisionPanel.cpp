@@ -317,9 +317,14 @@ bool WizardPolynomialLongDivision::ShowOwnExplanation()
     const bool hasPrevious = std::any_of(shown.begin(), shown.end(), [&](LongDivisionStepIt it) {
         return Index(steps, it) < at;
     });
-    const bool hasNext = std::any_of(shown.begin(), shown.end(), [&](LongDivisionStepIt it) {
-        return Index(steps, it) > at;
-    });
+    // Below All the result and the result without its zero terms are one
+    // shown step, whose line the zero-free step marks as the result again:
+    // nothing follows the result there.
+    const bool resultIsLast = marks->step->kind == Kind::Result && VisibilityLevel() < 4;
+    const bool hasNext =
+        !resultIsLast && std::any_of(shown.begin(), shown.end(), [&](LongDivisionStepIt it) {
+            return Index(steps, it) > at;
+        });
     auto *widget = new ExplanationWidget(page, page->viewport(), hasNext, hasPrevious);
     panel = widget;
     if (hasPrevious)
@@ -450,6 +455,7 @@ void WizardPolynomialLongDivision::prevClicked()
         return;
     PreviousStep(marks->step);
     ShowOwnExplanation();
+    KeysBackToPage();
 }
 
 void WizardPolynomialLongDivision::nextClicked()
@@ -458,6 +464,15 @@ void WizardPolynomialLongDivision::nextClicked()
         return;
     NextStep(marks->step);
     ShowOwnExplanation();
+    KeysBackToPage();
+}
+
+void WizardPolynomialLongDivision::KeysBackToPage()
+{
+    // The clicked button went with the old panel; the arrow keys step the
+    // panel from the page.
+    if (page)
+        page->setFocus();
 }
 
 void WizardPolynomialLongDivision::linkClicked(const QString &link)
