@@ -29,6 +29,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDomDocument>
+#include <QImage>
 #include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
@@ -204,6 +205,7 @@ private slots:
     void copyMarkedTerm();
     void savedAfterThreeStepsReopens();
     void printingTheSolution();
+    void firstRuleStandsBelowTheDivision();
     void visibilityChangeAsksAndClears();
     void clearWorksheetMakesANewInputLine();
 
@@ -683,6 +685,45 @@ void TestWizardLongDivision::printingTheSolution()
     QVERIFY(pdf.contains(QStringLiteral("Remove the 0 terms from the result.")));
     // The lines are back where the page shows them.
     QCOMPARE(sheet.wizard->firstResultLine->rect.left(), sheet.wizard->layout->origin.x());
+}
+
+void TestWizardLongDivision::firstRuleStandsBelowTheDivision()
+{
+    LongDivisionSheet sheet(4);
+    QVERIFY(sheet.Ready());
+    sheet.Seed(QStringLiteral("(x^2-1)/(x-1)"));
+    sheet.SolveAll();
+    PrintSetup setup(nullptr, nullptr);
+    setup.pageWidth = 1000;
+    QPrinter printer(QPrinter::ScreenResolution);
+    QImage paper(1000, 1400, QImage::Format_RGB32);
+    paper.fill(Qt::white);
+    {
+        QPainter painter(&paper);
+        sheet.page->PrintWithExplanations(painter, printer, setup);
+    }
+    // The division as typed stands 60 below the title (its lines are the
+    // first ink below it); STEP 1's rule, a row dark from edge to edge,
+    // comes after its last row.
+    const auto darkRow = [&paper](int y) {
+        int dark = 0;
+        for (int x = 0; x < paper.width(); ++x)
+            dark += qGray(paper.pixel(x, y)) < 128;
+        return dark > paper.width() * 9 / 10;
+    };
+    int rule = -1;
+    for (int y = 0; y < paper.height() && rule < 0; ++y)
+        if (darkRow(y))
+            rule = y;
+    QVERIFY(rule > 0);
+    const Tree_Object *input = sheet.Input();
+    int inkBottom = -1;
+    for (int y = 60; y < rule; ++y)
+        for (int x = 40; x < 40 + input->rect.width() + 40; ++x)
+            if (qGray(paper.pixel(x, y)) < 128)
+                inkBottom = y;
+    QVERIFY2(inkBottom >= 0 && inkBottom < rule - 5,
+             qPrintable(QStringLiteral("ink to %1, rule at %2").arg(inkBottom).arg(rule)));
 }
 
 void TestWizardLongDivision::visibilityChangeAsksAndClears()

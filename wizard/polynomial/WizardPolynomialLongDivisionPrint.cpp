@@ -23,6 +23,11 @@ const int kPageTop = 70;
 const int kPrintWidth = 950;
 const int kDiagramLeft = 60;
 const int kSubTitleLeft = 100;
+// The division as typed stands this far below the title; STEP 1's rule at
+// least kFirstRuleBelowHeader below it, and kRuleGap below that division.
+const int kInputBelowHeader = 60;
+const int kFirstRuleBelowHeader = 90;
+const int kRuleGap = 20;
 // The explanations stand beside the diagram from this column on, or below
 // it from kTextBelowColumn.
 const int kTextColumn = 350;
@@ -117,7 +122,9 @@ void WizardPolynomialLongDivision::PrintSolution(QPainter &painter, QPrinter &pr
     painter.save();
     int y = PrintDivisionHeader(painter, printer, kPrintWidth);
     Tree_Object *input = problem->FirstLine();
-    PrintLineAt(painter, input, kDiagramLeft, y + 60);
+    const int inputTop = y + kInputBelowHeader;
+    PrintLineAt(painter, input, kDiagramLeft, inputTop);
+    const int inputBottom = inputTop + (input ? input->rect.height() : 0);
     if (layout && diagramShown) {
         const int diagramHeight = LayoutHeight(*layout);
         const int textX = std::max(kTextColumn, kDiagramLeft + LayoutContentWidth(*layout) + kTextGap);
@@ -141,8 +148,10 @@ void WizardPolynomialLongDivision::PrintSolution(QPainter &painter, QPrinter &pr
                 y += height;
             }
         };
-        // STEP 1: the division as typed and its set-up.
-        y += 90;
+        // STEP 1: the division as typed and its set-up. Its rule stands
+        // below the division printed under the title, however tall the
+        // brackets make it.
+        y = std::max(y + kFirstRuleBelowHeader, inputBottom + kRuleGap);
         NewPageIfPast(y, kPageHeight, printer);
         PrintPageRule(painter, y);
         PrintStepHeading(painter, y, 1);
