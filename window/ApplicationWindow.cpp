@@ -775,6 +775,8 @@ ApplicationWindow::ApplicationWindow(const WindowStart &start)
     ApplyButtonChoices();
     RebuildRecentMenu();
     InitFontTable();
+    if (start.demo)
+        ApplyDemoLayout();
     defaultAnswers = PackageValues()[QStringLiteral("editor/advanced/answers")].toInt();
     RemoveOldInstallers();
 

@@ -55,6 +55,9 @@ struct WindowStart
     std::function<void(const QString &)> progress;
     std::function<void(QWidget *)> finish;
     std::optional<QString> geometry; // unset when the option was not given
+    // The demo version, with which tutors are made: a toolbar layout of its
+    // own and no Live Math Help.
+    bool demo = false;
     QString languageCode = QStringLiteral("en"); // of the loaded translation
     InstanceMutex *instanceMutex = nullptr;      // the named instance marker, not owned
     ExamLockFile *examLock = nullptr;            // the exam lock record, not owned
@@ -546,6 +549,9 @@ private:
     QToolButton *NewSplitButton(SplitButton button, const char *name);
     void MarkToolBarEntry(int index, bool on);
     void ToggleToolBar(int index, QWidget *toolBar);
+    // The demo version's toolbars: the editor toolbar hidden, the advanced
+    // one before the math one, and no Live Math Help.
+    void ApplyDemoLayout();
     // The commands that already have a place to go.
     void ConnectActions();
     // The page's editor command of that code.

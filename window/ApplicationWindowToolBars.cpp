@@ -441,3 +441,23 @@ void ApplicationWindow::ResetToolbars()
                                SplitButton::Power, SplitButton::Constants, SplitButton::Functions})
         ChangeChoice(button, 1);
 }
+
+void ApplicationWindow::ApplyDemoLayout()
+{
+    ResetToolbars();
+    if (QWidget *editor = actions.editorToolBar) {
+        editor->hide();
+        MarkToolBarEntry(2, false);
+    }
+    auto *math = qobject_cast<QToolBar *>(actions.mathToolBar);
+    auto *advanced = qobject_cast<QToolBar *>(actions.advancedToolBar);
+    if (math && advanced)
+        insertToolBar(math, advanced);
+    // A tutor is recorded without the live help, which needs a tutor online.
+    if (QAction *liveHelp = actions.liveHelp) {
+        if (auto *standard = qobject_cast<QToolBar *>(actions.standardToolBar))
+            standard->removeAction(liveHelp);
+        if (actions.helpMenu)
+            actions.helpMenu->removeAction(liveHelp);
+    }
+}

@@ -6,6 +6,7 @@
 #include "app/QuelvarSettings.h"
 #include "app/startup/Quelvar.h"
 #include "platform/Shell.h"
+#include "window/ApplicationWindow.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -163,4 +164,18 @@ StartupCommand ParseStartupCommand(const QStringList &arguments)
     else
         command = {StartupCommand::OpenFile, word};
     return command;
+}
+
+void ReadWindowOptions(WindowStart &start)
+{
+    if (Quelvar::isOptionSet(QStringLiteral("geometry")))
+        start.geometry = Quelvar::optionValue(QStringLiteral("geometry"));
+    start.demo = Quelvar::isOptionSet(QStringLiteral("demo"));
+    for (const char *flag : {"demo", "student", "teacher", "exam"})
+        if (Quelvar::isOptionSet(QLatin1String(flag)))
+            start.instanceOptions << QLatin1Char('-') + QLatin1String(flag);
+    for (const char *option : {"lang", "level"})
+        if (Quelvar::isOptionSet(QLatin1String(option)))
+            start.instanceOptions << QStringLiteral("-%1=%2").arg(QLatin1String(option),
+                                                                  Quelvar::optionValue(QLatin1String(option)));
 }

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+struct WindowStart;
+
 // "ms"/"1" middle-school, "hs"/"2" high-school, "co"/"3" college,
 // "xx"/"9" full; any other text unchanged (exact, case-sensitive).
 QString LevelName(const QString &option);
@@ -32,3 +34,7 @@ struct StartupCommand
 // Words that need a file fall through to opening a file of their own name
 // when none follows.
 StartupCommand ParseStartupCommand(const QStringList &arguments);
+
+// What the options of this run ask of the main window: its size, the demo
+// version, and the options a further instance is started with.
+void ReadWindowOptions(WindowStart &start);

@@ -177,18 +177,10 @@ int main(int argc, char *argv[])
     WindowStart start;
     start.progress = [splash](const QString &text) { splash->showMessage(text); };
     start.finish = [splash](QWidget *window) { splash->finish(window); };
-    if (Quelvar::isOptionSet(QStringLiteral("geometry")))
-        start.geometry = Quelvar::optionValue(QStringLiteral("geometry"));
+    ReadWindowOptions(start);
     start.languageCode = Quelvar::Language().Code();
     start.instanceMutex = &application.Mutex();
     start.examLock = &application.ExamLock();
-    for (const char *flag : {"demo", "student", "teacher", "exam"})
-        if (Quelvar::isOptionSet(QLatin1String(flag)))
-            start.instanceOptions << QLatin1Char('-') + QLatin1String(flag);
-    for (const char *option : {"lang", "level"})
-        if (Quelvar::isOptionSet(QLatin1String(option)))
-            start.instanceOptions << QStringLiteral("-%1=%2").arg(QLatin1String(option),
-                                                                  Quelvar::optionValue(QLatin1String(option)));
     start.support.manual = [&application] { application.openManual(); };
     start.support.techSupport = [&application] { application.emailTechSupport(); };
     start.support.liveHelp = [&application] { application.openKestrixURL(); };
