@@ -64,6 +64,18 @@ double ConstantTerm(Node_Object *node)
     return std::isnan(v) ? 0 : v;
 }
 
+namespace
+{
+
+// What ConstantValue reads: a number, or a fraction of two numbers.
+bool IsConstant(Node_Object *node)
+{
+    return IsNumber(node) || (node && node->type == NodeType::Dive && node->childCount == 2 &&
+                              IsNumber(node->firstChild) && IsNumber(node->lastChild));
+}
+
+} // namespace
+
 double ConstantValue(Node_Object *node)
 {
     if (IsNumber(node))
@@ -147,24 +159,25 @@ void DegreeAndLeadingCoefficient(Node_Object *node, int &degree, double &lead)
         }
         return;
     }
-    case NodeType::Multiply: { // the factors' degrees added, numbers before them multiplied in
+    case NodeType::Multiply: { // the factors' degrees added, constants before them multiplied in
         int total = 0;
         double c = lead;
         for (Node_Object *f = node->firstChild; f; f = f->next) {
             Node_Object *g = Unbracketed(f);
             if (!g)
                 continue;
-            const bool afterNumber = f->previous && IsNumber(f->previous);
+            // A number, or a fraction of numbers (a typed 0.5 is graphed as 5/10).
+            const bool afterConstant = f->previous && IsConstant(f->previous);
             if (g->type == NodeType::Literal) {
-                if (afterNumber)
-                    c *= PlainValue(f->previous);
+                if (afterConstant)
+                    c *= ConstantValue(f->previous);
                 if (node->sign == '-')
                     c = -c;
                 total += 1;
             } else if (g->type == NodeType::Power || g->type == NodeType::Plus ||
                        g->type == NodeType::Multiply) {
-                if (afterNumber)
-                    c *= PlainValue(f->previous);
+                if (afterConstant)
+                    c *= ConstantValue(f->previous);
                 int d = 0;
                 DegreeAndLeadingCoefficient(g, d, c);
                 total += d;

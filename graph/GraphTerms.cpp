@@ -55,6 +55,15 @@ bool IsPolynomialPower(const QString &x, const Node_Object *node)
            IsPolynomialIn(x, base->firstChild);
 }
 
+// A number, or a fraction of two numbers such as the 5/10 that a typed 0.5
+// becomes: a coefficient.
+bool IsConstantFactor(const Node_Object *node)
+{
+    return IsValue(node) ||
+           (IsDive(node) && node->childCount == 2 && IsValue(node->firstChild) &&
+            IsValue(node->lastChild));
+}
+
 bool IsPolynomialProduct(const QString &x, const Node_Object *node)
 {
     for (const Node_Object *factor = node->firstChild; factor; factor = factor->next) {
@@ -62,7 +71,7 @@ bool IsPolynomialProduct(const QString &x, const Node_Object *node)
             if (factor->childCount != 1 || !IsPlus(factor->firstChild) ||
                 !IsPolynomialIn(x, factor->firstChild))
                 return false;
-        } else if (!IsValue(factor) && !IsPolynomialPower(x, factor) &&
+        } else if (!IsConstantFactor(factor) && !IsPolynomialPower(x, factor) &&
                    !IsVariableLiteral(x, factor)) {
             return false;
         }

@@ -131,6 +131,8 @@ private slots:
     void cleanupTestCase();
 
     void quarticDenominatorGraphsWithFourAsymptotes();
+    void decimalCoefficientKeepsTheAsymptotes_data();
+    void decimalCoefficientKeepsTheAsymptotes();
     void hyperbolasOpeningLeftAndRight_data();
     void hyperbolasOpeningLeftAndRight();
     void cornerIsJoinedNotDrawnAsAPole_data();
@@ -201,6 +203,40 @@ void GraphedWorksheetsTest::quarticDenominatorGraphsWithFourAsymptotes()
                      qPrintable(QString::number(poles[i])));
     }
     Keep(window, QStringLiteral("quartic-denominator"));
+}
+
+void GraphedWorksheetsTest::decimalCoefficientKeepsTheAsymptotes_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("vertical");
+    QTest::addColumn<double>("horizontal");
+    // Graphing writes 0.5 as the fraction 5/10 before the window opens.
+    QTest::newRow("y=x/(0.5x+1)") << "y=x/(0.5x+1)" << -2.0 << 2.0;
+    QTest::newRow("y=(0.5x+1)/(x-4)") << "y=(0.5x+1)/(x-4)" << 4.0 << 0.5;
+    QTest::newRow("y=3/(0.25x-1)") << "y=3/(0.25x-1)" << 4.0 << 0.0;
+}
+
+void GraphedWorksheetsTest::decimalCoefficientKeepsTheAsymptotes()
+{
+    QFETCH(QString, text);
+    QFETCH(double, vertical);
+    QFETCH(double, horizontal);
+    WindowWorksheet sheet{QString()};
+    GraphData *window = GraphAll(sheet, text);
+    QVERIFY(window);
+    QVERIFY2(sheet.recorder.texts().isEmpty(), qPrintable(sheet.recorder.texts().join('\n')));
+    Plot *plot = window->PlotWidget();
+    const QList<double> poles = VerticalAsymptotes(plot);
+    QCOMPARE(poles.size(), 1);
+    QVERIFY2(std::fabs(poles[0] - vertical) < 1e-9, qPrintable(QString::number(poles[0])));
+    const QList<QPointF> level = CurvePoints(plot, QStringLiteral("HLine"));
+    QVERIFY(!level.isEmpty());
+    for (const QPointF &p : level)
+        QVERIFY2(std::fabs(p.y() - horizontal) < 1e-9, qPrintable(QString::number(p.y())));
+    // The view holds ten units on both sides of the vertical asymptote.
+    const QRectF view = plot->ViewRect();
+    QVERIFY(view.left() <= vertical - 10 + 1e-9 && view.right() >= vertical + 10 - 1e-9);
+    Keep(window, QStringLiteral("decimal-coefficient-") + QTest::currentDataTag());
 }
 
 void GraphedWorksheetsTest::hyperbolasOpeningLeftAndRight_data()
