@@ -68,6 +68,8 @@ public:
     void AddNumberLineInterval(const Node_Object *relation, double lo, double hi,
                                const QColor &colour);
     void ClearNumberLine();
+    // A point already marked is not marked again: the vertex that a wizard
+    // marks and the parabola's curve marks too gets one dot and one label.
     void AddMarkPoint(double x, double y);
     void ClearPoints();
 

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace
 {
@@ -65,6 +66,13 @@ void Plot::ClearNumberLine()
 
 void Plot::AddMarkPoint(double x, double y)
 {
+    // Two computations of one point may differ in their last digits.
+    const auto same = [](double a, double b) {
+        return std::fabs(a - b) <= 1e-9 * std::max({1.0, std::fabs(a), std::fabs(b)});
+    };
+    for (const QPointF &marked : markedPoints)
+        if (same(marked.x(), x) && same(marked.y(), y))
+            return;
     markedPoints.emplace_back(x, y);
 }
 
@@ -213,6 +221,9 @@ void Plot::DrawAllRealsLine(QPainter *painter) const
 namespace
 {
 
+// How many box sizes away from its point a label may move to stay clear.
+constexpr int kLabelRings = 4;
+
 QFont MarkFont()
 {
     QFont font(QStringLiteral("Arial"), 10);
@@ -241,10 +252,13 @@ std::vector<QRectF> Plot::MarkedPointLabelRects() const
     const double bottom = invTransform(QwtPlot::yLeft, height() + 20);
     const double top = invTransform(QwtPlot::yLeft, -20);
     const QFontMetricsF metrics(MarkFont());
-    // A point's box goes below it, centred; where that covers a tick value
-    // or an earlier point's box it moves above the point, then to its
-    // left, then to its right.
+    // A point's box goes below it, centred; where that covers a tick value,
+    // a marked dot or an earlier point's box it moves above the point, then
+    // to its left, then to its right, and then as far again in each
+    // direction, a box's size at a time, until it is clear.
     std::vector<QRectF> taken = TickLabelRects();
+    for (const QPointF &point : markedPoints)
+        taken.emplace_back(PixelX(point.x()) - 3, PixelY(point.y()) - 3, 6, 6);
     std::vector<QRectF> rects;
     for (const QPointF &point : markedPoints) {
         if (point.x() < left || point.x() > right || point.y() < bottom || point.y() > top) {
@@ -256,13 +270,17 @@ std::vector<QRectF> Plot::MarkedPointLabelRects() const
         // The box with its shadow, 2 pixels right and below it.
         const double w = metrics.horizontalAdvance(MarkText(point)) + 2;
         const double h = metrics.height() + 2;
-        const QRectF places[] = {
-            QRectF(px - w / 2, py + 5, w, h), QRectF(px - w / 2, py - 5 - h, w, h),
-            QRectF(px - 7 - w, py - h / 2, w, h), QRectF(px + 7, py - h / 2, w, h)};
-        QRectF chosen = places[0];
-        for (const QRectF &place : places) {
-            if (!HitsAny(place, taken)) {
-                chosen = place;
+        const QRectF first(px - w / 2, py + 5, w, h);
+        QRectF chosen = first;
+        for (int ring = 0; ring < kLabelRings; ++ring) {
+            const QRectF places[] = {first.translated(0, ring * h),
+                                     QRectF(px - w / 2, py - 5 - h - ring * h, w, h),
+                                     QRectF(px - 7 - w - ring * w, py - h / 2, w, h),
+                                     QRectF(px + 7 + ring * w, py - h / 2, w, h)};
+            const auto clear = std::find_if(std::begin(places), std::end(places),
+                                            [&](const QRectF &place) { return !HitsAny(place, taken); });
+            if (clear != std::end(places)) {
+                chosen = *clear;
                 break;
             }
         }

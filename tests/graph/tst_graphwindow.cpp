@@ -147,6 +147,8 @@ private slots:
     void printingManyEntriesContinuesOnNewPages();
     void zoomActionsFollowTheZoomer();
     void openerMarksPoints();
+    void markedPointsGetOneLabelEachClearOfTheRest_data();
+    void markedPointsGetOneLabelEachClearOfTheRest();
     void openerSecondCallRedrawsWithoutDoubling();
     void parabolaInterceptOpenerMarksBothZeros();
     void parabolaInterceptOpenerMarksTwoSolvedLines();
@@ -592,6 +594,54 @@ void TestGraphWindow::openerMarksPoints()
     QCOMPARE(marks[2], QPointF(3, 4));
     QVERIFY(window.LegendButtons().isEmpty());
     QVERIFY(window.LegendPanel()->isHidden());
+}
+
+void TestGraphWindow::markedPointsGetOneLabelEachClearOfTheRest_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QList<QPointF>>("added");
+    QTest::addColumn<int>("marked");
+    // The curve marks its vertex; a wizard marks it again with the focus.
+    QTest::newRow("vertex and focus a quarter apart")
+        << "y=(x-2)^2-1" << QList<QPointF>{{2, -1}, {2, -0.75}} << 2;
+    QTest::newRow("vertex, focus and vertex again")
+        << "y=1/4*(x-2)^2+3" << QList<QPointF>{{2, 4}, {2, 3}, {2, 3.0000000000001}} << 2;
+    QTest::newRow("vertex on the axis below its tick")
+        << "y=x^2-4" << QList<QPointF>{{0, -4}} << 1;
+    QTest::newRow("a point through which the curve passes, twice")
+        << "y=(x-1)^2" << QList<QPointF>{{1, 0}, {0, 1}, {2, 1}, {1, 0}} << 3;
+}
+
+void TestGraphWindow::markedPointsGetOneLabelEachClearOfTheRest()
+{
+    QFETCH(QString, text);
+    QFETCH(QList<QPointF>, added);
+    QFETCH(int, marked);
+    StepHarness harness(text);
+    auto window = Open(harness);
+    Plot *plot = window->PlotWidget();
+    for (const QPointF &point : added)
+        plot->AddMarkPoint(point.x(), point.y());
+    window->resize(600, 520);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    plot->replot();
+    QCOMPARE(int(plot->MarkedPoints().size()), marked);
+    const std::vector<QRectF> labels = plot->MarkedPointLabelRects();
+    const std::vector<QRectF> ticks = plot->TickLabelRects();
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        QVERIFY(!labels[i].isNull());
+        for (std::size_t j = i + 1; j < labels.size(); ++j)
+            QVERIFY2(!labels[i].intersects(labels[j]), qPrintable(QStringLiteral("%1 and %2").arg(i).arg(j)));
+        for (const QRectF &tick : ticks)
+            QVERIFY2(!labels[i].intersects(tick), qPrintable(QString::number(i)));
+        for (const QPointF &point : plot->MarkedPoints()) {
+            const QPointF dot(plot->transform(QwtPlot::xBottom, point.x()),
+                              plot->transform(QwtPlot::yLeft, point.y()));
+            QVERIFY(!labels[i].contains(dot));
+        }
+    }
+    Keep(window.get(), QStringLiteral("marked-points-") + QTest::currentDataTag());
 }
 
 void TestGraphWindow::openerSecondCallRedrawsWithoutDoubling()
