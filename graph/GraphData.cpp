@@ -86,7 +86,9 @@ GraphData::GraphData(GraphHost *host, const QString &title, const Data *source, 
     AssignVariables(GraphRoot());
     numberLineOffered = CanShowNumberLine(GraphRoot());
     BuildWindow(title, width, height);
-    plot->setTitle(title);
+    // The title label above the plot shows the title already.
+    if (!titleLabel)
+        plot->setTitle(title);
 
     graphKind = GraphKind::GeneralFunction;
     colours.clear();
