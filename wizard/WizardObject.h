@@ -93,12 +93,19 @@ public:
     // (x + name width + 1, y + 6) in Arial 10; index -1 draws "0", index 0
     // no subscript. The name is Arial 14, except on the ratio topic and for
     // one-letter names on the proportion topic, which use Arial 22 bold.
-    // The painter keeps the last font set.
-    void DrawIndexedName(const QString &name, int index, QPainter *painter, QPoint position) const;
+    // The painter keeps the last font set. Returns the x where the drawing
+    // ends, so that what follows can keep clear of it.
+    int DrawIndexedName(const QString &name, int index, QPainter *painter, QPoint position) const;
     // Draws text in Arial 14 at position and subscript in Arial 10 at
-    // (x + text width + 1, y + 6).
-    static void DrawSubscript(QPainter *painter, const QString &text, const QString &subscript,
-                              QPoint position);
+    // (x + text width + 1, y + 6). Returns the x where the subscript ends.
+    static int DrawSubscript(QPainter *painter, const QString &text, const QString &subscript,
+                             QPoint position);
+    // The x at which piece, a part of a form's text, goes: its own place,
+    // or after the part before it (before, which ends at end) when the fonts
+    // make that part reach further; a blank of the text's font apart,
+    // unless before ends in a blank or piece begins with a blank, a comma
+    // or a closing bracket.
+    static int Following(int place, int end, const QString &before, const QString &piece);
     static void DrawLine(QPainter *painter, QPoint from, QPoint to);
 
     // --- Input boxes ------------------------------------------------------------------

@@ -19,6 +19,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -247,32 +248,43 @@ int WizardObject::DrawWrappedText(QPainter *painter, int width, const QString &t
     return y;
 }
 
-void WizardObject::DrawIndexedName(const QString &name, int index, QPainter *painter,
-                                   QPoint position) const
+int WizardObject::DrawIndexedName(const QString &name, int index, QPainter *painter,
+                                  QPoint position) const
 {
     // The ratio and proportion forms write their one-letter terms large.
     const bool large =
         topic == WizardRatios || (topic == WizardProportions && name.length() < 2);
     painter->setFont(large ? FormFont(22, true) : FormFont(14, false));
     painter->drawText(position, name);
-    if (index == 0 || index < -1)
-        return;
     const int nameWidth = painter->fontMetrics().horizontalAdvance(name);
+    if (index == 0 || index < -1)
+        return position.x() + nameWidth;
+    const QString subscript = index == -1 ? QStringLiteral("0") : QString::number(index);
     painter->setFont(FormFont(10, false));
-    painter->drawText(QPoint(position.x() + nameWidth + kSubscriptGap,
-                             position.y() + kSubscriptDrop),
-                      index == -1 ? QStringLiteral("0") : QString::number(index));
+    const int x = position.x() + nameWidth + kSubscriptGap;
+    painter->drawText(QPoint(x, position.y() + kSubscriptDrop), subscript);
+    return x + painter->fontMetrics().horizontalAdvance(subscript);
 }
 
-void WizardObject::DrawSubscript(QPainter *painter, const QString &text, const QString &subscript,
-                                 QPoint position)
+int WizardObject::DrawSubscript(QPainter *painter, const QString &text, const QString &subscript,
+                                QPoint position)
 {
     painter->setFont(FormFont(14, false));
     painter->drawText(position, text);
     const int textWidth = painter->fontMetrics().horizontalAdvance(text);
     painter->setFont(FormFont(10, false));
-    painter->drawText(
-        QPoint(position.x() + textWidth + kSubscriptGap, position.y() + kSubscriptDrop), subscript);
+    const int x = position.x() + textWidth + kSubscriptGap;
+    painter->drawText(QPoint(x, position.y() + kSubscriptDrop), subscript);
+    return x + painter->fontMetrics().horizontalAdvance(subscript);
+}
+
+int WizardObject::Following(int place, int end, const QString &before, const QString &piece)
+{
+    const bool joins = before.endsWith(QLatin1Char(' ')) || piece.startsWith(QLatin1Char(' ')) ||
+                       piece.startsWith(QLatin1Char(',')) || piece.startsWith(QLatin1Char(')'));
+    const int blank =
+        joins ? 0 : QFontMetrics(FormFont(14, false)).horizontalAdvance(QLatin1Char(' '));
+    return std::max(place, end + blank);
 }
 
 void WizardObject::DrawLine(QPainter *painter, QPoint from, QPoint to)

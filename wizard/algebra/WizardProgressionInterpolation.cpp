@@ -145,13 +145,22 @@ void WizardProgressionInterpolation::PaintPrompt(QPainter *painter, int y)
 {
     const QString lead = PromptText();
     const int w = 9 * lead.length();
-    DrawIndexedName(lead, 0, painter, QPoint(100, y));
-    DrawIndexedName(QStringLiteral("k, "), 0, painter, QPoint(w + 110, y));
-    DrawSubscript(painter, QStringLiteral("a"), QStringLiteral("k"), QPoint(w + 130, y));
-    DrawIndexedName(QStringLiteral(", m, "), 0, painter, QPoint(w + 150, y));
-    DrawSubscript(painter, QStringLiteral(" a"), QStringLiteral("m"), QPoint(w + 180, y));
-    DrawIndexedName(QStringLiteral(" ") + AndText() + QStringLiteral(" n"), 0, painter,
-                    QPoint(w + 205, y));
+    // Each part keeps its place unless the one before it reaches further.
+    QString before = lead;
+    int end = DrawIndexedName(lead, 0, painter, QPoint(100, y));
+    const auto name = [&](const QString &text, int place) {
+        end = DrawIndexedName(text, 0, painter, QPoint(Following(place, end, before, text), y));
+        before = text;
+    };
+    const auto term = [&](const QString &text, const QString &index, int place) {
+        end = DrawSubscript(painter, text, index, QPoint(Following(place, end, before, text), y));
+        before = index;
+    };
+    name(QStringLiteral("k, "), w + 110);
+    term(QStringLiteral("a"), QStringLiteral("k"), w + 130);
+    name(QStringLiteral(", m, "), w + 150);
+    term(QStringLiteral(" a"), QStringLiteral("m"), w + 180);
+    name(QStringLiteral(" ") + AndText() + QStringLiteral(" n"), w + 205);
 }
 
 void WizardProgressionInterpolation::PaintInputLabels(QPainter *painter, int y)

@@ -106,21 +106,31 @@ void WizardProgressionNTerm::PaintPromptWith(QPainter *painter, int y, const QSt
                                              const QString &andText, const QString &where)
 {
     const int w = 9 * lead.length();
-    DrawIndexedName(lead, 0, painter, QPoint(100, y));
-    DrawIndexedName(QStringLiteral("a"), 1, painter, QPoint(110 + w, y));
-    DrawIndexedName(QStringLiteral(", d ") + andText + QStringLiteral(" n"), 0, painter,
-                    QPoint(130 + w, y));
-    DrawSubscript(painter, where.arg(QStringLiteral("a")), QStringLiteral("n"), QPoint(220 + w, y));
-    DrawIndexedName(QStringLiteral(" = "), 0, painter, QPoint(295 + w, y));
-    DrawIndexedName(QStringLiteral("a"), 1, painter, QPoint(315 + w, y));
+    // Each part keeps its place unless the one before it reaches further.
+    QString before = lead;
+    int end = DrawIndexedName(lead, 0, painter, QPoint(100, y));
+    const auto piece = [&](const QString &text, int index, int place) {
+        end = DrawIndexedName(text, index, painter, QPoint(Following(place, end, before, text), y));
+        before = text;
+    };
+    const auto raised = [&](const QString &text, const QString &subscript, int place, int dy) {
+        end = DrawSubscript(painter, text, subscript,
+                            QPoint(Following(place, end, before, text), y + dy));
+        before = subscript;
+    };
+    piece(QStringLiteral("a"), 1, 110 + w);
+    piece(QStringLiteral(", d ") + andText + QStringLiteral(" n"), 0, 130 + w);
+    raised(where.arg(QStringLiteral("a")), QStringLiteral("n"), 220 + w, 0);
+    piece(QStringLiteral(" = "), 0, 295 + w);
+    piece(QStringLiteral("a"), 1, 315 + w);
     if (!geometric) {
-        DrawIndexedName(QStringLiteral(" + (n-1)*d )"), 0, painter, QPoint(330 + w, y));
+        piece(QStringLiteral(" + (n-1)*d )"), 0, 330 + w);
         return;
     }
-    DrawIndexedName(QStringLiteral("* d"), 0, painter, QPoint(330 + w, y));
+    piece(QStringLiteral("* d"), 0, 330 + w);
     // n-1 stands raised as the exponent.
-    DrawSubscript(painter, QStringLiteral(" "), QStringLiteral("n-1"), QPoint(350 + w, y - 25));
-    DrawIndexedName(QStringLiteral(")"), 0, painter, QPoint(375 + w, y));
+    raised(QStringLiteral(" "), QStringLiteral("n-1"), 350 + w, -25);
+    piece(QStringLiteral(")"), 0, 375 + w);
 }
 
 bool WizardProgressionNTerm::NaturalIndex() const
