@@ -36,6 +36,12 @@ const int kBoxesLeft = 100;
 const int kSignGap = 30;
 const QPoint kPromptPosition(100, 100);
 const QPoint kOptionLabelPosition(100, 150);
+
+QFont OptionLabelFont()
+{
+    return QFont(QStringLiteral("Arial"), 12);
+}
+
 const QColor kTitleColour(200, 0, 0);
 const int kAnimationInterval = 500;
 
@@ -130,7 +136,7 @@ void WizardBasicOps::PaintTexts(QPainter *painter)
     const QString title = getTranslatedTopic();
     painter->drawText(TitlePosition(title, QFontMetrics(titleFont)), title);
     if (OperationLetter() == 'D') {
-        painter->setFont(QFont(QStringLiteral("Arial"), 12));
+        painter->setFont(OptionLabelFont());
         painter->drawText(kOptionLabelPosition, OptionLabel());
     }
     painter->setPen(Qt::black);
@@ -193,6 +199,12 @@ QString WizardBasicOps::getOriginalTopic() const
 QString WizardBasicOps::OptionLabel() const
 {
     return QString();
+}
+
+int WizardBasicOps::AfterOptionLabel() const
+{
+    const QFontMetrics metrics(OptionLabelFont());
+    return kOptionLabelPosition.x() + metrics.horizontalAdvance(OptionLabel() + QLatin1Char(' '));
 }
 
 QString WizardBasicOps::OptionValueText() const

@@ -104,6 +104,8 @@ public:
     virtual QString getOriginalTopic() const;
     // Division: "Number of decimal places:".
     virtual QString OptionLabel() const;
+    // The x a blank after the option label as the form draws it.
+    int AfterOptionLabel() const;
     // Division: the number of decimal places chosen, printed beside the label.
     virtual QString OptionValueText() const;
     // Back to the input state: the first box focused when a table was

@@ -29,7 +29,8 @@ const int kFirstPrecision = 2;
 const int kMaxPrecision = 10;
 const int kInputRowY = 200;
 // The precision box: as wide as two digits and a button, beside the
-// option label; the label's characters are about 12 pixels each.
+// option label, whose characters are taken as 12 pixels each; a label
+// that the font makes longer keeps the box a blank further right.
 const int kPrecisionBoxWidth = 40;
 const int kPrecisionBoxHeight = 25;
 const int kPrecisionBoxY = 125;
@@ -168,7 +169,12 @@ void WizardBasicOpsDivideNumbers::ResetWidgetPos()
 {
     WizardBasicOps::ResetWidgetPos();
     if (page && precisionBox)
-        page->AddChild(precisionBox, kLabelCharacterWidth * OptionLabel().size(), kPrecisionBoxY);
+        page->AddChild(precisionBox, PrecisionBoxX(), kPrecisionBoxY);
+}
+
+int WizardBasicOpsDivideNumbers::PrecisionBoxX() const
+{
+    return std::max(kLabelCharacterWidth * int(OptionLabel().size()), AfterOptionLabel());
 }
 
 void WizardBasicOpsDivideNumbers::RestorePrecisionBox()

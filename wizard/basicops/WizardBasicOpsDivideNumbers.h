@@ -101,6 +101,8 @@ protected slots:
 private:
     // The read-only combo box "0" to "10" beside the option label.
     void CreatePrecisionBox();
+    // Where the precision box stands: beside the option label, clear of it.
+    int PrecisionBoxX() const;
     // The result line below the table, appended as the problem's current line.
     void AppendResultLine(const BasicOpsStep &step);
     // The precision box shows the precision again.
