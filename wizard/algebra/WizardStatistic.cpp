@@ -50,6 +50,20 @@ const int kRemoveButtonX = 440;
 const int kButtonWidth = 130;
 const int kButtonHeight = 25;
 
+// Both buttons of a row are kButtonWidth wide, or as wide as the font makes
+// the longer of their texts; the second keeps its place unless the first
+// grew into it.
+int RowButtonWidth(const QPushButton *add, const QPushButton *remove)
+{
+    return std::max({kButtonWidth, add->sizeHint().width(), remove->sizeHint().width()});
+}
+
+int RemoveButtonX(int buttonWidth)
+{
+    const int gap = kRemoveButtonX - kAddButtonX - kButtonWidth;
+    return std::max(kRemoveButtonX, kAddButtonX + buttonWidth + gap);
+}
+
 } // namespace
 
 WizardStatistic::WizardStatistic(WizardType topic, Paper *page, Data *problem)
@@ -197,8 +211,9 @@ void WizardStatistic::AddDataPointRow(int index)
     valueBoxes.insert(index, box);
     auto *add = new QPushButton(tr("Add new data point"), viewport);
     auto *remove = new QPushButton(tr("Remove this data point"), viewport);
+    const int width = RowButtonWidth(add, remove);
     for (QPushButton *button : {add, remove}) {
-        button->setFixedSize(kButtonWidth, kButtonHeight);
+        button->setFixedSize(width, kButtonHeight);
         button->show();
     }
     addButtons.insert(index, add);
@@ -257,7 +272,7 @@ void WizardStatistic::LayoutDataPointRows()
         if (page) {
             page->AddChild(valueBoxes.at(i), kBoxX, y - valueBoxes.at(i)->height());
             page->AddChild(addButtons.at(i), kAddButtonX, y - addButtons.at(i)->height());
-            page->AddChild(removeButtons.at(i), kRemoveButtonX,
+            page->AddChild(removeButtons.at(i), RemoveButtonX(addButtons.at(i)->width()),
                            y - removeButtons.at(i)->height());
         }
         y += kRowSpacing;
