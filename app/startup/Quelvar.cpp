@@ -7,6 +7,7 @@
 #include "app/ProductIdentity.h"
 #include "app/QuelvarPackages.h"
 #include "app/startup/QuelvarSplashScreen.h"
+#include "app/startup/ScrollBarStyle.h"
 #include "platform/ExamLockFile.h"
 #include "platform/InstanceMutex.h"
 #include "platform/Shell.h"
@@ -40,6 +41,7 @@ Quelvar::Quelvar(int &argc, char **argv)
     , d(std::make_unique<Private>())
 {
     theApplication = this;
+    setStyle(new ScrollBarStyle);
     CreateInstanceMutex();
     d->examLock = std::make_unique<ExamLockFile>(UserDataFolder() + QStringLiteral("/.exam.lock"));
 

@@ -2,6 +2,7 @@
 // the topics it starts, what it remembers for the next opening, and an empty catalogue.
 #include "app/PackageValues.h"
 #include "app/ProductIdentity.h"
+#include "app/startup/ScrollBarStyle.h"
 #include "document/Paper.h"
 #include "support/MessageBoxRecorder.h"
 #include "support/RecordingWizard.h"
@@ -19,6 +20,8 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStyleFactory>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -95,6 +98,7 @@ private slots:
     void opensFromTheWindow_data();
     void opensFromTheWindow();
     void nextOnAChapterOpensIt();
+    void chapterScrollBarShowsItsHandleAtTheTop();
     void startsTheChosenTopic_data();
     void startsTheChosenTopic();
     void problemSetStartsANewInstance();
@@ -240,6 +244,39 @@ void TestWizardChooser::opensFromTheWindow()
 
     // The way opens again.
     QVERIFY(TestSupport::OpenChooser(window, road));
+}
+
+void TestWizardChooser::chapterScrollBarShowsItsHandleAtTheTop()
+{
+    // The style the program runs with.
+    QStyle *kept = QApplication::style();
+    kept->setParent(nullptr);
+    QApplication::setStyle(new ScrollBarStyle(QStyleFactory::create(kept->objectName())));
+    ApplicationWindow &window = Window();
+    QPointer<Wizard> chooser = TestSupport::OpenChooser(window, ChooserRoad::ToolBarButton);
+    QVERIFY(chooser);
+    QVERIFY(QTest::qWaitForWindowExposed(chooser));
+    QScrollBar *bar = chooser->chapterView->verticalScrollBar();
+    QVERIFY(bar->isVisible());
+    QCOMPARE(bar->value(), 0);
+    // The handle, at the top of the groove, is its darkest part: the upper
+    // quarter of the groove is darker than the lower one.
+    const QImage picture = bar->grab().toImage();
+    const int arrow = bar->width();
+    const int groove = picture.height() - 2 * arrow;
+    const auto lightness = [&](int from, int to) {
+        qint64 sum = 0;
+        for (int y = from; y < to; ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                sum += QColor(picture.pixel(x, y)).lightness();
+        return double(sum) / ((to - from) * picture.width());
+    };
+    const double top = lightness(arrow, arrow + groove / 4);
+    const double bottom = lightness(arrow + groove * 3 / 4, arrow + groove);
+    TestSupport::KeepPicture(chooser, QStringLiteral("chooser-scroll-bar"));
+    chooser->close();
+    QApplication::setStyle(kept);
+    QVERIFY2(top < bottom, qPrintable(QStringLiteral("%1 %2").arg(top).arg(bottom)));
 }
 
 void TestWizardChooser::nextOnAChapterOpensIt()

@@ -1,0 +1,30 @@
+// The program's style: the platform's own, with scroll-bar handles that stand out from their groove.
+#include "app/startup/ScrollBarStyle.h"
+
+#include <QPainter>
+#include <QStyleOptionSlider>
+
+ScrollBarStyle::ScrollBarStyle(QStyle *base) : QProxyStyle(base)
+{
+}
+
+void ScrollBarStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex *option,
+                                        QPainter *painter, const QWidget *widget) const
+{
+    QProxyStyle::drawComplexControl(control, option, painter, widget);
+    const auto *bar = qstyleoption_cast<const QStyleOptionSlider *>(option);
+    if (control != CC_ScrollBar || !bar || !(bar->subControls & SC_ScrollBarSlider) ||
+        bar->minimum == bar->maximum)
+        return;
+    const QRect handle = subControlRect(control, bar, SC_ScrollBarSlider, widget);
+    if (handle.width() < 3 || handle.height() < 3)
+        return;
+    const bool pressed = (bar->activeSubControls & SC_ScrollBarSlider) &&
+                         (bar->state & State_Sunken);
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setPen(bar->palette.color(QPalette::Dark));
+    painter->setBrush(bar->palette.color(pressed ? QPalette::Dark : QPalette::Mid));
+    painter->drawRoundedRect(QRectF(handle).adjusted(1.5, 1.5, -1.5, -1.5), 2, 2);
+    painter->restore();
+}
