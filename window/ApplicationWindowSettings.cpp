@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QScreen>
 #include <QStatusBar>
 
@@ -127,8 +128,11 @@ void ApplicationWindow::LoadSettings(int &width, int &height)
 
     settings.beginGroup(Key("Misc"));
     showStartPage = settings.value(Key("StartPage"), true).toBool();
+    // The first window is 800 x 600, or as wide as its toolbars need in the
+    // fonts of this machine, so that none of them folds its buttons away.
+    const int toolBarsWidth = layout() ? layout()->sizeHint().width() : 0;
     height = settings.value(Key("WindowHeight"), 600).toInt();
-    width = settings.value(Key("WindowWidth"), 800).toInt();
+    width = settings.value(Key("WindowWidth"), std::max(800, toolBarsWidth)).toInt();
     move(settings.value(Key("XPosition"), 0).toInt(), settings.value(Key("YPosition"), 0).toInt());
     savedWindowGeometry = settings.value(Key("WindowGeometry")).toByteArray();
     lastFolder = settings.value(Key("FilePath")).toString();

@@ -1,5 +1,8 @@
 // Menu bar, Transformation menu, toolbars and split buttons: what exists under the package switches and what each entry runs.
 #include "app/PackageValues.h"
+#include "app/QuelvarSettings.h"
+#include "app/startup/Quelvar.h"
+#include "app/startup/Startup.h"
 #include "document/Paper.h"
 #include "expr/TransformationCodes.h"
 #include "support/AnswerLines.h"
@@ -166,6 +169,9 @@ private slots:
     void advancedToolBarSeparators();
     void withoutAdvancedToolBarChoicesStay();
     void resetToolbarsShowsAllAndResetsFormulaButtons();
+    void demoOptionLaysTheToolBarsOutForTutors_data();
+    void demoOptionLaysTheToolBarsOutForTutors();
+    void firstWindowShowsEveryToolButton();
 };
 
 void TestMenusAndToolBars::cleanup()
@@ -745,6 +751,93 @@ void TestMenusAndToolBars::resetToolbarsShowsAllAndResetsFormulaButtons()
     // The graph and relation buttons keep theirs.
     QCOMPARE(window.buttonChoices.graph, 2);
     QCOMPARE(window.buttonChoices.advanced3L, 2);
+}
+
+void TestMenusAndToolBars::demoOptionLaysTheToolBarsOutForTutors_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("demo");
+    QTest::newRow("-demo") << QStringList{"-demo"} << true;
+    QTest::newRow("no option") << QStringList() << false;
+}
+
+void TestMenusAndToolBars::demoOptionLaysTheToolBarsOutForTutors()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, demo);
+    SetPackage();
+    {
+        QuelvarSettings settings;
+        settings.setValue(QStringLiteral("Misc/StartPage"), false);
+        settings.setValue(QStringLiteral("Misc/Updates"), false);
+    }
+    // The options as the command line gives them, read as start-up reads them.
+    std::vector<QByteArray> storage{"quelvar", "-geometry=1400x700"};
+    for (const QString &argument : arguments)
+        storage.push_back(argument.toLocal8Bit());
+    std::vector<char *> argv;
+    for (QByteArray &bytes : storage)
+        argv.push_back(bytes.data());
+    argv.push_back(nullptr);
+    int argc = int(storage.size());
+    Quelvar::Options().Clear();
+    Quelvar::Options().Parse(argc, argv.data());
+    WindowStart start;
+    start.progress = [](const QString &) {};
+    start.finish = [](QWidget *) {};
+    ReadWindowOptions(start);
+    Quelvar::Options().Clear();
+    QCOMPARE(start.demo, demo);
+    QCOMPARE(start.instanceOptions.contains(QStringLiteral("-demo")), demo);
+
+    ApplicationWindow window(start);
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QToolBar *standard = ToolBar(window, "StandardToolBar");
+    QToolBar *editor = ToolBar(window, "EditorToolBar");
+    QToolBar *math = ToolBar(window, "MathToolBar");
+    QToolBar *advanced = ToolBar(window, "AdvancedToolBar");
+    QAction *liveHelp = window.Actions().liveHelp;
+    QVERIFY(liveHelp);
+    QCOMPARE(editor->isHidden(), demo);
+    QCOMPARE(window.ToolBarEntry(2)->isChecked(), !demo);
+    QCOMPARE(standard->actions().contains(liveHelp), !demo);
+    QCOMPARE(window.Actions().helpMenu->actions().contains(liveHelp), !demo);
+    for (QToolBar *bar : {standard, math, advanced})
+        QVERIFY2(!bar->isHidden(), qPrintable(bar->objectName()));
+    if (demo) {
+        // The advanced toolbar stands in front of the math one on its row.
+        QCOMPARE(advanced->y(), math->y());
+        QVERIFY(advanced->x() < math->x());
+        QVERIFY(advanced->y() > standard->y());
+        TestSupport::KeepPicture(&window, QStringLiteral("demo-toolbars"));
+    } else {
+        QCOMPARE(math->y(), editor->y());
+        QVERIFY(advanced->y() > math->y());
+    }
+}
+
+void TestMenusAndToolBars::firstWindowShowsEveryToolButton()
+{
+    SetPackage();
+    {
+        QuelvarSettings settings;
+        settings.remove(QStringLiteral("Misc"));
+        settings.setValue(QStringLiteral("Misc/StartPage"), false);
+        settings.setValue(QStringLiteral("Misc/Updates"), false);
+    }
+    WindowStart start;
+    start.progress = [](const QString &) {};
+    start.finish = [](QWidget *) {};
+    ApplicationWindow window(start);
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(window.width() >= 800);
+    QCOMPARE(window.height(), 600);
+    // No toolbar folds buttons away behind its extension button.
+    for (QToolBar *bar : window.findChildren<QToolBar *>()) {
+        auto *more = bar->findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button"));
+        QVERIFY2(!more || !more->isVisible(), qPrintable(bar->objectName()));
+    }
+    TestSupport::KeepPicture(&window, QStringLiteral("first-window"));
 }
 
 QTEST_MAIN(TestMenusAndToolBars)
