@@ -61,6 +61,9 @@ QDomDocument XhtmlExport::Page(const QString &title, const QString &language,
         "math { margin-top: 6ex; margin-bottom: 2ex; font-size: 1.5em; white-space: nowrap; "
         "width: max-content; "
         "font-family: \"STIX Two Math\", \"DejaVu Math TeX Gyre\", \"Cambria Math\", math; }\n");
+    // A browser that leaves columnalign aside centres every cell: a
+    // system's equations are kept at the left by a rule of the page.
+    text += QStringLiteral("mtable[columnalign=\"left\"] > mtr > mtd { text-align: left; }\n");
     text += QStringLiteral("</style>\n</head>\n<body class=\"paper\">\n<div class=\"margin\">\n");
     const QDomNodeList formulas = mathml.elementsByTagName(QStringLiteral("math"));
     for (int i = 0; i < formulas.size(); ++i) {

@@ -247,7 +247,9 @@ void Forest_Object::HandleKey(KeyInput key)
 
 QString Forest_Object::ToMathML()
 {
-    QString text = QStringLiteral("<mtable>");
+    // The equations of a system stand at the left, one below the other, as
+    // on the worksheet.
+    QString text = QStringLiteral("<mtable columnalign=\"left\">");
     for (Node_Object *row = firstChild; row; row = row->next)
         text += QStringLiteral("<mtr><mtd>") + row->ToMathML() + QStringLiteral("</mtd></mtr>");
     return text + QStringLiteral("</mtable>");

@@ -333,7 +333,7 @@ void SystemTest::mathML()
     Node_Object *forest = line->root;
     const QString first = forest->ChildAt(0)->ToMathML();
     const QString second = forest->ChildAt(1)->ToMathML();
-    QCOMPARE(forest->ToMathML(), "<mtable><mtr><mtd>" + first + "</mtd></mtr><mtr><mtd>" + second +
+    QCOMPARE(forest->ToMathML(), "<mtable columnalign=\"left\"><mtr><mtd>" + first + "</mtd></mtr><mtr><mtd>" + second +
                                      "</mtd></mtr></mtable>");
     QVERIFY(first.contains(QStringLiteral("<mo>=</mo>")));
 }

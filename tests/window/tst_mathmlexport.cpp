@@ -124,6 +124,7 @@ private slots:
     void initTestCase();
     void init();
     void cleanup();
+    void systemStandsAtTheLeft();
     void solvedProblemExportsAsBrowsersReadIt_data();
     void solvedProblemExportsAsBrowsersReadIt();
     void symbolLiteralsExportAsUnicode_data();
@@ -173,6 +174,20 @@ QByteArray MathMLExportTest::ExportSolved(const QString &problem, const QString 
     if (!sheet.window.ExportMathML(file))
         return QByteArray();
     return ReadAll(file);
+}
+
+void MathMLExportTest::systemStandsAtTheLeft()
+{
+    const QByteArray bytes = ExportSolved(
+        QStringLiteral("+Forest(+Equal(+Plus(+Multiply(+Value 12, +Literal x), +Literal y), +Value 3), "
+                       "+Equal(+Plus(+Literal x, -Literal y), +Value 1))"),
+        QStringLiteral("system-left"));
+    QVERIFY(!bytes.isEmpty());
+    // The equations' table says so, and the page tells browsers that leave
+    // columnalign aside.
+    QVERIFY(bytes.contains("<mtable columnalign=\"left\">"));
+    QVERIFY(bytes.contains("mtable[columnalign=\"left\"] &gt; mtr &gt; mtd { text-align: left; }") ||
+            bytes.contains("mtable[columnalign=\"left\"] > mtr > mtd { text-align: left; }"));
 }
 
 void MathMLExportTest::solvedProblemExportsAsBrowsersReadIt_data()
