@@ -620,11 +620,12 @@ void TestGraphWindow::markedPointsGetOneLabelEachClearOfTheRest()
     StepHarness harness(text);
     auto window = Open(harness);
     Plot *plot = window->PlotWidget();
-    for (const QPointF &point : added)
-        plot->AddMarkPoint(point.x(), point.y());
     window->resize(600, 520);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    // After the redraws of the resize, which mark the curve's own points.
+    for (const QPointF &point : added)
+        plot->AddMarkPoint(point.x(), point.y());
     plot->replot();
     QCOMPARE(int(plot->MarkedPoints().size()), marked);
     const std::vector<QRectF> labels = plot->MarkedPointLabelRects();
