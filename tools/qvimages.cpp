@@ -848,17 +848,19 @@ QImage AboutBox()
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     Logo(p, QRectF(20, 20, 48, 48));
+    // The graph stands beside the logo, above the texts, which the box
+    // writes from y 130 down.
     p.setPen(QPen(QColor(190, 205, 225), 1));
-    for (int x = 20; x <= 330; x += 20)
-        p.drawLine(QPointF(x, 250), QPointF(x, 330));
-    for (int y = 250; y <= 330; y += 20)
-        p.drawLine(QPointF(20, y), QPointF(330, y));
+    for (int x = 90; x <= 330; x += 20)
+        p.drawLine(QPointF(x, 30), QPointF(x, 110));
+    for (int y = 30; y <= 110; y += 20)
+        p.drawLine(QPointF(90, y), QPointF(330, y));
     p.setBrush(Qt::NoBrush);
     p.setPen(Outline(kRed, 2.5));
     QPainterPath wave;
-    for (int i = 0; i <= 62; ++i) {
-        const qreal x = 20 + i * 5;
-        const QPointF point(x, 290 - 30 * std::sin((x - 20) / 310.0 * 2 * M_PI));
+    for (int i = 0; i <= 48; ++i) {
+        const qreal x = 90 + i * 5;
+        const QPointF point(x, 70 - 30 * std::sin((x - 90) / 240.0 * 2 * M_PI));
         if (i == 0)
             wave.moveTo(point);
         else
