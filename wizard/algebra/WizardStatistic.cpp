@@ -398,7 +398,8 @@ void WizardStatistic::ShowLastStep()
     if (!page || !last)
         return;
     page->UpdateProblem(last);
-    page->ResizeContents(600, last->originY + last->size.baseline + last->size.descent + 200);
+    // The line's baseline is where it stands on the page already.
+    page->ResizeContents(600, last->size.baseline + last->size.descent + 200);
     page->UpdateContents();
 }
 

@@ -202,6 +202,8 @@ private slots:
     void refusedSamples_data();
     void refusedSamples();
     void rowsAreAddedBelowAndRenumbered();
+    void pageEndsBelowTheLastLine_data();
+    void pageEndsBelowTheLastLine();
     void removingRows();
     void changingRowsAfterSolvingAsks_data();
     void changingRowsAfterSolvingAsks();
@@ -577,6 +579,32 @@ void TestWizardStatistic::rowsAreAddedBelowAndRenumbered()
     QCOMPARE(values.childNodes().size(), 4);
     QCOMPARE(values.firstChildElement("element3").text(), QString());
     QCOMPARE(values.firstChildElement("element4").text(), QStringLiteral("a3"));
+}
+
+void TestWizardStatistic::pageEndsBelowTheLastLine_data()
+{
+    QTest::addColumn<int>("topic");
+    QTest::addColumn<int>("visibility");
+    QTest::newRow("mean, All") << 63 << 4;
+    QTest::newRow("mean, None") << 63 << 0;
+    QTest::newRow("variance, Medium") << 68 << 2;
+}
+
+void TestWizardStatistic::pageEndsBelowTheLastLine()
+{
+    QFETCH(int, topic);
+    QFETCH(int, visibility);
+    StatSheet sheet(topic, Texts({"2", "4", "4", "5", "7"}), visibility);
+    // After every press the page reaches 200 below the last line, and no
+    // further: the view scrolls no lower than there is something to see.
+    for (int press = 1; press <= 60 && !sheet.page->data->checkMode; ++press) {
+        sheet.Press();
+        const Tree_Object *last = sheet.LastLine();
+        QVERIFY(last);
+        QCOMPARE(sheet.page->ContentsHeight(), last->size.baseline + last->size.descent + 200);
+        QVERIFY(last->rect.bottom() < sheet.page->ContentsHeight());
+    }
+    QVERIFY(sheet.page->data->checkMode);
 }
 
 void TestWizardStatistic::removingRows()
