@@ -64,6 +64,13 @@ int RemoveButtonX(int buttonWidth)
     return std::max(kRemoveButtonX, kAddButtonX + buttonWidth + gap);
 }
 
+// The page is this wide, with this much room after the remove buttons,
+// unless what it holds reaches further.
+const int kPageWidth = 600;
+const int kRoomAfterButtons = kPageWidth - (kRemoveButtonX + kButtonWidth);
+// A line has this much room after it, as on any page.
+const int kRoomAfterLine = 15;
+
 } // namespace
 
 WizardStatistic::WizardStatistic(WizardType topic, Paper *page, Data *problem)
@@ -278,7 +285,19 @@ void WizardStatistic::LayoutDataPointRows()
         y += kRowSpacing;
     }
     if (page)
-        page->ResizeContents(600, y + 200);
+        page->ResizeContents(PageWidth(), y + 200);
+}
+
+int WizardStatistic::PageWidth() const
+{
+    int width = kPageWidth;
+    for (const QAbstractButton *button : removeButtons)
+        if (page && !button->isHidden())
+            width = std::max(width, page->ChildPos(button).x() + button->width() + kRoomAfterButtons);
+    for (const auto &line : problem->lines)
+        if (line->visible)
+            width = std::max(width, line->size.x + line->size.width + kRoomAfterLine);
+    return width;
 }
 
 void WizardStatistic::addButtonPressed(int i)
@@ -399,7 +418,7 @@ void WizardStatistic::ShowLastStep()
         return;
     page->UpdateProblem(last);
     // The line's baseline is where it stands on the page already.
-    page->ResizeContents(600, last->size.baseline + last->size.descent + 200);
+    page->ResizeContents(PageWidth(), last->size.baseline + last->size.descent + 200);
     page->UpdateContents();
 }
 

@@ -103,4 +103,6 @@ private:
     void FocusRow(int i);
     // Where the page shows the last line, and its contents below it.
     void ShowLastStep();
+    // The form's width, or what the buttons and the lines need beyond it.
+    int PageWidth() const;
 };

@@ -204,6 +204,7 @@ private slots:
     void rowsAreAddedBelowAndRenumbered();
     void pageEndsBelowTheLastLine_data();
     void pageEndsBelowTheLastLine();
+    void pageIsWideEnoughForWhatItHolds();
     void removingRows();
     void changingRowsAfterSolvingAsks_data();
     void changingRowsAfterSolvingAsks();
@@ -605,6 +606,30 @@ void TestWizardStatistic::pageEndsBelowTheLastLine()
         QVERIFY(last->rect.bottom() < sheet.page->ContentsHeight());
     }
     QVERIFY(sheet.page->data->checkMode);
+}
+
+void TestWizardStatistic::pageIsWideEnoughForWhatItHolds()
+{
+    // Twelve long values make a first line wider than the form.
+    QStringList values;
+    for (int i = 1; i <= 12; ++i)
+        values << QStringLiteral("1000.%1").arg(i);
+    StatSheet sheet(63, values, 2);
+    const auto holdsEverything = [&sheet]() {
+        Paper *page = sheet.page.get();
+        QVERIFY(page->ContentsWidth() >= 600);
+        for (const QAbstractButton *button : sheet.wizard->removeButtons)
+            QVERIFY(page->ChildPos(button).x() + button->width() < page->ContentsWidth());
+        for (const auto &line : page->data->lines)
+            if (line->visible)
+                QVERIFY(line->size.x + line->size.width < page->ContentsWidth());
+    };
+    holdsEverything();
+    sheet.Press();
+    QVERIFY(sheet.LastLine()->size.width > 600);
+    holdsEverything();
+    QVERIFY(sheet.PressToEnd() > 0);
+    holdsEverything();
 }
 
 void TestWizardStatistic::removingRows()
