@@ -34,6 +34,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDomDocument>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QMessageBox>
 #include <QPainter>
@@ -1626,6 +1627,13 @@ void TestDivideNumbers::printingTheSolution()
         QVERIFY2(texts.contains(QLatin1String(heading)), heading);
     QVERIFY(texts.contains(QStringLiteral("Number of decimal places:")));
     QVERIFY(texts.contains(QStringLiteral("2")));
+    // The precision follows its label, clear of it in the printer's font.
+    const int label = texts.indexOf(QStringLiteral("Number of decimal places:"));
+    QCOMPARE(texts.value(label + 1), QStringLiteral("2"));
+    const QFontMetricsF metrics(QFont(QStringLiteral("Arial"), 12), &paper);
+    QVERIFY(paper.drawn.at(label + 1).at.x() >=
+            paper.drawn.at(label).at.x() +
+                metrics.horizontalAdvance(QStringLiteral("Number of decimal places: ")));
     QVERIFY(texts.contains(QStringLiteral("7.5  /  0.25")));
     QVERIFY(joined.contains(QStringLiteral("In order to divide the given numbers, we first make certain")));
     QVERIFY(joined.contains(QStringLiteral("Finally, we divide")));

@@ -29,7 +29,8 @@ const int kPageTop = 70;
 // beside the tables must end before it.
 const int kPrintWidth = 950;
 const int kFormLeft = 100;
-// The division's number of decimal places stands here, after its label.
+// The division's number of decimal places stands here, after its label,
+// or a blank after a label that reaches further.
 const int kOptionValueLeft = 300;
 const QColor kFormColour(200, 0, 0);
 // The explanation column beside the tables, and below them.
@@ -61,9 +62,14 @@ int WizardBasicOps::PrintForm(QPainter &painter, QPrinter &printer, int width)
     if (OperationLetter() == 'D') {
         painter.setFont(QFont(QStringLiteral("Arial"), 12));
         painter.setPen(colour ? kFormColour : QColor(Qt::black));
-        painter.drawText(QPoint(kFormLeft, titleEnd + 50), QStringLiteral("Number of decimal places:"));
+        const QString label = OptionLabel();
+        painter.drawText(QPoint(kFormLeft, titleEnd + 50), label);
+        // A label that the font makes longer keeps the value a blank after it.
+        const int afterLabel =
+            kFormLeft + painter.fontMetrics().horizontalAdvance(label + QLatin1Char(' '));
         painter.setPen(Qt::black);
-        DrawIndexedName(OptionValueText(), 0, &painter, QPoint(kOptionValueLeft, titleEnd + 50));
+        DrawIndexedName(OptionValueText(), 0, &painter,
+                        QPoint(std::max(kOptionValueLeft, afterLabel), titleEnd + 50));
     }
     painter.setPen(Qt::black);
     const QString first = firstOperand ? firstOperand->text() : QString();
