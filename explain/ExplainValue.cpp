@@ -16,7 +16,7 @@ ExplainValue::ExplainValue(const QString &text, ExplainTree *tree)
 ExplainValue::ExplainValue(Node_Object *node, ExplainTree *tree) : ExplainNode(node, tree)
 {
     if (auto *value = dynamic_cast<Value_Object *>(node))
-        text = value->text;
+        text = value->degrees ? value->text + QChar(0x00B0) : value->text;
     else
         text = node->String();
 }

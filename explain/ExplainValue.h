@@ -19,5 +19,5 @@ public:
 
     int margin = 1;
     int spacing = 1;
-    QString text; // the number as its node writes it
+    QString text; // the number as its node shows it, an angle in degrees with its sign
 };

@@ -25,6 +25,7 @@
 namespace {
 
 const QChar kInfinitySign(0x221E);
+const QChar kDegreeSign(0x00B0);
 
 // Editor command codes that split a number.
 constexpr int kCommandLessOrEqual = 17;
@@ -118,7 +119,7 @@ Value_Object::Value_Object(double value, Tree_Object *owner)
 }
 
 Value_Object::Value_Object(const Value_Object &source, bool deep)
-    : Node_Object(source, deep), text(source.text), value(source.value),
+    : Node_Object(source, deep), text(source.text), value(source.value), degrees(source.degrees),
       textRecord(&text, source.textRecord)
 {
     textRecord.owner = this;
@@ -403,6 +404,8 @@ void Value_Object::Measure()
 {
     textRecord.Measure();
     size.width = textRecord.size.width;
+    if (degrees && textRecord.size.width > 0)
+        size.width += QFontMetrics(textRecord.DrawingFont()).horizontalAdvance(kDegreeSign);
     size.ascent = textRecord.size.ascent;
     size.descent = textRecord.size.descent + 2;
 }
@@ -417,6 +420,12 @@ void Value_Object::SetPosition(int x, int baseline)
 void Value_Object::Draw(QPainter *painter)
 {
     textRecord.Paint(painter, false, false);
+    // Right after the digits, in their font and colour; the blank that
+    // the caret keeps after a number follows the sign.
+    if (degrees && !text.isEmpty())
+        painter->drawText(textRecord.size.x + painter->fontMetrics().horizontalAdvance(
+                                                  textRecord.DrawnText()),
+                          textRecord.size.baseline, QString(kDegreeSign));
 }
 
 void Value_Object::MeasureInRow(int level, int &width, int &ascent, int &descent, int &count)
@@ -447,7 +456,12 @@ QString Value_Object::String()
 
 QString Value_Object::ToMathML()
 {
-    return MathMLMinus(this) + QStringLiteral("<mn>") + String() + QStringLiteral("</mn>");
+    const QString number = QStringLiteral("<mn>") + String() + QStringLiteral("</mn>");
+    if (degrees)
+        // One element still, wherever the number stands.
+        return MathMLMinus(this) + QStringLiteral("<mrow>") + number +
+               QStringLiteral("<mo>&#x00B0;</mo></mrow>");
+    return MathMLMinus(this) + number;
 }
 
 void Value_Object::ShowError(int code)

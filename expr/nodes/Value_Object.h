@@ -57,6 +57,10 @@ public:
 
     QString text;
     double value = 0.0;
+    // An angle in degrees: drawn with a degree sign after its digits. Only
+    // the eye sees it: the text, the value, the files and the comparisons
+    // of trees do not.
+    bool degrees = false;
     // Held in the node, after the text it is bound to: numbers are made and
     // dropped by the thousand.
     NodeText textRecord;

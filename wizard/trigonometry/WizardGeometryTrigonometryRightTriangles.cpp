@@ -755,6 +755,7 @@ void WizardGeometryTrigonometryRightTriangles::SimplifyStep(Tree_Object *&line, 
         RecordSolvedValue(line);
         ComputeFirstWanted(line);
     }
+    ShowAngleInDegrees(line);
 }
 
 void WizardGeometryTrigonometryRightTriangles::KeepPositiveSolution(Tree_Object *line,

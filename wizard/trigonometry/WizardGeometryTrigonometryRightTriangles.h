@@ -193,6 +193,9 @@ public:
     void RecordSolvedValue(Tree_Object *line);
     // The line reads X = number or f(X) = number.
     static bool IsSolvedLine(const Tree_Object *line);
+    // A line that states an angle, A = 36.87, shows its number with a
+    // degree sign when the problem measures angles in degrees.
+    void ShowAngleInDegrees(Tree_Object *line) const;
     // Every subtree of node equal to pattern becomes a copy of value; found
     // tells whether one did. node follows a replaced top.
     static void ReplaceMatchingSubtrees(Node_Object *&node, const Node_Object *value,
@@ -264,8 +267,9 @@ private:
     bool SubstituteName(Quantity quantity, double value, Tree_Object *line);
     bool SubstituteRatio(Quantity ratio, Tree_Object *line);
     // Adds one given value to the pass's substitution step, made on the
-    // first call.
-    void NoteGivenValue(const QString &label, double value, Explanation *&step, Tree_Object *line);
+    // first call; an angle in degrees is pictured with its degree sign.
+    void NoteGivenValue(const QString &label, double value, Explanation *&step, Tree_Object *line,
+                        bool inDegrees = false);
     // The angle of the function on the left of line f(X) = v is known.
     bool AngleOfLineKnown(const Tree_Object *line) const;
     // The number text a line holds for a known value: six significant digits.

@@ -8,6 +8,7 @@
 #include "expr/Tree_Object.h"
 #include "expr/nodes/Literal_Object.h"
 #include "expr/nodes/Trig_Object.h"
+#include "expr/nodes/Value_Object.h"
 #include "simplify/TreeHelpers.h"
 
 #include <QCoreApplication>
@@ -655,10 +656,12 @@ void WizardGeometryTrigonometryRightTrianglesExplanation::SubstituteValuesText(E
 
 void WizardGeometryTrigonometryRightTrianglesExplanation::GivenValueLine(Explanation *step,
                                                                         const QString &name,
-                                                                        double value)
+                                                                        double value, bool inDegrees)
 {
     // Six significant digits, as every number the wizard writes.
     Node_Object *number = step->ParseFormula(QString::number(value, 'g', 6));
+    if (inDegrees && number && number->type == NodeType::Value)
+        static_cast<Value_Object *>(number)->degrees = true;
     ExplanationGeneral::IsEqualTo(step, name, number);
     Node_Object::DeleteSubtree(number);
 }

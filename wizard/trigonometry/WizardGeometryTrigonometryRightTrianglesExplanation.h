@@ -122,8 +122,9 @@ public:
     // The introduction of the given values, then "In our example,".
     static void SubstituteValuesText(Explanation *step);
     // One indented line "name is equal to value", the value written with six
-    // significant digits and pictured.
-    static void GivenValueLine(Explanation *step, const QString &name, double value);
+    // significant digits and pictured; an angle in degrees with its degree sign.
+    static void GivenValueLine(Explanation *step, const QString &name, double value,
+                               bool inDegrees = false);
     // The kept positive solution of a squared side (the step's target) and
     // the equation it came from.
     static void IsolateSideText(Explanation *step, Node_Object *equationBefore);

@@ -89,9 +89,10 @@ bool WizardGeometryTrigonometryRightTriangles::SubstituteKnownValues(Tree_Object
     for (const Quantity quantity : kNames) {
         // NoQuantity stands for the right angle C, always known.
         const double value = quantity == NoQuantity ? RightAngle() : values[quantity];
+        const bool angle = quantity == AngleA || quantity == AngleB || quantity == NoQuantity;
         if (value > 0 && SubstituteName(quantity, value, line))
             NoteGivenValue(quantity == NoQuantity ? AngleLabel(QStringLiteral("C")) : Label(quantity),
-                           value, step, line);
+                           value, step, line, angle && problem->angleUnit == 0);
     }
     for (int ratio = SinA; ratio <= TanB; ++ratio) {
         const auto quantity = static_cast<Quantity>(ratio);
@@ -157,7 +158,8 @@ void WizardGeometryTrigonometryRightTriangles::ReplaceMatchingSubtrees(Node_Obje
 }
 
 void WizardGeometryTrigonometryRightTriangles::NoteGivenValue(const QString &label, double value,
-                                                              Explanation *&step, Tree_Object *line)
+                                                              Explanation *&step, Tree_Object *line,
+                                                              bool inDegrees)
 {
     // One step a pass, listing the values in the order they went in.
     if (!step) {
@@ -165,7 +167,7 @@ void WizardGeometryTrigonometryRightTriangles::NoteGivenValue(const QString &lab
         Texts::SubstituteValuesText(step);
         line->explanations.emplace_back(step);
     }
-    Texts::GivenValueLine(step, label, value);
+    Texts::GivenValueLine(step, label, value, inDegrees);
 }
 
 // --- The inverse function ----------------------------------------------------------------
@@ -213,16 +215,34 @@ bool WizardGeometryTrigonometryRightTriangles::ApplyInverseFunction(Tree_Object 
     picture = &result;
     InverseValueEquation(code + 3, x, QString::number(v, 'g', 6), QString::number(w, 'g', 6),
                          picture);
+    ShowAngleInDegrees(picture);
     Texts::AddInverseFunction(line, x, FunctionName(code), &identity, &given, &result);
 
     ReplaceSubtree(root->firstChild, new Literal_Object(x, line, true));
     ReplaceSubtree(root->lastChild, new Value_Object(w, line));
+    ShowAngleInDegrees(line);
     // Shown at every visibility level, and finished.
     line->stepLevel = std::max(line->stepLevel, 5);
     root->done = true;
     pass->changed = true;
     found[x == QLatin1String("A") ? AngleA : AngleB] = true;
     return true;
+}
+
+void WizardGeometryTrigonometryRightTriangles::ShowAngleInDegrees(Tree_Object *line) const
+{
+    Node_Object *root = line ? line->root : nullptr;
+    if (problem->angleUnit != 0 || !root || root->type != NodeType::Equal)
+        return;
+    // The last side is the angle's value: X = w, and X = g(v) = w in the picture.
+    Node_Object *value = root->lastChild;
+    if (value && value->type == NodeType::Equal)
+        value = value->lastChild;
+    const Node_Object *angle = root->firstChild;
+    const QString name =
+        IsLiteral(angle) ? static_cast<const Literal_Object *>(angle)->Text() : QString();
+    if (IsNumber(value) && (name == QLatin1String("A") || name == QLatin1String("B")))
+        static_cast<Value_Object *>(value)->degrees = true;
 }
 
 // --- The values found -----------------------------------------------------------------------

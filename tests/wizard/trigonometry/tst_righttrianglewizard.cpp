@@ -12,6 +12,7 @@
 #include "expr/Tree_Object.h"
 #include "problem/ProblemCommands.h"
 #include "simplify/StepContext.h"
+#include "support/PaintRecorder.h"
 #include "support/PictureText.h"
 #include "support/RightTriangleSheet.h"
 #include "support/StepTextParts.h"
@@ -126,6 +127,8 @@ private slots:
     void wholeSolutionOneLinePerPress_data();
     void wholeSolutionOneLinePerPress();
     void solveAllFromThePanel();
+    void angleFoundShowsItsDegreeSign_data();
+    void angleFoundShowsItsDegreeSign();
     void radiansAngleSumIsPi();
     void givenAngleIsNotWorkedOutAgain();
     void noRouteForTheFirstLine();
@@ -469,7 +472,7 @@ void TestRightTriangleWizard::substitution_data()
     QTest::newRow("A and the right angle into the angle sum")
         << "A=30" << "+Equal(+Plus(+Literal A, +Literal B, +Literal C), +Value 180)"
         << "+Equal(+Plus(+Value 30, +Literal B, +Value 90), +Value 180)"
-        << QStringList{"angle <b>A</b>", "angle <b>C</b>"} << "+Value 30 | +Value 90";
+        << QStringList{"angle <b>A</b>", "angle <b>C</b>"} << "+Value 30° | +Value 90°";
     QTest::newRow("a side and a ratio, as typed")
         << "sinA=0.6,c=5"
         << "+Equal(+Literal a, +Multiply(+Literal c, +Trig sin(+Parenthesis(+Literal A))))"
@@ -536,16 +539,16 @@ void TestRightTriangleWizard::inverseFunction_data()
 
     QTest::newRow("sin 0.5") << 0 << "+Equal(+Trig sin(+Parenthesis(+Literal A)), +Value 0.5)"
                              << "+Equal(+Literal A, +Value 30)"
-                             << "+Equal =(+Literal A, +Equal =(+Trig sinInv(+Parenthesis(+Value 0.5)), +Value 30))";
+                             << "+Equal =(+Literal A, +Equal =(+Trig sinInv(+Parenthesis(+Value 0.5)), +Value 30°))";
     QTest::newRow("sin 0.6 rounds") << 0 << "+Equal(+Trig sin(+Parenthesis(+Literal A)), +Value 0.6)"
                                     << "+Equal(+Literal A, +Value 36.87)"
-                                    << "+Equal =(+Literal A, +Equal =(+Trig sinInv(+Parenthesis(+Value 0.6)), +Value 36.87))";
+                                    << "+Equal =(+Literal A, +Equal =(+Trig sinInv(+Parenthesis(+Value 0.6)), +Value 36.87°))";
     QTest::newRow("tan 0.5 rounds") << 0 << "+Equal(+Trig tan(+Parenthesis(+Literal A)), +Value 0.5)"
                                     << "+Equal(+Literal A, +Value 26.57)"
-                                    << "+Equal =(+Literal A, +Equal =(+Trig tanInv(+Parenthesis(+Value 0.5)), +Value 26.57))";
+                                    << "+Equal =(+Literal A, +Equal =(+Trig tanInv(+Parenthesis(+Value 0.5)), +Value 26.57°))";
     QTest::newRow("cos 0.6") << 0 << "+Equal(+Trig cos(+Parenthesis(+Literal B)), +Value 0.6)"
                              << "+Equal(+Literal B, +Value 53.13)"
-                             << "+Equal =(+Literal B, +Equal =(+Trig cosInv(+Parenthesis(+Value 0.6)), +Value 53.13))";
+                             << "+Equal =(+Literal B, +Equal =(+Trig cosInv(+Parenthesis(+Value 0.6)), +Value 53.13°))";
     QTest::newRow("radians") << 1 << "+Equal(+Trig sin(+Parenthesis(+Literal A)), +Value 0.5)"
                              << "+Equal(+Literal A, +Value 0.523598776)"
                              << "+Equal =(+Literal A, +Equal =(+Trig sinInv(+Parenthesis(+Value 0.5)), +Value 0.523599))";
@@ -692,6 +695,61 @@ void TestRightTriangleWizard::solveAllFromThePanel()
     QVERIFY(sheet.Lines().contains("+Equal(+Literal c, +Value 5)"));
     QCOMPARE(sheet.Messages(), QStringList{kNoFurther});
     QVERIFY(sheet.check.failures.isEmpty());
+}
+
+void TestRightTriangleWizard::angleFoundShowsItsDegreeSign_data()
+{
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<QString>("given");
+    QTest::addColumn<QString>("wanted");
+    QTest::addColumn<QString>("last"); // how the last line begins
+    QTest::addColumn<bool>("degrees");
+    QTest::newRow("by its ratio") << 0 << "a=3,b=4" << "A" << "+Equal(+Literal A, +Value 36.87)" << true;
+    QTest::newRow("by the angle sum") << 0 << "A=30,c=10" << "B" << "+Equal(+Literal B, +Value 60)"
+                                      << true;
+    QTest::newRow("a side stays a number") << 0 << "a=3,b=4" << "c" << "+Equal(+Literal c, +Value 5)"
+                                           << false;
+    // (the last digits are the rounding's)
+    QTest::newRow("radians have no sign") << 1 << "A=0.5,c=10" << "B"
+                                          << "+Equal(+Literal B, +Value 1.070796" << false;
+}
+
+void TestRightTriangleWizard::angleFoundShowsItsDegreeSign()
+{
+    QFETCH(int, unit);
+    QFETCH(QString, given);
+    QFETCH(QString, wanted);
+    QFETCH(QString, last);
+    QFETCH(bool, degrees);
+    RightTriangleSheet sheet(unit);
+    Type(sheet, given);
+    sheet.Solve();
+    QVERIFY(sheet.Choose(Quantities(wanted)));
+    sheet.SolveToEnd();
+    // The line itself, as files and the engine read it, holds the number alone.
+    QVERIFY2(sheet.Lines().last().startsWith(last), qPrintable(sheet.Lines().last()));
+    Tree_Object *line = sheet.page->data->LastLine();
+    const Node_Object *number = line->root->lastChild;
+    QVERIFY(!const_cast<Node_Object *>(number)->String().contains(QChar(0x00B0)));
+
+    // What the page draws: the digits, then the degree sign right after them.
+    PaintRecorder paper(2000, 4000);
+    {
+        QPainter painter(&paper);
+        line->Paint(&painter);
+    }
+    const QString digits = const_cast<Node_Object *>(number)->String();
+    const QStringList texts = paper.Texts();
+    const int at = texts.indexOf(digits);
+    QVERIFY2(at >= 0, qPrintable(texts.join(QLatin1Char('|'))));
+    QCOMPARE(texts.contains(QString(QChar(0x00B0))), degrees);
+    if (degrees) {
+        QCOMPARE(texts.value(at + 1), QString(QChar(0x00B0)));
+        const qreal signX = paper.drawn.at(at + 1).at.x();
+        QVERIFY(signX > paper.drawn.at(at).at.x());
+        // Within the number's own box, so nothing after it is overdrawn.
+        QVERIFY(signX < number->size.x + number->size.width);
+    }
 }
 
 void TestRightTriangleWizard::radiansAngleSumIsPi()
