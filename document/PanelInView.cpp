@@ -26,14 +26,19 @@ QSize Room(const ScrollView *page, int least)
     return QSize(std::max(view->width() - spare, least), std::max(view->height() - spare, least));
 }
 
+QRect Outer(const ScrollView *page, const QWidget *panel)
+{
+    const QPoint at = page->ChildPos(panel);
+    return QRect(at.x() - kBubbleBefore, at.y() - kBubbleBefore,
+                 panel->width() + kBubbleBefore + kShadowAfter,
+                 panel->height() + kBubbleBefore + kShadowAfter);
+}
+
 void Reveal(ScrollView *page, QWidget *panel)
 {
     if (!page || !panel || !panel->isVisible())
         return;
-    const QPoint at = page->ChildPos(panel);
-    const QRect outer(at.x() - kBubbleBefore, at.y() - kBubbleBefore,
-                      panel->width() + kBubbleBefore + kShadowAfter,
-                      panel->height() + kBubbleBefore + kShadowAfter);
+    const QRect outer = Outer(page, panel);
     if (outer.right() >= page->ContentsWidth() || outer.bottom() >= page->ContentsHeight())
         page->ResizeContents(std::max(page->ContentsWidth(), outer.right() + 1),
                              std::max(page->ContentsHeight(), outer.bottom() + 1));

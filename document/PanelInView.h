@@ -1,6 +1,7 @@
 // Keeps an explanation panel that stands in a page's contents whole in the page's view.
 #pragma once
 
+#include <QRect>
 #include <QSize>
 
 class QWidget;
@@ -18,6 +19,9 @@ constexpr int kLeastBrowser = 40;
 // but never lower than least; an invalid size while the view is not shown,
 // as it has no size of its own to fit to then.
 QSize Room(const ScrollView *page, int least);
+
+// The panel with its bubble and shadow, in the page's contents coordinates.
+QRect Outer(const ScrollView *page, const QWidget *panel);
 
 // Scrolls the page as little as needed to show the panel with its bubble
 // and shadow, growing the contents where they stop short of them. Where

@@ -83,6 +83,8 @@ public:
     QObject *GraphHostObject() override;
     QString GraphTitlePrefix() const override;
     int GraphPrintLeftMargin() const override;
+    // The explanation panel with its bubble and shadow, where the view shows it.
+    QRect GraphKeepClear() const override;
     void RepaintContents() override;
     void GraphWindowClosed(GraphData *window) override;
     // The print setup over the graph window, printing the graph.

@@ -3,8 +3,10 @@
 
 #include "app/MessageCodes.h"
 #include "app/WaitCursor.h"
+#include "document/ExplainWidget.h"
 #include "document/PageWindow.h"
 #include "document/PageWizard.h"
+#include "document/PanelInView.h"
 #include "document/PrintSetup.h"
 #include "expr/Data.h"
 #include "expr/Node_Object.h"
@@ -152,6 +154,18 @@ QString Paper::GraphTitlePrefix() const
 int Paper::GraphPrintLeftMargin() const
 {
     return leftMargin;
+}
+
+QRect Paper::GraphKeepClear() const
+{
+    if (!explainPanel || !explainPanel->isVisible())
+        return QRect();
+    const QRect outer = PanelInView::Outer(this, explainPanel);
+    const QRect seen = QRect(ContentsToViewport(outer.topLeft()), outer.size())
+                           .intersected(viewport()->rect());
+    if (seen.isEmpty())
+        return QRect();
+    return QRect(viewport()->mapToGlobal(seen.topLeft()), seen.size());
 }
 
 void Paper::RepaintContents()

@@ -26,6 +26,7 @@
 #include "graph/Plot.h"
 #include "graph/PlotZoomer.h"
 #include "graph/VariableScope.h"
+#include "graph/WindowPlacement.h"
 #include "simplify/ExplanationTargetGuard.h"
 #include "simplify/StepContext.h"
 
@@ -44,8 +45,10 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QScreen>
+#include <QShowEvent>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <cmath>
 
@@ -570,6 +573,31 @@ void GraphData::moveEvent(QMoveEvent *event)
     QMainWindow::moveEvent(event);
     if (GraphHost *host = Page())
         host->RepaintContents();
+}
+
+void GraphData::showEvent(QShowEvent *event)
+{
+    // Before the window is mapped: the window manager takes the place asked.
+    if (!placed && !event->spontaneous()) {
+        placed = true;
+        const QRect keep = Page() ? Page()->GraphKeepClear() : QRect();
+        QScreen *screen = keep.isEmpty() ? nullptr : QGuiApplication::screenAt(keep.center());
+        if (!screen)
+            screen = QGuiApplication::primaryScreen();
+        if (!keep.isEmpty() && screen) {
+            // The frame is not known before the window is mapped; the
+            // window that is active has the same decoration.
+            QMargins frame;
+            if (QWidget *active = QApplication::activeWindow())
+                if (QWindow *handle = active->windowHandle())
+                    frame = handle->frameMargins();
+            const QSize outer = size().grownBy(frame);
+            const QRect spot = WindowPlacement::Beside(keep, outer, screen->availableGeometry());
+            if (spot.isValid())
+                move(spot.topLeft());
+        }
+    }
+    QMainWindow::showEvent(event);
 }
 
 GraphData *OpenGraphWindow(GraphHost *page, const Data *problem, Node_Object *tree)

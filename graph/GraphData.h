@@ -151,6 +151,9 @@ private slots:
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
+    // The first time: the window opens clear of what the page asks to keep
+    // in sight.
+    void showEvent(QShowEvent *event) override;
 
 private:
     // Steps shared by both constructors: window flags, guards, title, icon,
@@ -225,6 +228,7 @@ private:
     QAction *zoomInAction = nullptr;
     QAction *zoomOutAction = nullptr;
     QAction *closeAction = nullptr;
+    bool placed = false; // the window has had its first place on the screen
     // Arguments of the openers that widen the view on their first call.
     double viewX1 = 0, viewX2 = 0, viewY1 = 0, viewY2 = 0, viewX3 = 0, viewY3 = 0;
 };

@@ -1,6 +1,7 @@
 // What a graph window asks of the worksheet page that opened it.
 #pragma once
 
+#include <QRect>
 #include <QString>
 
 class GraphData;
@@ -22,6 +23,10 @@ public:
     virtual QString GraphTitlePrefix() const = 0;
     // Where printed lines start on the page's paper.
     virtual int GraphPrintLeftMargin() const = 0;
+    // What the page shows on the screen that a window opening over it
+    // must leave uncovered (an explanation panel), in screen coordinates;
+    // empty when there is nothing.
+    virtual QRect GraphKeepClear() const { return QRect(); }
     // The window moved or changed size over the page.
     virtual void RepaintContents() = 0;
     // The window is going: the page takes the keyboard focus back.

@@ -17,6 +17,7 @@
 #include "graph/NodeEvaluator.h"
 #include "graph/Plot.h"
 #include "graph/PlotZoomer.h"
+#include "graph/WindowPlacement.h"
 #include "support/StepHarness.h"
 #include "support/TreeText.h"
 
@@ -90,10 +91,12 @@ public:
     QObject *GraphHostObject() override { return this; }
     QString GraphTitlePrefix() const override { return prefix; }
     int GraphPrintLeftMargin() const override { return 60; }
+    QRect GraphKeepClear() const override { return keep; }
     void RepaintContents() override { ++repaints; }
     void GraphWindowClosed(GraphData *) override { ++closings; }
 
     QString prefix;
+    QRect keep;
     int repaints = 0;
     int closings = 0;
 };
@@ -155,6 +158,9 @@ private slots:
     void interceptOpenerIgnoresOtherLetter();
     void windowNeverCallsAWizardThatIsGone();
     void windowNeverCallsAPageThatIsGone();
+    void placeBesideWhatIsKept_data();
+    void placeBesideWhatIsKept();
+    void opensClearOfWhatThePageKeeps();
 };
 
 void TestGraphWindow::initTestCase()
@@ -755,6 +761,60 @@ void TestGraphWindow::windowNeverCallsAPageThatIsGone()
     window->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(window.isNull());
+}
+
+void TestGraphWindow::placeBesideWhatIsKept_data()
+{
+    QTest::addColumn<QRect>("keep");
+    QTest::addColumn<QRect>("expected");
+    const QSize frame(500, 400);
+    QTest::newRow("room on the right") << QRect(100, 100, 300, 200) << QRect(QPoint(410, 100), frame);
+    QTest::newRow("the right is full, room on the left")
+        << QRect(700, 100, 300, 200) << QRect(QPoint(190, 100), frame);
+    QTest::newRow("level with the top as far as the screen lets it")
+        << QRect(100, 700, 300, 200) << QRect(QPoint(410, 600), frame);
+    QTest::newRow("wide: below") << QRect(100, 50, 1000, 200) << QRect(QPoint(100, 260), frame);
+    QTest::newRow("wide and low: above") << QRect(100, 600, 1000, 300) << QRect(QPoint(100, 190), frame);
+    // Nowhere wholly free: on the screen, covering the least.
+    QTest::newRow("nearly all of the screen") << QRect(50, 50, 1100, 900) << QRect(QPoint(50, 600), frame);
+    QTest::newRow("nothing kept") << QRect() << QRect();
+}
+
+void TestGraphWindow::placeBesideWhatIsKept()
+{
+    QFETCH(QRect, keep);
+    QFETCH(QRect, expected);
+    const QRect screen(0, 0, 1200, 1000);
+    const QRect spot = WindowPlacement::Beside(keep, QSize(500, 400), screen);
+    QCOMPARE(spot, expected);
+    if (spot.isValid())
+        QVERIFY(screen.contains(spot));
+}
+
+void TestGraphWindow::opensClearOfWhatThePageKeeps()
+{
+    StepHarness harness(QStringLiteral("y=2x+1"));
+    FakeHost host;
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    // A panel in the top left corner of the screen, as an explanation
+    // panel over the page stands.
+    host.keep = QRect(screen.topLeft(), QSize(screen.width() / 5, screen.height() / 4));
+    std::unique_ptr<GraphData> window = Open(harness, &host);
+    window->show();
+    QVERIFY(!window->frameGeometry().intersects(host.keep));
+    QVERIFY(screen.contains(window->frameGeometry()));
+    // A window shown again stays where the user left it.
+    window->hide();
+    window->move(host.keep.topLeft());
+    window->show();
+    QCOMPARE(window->pos(), host.keep.topLeft());
+
+    // Nothing kept: where the window manager puts it.
+    FakeHost plain;
+    std::unique_ptr<GraphData> other = Open(harness, &plain);
+    const QPoint before = other->pos();
+    other->show();
+    QCOMPARE(other->pos(), before);
 }
 
 QTEST_MAIN(TestGraphWindow)

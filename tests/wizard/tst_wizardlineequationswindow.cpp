@@ -12,6 +12,7 @@
 #include "expr/Tree_Object.h"
 #include "graph/GraphData.h"
 #include "graph/Plot.h"
+#include "graph/WindowPlacement.h"
 #include "support/AnswerLines.h"
 #include "support/EqualityCheck.h"
 #include "support/LineSheet.h"
@@ -97,6 +98,7 @@ private slots:
     void slopeOfATypedLine();
     void horizontalVerdictOpensThePanelFirst();
     void yInterceptBySubstitution();
+    void graphWindowOpensBesideTheExplanation();
     void interceptOfAnAxisOrAParallel_data();
     void interceptOfAnAxisOrAParallel();
     void parallelLines_data();
@@ -224,6 +226,26 @@ void TestWizardLineEquationsWindow::yInterceptBySubstitution()
     QVERIFY(window->isVisible());
     QCOMPARE(window->PlotWidget()->MarkedPoints(), (std::vector<QPointF>{QPointF(0, 3)}));
     QVERIFY2(check.failures.isEmpty(), qPrintable(check.failures.join('\n')));
+}
+
+void TestWizardLineEquationsWindow::graphWindowOpensBesideTheExplanation()
+{
+    LineWindowSheet sheet(kYIntercept);
+    sheet.window->show();
+    sheet.Type(QStringLiteral("y=2x+3"));
+    sheet.PressToGraph();
+    // The y-intercept's last step is explained as its graph opens.
+    QVERIFY(sheet.page->explainPanel);
+    QVERIFY(sheet.page->explainPanel->isVisible());
+    const QRect panel = sheet.page->GraphKeepClear();
+    QVERIFY(!panel.isEmpty());
+    QVERIFY(panel.contains(sheet.page->explainPanel->mapToGlobal(QPoint(0, 0))));
+    GraphData *window = sheet.wizard->GraphWindows().first();
+    QVERIFY(window->isVisible());
+    const QRect screen = window->screen()->availableGeometry();
+    const QRect beside = WindowPlacement::Beside(panel, window->frameGeometry().size(), screen);
+    QCOMPARE(window->frameGeometry(), beside);
+    QVERIFY(!window->frameGeometry().intersects(panel));
 }
 
 void TestWizardLineEquationsWindow::interceptOfAnAxisOrAParallel_data()
