@@ -389,6 +389,11 @@ void ExponentiateBothSides(SolveScope &scope, Node_Object *&relation, const QStr
             Node_Object *second = OppositeCase(relation);
             if (!relation->parent) {
                 auto *system = new Forest_Object(relation->owner, false);
+                // The first case starts its way again as a relation that
+                // stays alone does: a copy still standing at this stage
+                // would raise its sides once more, ((x^2)^(1/2))^2 = …,
+                // undoing the root just taken.
+                relation->stage = 1;
                 Node_Object *first = DetachedCopy(relation);
                 AppendChild(system, first);
                 AppendChild(system, second);

@@ -1,6 +1,7 @@
-// The lines a pupil reads at the default level (Medium) on everyday problems: no index or exponent
-// written as n/n, 1/1 or 1 and no fraction over 1 left by a rule as a side effect of its own step,
-// and a value the check rejects is shown rejected, with its reason.
+// The lines a pupil reads on everyday problems, at the default level (Medium) and at the levels
+// that show more (High, All): no index or exponent written as n/n, 1/1 or 1 and no fraction over 1
+// left by a rule as a side effect of its own step, no line that repeats an earlier one, and a value
+// the check rejects is shown rejected, with its reason.
 #include "app/MessageCodes.h"
 #include "explain/Explanation.h"
 #include "expr/Data.h"
@@ -135,11 +136,19 @@ void EverydayStepsTest::shownLinesHoldNoByProduct_data()
     QTest::addColumn<QString>("problem");
     QTest::addColumn<bool>("check"); // Check solution after Simplify all
     QTest::addColumn<QString>("answer"); // the last line; empty: not compared
+    QTest::addColumn<int>("level");      // the visibility level
 
     // The radical operator as the parser reads it: A, the operator, the index.
     const QString kRoot = QString(QChar(0x00DD));
+    // Each problem at Medium (the row's own name), High and All: a step
+    // that a coarse level hides shows there, and must not show a
+    // by-product either.
     const auto row = [](const char *name, const QString &problem, bool check, const char *answer) {
-        QTest::newRow(name) << problem << check << QString::fromUtf8(answer);
+        QTest::newRow(name) << problem << check << QString::fromUtf8(answer) << 2;
+        QTest::newRow(qPrintable(QString::fromUtf8(name) + QStringLiteral(" at High")))
+            << problem << check << QString::fromUtf8(answer) << 3;
+        QTest::newRow(qPrintable(QString::fromUtf8(name) + QStringLiteral(" at All")))
+            << problem << check << QString::fromUtf8(answer) << 4;
     };
     // Numbers and expressions.
     row("16/4", "16/4", false, "4");
@@ -228,7 +237,8 @@ void EverydayStepsTest::shownLinesHoldNoByProduct()
     QFETCH(QString, problem);
     QFETCH(bool, check);
     QFETCH(QString, answer);
-    RelationRun relation(problem);
+    QFETCH(int, level);
+    RelationRun relation(problem, level);
     relation.SimplifyAll();
     CommandRun &run = relation.run;
     if (check)

@@ -398,8 +398,8 @@ QStringList SampleFailures(const Node_Object *problem, const Node_Object *answer
 
 } // namespace RelationCheck
 
-RelationRun::RelationRun(const QString &text)
-    : text(text), run(text), cyclesAtStart(StepChecks::Cycles()),
+RelationRun::RelationRun(const QString &text, int visibility)
+    : text(text), run(text, visibility), cyclesAtStart(StepChecks::Cycles()),
       boundHitsAtStart(StepChecks::BoundHits())
 {
     // A new worksheet's solution settings.

@@ -44,14 +44,15 @@ bool IsRootList(const Node_Object *answer);
 } // namespace RelationCheck
 
 // A relation given Simplify all on a stand-in page with a new worksheet's
-// settings (the default solution settings, visibility Medium). When the
-// program asks which letter to solve for, the first is chosen and the
-// command given again, as a user does. The answer is then checked by
-// numbers, the letters not solved for set to values drawn from the text.
+// settings (the default solution settings, visibility Medium unless told
+// otherwise). When the program asks which letter to solve for, the first is
+// chosen and the command given again, as a user does. The answer is then
+// checked by numbers, the letters not solved for set to values drawn from
+// the text.
 class RelationRun
 {
 public:
-    explicit RelationRun(const QString &text);
+    explicit RelationRun(const QString &text, int visibility = 2);
     RelationRun(const RelationRun &) = delete;
     RelationRun &operator=(const RelationRun &) = delete;
 

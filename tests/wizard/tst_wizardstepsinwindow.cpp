@@ -1,7 +1,9 @@
-// The lines of the circle, ellipse and statistics wizards as a pupil reads them at the default level
-// (Medium): the main window as start-up builds it, the topic started from the chooser, the numbers
-// typed into its boxes and the window's Solve step pressed until the solution ends. No shown line
-// holds an index or exponent written n/n or 1, or a fraction over 1, left behind by a step.
+// The lines of the circle, ellipse, parabola and statistics wizards as a pupil reads them at the
+// default level (Medium) or the level a row picks: the main window as start-up builds it, the topic
+// started from the chooser, the numbers typed into its boxes or the equation onto its page, and the
+// window's Solve step pressed until the solution ends. No shown line repeats an earlier one, raises
+// again a side whose root was just taken, or holds an index or exponent written n/n or 1, or a
+// fraction over 1, left behind by a step.
 #include "app/PackageValues.h"
 #include "document/Paper.h"
 #include "expr/Data.h"
@@ -73,6 +75,32 @@ QString ByProduct(const Node_Object *node)
     return QString();
 }
 
+Node_Object *InBrackets(Node_Object *node)
+{
+    while (node && node->type == NodeType::Parenthesis && node->childCount == 1)
+        node = node->firstChild;
+    return node;
+}
+
+// A power of a power of a power: a side whose root was taken, raised
+// again to undo that root ((x^2)^(1/2))^2. Empty when none.
+QString RaisedAgain(Node_Object *node)
+{
+    if (!node)
+        return QString();
+    for (Node_Object *child = node->firstChild; child; child = child->next) {
+        const QString found = RaisedAgain(child);
+        if (!found.isEmpty())
+            return found;
+    }
+    Node_Object *inner = node->type == NodeType::Power ? InBrackets(node->firstChild) : nullptr;
+    Node_Object *innermost =
+        inner && inner->type == NodeType::Power ? InBrackets(inner->firstChild) : nullptr;
+    if (innermost && innermost->type == NodeType::Power)
+        return QStringLiteral("a power of a power raised again");
+    return QString();
+}
+
 // A wizard topic in the window as start-up builds it.
 class WindowWizard
 {
@@ -125,11 +153,21 @@ public:
                 return buttons.at(i);
         return nullptr;
     }
-    // The keys as the keyboard sends them to the page's current line.
+    // The keys as the keyboard sends them to the page's current line:
+    // characters, and {Right} for the arrow that leaves an exponent.
     void Type(const QString &keys)
     {
-        page->viewport()->setFocus();
-        QTest::keyClicks(page->viewport(), keys);
+        QWidget *view = page->viewport();
+        view->setFocus();
+        const QString right = QStringLiteral("{Right}");
+        for (int i = 0; i < keys.size(); ++i) {
+            if (keys.mid(i).startsWith(right)) {
+                QTest::keyClick(view, Qt::Key_Right);
+                i += right.size() - 1;
+            } else {
+                QTest::keyClicks(view, keys.mid(i, 1));
+            }
+        }
     }
     // The level picked in the window's visibility menu (2 Medium, 4 All).
     void ShowLevel(int level) { window->VisibilityMenu()->actions().at(level)->trigger(); }
@@ -159,13 +197,16 @@ public:
                 shown << AnswerText::Write(line->root);
         return shown;
     }
-    // The first shown line that holds a by-product, with what it holds.
+    // The first shown line that holds a by-product or a detour, with what
+    // it holds.
     QString FirstByProduct() const
     {
         for (const auto &line : page->data->lines) {
             if (!line->visible)
                 continue;
-            const QString found = ByProduct(line->root);
+            QString found = ByProduct(line->root);
+            if (found.isEmpty())
+                found = RaisedAgain(line->root);
             if (!found.isEmpty())
                 return AnswerText::Write(line->root) + QStringLiteral(" holds ") + found;
         }
@@ -231,6 +272,10 @@ void TestWizardStepsInWindow::shownLinesHoldNoByProduct_data()
     QTest::newRow("parabola from its vertex and a point, at level All")
         << "Equation of a parabola using its vertex and a point"
         << QStringList{"0", "0", "2", "4"} << 0 << "" << 4 << "y = x^2";
+    // Once took the square root of x^2 = 4 and squared a case again, and
+    // went on with the first root found as a third row of the cases.
+    QTest::newRow("x-intercepts of y = x^2 - 4, at level All")
+        << "x-intercept(s) of a parabola" << QStringList{} << 0 << "y=x^2{Right}-4" << 4 << "";
 
 }
 
