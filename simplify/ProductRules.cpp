@@ -649,10 +649,9 @@ void MultiplyFractions(NodeSimplifier &simplifier, Node_Object *&product, bool &
             product = placed;
     }
     changed = true;
-    const bool showRule = true;
     step.Record(IsDive(product) ? product : fraction,
-                [showRule, plainSeen, twoFractions](Explanation &explanation) {
-                    ExplanationMultiply::MultiplyFractions(explanation, showRule, plainSeen,
+                [plainSeen, twoFractions](Explanation &explanation) {
+                    ExplanationMultiply::MultiplyFractions(explanation, /*showRule=*/true, plainSeen,
                                                            twoFractions);
                 });
 }

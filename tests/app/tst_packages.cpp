@@ -301,9 +301,8 @@ private slots:
         // exhaust the stack.
         QFETCH(int, depth);
         QFETCH(bool, loads);
-        QByteArray entries = kHarmfulEntries;
-        for (int level = 0; level < depth; ++level)
-            entries = "<if cond=\"teacher\">" + entries + "</if>";
+        const QByteArray entries = QByteArray("<if cond=\"teacher\">").repeated(depth) + kHarmfulEntries +
+                                   QByteArray("</if>").repeated(depth);
         QVERIFY(WritePackage(Path("deep.qvp"), PackageXml(entries)));
         PackageValues()["teacher"] = true;
         const PackageValueMap before = PackageValues();
