@@ -89,7 +89,6 @@ void PlotZoomerTest::squareZoomRect_data()
     QTest::addColumn<QPoint>("start");
     QTest::addColumn<QPoint>("end");
     QTest::addColumn<QRect>("square");
-    const QSize bound(450, 450);
     QTest::newRow("down and right")
         << QPoint(100, 100) << QPoint(160, 120) << QRect(QPoint(100, 100), QPoint(160, 160));
     QTest::newRow("up and left") << QPoint(100, 100) << QPoint(80, 50)

@@ -190,8 +190,8 @@ void TestFirstSession::firstRunShowsTheStepsAndExplainsThem()
     Press(Qt::Key_F3, Qt::ShiftModifier);
     const QStringList shown = ShownLines(page);
     QCOMPARE(shown, (QStringList{QStringLiteral("2x + 3 = 7"), QStringLiteral("2x = 4"),
-                                 QStringLiteral("2x/2 = 4/2"), QStringLiteral("x/1 = 2^2/2"),
-                                 QStringLiteral("x = 2/1"), QStringLiteral("x = 2")}));
+                                 QStringLiteral("2x/2 = 4/2"), QStringLiteral("x = 2^2/2"),
+                                 QStringLiteral("x = 2")}));
     QVERIFY(recorder->texts().isEmpty());
 
     int stepIndex = -1;

@@ -230,10 +230,9 @@ void TestWizardLineWindow::savedWorksheetReopensWithItsLines()
     {
         LineWindowSheet sheet(kDistance);
         sheet.Fill({"1", "2", "4", "6"});
-        for (int press = 0; press < 3; ++press)
-            sheet.Press();
+        sheet.Press();
         shown = sheet.Shown();
-        QCOMPARE(shown.size(), 3);
+        QCOMPARE(shown, QStringList{QStringLiteral("d = Root((6 - 2)^2 + (4 - 1)^2, 2)")});
         document = sheet.window->WorkspaceDocument(false);
     }
     const QDomElement wizard =
@@ -242,7 +241,7 @@ void TestWizardLineWindow::savedWorksheetReopensWithItsLines()
     const QDomElement values = wizard.firstChildElement(QStringLiteral("values"));
     QCOMPARE(values.attribute(QStringLiteral("x1")), QStringLiteral("1"));
     QCOMPARE(values.attribute(QStringLiteral("y2")), QStringLiteral("6"));
-    QCOMPARE(wizard.firstChildElement(QStringLiteral("count")).text(), QStringLiteral("3"));
+    QCOMPARE(wizard.firstChildElement(QStringLiteral("count")).text(), QStringLiteral("1"));
 
     GraphStepRunner graphing;
     GraphStepHook::Install(&graphing);
@@ -256,9 +255,10 @@ void TestWizardLineWindow::savedWorksheetReopensWithItsLines()
     QCOMPARE(LineSheetView::ShownLines(page->data), shown);
     QVERIFY(reopened->GraphWindows().isEmpty());
     QVERIFY2(recorder.texts().isEmpty(), qPrintable(recorder.texts().join('\n')));
-    // The next press goes on from the third line.
+    // The next press goes on from the saved line.
     window->Actions().solveStep->trigger();
-    QCOMPARE(LineSheetView::ShownLines(page->data).mid(0, 3), shown);
+    QCOMPARE(LineSheetView::ShownLines(page->data),
+             (QStringList{QStringLiteral("d = Root((6 - 2)^2 + (4 - 1)^2, 2)"), QStringLiteral("d = 5")}));
     window.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     GraphStepHook::Install(nullptr);

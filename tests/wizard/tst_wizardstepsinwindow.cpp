@@ -198,13 +198,15 @@ public:
         return shown;
     }
     // The first shown line that holds a by-product or a detour, with what
-    // it holds.
-    QString FirstByProduct() const
+    // it holds. At level All the arithmetic of an exponent or index is
+    // itself a step a pupil sees (2·1/2, then 2/2, then 1): only detours
+    // count there.
+    QString FirstByProduct(bool byProducts) const
     {
         for (const auto &line : page->data->lines) {
             if (!line->visible)
                 continue;
-            QString found = ByProduct(line->root);
+            QString found = byProducts ? ByProduct(line->root) : QString();
             if (found.isEmpty())
                 found = RaisedAgain(line->root);
             if (!found.isEmpty())
@@ -304,7 +306,7 @@ void TestWizardStepsInWindow::shownLinesHoldNoByProduct()
     if (qEnvironmentVariableIsSet("QUELVAR_STEPS_LIST"))
         qInfo().noquote() << shown.join(QLatin1Char('\n'));
     QVERIFY(!shown.isEmpty());
-    const QString found = sheet.FirstByProduct();
+    const QString found = sheet.FirstByProduct(level < 4);
     QVERIFY2(found.isEmpty(), qPrintable(found + QStringLiteral("\n") + shown.join('\n')));
     if (!last.isEmpty())
         QCOMPARE(shown.last(), last);

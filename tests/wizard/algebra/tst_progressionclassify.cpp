@@ -138,8 +138,8 @@ void TestProgressionClassify::checksPressByPress_data()
         << QStringList{Arithmetic("3")} << Arithmetic("3");
     QTest::newRow("1, 2, 4 geometric")
         << QStringList{"1", "2", "4"}
-        << QStringList{"d1 = 2 - 1", "d1 = 1",   "d2 = 4 - 2", "d2 = 2",   "d1 = 2/1",
-                       "d1 = 2",     "d2 = 4/2", "d2 = 2^2/2", "d2 = 2/1", "d2 = 2"}
+        << QStringList{"d1 = 2 - 1", "d1 = 1",   "d2 = 4 - 2", "d2 = 2", "d1 = 2/1",
+                       "d1 = 2",     "d2 = 4/2", "d2 = 2^2/2", "d2 = 2"}
         << QStringList{kNotArithmetic, Geometric("2")} << Geometric("2");
     QTest::newRow("1, 0, 3 zero term")
         << QStringList{"1", "0", "3"}
@@ -161,9 +161,9 @@ void TestProgressionClassify::checksPressByPress_data()
     QTest::newRow("3, 6, 12, 24 four values")
         << QStringList{"3", "6", "12", "24"}
         << QStringList{"d1 = 6 - 3", "d1 = 3",           "d2 = 12 - 6", "d2 = 6",
-                       "d1 = 6/3",   "d1 = 2·3/3",       "d1 = 2/1",    "d1 = 2",
-                       "d2 = 12/6",  "d2 = 2^2·3/2·3",   "d2 = 2/1",    "d2 = 2",
-                       "d3 = 24/12", "d3 = 2^3·3/2^2·3", "d3 = 2/1",    "d3 = 2"}
+                       "d1 = 6/3",   "d1 = 2·3/3",       "d1 = 2",
+                       "d2 = 12/6",  "d2 = 2^2·3/2·3",   "d2 = 2",
+                       "d3 = 24/12", "d3 = 2^3·3/2^2·3", "d3 = 2"}
         << QStringList{kNotArithmetic, Geometric("2")} << Geometric("2");
     QTest::newRow("-1, -1, -1 constant") << QStringList{"-1", "-1", "-1"} << QStringList()
                                          << QStringList{Arithmetic("0")} << Arithmetic("0");
@@ -180,7 +180,7 @@ void TestProgressionClassify::checksPressByPress()
     PressUntilFinished(sheet);
     QVERIFY(sheet.page->data->checkMode);
     if (!lines.isEmpty())
-        QCOMPARE(sheet.Lines(), lines);
+        QCOMPARE(sheet.Lines().join(QStringLiteral(" | ")), lines.join(QStringLiteral(" | ")));
     QCOMPARE(sheet.Messages(), messages);
     QVERIFY2(sheet.check.failures.isEmpty(), qPrintable(sheet.check.failures.join('\n')));
     // A further command repeats the outcome and adds nothing.

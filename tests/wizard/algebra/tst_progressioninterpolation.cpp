@@ -120,7 +120,7 @@ void TestProgressionInterpolation::stagesPressByPress_data()
     QTest::newRow("a2 = 5, a4 = 11, n = 10")
         << false << QStringList{"5", "11", "2", "4", "10"}
         << QStringList{
-               "d = (11 - 5)/(4 - 2)", "d = 6/2",         "d = 2·3/2",    "d = 3/1",    "d = 3",
+               "d = (11 - 5)/(4 - 2)", "d = 6/2",         "d = 2·3/2",    "d = 3",
                "a1 = 5 + (1 - 2)·3",   "a1 = 5 + (-1)·3", "a1 = 5 - 1·3", "a1 = 5 - 3", "a1 = 2",
                "a10 = 2 + (10 - 1)·3", "a10 = 2 + 9·3",   "a10 = 2 + 27", "a10 = 29"};
     QTest::newRow("a1 = -3, a3 = 5, n = 1: no third stage")
@@ -129,7 +129,6 @@ void TestProgressionInterpolation::stagesPressByPress_data()
                        "d = 5 + 3/2",
                        "d = 8/2",
                        "d = 2^3/2",
-                       "d = 2^2/1",
                        "d = 2^2",
                        "d = 4",
                        "a1 = -3 + (1 - 1)·4",
@@ -139,12 +138,7 @@ void TestProgressionInterpolation::stagesPressByPress_data()
     QTest::newRow("a1 = 2, a3 = 18, n = 4") << true << QStringList{"2", "18", "1", "3", "4"}
                                             << QStringList{"d = Root((18/2), (3 - 1))",
                                                            "d = Root(23^2/2, 2)",
-                                                           "d = Root(3^2/1, 2)",
                                                            "d = Root(3^2, 2)",
-                                                           "d = Root(3^2/2, 2/2)",
-                                                           "d = Root(3^1/1, 1/1)",
-                                                           "d = Root(3^1, 1)",
-                                                           "d = Root(3, 1)",
                                                            "d = 3",
                                                            "a1 = 23^(1 - 1)",
                                                            "a1 = 23^0",
@@ -163,7 +157,7 @@ void TestProgressionInterpolation::stagesPressByPress()
     QFETCH(QStringList, lines);
     const Run run = SolveTopic(geometric, values, 4);
     QVERIFY2(run.failures.isEmpty(), qPrintable(run.failures.join('\n')));
-    QCOMPARE(run.lines, lines);
+    QCOMPARE(run.lines.join(QStringLiteral(" | ")), lines.join(QStringLiteral(" | ")));
     QVERIFY(run.messages.isEmpty());
     // One line a press, then the press that finishes; then message 46.
     QCOMPARE(run.presses, lines.size() + 1);

@@ -133,7 +133,6 @@ void TestProgressionNTerm::termPressByPress_data()
                        "a7 = 1/2 - 6·1/2",
                        "a7 = 1/2 - 6/2",
                        "a7 = 1/2 - 2·3/2",
-                       "a7 = 1/2 - 3/1",
                        "a7 = 1/2 - 3",
                        "a7 = 1·1 + 2(-3)/2",
                        "a7 = 1 - 2·3/2",
@@ -164,7 +163,7 @@ void TestProgressionNTerm::termPressByPress()
     const Run run = SolveTopic(geometric, values, visibility);
     QVERIFY2(run.failures.isEmpty(), qPrintable(run.failures.join('\n')));
     if (!lines.isEmpty())
-        QCOMPARE(run.lines, lines);
+        QCOMPARE(run.lines.join(QStringLiteral(" | ")), lines.join(QStringLiteral(" | ")));
     QVERIFY(run.messages.isEmpty());
     // The answer, by the formula in doubles.
     const double a1 = WizardObject::StringToDouble(values.at(0));

@@ -340,9 +340,9 @@ void TestSimilarTriangles::verdictMatchesTheRatios_data()
                                               << 2 << false << "1/2 = 3/5";
     QTest::newRow("legs AC 4 and 8") << 1 << QStringList{"", "5", "4", "", "10", "8"} << 0 << true
                                      << "1/2 = 1/2";
-    // 5/5 is reduced to 1/1, and the sides, equal, end the solving there.
+    // 5/5 is reduced to 1, and the sides, equal, end the solving there.
     QTest::newRow("congruent right triangles") << 1 << QStringList{"3", "5", "", "3", "5", ""}
-                                               << 2 << true << "1/1 = 1/1";
+                                               << 2 << true << "1 = 1";
     QTest::newRow("decimal legs") << 1 << QStringList{"1.5", "2.5", "", "3", "5", ""} << 2 << true
                                   << "";
     QTest::newRow("sides 3, 4, 5 and 6, 8, 10") << 3 << QStringList{"3", "4", "5", "6", "8", "10"}
