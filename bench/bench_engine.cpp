@@ -4,6 +4,11 @@
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
 #include "expr/edit/TextParser.h"
+#include "expr/nodes/Literal_Object.h"
+#include "expr/nodes/MatrixDet_Object.h"
+#include "expr/nodes/Matrix_Object.h"
+#include "expr/nodes/Row_Object.h"
+#include "expr/nodes/Value_Object.h"
 #include "expr/predicates/NodeKinds.h"
 #include "problem/ProblemCommands.h"
 
@@ -20,7 +25,8 @@
 #include <vector>
 
 // Usage: bench_engine [--compare OLD_BINARY] [problem file] [repetitions]
-// The default file is problems.txt beside this source; each problem is run
+// The default file is problems.txt beside this source (everyday.txt beside
+// it holds a longer list of what pupils type); each problem is run
 // from its typed line to its last step as the Simplify command runs it, a
 // relation solved for its first variable. The time of a problem is the
 // median of its repetitions; the report gives the median and the 90th
@@ -38,6 +44,8 @@ QStringList ReadProblems(const QString &path)
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return problems;
     QTextStream in(&file);
+    // The radical sign of the text form is not ASCII.
+    in.setCodec("UTF-8");
     while (!in.atEnd()) {
         const QString line = in.readLine().trimmed();
         if (!line.isEmpty() && !line.startsWith(QLatin1Char('#')))
@@ -60,6 +68,72 @@ bool LoadPackages()
     return false;
 }
 
+// The text form has no matrices: a problem file writes one as {{1 2; 3 4}}
+// and its determinant as det{{1 2; 3 4}}. Each is taken out of the text and
+// a quoted name 'MATRIXn' stands in its place until the tree is read.
+struct MatrixText
+{
+    bool determinant = false;
+    QList<QStringList> rows;
+};
+
+QString TakeMatrices(const QString &text, QList<MatrixText> &matrices)
+{
+    static const QRegularExpression grid(QStringLiteral("(det)?\\{\\{([^}]*)\\}\\}"));
+    QString rest = text;
+    QRegularExpressionMatch match;
+    while ((match = grid.match(rest)).hasMatch()) {
+        MatrixText matrix;
+        matrix.determinant = !match.captured(1).isEmpty();
+        for (const QString &row : match.captured(2).split(QLatin1Char(';')))
+            matrix.rows << row.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        rest.replace(match.capturedStart(), match.capturedLength(),
+                     QStringLiteral("'MATRIX%1'").arg(matrices.size()));
+        matrices << matrix;
+    }
+    return rest;
+}
+
+Node_Object *MatrixNode(const MatrixText &text, Tree_Object *owner)
+{
+    const int rows = static_cast<int>(text.rows.size());
+    const int columns = rows > 0 ? static_cast<int>(text.rows.first().size()) : 0;
+    Node_Object *matrix = text.determinant
+                              ? static_cast<Node_Object *>(new MatrixDet_Object(rows, columns, owner, false))
+                              : new Matrix_Object(rows, columns, owner, false);
+    for (const QStringList &cells : text.rows) {
+        auto *row = new Row_Object(columns, owner, false);
+        for (const QString &cell : cells) {
+            const bool negative = cell.startsWith(QLatin1Char('-'));
+            auto *value = new Value_Object(negative ? cell.mid(1) : cell, owner);
+            value->sign = negative ? '-' : '+';
+            Node_Object::InsertChildAfter(value, row, row->lastChild);
+        }
+        Node_Object::InsertChildAfter(row, matrix, matrix->lastChild);
+    }
+    return matrix;
+}
+
+// Puts the matrices in place of the names that stand for them.
+void PlaceMatrices(Node_Object *&tree, const QList<MatrixText> &matrices, Tree_Object *owner)
+{
+    for (Node_Object *child = tree->firstChild; child;) {
+        Node_Object *next = child->next;
+        PlaceMatrices(child, matrices, owner);
+        child = next;
+    }
+    if (tree->type != NodeType::Literal)
+        return;
+    const QString name = static_cast<Literal_Object *>(tree)->Text();
+    if (!name.startsWith(QLatin1String("MATRIX")))
+        return;
+    Node_Object *matrix = MatrixNode(matrices.value(name.mid(6).toInt()), owner);
+    matrix->sign = tree->sign;
+    Node_Object *old = tree;
+    Node_Object::ReplaceBy(old, matrix, true);
+    tree = matrix;
+}
+
 // Steps the problem to its end as Simplify all does on a problem without a
 // page, its check included; returns the number of lines made, or -1 when
 // the text does not read.
@@ -68,13 +142,16 @@ int Solve(const QString &text)
     Data problem(nullptr);
     problem.visibilityLevel = 2;
     Tree_Object scratch(0, 0, nullptr, nullptr, nullptr);
-    TextParser parser(text, &scratch);
+    QList<MatrixText> matrices;
+    TextParser parser(TakeMatrices(text, matrices), &scratch);
     if (!parser.Normalize())
         return -1;
     parser.Parse();
     Node_Object *tree = parser.Result();
     if (!tree)
         return -1;
+    if (!matrices.isEmpty())
+        PlaceMatrices(tree, matrices, &scratch);
     if (IsRelation(tree) || IsType(tree, NodeType::Forest)) {
         QStringList names;
         Node_Object::CollectLiteralNames(tree, names);
