@@ -12,6 +12,7 @@
 #include "expr/predicates/NodeKinds.h"
 #include "problem/ProblemCommands.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QGuiApplication>
 #include <QProcess>
@@ -30,7 +31,9 @@
 // from its typed line to its last step as the Simplify command runs it, a
 // relation solved for its first variable. The time of a problem is the
 // median of its repetitions; the report gives the median and the 90th
-// percentile over the problems.
+// percentile over the problems, and a digest of the lines made (their
+// MathML); QUELVAR_BENCH_LINES=FILE writes each problem and its lines to
+// FILE, to see which problems two builds step differently.
 // With --compare, another build of this benchmark runs the same problems in
 // turns with this one on the same machine; each prints its usual report and
 // a last line gives the ratio of the medians, the old build's over this one's.
@@ -136,8 +139,9 @@ void PlaceMatrices(Node_Object *&tree, const QList<MatrixText> &matrices, Tree_O
 
 // Steps the problem to its end as Simplify all does on a problem without a
 // page, its check included; returns the number of lines made, or -1 when
-// the text does not read.
-int Solve(const QString &text)
+// the text does not read. With written, the lines made are added to it as
+// MathML, one a line.
+int Solve(const QString &text, QByteArray *written = nullptr)
 {
     Data problem(nullptr);
     problem.visibilityLevel = 2;
@@ -159,6 +163,9 @@ int Solve(const QString &text)
     }
     problem.AppendLine(new Tree_Object(0, 0, nullptr, nullptr, tree), true);
     ProblemCommands(problem).SimplifyAll();
+    if (written)
+        for (const auto &line : problem.lines)
+            *written += (line->root ? line->root->ToMathML().toUtf8() : QByteArray()) + '\n';
     return problem.LastIndex();
 }
 
@@ -174,6 +181,7 @@ double Percentile(std::vector<double> values, double fraction)
 struct Report
 {
     int lines = 0;
+    QByteArray digest; // of the lines made, in MathML
     double median = 0.0;
     double ninetieth = 0.0;
 };
@@ -182,7 +190,17 @@ Report Measure(const QStringList &problems, int repetitions)
 {
     std::vector<double> perProblem;
     int lines = 0;
+    // The lines are written out of the timed runs.
+    QCryptographicHash digest(QCryptographicHash::Md5);
+    QFile out(qEnvironmentVariable("QUELVAR_BENCH_LINES"));
+    if (!out.fileName().isEmpty())
+        out.open(QIODevice::WriteOnly | QIODevice::Truncate);
     for (const QString &text : problems) {
+        QByteArray written;
+        Solve(text, &written);
+        digest.addData(written);
+        if (out.isOpen())
+            out.write(text.toUtf8() + '\n' + written + '\n');
         std::vector<double> runs;
         for (int i = 0; i < repetitions; ++i) {
             const auto start = std::chrono::steady_clock::now();
@@ -194,13 +212,13 @@ Report Measure(const QStringList &problems, int repetitions)
         }
         perProblem.push_back(Percentile(runs, 0.5));
     }
-    return {lines, Percentile(perProblem, 0.5), Percentile(perProblem, 0.9)};
+    return {lines, digest.result().toHex().left(12), Percentile(perProblem, 0.5), Percentile(perProblem, 0.9)};
 }
 
 void Print(const Report &report, int problems, const QString &path, int repetitions)
 {
-    std::printf("%d problems from %s, %d repetitions each, %d lines made\n", problems,
-                qPrintable(path), repetitions, report.lines);
+    std::printf("%d problems from %s, %d repetitions each, %d lines made (digest %s)\n", problems,
+                qPrintable(path), repetitions, report.lines, report.digest.constData());
     std::printf("median %.1f us per problem, 90th percentile %.1f us\n", report.median,
                 report.ninetieth);
 }
@@ -216,7 +234,7 @@ Report RunOther(const QString &program, const QStringList &arguments)
     if (!process.waitForFinished(-1) || process.exitCode() != 0)
         return report;
     const QString output = QString::fromLocal8Bit(process.readAllStandardOutput());
-    const QRegularExpression made(QStringLiteral("(\\d+) lines made"));
+    const QRegularExpression made(QStringLiteral("(\\d+) lines made(?: \\(digest ([0-9a-f]+)\\))?"));
     const QRegularExpression times(
         QStringLiteral("median ([0-9.]+) us per problem, 90th percentile ([0-9.]+) us"));
     const QRegularExpressionMatch linesMatch = made.match(output);
@@ -224,6 +242,7 @@ Report RunOther(const QString &program, const QStringList &arguments)
     if (!linesMatch.hasMatch() || !timesMatch.hasMatch())
         return report;
     report.lines = linesMatch.captured(1).toInt();
+    report.digest = linesMatch.captured(2).toLatin1();
     report.median = timesMatch.captured(1).toDouble();
     report.ninetieth = timesMatch.captured(2).toDouble();
     return report;
@@ -278,9 +297,11 @@ int main(int argc, char *argv[])
     Print(bestOther, static_cast<int>(problems.size()), path, repetitions);
     std::printf("this build:\n");
     Print(best, static_cast<int>(problems.size()), path, repetitions);
+    // An old build that gives no digest is compared by the number of lines.
+    const bool same = best.lines == bestOther.lines && (bestOther.digest.isEmpty() || best.digest == bestOther.digest);
     std::printf("median %.2fx lower than the old build's, 90th percentile %.2fx; lines made %s\n",
                 best.median > 0 ? bestOther.median / best.median : 0.0,
                 best.ninetieth > 0 ? bestOther.ninetieth / best.ninetieth : 0.0,
-                best.lines == bestOther.lines ? "the same" : "DIFFER");
-    return best.lines == bestOther.lines ? 0 : 2;
+                same ? "the same" : "DIFFER");
+    return same ? 0 : 2;
 }
