@@ -3,8 +3,92 @@
 
 #include "app/EmbeddedImages.h"
 
+#include <QGuiApplication>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
+
+#include <functional>
+#include <utility>
+
+namespace {
+
+// An icon whose pictures are decoded and composed when it is first drawn
+// or measured, not when it is made: most of the program's icons wait in
+// menus, hidden toolbars and disabled states. Every question is answered by
+// the icon made then, so it draws the same pixels as one made at once.
+// Only whether it is null is answered before, from whether its pictures
+// exist, so that laying out a toolbar does not make it.
+class DeferredIconEngine : public QIconEngine
+{
+public:
+    DeferredIconEngine(std::function<QIcon()> make, bool null) : make_(std::move(make)), null_(null) {}
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        Made().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return Made().pixmap(size, mode, state);
+    }
+    QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return Made().actualSize(size, mode, state);
+    }
+    void addPixmap(const QPixmap &pixmap, QIcon::Mode mode, QIcon::State state) override
+    {
+        Made();
+        icon_.addPixmap(pixmap, mode, state);
+    }
+    void addFile(const QString &fileName, const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        Made();
+        icon_.addFile(fileName, size, mode, state);
+    }
+    QString key() const override { return QStringLiteral("DeferredIconEngine"); }
+    QIconEngine *clone() const override { return new DeferredIconEngine(*this); }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) const override
+    {
+        return Made().availableSizes(mode, state);
+    }
+    QString iconName() const override { return Made().name(); }
+    void virtual_hook(int id, void *data) override
+    {
+        if (id == QIconEngine::IsNullHook) {
+            *static_cast<bool *>(data) = made_ ? icon_.isNull() : null_;
+            return;
+        }
+        QIconEngine::virtual_hook(id, data);
+    }
+
+private:
+    const QIcon &Made() const
+    {
+        if (!made_) {
+            icon_ = make_();
+            made_ = true;
+        }
+        return icon_;
+    }
+
+    std::function<QIcon()> make_;
+    bool null_;
+    mutable QIcon icon_;
+    mutable bool made_ = false;
+};
+
+// The icon that make gives, made when first used. Where the screens scale
+// (a device pixel ratio above 1) the icon asked for a size would ask its own
+// pictures for that size scaled again, so it is made at once there.
+QIcon Deferred(std::function<QIcon()> make, bool null)
+{
+    if (qApp && qApp->devicePixelRatio() > 1.0)
+        return make();
+    return QIcon(new DeferredIconEngine(std::move(make), null));
+}
+
+} // namespace
 
 QImage ScaleImageOpacity(const QImage &image, int percent)
 {
@@ -114,10 +198,19 @@ QIcon ToolButtonIconFor(const ToolButtonImages &images)
 
 QIcon ToolButtonIconFor(const QString &name, const QString &locale, const QString &code)
 {
-    return ToolButtonIconFor(ComposeToolButtonImages(name, locale, code));
+    return Deferred([name, locale, code] { return ToolButtonIconFor(ComposeToolButtonImages(name, locale, code)); },
+                    !HasEmbeddedImage(name + QStringLiteral("-icon.png")));
 }
 
 QIcon IconTriple(const QString &base)
+{
+    bool null = true;
+    for (const char *mode : {"N.png", "D.png", "A.png"})
+        null = null && !HasEmbeddedImage(base + QLatin1String(mode));
+    return Deferred([base] { return MadeIconTriple(base); }, null);
+}
+
+QIcon MadeIconTriple(const QString &base)
 {
     QIcon icon;
     icon.addPixmap(qPixmapFromMimeSource(base + QStringLiteral("N.png")), QIcon::Normal, QIcon::Off);

@@ -33,8 +33,11 @@ ToolButtonImages ComposeToolButtonImages(const QImage &picture, const QImage &ca
 ToolButtonImages ComposeToolButtonImages(const QString &name, const QString &locale, const QString &code);
 QIcon ToolButtonIconFor(const ToolButtonImages &images);
 // The icon: Active at full opacity, Normal at 80 %, Disabled at 35 %, in
-// the large size and, for a 48 x 64 picture, also at 24 x 24.
+// the large size and, for a 48 x 64 picture, also at 24 x 24. Its pictures
+// are decoded and composed when it is first drawn.
 QIcon ToolButtonIconFor(const QString &name, const QString &locale, const QString &code);
 // The icon of the embedded triple base + "N.png", "D.png" and "A.png"
-// (normal, disabled, active).
+// (normal, disabled, active), decoded when it is first drawn.
 QIcon IconTriple(const QString &base);
+// The same icon with its pictures decoded at once.
+QIcon MadeIconTriple(const QString &base);

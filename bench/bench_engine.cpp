@@ -4,9 +4,15 @@
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
 #include "expr/edit/TextParser.h"
+#include "expr/nodes/Literal_Object.h"
+#include "expr/nodes/MatrixDet_Object.h"
+#include "expr/nodes/Matrix_Object.h"
+#include "expr/nodes/Row_Object.h"
+#include "expr/nodes/Value_Object.h"
 #include "expr/predicates/NodeKinds.h"
 #include "problem/ProblemCommands.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QGuiApplication>
 #include <QProcess>
@@ -20,11 +26,14 @@
 #include <vector>
 
 // Usage: bench_engine [--compare OLD_BINARY] [problem file] [repetitions]
-// The default file is problems.txt beside this source; each problem is run
+// The default file is problems.txt beside this source (everyday.txt beside
+// it holds a longer list of what pupils type); each problem is run
 // from its typed line to its last step as the Simplify command runs it, a
 // relation solved for its first variable. The time of a problem is the
 // median of its repetitions; the report gives the median and the 90th
-// percentile over the problems.
+// percentile over the problems, and a digest of the lines made (their
+// MathML); QUELVAR_BENCH_LINES=FILE writes each problem and its lines to
+// FILE, to see which problems two builds step differently.
 // With --compare, another build of this benchmark runs the same problems in
 // turns with this one on the same machine; each prints its usual report and
 // a last line gives the ratio of the medians, the old build's over this one's.
@@ -38,6 +47,8 @@ QStringList ReadProblems(const QString &path)
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return problems;
     QTextStream in(&file);
+    // The radical sign of the text form is not ASCII.
+    in.setCodec("UTF-8");
     while (!in.atEnd()) {
         const QString line = in.readLine().trimmed();
         if (!line.isEmpty() && !line.startsWith(QLatin1Char('#')))
@@ -60,21 +71,91 @@ bool LoadPackages()
     return false;
 }
 
+// The text form has no matrices: a problem file writes one as {{1 2; 3 4}}
+// and its determinant as det{{1 2; 3 4}}. Each is taken out of the text and
+// a quoted name 'MATRIXn' stands in its place until the tree is read.
+struct MatrixText
+{
+    bool determinant = false;
+    QList<QStringList> rows;
+};
+
+QString TakeMatrices(const QString &text, QList<MatrixText> &matrices)
+{
+    static const QRegularExpression grid(QStringLiteral("(det)?\\{\\{([^}]*)\\}\\}"));
+    QString rest = text;
+    QRegularExpressionMatch match;
+    while ((match = grid.match(rest)).hasMatch()) {
+        MatrixText matrix;
+        matrix.determinant = !match.captured(1).isEmpty();
+        for (const QString &row : match.captured(2).split(QLatin1Char(';')))
+            matrix.rows << row.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        rest.replace(match.capturedStart(), match.capturedLength(),
+                     QStringLiteral("'MATRIX%1'").arg(matrices.size()));
+        matrices << matrix;
+    }
+    return rest;
+}
+
+Node_Object *MatrixNode(const MatrixText &text, Tree_Object *owner)
+{
+    const int rows = static_cast<int>(text.rows.size());
+    const int columns = rows > 0 ? static_cast<int>(text.rows.first().size()) : 0;
+    Node_Object *matrix = text.determinant
+                              ? static_cast<Node_Object *>(new MatrixDet_Object(rows, columns, owner, false))
+                              : new Matrix_Object(rows, columns, owner, false);
+    for (const QStringList &cells : text.rows) {
+        auto *row = new Row_Object(columns, owner, false);
+        for (const QString &cell : cells) {
+            const bool negative = cell.startsWith(QLatin1Char('-'));
+            auto *value = new Value_Object(negative ? cell.mid(1) : cell, owner);
+            value->sign = negative ? '-' : '+';
+            Node_Object::InsertChildAfter(value, row, row->lastChild);
+        }
+        Node_Object::InsertChildAfter(row, matrix, matrix->lastChild);
+    }
+    return matrix;
+}
+
+// Puts the matrices in place of the names that stand for them.
+void PlaceMatrices(Node_Object *&tree, const QList<MatrixText> &matrices, Tree_Object *owner)
+{
+    for (Node_Object *child = tree->firstChild; child;) {
+        Node_Object *next = child->next;
+        PlaceMatrices(child, matrices, owner);
+        child = next;
+    }
+    if (tree->type != NodeType::Literal)
+        return;
+    const QString name = static_cast<Literal_Object *>(tree)->Text();
+    if (!name.startsWith(QLatin1String("MATRIX")))
+        return;
+    Node_Object *matrix = MatrixNode(matrices.value(name.mid(6).toInt()), owner);
+    matrix->sign = tree->sign;
+    Node_Object *old = tree;
+    Node_Object::ReplaceBy(old, matrix, true);
+    tree = matrix;
+}
+
 // Steps the problem to its end as Simplify all does on a problem without a
 // page, its check included; returns the number of lines made, or -1 when
-// the text does not read.
-int Solve(const QString &text)
+// the text does not read. With written, the lines made are added to it as
+// MathML, one a line.
+int Solve(const QString &text, QByteArray *written = nullptr)
 {
     Data problem(nullptr);
     problem.visibilityLevel = 2;
     Tree_Object scratch(0, 0, nullptr, nullptr, nullptr);
-    TextParser parser(text, &scratch);
+    QList<MatrixText> matrices;
+    TextParser parser(TakeMatrices(text, matrices), &scratch);
     if (!parser.Normalize())
         return -1;
     parser.Parse();
     Node_Object *tree = parser.Result();
     if (!tree)
         return -1;
+    if (!matrices.isEmpty())
+        PlaceMatrices(tree, matrices, &scratch);
     if (IsRelation(tree) || IsType(tree, NodeType::Forest)) {
         QStringList names;
         Node_Object::CollectLiteralNames(tree, names);
@@ -82,6 +163,9 @@ int Solve(const QString &text)
     }
     problem.AppendLine(new Tree_Object(0, 0, nullptr, nullptr, tree), true);
     ProblemCommands(problem).SimplifyAll();
+    if (written)
+        for (const auto &line : problem.lines)
+            *written += (line->root ? line->root->ToMathML().toUtf8() : QByteArray()) + '\n';
     return problem.LastIndex();
 }
 
@@ -97,6 +181,7 @@ double Percentile(std::vector<double> values, double fraction)
 struct Report
 {
     int lines = 0;
+    QByteArray digest; // of the lines made, in MathML
     double median = 0.0;
     double ninetieth = 0.0;
 };
@@ -105,7 +190,17 @@ Report Measure(const QStringList &problems, int repetitions)
 {
     std::vector<double> perProblem;
     int lines = 0;
+    // The lines are written out of the timed runs.
+    QCryptographicHash digest(QCryptographicHash::Md5);
+    QFile out(qEnvironmentVariable("QUELVAR_BENCH_LINES"));
+    if (!out.fileName().isEmpty())
+        out.open(QIODevice::WriteOnly | QIODevice::Truncate);
     for (const QString &text : problems) {
+        QByteArray written;
+        Solve(text, &written);
+        digest.addData(written);
+        if (out.isOpen())
+            out.write(text.toUtf8() + '\n' + written + '\n');
         std::vector<double> runs;
         for (int i = 0; i < repetitions; ++i) {
             const auto start = std::chrono::steady_clock::now();
@@ -117,13 +212,13 @@ Report Measure(const QStringList &problems, int repetitions)
         }
         perProblem.push_back(Percentile(runs, 0.5));
     }
-    return {lines, Percentile(perProblem, 0.5), Percentile(perProblem, 0.9)};
+    return {lines, digest.result().toHex().left(12), Percentile(perProblem, 0.5), Percentile(perProblem, 0.9)};
 }
 
 void Print(const Report &report, int problems, const QString &path, int repetitions)
 {
-    std::printf("%d problems from %s, %d repetitions each, %d lines made\n", problems,
-                qPrintable(path), repetitions, report.lines);
+    std::printf("%d problems from %s, %d repetitions each, %d lines made (digest %s)\n", problems,
+                qPrintable(path), repetitions, report.lines, report.digest.constData());
     std::printf("median %.1f us per problem, 90th percentile %.1f us\n", report.median,
                 report.ninetieth);
 }
@@ -139,7 +234,7 @@ Report RunOther(const QString &program, const QStringList &arguments)
     if (!process.waitForFinished(-1) || process.exitCode() != 0)
         return report;
     const QString output = QString::fromLocal8Bit(process.readAllStandardOutput());
-    const QRegularExpression made(QStringLiteral("(\\d+) lines made"));
+    const QRegularExpression made(QStringLiteral("(\\d+) lines made(?: \\(digest ([0-9a-f]+)\\))?"));
     const QRegularExpression times(
         QStringLiteral("median ([0-9.]+) us per problem, 90th percentile ([0-9.]+) us"));
     const QRegularExpressionMatch linesMatch = made.match(output);
@@ -147,6 +242,7 @@ Report RunOther(const QString &program, const QStringList &arguments)
     if (!linesMatch.hasMatch() || !timesMatch.hasMatch())
         return report;
     report.lines = linesMatch.captured(1).toInt();
+    report.digest = linesMatch.captured(2).toLatin1();
     report.median = timesMatch.captured(1).toDouble();
     report.ninetieth = timesMatch.captured(2).toDouble();
     return report;
@@ -201,9 +297,11 @@ int main(int argc, char *argv[])
     Print(bestOther, static_cast<int>(problems.size()), path, repetitions);
     std::printf("this build:\n");
     Print(best, static_cast<int>(problems.size()), path, repetitions);
+    // An old build that gives no digest is compared by the number of lines.
+    const bool same = best.lines == bestOther.lines && (bestOther.digest.isEmpty() || best.digest == bestOther.digest);
     std::printf("median %.2fx lower than the old build's, 90th percentile %.2fx; lines made %s\n",
                 best.median > 0 ? bestOther.median / best.median : 0.0,
                 best.ninetieth > 0 ? bestOther.ninetieth / best.ninetieth : 0.0,
-                best.lines == bestOther.lines ? "the same" : "DIFFER");
-    return best.lines == bestOther.lines ? 0 : 2;
+                same ? "the same" : "DIFFER");
+    return same ? 0 : 2;
 }

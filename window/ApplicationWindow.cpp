@@ -43,6 +43,13 @@
 #include <algorithm>
 #include <utility>
 
+namespace {
+
+// Milliseconds from the window's construction to the start-up update check.
+constexpr int kStartUpCheckDelay = 1000;
+
+} // namespace
+
 ApplicationWindow::ApplicationWindow(QWidget *parent) : QMainWindow(parent)
 {
     programFolder = QCoreApplication::applicationDirPath();
@@ -809,8 +816,9 @@ ApplicationWindow::ApplicationWindow(const WindowStart &start)
     if (autoUpdate) {
         start.progress(QCoreApplication::translate("ApplicationInitialization", "Looking for updates..."));
         // Only news is worth a word at start-up: failures and "no updates"
-        // stay silent.
-        NewUpdateChecker()->Start();
+        // stay silent. The request waits until the window is up: making
+        // Qt's network access alone costs more than the rest of the start.
+        QTimer::singleShot(kStartUpCheckDelay, NewUpdateChecker(), &UpdateChecker::Start);
     }
     start.finish(this);
     activateWindow();

@@ -45,7 +45,6 @@ UpdateChecker::UpdateChecker(const QString &version, const QString &folder, QObj
     : QObject(parent)
     , versionText(version)
     , programFolder(folder)
-    , network(new QNetworkAccessManager(this))
 {
 }
 
@@ -68,6 +67,10 @@ void UpdateChecker::Start()
     // The reply stays in memory: nothing of the server's is written into the
     // program folder. An https address gets Qt's full certificate check.
     QNetworkRequest request(url);
+    // Qt's network access loads its bearer plugins and SSL libraries when it
+    // is made; a checker that never starts spares the program that.
+    if (!network)
+        network = new QNetworkAccessManager(this);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     reply = network->get(request);
     connect(reply, &QNetworkReply::finished, this, &UpdateChecker::HttpDone);

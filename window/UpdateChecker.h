@@ -55,7 +55,7 @@ private:
     QString versionText;
     QString programFolder;
     QString baseUrl;
-    QNetworkAccessManager *network;
+    QNetworkAccessManager *network = nullptr; // made by the first Start
     QPointer<QNetworkReply> reply;
     bool finished = false;
 };

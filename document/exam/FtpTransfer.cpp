@@ -1,6 +1,7 @@
 // One FTP command carried out through libcurl, blocking; the session runs it on its own thread.
 #include "document/exam/FtpTransfer.h"
 
+#include "document/exam/CurlLibrary.h"
 #include "document/exam/FtpListing.h"
 
 #include <QCoreApplication>
@@ -8,11 +9,8 @@
 #include <QStringList>
 #include <QUrl>
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <cstring>
-#include <mutex>
 
 namespace {
 
@@ -35,8 +33,16 @@ QString Translate(const char *text)
 class StringList
 {
 public:
-    ~StringList() { curl_slist_free_all(list_); }
-    void Append(const QString &line) { list_ = curl_slist_append(list_, line.toUtf8().constData()); }
+    ~StringList()
+    {
+        if (list_)
+            Curl().slist_free_all(list_);
+    }
+    void Append(const QString &line)
+    {
+        if (Curl().loaded)
+            list_ = Curl().slist_append(list_, line.toUtf8().constData());
+    }
     curl_slist *get() const { return list_; }
     bool isEmpty() const { return list_ == nullptr; }
 
@@ -108,16 +114,15 @@ int Progress(void *user, curl_off_t, curl_off_t, curl_off_t totalUp, curl_off_t 
 
 FtpTransfer::FtpTransfer(const std::atomic_bool *abort) : abort_(abort)
 {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-    curl_ = curl_easy_init();
+    if (Curl().loaded)
+        curl_ = Curl().easy_init();
 }
 
 FtpTransfer::~FtpTransfer()
 {
     // Closes the connection with QUIT.
     if (curl_)
-        curl_easy_cleanup(static_cast<CURL *>(curl_));
+        Curl().easy_cleanup(static_cast<CURL *>(curl_));
 }
 
 QString FtpTransfer::JoinPath(const QString &folder, const QString &name)
@@ -198,7 +203,7 @@ FtpReply FtpTransfer::ListFolder(const FtpRequest &request)
             return reply;
         }
         long code = 0;
-        curl_easy_getinfo(static_cast<CURL *>(curl_), CURLINFO_RESPONSE_CODE, &code);
+        Curl().easy_getinfo(static_cast<CURL *>(curl_), CURLINFO_RESPONSE_CODE, &code);
         if (reply.aborted || !IsUnknownCommand(code))
             return reply;
         machineListing_ = false;
@@ -272,7 +277,7 @@ bool FtpTransfer::Run(Call &call, const FtpRequest &request, FtpReply *reply)
         return false;
     }
     // A reset keeps the open connection and its TLS session.
-    curl_easy_reset(curl);
+    Curl().easy_reset(curl);
     call.owner = this;
 
     const FtpAccount &account = request.account;
@@ -287,15 +292,16 @@ bool FtpTransfer::Run(Call &call, const FtpRequest &request, FtpReply *reply)
     const QByteArray url = "ftp://" + QUrl::toAce(host) + ':' + QByteArray::number(account.port)
                            + '/' + path;
     char errors[CURL_ERROR_SIZE] = {0};
+    const auto setopt = Curl().easy_setopt;
 
-    curl_easy_setopt(curl, CURLOPT_URL, url.constData());
+    setopt(curl, CURLOPT_URL, url.constData());
 #if LIBCURL_VERSION_NUM >= 0x075500
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "ftp");
+    setopt(curl, CURLOPT_PROTOCOLS_STR, "ftp");
 #endif
     const QByteArray user = account.user.toUtf8();
     const QByteArray password = account.password.toUtf8();
-    curl_easy_setopt(curl, CURLOPT_USERNAME, user.constData());
-    curl_easy_setopt(curl, CURLOPT_PASSWORD, password.constData());
+    setopt(curl, CURLOPT_USERNAME, user.constData());
+    setopt(curl, CURLOPT_PASSWORD, password.constData());
     // Encryption whenever the server offers it; without the user's consent
     // for this host, a server that offers none is left before USER is sent.
     // A server that encrypts the login but not the data (PROT P refused)
@@ -303,46 +309,46 @@ bool FtpTransfer::Run(Call &call, const FtpRequest &request, FtpReply *reply)
     curl_usessl level = plainData_ ? CURLUSESSL_CONTROL : CURLUSESSL_ALL;
     if (account.allowPlain)
         level = CURLUSESSL_TRY;
-    curl_easy_setopt(curl, CURLOPT_USE_SSL, static_cast<long>(level));
-    curl_easy_setopt(curl, CURLOPT_FTPSSLAUTH, static_cast<long>(CURLFTPAUTH_TLS));
+    setopt(curl, CURLOPT_USE_SSL, static_cast<long>(level));
+    setopt(curl, CURLOPT_FTPSSLAUTH, static_cast<long>(CURLFTPAUTH_TLS));
     const QByteArray certificates = account.extraCertificates.toLocal8Bit();
     if (!certificates.isEmpty())
-        curl_easy_setopt(curl, CURLOPT_CAINFO, certificates.constData());
-    curl_easy_setopt(curl, CURLOPT_FTP_FILEMETHOD, static_cast<long>(CURLFTPMETHOD_SINGLECWD));
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, kConnectTimeoutSeconds);
-    curl_easy_setopt(curl, CURLOPT_FTP_RESPONSE_TIMEOUT, kReplyTimeoutSeconds);
-    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, kStallSeconds);
-    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errors);
-    curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, Reply);
-    curl_easy_setopt(curl, CURLOPT_HEADERDATA, &call);
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, Received);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &call);
-    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, Progress);
-    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &call);
+        setopt(curl, CURLOPT_CAINFO, certificates.constData());
+    setopt(curl, CURLOPT_FTP_FILEMETHOD, static_cast<long>(CURLFTPMETHOD_SINGLECWD));
+    setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    setopt(curl, CURLOPT_CONNECTTIMEOUT, kConnectTimeoutSeconds);
+    setopt(curl, CURLOPT_FTP_RESPONSE_TIMEOUT, kReplyTimeoutSeconds);
+    setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    setopt(curl, CURLOPT_LOW_SPEED_TIME, kStallSeconds);
+    setopt(curl, CURLOPT_ERRORBUFFER, errors);
+    setopt(curl, CURLOPT_HEADERFUNCTION, Reply);
+    setopt(curl, CURLOPT_HEADERDATA, &call);
+    setopt(curl, CURLOPT_WRITEFUNCTION, Received);
+    setopt(curl, CURLOPT_WRITEDATA, &call);
+    setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    setopt(curl, CURLOPT_XFERINFOFUNCTION, Progress);
+    setopt(curl, CURLOPT_XFERINFODATA, &call);
     if (!call.quote.isEmpty())
-        curl_easy_setopt(curl, CURLOPT_QUOTE, call.quote.get());
+        setopt(curl, CURLOPT_QUOTE, call.quote.get());
     if (!call.postQuote.isEmpty())
-        curl_easy_setopt(curl, CURLOPT_POSTQUOTE, call.postQuote.get());
+        setopt(curl, CURLOPT_POSTQUOTE, call.postQuote.get());
     if (!call.customRequest.isEmpty())
-        curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, call.customRequest.constData());
+        setopt(curl, CURLOPT_CUSTOMREQUEST, call.customRequest.constData());
     if (call.noBody)
-        curl_easy_setopt(curl, CURLOPT_NOBODY, 1L);
+        setopt(curl, CURLOPT_NOBODY, 1L);
     if (call.upload) {
-        curl_easy_setopt(curl, CURLOPT_UPLOAD, 1L);
-        curl_easy_setopt(curl, CURLOPT_READFUNCTION, Send);
-        curl_easy_setopt(curl, CURLOPT_READDATA, &call);
-        curl_easy_setopt(curl, CURLOPT_INFILESIZE_LARGE,
+        setopt(curl, CURLOPT_UPLOAD, 1L);
+        setopt(curl, CURLOPT_READFUNCTION, Send);
+        setopt(curl, CURLOPT_READDATA, &call);
+        setopt(curl, CURLOPT_INFILESIZE_LARGE,
                          static_cast<curl_off_t>(call.upload->size()));
     }
 
-    const CURLcode code = curl_easy_perform(curl);
+    const CURLcode code = Curl().easy_perform(curl);
     // libcurl keeps pointers to the lists only until the next reset.
-    curl_easy_setopt(curl, CURLOPT_QUOTE, nullptr);
-    curl_easy_setopt(curl, CURLOPT_POSTQUOTE, nullptr);
-    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, nullptr);
+    setopt(curl, CURLOPT_QUOTE, nullptr);
+    setopt(curl, CURLOPT_POSTQUOTE, nullptr);
+    setopt(curl, CURLOPT_ERRORBUFFER, nullptr);
 
     for (const QString &line : call.replies) {
         if (line.startsWith(QLatin1String("257"))) {
@@ -369,7 +375,7 @@ bool FtpTransfer::Run(Call &call, const FtpRequest &request, FtpReply *reply)
                                .arg(account.host);
         return false;
     }
-    reply->errorText = QString::fromUtf8(errors[0] ? errors : curl_easy_strerror(code));
+    reply->errorText = QString::fromUtf8(errors[0] ? errors : Curl().easy_strerror(code));
     // The server's own words say most about a refused command.
     for (auto line = call.replies.crbegin(); line != call.replies.crend(); ++line) {
         if (line->size() >= 3 && (line->at(0) == QLatin1Char('4') || line->at(0) == QLatin1Char('5'))) {

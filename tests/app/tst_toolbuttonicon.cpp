@@ -2,6 +2,7 @@
 #include "app/EmbeddedImages.h"
 #include "app/IconImages.h"
 
+#include <QPainter>
 #include <QtTest>
 
 class TestToolButtonIcon : public QObject
@@ -21,7 +22,34 @@ private slots:
     void composeBarePicture();
     void iconModes();
     void unknownImage();
+    void deferredIconsDrawTheSamePixels_data();
+    void deferredIconsDrawTheSamePixels();
+    void deferredIconIsNullOnlyWithoutPictures();
+    void pixmapsReadAsQtReadsThem_data();
+    void pixmapsReadAsQtReadsThem();
 };
+
+namespace {
+
+// Every pixmap a toolbar, a menu or a large button asks of an icon.
+QList<QImage> Drawn(const QIcon &icon)
+{
+    QList<QImage> drawn;
+    for (const QSize size : {QSize(48, 64), QSize(24, 24), QSize(16, 16), QSize(32, 32), QSize(48, 48)})
+        for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled, QIcon::Active, QIcon::Selected})
+            for (const QIcon::State state : {QIcon::Off, QIcon::On}) {
+                drawn << icon.pixmap(size, mode, state).toImage();
+                QImage painted(size, QImage::Format_ARGB32_Premultiplied);
+                painted.fill(Qt::transparent);
+                QPainter painter(&painted);
+                icon.paint(&painter, painted.rect(), Qt::AlignCenter, mode, state);
+                painter.end();
+                drawn << painted;
+            }
+    return drawn;
+}
+
+} // namespace
 
 void TestToolButtonIcon::captionFallback_data()
 {
@@ -196,6 +224,67 @@ void TestToolButtonIcon::unknownImage()
     const ToolButtonImages none = ComposeToolButtonImages("nosuch", "en", "en");
     QVERIFY(none.composite.isNull());
     QVERIFY(none.captionName.isEmpty());
+}
+
+void TestToolButtonIcon::deferredIconsDrawTheSamePixels_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("button"); // a large tool button, else a triple
+    QTest::newRow("simplify in Spanish") << "simplify" << true;
+    QTest::newRow("zoomIn") << "zoomIn" << true;
+    QTest::newRow("manual") << "manual" << true;
+    QTest::newRow("undo triple") << "undo" << false;
+    QTest::newRow("newFraction triple") << "newFraction" << false;
+    QTest::newRow("color triple") << "color" << false;
+}
+
+void TestToolButtonIcon::deferredIconsDrawTheSamePixels()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, button);
+    const QIcon deferred = button ? ToolButtonIconFor(name, "es_MX", "es") : IconTriple(name);
+    const QIcon made = button ? ToolButtonIconFor(ComposeToolButtonImages(name, "es_MX", "es")) : MadeIconTriple(name);
+    QVERIFY(!deferred.isNull());
+    QCOMPARE(deferred.isNull(), made.isNull());
+    for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled, QIcon::Active})
+        QCOMPARE(deferred.availableSizes(mode), made.availableSizes(mode));
+    QCOMPARE(deferred.actualSize(QSize(48, 64)), made.actualSize(QSize(48, 64)));
+    QCOMPARE(deferred.actualSize(QSize(20, 20)), made.actualSize(QSize(20, 20)));
+    QCOMPARE(Drawn(deferred), Drawn(made));
+}
+
+void TestToolButtonIcon::deferredIconIsNullOnlyWithoutPictures()
+{
+    QVERIFY(ToolButtonIconFor("nosuch", "en", "en").isNull());
+    QVERIFY(IconTriple("nosuch").isNull());
+    QVERIFY(ToolButtonIconFor("nosuch", "en", "en").pixmap(QSize(48, 64)).isNull());
+    // A copy drawn after the original keeps the same pictures.
+    const QIcon original = IconTriple("undo");
+    QIcon copy = original;
+    copy.addPixmap(qPixmapFromMimeSource("redoN.png"), QIcon::Selected);
+    QCOMPARE(original.pixmap(QSize(24, 24)).toImage(), MadeIconTriple("undo").pixmap(QSize(24, 24)).toImage());
+    QVERIFY(!copy.pixmap(QSize(24, 24), QIcon::Selected).isNull());
+}
+
+void TestToolButtonIcon::pixmapsReadAsQtReadsThem_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const char *name : {"SplashScreen.png", "StartPage.png", "AboutBox.png", "appIcon.png", "undoN.png",
+                             "simplify-icon.png", "simplify-text.es.png"})
+        QTest::newRow(name) << name;
+}
+
+void TestToolButtonIcon::pixmapsReadAsQtReadsThem()
+{
+    QFETCH(QString, name);
+    QVERIFY(HasEmbeddedImage(name));
+    // Qt left to find the format itself, from the resource path.
+    const QImage guessed(QStringLiteral(":/images/") + name);
+    QVERIFY(!guessed.isNull());
+    QCOMPARE(EmbeddedImage(name), guessed);
+    QCOMPARE(qPixmapFromMimeSource(name).toImage(), QPixmap::fromImage(guessed).toImage());
+    // Asked again, the same picture.
+    QCOMPARE(qPixmapFromMimeSource(name).cacheKey(), qPixmapFromMimeSource(name).cacheKey());
 }
 
 QTEST_MAIN(TestToolButtonIcon)
