@@ -348,6 +348,14 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
     QTest::newRow("regression: 2x_1 - 1 > 3") << "2x_1-1>3" << true << "x1 ∈ (2, ∞)" << 0;
     QTest::newRow("regression: x_1 + x_2 = 5, x_1 - x_2 = 1")
         << "x_1+x_2=5, x_1-x_2=1" << true << "x1 = 3; x2 = 2" << 0;
+    // Regression: a bound that is no plain number, such as 2√3/3, was
+    // valued 0 when the zeros were sorted into test intervals.
+    QTest::newRow("regression: 2/x > √3") << "2/x>3R2" << true << "x ∈ (0, 2Root(3, 2)/3)" << 0;
+    QTest::newRow("regression: √11/a >= 11")
+        << "(11R2)/(a)>=11" << true << "a ∈ (0, Root(11, 2)/11]" << 0;
+    // ±√(5/8) = ±√10/4.
+    QTest::newRow("regression: 5x^(-2) >= 8")
+        << "5(x^(-2))>=8" << true << "x ∈ [-5^1/2/2^3/2, 0) ∪ (0, 5^1/2/2^3/2]" << 0;
     // Regression: √(x^2·x) was split into √(x^2)·√x and joined again
     // without end.
     QTest::newRow("regression: √(x^3)/x + x·x + x <= 3/2")
