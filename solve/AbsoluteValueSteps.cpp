@@ -29,6 +29,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -304,6 +305,23 @@ void SolveAbsoluteValue(SolveScope &scope, Node_Object *&relation, const QString
     });
 }
 
+namespace {
+
+// The absolute values of the tree that hold one of the names, outermost
+// ones only (the bars inside them go with them).
+void CollectOutermostAbsWith(const StepContext *context, const QString &names, Node_Object *node,
+                             std::vector<Node_Object *> &found)
+{
+    if (IsAbs(node) && ContainsVariable(context, names, node)) {
+        found.push_back(node);
+        return;
+    }
+    for (Node_Object *child = node->firstChild; child; child = child->next)
+        CollectOutermostAbsWith(context, names, child, found);
+}
+
+} // namespace
+
 bool IsSingleAbsEquation(SolveScope &scope)
 {
     StepContext *context = scope.context;
@@ -314,13 +332,15 @@ bool IsSingleAbsEquation(SolveScope &scope)
     std::unique_ptr<Node_Object, void (*)(Node_Object *)> copy(DetachedCopy(first->root),
                                                               &Node_Object::DeleteSubtree);
     Node_Object::ClearOwnerRecursive(copy.get());
-    Node_Object *absolute = nullptr;
-    int count = 0;
-    CountNodesOfType(copy.get(), count, absolute, NodeType::Abs);
-    if (count != 1 || !ContainsVariable(context, names, absolute) || absolute == copy.get())
+    // Every outermost absolute value that holds the names: |1| - |x| = 2x
+    // has its cases as |x| = 1 - 2x has, whatever bars hold numbers only.
+    std::vector<Node_Object *> holding;
+    CollectOutermostAbsWith(context, names, copy.get(), holding);
+    if (holding.empty() || holding.front() == copy.get())
         return false;
     // The variable outside the bars: a case may give a value that fails.
-    RemoveSubtree(absolute);
+    for (Node_Object *absolute : holding)
+        RemoveSubtree(absolute);
     return ContainsVariable(context, names, copy.get());
 }
 

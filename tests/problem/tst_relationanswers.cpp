@@ -356,6 +356,10 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
     // ±√(5/8) = ±√10/4.
     QTest::newRow("regression: 5x^(-2) >= 8")
         << "5(x^(-2))>=8" << true << "x ∈ [-5^1/2/2^3/2, 0) ∪ (0, 5^1/2/2^3/2]" << 0;
+    // Regression: an equation with two bars kept the case that fails.
+    QTest::newRow("regression: |1| - |x| = 2x") << "|1|-|x|=2x" << true << "x = 1/3" << 0;
+    QTest::newRow("regression: |x| + |x| = x - 1 has no solution")
+        << "|x|+|x|=x-1" << true << "x ∈ ∅" << 0;
     // Regression: √(x^2·x) was split into √(x^2)·√x and joined again
     // without end.
     QTest::newRow("regression: √(x^3)/x + x·x + x <= 3/2")
