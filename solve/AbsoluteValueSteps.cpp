@@ -18,6 +18,7 @@
 #include "simplify/NodeValues.h"
 #include "simplify/RewriteStep.h"
 #include "simplify/StepContext.h"
+#include "simplify/TreeContent.h"
 #include "simplify/TreeHelpers.h"
 #include "solve/CollectTerms.h"
 #include "solve/EquationStages.h"
@@ -28,6 +29,7 @@
 #include "solve/TreeSearch.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -165,12 +167,22 @@ bool IsNegativeNumber(const Node_Object *node)
 }
 
 // The side facing the absolute value is a number of the wrong sign:
-// negative against |A|, positive against -|A|.
+// negative against |A|, positive against -|A|. A side of numbers that the
+// simplifier leaves unevaluated (3/2^2, -√2) is read by its value.
 bool AbsAgainstWrongSignNumber(const Node_Object *absSide, const Node_Object *other)
 {
-    if (!IsAbs(absSide) || !IsNumber(other) || IsZero(other))
+    if (!IsAbs(absSide) || IsZero(other))
         return false;
-    return (Node_Object::NumericValue(other) < 0) == (absSide->sign == '+');
+    double value = 0.0;
+    if (IsNumber(other))
+        value = Node_Object::NumericValue(other);
+    else if (IsNumericTree(other, true))
+        value = const_cast<Node_Object *>(other)->EvaluateSigned(QString(), 0.0);
+    else
+        return false;
+    if (!std::isfinite(value) || value == 0.0)
+        return false;
+    return (value < 0) == (absSide->sign == '+');
 }
 
 // b is -a: the negated copy of a is b, written alike or as like factors.

@@ -360,6 +360,9 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
     QTest::newRow("regression: |1| - |x| = 2x") << "|1|-|x|=2x" << true << "x = 1/3" << 0;
     QTest::newRow("regression: |x| + |x| = x - 1 has no solution")
         << "|x|+|x|=x-1" << true << "x ∈ ∅" << 0;
+    // Regression: -3/2^2 was not seen as negative, and the equation split.
+    QTest::newRow("regression: 3/2^2 = -|b| has no solution")
+        << "3/(2^2)=-|b|" << true << "b ∈ ∅" << 0;
     // Regression: √(x^2·x) was split into √(x^2)·√x and joined again
     // without end.
     QTest::newRow("regression: √(x^3)/x + x·x + x <= 3/2")
