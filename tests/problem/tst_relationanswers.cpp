@@ -363,6 +363,11 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
     // Regression: -3/2^2 was not seen as negative, and the equation split.
     QTest::newRow("regression: 3/2^2 = -|b| has no solution")
         << "3/(2^2)=-|b|" << true << "b ∈ ∅" << 0;
+    // Regression: the minus of -(1 + x)(x^2 - x + 1) was lost in grouping,
+    // which gave (5 ± √21)/2 for the roots (-3 ± √5)/2.
+    QTest::newRow("regression: -x^3 - 4x^2 - 4x - 1 = 0")
+        << "-x^3-4x^2-4x-1=0" << true
+        << "x ∈ {-1, Root(5, 2) - 3/2, -Root(5, 2) + 3/2}" << 0;
     // Regression: √(x^2·x) was split into √(x^2)·√x and joined again
     // without end.
     QTest::newRow("regression: √(x^3)/x + x·x + x <= 3/2")
