@@ -368,6 +368,14 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
     QTest::newRow("regression: -x^3 - 4x^2 - 4x - 1 = 0")
         << "-x^3-4x^2-4x-1=0" << true
         << "x ∈ {-1, Root(5, 2) - 3/2, -Root(5, 2) + 3/2}" << 0;
+    // x·(x + 2)^2 + 1 = (x + 1)(x^2 + 3x + 1), whose roots by the quadratic
+    // formula, x1 and x2, are zeros of x among the test intervals.
+    QTest::newRow("regression: -1/(x + 2)^2 < x")
+        << "-(1)/((x+2)^2)<x" << true
+        << "x ∈ (-Root(5, 2) + 3/2, -2) ∪ (-2, -1) ∪ (Root(5, 2) - 3/2, ∞)" << 0;
+    QTest::newRow("(x - 1)(x^2 + 3x + 1) <= 0")
+        << "(x-1)(x^2+3x+1)<=0" << true
+        << "x ∈ (-∞, -Root(5, 2) + 3/2] ∪ [Root(5, 2) - 3/2, 1]" << 0;
     // Regression: √(x^2·x) was split into √(x^2)·√x and joined again
     // without end.
     QTest::newRow("regression: √(x^3)/x + x·x + x <= 3/2")
