@@ -45,15 +45,6 @@ constexpr int kNumbersRightStage = 32;
 constexpr int kZeroProductPathStage = 13;
 constexpr int kWizardPurpose = 7;
 
-// The coefficient is negative: its sign, or the sign of the number that
-// leads it as a product.
-bool IsNegativeCoefficient(const Node_Object *coefficient)
-{
-    const bool leadingMinus = IsMultiply(coefficient) && IsValue(coefficient->firstChild) &&
-                              coefficient->firstChild->sign == '-';
-    return (coefficient->sign == '-') != leadingMinus;
-}
-
 // A side of numbers alone (√2, 2^(3/4)) with a real value.
 bool ConstantValue(Node_Object *side, double &value)
 {
@@ -61,6 +52,20 @@ bool ConstantValue(Node_Object *side, double &value)
         return false;
     value = side->EvaluateSigned(QString(), 0.0);
     return std::isfinite(value);
+}
+
+// The coefficient is negative: its sign, or the sign of the number that
+// leads it as a product.
+bool IsNegativeCoefficient(const Node_Object *coefficient)
+{
+    // A coefficient of numbers alone is read by its value: -(2√2) - 1 is
+    // negative though no minus stands in front of it.
+    double value = 0.0;
+    if (ConstantValue(const_cast<Node_Object *>(coefficient), value) && value != 0.0)
+        return value < 0.0;
+    const bool leadingMinus = IsMultiply(coefficient) && IsValue(coefficient->firstChild) &&
+                              coefficient->firstChild->sign == '-';
+    return (coefficient->sign == '-') != leadingMinus;
 }
 
 bool IsInLineList(const Node_Object *relation)

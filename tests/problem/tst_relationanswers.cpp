@@ -376,6 +376,8 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
     QTest::newRow("(x - 1)(x^2 + 3x + 1) <= 0")
         << "(x-1)(x^2+3x+1)<=0" << true
         << "x ∈ (-∞, -Root(5, 2) + 3/2] ∪ [Root(5, 2) - 3/2, 1]" << 0;
+    // Regression: the coefficient -√2 - 1 was read as positive.
+    QTest::newRow("regression: (-√2 - 1)x < 0") << "(-(2R2)-1)x<0" << true << "x ∈ (0, ∞)" << 0;
     // Regression: √(x^2·x) was split into √(x^2)·√x and joined again
     // without end.
     QTest::newRow("regression: √(x^3)/x + x·x + x <= 3/2")
