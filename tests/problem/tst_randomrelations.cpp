@@ -110,6 +110,13 @@ void RandomRelationsTest::relationEndsAtItsAnswer_data()
     QTest::newRow("found: x^(-1)/x^2 - x = 1/2 goes round")
         << "(x^(-1))/(x^2)-((1/2)*x*x)/(x)-((1/2)*x*x)/(x)=(1/2)"
         << QStringLiteral("x^3·(2x + 1) = 2 is multiplied out and factored again");
+    // x^(-2) = 5: x = ±1/√5. Its base is no longer read as x^2 - 4, but it
+    // is factored before the cube root is taken, as x^2 - 4 is.
+    QTest::newRow("found: (x^(-2) - 4)^3 = 1 goes round, roots ±1/√5")
+        << "(x^(-2)-4)^3=1"
+        << QStringLiteral("(x^(-1) - 2)^3·(x^(-1) + 2)^3 = 1 is multiplied out, and then "
+                          "x^2·(48x^2 - 65x^4 - 12) = -1 is multiplied out and factored again, "
+                          "as (x^2 - 4)^3 = 1 is");
     QTest::newRow("found: 9x^8 + 3x^4 + 1 = 0 goes round, no real root")
         << "9x^8+3x^4+1=0"
         << QStringLiteral("x^4·(9x^4 + 3) = -1 is multiplied out and factored again");
