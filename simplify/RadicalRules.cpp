@@ -125,9 +125,9 @@ bool SplitPowerBySumExponent(Node_Object *&power, const Node_Object *index)
     return true;
 }
 
-// A^e → A^(e-r)·A^r, r the remainder of e by the index, the first part
-// marked removable; a power whose exponent the index divides is only
-// marked. True when it split.
+// A^e → A^(e-r)·A^r, r the remainder of e by the index (both negative for
+// a negative e), the first part marked removable; a power whose exponent
+// the index divides is only marked. True when it split.
 bool SplitPowerForIndex(Node_Object *&factor, const Node_Object *index)
 {
     if (!IsPower(factor) || !IsValue(index))
@@ -154,10 +154,15 @@ bool SplitPowerForIndex(Node_Object *&factor, const Node_Object *index)
     Node_Object *product = NodeBuilder::Operator(NodeType::Multiply, line);
     for (double part : {e - r, r}) {
         // A remainder 1 leaves the base itself: 2^3 → 2^2·2, not 2^2·2^1.
-        Node_Object *power =
-            std::fabs(part) == 1.0
-                ? DetachedCopy(factor->firstChild)
-                : NewPower(DetachedCopy(factor->firstChild), new Value_Object(std::fabs(part), line), line);
+        // A negative exponent stays on both parts: A^(-4) is A^(-3)·A^(-1).
+        Node_Object *power = nullptr;
+        if (std::fabs(part) == 1.0 && exponent->sign == '+') {
+            power = DetachedCopy(factor->firstChild);
+        } else {
+            auto *partExponent = new Value_Object(std::fabs(part), line);
+            partExponent->sign = exponent->sign;
+            power = NewPower(DetachedCopy(factor->firstChild), partExponent, line);
+        }
         AppendChild(product, power);
     }
     product->firstChild->mark = kRemovableRadicandMark;

@@ -378,6 +378,9 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
         << "x ∈ (-∞, -Root(5, 2) + 3/2] ∪ [Root(5, 2) - 3/2, 1]" << 0;
     // Regression: the coefficient -√2 - 1 was read as positive.
     QTest::newRow("regression: (-√2 - 1)x < 0") << "(-(2R2)-1)x<0" << true << "x ∈ (0, ∞)" << 0;
+    // Regression: ∛(x^(-4)) lost its exponent's minus and became x·∛x.
+    QTest::newRow("regression: ∛(x^(-4)) = 2")
+        << "(x^(-4))R3=2" << true << "x ∈ {1/2^3/4, -1/2^3/4}" << 0;
     // Regression: a^(-2) - 1 was factored as (a - 1)(a + 1), which lost the
     // real root a ≈ 0.7214; a^9 = (1 - a^2)^4 has no school method.
     QTest::newRow("regression: ∜a = a^(-2) - 1")

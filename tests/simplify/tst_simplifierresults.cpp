@@ -158,6 +158,9 @@ void SimplifierResultsTest::simplifyAllEndsAt_data()
     QTest::newRow("regression: √(2·18·x^2)") << "(2*18*x^2)" + kRadicalSign + "2" << false << "6x";
     QTest::newRow("a cube root in a product")
         << QStringLiteral("y*(8)") + kRadicalSign + QStringLiteral("3") << false << "2y";
+    // Regression: the minus of the exponent was dropped, y·∛y.
+    QTest::newRow("regression: the cube root of y^(-4)")
+        << QStringLiteral("(y^(-4))") + kRadicalSign + QStringLiteral("3") << false << "1/y^(4/3)";
     QTest::newRow("a like-term coefficient with an exponent, Real arithmetic")
         << "1000000000x+1000000000x" << true
         << "+Multiply(+Value 2, +Power(+Value 10, +Value 9), +Literal x)";
