@@ -385,6 +385,9 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
     // real root a ≈ 0.7214; a^9 = (1 - a^2)^4 has no school method.
     QTest::newRow("regression: ∜a = a^(-2) - 1")
         << "aR4=a^(-2)-1" << true << "" << int(kCannotSolveEquationType);
+    // Regression: √((2x - 1)^2) was taken for 2x - 1.
+    QTest::newRow("regression: √((2x - 1)^2) = 3")
+        << "((2x-1)^2)R2=3" << true << "x ∈ {2, -1}" << 0;
     // Regression: √(x^2·x) was split into √(x^2)·√x and joined again
     // without end.
     QTest::newRow("regression: √(x^3)/x + x·x + x <= 3/2")
