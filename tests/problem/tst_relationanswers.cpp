@@ -18,6 +18,7 @@
 #include "support/MessageBoxRecorder.h"
 #include "support/ProblemText.h"
 #include "support/ProgramPackages.h"
+#include "support/StepHarness.h"
 
 #include <QtTest>
 
@@ -47,6 +48,33 @@ struct RelationProblem : FakePage {
     RelationProblem &operator=(const RelationProblem &) = delete;
 
     QString Answer() const { return AnswerText::Write(data->LastLine()->root); }
+};
+
+// The same problem with no page to show it (as a wizard or the engine's
+// own passes hold one): no message box, no measuring.
+struct PagelessRelation {
+    explicit PagelessRelation(const QString &text) : data(nullptr)
+    {
+        const SolutionParameters defaults;
+        data.visibilityLevel = 2;
+        data.systemMethod = defaults.systemMethod;
+        data.quadraticMethod = defaults.quadraticMethod;
+        data.realArithmetic = defaults.arithmetic != 0;
+        data.intervalNotation = defaults.inequalityNotation != 0;
+        data.angleUnit = defaults.angleUnit;
+        Tree_Object scratch(0, 0, nullptr, nullptr, nullptr);
+        Node_Object *tree = ParseLine(text, &scratch);
+        if (!tree)
+            qFatal("unreadable problem text: %s", qPrintable(text));
+        data.AppendLine(new Tree_Object(0, 0, nullptr, nullptr, tree), true);
+        // The letter to solve for, as the program chooses it for a page.
+        bool cancelled = true;
+        data.ChooseSolveFor(cancelled, data.FirstLine());
+    }
+
+    QString Answer() const { return AnswerText::Write(data.LastLine()->root); }
+
+    Data data;
 };
 
 bool IsInequality(const QString &text)
@@ -85,6 +113,8 @@ private slots:
     void initTestCase();
     void relationGivesItsAnswer_data();
     void relationGivesItsAnswer();
+    void relationGivesItsAnswerWithoutAPage_data();
+    void relationGivesItsAnswerWithoutAPage();
     void nonRealRadicalStaysAsTyped_data();
     void nonRealRadicalStaysAsTyped();
 };
@@ -471,6 +501,33 @@ void RelationAnswersTest::relationGivesItsAnswer()
     } else {
         QCOMPARE(shown, QStringList());
     }
+}
+
+void RelationAnswersTest::relationGivesItsAnswerWithoutAPage_data()
+{
+    relationGivesItsAnswer_data();
+}
+
+// A problem that no page shows ends at the line a page's problem ends at,
+// every step an equality.
+void RelationAnswersTest::relationGivesItsAnswerWithoutAPage()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, complex);
+    QFETCH(QString, answer);
+    PackageFlagSetting imaginary(QStringLiteral("type/Literal/Im"), complex);
+    TestSupport::MessageBoxRecorder boxes;
+    RelationProblem page(Typed(text));
+    ProblemCommands(*page.data).SimplifyAll();
+    EqualityCheck check;
+    const int boundHits = StepChecks::BoundHits();
+    PagelessRelation problem(Typed(text));
+    ProblemCommands(problem.data).SimplifyAll();
+    QVERIFY2(check.failures.isEmpty(), qPrintable(check.failures.join('\n')));
+    QCOMPARE(StepChecks::BoundHits(), boundHits);
+    if (!answer.isEmpty())
+        QCOMPARE(problem.Answer(), answer);
+    QCOMPARE(problem.Answer(), page.Answer());
 }
 
 // Without complex numbers an even root of a negative number is left as
