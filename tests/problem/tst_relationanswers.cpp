@@ -442,8 +442,9 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
     // cubic (root near 1.4656) no method here solves.
     QTest::newRow("regression: x = √(x - 1)·x^2")
         << "x=(x-1)R2*x^2" << true << "" << int(kNoFurtherSolution);
+    // Squared, the second is x = √|x - 1|·x^2, which no method here solves.
     QTest::newRow("regression: √x = ∜(x - 1)·x")
-        << "xR2=(x-1)R4*x" << true << "" << int(kNoFurtherSolution);
+        << "xR2=(x-1)R4*x" << true << "" << int(kCannotSolveEquationType);
     // Regression: squared once, these still held √x on both sides, and
     // each squaring more doubled the degree (19 and more, coefficients past
     // 10^9) and kept √x. Once squared, a radical on both sides ends the
