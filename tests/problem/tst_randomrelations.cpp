@@ -119,6 +119,11 @@ void RandomRelationsTest::relationEndsAtItsAnswer_data()
         << QStringLiteral("(((5*x^2*x)/(x))%1 2*x)/(x)-((1/2)*x*x)/(x)=(1/2)").arg(QChar(0x00DD))
         << QStringLiteral("the check of x = (1 - 2√5)/19 multiplies out and adds its "
                           "fractions again and again");
+    QTest::newRow("found: x/(√(x/2)·x/x) - x·x/(2x) - x·x/(2x) = 1/2 ends at no message")
+        << QStringLiteral("(x)/(((((1/2)*x)%1 2*x)/(x)))-((1/2)*x*x)/(x)-((1/2)*x*x)/(x)=(1/2)")
+               .arg(QChar(0x00DD))
+        << QStringLiteral("squared, it ends at x = 0 and a quartic = 0 that no method here "
+                          "solves, with neither an answer nor a message");
 }
 
 void RandomRelationsTest::relationEndsAtItsAnswer()
