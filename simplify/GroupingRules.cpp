@@ -75,14 +75,15 @@ Node_Object *ChildAt(Node_Object *node, int index)
     return child;
 }
 
-// The group's bracket gives way to its content. combined: the content
-// takes '-' when its sign and the bracket's differ; else it keeps its own.
-Node_Object *UnwrapGroup(Node_Object *bracket, bool combined)
+// The group's bracket gives way to its content, which takes '-' when its
+// sign and the bracket's differ: a group whose minus went outside, as
+// -(1 + x^3) does, keeps it.
+Node_Object *UnwrapGroup(Node_Object *bracket)
 {
     if (!IsParenthesis(bracket) || !bracket->firstChild)
         return bracket;
     Node_Object *content = Unlinked(bracket->firstChild);
-    const char sign = combined ? (bracket->sign != content->sign ? '-' : '+') : content->sign;
+    const char sign = bracket->sign != content->sign ? '-' : '+';
     ReplaceSubtree(bracket, content);
     content->sign = sign;
     return content;
@@ -103,7 +104,7 @@ void FinishGroup(FactoringRules &rules, Node_Object *bracket)
         Node_Object *inner = quotient->firstChild;
         SimplifyQuietly(rules, inner, kNoFactoringPurpose);
     }
-    UnwrapGroup(bracket, false);
+    UnwrapGroup(bracket);
 }
 
 // The dispatcher on a group's content, one method a call once a method
@@ -212,7 +213,7 @@ bool UnwrapFactoredGroups(Node_Object *sum)
     for (Node_Object *term = sum->firstChild; term;) {
         Node_Object *following = term->next;
         if (IsParenthesis(term) && term->firstChild && !IsPlus(term->firstChild)) {
-            UnwrapGroup(term, true);
+            UnwrapGroup(term);
             unwrapped = true;
         }
         term = following;
@@ -241,7 +242,7 @@ bool TestTwoTwoOrder(FactoringRules &rules, const Node_Object *sum, const QStrin
         Node_Object *bracket = ChildAt(copy, group);
         Node_Object *content = bracket->firstChild;
         if (IsPlus(content) && FactorGroupAsPowerDifference(rules, content))
-            FlattenTerm(simplifier, UnwrapGroup(bracket, false));
+            FlattenTerm(simplifier, UnwrapGroup(bracket));
     }
     MatchGroupSigns(rules, copy);
     const bool found = QuietFactorOutGCF(rules, copy) && IsMultiply(copy);
@@ -258,8 +259,8 @@ bool TestSquarePlusOneOrder(FactoringRules &rules, const Node_Object *sum, const
     bool found = false;
     FactorGroupAsBinomialSquare(rules, content, found);
     if (found) {
-        UnwrapGroup(copy->firstChild, true);
-        UnwrapGroup(copy->lastChild, true);
+        UnwrapGroup(copy->firstChild);
+        UnwrapGroup(copy->lastChild);
         TryPowerDifference(rules, copy);
         found = IsMultiply(copy);
     }
@@ -276,11 +277,11 @@ bool TestThreeTwoOrder(FactoringRules &rules, const Node_Object *sum, const QStr
     bool found = false;
     FactorGroupAsBinomialSquare(rules, content, found);
     if (found) {
-        UnwrapGroup(copy->firstChild, false);
+        UnwrapGroup(copy->firstChild);
         Node_Object *pair = copy->lastChild->firstChild;
         found = false;
         if (TryPowerDifference(rules, pair) || QuietFactorOutGCF(rules, pair)) {
-            UnwrapGroup(copy->lastChild, false);
+            UnwrapGroup(copy->lastChild);
             found = QuietFactorOutGCF(rules, copy);
         }
     }
@@ -296,11 +297,11 @@ bool TestThreeThreeOrder(FactoringRules &rules, const Node_Object *sum, const QS
     Node_Object *first = copy->firstChild->firstChild;
     if (QuietFactorOutGCF(rules, first)) {
         SimplifyQuietly(rules, first, 0);
-        UnwrapGroup(copy->firstChild, false);
+        UnwrapGroup(copy->firstChild);
         Node_Object *second = copy->lastChild->firstChild;
         if (QuietFactorOutGCF(rules, second)) {
             SimplifyQuietly(rules, second, 0);
-            UnwrapGroup(copy->lastChild, false);
+            UnwrapGroup(copy->lastChild);
         }
         found = QuietFactorOutGCF(rules, copy);
     }
@@ -447,7 +448,7 @@ void FactorGroupsOfFour(FactoringRules &rules, Node_Object *&sum, bool &changed)
             FactorGroupByDispatcher(rules, grouped->lastChild, kSecondGroupLimit);
             MatchGroupSigns(rules, grouped);
         } else {
-            UnwrapGroup(grouped->lastChild, false);
+            UnwrapGroup(grouped->lastChild);
         }
         context.ResumeExplain(saved);
     }
@@ -497,11 +498,11 @@ void FactorThreeTwo(FactoringRules &rules, Node_Object *&sum, bool &changed)
         Node_Object *content = grouped->firstChild->firstChild;
         FactorGroupAsBinomialSquare(rules, content, squared);
         if (squared) {
-            UnwrapGroup(grouped->firstChild, false);
+            UnwrapGroup(grouped->firstChild);
             Node_Object *pair = grouped->lastChild->firstChild;
             if (!QuietFactorOutGCF(rules, pair))
                 TryPowerDifference(rules, pair);
-            UnwrapGroup(grouped->lastChild, false);
+            UnwrapGroup(grouped->lastChild);
         }
         context.ResumeExplain(saved);
     }

@@ -43,7 +43,8 @@ void RootOfPower(Node_Object *&power, int e)
 {
     Node_Object *exponent = power->lastChild;
     if (IsValue(exponent)) {
-        if (ValueOf(exponent) == e) {
+        // x^(-2) is (x^(-1))^2: only the exponent e itself leaves the base.
+        if (ValueOf(exponent) == e && exponent->sign == '+') {
             const char sign = power->sign;
             Node_Object *base = Unlinked(power->firstChild);
             ReplaceSubtree(power, base);
@@ -80,7 +81,7 @@ PerfectPowerTest IsExponentDivisible(const Node_Object *exponent, int e)
     PerfectPowerTest test;
     if (IsValue(exponent)) {
         test.ok = IntegerPartDivisible(ValueOf(exponent), e);
-        test.rewrite = ValueOf(exponent) != e;
+        test.rewrite = ValueOf(exponent) != e || exponent->sign == '-';
     } else if (IsNumberLedTerm(exponent)) {
         test.ok = IntegerPartDivisible(ValueOf(exponent->firstChild), e);
         test.rewrite = true;

@@ -11,6 +11,7 @@
 #include "expr/NodeTypes.h"
 #include "expr/Node_Object.h"
 #include "expr/edit/EqualTrees.h"
+#include "expr/nodes/Par_Object.h"
 #include "expr/nodes/Pow_Object.h"
 #include "expr/nodes/Root_Object.h"
 #include "expr/nodes/Value_Object.h"
@@ -125,9 +126,9 @@ bool SplitPowerBySumExponent(Node_Object *&power, const Node_Object *index)
     return true;
 }
 
-// A^e → A^(e-r)·A^r, r the remainder of e by the index, the first part
-// marked removable; a power whose exponent the index divides is only
-// marked. True when it split.
+// A^e → A^(e-r)·A^r, r the remainder of e by the index (both negative for
+// a negative e), the first part marked removable; a power whose exponent
+// the index divides is only marked. True when it split.
 bool SplitPowerForIndex(Node_Object *&factor, const Node_Object *index)
 {
     if (!IsPower(factor) || !IsValue(index))
@@ -154,10 +155,15 @@ bool SplitPowerForIndex(Node_Object *&factor, const Node_Object *index)
     Node_Object *product = NodeBuilder::Operator(NodeType::Multiply, line);
     for (double part : {e - r, r}) {
         // A remainder 1 leaves the base itself: 2^3 → 2^2·2, not 2^2·2^1.
-        Node_Object *power =
-            std::fabs(part) == 1.0
-                ? DetachedCopy(factor->firstChild)
-                : NewPower(DetachedCopy(factor->firstChild), new Value_Object(std::fabs(part), line), line);
+        // A negative exponent stays on both parts: A^(-4) is A^(-3)·A^(-1).
+        Node_Object *power = nullptr;
+        if (std::fabs(part) == 1.0 && exponent->sign == '+') {
+            power = DetachedCopy(factor->firstChild);
+        } else {
+            auto *partExponent = new Value_Object(std::fabs(part), line);
+            partExponent->sign = exponent->sign;
+            power = NewPower(DetachedCopy(factor->firstChild), partExponent, line);
+        }
         AppendChild(product, power);
     }
     product->firstChild->mark = kRemovableRadicandMark;
@@ -196,6 +202,79 @@ bool CollectIndexAndExponents(Node_Object *radical, std::vector<Node_Object *> &
         return false;
     }
     return parts.size() >= 2;
+}
+
+// The base cannot be negative as the radical rules read it: the letters
+// under an even root are taken positive, so a letter, a positive number, a
+// bar, an even power, and sums, products and quotients of those keep their
+// sign; 8x - 9 or -x may change it.
+bool ReadAsNonNegative(const Node_Object *node)
+{
+    if (!node || node->sign != '+')
+        return false;
+    switch (node->type) {
+    case NodeType::Value:
+    case NodeType::Abs:
+        return true;
+    case NodeType::Literal:
+        return !IsImaginaryUnit(node);
+    case NodeType::Power: {
+        const Node_Object *exponent = node->lastChild;
+        if (IsValue(exponent) && exponent->sign == '+' && IsWholeNumber(ValueOf(exponent)) &&
+            std::fmod(ValueOf(exponent), 2.0) == 0.0)
+            return true;
+        return ReadAsNonNegative(node->firstChild);
+    }
+    case NodeType::Root:
+        return ReadAsNonNegative(node->firstChild);
+    case NodeType::Parenthesis:
+    case NodeType::Plus:
+    case NodeType::Multiply:
+    case NodeType::Dive:
+        for (const Node_Object *child = node->firstChild; child; child = child->next)
+            if (!ReadAsNonNegative(child))
+                return false;
+        return node->firstChild != nullptr;
+    default:
+        return false;
+    }
+}
+
+// The powers under the radical whose bases keep their bars once index and
+// exponents are divided by the even GCF: A^m with m/GCF odd, where A may be
+// negative, for root[n](A^m) is root[n/GCF](|A|^(m/GCF)).
+std::vector<Node_Object *> PowersNeedingBars(Node_Object *radical, long long common)
+{
+    std::vector<Node_Object *> powers;
+    if (common % 2 != 0)
+        return powers;
+    Node_Object *radicand = ThroughBracket(radical->firstChild);
+    std::vector<Node_Object *> candidates;
+    if (IsMultiply(radicand))
+        for (Node_Object *factor = radicand->firstChild; factor; factor = factor->next)
+            candidates.push_back(factor);
+    else
+        candidates.push_back(radicand);
+    for (Node_Object *power : candidates) {
+        if (!IsPower(power) || !IsValue(power->lastChild))
+            continue;
+        const auto quotient = static_cast<long long>(ValueOf(power->lastChild)) / common;
+        if (quotient % 2 != 0 && !ReadAsNonNegative(power->firstChild))
+            powers.push_back(power);
+    }
+    return powers;
+}
+
+// The power's base goes between bars: (8x - 9)^2 becomes |8x - 9|^2, the
+// bracket's content keeping its own sign inside them.
+void BaseInBars(Node_Object *power)
+{
+    Node_Object *base = power->firstChild;
+    const bool bracket = IsParenthesis(base) && base->sign == '+' && base->firstChild;
+    Node_Object *content = DetachedCopy(bracket ? base->firstChild : base);
+    auto *bars = new Par_Object(3, power->owner, false);
+    AppendChild(bars, content);
+    ReplaceSubtree(base, bars)->sign = '+';
 }
 
 // A whole number divided by divisor, which divides it, in place: the
@@ -445,9 +524,13 @@ void ReduceIndexByGCF(NodeSimplifier &simplifier, Node_Object *&radical, bool &c
     if (common <= 1)
         return;
     const double divisor = static_cast<double>(common);
+    const std::vector<Node_Object *> barred = PowersNeedingBars(radical, common);
     RewriteStep step(context, radical, "ReduceIndexByGCF", kReshapeLevel);
     // The text shows the radical as it stood.
     Node_Object *before = DetachedCopy(radical);
+    for (Node_Object *power : barred)
+        BaseInBars(power);
+    const bool bars = !barred.empty();
     Node_Object *gcf = new Value_Object(divisor, radical->owner);
     const int count = static_cast<int>(parts.size());
     Node_Object *radicand = ThroughBracket(radical->firstChild);
@@ -477,10 +560,10 @@ void ReduceIndexByGCF(NodeSimplifier &simplifier, Node_Object *&radical, bool &c
         root->indexVisible = true;
     }
     ClearDoneFlags(target);
-    step.Record(target, [before, gcf, count](Explanation &explanation) {
+    step.Record(target, [before, gcf, count, bars](Explanation &explanation) {
         Node_Object *target = explanation.target;
         explanation.target = before;
-        ExplanationRoot::ReduceIndexByGCF(explanation, gcf, count);
+        ExplanationRoot::ReduceIndexByGCF(explanation, gcf, count, bars);
         explanation.target = target;
     });
     Node_Object::DeleteSubtree(before);

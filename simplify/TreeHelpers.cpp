@@ -426,11 +426,21 @@ Node_Object *NewSignedValue(Tree_Object *line, double value)
 void StripImaginaryUnit(Node_Object *&term)
 {
     if (ProductHasImaginaryUnit(term)) {
-        Node_Object::Unlink(term->lastChild, true);
+        // i need not stand last: 2·i·√3 loses its i, not its √3.
+        for (Node_Object *factor = term->firstChild; factor; factor = factor->next) {
+            if (IsImaginaryUnit(factor)) {
+                if (factor->sign == '-')
+                    FlipSign(term);
+                Node_Object::Unlink(factor, true);
+                break;
+            }
+        }
     } else if (IsImaginaryUnit(term)) {
         Tree_Object *line = term->owner;
+        const char sign = term->sign;
         Node_Object::Unlink(term, true);
         term = new Value_Object(1.0, line);
+        term->sign = sign;
     }
 }
 

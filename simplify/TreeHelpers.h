@@ -102,8 +102,9 @@ Node_Object *ReplaceWithNumber(Node_Object *node, StepContext *context, double v
 Node_Object *ReplaceWithSignedNumber(Node_Object *node, StepContext *context, double value);
 // A new, unlinked number of the value's magnitude, with '-' for a negative value.
 Node_Object *NewSignedValue(Tree_Object *line, double value);
-// A product holding the imaginary unit loses its last factor; the
-// imaginary unit alone becomes a new number 1 that the caller links in.
+// A product holding the imaginary unit loses that factor (a minus of the
+// factor goes to the product); the imaginary unit alone becomes a new
+// number 1 with its sign, which the caller links in.
 void StripImaginaryUnit(Node_Object *&term);
 // Brackets and nested products inside a product are removed.
 void FlattenProduct(Node_Object *&product, StepContext *context);

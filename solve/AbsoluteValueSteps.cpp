@@ -18,6 +18,7 @@
 #include "simplify/NodeValues.h"
 #include "simplify/RewriteStep.h"
 #include "simplify/StepContext.h"
+#include "simplify/TreeContent.h"
 #include "simplify/TreeHelpers.h"
 #include "solve/CollectTerms.h"
 #include "solve/EquationStages.h"
@@ -28,7 +29,9 @@
 #include "solve/TreeSearch.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -164,12 +167,22 @@ bool IsNegativeNumber(const Node_Object *node)
 }
 
 // The side facing the absolute value is a number of the wrong sign:
-// negative against |A|, positive against -|A|.
+// negative against |A|, positive against -|A|. A side of numbers that the
+// simplifier leaves unevaluated (3/2^2, -√2) is read by its value.
 bool AbsAgainstWrongSignNumber(const Node_Object *absSide, const Node_Object *other)
 {
-    if (!IsAbs(absSide) || !IsNumber(other) || IsZero(other))
+    if (!IsAbs(absSide) || IsZero(other))
         return false;
-    return (Node_Object::NumericValue(other) < 0) == (absSide->sign == '+');
+    double value = 0.0;
+    if (IsNumber(other))
+        value = Node_Object::NumericValue(other);
+    else if (IsNumericTree(other, true))
+        value = const_cast<Node_Object *>(other)->EvaluateSigned(QString(), 0.0);
+    else
+        return false;
+    if (!std::isfinite(value) || value == 0.0)
+        return false;
+    return (value < 0) == (absSide->sign == '+');
 }
 
 // b is -a: the negated copy of a is b, written alike or as like factors.
@@ -304,6 +317,23 @@ void SolveAbsoluteValue(SolveScope &scope, Node_Object *&relation, const QString
     });
 }
 
+namespace {
+
+// The absolute values of the tree that hold one of the names, outermost
+// ones only (the bars inside them go with them).
+void CollectOutermostAbsWith(const StepContext *context, const QString &names, Node_Object *node,
+                             std::vector<Node_Object *> &found)
+{
+    if (IsAbs(node) && ContainsVariable(context, names, node)) {
+        found.push_back(node);
+        return;
+    }
+    for (Node_Object *child = node->firstChild; child; child = child->next)
+        CollectOutermostAbsWith(context, names, child, found);
+}
+
+} // namespace
+
 bool IsSingleAbsEquation(SolveScope &scope)
 {
     StepContext *context = scope.context;
@@ -314,13 +344,15 @@ bool IsSingleAbsEquation(SolveScope &scope)
     std::unique_ptr<Node_Object, void (*)(Node_Object *)> copy(DetachedCopy(first->root),
                                                               &Node_Object::DeleteSubtree);
     Node_Object::ClearOwnerRecursive(copy.get());
-    Node_Object *absolute = nullptr;
-    int count = 0;
-    CountNodesOfType(copy.get(), count, absolute, NodeType::Abs);
-    if (count != 1 || !ContainsVariable(context, names, absolute) || absolute == copy.get())
+    // Every outermost absolute value that holds the names: |1| - |x| = 2x
+    // has its cases as |x| = 1 - 2x has, whatever bars hold numbers only.
+    std::vector<Node_Object *> holding;
+    CollectOutermostAbsWith(context, names, copy.get(), holding);
+    if (holding.empty() || holding.front() == copy.get())
         return false;
     // The variable outside the bars: a case may give a value that fails.
-    RemoveSubtree(absolute);
+    for (Node_Object *absolute : holding)
+        RemoveSubtree(absolute);
     return ContainsVariable(context, names, copy.get());
 }
 

@@ -69,9 +69,10 @@ void GatherLogTerms(SolveScope &scope, Node_Object *&relation, const QString &na
                     bool &changed);
 void LogToExponentialForm(SolveScope &scope, Node_Object *&relation, const QString &names,
                           bool &changed);
-// The problem's first line is an equation with exactly one absolute value
-// that holds the solve-for names, and the names occur outside it too
-// once it is removed: its candidate solutions must be checked.
+// The problem's first line is an equation with an absolute value that
+// holds the solve-for names, and the names occur outside the bars too once
+// every such absolute value is removed: its candidate solutions must be
+// checked.
 bool IsSingleAbsEquation(SolveScope &scope);
 
 // --- Inequalities and systems ------------------------------------------------------

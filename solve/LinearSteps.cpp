@@ -6,6 +6,7 @@
 #include "expr/NodeBuilder.h"
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
+#include "expr/edit/EqualTrees.h"
 #include "expr/nodes/Dive_Object.h"
 #include "expr/nodes/Forest_Object.h"
 #include "expr/nodes/Literal_Object.h"
@@ -45,15 +46,6 @@ constexpr int kNumbersRightStage = 32;
 constexpr int kZeroProductPathStage = 13;
 constexpr int kWizardPurpose = 7;
 
-// The coefficient is negative: its sign, or the sign of the number that
-// leads it as a product.
-bool IsNegativeCoefficient(const Node_Object *coefficient)
-{
-    const bool leadingMinus = IsMultiply(coefficient) && IsValue(coefficient->firstChild) &&
-                              coefficient->firstChild->sign == '-';
-    return (coefficient->sign == '-') != leadingMinus;
-}
-
 // A side of numbers alone (√2, 2^(3/4)) with a real value.
 bool ConstantValue(Node_Object *side, double &value)
 {
@@ -61,6 +53,20 @@ bool ConstantValue(Node_Object *side, double &value)
         return false;
     value = side->EvaluateSigned(QString(), 0.0);
     return std::isfinite(value);
+}
+
+// The coefficient is negative: its sign, or the sign of the number that
+// leads it as a product.
+bool IsNegativeCoefficient(const Node_Object *coefficient)
+{
+    // A coefficient of numbers alone is read by its value: -(2√2) - 1 is
+    // negative though no minus stands in front of it.
+    double value = 0.0;
+    if (ConstantValue(const_cast<Node_Object *>(coefficient), value) && value != 0.0)
+        return value < 0.0;
+    const bool leadingMinus = IsMultiply(coefficient) && IsValue(coefficient->firstChild) &&
+                              coefficient->firstChild->sign == '-';
+    return (coefficient->sign == '-') != leadingMinus;
 }
 
 bool IsInLineList(const Node_Object *relation)
@@ -181,6 +187,35 @@ void VariableToLeftSide(SolveScope &scope, Node_Object *&relation, const QString
     step.Record(relation, [](Explanation &text) { ExplanationEquation::SwitchSides(text); });
 }
 
+namespace {
+
+// Every occurrence of the variable in the term stands in the factor: the
+// term is the factor, or a product (over a denominator free of the
+// variable) with the factor as its one factor holding the variable.
+bool VariableOnlyInFactor(const StepContext *context, const QString &names, Node_Object *term,
+                          Node_Object *factor)
+{
+    if (!ContainsVariable(context, names, term) || EqualTreesUnsigned(term, factor))
+        return true;
+    if (IsParenthesis(term))
+        return VariableOnlyInFactor(context, names, term->firstChild, factor);
+    if (IsDive(term))
+        return !ContainsVariable(context, names, term->lastChild) &&
+               VariableOnlyInFactor(context, names, term->firstChild, factor);
+    if (!IsMultiply(term))
+        return false;
+    int holding = 0;
+    for (Node_Object *f = term->firstChild; f; f = f->next) {
+        if (!ContainsVariable(context, names, f))
+            continue;
+        if (++holding > 1 || !VariableOnlyInFactor(context, names, f, factor))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 void FactorLinearLeftSide(SolveScope &scope, Node_Object *&relation, const QString &names,
                           bool &changed)
 {
@@ -201,6 +236,16 @@ void FactorLinearLeftSide(SolveScope &scope, Node_Object *&relation, const QStri
     }
     if (!factor)
         factor = new Literal_Object(names, line, true);
+    // Against a side that is not 0, a factor that leaves the variable in
+    // its quotient isolates nothing: x^5·(x + 2) = -1 is multiplied out by
+    // the sides' simplification at once, and factored again, for ever.
+    bool onlyInFactor = true;
+    for (Node_Object *term = left->firstChild; term && onlyInFactor; term = term->next)
+        onlyInFactor = VariableOnlyInFactor(context, names, term, factor);
+    if (!onlyInFactor && !IsZeroOrZeroSum(relation->lastChild)) {
+        Node_Object::DeleteSubtree(factor);
+        return;
+    }
 
     // a·x + b·x → x·(a·x/x + b·x/x)
     RewriteStep step(*context, relation, "FactorLeftSide", kStepLevel);

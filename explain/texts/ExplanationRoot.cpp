@@ -421,7 +421,7 @@ void ExplanationRoot::DistributeOverFraction(Explanation &step, Node_Object *fra
                          Picture(step, index));
 }
 
-void ExplanationRoot::ReduceIndexByGCF(Explanation &step, Node_Object *gcf, int count)
+void ExplanationRoot::ReduceIndexByGCF(Explanation &step, Node_Object *gcf, int count, bool bars)
 {
     Node_Object *radical = step.target;
     Node_Object *radicand = radical ? radical->firstChild : nullptr;
@@ -461,6 +461,10 @@ void ExplanationRoot::ReduceIndexByGCF(Explanation &step, Node_Object *gcf, int 
                "NOTE: %1 and %3 are empty spaces. %2 and %4 are the values of the radical index and "
                "the GCF respectively.")
                 .arg(kIndent, Picture(step, index), kIndent, Picture(step, gcf));
+    if (bars)
+        text += tr("<p>Since the <a href = \"#GCF\">GCF</a> is even,</p><p>a base that may be "
+                   "negative keeps its <a href = \"#ABSOLUTE\">absolute value</a>:</p><p>an even "
+                   "root is never negative.</p>");
     if (index && gcf && EqualTrees(index, gcf))
         text += tr("<p>Since the <a href = \"#GCF\">GCF</a> is equal to the radical index,</p><p>we "
                    "can completely remove the radical sign.</p>") +

@@ -3400,6 +3400,10 @@ Please write to %1.</translation>
         <translation>&lt;p&gt;Since the &lt;a href = &quot;#GCF&quot;&gt;GCF&lt;/a&gt; is equal to the radical index,&lt;/p&gt;&lt;p&gt;we can completely remove the radical sign.&lt;/p&gt;</translation>
     </message>
     <message>
+        <source>&lt;p&gt;Since the &lt;a href = &quot;#GCF&quot;&gt;GCF&lt;/a&gt; is even,&lt;/p&gt;&lt;p&gt;a base that may be negative keeps its &lt;a href = &quot;#ABSOLUTE&quot;&gt;absolute value&lt;/a&gt;:&lt;/p&gt;&lt;p&gt;an even root is never negative.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Since the &lt;a href = &quot;#GCF&quot;&gt;GCF&lt;/a&gt; is even,&lt;/p&gt;&lt;p&gt;a base that may be negative keeps its &lt;a href = &quot;#ABSOLUTE&quot;&gt;absolute value&lt;/a&gt;:&lt;/p&gt;&lt;p&gt;an even root is never negative.&lt;/p&gt;</translation>
+    </message>
+    <message>
         <source>&lt;p&gt;A &lt;a href = &quot;#RADICAL&quot;&gt;radical&lt;/a&gt; can be written as a &lt;a href = &quot;#POWER&quot;&gt;power&lt;/a&gt;&lt;/p&gt;&lt;p&gt;whose &lt;a href = &quot;#EXPONENT&quot;&gt;exponent&lt;/a&gt; is the reciprocal of its index:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</source>
         <comment>NOTE: %1 represents the following identity &apos;nth-root(A)=A^(1/n)&apos;</comment>
         <translation>&lt;p&gt;A &lt;a href = &quot;#RADICAL&quot;&gt;radical&lt;/a&gt; can be written as a &lt;a href = &quot;#POWER&quot;&gt;power&lt;/a&gt;&lt;/p&gt;&lt;p&gt;whose &lt;a href = &quot;#EXPONENT&quot;&gt;exponent&lt;/a&gt; is the reciprocal of its index:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</translation>

@@ -94,25 +94,36 @@ void RandomRelationsTest::relationEndsAtItsAnswer_data()
     // Once ran for half a minute; 18.75x^2 + 1259x + 21168 = 0 has no real root.
     QTest::newRow("found: 2x - 3(7·12 + 5x/2)^2 = x")
         << "2*x-3*(7*12+((5/2)*x))^2=x" << none;
-    // These once ran for minutes; they now end within seconds, but at the
-    // guard against rewrites that go round instead of at their answer.
-    QTest::newRow("found: x^(-2) + 2(4/5) + 10x^2 = 0 goes round, no real root")
-        << "x^(-2)+2*(4/5)+10*x^2=0"
-        << QStringLiteral("x^2·(50x^2 + 8) = -5 is multiplied out and factored again");
+    // These once ran for minutes, then ended at the guard against rewrites
+    // that go round: the variable was factored out of a side over a number
+    // that is not 0, and the product multiplied out again at once.
+    QTest::newRow("found: x^(-2) + 2(4/5) + 10x^2 = 0 went round, no real root")
+        << "x^(-2)+2*(4/5)+10*x^2=0" << none;
     QTest::newRow("found: √(x^3)/x + x·x + x <= 3/2 went round")
         << QStringLiteral("((x^3)%1 2)/((x))+x*x+x<=(3/2)").arg(QChar(0x00DD)) << none;
     QTest::newRow("found: 12(x - x^(-2)) + 11x^2·x^3 >= 0 goes round")
         << "12*(x-x^(-2))+11*x^2*x^3>=0"
         << QStringLiteral("x^3·(11x^4 + 12) = 12 is multiplied out and factored again");
-    QTest::newRow("found: x^4 - 5x^2 + 4 = 0 goes round, roots ±1 and ±2")
-        << "x^4-5*x^2+4=0"
-        << QStringLiteral("x^2·(x^2 - 5) = -4 is multiplied out and factored again");
-    QTest::newRow("found: x^(-1)/x^2 - x = 1/2 goes round")
-        << "(x^(-1))/(x^2)-((1/2)*x*x)/(x)-((1/2)*x*x)/(x)=(1/2)"
-        << QStringLiteral("x^3·(2x + 1) = 2 is multiplied out and factored again");
-    QTest::newRow("found: 9x^8 + 3x^4 + 1 = 0 goes round, no real root")
-        << "9x^8+3x^4+1=0"
-        << QStringLiteral("x^4·(9x^4 + 3) = -1 is multiplied out and factored again");
+    QTest::newRow("found: x^4 - 5x^2 + 4 = 0 went round, roots ±1 and ±2")
+        << "x^4-5*x^2+4=0" << none;
+    QTest::newRow("found: x^(-1)/x^2 - x = 1/2 went round")
+        << "(x^(-1))/(x^2)-((1/2)*x*x)/(x)-((1/2)*x*x)/(x)=(1/2)" << none;
+    // x^(-2) = 5: x = ±1/√5. Its base is no longer read as x^2 - 4, but it
+    // is factored before the cube root is taken, as x^2 - 4 is.
+    QTest::newRow("found: (x^(-2) - 4)^3 = 1 went round, roots ±1/√5") << "(x^(-2)-4)^3=1" << none;
+    QTest::newRow("found: 9x^8 + 3x^4 + 1 = 0 went round, no real root")
+        << "9x^8+3x^4+1=0" << none;
+    // Both roots (1 ± 2√5)/19 hold, as √(5x^2) - x/2 = 1/2 shows; the
+    // check of the negative one goes round.
+    QTest::newRow("found: √(5x^2·x/x)·x/x - x·x/(2x) = 1/2 goes round in its check")
+        << QStringLiteral("(((5*x^2*x)/(x))%1 2*x)/(x)-((1/2)*x*x)/(x)=(1/2)").arg(QChar(0x00DD))
+        << QStringLiteral("the check of x = (1 - 2√5)/19 multiplies out and adds its "
+                          "fractions again and again");
+    QTest::newRow("found: x/(√(x/2)·x/x) - x·x/(2x) - x·x/(2x) = 1/2 ends at no message")
+        << QStringLiteral("(x)/(((((1/2)*x)%1 2*x)/(x)))-((1/2)*x*x)/(x)-((1/2)*x*x)/(x)=(1/2)")
+               .arg(QChar(0x00DD))
+        << QStringLiteral("squared, it ends at x = 0 and a quartic = 0 that no method here "
+                          "solves, with neither an answer nor a message");
 }
 
 void RandomRelationsTest::relationEndsAtItsAnswer()

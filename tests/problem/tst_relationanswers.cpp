@@ -18,6 +18,7 @@
 #include "support/MessageBoxRecorder.h"
 #include "support/ProblemText.h"
 #include "support/ProgramPackages.h"
+#include "support/StepHarness.h"
 
 #include <QtTest>
 
@@ -47,6 +48,33 @@ struct RelationProblem : FakePage {
     RelationProblem &operator=(const RelationProblem &) = delete;
 
     QString Answer() const { return AnswerText::Write(data->LastLine()->root); }
+};
+
+// The same problem with no page to show it (as a wizard or the engine's
+// own passes hold one): no message box, no measuring.
+struct PagelessRelation {
+    explicit PagelessRelation(const QString &text) : data(nullptr)
+    {
+        const SolutionParameters defaults;
+        data.visibilityLevel = 2;
+        data.systemMethod = defaults.systemMethod;
+        data.quadraticMethod = defaults.quadraticMethod;
+        data.realArithmetic = defaults.arithmetic != 0;
+        data.intervalNotation = defaults.inequalityNotation != 0;
+        data.angleUnit = defaults.angleUnit;
+        Tree_Object scratch(0, 0, nullptr, nullptr, nullptr);
+        Node_Object *tree = ParseLine(text, &scratch);
+        if (!tree)
+            qFatal("unreadable problem text: %s", qPrintable(text));
+        data.AppendLine(new Tree_Object(0, 0, nullptr, nullptr, tree), true);
+        // The letter to solve for, as the program chooses it for a page.
+        bool cancelled = true;
+        data.ChooseSolveFor(cancelled, data.FirstLine());
+    }
+
+    QString Answer() const { return AnswerText::Write(data.LastLine()->root); }
+
+    Data data;
 };
 
 bool IsInequality(const QString &text)
@@ -85,6 +113,8 @@ private slots:
     void initTestCase();
     void relationGivesItsAnswer_data();
     void relationGivesItsAnswer();
+    void relationGivesItsAnswerWithoutAPage_data();
+    void relationGivesItsAnswerWithoutAPage();
     void nonRealRadicalStaysAsTyped_data();
     void nonRealRadicalStaysAsTyped();
 };
@@ -348,6 +378,46 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
     QTest::newRow("regression: 2x_1 - 1 > 3") << "2x_1-1>3" << true << "x1 ∈ (2, ∞)" << 0;
     QTest::newRow("regression: x_1 + x_2 = 5, x_1 - x_2 = 1")
         << "x_1+x_2=5, x_1-x_2=1" << true << "x1 = 3; x2 = 2" << 0;
+    // Regression: a bound that is no plain number, such as 2√3/3, was
+    // valued 0 when the zeros were sorted into test intervals.
+    QTest::newRow("regression: 2/x > √3") << "2/x>3R2" << true << "x ∈ (0, 2Root(3, 2)/3)" << 0;
+    QTest::newRow("regression: √11/a >= 11")
+        << "(11R2)/(a)>=11" << true << "a ∈ (0, Root(11, 2)/11]" << 0;
+    // ±√(5/8) = ±√10/4.
+    QTest::newRow("regression: 5x^(-2) >= 8")
+        << "5(x^(-2))>=8" << true << "x ∈ [-5^1/2/2^3/2, 0) ∪ (0, 5^1/2/2^3/2]" << 0;
+    // Regression: an equation with two bars kept the case that fails.
+    QTest::newRow("regression: |1| - |x| = 2x") << "|1|-|x|=2x" << true << "x = 1/3" << 0;
+    QTest::newRow("regression: |x| + |x| = x - 1 has no solution")
+        << "|x|+|x|=x-1" << true << "x ∈ ∅" << 0;
+    // Regression: -3/2^2 was not seen as negative, and the equation split.
+    QTest::newRow("regression: 3/2^2 = -|b| has no solution")
+        << "3/(2^2)=-|b|" << true << "b ∈ ∅" << 0;
+    // Regression: the minus of -(1 + x)(x^2 - x + 1) was lost in grouping,
+    // which gave (5 ± √21)/2 for the roots (-3 ± √5)/2.
+    QTest::newRow("regression: -x^3 - 4x^2 - 4x - 1 = 0")
+        << "-x^3-4x^2-4x-1=0" << true
+        << "x ∈ {-1, Root(5, 2) - 3/2, -Root(5, 2) + 3/2}" << 0;
+    // x·(x + 2)^2 + 1 = (x + 1)(x^2 + 3x + 1), whose roots by the quadratic
+    // formula, x1 and x2, are zeros of x among the test intervals.
+    QTest::newRow("regression: -1/(x + 2)^2 < x")
+        << "-(1)/((x+2)^2)<x" << true
+        << "x ∈ (-Root(5, 2) + 3/2, -2) ∪ (-2, -1) ∪ (Root(5, 2) - 3/2, ∞)" << 0;
+    QTest::newRow("(x - 1)(x^2 + 3x + 1) <= 0")
+        << "(x-1)(x^2+3x+1)<=0" << true
+        << "x ∈ (-∞, -Root(5, 2) + 3/2] ∪ [Root(5, 2) - 3/2, 1]" << 0;
+    // Regression: the coefficient -√2 - 1 was read as positive.
+    QTest::newRow("regression: (-√2 - 1)x < 0") << "(-(2R2)-1)x<0" << true << "x ∈ (0, ∞)" << 0;
+    // Regression: ∛(x^(-4)) lost its exponent's minus and became x·∛x.
+    QTest::newRow("regression: ∛(x^(-4)) = 2")
+        << "(x^(-4))R3=2" << true << "x ∈ {1/2^3/4, -1/2^3/4}" << 0;
+    // Regression: a^(-2) - 1 was factored as (a - 1)(a + 1), which lost the
+    // real root a ≈ 0.7214; a^9 = (1 - a^2)^4 has no school method.
+    QTest::newRow("regression: ∜a = a^(-2) - 1")
+        << "aR4=a^(-2)-1" << true << "" << int(kCannotSolveEquationType);
+    // Regression: √((2x - 1)^2) was taken for 2x - 1.
+    QTest::newRow("regression: √((2x - 1)^2) = 3")
+        << "((2x-1)^2)R2=3" << true << "x ∈ {2, -1}" << 0;
     // Regression: √(x^2·x) was split into √(x^2)·√x and joined again
     // without end.
     QTest::newRow("regression: √(x^3)/x + x·x + x <= 3/2")
@@ -372,8 +442,9 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
     // cubic (root near 1.4656) no method here solves.
     QTest::newRow("regression: x = √(x - 1)·x^2")
         << "x=(x-1)R2*x^2" << true << "" << int(kNoFurtherSolution);
+    // Squared, the second is x = √|x - 1|·x^2, which no method here solves.
     QTest::newRow("regression: √x = ∜(x - 1)·x")
-        << "xR2=(x-1)R4*x" << true << "" << int(kNoFurtherSolution);
+        << "xR2=(x-1)R4*x" << true << "" << int(kCannotSolveEquationType);
     // Regression: squared once, these still held √x on both sides, and
     // each squaring more doubled the degree (19 and more, coefficients past
     // 10^9) and kept √x. Once squared, a radical on both sides ends the
@@ -431,6 +502,33 @@ void RelationAnswersTest::relationGivesItsAnswer()
     } else {
         QCOMPARE(shown, QStringList());
     }
+}
+
+void RelationAnswersTest::relationGivesItsAnswerWithoutAPage_data()
+{
+    relationGivesItsAnswer_data();
+}
+
+// A problem that no page shows ends at the line a page's problem ends at,
+// every step an equality.
+void RelationAnswersTest::relationGivesItsAnswerWithoutAPage()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, complex);
+    QFETCH(QString, answer);
+    PackageFlagSetting imaginary(QStringLiteral("type/Literal/Im"), complex);
+    TestSupport::MessageBoxRecorder boxes;
+    RelationProblem page(Typed(text));
+    ProblemCommands(*page.data).SimplifyAll();
+    EqualityCheck check;
+    const int boundHits = StepChecks::BoundHits();
+    PagelessRelation problem(Typed(text));
+    ProblemCommands(problem.data).SimplifyAll();
+    QVERIFY2(check.failures.isEmpty(), qPrintable(check.failures.join('\n')));
+    QCOMPARE(StepChecks::BoundHits(), boundHits);
+    if (!answer.isEmpty())
+        QCOMPARE(problem.Answer(), answer);
+    QCOMPARE(problem.Answer(), page.Answer());
 }
 
 // Without complex numbers an even root of a negative number is left as

@@ -82,6 +82,11 @@ void GroupingRulesTest::grouped_data()
     QTest::newRow("regression: a pair that is the other's sum negated")
         << "x^2 - 2x - x + 2" << 11 << QStringList{"FactorGroupsOfFour", "FactorOutGCF"}
         << ParsedText("(x - 2)(x - 1)");
+    // Regression: -1 - x^3 is -(1 + x^3), whose minus went outside its
+    // bracket and was lost when the group was unwrapped.
+    QTest::newRow("regression: a pair whose minus went outside")
+        << "-4x^2 - 4x - 1 - x^3" << 11 << QStringList{"FactorGroupsOfFour", "FactorOutGCF"}
+        << ParsedText("(-x - 1)(4x + (-x + x^2 + 1))");
     QTest::newRow("3+3 in order") << "a*x + a*y + a*z + b*x + b*y + b*z" << 20
                                   << QStringList{"FactorThreeThree", "FactorOutGCF"}
                                   << ParsedText("(x + y + z)(a + b)");

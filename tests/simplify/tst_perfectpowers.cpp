@@ -48,6 +48,9 @@ void PerfectPowersTest::perfectPowerTerm_data()
     QTest::newRow("1 is every power") << "+Value 1" << 5 << true << true << true;
     QTest::newRow("an exponent led by 2")
         << "+Power(+Literal x, +Multiply(+Value 2, +Literal k))" << 2 << true << true << true;
+    // Regression: x^(-2) counted as x squared, its exponent's minus unread.
+    QTest::newRow("regression: x^(-2) is a square once written out")
+        << "+Power(+Literal x, -Value 2)" << 2 << true << true << true;
     QTest::newRow("every term of a sum exponent")
         << "+Power(+Literal x, +Plus(+Value 4, +Multiply(+Value 2, +Literal k)))" << 2 << true
         << true << true;
@@ -128,6 +131,9 @@ void PerfectPowersTest::takeRoot_data()
     QTest::newRow("an exponent led by 2 loses it")
         << "+Power(+Literal x, +Multiply(+Value 2, +Literal k))" << 2
         << "+Power(+Parenthesis(+Power(+Literal x, +Literal k)), +Value 2)";
+    QTest::newRow("regression: x^(-2) as a square keeps its minus")
+        << "+Power(+Literal x, -Value 2)" << 2
+        << "+Power(+Parenthesis(+Power(+Literal x, -Value 1)), +Value 2)";
     QTest::newRow("16 is 4 squared") << "+Value 16" << 2 << "+Power(+Value 4, +Value 2)";
     QTest::newRow("64 is 8 squared, also for a cube") << "+Value 64" << 3
                                                      << "+Power(+Value 8, +Value 2)";

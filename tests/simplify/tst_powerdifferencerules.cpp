@@ -121,6 +121,10 @@ void PowerDifferenceRulesTest::steppedThroughTheDispatcher_data()
         << "36y^2-25" << QStringList{"(6y)^2-5^2", "(6y-5)(6y+5)"} << QStringList{prepare, factor};
     QTest::newRow("regression: a number factor goes in as its cube root")
         << "216y^3+1" << QStringList{"(6y)^3+1^3"} << QStringList{prepare};
+    // Regression: x^(-2) - 4 was factored as (x - 2)(x + 2).
+    QTest::newRow("regression: a negative exponent stays in the base")
+        << "x^(-2)-4" << QStringList{"(x^(-1))^2-2^2", "(x^(-1)-2)(x^(-1)+2)"}
+        << QStringList{prepare, factor};
     QTest::newRow("a bare letter ends factoring") << "x-1" << QStringList{} << QStringList{};
     QTest::newRow("a sum of even powers") << "x^4+2^4" << QStringList{} << QStringList{};
 }

@@ -158,6 +158,18 @@ void SimplifierResultsTest::simplifyAllEndsAt_data()
     QTest::newRow("regression: √(2·18·x^2)") << "(2*18*x^2)" + kRadicalSign + "2" << false << "6x";
     QTest::newRow("a cube root in a product")
         << QStringLiteral("y*(8)") + kRadicalSign + QStringLiteral("3") << false << "2y";
+    // Regression: the minus of the exponent was dropped, y·∛y.
+    QTest::newRow("regression: the cube root of y^(-4)")
+        << QStringLiteral("(y^(-4))") + kRadicalSign + QStringLiteral("3") << false << "1/y^(4/3)";
+    // Regression: √((8x - 9)^2) became 8x - 9, negative where x < 9/8.
+    QTest::newRow("regression: the square root of a square of unknown sign")
+        << QStringLiteral("((8x-9)^2)") + kRadicalSign + QStringLiteral("2") << false << "|8x-9|";
+    QTest::newRow("an even root of an odd power of a bar")
+        << QStringLiteral("((x-1)^6)") + kRadicalSign + QStringLiteral("4") << false
+        << "+Multiply(+Abs(+Plus(+Literal x, -Value 1)), "
+           "+Root/hidden(+Abs(+Plus(+Literal x, -Value 1)), +Value 2))";
+    QTest::newRow("a letter under a square root is read positive")
+        << QStringLiteral("(x^2*y^4)") + kRadicalSign + QStringLiteral("2") << false << "x*y^2";
     QTest::newRow("a like-term coefficient with an exponent, Real arithmetic")
         << "1000000000x+1000000000x" << true
         << "+Multiply(+Value 2, +Power(+Value 10, +Value 9), +Literal x)";

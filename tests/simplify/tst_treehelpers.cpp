@@ -32,6 +32,8 @@ private slots:
     void nonConstant();
     void complexSum_data();
     void complexSum();
+    void stripImaginaryUnit_data();
+    void stripImaginaryUnit();
     void zeroKeepsItsSignAndIsZeroWithEither();
     void powerOfLog_data();
     void powerOfLog();
@@ -126,6 +128,34 @@ void TreeHelpersTest::complexSum()
     QFETCH(bool, complex);
     ScratchTree t(tree);
     QCOMPARE(IsComplexSum(t.node), complex);
+}
+
+void TreeHelpersTest::stripImaginaryUnit_data()
+{
+    QTest::addColumn<QString>("tree");
+    QTest::addColumn<QString>("stripped");
+
+    QTest::newRow("i last") << "+Multiply(+Value 3, +Literal img)" << "+Multiply(+Value 3)";
+    // Regression: the last factor went whatever it was, so i·√3 lost its √3.
+    QTest::newRow("regression: i first")
+        << "+Multiply(+Literal img, +Root(+Value 3, +Value 2))"
+        << "+Multiply(+Root(+Value 3, +Value 2))";
+    QTest::newRow("regression: i between, with a minus")
+        << "+Multiply(+Value 2, -Literal img, +Literal x)" << "-Multiply(+Value 2, +Literal x)";
+    QTest::newRow("i alone") << "+Literal img" << "+Value 1";
+    QTest::newRow("regression: -i alone keeps its minus") << "-Literal img" << "-Value 1";
+}
+
+// The term B·i gives B, with every sign of the term kept.
+void TreeHelpersTest::stripImaginaryUnit()
+{
+    QFETCH(QString, tree);
+    QFETCH(QString, stripped);
+    ScratchTree t(tree);
+    Node_Object *term = DetachedCopy(t.node);
+    StripImaginaryUnit(term);
+    QCOMPARE(TreeText::Write(term), stripped);
+    Node_Object::DeleteSubtree(term);
 }
 
 void TreeHelpersTest::zeroKeepsItsSignAndIsZeroWithEither()

@@ -112,6 +112,10 @@ void AbsoluteValueEquationsTest::singleAbsoluteValueEquation_data()
     QTest::newRow("|x|=5: only inside") << "|x|=5" << false;
     QTest::newRow("|x|=|x-2|: two") << "|x|=|x-2|" << false;
     QTest::newRow("|x|<x: an inequality") << "|x|<x" << false;
+    // Regression: two bars were never checked, so a case that fails stayed.
+    QTest::newRow("regression: |1|-|x|=2x: a bar of a number beside")
+        << "|1|-|x|=2x" << true;
+    QTest::newRow("regression: |x|+|x|=x-1: x outside two bars") << "|x|+|x|=x-1" << true;
 }
 
 void AbsoluteValueEquationsTest::singleAbsoluteValueEquation()
