@@ -111,6 +111,14 @@ void EndingRulesTest::stepsEnd_data()
         << "6^x" << none << QStringList{"FactorInteger"} << "" << "6^x";
     QTest::newRow("12^x: the repeated prime 2 comes out")
         << "12^x" << QStringList{"FactorInteger", "PowerOfPower"} << none << "" << "2^2x·3^x";
+    // The primes of a number term wait for the common factor of their sum:
+    // multiplied back first, (2x - 2·3)^4 was (2x - 6)^4 again.
+    QTest::newRow("(x-6+x)^4: the common factor of the base comes out")
+        << "(x-6+x)^4" << QStringList{"FactorInteger", "FactorOutGCF"}
+        << QStringList{"MultiplyNumericFactors"} << "" << "16(x - 3)^4";
+    QTest::newRow("(2x-6)^2: the common factor of the base comes out")
+        << "(2x-6)^2" << QStringList{"FactorInteger", "FactorOutGCF"}
+        << QStringList{"MultiplyNumericFactors"} << "" << "4(x - 3)^2";
     // A logarithm of a power of its base is its exponent.
     QTest::newRow("log_3(1/27)") << LogOf("+Dive(+Value 1, +Value 27)", "+Value 3")
                                  << QStringList{"EvaluateLog"} << QStringList{"LogQuotientRule"}

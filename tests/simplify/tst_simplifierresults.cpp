@@ -168,9 +168,10 @@ void SimplifierResultsTest::simplifyAllEndsAt_data()
     QTest::newRow("regression: |5/18 - |9/(-18)||") << "|5/18-|9/-18||" << false << "2/9";
     QTest::newRow("an absolute value of a number over a power") << "|-3/2^2|" << false << "3/4";
     // These once went round until the guard stopped them: the primes of 6
-    // were multiplied back.
+    // were multiplied back, in 2x - 6 before the common factor came out.
     QTest::newRow("regression: 6^(-1)") << "6^(-1)" << false << "1/6";
     QTest::newRow("regression: 10^(-2)") << "10^(-2)" << false << "1/100";
+    QTest::newRow("regression: (x-6+x)^4") << "(x-6+x)^4" << false << "16(x-3)^4";
     const QString ten = QStringLiteral("+Value 10");
     const auto log = [&ten](const char *argument, char sign) {
         return QStringLiteral("%1Log log(+Literal %2, %3)")
