@@ -293,7 +293,9 @@ bool MayEvaluatePower(const Node_Object *power)
     // that stands alone.
     if (IsDive(parent)) {
         const Node_Object *sibling = SiblingOf(place);
-        const Node_Object *outer = parent->parent;
+        // The fraction's place is looked at through its bracket too: the 3^2
+        // of (1/3^2)^4, evaluated, is only written in its primes again.
+        const Node_Object *outer = UpThroughBracket(parent);
         const bool alone =
             !outer || !(IsRelationType(outer->type) || IsPower(outer) ||
                         outer->type == NodeType::Root || IsPlus(outer) || IsMultiply(outer));

@@ -119,6 +119,11 @@ void EndingRulesTest::stepsEnd_data()
     QTest::newRow("(2x-6)^2: the common factor of the base comes out")
         << "(2x-6)^2" << QStringList{"FactorInteger", "FactorOutGCF"}
         << QStringList{"MultiplyNumericFactors"} << "" << "4(x - 3)^2";
+    // The denominator of a bracketed fraction that is a power's base stays
+    // a power: evaluated, its 9 was written in its primes again.
+    QTest::newRow("(3^(-2))^4: the denominator stays a power")
+        << "(3^(-2))^4" << QStringList{"NegativeExponent", "PowerOfPower"}
+        << QStringList{"FactorInteger"} << "1/9" << "1/6561";
     // A logarithm of a power of its base is its exponent.
     QTest::newRow("log_3(1/27)") << LogOf("+Dive(+Value 1, +Value 27)", "+Value 3")
                                  << QStringList{"EvaluateLog"} << QStringList{"LogQuotientRule"}
