@@ -94,25 +94,27 @@ void RandomRelationsTest::relationEndsAtItsAnswer_data()
     // Once ran for half a minute; 18.75x^2 + 1259x + 21168 = 0 has no real root.
     QTest::newRow("found: 2x - 3(7·12 + 5x/2)^2 = x")
         << "2*x-3*(7*12+((5/2)*x))^2=x" << none;
-    // These once ran for minutes; they now end within seconds, but at the
-    // guard against rewrites that go round instead of at their answer.
-    QTest::newRow("found: x^(-2) + 2(4/5) + 10x^2 = 0 goes round, no real root")
-        << "x^(-2)+2*(4/5)+10*x^2=0"
-        << QStringLiteral("x^2·(50x^2 + 8) = -5 is multiplied out and factored again");
+    // These once ran for minutes, then ended at the guard against rewrites
+    // that go round: powers of x such as x^4 and x^2 were taken for one form
+    // of the variable, so the terms stayed apart, the power was factored out
+    // of them and multiplied back. They are gathered on one side now, a
+    // trinomial in x^2 solved as a quadratic, and a polynomial that no
+    // method here solves ends at the solver's message.
+    QTest::newRow("found: x^(-2) + 2(4/5) + 10x^2 = 0, no real root")
+        << "x^(-2)+2*(4/5)+10*x^2=0" << none;
+    QTest::newRow("x^(-2) + 1.6 + 10x^2 = 0, no real root") << "x^(-2)+1.6+10x^2=0" << none;
     QTest::newRow("found: √(x^3)/x + x·x + x <= 3/2 went round")
         << QStringLiteral("((x^3)%1 2)/((x))+x*x+x<=(3/2)").arg(QChar(0x00DD)) << none;
-    QTest::newRow("found: 12(x - x^(-2)) + 11x^2·x^3 >= 0 goes round")
-        << "12*(x-x^(-2))+11*x^2*x^3>=0"
-        << QStringLiteral("x^3·(11x^4 + 12) = 12 is multiplied out and factored again");
+    QTest::newRow("found: 12(x - x^(-2)) + 11x^2·x^3 >= 0")
+        << "12*(x-x^(-2))+11*x^2*x^3>=0" << none;
+    QTest::newRow("12(x - x^(-2)) + 11x^5 >= 0") << "12*(x-x^(-2))+11*x^5>=0" << none;
     QTest::newRow("found: x^4 - 5x^2 + 4 = 0 goes round, roots ±1 and ±2")
         << "x^4-5*x^2+4=0"
-        << QStringLiteral("x^2·(x^2 - 5) = -4 is multiplied out and factored again");
-    QTest::newRow("found: x^(-1)/x^2 - x = 1/2 goes round")
-        << "(x^(-1))/(x^2)-((1/2)*x*x)/(x)-((1/2)*x*x)/(x)=(1/2)"
-        << QStringLiteral("x^3·(2x + 1) = 2 is multiplied out and factored again");
-    QTest::newRow("found: 9x^8 + 3x^4 + 1 = 0 goes round, no real root")
-        << "9x^8+3x^4+1=0"
-        << QStringLiteral("x^4·(9x^4 + 3) = -1 is multiplied out and factored again");
+        << QStringLiteral("x^2·(x^2 - 4) + (2 - x)·(2 + x) = 0 shares no factor, and is multiplied out "
+                          "and factored again");
+    QTest::newRow("found: x^(-1)/x^2 - x = 1/2")
+        << "(x^(-1))/(x^2)-((1/2)*x*x)/(x)-((1/2)*x*x)/(x)=(1/2)" << none;
+    QTest::newRow("found: 9x^8 + 3x^4 + 1 = 0, no real root") << "9x^8+3x^4+1=0" << none;
 }
 
 void RandomRelationsTest::relationEndsAtItsAnswer()

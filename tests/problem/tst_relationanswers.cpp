@@ -348,6 +348,13 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
     QTest::newRow("regression: 2x_1 - 1 > 3") << "2x_1-1>3" << true << "x1 ∈ (2, ∞)" << 0;
     QTest::newRow("regression: x_1 + x_2 = 5, x_1 - x_2 = 1")
         << "x_1+x_2=5, x_1-x_2=1" << true << "x1 = 3; x2 = 2" << 0;
+    // Regression: x^3 and x^2 were taken for one form of the variable, so the
+    // terms stayed apart, and x^2·(x + 1) = 1 was multiplied out and factored
+    // again until the guard stopped it. The cubic has no rational root, and
+    // no method here solves it.
+    QTest::newRow("regression: x^3 + x^2 = 1")
+        << "x^3+x^2=1" << true << "" << int(kCannotSolveEquationType);
+    QTest::newRow("x^3 + x^2 = 0") << "x^3+x^2=0" << true << "x ∈ {0, -1}" << 0;
     // Regression: √(x^2·x) was split into √(x^2)·√x and joined again
     // without end.
     QTest::newRow("regression: √(x^3)/x + x·x + x <= 3/2")
