@@ -108,10 +108,7 @@ void RandomRelationsTest::relationEndsAtItsAnswer_data()
     QTest::newRow("found: 12(x - x^(-2)) + 11x^2·x^3 >= 0")
         << "12*(x-x^(-2))+11*x^2*x^3>=0" << none;
     QTest::newRow("12(x - x^(-2)) + 11x^5 >= 0") << "12*(x-x^(-2))+11*x^5>=0" << none;
-    QTest::newRow("found: x^4 - 5x^2 + 4 = 0 goes round, roots ±1 and ±2")
-        << "x^4-5*x^2+4=0"
-        << QStringLiteral("x^2·(x^2 - 4) + (2 - x)·(2 + x) = 0 shares no factor, and is multiplied out "
-                          "and factored again");
+    QTest::newRow("found: x^4 - 5x^2 + 4 = 0, roots ±1 and ±2") << "x^4-5*x^2+4=0" << none;
     QTest::newRow("found: x^(-1)/x^2 - x = 1/2")
         << "(x^(-1))/(x^2)-((1/2)*x*x)/(x)-((1/2)*x*x)/(x)=(1/2)" << none;
     QTest::newRow("found: 9x^8 + 3x^4 + 1 = 0, no real root") << "9x^8+3x^4+1=0" << none;

@@ -355,6 +355,15 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
     QTest::newRow("regression: x^3 + x^2 = 1")
         << "x^3+x^2=1" << true << "" << int(kCannotSolveEquationType);
     QTest::newRow("x^3 + x^2 = 0") << "x^3+x^2=0" << true << "x ∈ {0, -1}" << 0;
+    // Regression: a trinomial in x^2, split and grouped, had its second pair
+    // -x^2 + 4 factored as (2 - x)(2 + x), which shares nothing with
+    // x^2(x^2 - 4); the groups were multiplied out and factored again.
+    QTest::newRow("regression: x^4 - 5x^2 + 4 = 0")
+        << "x^4-5*x^2+4=0" << true << "x ∈ {2, -2, 1, -1}" << 0;
+    QTest::newRow("x^4 - 5x^2 + 4 > 0")
+        << "x^4-5*x^2+4>0" << true << "x ∈ (-∞, -2) ∪ (-1, 1) ∪ (2, ∞)" << 0;
+    QTest::newRow("x^4 - 13x^2 + 36 = 0")
+        << "x^4-13*x^2+36=0" << true << "x ∈ {3, -3, 2, -2}" << 0;
     // Regression: √(x^2·x) was split into √(x^2)·√x and joined again
     // without end.
     QTest::newRow("regression: √(x^3)/x + x·x + x <= 3/2")
