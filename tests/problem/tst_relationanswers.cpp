@@ -398,6 +398,12 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
         << "(9(2))/(xR2)+(-x)+11=2.4" << true << "" << int(kCannotSolveEquationType);
     QTest::newRow("regression: (∛x + x·x)/x = √x")
         << "(xR3+(x*x))/(x)=xR2" << true << "" << int(kCannotSolveEquationType);
+    // Regression: the denominator cleared into the side with |x| or √x was
+    // divided back out as that side's coefficient, in turn until the guard
+    // stopped it.
+    QTest::newRow("regression: |x| = x/3") << "|x|=(x)/(3)" << true << "x = 0" << 0;
+    QTest::newRow("regression: √x >= x/5")
+        << "xR2>=(x)/(5)" << true << "" << int(kRadicalInequality);
     // Regression: the denominator 0^0 was cleared, both sides multiplied by
     // 0^0 and the fractions added again, nesting 0^0 deeper each time; 0^0
     // has no value, and the relation ends at its message.
