@@ -404,6 +404,13 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
     QTest::newRow("regression: |x| = x/3") << "|x|=(x)/(3)" << true << "x = 0" << 0;
     QTest::newRow("regression: √x >= x/5")
         << "xR2>=(x)/(5)" << true << "" << int(kRadicalInequality);
+    // Regression: among the zeros of its test intervals the trinomial was
+    // arranged as -(10x^2 + 77x + 33) = 0 and its minus spread back into the
+    // bracket, in turn until the guard stopped it.
+    QTest::newRow("regression: x/11 - 3/x - 7 >= x")
+        << "(x)/(11)-((3)/(x))-7>=x" << true
+        << "x ∈ (-∞, -Root(4609, 2) + 77/20] ∪ [Root(4609, 2) - 77/20, 0)" << 0;
+    QTest::newRow("x^(-2) = 3x^2") << "x^(-2)=3x^2" << true << "x ∈ {1/3^1/4, -1/3^1/4}" << 0;
     // Regression: the denominator 0^0 was cleared, both sides multiplied by
     // 0^0 and the fractions added again, nesting 0^0 deeper each time; 0^0
     // has no value, and the relation ends at its message.
