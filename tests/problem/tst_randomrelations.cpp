@@ -112,6 +112,15 @@ void RandomRelationsTest::relationEndsAtItsAnswer_data()
     QTest::newRow("found: x^(-1)/x^2 - x = 1/2")
         << "(x^(-1))/(x^2)-((1/2)*x*x)/(x)-((1/2)*x*x)/(x)=(1/2)" << none;
     QTest::newRow("found: 9x^8 + 3x^4 + 1 = 0, no real root") << "9x^8+3x^4+1=0" << none;
+    // Solved to x = 2^(-2/3), whose check reduces 2·2^(1/3)/2^(2/3) to
+    // 2^(1 - 1/3)·2^(1/3)/2^(1/3) and then changes nothing a line shows
+    // until the pass bound.
+    QTest::newRow("found: (2x/√x)^(-1) = x")
+        << QStringLiteral("((2(x))/(x%1 2))^(-1)=x").arg(QChar(0x00DD))
+        << QStringLiteral("the check of x = 2^(-2/3) runs to the pass bound");
+    // Its check of -√110 is tidied into the same lines as that of √110.
+    QTest::newRow("found: x/(10/x) = 11, roots ±√110")
+        << "(x)/((10)/(x))=11" << QStringLiteral("the check of -√110 repeats that of √110");
 }
 
 void RandomRelationsTest::relationEndsAtItsAnswer()
