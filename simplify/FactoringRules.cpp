@@ -715,8 +715,12 @@ void FactorIntegersInTerm(FactoringRules &rules, Node_Object *&term, bool &chang
     if (IsPower(term))
         FactorIntegersInPower(rules, term, changed);
     if (IsValue(term)) {
+        // The primes wait for the common factor, as those of a factor do:
+        // multiplied back first, 2x − 2·3 would be 2x − 6 again.
         bool one = false;
         FactorInteger(rules, term, one);
+        if (one)
+            term->done = true;
         changed = changed || one;
     }
 }

@@ -183,6 +183,21 @@ void MatchGroupSigns(FactoringRules &rules, Node_Object *grouped)
     }
 }
 
+// The second group of a 2+2 grouping is the sum the first group's common
+// factor left, or its negation: that sum is the factor the groups share
+// already (x^2·(x^2 − 4) − x^2 + 4), where the group's own factors, (2 −
+// x)·(2 + x), would share none with the first group's.
+bool IsFirstGroupQuotient(const Node_Object *grouped)
+{
+    const Node_Object *shared = GroupQuotient(grouped->firstChild);
+    const Node_Object *bracket = grouped->lastChild;
+    if (!shared || !IsParenthesis(bracket) || !IsPlus(bracket->firstChild))
+        return false;
+    const Node_Object *content = bracket->firstChild;
+    return EqualTrees(const_cast<Node_Object *>(shared), const_cast<Node_Object *>(content)) ||
+           AreNegatedSums(shared, content);
+}
+
 // The three-term sum is a quadratic trinomial, whose discriminant is a
 // perfect square, in one of the orders; tried on a copy.
 bool IsFactorableTrinomial(FactoringRules &rules, const Node_Object *sum,
@@ -445,7 +460,10 @@ void FactorGroupsOfFour(FactoringRules &rules, Node_Object *&sum, bool &changed)
         const bool saved = context.SuspendExplain();
         FactorGroupByDispatcher(rules, grouped->firstChild, kFirstGroupLimit);
         if (twoTwo) {
-            FactorGroupByDispatcher(rules, grouped->lastChild, kSecondGroupLimit);
+            if (IsFirstGroupQuotient(grouped))
+                FinishGroup(rules, grouped->lastChild);
+            else
+                FactorGroupByDispatcher(rules, grouped->lastChild, kSecondGroupLimit);
             MatchGroupSigns(rules, grouped);
         } else {
             UnwrapGroup(grouped->lastChild);

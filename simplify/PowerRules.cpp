@@ -37,6 +37,17 @@ constexpr int kEvaluationLevel = 2;
 // The stage of the sum machine that factors its terms; powers wait for it.
 constexpr int kSumFactoringStage = 6;
 
+// Whole numbers up to this are factored exactly; a larger one is left to
+// the factoring rule, which says it is too long.
+constexpr double kLargestExactWhole = 9007199254740992.0; // 2^53
+
+// A whole number above 1 whose primes each occur once (6 = 2·3), or a prime.
+bool IsSquareFreeWhole(double value)
+{
+    return value > 1.0 && value <= kLargestExactWhole && IsWholeNumber(value) &&
+           !SomePrimeRepeats(value, 2.0);
+}
+
 // The parent, or the grandparent when the parent is a bracket.
 const Node_Object *UpThroughBracket(const Node_Object *node)
 {
@@ -259,6 +270,11 @@ void EvaluatePowerInContext(Node_Object *&node, NodeSimplifier &simplifier, Node
             !SomePrimeRepeats(ValueOf(base), index))
             return;
     }
+    // So does a base whose primes each occur once, whatever the exponent:
+    // (2·3)^A joins no two primes, and its product of numbers is multiplied
+    // back at once (6^(-1) → (2·3)^(-1) → 6^(-1)).
+    if (IsSquareFreeWhole(ValueOf(base)))
+        return;
     Node_Object *number = base;
     FactorInteger(simplifier.factoringRules, number, changed);
 }
@@ -277,7 +293,9 @@ bool MayEvaluatePower(const Node_Object *power)
     // that stands alone.
     if (IsDive(parent)) {
         const Node_Object *sibling = SiblingOf(place);
-        const Node_Object *outer = parent->parent;
+        // The fraction's place is looked at through its bracket too: the 3^2
+        // of (1/3^2)^4, evaluated, is only written in its primes again.
+        const Node_Object *outer = UpThroughBracket(parent);
         const bool alone =
             !outer || !(IsRelationType(outer->type) || IsPower(outer) ||
                         outer->type == NodeType::Root || IsPlus(outer) || IsMultiply(outer));

@@ -37,12 +37,13 @@ bool IsRadicalNode(const Node_Object *node)
     return IsType(node, NodeType::Root);
 }
 
-// Like factors: the same base (seen through brackets) with the same sign,
-// so that (x + 1)² and (x + 1) are one form.
+// Like factors: the same expression (seen through brackets) with the same
+// sign. Powers are alike only with their exponents: x^4 and x^2 are no one
+// form, and x^4 − 5x^2 + 4 = 0 is no linear relation in it.
 bool LikeFactors(const Node_Object *a, const Node_Object *b)
 {
-    const Node_Object *x = ThroughBracket(const_cast<Node_Object *>(PowerBase(a)));
-    const Node_Object *y = ThroughBracket(const_cast<Node_Object *>(PowerBase(b)));
+    const Node_Object *x = ThroughBracket(const_cast<Node_Object *>(a));
+    const Node_Object *y = ThroughBracket(const_cast<Node_Object *>(b));
     return a->sign == b->sign && SameValueFactors(x, y);
 }
 

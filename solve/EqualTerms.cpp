@@ -211,6 +211,34 @@ bool MayClearInequality(SolveScope &scope, Node_Object *relation, const QString 
     return !lcd || SignOfExpression(scope.context, names, lcd.get()) == KnownSign::Positive;
 }
 
+// A side that is an absolute value of the variable alone, |x| = x/3: the
+// absolute-value path divides such a side by its coefficient before it
+// splits the cases, so a cleared 3|x| = x would only be divided back.
+bool HasLoneAbsoluteValueSide(StepContext *context, const Node_Object *relation,
+                              const QString &names)
+{
+    for (const Node_Object *side : {relation->firstChild, relation->lastChild}) {
+        if (IsType(side, NodeType::Abs) && ContainsVariable(context, names, side))
+            return true;
+    }
+    return false;
+}
+
+// A side that is no fraction holds the variable under a radical: clearing
+// the other side's denominator makes that denominator its coefficient.
+bool HasRadicalSideWithoutFraction(StepContext *context, const QString &names,
+                                   Node_Object *relation)
+{
+    for (Node_Object *side : {relation->firstChild, relation->lastChild}) {
+        TermMarks marks;
+        VariableLocation places;
+        MarkTermsWithVariable(context, names, side, marks, places);
+        if (places.underRadical && !IsDive(side))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 void RemoveEqualTerms(SolveScope &scope, Node_Object *&relation, const QString &names,
@@ -288,9 +316,16 @@ void ClearDenominators(SolveScope &scope, Node_Object *&relation, const QString 
                 return;
         }
     }
-    if (IsIsolatedForm(relation, context, names))
+    if (IsIsolatedForm(relation, context, names) ||
+        HasLoneAbsoluteValueSide(context, relation, names))
         return;
     const bool inequality = IsInequalityType(relation->type);
+    // An inequality with the variable under a radical is refused when its
+    // terms are gathered, and the division by the coefficient that comes
+    // first takes a denominator cleared into the radical's side back:
+    // √x >= x/5 to 5√x >= x and back.
+    if (inequality && HasRadicalSideWithoutFraction(context, names, relation))
+        return;
     if (!IsReciprocalEquation(relation) || inequality) {
         bool regrouped = false;
         const bool exponential = RegroupExponentialFactors(scope, relation, names, regrouped);

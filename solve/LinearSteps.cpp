@@ -315,7 +315,13 @@ void DropNegativeSignLeft(SolveScope &scope, Node_Object *&relation, const QStri
         relation->stage = kNumbersRightStage;
         return;
     }
-    if (problem->visibilityLevel != kAllLevel && !IsInLineList(relation)) {
+    // A zero among others, -(10x^2 + 77x + 33) = 0, as arranging its
+    // trinomial leaves it, drops its minus too: left, the minus went back
+    // into the bracket and the trinomial was arranged again.
+    const bool arrangedZero = relation->type == NodeType::Equal &&
+                              IsParenthesis(relation->firstChild) &&
+                              relation->firstChild->sign == '-';
+    if (problem->visibilityLevel != kAllLevel && (!IsInLineList(relation) || arrangedZero)) {
         bool dropped = false;
         RewriteStep step(*context, relation, "DropNegativeSign", kStepLevel);
         DropLeftMinusOverZero(relation, dropped);

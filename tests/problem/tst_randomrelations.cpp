@@ -95,24 +95,35 @@ void RandomRelationsTest::relationEndsAtItsAnswer_data()
     QTest::newRow("found: 2x - 3(7·12 + 5x/2)^2 = x")
         << "2*x-3*(7*12+((5/2)*x))^2=x" << none;
     // These once ran for minutes, then ended at the guard against rewrites
-    // that go round: the variable was factored out of a side over a number
-    // that is not 0, and the product multiplied out again at once.
-    QTest::newRow("found: x^(-2) + 2(4/5) + 10x^2 = 0 went round, no real root")
+    // that go round: powers of x such as x^4 and x^2 were taken for one form
+    // of the variable, so the terms stayed apart, the power was factored out
+    // of them and multiplied back. They are gathered on one side now, a
+    // trinomial in x^2 solved as a quadratic, and a polynomial that no
+    // method here solves ends at the solver's message.
+    QTest::newRow("found: x^(-2) + 2(4/5) + 10x^2 = 0, no real root")
         << "x^(-2)+2*(4/5)+10*x^2=0" << none;
+    QTest::newRow("x^(-2) + 1.6 + 10x^2 = 0, no real root") << "x^(-2)+1.6+10x^2=0" << none;
     QTest::newRow("found: √(x^3)/x + x·x + x <= 3/2 went round")
         << QStringLiteral("((x^3)%1 2)/((x))+x*x+x<=(3/2)").arg(QChar(0x00DD)) << none;
-    QTest::newRow("found: 12(x - x^(-2)) + 11x^2·x^3 >= 0 goes round")
-        << "12*(x-x^(-2))+11*x^2*x^3>=0"
-        << QStringLiteral("x^3·(11x^4 + 12) = 12 is multiplied out and factored again");
-    QTest::newRow("found: x^4 - 5x^2 + 4 = 0 went round, roots ±1 and ±2")
-        << "x^4-5*x^2+4=0" << none;
-    QTest::newRow("found: x^(-1)/x^2 - x = 1/2 went round")
+    QTest::newRow("found: 12(x - x^(-2)) + 11x^2·x^3 >= 0")
+        << "12*(x-x^(-2))+11*x^2*x^3>=0" << none;
+    QTest::newRow("12(x - x^(-2)) + 11x^5 >= 0") << "12*(x-x^(-2))+11*x^5>=0" << none;
+    QTest::newRow("found: x^4 - 5x^2 + 4 = 0, roots ±1 and ±2") << "x^4-5*x^2+4=0" << none;
+    QTest::newRow("found: x^(-1)/x^2 - x = 1/2")
         << "(x^(-1))/(x^2)-((1/2)*x*x)/(x)-((1/2)*x*x)/(x)=(1/2)" << none;
+    QTest::newRow("found: 9x^8 + 3x^4 + 1 = 0, no real root") << "9x^8+3x^4+1=0" << none;
+    // Solved to x = 2^(-2/3), whose check reduces 2·2^(1/3)/2^(2/3) to
+    // 2^(1 - 1/3)·2^(1/3)/2^(1/3) and then changes nothing a line shows
+    // until the pass bound.
+    QTest::newRow("found: (2x/√x)^(-1) = x")
+        << QStringLiteral("((2(x))/(x%1 2))^(-1)=x").arg(QChar(0x00DD))
+        << QStringLiteral("the check of x = 2^(-2/3) runs to the pass bound");
+    // Its check of -√110 is tidied into the same lines as that of √110.
+    QTest::newRow("found: x/(10/x) = 11, roots ±√110")
+        << "(x)/((10)/(x))=11" << QStringLiteral("the check of -√110 repeats that of √110");
     // x^(-2) = 5: x = ±1/√5. Its base is no longer read as x^2 - 4, but it
     // is factored before the cube root is taken, as x^2 - 4 is.
     QTest::newRow("found: (x^(-2) - 4)^3 = 1 went round, roots ±1/√5") << "(x^(-2)-4)^3=1" << none;
-    QTest::newRow("found: 9x^8 + 3x^4 + 1 = 0 went round, no real root")
-        << "9x^8+3x^4+1=0" << none;
     // Both roots (1 ± 2√5)/19 hold, as √(5x^2) - x/2 = 1/2 shows; the
     // check of the negative one goes round.
     QTest::newRow("found: √(5x^2·x/x)·x/x - x·x/(2x) = 1/2 goes round in its check")

@@ -418,6 +418,22 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
     // Regression: √((2x - 1)^2) was taken for 2x - 1.
     QTest::newRow("regression: √((2x - 1)^2) = 3")
         << "((2x-1)^2)R2=3" << true << "x ∈ {2, -1}" << 0;
+    // Regression: x^3 and x^2 were taken for one form of the variable, so the
+    // terms stayed apart, and x^2·(x + 1) = 1 was multiplied out and factored
+    // again until the guard stopped it. The cubic has no rational root, and
+    // no method here solves it.
+    QTest::newRow("regression: x^3 + x^2 = 1")
+        << "x^3+x^2=1" << true << "" << int(kCannotSolveEquationType);
+    QTest::newRow("x^3 + x^2 = 0") << "x^3+x^2=0" << true << "x ∈ {0, -1}" << 0;
+    // Regression: a trinomial in x^2, split and grouped, had its second pair
+    // -x^2 + 4 factored as (2 - x)(2 + x), which shares nothing with
+    // x^2(x^2 - 4); the groups were multiplied out and factored again.
+    QTest::newRow("regression: x^4 - 5x^2 + 4 = 0")
+        << "x^4-5*x^2+4=0" << true << "x ∈ {2, -2, 1, -1}" << 0;
+    QTest::newRow("x^4 - 5x^2 + 4 > 0")
+        << "x^4-5*x^2+4>0" << true << "x ∈ (-∞, -2) ∪ (-1, 1) ∪ (2, ∞)" << 0;
+    QTest::newRow("x^4 - 13x^2 + 36 = 0")
+        << "x^4-13*x^2+36=0" << true << "x ∈ {3, -3, 2, -2}" << 0;
     // Regression: √(x^2·x) was split into √(x^2)·√x and joined again
     // without end.
     QTest::newRow("regression: √(x^3)/x + x·x + x <= 3/2")
@@ -453,6 +469,19 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
         << "(9(2))/(xR2)+(-x)+11=2.4" << true << "" << int(kCannotSolveEquationType);
     QTest::newRow("regression: (∛x + x·x)/x = √x")
         << "(xR3+(x*x))/(x)=xR2" << true << "" << int(kCannotSolveEquationType);
+    // Regression: the denominator cleared into the side with |x| or √x was
+    // divided back out as that side's coefficient, in turn until the guard
+    // stopped it.
+    QTest::newRow("regression: |x| = x/3") << "|x|=(x)/(3)" << true << "x = 0" << 0;
+    QTest::newRow("regression: √x >= x/5")
+        << "xR2>=(x)/(5)" << true << "" << int(kRadicalInequality);
+    // Regression: among the zeros of its test intervals the trinomial was
+    // arranged as -(10x^2 + 77x + 33) = 0 and its minus spread back into the
+    // bracket, in turn until the guard stopped it.
+    QTest::newRow("regression: x/11 - 3/x - 7 >= x")
+        << "(x)/(11)-((3)/(x))-7>=x" << true
+        << "x ∈ (-∞, -Root(4609, 2) + 77/20] ∪ [Root(4609, 2) - 77/20, 0)" << 0;
+    QTest::newRow("x^(-2) = 3x^2") << "x^(-2)=3x^2" << true << "x ∈ {1/3^1/4, -1/3^1/4}" << 0;
     // Regression: the denominator 0^0 was cleared, both sides multiplied by
     // 0^0 and the fractions added again, nesting 0^0 deeper each time; 0^0
     // has no value, and the relation ends at its message.

@@ -99,6 +99,31 @@ void EndingRulesTest::stepsEnd_data()
         << QString("(24*(a+1))") + QChar(0x00DD) + "3"
         << QStringList{"FactorInteger", "RemoveProductParentheses", "DistributeRadical"} << none
         << "" << "2Root(3(a + 1), 3)";
+    // A base whose primes each occur once stays whole: in its primes it was
+    // multiplied back at once, (2·3)^(-1) and 6^(-1) without end.
+    QTest::newRow("6^(-1): the base stays whole")
+        << "6^(-1)" << QStringList{"NegativeExponent"} << QStringList{"FactorInteger"} << ""
+        << "1/6";
+    QTest::newRow("10^(-2): the base stays whole")
+        << "10^(-2)" << QStringList{"NegativeExponent"} << QStringList{"FactorInteger"} << ""
+        << "1/100";
+    QTest::newRow("6^x: the base stays whole")
+        << "6^x" << none << QStringList{"FactorInteger"} << "" << "6^x";
+    QTest::newRow("12^x: the repeated prime 2 comes out")
+        << "12^x" << QStringList{"FactorInteger", "PowerOfPower"} << none << "" << "2^2x·3^x";
+    // The primes of a number term wait for the common factor of their sum:
+    // multiplied back first, (2x - 2·3)^4 was (2x - 6)^4 again.
+    QTest::newRow("(x-6+x)^4: the common factor of the base comes out")
+        << "(x-6+x)^4" << QStringList{"FactorInteger", "FactorOutGCF"}
+        << QStringList{"MultiplyNumericFactors"} << "" << "16(x - 3)^4";
+    QTest::newRow("(2x-6)^2: the common factor of the base comes out")
+        << "(2x-6)^2" << QStringList{"FactorInteger", "FactorOutGCF"}
+        << QStringList{"MultiplyNumericFactors"} << "" << "4(x - 3)^2";
+    // The denominator of a bracketed fraction that is a power's base stays
+    // a power: evaluated, its 9 was written in its primes again.
+    QTest::newRow("(3^(-2))^4: the denominator stays a power")
+        << "(3^(-2))^4" << QStringList{"NegativeExponent", "PowerOfPower"}
+        << QStringList{"FactorInteger"} << "1/9" << "1/6561";
     // A logarithm of a power of its base is its exponent.
     QTest::newRow("log_3(1/27)") << LogOf("+Dive(+Value 1, +Value 27)", "+Value 3")
                                  << QStringList{"EvaluateLog"} << QStringList{"LogQuotientRule"}

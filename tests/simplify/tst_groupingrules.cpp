@@ -87,6 +87,15 @@ void GroupingRulesTest::grouped_data()
     QTest::newRow("regression: a pair whose minus went outside")
         << "-4x^2 - 4x - 1 - x^3" << 11 << QStringList{"FactorGroupsOfFour", "FactorOutGCF"}
         << ParsedText("(-x - 1)(4x + (-x + x^2 + 1))");
+    // Regression: the second pair, the first pair's x^2 - 4 with its signs
+    // turned, was factored as a difference of squares, (2 - x)(2 + x), and
+    // shared nothing with the first. The common factor comes out first; the
+    // differences of squares follow.
+    QTest::newRow("regression: a pair of squares that is the other's sum negated")
+        << "x^4 - 4x^2 - x^2 + 4" << 11
+        << QStringList{"FactorGroupsOfFour", "FactorOutGCF", "FactorInteger",
+                       "FactorPowerDifference", "FactorPowerDifference"}
+        << ParsedText("((x - 2)(x + 2))((x - 1)(x + 1))");
     QTest::newRow("3+3 in order") << "a*x + a*y + a*z + b*x + b*y + b*z" << 20
                                   << QStringList{"FactorThreeThree", "FactorOutGCF"}
                                   << ParsedText("(x + y + z)(a + b)");

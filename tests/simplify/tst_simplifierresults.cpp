@@ -179,6 +179,13 @@ void SimplifierResultsTest::simplifyAllEndsAt_data()
     // fraction bar, so the absolute value did not see a number and stayed.
     QTest::newRow("regression: |5/18 - |9/(-18)||") << "|5/18-|9/-18||" << false << "2/9";
     QTest::newRow("an absolute value of a number over a power") << "|-3/2^2|" << false << "3/4";
+    // These once went round until the guard stopped them: the primes of 6
+    // multiplied back, of 6 in 2x - 6 before the common factor came out, of
+    // 9 under the bracketed 1/9.
+    QTest::newRow("regression: 6^(-1)") << "6^(-1)" << false << "1/6";
+    QTest::newRow("regression: 10^(-2)") << "10^(-2)" << false << "1/100";
+    QTest::newRow("regression: (x-6+x)^4") << "(x-6+x)^4" << false << "16(x-3)^4";
+    QTest::newRow("regression: (3^(-2))^4") << "(3^(-2))^4" << false << "1/6561";
     const QString ten = QStringLiteral("+Value 10");
     const auto log = [&ten](const char *argument, char sign) {
         return QStringLiteral("%1Log log(+Literal %2, %3)")
