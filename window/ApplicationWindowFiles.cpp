@@ -484,6 +484,7 @@ void ApplicationWindow::OpenFile(const QString &file, const QString &caption,
     const DocumentTransfer::Result result =
         DocumentTransfer::Read(file, [this](const QString &host) { return AllowPlainFtp(host); });
     OpenDocumentBytes(file, result.ok, result.bytes, result.detail);
+    this->readOnly = readOnly && tabWidget;
     if (!caption.isEmpty() && tabWidget) {
         workspaceFileName = TranslateFileCaption(caption, QString(), false);
         setCaptionMain();
@@ -733,6 +734,7 @@ bool ApplicationWindow::SaveAs(bool asTitle)
         return false;
     workspaceFileName = name;
     unnamed = false;
+    readOnly = false;
     setCaptionMain();
     AddRecentWorkspace(name);
     return true;
@@ -779,7 +781,7 @@ bool ApplicationWindow::CloseWorkspace()
 {
     if (!tabWidget)
         return true;
-    if (saved || !PackageFlag("action/Save")) {
+    if (saved || readOnly || !PackageFlag("action/Save")) {
         DiscardWorkspace();
         return true;
     }
@@ -829,6 +831,7 @@ void ApplicationWindow::DiscardWorkspace()
     }
     workspaceFileName = tr("Unnamed Workspace");
     unnamed = true;
+    readOnly = false;
     setCaptionMain();
     fileContext.clear();
     if (workspaceKind == 3 && !teacher && examLock)
