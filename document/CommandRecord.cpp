@@ -21,11 +21,16 @@ CommandRecord::~CommandRecord()
     }
     // The problem as typed, and the lines the user typed or transformed,
     // are saved as they are; the others are made again by their command.
+    const LineOrigin::Command made =
+        command == LineOrigin::Command::SimplifyAll ? LineOrigin::Command::Simplify : command;
     for (size_t i = 1; i < problem.lines.size(); ++i) {
         Tree_Object &line = *problem.lines[i];
         if (!line.typed && !line.transformed && line.origin.command == LineOrigin::Command::None)
-            line.origin.command = command;
+            line.origin.command = made;
     }
     if (!last->typed && !last->transformed)
         last->origin.endsStep = true;
+    // Solve all went on until a round made nothing.
+    if (command == LineOrigin::Command::SimplifyAll)
+        last->origin.nothingAfter = command;
 }

@@ -413,7 +413,7 @@ void Paper::Simplify()
 
 void Paper::SimplifyAll()
 {
-    const CommandRecord record(*data, LineOrigin::Command::Simplify);
+    const CommandRecord record(*data, LineOrigin::Command::SimplifyAll);
     StartRun();
     lastRunAll = true;
     const int wasBusy = busy;
@@ -436,9 +436,6 @@ void Paper::SimplifyAll()
         // The problem keeps the page busy while it steps and gives the flag
         // back before it says why no step was added.
         ProblemCommands(*data).SimplifyAll();
-        // Its last round made nothing, and may have marked the last line final.
-        if (Tree_Object *last = data->LastLine())
-            last->origin.nothingAfter = LineOrigin::Command::Simplify;
         ShowLastLine();
     } else if (DropGraphingSteps()) {
         SimplifyAll();

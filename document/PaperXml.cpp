@@ -230,6 +230,9 @@ void Paper::ReplayStepCommands(const QString &steps)
         case LineOrigin::Command::Simplify:
             Simplify();
             break;
+        case LineOrigin::Command::SimplifyAll:
+            SimplifyAll();
+            break;
         case LineOrigin::Command::Check:
             CheckSolution();
             break;
@@ -254,26 +257,18 @@ void Paper::ReplayStepCommands(const QString &steps)
 bool Paper::ReplayStep()
 {
     const int before = data->LastIndex();
-    const auto made = [this, before]() { return data->LastIndex() != before; };
     // The command that made the step in the mode it was made: graphing
-    // steps on a graphed page; solving steps, and the check of a finished
-    // solution once the solving steps are back (unless the solution went on
-    // to its graph).
-    if (!solveMode) {
+    // steps on a graphed page, the check of a finished solution once the
+    // solving steps are back (unless the solution went on to its graph),
+    // and solving steps before that. A file that names its commands does
+    // not come here; this is how every earlier file was read.
+    if (!solveMode)
         Graph();
-        return made();
-    }
-    const bool checking = (data->checkMode || data->checkDone) && !data->graphAfterSolution;
-    // A finished solution takes one more solving step when it is written
-    // anew in interval notation; a Simplify that has nothing to add there
-    // changes nothing, so it is tried before the check.
-    if (!checking || (data->checkMode && !data->checkDone)) {
+    else if ((data->checkMode || data->checkDone) && !data->graphAfterSolution)
+        CheckSolution();
+    else
         Simplify();
-        if (made() || !checking)
-            return made();
-    }
-    CheckSolution();
-    return made();
+    return data->LastIndex() != before;
 }
 
 void Paper::ExportMathML(QDomDocument &document)

@@ -117,6 +117,8 @@ QChar ProblemXml::StepLetter(LineOrigin::Command command)
     switch (command) {
     case LineOrigin::Command::Simplify:
         return QLatin1Char('s');
+    case LineOrigin::Command::SimplifyAll:
+        return QLatin1Char('a');
     case LineOrigin::Command::Check:
         return QLatin1Char('c');
     case LineOrigin::Command::Graph:
@@ -131,6 +133,8 @@ LineOrigin::Command ProblemXml::StepCommand(QChar letter)
     switch (letter.toLower().toLatin1()) {
     case 's':
         return LineOrigin::Command::Simplify;
+    case 'a':
+        return LineOrigin::Command::SimplifyAll;
     case 'c':
         return LineOrigin::Command::Check;
     case 'g':

@@ -28,8 +28,8 @@ void WriteLines(const Data &problem, QDomDocument &document, QDomElement &page);
 // "steps" attribute of its "count" (the attribute is new; readers that do
 // not know it replay "count" steps of their own choice): one letter for
 // each step command that made lines ('s' Simplify, 'c' Check solution,
-// 'g' Graph), its capital for one that made nothing. Empty when a line's
-// command is not known.
+// 'g' Graph), its capital for one that made nothing ('A': Solve all ended
+// there). Empty when a line's command is not known.
 QString StepCommands(const Data &problem, int index);
 QChar StepLetter(LineOrigin::Command command);
 LineOrigin::Command StepCommand(QChar letter);

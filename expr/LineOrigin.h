@@ -7,7 +7,10 @@
 // A worksheet file keeps only the lines no command makes again. Reading it
 // back, the page gives the commands again; which ones, the lines remember.
 struct LineOrigin {
-    enum class Command { None, Simplify, Check, Graph, Manipulation, Conversion };
+    // SimplifyAll is only ever a nothingAfter: Solve all ends with a round
+    // that made nothing, and that round marks the last line final, which a
+    // single Simplify there does not; its lines are Simplify's.
+    enum class Command { None, Simplify, SimplifyAll, Check, Graph, Manipulation, Conversion };
 
     // The command that made the line; None when it is not known (the problem
     // as typed, a line the user typed, a wizard's line).

@@ -6,10 +6,11 @@
 #include "support/MessageBoxRecorder.h"
 #include "support/ProgramPackages.h"
 #include "support/TestSupport.h"
+#include "support/TopicChooser.h"
 #include "window/ApplicationWindow.h"
 #include "window/PopupFileMenu.h"
-#include "window/WindowActions.h"
 #include "window/TabWidget.h"
+#include "window/WindowActions.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,6 +18,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <memory>
 
 namespace {
 
@@ -156,17 +159,19 @@ void TestExampleMenus::triedExampleClosesWithoutAskingToSave()
     QString error;
     QVERIFY2(TestSupport::LoadProgramPackages(&error), qPrintable(error));
     TestSupport::MessageBoxRecorder recorder;
-    ApplicationWindow window;
-    window.ShowProblem(TestSupport::ProgramDir() + QStringLiteral("/Problems/Order of operations.qvw"),
-                       QStringLiteral("Problems/Order_of_operations"));
-    Paper *page = window.CurrentPage();
+    // The window as start-up builds it; Help, Problems, the example.
+    std::unique_ptr<ApplicationWindow> window = TestSupport::StartedWindow();
+    QAction *entry = Find(window->ProblemsMenu(), QStringLiteral("Order of operations"));
+    QVERIFY(entry);
+    entry->trigger();
+    Paper *page = window->CurrentPage();
     QVERIFY(page);
-    window.Actions().solveAll->trigger();
+    window->Actions().solveAll->trigger();
     QVERIFY(page->data->lines.size() > 1);
     // The steps are the user's to try; the example itself never changes.
-    QVERIFY(window.close());
+    window->Actions().close->trigger();
     QCOMPARE(recorder.texts(), QStringList());
-    QVERIFY(!window.Tabs());
+    QVERIFY(!window->Tabs());
 }
 
 void TestExampleMenus::exampleSavedUnderTheUsersNameAsksAgain()

@@ -432,7 +432,8 @@ void SavedCommandsTest::everyCommandSurvivesSavingAndReopening_data()
         {"Graph", "2x+y=3", {"graph"}},
         {"Graph all", "2x+y=3", {"graph all"}},
         {"Graph all of a circle", "x^2+y^2-4=0", {"graph all"}},
-        {"Graph after Solve all", "2x+1<5", {"all", "graph"}},
+        // A solved inequality is graphed in a window: the line stays last.
+        {"Graph after Solve all", "2x+1<5", {"all", "graph?"}},
         {"Check", "2x+3=7", {"all", "check"}},
         {"Check to the end", "x^2-5x+6=0", {"all", "check", "check", "check", "check"}},
         {"Factor then Solve all", "x^2-9", {"M10", "all"}},
@@ -448,10 +449,13 @@ void SavedCommandsTest::everyCommandSurvivesSavingAndReopening()
     QFETCH(QStringList, commands);
     auto window = WindowWithProblem(problem);
     Paper *page = window->CurrentPage();
-    for (const QString &command : commands) {
+    for (QString command : commands) {
+        // A command marked '?' may make no line; the file still keeps it.
+        const bool mayMakeNothing = command.endsWith(QLatin1Char('?'));
+        command.remove(QLatin1Char('?'));
         const int before = page->data->LastIndex();
         Give(*window, command);
-        QVERIFY2(page->data->LastIndex() > before,
+        QVERIFY2(mayMakeNothing || page->data->LastIndex() > before,
                  qPrintable(command + QStringLiteral(" made no line: ") +
                             recorder_->texts().join(QLatin1Char('|'))));
     }
