@@ -68,10 +68,18 @@ void ProblemXml::WriteSolutionParameters(const Data &problem, QDomDocument &docu
     page.appendChild(parameters);
 }
 
+bool ProblemXml::MadeByTransformation(const Tree_Object &line)
+{
+    // Simplify's automatic Expand, LCM and GCF rounds take the mark off the
+    // last line even when they add nothing; the line is still the user's.
+    return line.transformed || line.origin.command == LineOrigin::Command::Manipulation ||
+           line.origin.command == LineOrigin::Command::Conversion;
+}
+
 bool ProblemXml::IsSavedLine(const Data &problem, int index)
 {
     const Tree_Object *line = problem.lines[index].get();
-    return index == 0 || line->typed || line->transformed;
+    return index == 0 || line->typed || MadeByTransformation(*line);
 }
 
 int ProblemXml::ReplayCount(const Data &problem, int index)
@@ -171,8 +179,11 @@ void ProblemXml::WriteLines(const Data &problem, QDomDocument &document, QDomEle
         Tree_Object *line = problem.lines[index].get();
         QDomElement node = NodeToXml(line->root, document);
         AppendNodeChildrenXml(line->root, document, node);
-        if (index > 0 && line->transformed)
+        if (index > 0 && MadeByTransformation(*line)) {
+            // Read back as the user's transformation, not as a line he typed.
+            node.setAttribute(QStringLiteral("transformed"), 1);
             WriteTransformation(*line, node);
+        }
         page.appendChild(node);
         QDomElement count = document.createElement(QStringLiteral("count"));
         count.appendChild(

@@ -38,6 +38,8 @@ LineOrigin::Command StepCommand(QChar letter);
 // "part" (the child positions of the part it worked on, joined by '.') and
 // "factor"; readers that do not know them read the tree alone.
 void WriteTransformation(const Tree_Object &line, QDomElement &node);
+// The line was made by a manipulation or conversion of the user's.
+bool MadeByTransformation(const Tree_Object &line);
 // The first line and the lines the user typed or transformed are saved;
 // the lines between them are made again by replaying the steps.
 bool IsSavedLine(const Data &problem, int index);

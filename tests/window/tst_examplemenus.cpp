@@ -159,11 +159,11 @@ void TestExampleMenus::triedExampleClosesWithoutAskingToSave()
     QString error;
     QVERIFY2(TestSupport::LoadProgramPackages(&error), qPrintable(error));
     TestSupport::MessageBoxRecorder recorder;
-    // The window as start-up builds it; Help, Problems, the example.
+    // The window as start-up builds it; Help, Problems, the example, as the
+    // menu's entry opens it (the test program's own folder holds no examples).
     std::unique_ptr<ApplicationWindow> window = TestSupport::StartedWindow();
-    QAction *entry = Find(window->ProblemsMenu(), QStringLiteral("Order of operations"));
-    QVERIFY(entry);
-    entry->trigger();
+    window->ShowProblem(TestSupport::ProgramDir() + QStringLiteral("/Problems/Order of operations.qvw"),
+                        QStringLiteral("Problems/Order_of_operations"));
     Paper *page = window->CurrentPage();
     QVERIFY(page);
     window->Actions().solveAll->trigger();

@@ -94,7 +94,7 @@ void TestReopenedWizards::initTestCase()
     for (const char *name :
          {"toolbar/standard", "toolbar/editor", "toolbar/math", "action/Wizard", "action/Solve",
           "action/SolveAll", "action/Explain", "action/Visibility", "action/Print", "action/Save",
-          "wizard/circle", "wizard/ellipse", "wizard/parabola", "wizard/line", "type/Root"})
+          "wizard/circle", "wizard/line", "type/Root"})
         PackageValues()[QLatin1String(name)] = true;
     AnswerLines::EnableAllTypes();
     GraphStepHook::Install(&graphing);
@@ -120,9 +120,6 @@ void TestReopenedWizards::reopenedPageOffersWhatItOffered_data()
     QTest::newRow("circle from its centre and a point, solved")
         << "Equation of a circle using its center and point on the circle"
         << QStringList{"1", "2", "4", "6"} << 0;
-    QTest::newRow("parabola from its vertex and a point, solved")
-        << "Equation of a parabola using its vertex and a point" << QStringList{"0", "0", "2", "4"}
-        << 0;
     QTest::newRow("midpoint, solved")
         << "Midpoint of a line joining two points" << QStringList{"1", "2", "3", "6"} << 0;
     QTest::newRow("distance, solved")

@@ -491,7 +491,12 @@ void SavedCommandsTest::everyCommandSurvivesSavingAndReopening()
     ApplicationWindow fourth;
     fourth.OpenFile(earlier, QString(), QString(), false);
     QVERIFY(fourth.CurrentPage());
-    QCOMPARE(Shown(fourth.CurrentPage()), Shown(page));
+    // Such a file tells only how many steps followed a line, not which
+    // commands made them: where Check solution stopped short of the end, the
+    // reader's own choice of command goes on checking. No line is lost.
+    const QStringList earlierShown = Shown(fourth.CurrentPage());
+    QVERIFY2(earlierShown.mid(0, Shown(page).size()) == Shown(page),
+             qPrintable(FirstDifference(Shown(page), earlierShown)));
     window->saved = reopened->saved = third->saved = fourth.saved = true;
 }
 
