@@ -423,6 +423,8 @@ void Paper::SetBusy(bool busy)
 
 int Paper::ChooseLcmOrGcf()
 {
+    if (replayAnswers.active)
+        return replayAnswers.listMode;
     SelectLCMGCFDialog dialog(this);
     if (dialog.exec() != QDialog::Accepted)
         return 0;
@@ -431,6 +433,9 @@ int Paper::ChooseLcmOrGcf()
 
 int Paper::AskScaleFactor()
 {
+    if (replayAnswers.active)
+        return scaleFactorGiven = replayAnswers.scaleFactor;
+    scaleFactorGiven = 0;
     // Each refusal of 0 asks again; only the user ends the loop.
     for (;;) {
         QInputDialog dialog(this);
@@ -444,7 +449,7 @@ int Paper::AskScaleFactor()
         if (dialog.exec() != QDialog::Accepted)
             return 0;
         if (dialog.intValue() != 0)
-            return dialog.intValue();
+            return scaleFactorGiven = dialog.intValue();
         ShowError(kScaleByZero);
     }
 }

@@ -6,6 +6,7 @@
 #include "document/ScrollView.h"
 #include "expr/LineHost.h"
 #include "graph/GraphHost.h"
+#include "problem/TransformationSearch.h"
 
 #include <QPoint>
 #include <QPointer>
@@ -273,8 +274,26 @@ public:
     int pendingManipulation = 0; // a manipulation waiting for the "Solve for" choice
     StringVectorSelector *solveForSelector = nullptr; // the "Solve for" chooser while it is open
     QPointer<GraphData> graphWindow; // the graph window the page opened last, while it is open
+    // Saved steps that the last read of the page could not make again the
+    // way they were made: lines kept as the file holds them, and steps that
+    // made no line.
+    int unreplayedSteps = 0;
 
 private:
+    // While a page element is read, the answers the saved steps were made
+    // with, so that replaying them asks the user nothing: the variables
+    // solved for (the file's "solved" text), the list mode (1 LCM, 2 GCF,
+    // 0 none) and the factor a scaling of an equation was given.
+    struct ReplayAnswers {
+        bool active = false;
+        QString solveFor;
+        int listMode = 0;
+        int scaleFactor = 0;
+    };
+    ReplayAnswers replayAnswers;
+    // The factor the user gave the last scaling of an equation.
+    int scaleFactorGiven = 0;
+
     // What every page does first: the view, the focus, the problem.
     void SetUp();
     // One solving run of the wizard (Simplify, Graph, a replayed step):
@@ -300,8 +319,30 @@ private:
     // A one-line problem starts graphing afresh.
     void StartGraphing();
     // One saved step of a page being read, by the command that made it in
-    // the mode now in force: Graph, Check solution or Simplify.
-    void ReplayStep();
+    // the mode now in force: Graph, Check solution or Simplify. False when
+    // it made no line.
+    bool ReplayStep();
+    // A saved line made by a transformation, made again by the command that
+    // made it, on the part it worked on, so that the problem stands where it
+    // stood; a line no command makes again is kept as the file holds it.
+    // False when the element cannot be read (error says why).
+    bool ReadTransformedLine(const QDomElement &element, int position, QString &error);
+    // The children of a page element read in order; false when a line
+    // cannot be read (why says why).
+    bool ReadPageElements(const QDomElement &element, QString &why);
+    // A line the user typed as his own step is where solving starts afresh.
+    void ForgetStepStateForUserStep();
+    // The manipulation or conversion a saved line's element names, with its
+    // part and factor; kind None when it names none.
+    static TransformationSearch::Found RecordedTransformation(const QDomElement &element);
+    // The step commands a "count" names, given again in order (see
+    // ProblemXml::StepCommands); those that no longer make what they made
+    // are counted as not replayed.
+    void ReplayStepCommands(const QString &steps);
+    // The body of Manipulate (conversion false) and Convert, which a page
+    // being read runs without the menu's care for the screen. True when it
+    // added a line.
+    bool ApplyTransformation(bool conversion, int code);
     // Graph's work on a page in solving mode: a finished solution (or,
     // when graphableCounts, one the graph test accepts) gets a graphing
     // pass; anything else asks to drop the steps (true when the user

@@ -2,6 +2,7 @@
 #include "document/Paper.h"
 
 #include "app/MessageCodes.h"
+#include "document/CommandRecord.h"
 #include "expr/Data.h"
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
@@ -14,6 +15,7 @@ void Paper::CheckSolution()
     if (wizard)
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    const CommandRecord record(*data, LineOrigin::Command::Check);
     StartRun();
     ProblemCommands(*data).CheckSolution();
     editable = false;

@@ -4,6 +4,7 @@
 
 #include "app/MessageCodes.h"
 #include "app/ProductIdentity.h"
+#include "document/CommandRecord.h"
 #include "document/PageWindow.h"
 #include "document/PageWizard.h"
 #include "document/StringVectorSelector.h"
@@ -125,6 +126,19 @@ void Paper::SolveForEnabled(bool enabled)
 
 bool Paper::ChooseSolveVariables(const QString &title, const QString &label, const QStringList &names, int count)
 {
+    if (replayAnswers.active) {
+        // A page being read answers as the file says the user did.
+        const QStringList chosen = replayAnswers.solveFor.split(QLatin1Char(','), Qt::SkipEmptyParts);
+        if (chosen.size() != count)
+            return false;
+        for (const QString &name : chosen)
+            if (!names.contains(name))
+                return false;
+        data->SetSolveFor(replayAnswers.solveFor);
+        emit UpdateSolveForSignal(replayAnswers.solveFor, true);
+        ResumeAfterSolveFor();
+        return true;
+    }
     if (QApplication::overrideCursor())
         QApplication::restoreOverrideCursor();
     solveForSelector = new StringVectorSelector(this, label, names, count);
@@ -375,6 +389,7 @@ void Paper::RunWizardStep(bool solveStep)
 
 void Paper::Simplify()
 {
+    const CommandRecord record(*data, LineOrigin::Command::Simplify);
     if (!StartStepCommand())
         return;
     if (data->lines.size() == 1 && !lastRunAll) {
@@ -398,6 +413,7 @@ void Paper::Simplify()
 
 void Paper::SimplifyAll()
 {
+    const CommandRecord record(*data, LineOrigin::Command::SimplifyAll);
     StartRun();
     lastRunAll = true;
     const int wasBusy = busy;

@@ -3,6 +3,7 @@
 
 #include "app/MessageCodes.h"
 #include "app/WaitCursor.h"
+#include "document/CommandRecord.h"
 #include "document/ExplainWidget.h"
 #include "document/PageWindow.h"
 #include "document/PageWizard.h"
@@ -64,6 +65,7 @@ bool Paper::GraphSolvedProblem(bool graphableCounts)
 
 void Paper::Graph()
 {
+    const CommandRecord record(*data, LineOrigin::Command::Graph);
     if (!StartStepCommand())
         return;
     lastRunAll = false;
@@ -83,6 +85,7 @@ void Paper::Graph()
 
 void Paper::GraphAll()
 {
+    const CommandRecord record(*data, LineOrigin::Command::Graph);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const auto restoreCursor = []() {
         // A message shown on the way already gave the cursor back.
@@ -117,9 +120,15 @@ void Paper::GraphAll()
         [&]() {
             before = data->LastIndex();
             ProblemCommands(*data).MakeGraphStep();
+            // Each graph step ends where one Graph command would.
+            if (data->LastIndex() != before)
+                data->LastLine()->origin.endsStep = true;
             return data->LastIndex() != before;
         },
         [&]() -> const Node_Object * { return data->LastRoot(); });
+    // Its last graph step made nothing (the graphing process ended there).
+    if (Tree_Object *last = data->LastLine())
+        last->origin.nothingAfter = LineOrigin::Command::Graph;
     ShowLastLine();
     restoreCursor();
 }

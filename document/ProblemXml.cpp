@@ -8,8 +8,10 @@
 #include "expr/NodeTypes.h"
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
+#include "expr/edit/EqualTrees.h"
 
 #include <QDebug>
+#include <QStringList>
 
 namespace
 {
@@ -66,10 +68,18 @@ void ProblemXml::WriteSolutionParameters(const Data &problem, QDomDocument &docu
     page.appendChild(parameters);
 }
 
+bool ProblemXml::MadeByTransformation(const Tree_Object &line)
+{
+    // Simplify's automatic Expand, LCM and GCF rounds take the mark off the
+    // last line even when they add nothing; the line is still the user's.
+    return line.transformed || line.origin.command == LineOrigin::Command::Manipulation ||
+           line.origin.command == LineOrigin::Command::Conversion;
+}
+
 bool ProblemXml::IsSavedLine(const Data &problem, int index)
 {
     const Tree_Object *line = problem.lines[index].get();
-    return index == 0 || line->typed || line->transformed;
+    return index == 0 || line->typed || MadeByTransformation(*line);
 }
 
 int ProblemXml::ReplayCount(const Data &problem, int index)
@@ -84,6 +94,84 @@ int ProblemXml::ReplayCount(const Data &problem, int index)
     return count;
 }
 
+QString ProblemXml::StepCommands(const Data &problem, int index)
+{
+    QString steps;
+    const int last = problem.LastIndex();
+    const auto nothingAfter = [&steps](const Tree_Object &line) {
+        const QChar letter = StepLetter(line.origin.nothingAfter);
+        if (!letter.isNull())
+            steps += letter.toUpper();
+    };
+    nothingAfter(*problem.lines[index]);
+    bool ended = true;
+    while (index < last && !IsSavedLine(problem, index + 1)) {
+        const Tree_Object &line = *problem.lines[++index];
+        const QChar letter = StepLetter(line.origin.command);
+        // A line of no known command, or a run cut short, is left to the
+        // reader's own choice of command.
+        if (letter.isNull())
+            return QString();
+        ended = line.origin.endsStep;
+        if (ended)
+            steps += letter;
+        nothingAfter(line);
+    }
+    return ended ? steps : QString();
+}
+
+QChar ProblemXml::StepLetter(LineOrigin::Command command)
+{
+    switch (command) {
+    case LineOrigin::Command::Simplify:
+        return QLatin1Char('s');
+    case LineOrigin::Command::SimplifyAll:
+        return QLatin1Char('a');
+    case LineOrigin::Command::Check:
+        return QLatin1Char('c');
+    case LineOrigin::Command::Graph:
+        return QLatin1Char('g');
+    default:
+        return QChar();
+    }
+}
+
+LineOrigin::Command ProblemXml::StepCommand(QChar letter)
+{
+    switch (letter.toLower().toLatin1()) {
+    case 's':
+        return LineOrigin::Command::Simplify;
+    case 'a':
+        return LineOrigin::Command::SimplifyAll;
+    case 'c':
+        return LineOrigin::Command::Check;
+    case 'g':
+        return LineOrigin::Command::Graph;
+    default:
+        return LineOrigin::Command::None;
+    }
+}
+
+void ProblemXml::WriteTransformation(const Tree_Object &line, QDomElement &node)
+{
+    const LineOrigin &origin = line.origin;
+    if (origin.command != LineOrigin::Command::Manipulation &&
+        origin.command != LineOrigin::Command::Conversion)
+        return;
+    node.setAttribute(origin.command == LineOrigin::Command::Manipulation
+                          ? QStringLiteral("manipulation")
+                          : QStringLiteral("conversion"),
+                      origin.code);
+    if (!origin.part.isEmpty()) {
+        QStringList positions;
+        for (const int position : origin.part)
+            positions << QString::number(position);
+        node.setAttribute(QStringLiteral("part"), positions.join(QLatin1Char('.')));
+    }
+    if (origin.factor != 0)
+        node.setAttribute(QStringLiteral("factor"), origin.factor);
+}
+
 void ProblemXml::WriteLines(const Data &problem, QDomDocument &document, QDomElement &page)
 {
     const int last = problem.LastIndex();
@@ -91,9 +179,19 @@ void ProblemXml::WriteLines(const Data &problem, QDomDocument &document, QDomEle
         Tree_Object *line = problem.lines[index].get();
         QDomElement node = NodeToXml(line->root, document);
         AppendNodeChildrenXml(line->root, document, node);
+        if (index > 0 && MadeByTransformation(*line)) {
+            // Read back as the user's transformation, not as a line he typed.
+            node.setAttribute(QStringLiteral("transformed"), 1);
+            WriteTransformation(*line, node);
+        }
         page.appendChild(node);
-        AppendText(document, page, QStringLiteral("count"),
-                   QString::number(ReplayCount(problem, index)));
+        QDomElement count = document.createElement(QStringLiteral("count"));
+        count.appendChild(
+            document.createTextNode(QString::number(ReplayCount(problem, index))));
+        const QString steps = StepCommands(problem, index);
+        if (!steps.isEmpty())
+            count.setAttribute(QStringLiteral("steps"), steps);
+        page.appendChild(count);
         ++index;
         while (index <= last && !IsSavedLine(problem, index))
             ++index;
@@ -136,6 +234,20 @@ bool ProblemXml::ReadLine(Data &problem, const QDomElement &element, int positio
     if (problem.host)
         problem.host->UpdateProblem(line);
     return true;
+}
+
+bool ProblemXml::ReadsBackAs(Node_Object *tree, Node_Object *saved)
+{
+    if (!tree || !saved)
+        return false;
+    QDomDocument document;
+    const QDomElement element = TreeToXml(tree, document);
+    Tree_Object scratch(0, 0, nullptr, nullptr, nullptr);
+    QString error;
+    Node_Object *read = ReadNodeTreeXml(nullptr, &scratch, element, error);
+    const bool same = read && EqualTrees(read, saved);
+    Node_Object::DeleteSubtree(read);
+    return same;
 }
 
 void ProblemXml::ReadSolutionParameters(Data &problem, const QDomElement &parameters)

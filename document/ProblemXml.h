@@ -2,11 +2,16 @@
 // and lines; and its MathML.
 #pragma once
 
+#include "expr/LineOrigin.h"
+
+#include <QChar>
 #include <QDomDocument>
 #include <QDomElement>
 #include <QString>
 
 class Data;
+class Node_Object;
+class Tree_Object;
 
 // Only the lines the step commands cannot make again are stored: the first
 // line and every line the user typed or transformed, each followed by a
@@ -19,6 +24,22 @@ void WriteSolved(const Data &problem, bool solveMode, QDomDocument &document, QD
 void WriteSolutionParameters(const Data &problem, QDomDocument &document, QDomElement &page);
 // The "node"/"count" pairs.
 void WriteLines(const Data &problem, QDomDocument &document, QDomElement &page);
+// The commands that made the lines after the saved line at index, for the
+// "steps" attribute of its "count" (the attribute is new; readers that do
+// not know it replay "count" steps of their own choice): one letter for
+// each step command that made lines ('s' Simplify, 'c' Check solution,
+// 'g' Graph), its capital for one that made nothing ('A': Solve all ended
+// there). Empty when a line's command is not known.
+QString StepCommands(const Data &problem, int index);
+QChar StepLetter(LineOrigin::Command command);
+LineOrigin::Command StepCommand(QChar letter);
+// The manipulation or conversion that made a transformed line, as new
+// attributes of its "node": "manipulation" or "conversion" (the code),
+// "part" (the child positions of the part it worked on, joined by '.') and
+// "factor"; readers that do not know them read the tree alone.
+void WriteTransformation(const Tree_Object &line, QDomElement &node);
+// The line was made by a manipulation or conversion of the user's.
+bool MadeByTransformation(const Tree_Object &line);
 // The first line and the lines the user typed or transformed are saved;
 // the lines between them are made again by replaying the steps.
 bool IsSavedLine(const Data &problem, int index);
@@ -31,6 +52,9 @@ int ReplayCount(const Data &problem, int index);
 // with error or the problem's pending message saying why; the line then
 // keeps what it had.
 bool ReadLine(Data &problem, const QDomElement &element, int position, QString &error);
+// tree, written as a "node" element and read back, is saved: the trees
+// agree in everything the file keeps of them.
+bool ReadsBackAs(Node_Object *tree, Node_Object *saved);
 // Reads the solution parameters into the problem; unknown children are ignored.
 void ReadSolutionParameters(Data &problem, const QDomElement &parameters);
 

@@ -129,6 +129,9 @@ void Data::RemoveLinesFrom(int index)
     // A saved state of a removed line has nothing to go back into.
     ClearUndo();
     lines.erase(lines.begin() + index, lines.end());
+    // What was given after the line that is last again went with the lines.
+    if (index > 0)
+        lines[index - 1]->origin.nothingAfter = LineOrigin::Command::None;
 }
 
 int Data::LastVisibleIndex() const

@@ -44,7 +44,8 @@ public:
     // The last line's tree, or null without lines.
     Node_Object *LastRoot() const;
     // Deletes the lines from index on; the current index stays as it was.
-    // Both undo rings are emptied, so no state of a removed line is applied.
+    // Both undo rings are emptied, so no state of a removed line is applied,
+    // and the line left last forgets the commands given after it.
     void RemoveLinesFrom(int index);
     // The last visible line's index; -1 when there is none.
     int LastVisibleIndex() const;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "expr/Frame.h"
+#include "expr/LineOrigin.h"
 #include "expr/SizeRecord.h"
 #include "expr/edit/KeyInput.h"
 
@@ -297,6 +298,7 @@ public:
     Node_Object *dragAnchor = nullptr;
     // How this line was obtained from the previous one, step by step.
     std::vector<std::unique_ptr<LineStep>> explanations;
+    LineOrigin origin; // the command that made the line, for the worksheet file
     // While a pass works on a subtree cut out of this line: the subtree's
     // old parent and old previous sibling, so that steps recorded on it find
     // their place in the line. Both null otherwise.

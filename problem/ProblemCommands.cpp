@@ -439,6 +439,9 @@ void ProblemCommands::SimplifyAll()
             [&]() {
                 before = problem.LastIndex();
                 Simplify();
+                // Each round ends where one Simplify command would.
+                if (problem.LastIndex() != before)
+                    problem.LastLine()->origin.endsStep = true;
                 return problem.LastIndex() != before;
             },
             [&]() -> const Node_Object * { return problem.LastRoot(); });

@@ -320,6 +320,10 @@ public:
     int workspaceKind = 0;
     bool unnamed = true;
     bool saved = false;
+    // The workspace was opened read-only (an example the program brings):
+    // it is there to be looked at and tried, never written back, so closing
+    // it asks nothing. Saving it under a name of the user's makes it his.
+    bool readOnly = false;
     QString workspaceFileName;
     QString lastFolder;
     QStringList recentWorkspaces;

@@ -170,6 +170,7 @@ bool ApplicationWindow::LoadWorkspace(const QDomElement &root, const QString &sh
         titlePage->SetAnswerCount(defaultAnswers);
     }
     bool pageFailed = false;
+    QStringList unreplayed; // pages whose saved steps did not all come back as they were made
     for (QDomElement element = root.firstChildElement(); !element.isNull();
          element = element.nextSiblingElement()) {
         const QString tag = element.tagName();
@@ -225,6 +226,8 @@ bool ApplicationWindow::LoadWorkspace(const QDomElement &root, const QString &sh
             continue;
         }
         page->data->pendingMessage = pending;
+        if (page->unreplayedSteps > 0)
+            unreplayed << QStringLiteral("'%1'").arg(PageTitle(page));
     }
     workspaceFileName = openingFileName;
     if (tabWidget->count() == 0) {
@@ -253,6 +256,14 @@ bool ApplicationWindow::LoadWorkspace(const QDomElement &root, const QString &sh
         unnamed = true;
     }
     setCaptionMain();
+    // Said once for the whole file, after it is open, so that the user sees
+    // the lines the message speaks of.
+    if (!unreplayed.isEmpty())
+        MessageBox::Information(
+            this, ProgramCaption,
+            DialogMessage("Some steps of %1 could not be made again as they were saved; the "
+                          "lines the file holds are shown as written.")
+                .arg(unreplayed.join(QStringLiteral(", "))));
     return true;
 }
 
@@ -473,6 +484,7 @@ void ApplicationWindow::OpenFile(const QString &file, const QString &caption,
     const DocumentTransfer::Result result =
         DocumentTransfer::Read(file, [this](const QString &host) { return AllowPlainFtp(host); });
     OpenDocumentBytes(file, result.ok, result.bytes, result.detail);
+    this->readOnly = readOnly && tabWidget;
     if (!caption.isEmpty() && tabWidget) {
         workspaceFileName = TranslateFileCaption(caption, QString(), false);
         setCaptionMain();
@@ -722,6 +734,7 @@ bool ApplicationWindow::SaveAs(bool asTitle)
         return false;
     workspaceFileName = name;
     unnamed = false;
+    readOnly = false;
     setCaptionMain();
     AddRecentWorkspace(name);
     return true;
@@ -768,7 +781,7 @@ bool ApplicationWindow::CloseWorkspace()
 {
     if (!tabWidget)
         return true;
-    if (saved || !PackageFlag("action/Save")) {
+    if (saved || readOnly || !PackageFlag("action/Save")) {
         DiscardWorkspace();
         return true;
     }
@@ -818,6 +831,7 @@ void ApplicationWindow::DiscardWorkspace()
     }
     workspaceFileName = tr("Unnamed Workspace");
     unnamed = true;
+    readOnly = false;
     setCaptionMain();
     fileContext.clear();
     if (workspaceKind == 3 && !teacher && examLock)

@@ -3,9 +3,14 @@
 #include "document/Paper.h"
 #include "expr/Data.h"
 #include "support/AnswerLines.h"
+#include "support/MessageBoxRecorder.h"
+#include "support/ProgramPackages.h"
+#include "support/TestSupport.h"
+#include "support/TopicChooser.h"
 #include "window/ApplicationWindow.h"
 #include "window/PopupFileMenu.h"
 #include "window/TabWidget.h"
+#include "window/WindowActions.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,6 +18,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <memory>
 
 namespace {
 
@@ -59,6 +66,8 @@ private slots:
     void choiceReportsPathAndContext();
     void missingFolderGivesAnEmptyMenu();
     void shippedExamplesOpenReadOnly();
+    void triedExampleClosesWithoutAskingToSave();
+    void exampleSavedUnderTheUsersNameAsksAgain();
 };
 
 void TestExampleMenus::cleanup()
@@ -141,6 +150,53 @@ void TestExampleMenus::shippedExamplesOpenReadOnly()
             QVERIFY(!page->data->lines.empty());
         }
     }
+}
+
+void TestExampleMenus::triedExampleClosesWithoutAskingToSave()
+{
+    QTemporaryDir home;
+    TestSupport::IsolateUserSettings(home.path());
+    QString error;
+    QVERIFY2(TestSupport::LoadProgramPackages(&error), qPrintable(error));
+    TestSupport::MessageBoxRecorder recorder;
+    // The window as start-up builds it; Help, Problems, the example, as the
+    // menu's entry opens it (the test program's own folder holds no examples).
+    std::unique_ptr<ApplicationWindow> window = TestSupport::StartedWindow();
+    window->ShowProblem(TestSupport::ProgramDir() + QStringLiteral("/Problems/Order of operations.qvw"),
+                        QStringLiteral("Problems/Order_of_operations"));
+    Paper *page = window->CurrentPage();
+    QVERIFY(page);
+    window->Actions().solveAll->trigger();
+    QVERIFY(page->data->lines.size() > 1);
+    // The steps are the user's to try; the example itself never changes.
+    window->Actions().close->trigger();
+    QCOMPARE(recorder.texts(), QStringList());
+    QVERIFY(!window->Tabs());
+}
+
+void TestExampleMenus::exampleSavedUnderTheUsersNameAsksAgain()
+{
+    QTemporaryDir home;
+    TestSupport::IsolateUserSettings(home.path());
+    QString error;
+    QVERIFY2(TestSupport::LoadProgramPackages(&error), qPrintable(error));
+    TestSupport::MessageBoxRecorder recorder;
+    ApplicationWindow window;
+    window.ShowProblem(TestSupport::ProgramDir() + QStringLiteral("/Problems/Order of operations.qvw"),
+                       QStringLiteral("Problems/Order_of_operations"));
+    Paper *page = window.CurrentPage();
+    QVERIFY(page);
+    const QString mine = home.filePath(QStringLiteral("mine"));
+    window.fileDialog = [&mine](bool, const QString &, const QString &, const QString &) { return mine; };
+    window.Actions().save->trigger();
+    QVERIFY(QFile::exists(mine + QStringLiteral(".qvw")));
+    // Now the worksheet is the user's own: a change is asked about.
+    window.Actions().solveAll->trigger();
+    recorder.QueueAnswer(QMessageBox::Cancel);
+    QVERIFY(!window.close());
+    QCOMPARE(recorder.texts(),
+             QStringList{QStringLiteral("Do you want to save the changes in mine.qvw?")});
+    window.saved = true;
 }
 
 QTEST_MAIN(TestExampleMenus)
