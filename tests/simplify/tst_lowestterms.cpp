@@ -121,11 +121,15 @@ void LowestTermsTest::sameDecisionAsTheLongWay()
                 const QString letter = letters.at(int(draw(unsigned(letters.size()))));
                 return letter.isEmpty() ? number : number + letter;
             };
-            problem = QStringLiteral("%1/%2").arg(term(), term());
+            // Drawn one statement at a time, denominator first, so that a
+            // seed makes the same fraction whichever compiler built the test.
+            const QString denominator = term();
+            const QString numerator = term();
+            problem = QStringLiteral("%1/%2").arg(numerator, denominator);
         } else {
-            problem = QStringLiteral("(%1)/(%2)")
-                          .arg(RandomExpressions::Expression(draw),
-                               RandomExpressions::Expression(draw));
+            const QString denominator = RandomExpressions::Expression(draw);
+            const QString numerator = RandomExpressions::Expression(draw);
+            problem = QStringLiteral("(%1)/(%2)").arg(numerator, denominator);
         }
         StepHarness harness(problem);
         // The fractions as typed, and as every line of their simplification

@@ -1,5 +1,8 @@
 // School expressions drawn at random, written as a user types them, for the property test and the
 // fuzz target of the simplifier.
+// The draws of one text are made in statements of their own: the order in which a compiler
+// evaluates the operands of one expression is its own choice, and the same seed must write the
+// same text whichever compiler built the tests.
 #include "support/RandomExpressions.h"
 
 #include <QChar>
@@ -32,8 +35,10 @@ public:
     {
         const int terms = 1 + static_cast<int>(draw(depth == 0 ? 3 : 2));
         QString text = Term(depth);
-        for (int i = 1; i < terms; ++i)
-            text += Sign() + Term(depth);
+        for (int i = 1; i < terms; ++i) {
+            const QString term = Term(depth);
+            text += Sign() + term;
+        }
         return text;
     }
 
@@ -51,9 +56,12 @@ private:
         for (int i = 0; i < count; ++i)
             factors << Factor(depth);
         QString text = factors.join(QLatin1Char('*'));
-        if (depth == 0 && draw(6) == 0)
-            text =
-                Bracketed(text) + QLatin1Char('/') + Bracketed(Term(depth + 1) + Sign() + Number());
+        if (depth == 0 && draw(6) == 0) {
+            const QString number = Number();
+            const QString sign = Sign();
+            const QString term = Term(depth + 1);
+            text = Bracketed(text) + QLatin1Char('/') + Bracketed(term + sign + number);
+        }
         return text;
     }
 
@@ -62,20 +70,28 @@ private:
         const unsigned kind = depth >= kDeepest ? draw(3) : draw(20);
         if (kind < 8)
             return Letter();
-        if (kind < 11) // a whole power of a letter
-            return Letter() + QLatin1Char('^') + QString::number(2 + draw(2));
+        if (kind < 11) { // a whole power of a letter
+            const QString exponent = QString::number(2 + draw(2));
+            return Letter() + QLatin1Char('^') + exponent;
+        }
         if (kind < 13) // a bracketed sum
             return Bracketed(Sum(depth + 1));
-        if (kind < 15) // the square of a bracketed sum, now and then its cube
-            return Bracketed(Sum(depth + 1)) + QLatin1Char('^') +
-                   QString::number(draw(4) == 0 ? 3 : 2);
-        if (kind < 16) // a fractional power
-            return Letter() + QStringLiteral("^(") + QString::number(1 + draw(2)) +
-                   QLatin1Char('/') + QString::number(2 + draw(2)) + QLatin1Char(')');
+        if (kind < 15) { // the square of a bracketed sum, now and then its cube
+            const QString exponent = QString::number(draw(4) == 0 ? 3 : 2);
+            return Bracketed(Sum(depth + 1)) + QLatin1Char('^') + exponent;
+        }
+        if (kind < 16) { // a fractional power
+            const QString denominator = QString::number(2 + draw(2));
+            const QString numerator = QString::number(1 + draw(2));
+            return Letter() + QStringLiteral("^(") + numerator + QLatin1Char('/') + denominator +
+                   QLatin1Char(')');
+        }
         if (kind < 17) // an absolute value
             return QLatin1Char('|') + Sum(depth + 1) + QLatin1Char('|');
-        if (kind < 18) // a square or cube root of a term
-            return Bracketed(Term(depth + 1)) + kRadicalSign + QString::number(2 + draw(2));
+        if (kind < 18) { // a square or cube root of a term
+            const QString index = QString::number(2 + draw(2));
+            return Bracketed(Term(depth + 1)) + kRadicalSign + index;
+        }
         return Number();
     }
 
@@ -90,9 +106,10 @@ private:
         switch (draw(6)) {
         case 0:
             return QString::number(1 + draw(9)) + QStringLiteral(".5");
-        case 1:
-            return Bracketed(QString::number(1 + draw(5)) + QLatin1Char('/') +
-                             QString::number(2 + draw(5)));
+        case 1: {
+            const QString denominator = QString::number(2 + draw(5));
+            return Bracketed(QString::number(1 + draw(5)) + QLatin1Char('/') + denominator);
+        }
         default:
             return QString::number(2 + draw(9));
         }

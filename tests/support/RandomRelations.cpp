@@ -59,8 +59,10 @@ private:
     {
         const unsigned count = depth == 0 ? (draw(5) == 0 ? 3 : 1 + draw(2)) : 1 + draw(2);
         QString text = Term(depth);
-        for (unsigned i = 1; i < count; ++i)
-            text += Sign() + Term(depth);
+        for (unsigned i = 1; i < count; ++i) {
+            const QString term = Term(depth);
+            text += Sign() + term;
+        }
         return text;
     }
 
@@ -90,18 +92,24 @@ private:
         const unsigned kind = depth >= kDeepest ? draw(10) : draw(20);
         if (kind < 7)
             return Letter();
-        if (kind < 10) // a whole power of a letter
-            return Letter() + QLatin1Char('^') + Exponent(true);
+        if (kind < 10) { // a whole power of a letter
+            const QString exponent = Exponent(true);
+            return Letter() + QLatin1Char('^') + exponent;
+        }
         if (kind < 12) // a bracketed sum
             return Bracketed(Sum(depth + 1));
-        if (kind < 13) // a power of a bracketed sum, the fourth left out: its
-                       // expansion is longer than any exercise
-            return Bracketed(Sum(depth + 1)) + QLatin1Char('^') + Exponent(false);
+        // A power of a bracketed sum, the fourth left out: its expansion is
+        // longer than any exercise.
+        if (kind < 13) {
+            const QString exponent = Exponent(false);
+            return Bracketed(Sum(depth + 1)) + QLatin1Char('^') + exponent;
+        }
         if (kind < 15) // an absolute value
             return QLatin1Char('|') + Sum(depth + 1) + QLatin1Char('|');
-        if (kind < 17) // a square or cube root
-            return Bracketed(draw(2) == 0 ? Term(depth + 1) : Sum(depth + 1)) + kRadicalSign +
-                   QString::number(2 + draw(2));
+        if (kind < 17) { // a square or cube root
+            const QString index = QString::number(2 + draw(2));
+            return Bracketed(draw(2) == 0 ? Term(depth + 1) : Sum(depth + 1)) + kRadicalSign + index;
+        }
         return Number();
     }
 
@@ -121,9 +129,10 @@ private:
     // A whole number, now and then a fraction.
     QString Number()
     {
-        if (draw(6) == 0)
-            return Bracketed(QString::number(1 + draw(5)) + QLatin1Char('/') +
-                             QString::number(2 + draw(5)));
+        if (draw(6) == 0) {
+            const QString denominator = QString::number(2 + draw(5));
+            return Bracketed(QString::number(1 + draw(5)) + QLatin1Char('/') + denominator);
+        }
         return QString::number(1 + draw(12));
     }
 
