@@ -74,7 +74,6 @@ const Place kPlaces[] = {
 };
 // The right angle's label, which has no box.
 const QPoint kRightAngleLabel(150, 425);
-const QPoint kRightAnglePrintLabel(150, 325);
 const QPoint kPromptPosition(100, 100);
 
 bool IsRatio(Wizard::Quantity quantity)
