@@ -130,6 +130,11 @@ void RandomRelationsTest::relationEndsAtItsAnswer_data()
         << QStringLiteral("(((5*x^2*x)/(x))%1 2*x)/(x)-((1/2)*x*x)/(x)=(1/2)").arg(QChar(0x00DD))
         << QStringLiteral("the check of x = (1 - 2√5)/19 multiplies out and adds its "
                           "fractions again and again");
+    // Found by the relation fuzz target: the check of x = 2/(√33 - 3)
+    // leaves |2/(√33 - 3)| unvalued, and its line grows.
+    QTest::newRow("found: |x^(-1)·x/(6x)|·x/x - x·x/(2x) - x·x/(2x) = 1/2 grows in its check")
+        << "(|((1/6)*x^(-1)*x)/(x)|*x)/(x)-((1/2)*x*x)/(x)-((1/2)*x*x)/(x)=(1/2)"
+        << QStringLiteral("the check of a root keeps |2/(√33 - 3)| and grows");
     QTest::newRow("found: x/(√(x/2)·x/x) - x·x/(2x) - x·x/(2x) = 1/2 ends at no message")
         << QStringLiteral("(x)/(((((1/2)*x)%1 2*x)/(x)))-((1/2)*x*x)/(x)-((1/2)*x*x)/(x)=(1/2)")
                .arg(QChar(0x00DD))

@@ -71,6 +71,11 @@ void RandomExpressionsTest::simplifyAllEnds_data()
     QTest::newRow("seed 294's numerator: a group of 4 and one of the cube root of 2, grouped in twos")
         << "72*3^(1/2)*2^(1/3)*x*y + 21*2^(1/3)*3^(1/2) - 60*2^(1/3)*x^(1/2) - 16*3^(7/6)*y^(1/3)"
         << kMedium << none;
+    // Found by the simplifier's fuzz target, whose passes go round on it
+    // (x·(x^(7/6) - x^(7/6)/x - 1) multiplied out and factored again); Simplify
+    // all with a new worksheet's settings ends.
+    QTest::newRow("found: x^(2/3)·x^(1/2) - 1.5x/(1.5x - 1.5)")
+        << "x^(2/3)*x^(1/2)-(1.5*x)/(1.5*x-1.5)" << kMedium << none;
 }
 
 void RandomExpressionsTest::simplifyAllEnds()
