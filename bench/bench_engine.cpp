@@ -1,5 +1,4 @@
 // Full simplification and solving of a list of school-algebra problems, step by step with explanations: time per problem.
-#include "app/QuelvarPackages.h"
 #include "expr/Data.h"
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
@@ -11,6 +10,7 @@
 #include "expr/nodes/Value_Object.h"
 #include "expr/predicates/NodeKinds.h"
 #include "problem/ProblemCommands.h"
+#include "support/ProgramPackages.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -55,20 +55,6 @@ QStringList ReadProblems(const QString &path)
             problems << line;
     }
     return problems;
-}
-
-// The program's packages, loaded as its start-up loads them: the node types
-// and solving methods they switch on are those a user has. False with a
-// message when one does not load.
-bool LoadPackages()
-{
-    SetPackageLanguage(QStringLiteral("en"), QStringLiteral("en"));
-    QuelvarPackages packages(QStringLiteral(QUELVAR_PROGRAM_DIR));
-    if (packages.Load(QStringLiteral("main.qvp")) && packages.Load(QStringLiteral("level.qvp")) &&
-        packages.LoadStartupSet())
-        return true;
-    std::fprintf(stderr, "%s\n", qPrintable(packages.lastError()));
-    return false;
 }
 
 // The text form has no matrices: a problem file writes one as {{1 2; 3 4}}
@@ -264,8 +250,11 @@ int main(int argc, char *argv[])
     const QString path = !arguments.isEmpty() ? arguments.at(0)
                                               : QStringLiteral(QUELVAR_BENCH_DIR "/problems.txt");
     const int repetitions = arguments.size() > 1 ? std::max(1, arguments.at(1).toInt()) : 200;
-    if (!LoadPackages())
+    QString packageError;
+    if (!TestSupport::LoadProgramPackages(&packageError)) {
+        std::fprintf(stderr, "%s\n", qPrintable(packageError));
         return 1;
+    }
     const QStringList problems = ReadProblems(path);
     if (problems.isEmpty()) {
         std::fprintf(stderr, "no problems in %s\n", qPrintable(path));

@@ -1,7 +1,6 @@
 // Every wizard topic through the main window: the time of each Solve step press and of one Solve all, with typical inputs.
 #include "app/MessageBox.h"
 #include "app/PackageValues.h"
-#include "app/QuelvarPackages.h"
 #include "app/QuelvarSettings.h"
 #include "document/Paper.h"
 #include "expr/Data.h"
@@ -15,6 +14,7 @@
 #include "wizard/InputBox.h"
 #include "wizard/WizardObject.h"
 #include "wizard/WizardOptionDialog.h"
+#include "support/ProgramPackages.h"
 
 #include <QAction>
 #include <QApplication>
@@ -486,17 +486,6 @@ void Print(const QList<TopicReport> &reports, int repetitions)
                 run, repetitions, slowest, kStepBound, slowestAll, kAllBound, over);
 }
 
-bool LoadPackages()
-{
-    SetPackageLanguage(QStringLiteral("en"), QStringLiteral("en"));
-    QuelvarPackages packages(QStringLiteral(QUELVAR_PROGRAM_DIR));
-    if (packages.Load(QStringLiteral("main.qvp")) && packages.Load(QStringLiteral("level.qvp")) &&
-        packages.LoadStartupSet())
-        return true;
-    std::fprintf(stderr, "%s\n", qPrintable(packages.lastError()));
-    return false;
-}
-
 // The report lines of another build run with the same arguments.
 QStringList RunOther(const QString &program, const QStringList &arguments)
 {
@@ -533,8 +522,11 @@ int main(int argc, char *argv[])
     }
     const int repetitions = !arguments.isEmpty() ? std::max(1, arguments.at(0).toInt()) : 3;
     const QString filter = arguments.size() > 1 ? arguments.at(1) : QString();
-    if (!LoadPackages())
+    QString packageError;
+    if (!TestSupport::LoadProgramPackages(&packageError)) {
+        std::fprintf(stderr, "%s\n", qPrintable(packageError));
         return 1;
+    }
     GraphStepRunner graphing;
     GraphStepHook::Install(&graphing);
     MessageBox::SetTestAnswerer([](const MessageBoxRecord &box, bool *) {
