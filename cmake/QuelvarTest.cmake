@@ -43,8 +43,13 @@ function(quelvar_add_test src)
   add_test(NAME ${folder}/${name} COMMAND ${name})
   set(env "QT_QPA_PLATFORM=offscreen")
   if(QUELVAR_SANITIZE)
+    # The engine allocates and frees many small nodes: with AddressSanitizer's
+    # defaults each one records a 30-frame stack and the freed ones pass
+    # through a 256 MB quarantine, which more than doubles a test's time and
+    # most of its system time goes to the quarantine's page faults. Eight
+    # frames still name the caller of a bad access in a report.
     list(APPEND env
-      "ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:abort_on_error=0"
+      "ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:abort_on_error=0:malloc_context_size=8:quarantine_size_mb=64"
       "UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1:suppressions=${CMAKE_SOURCE_DIR}/scripts/ubsan.supp"
       "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/scripts/lsan.supp:print_suppressions=0")
   endif()
