@@ -1,10 +1,9 @@
 // AES-256 block encryption and decryption, one 16-byte block at a time.
 #pragma once
 
-struct evp_cipher_ctx_st;
+struct aes_key_st;
 
-// The key schedule of one direction. libcrypto keeps the expanded key, so the
-// schedule is an owned cipher context rather than an array of round keys.
+// The key schedule of one direction: libcrypto's expanded key, owned.
 class AesBlockCipher
 {
 public:
@@ -21,7 +20,7 @@ private:
     friend bool AesDecryptBlock(AesBlockCipher *cipher, const unsigned char in[16],
                                 unsigned char out[16]);
 
-    evp_cipher_ctx_st *context_ = nullptr;
+    aes_key_st *key_ = nullptr;
     bool encrypting_ = false;
     int rounds_ = 0;
 };
