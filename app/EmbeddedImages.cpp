@@ -4,6 +4,9 @@
 #include <QFile>
 #include <QImageReader>
 #include <QPixmapCache>
+#include <QResource>
+
+#include <cstring>
 
 // Q_INIT_RESOURCE declares its function in the enclosing namespace, which
 // must be the global one.
@@ -35,6 +38,64 @@ QImage ReadPng(const QString &path)
     return reader.read();
 }
 
+// Every picture is also kept undecoded, as its ARGB pixels (straight, as a
+// PNG gives them): decoding the PNGs took a third of the start-up's
+// instructions, the splash screen, the start page and the toolbar buttons
+// being drawn at once. The file is the 8-byte tag, the width and the height
+// as 32-bit little-endian numbers, and the rows.
+constexpr char kRawTag[] = "QVIMAGE1";
+constexpr int kRawHeader = 16;
+
+QString RawName(const QString &name)
+{
+    return name.endsWith(QLatin1String(".png")) ? name.left(name.size() - 4) + QStringLiteral(".argb") : QString();
+}
+
+quint32 LittleEndian32(const uchar *bytes)
+{
+    return quint32(bytes[0]) | (quint32(bytes[1]) << 8) | (quint32(bytes[2]) << 16) | (quint32(bytes[3]) << 24);
+}
+
+// A null image when there is no such file or it is not whole.
+QImage ReadRaw(const QString &path)
+{
+#if Q_BYTE_ORDER != Q_LITTLE_ENDIAN
+    // The rows are little-endian words; elsewhere the PNGs are read.
+    Q_UNUSED(path);
+    return QImage();
+#endif
+    const QResource resource(path);
+    if (!resource.isValid())
+        return QImage();
+    const QByteArray bytes = resource.uncompressedData();
+    const auto *data = reinterpret_cast<const uchar *>(bytes.constData());
+    if (bytes.size() < kRawHeader || std::memcmp(data, kRawTag, 8) != 0)
+        return QImage();
+    const quint32 width = LittleEndian32(data + 8);
+    const quint32 height = LittleEndian32(data + 12);
+    if (width == 0 || height == 0 || width > 4096 || height > 4096
+        || qint64(bytes.size()) != kRawHeader + qint64(width) * height * 4)
+        return QImage();
+    // Copied row by row: the resource's bytes need not be aligned as a
+    // QImage's rows must be.
+    QImage image(int(width), int(height), QImage::Format_ARGB32);
+    const int rowBytes = int(width) * 4;
+    for (int y = 0; y < image.height(); ++y)
+        std::memcpy(image.scanLine(y), data + kRawHeader + qint64(y) * rowBytes, size_t(rowBytes));
+    return image;
+}
+
+QImage ReadEmbedded(const QString &name)
+{
+    const QString raw = RawName(name);
+    if (!raw.isEmpty()) {
+        const QImage image = ReadRaw(ResourcePath(raw));
+        if (!image.isNull())
+            return image;
+    }
+    return ReadPng(ResourcePath(name));
+}
+
 bool IsPlainName(const QString &name)
 {
     // Only names of the collection itself, never a path into other resources.
@@ -52,7 +113,7 @@ QImage EmbeddedImage(const QString &name)
 {
     if (!HasEmbeddedImage(name))
         return QImage();
-    return ReadPng(ResourcePath(name));
+    return ReadEmbedded(name);
 }
 
 QPixmap qPixmapFromMimeSource(const QString &name)
@@ -65,7 +126,7 @@ QPixmap qPixmapFromMimeSource(const QString &name)
     QPixmap pixmap;
     if (QPixmapCache::find(key, &pixmap))
         return pixmap;
-    pixmap = QPixmap::fromImage(ReadPng(ResourcePath(name)));
+    pixmap = QPixmap::fromImage(ReadEmbedded(name));
     QPixmapCache::insert(key, pixmap);
     return pixmap;
 }

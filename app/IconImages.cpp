@@ -93,12 +93,16 @@ QIcon Deferred(std::function<QIcon()> make, bool null)
 QImage ScaleImageOpacity(const QImage &image, int percent)
 {
     QImage result = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    const auto scale = [percent](int channel) { return qBound(0, channel * percent / 100, 255); };
+    // Every toolbar button makes two of these when first drawn: one table
+    // lookup per channel instead of a division.
+    uchar scaled[256];
+    for (int channel = 0; channel < 256; ++channel)
+        scaled[channel] = uchar(qBound(0, channel * percent / 100, 255));
     for (int y = 0; y < result.height(); ++y) {
         auto *line = reinterpret_cast<QRgb *>(result.scanLine(y));
         for (int x = 0; x < result.width(); ++x) {
             const QRgb p = line[x];
-            line[x] = qRgba(scale(qRed(p)), scale(qGreen(p)), scale(qBlue(p)), scale(qAlpha(p)));
+            line[x] = qRgba(scaled[qRed(p)], scaled[qGreen(p)], scaled[qBlue(p)], scaled[qAlpha(p)]);
         }
     }
     return result;
@@ -119,31 +123,33 @@ void BlendImageOver(QImage &destination, const QImage &source)
         painter.drawImage(0, 0, source);
         return;
     }
-    // The formulas work on straight (not premultiplied) colour; pixel() and
-    // setPixel() hand out raw words, so both sides are made straight first.
+    // The formulas work on straight (not premultiplied) colour, and the rows
+    // hold raw words, so both sides are made straight first.
     const QImage::Format format = destination.format();
     const QImage straightSource = source.convertToFormat(QImage::Format_ARGB32);
     destination = destination.convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < destination.height(); ++y) {
+        const auto *sourceLine = reinterpret_cast<const QRgb *>(straightSource.constScanLine(y));
+        auto *line = reinterpret_cast<QRgb *>(destination.scanLine(y));
         for (int x = 0; x < destination.width(); ++x) {
-            const QRgb s = straightSource.pixel(x, y);
-            const QRgb d = destination.pixel(x, y);
+            const QRgb s = sourceLine[x];
+            const QRgb d = line[x];
             const int sa = qAlpha(s);
             const int da = qAlpha(d);
             if (sa == 0)
                 continue;
             if (da == 0 || sa == 255) {
-                destination.setPixel(x, y, s);
+                line[x] = s;
                 continue;
             }
             if (da == 255) {
                 const auto mix = [sa](int sc, int dc) { return dc + (sc - dc) * sa / 255; };
-                destination.setPixel(x, y, qRgba(mix(qRed(s), qRed(d)), mix(qGreen(s), qGreen(d)), mix(qBlue(s), qBlue(d)), 255));
+                line[x] = qRgba(mix(qRed(s), qRed(d)), mix(qGreen(s), qGreen(d)), mix(qBlue(s), qBlue(d)), 255);
                 continue;
             }
             const int n = 255 * da + sa * (255 - da);
             const auto mix = [sa, da, n](int sc, int dc) { return (255 * sa * sc + da * dc * (255 - sa)) / n; };
-            destination.setPixel(x, y, qRgba(mix(qRed(s), qRed(d)), mix(qGreen(s), qGreen(d)), mix(qBlue(s), qBlue(d)), n / 255));
+            line[x] = qRgba(mix(qRed(s), qRed(d)), mix(qGreen(s), qGreen(d)), mix(qBlue(s), qBlue(d)), n / 255);
         }
     }
     if (format != QImage::Format_ARGB32)

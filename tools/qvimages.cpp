@@ -972,6 +972,35 @@ QImage StartPage()
     return image;
 }
 
+
+// The undecoded form of a picture (the 8-byte tag, width and height as 32-bit
+// little-endian numbers, then the ARGB rows); the resource list
+// keeps them uncompressed.
+bool SaveRaw(const QImage &image, const QDir &folder, const QString &name, QStringList &names)
+{
+    // Straight colour, as the PNG holds it: both files give the same image.
+    const QImage pixels = image.convertToFormat(QImage::Format_ARGB32);
+    QByteArray bytes("QVIMAGE1", 8);
+    for (const quint32 value : {quint32(pixels.width()), quint32(pixels.height())})
+        for (int shift = 0; shift < 32; shift += 8)
+            bytes.append(char((value >> shift) & 0xff));
+    for (int y = 0; y < pixels.height(); ++y) {
+        const auto *row = reinterpret_cast<const QRgb *>(pixels.constScanLine(y));
+        for (int x = 0; x < pixels.width(); ++x)
+            for (int shift = 0; shift < 32; shift += 8)
+                bytes.append(char((row[x] >> shift) & 0xff));
+    }
+    QFile file(folder.filePath(name));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size()) {
+        std::fprintf(stderr, "qvimages: cannot write %s\n", qPrintable(folder.filePath(name)));
+        return false;
+    }
+    names << name;
+    return true;
+}
+
+// Every picture is written twice: as a PNG, the form to look at and the one
+// the program falls back on, and undecoded, the form it reads.
 bool Save(const QImage &image, const QDir &folder, const QString &name, QStringList &names)
 {
     if (!image.save(folder.filePath(name), "PNG")) {
@@ -979,7 +1008,7 @@ bool Save(const QImage &image, const QDir &folder, const QString &name, QStringL
         return false;
     }
     names << name;
-    return true;
+    return SaveRaw(image, folder, name.left(name.size() - 4) + ".argb", names);
 }
 
 // The normal, disabled and active forms: base + "N", "D" or "A" + suffix.
@@ -1040,8 +1069,11 @@ int main(int argc, char *argv[])
     QTextStream out(&list);
     out << "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n<qresource prefix=\"/images\">\n";
     names.sort();
-    for (const QString &name : names)
-        out << "    <file>" << name << "</file>\n";
+    for (const QString &name : names) {
+        // Compressed, the undecoded pictures would be inflated at every start.
+        const char *attributes = name.endsWith(QLatin1String(".argb")) ? " threshold=\"100\"" : "";
+        out << "    <file" << attributes << ">" << name << "</file>\n";
+    }
     out << "</qresource>\n</RCC>\n";
     return 0;
 }
