@@ -1,6 +1,8 @@
 // The per-user settings store, always at the same place for every part.
 #include "app/QuelvarSettings.h"
 
+#include "app/LogCategories.h"
+
 #include <QtGlobal>
 
 #include <cstdlib>
@@ -30,28 +32,28 @@ QString RandomHexText()
 
 int QuelvarSettings::SelfTest()
 {
-    qWarning("TEST 1: test writing then reading works ok");
+    qCWarning(lcSettings, "TEST 1: test writing then reading works ok");
     const QString key = RandomHexText();
     const QString value = RandomHexText();
-    qWarning("    Writing to the registry in the NEW way");
-    qWarning("        test_key = %s  /  test_val = %s", qPrintable(key), qPrintable(value));
+    qCWarning(lcSettings, "    Writing to the registry in the NEW way");
+    qCWarning(lcSettings, "        test_key = %s  /  test_val = %s", qPrintable(key), qPrintable(value));
     {
         QuelvarSettings store(QStringLiteral("Scratch"));
-        qWarning("        filename = %s", qPrintable(store.fileName()));
+        qCWarning(lcSettings, "        filename = %s", qPrintable(store.fileName()));
         store.setValue(key, value);
     }
-    qWarning("    Reading from registry in the NEW way");
+    qCWarning(lcSettings, "    Reading from registry in the NEW way");
     QString read;
     {
         QuelvarSettings store(QStringLiteral("Scratch"));
         read = store.value(key, QString()).toString();
     }
     if (read != value) {
-        qWarning("ERROR: read '%s', expected '%s'", qPrintable(read), qPrintable(value));
+        qCWarning(lcSettings, "ERROR: read '%s', expected '%s'", qPrintable(read), qPrintable(value));
         return 1;
     }
-    qWarning("        val = %s", qPrintable(read));
-    qWarning("    PASS");
-    qWarning("ALL TEST PASS -- OK");
+    qCWarning(lcSettings, "        val = %s", qPrintable(read));
+    qCWarning(lcSettings, "    PASS");
+    qCWarning(lcSettings, "ALL TEST PASS -- OK");
     return 0;
 }
