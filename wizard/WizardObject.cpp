@@ -51,7 +51,9 @@ bool KeepsTypedFirstLine(int topic)
 // The topics whose steps are never opened for editing.
 bool StepsAreFixed(int topic)
 {
-    return (topic >= WizardLineMidpoint && topic <= WizardLinePointSlope) || topic == WizardParabolaVertexFocus || (topic >= WizardEllipseFociPoint && topic <= WizardEllipseAxesAndCenter) ||
+    return (topic >= WizardLineMidpoint && topic <= WizardLinePointSlope) ||
+           topic == WizardParabolaVertexFocus ||
+           (topic >= WizardEllipseFociPoint && topic <= WizardEllipseAxesAndCenter) ||
            (topic >= WizardRatios && topic <= WizardRightTriangles);
 }
 

@@ -47,7 +47,8 @@ bool IsOperationTopic(int topic)
 
 bool IsSingleFunctionTopic(int topic)
 {
-    return topic == WizardEvaluateFunction || topic == WizardFunctionDomain || topic == WizardFunctionRange || topic == WizardInverseFunction;
+    return topic == WizardEvaluateFunction || topic == WizardFunctionDomain ||
+           topic == WizardFunctionRange || topic == WizardInverseFunction;
 }
 
 } // namespace

@@ -85,7 +85,8 @@ bool WizardCircle::TypesEquation() const
 
 bool WizardCircle::HasBoxesOnly(int topic)
 {
-    return (topic >= WizardCircleCenterRadius && topic <= WizardCircleEndPointsDiameter) || topic == WizardCircleThreePoints;
+    return (topic >= WizardCircleCenterRadius && topic <= WizardCircleEndPointsDiameter) ||
+           topic == WizardCircleThreePoints;
 }
 
 // --- The form ----------------------------------------------------------------------
@@ -180,7 +181,8 @@ void WizardCircle::PaintTexts(QPainter *painter)
         DrawIndexedName(tr("Center"), 0, painter, QPoint(100, 100));
         DrawIndexedName(x, 1, painter, QPoint(100, 150));
         DrawIndexedName(y, 1, painter, QPoint(300, 150));
-        DrawIndexedName(topic == WizardCircleCenterRadius ? tr("Radius") : tr("Diameter"), 0, painter, QPoint(100, 200));
+        DrawIndexedName(topic == WizardCircleCenterRadius ? tr("Radius") : tr("Diameter"), 0, painter,
+                        QPoint(100, 200));
         break;
     case WizardCircleCenterPoint:
         DrawIndexedName(tr("Center"), 0, painter, QPoint(100, 100));

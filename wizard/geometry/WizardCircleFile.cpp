@@ -108,7 +108,8 @@ void WizardCircle::ReadXml(const QDomElement &element)
     case WizardCircleCenterDiameter:
         SetText(box1, read("x1"));
         SetText(box2, read("y1"));
-        SetText(topic == WizardCircleCenterRadius ? radiusBox : diameterBox, read(topic == WizardCircleCenterRadius ? "Radius" : "Diameter"));
+        SetText(topic == WizardCircleCenterRadius ? radiusBox : diameterBox,
+                read(topic == WizardCircleCenterRadius ? "Radius" : "Diameter"));
         break;
     case WizardCircleCenterPoint:
     case WizardCircleEndPointsDiameter:
@@ -147,8 +148,8 @@ bool WizardCircle::CanReuseData(WizardType target)
     case WizardCircleFindRadius:
     case WizardCircleFindCenter: {
         const Tree_Object *first = problem->FirstLine();
-        return (target == WizardCircleFindRadius || target == WizardCircleFindCenter) && first && first->root &&
-               first->root->type != NodeType::Undefined;
+        return (target == WizardCircleFindRadius || target == WizardCircleFindCenter) && first &&
+               first->root && first->root->type != NodeType::Undefined;
     }
     case WizardCircleThreePoints:
         if (target == WizardCircleThreePoints)
@@ -221,7 +222,8 @@ void WizardCircle::RestoreFromWizardData(WizardData *data)
     case WizardCircleFindRadius:
     case WizardCircleFindCenter: {
         Tree_Object *first = problem->FirstLine();
-        if ((source == WizardCircleFindRadius || source == WizardCircleFindCenter) && data->savedStep && first)
+        if ((source == WizardCircleFindRadius || source == WizardCircleFindCenter) && data->savedStep &&
+            first)
             TakeCopyIntoLine(first, data->savedStep);
         break;
     }

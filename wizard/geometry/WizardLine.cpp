@@ -415,7 +415,8 @@ void WizardLine::PressPointTopic()
         return;
     // Points are the same when their values are, however they were typed.
     const bool sameX = BoxValue(x1Box) == BoxValue(x2Box);
-    if ((topic == WizardLineSlopeTwoPoints || topic == WizardLineThroughTwoPoints) && sameX && BoxValue(y1Box) == BoxValue(y2Box)) {
+    if ((topic == WizardLineSlopeTwoPoints || topic == WizardLineThroughTwoPoints) && sameX &&
+        BoxValue(y1Box) == BoxValue(y2Box)) {
         if (page)
             page->ShowError(kTwoDifferentPoints);
         SetInputsEditable(true);

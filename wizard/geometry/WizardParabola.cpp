@@ -94,7 +94,8 @@ WizardParabola::~WizardParabola()
 
 bool WizardParabola::TypesEquation() const
 {
-    return (topic >= WizardParabolaFindVertex && topic <= WizardParabolaFindYIntercept) || topic == WizardParabolaDetermineHowOpens;
+    return (topic >= WizardParabolaFindVertex && topic <= WizardParabolaFindYIntercept) ||
+           topic == WizardParabolaDetermineHowOpens;
 }
 
 int WizardParabola::FirstSolutionIndex() const
@@ -191,7 +192,8 @@ void WizardParabola::PaintTexts(QPainter *painter)
         break;
     case WizardParabolaVertexDirectrix:
     case WizardParabolaFocusDirectrix:
-        DrawIndexedName(topic == WizardParabolaVertexDirectrix ? tr("Vertex") : tr("Focus"), 0, painter, QPoint(100, 100));
+        DrawIndexedName(topic == WizardParabolaVertexDirectrix ? tr("Vertex") : tr("Focus"), 0, painter,
+                        QPoint(100, 100));
         DrawIndexedName(x, 1, painter, QPoint(100, 150));
         DrawIndexedName(y, 1, painter, QPoint(300, 150));
         DrawIndexedName(tr("Enter the equation of the directrix", kEnterNote), 0, painter,
@@ -583,8 +585,10 @@ bool WizardParabola::ExplanationNeeded()
 {
     // Line 0 of these topics is a step with its explanation (17 and 18
     // keep the typed directrix there, which explains nothing).
-    const bool explained = topic == WizardParabolaVertexFocus || topic == WizardParabolaVertexDirectrix || topic == WizardParabolaFocusDirectrix || topic == WizardParabolaThreePoints ||
-                           topic == WizardParabolaVertexAndPoint || topic == WizardParabolaDetermineHowOpens;
+    const bool explained =
+        topic == WizardParabolaVertexFocus || topic == WizardParabolaVertexDirectrix ||
+        topic == WizardParabolaFocusDirectrix || topic == WizardParabolaThreePoints ||
+        topic == WizardParabolaVertexAndPoint || topic == WizardParabolaDetermineHowOpens;
     return explained && problem->currentIndex == 0;
 }
 

@@ -27,7 +27,8 @@ namespace
 
 bool TypesEquationTopic(int topic)
 {
-    return (topic >= WizardParabolaFindVertex && topic <= WizardParabolaFindYIntercept) || topic == WizardParabolaDetermineHowOpens;
+    return (topic >= WizardParabolaFindVertex && topic <= WizardParabolaFindYIntercept) ||
+           topic == WizardParabolaDetermineHowOpens;
 }
 
 const char *const kEnterNote =
@@ -74,7 +75,8 @@ void WizardParabola::WriteXml(QDomDocument &document, QDomElement &element)
         write("y3", y3);
         break;
     }
-    const bool option = (topic == WizardParabolaThreePoints || topic == WizardParabolaVertexAndPoint) && problem->LastIndex() >= 0;
+    const bool option = (topic == WizardParabolaThreePoints || topic == WizardParabolaVertexAndPoint) &&
+                        problem->LastIndex() >= 0;
     if (option)
         values.setAttribute(QStringLiteral("Option"), horizontal ? 1 : 0);
     element.appendChild(values);
@@ -94,7 +96,8 @@ void WizardParabola::WriteXml(QDomDocument &document, QDomElement &element)
 void WizardParabola::ReadXml(const QDomElement &element)
 {
     const QDomElement values = element.firstChildElement(QStringLiteral("values"));
-    if (values.isNull() || TypesEquation() || topic < WizardParabolaVertexFocus || topic > WizardParabolaDetermineHowOpens)
+    if (values.isNull() || TypesEquation() || topic < WizardParabolaVertexFocus ||
+        topic > WizardParabolaDetermineHowOpens)
         return;
     const auto read = [&values](const char *name) { return values.attribute(QLatin1String(name)); };
     switch (topic) {
@@ -151,7 +154,9 @@ bool WizardParabola::CanReuseData(WizardType target)
         if (target == WizardParabolaVertexDirectrix || target == WizardParabolaFocusDirectrix)
             return typedLine;
         // The vertex of 17 goes to the vertex topics, the focus of 18 to 16.
-        return topic == WizardParabolaVertexDirectrix ? (target == WizardParabolaVertexFocus || target == WizardParabolaVertexAndPoint) && point : target == WizardParabolaVertexFocus && point;
+        return topic == WizardParabolaVertexDirectrix
+                   ? (target == WizardParabolaVertexFocus || target == WizardParabolaVertexAndPoint) && point
+                   : target == WizardParabolaVertexFocus && point;
     }
     case WizardParabolaVertexAndPoint:
         if (target == WizardParabolaVertexFocus || target == WizardParabolaVertexDirectrix)
@@ -204,7 +209,8 @@ void WizardParabola::CopyWizardData(WizardData *data)
     case WizardParabolaFocusDirectrix:
         if (source == WizardParabolaVertexFocus)
             copy(x1, y1, topic == WizardParabolaVertexDirectrix ? 2 : 0);
-        else if (source == topic || (topic == WizardParabolaVertexDirectrix && source == WizardParabolaVertexAndPoint))
+        else if (source == topic ||
+                 (topic == WizardParabolaVertexDirectrix && source == WizardParabolaVertexAndPoint))
             copy(x1, y1, 0);
         expression = source == WizardParabolaVertexDirectrix || source == WizardParabolaFocusDirectrix;
         break;
@@ -256,7 +262,8 @@ void WizardParabola::PrintWithoutExplanation(QPainter &painter, QPrinter &printe
         break;
     case WizardParabolaVertexDirectrix:
     case WizardParabolaFocusDirectrix:
-        DrawIndexedName(topic == WizardParabolaVertexDirectrix ? tr("Vertex") : tr("Focus"), 0, &painter, QPoint(100, y0));
+        DrawIndexedName(topic == WizardParabolaVertexDirectrix ? tr("Vertex") : tr("Focus"), 0, &painter,
+                        QPoint(100, y0));
         DrawIndexedName(x, 0, &painter, QPoint(100, y0 + 25));
         DrawIndexedName(y, 0, &painter, QPoint(300, y0 + 25));
         DrawIndexedName(tr("Enter the equation of the directrix", kEnterNote), 0, &painter,
