@@ -3,7 +3,6 @@
 
 // A user has no use for the traces; a developer asks for them by rule.
 Q_LOGGING_CATEGORY(lcStartup, "quelvar.startup", QtInfoMsg)
-Q_LOGGING_CATEGORY(lcSettings, "quelvar.settings", QtInfoMsg)
 Q_LOGGING_CATEGORY(lcFtp, "quelvar.ftp", QtInfoMsg)
 Q_LOGGING_CATEGORY(lcUpdate, "quelvar.update", QtInfoMsg)
 Q_LOGGING_CATEGORY(lcDemo, "quelvar.demo", QtInfoMsg)

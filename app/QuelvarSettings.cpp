@@ -1,8 +1,6 @@
 // The per-user settings store, always at the same place for every part.
 #include "app/QuelvarSettings.h"
 
-#include "app/LogCategories.h"
-
 #include <QtGlobal>
 
 #include <cstdlib>
@@ -32,28 +30,28 @@ QString RandomHexText()
 
 int QuelvarSettings::SelfTest()
 {
-    qCWarning(lcSettings, "TEST 1: test writing then reading works ok");
+    qWarning("TEST 1: test writing then reading works ok");
     const QString key = RandomHexText();
     const QString value = RandomHexText();
-    qCWarning(lcSettings, "    Writing to the registry in the NEW way");
-    qCWarning(lcSettings, "        test_key = %s  /  test_val = %s", qPrintable(key), qPrintable(value));
+    qWarning("    Writing to the registry in the NEW way");
+    qWarning("        test_key = %s  /  test_val = %s", qPrintable(key), qPrintable(value));
     {
         QuelvarSettings store(QStringLiteral("Scratch"));
-        qCWarning(lcSettings, "        filename = %s", qPrintable(store.fileName()));
+        qWarning("        filename = %s", qPrintable(store.fileName()));
         store.setValue(key, value);
     }
-    qCWarning(lcSettings, "    Reading from registry in the NEW way");
+    qWarning("    Reading from registry in the NEW way");
     QString read;
     {
         QuelvarSettings store(QStringLiteral("Scratch"));
         read = store.value(key, QString()).toString();
     }
     if (read != value) {
-        qCWarning(lcSettings, "ERROR: read '%s', expected '%s'", qPrintable(read), qPrintable(value));
+        qWarning("ERROR: read '%s', expected '%s'", qPrintable(read), qPrintable(value));
         return 1;
     }
-    qCWarning(lcSettings, "        val = %s", qPrintable(read));
-    qCWarning(lcSettings, "    PASS");
-    qCWarning(lcSettings, "ALL TEST PASS -- OK");
+    qWarning("        val = %s", qPrintable(read));
+    qWarning("    PASS");
+    qWarning("ALL TEST PASS -- OK");
     return 0;
 }

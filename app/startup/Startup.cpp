@@ -134,7 +134,7 @@ int HandleDevelopmentOptions()
     }
     if (Quelvar::isOptionSet(QStringLiteral("confirmation-list"))) {
         QuelvarSettings settings(QStringLiteral("Confirmation"));
-        qCWarning(lcStartup, "Confirmation numbers that are set to default: [%s]", qPrintable(settings.allKeys().join(QStringLiteral(", "))));
+        qWarning("Confirmation numbers that are set to default: [%s]", qPrintable(settings.allKeys().join(QStringLiteral(", "))));
         return 0;
     }
     return -1;
