@@ -1,6 +1,8 @@
 // The selected language: locale, code, English name and its installed translations.
 #include "app/LanguageInfo.h"
 
+#include "app/LogCategories.h"
+
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
@@ -43,7 +45,7 @@ bool LanguageInfo::InstallTranslations(const QString &folder, QObject *parent)
     }
     QCoreApplication::installTranslator(main);
     loaded_ << base;
-    qDebug("translation load: %s", qPrintable(base));
+    qCDebug(lcStartup, "translation load: %s", qPrintable(base));
 
     if (locale_ != code_) {
         const QString exact = QStringLiteral("Quelvar.") + locale_;
@@ -53,7 +55,7 @@ bool LanguageInfo::InstallTranslations(const QString &folder, QObject *parent)
         if (regional->load(exact, folder, QStringLiteral(""))) {
             QCoreApplication::installTranslator(regional);
             loaded_ << exact;
-            qDebug("translation load: %s", qPrintable(exact));
+            qCDebug(lcStartup, "translation load: %s", qPrintable(exact));
         } else {
             delete regional;
         }

@@ -1,6 +1,7 @@
 // The print setup dialog: title, explanations, range and font size, and the printout itself.
 #include "document/PrintSetup.h"
 
+#include "app/LogCategories.h"
 #include "app/MessageBox.h"
 #include "app/ProductIdentity.h"
 #include "document/PageWindow.h"
@@ -225,7 +226,7 @@ bool PrintSetup::OkPressed()
 
     QPainter painter;
     if (!painter.begin(&printer)) {
-        qDebug("Print cancelled");
+        qCDebug(lcPrint, "Print cancelled");
         restoreColour();
         const QString file = printer.outputFileName();
         MessageBox::Warning(this, ProgramCaption,

@@ -2,6 +2,7 @@
 // and lines; and its MathML.
 #include "document/ProblemXml.h"
 
+#include "app/LogCategories.h"
 #include "document/NodeXml.h"
 #include "expr/Data.h"
 #include "expr/LineHost.h"
@@ -283,10 +284,10 @@ void ProblemXml::MathMLDocument(const Data &problem, QDomDocument &document)
     int row = 0;
     int column = 0;
     if (!document.setContent(text, false, &message, &row, &column)) {
-        qDebug().noquote() << QStringLiteral(
-                                  "Error setting mathml content in QDomDocument Message: ") +
-                                  message + QStringLiteral(" LineNo: ") + QString::number(row) +
-                                  QStringLiteral(" Column: ") + QString::number(column);
+        qCWarning(lcMathml).noquote() << QStringLiteral(
+                                           "Error setting mathml content in QDomDocument Message: ") +
+                                           message + QStringLiteral(" LineNo: ") + QString::number(row) +
+                                           QStringLiteral(" Column: ") + QString::number(column);
         document = QDomDocument();
     }
 }

@@ -2,6 +2,7 @@
 // printing.
 #include "graph/GraphData.h"
 
+#include "app/LogCategories.h"
 #include "app/WaitCursor.h"
 
 #include "app/EmbeddedImages.h"
@@ -509,7 +510,7 @@ void GraphData::PrintPressed()
         return;
     QPainter painter;
     if (!painter.begin(&printer)) {
-        qDebug("Print cancelled");
+        qCDebug(lcPrint, "Print cancelled");
         return;
     }
     QString title;

@@ -6,6 +6,7 @@
 #include "explain/texts/ExplanationFactorize.h"
 #include "expr/Data.h"
 #include "expr/NodeBuilder.h"
+#include "expr/NodeMarks.h"
 #include "expr/NodeTypes.h"
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
@@ -634,8 +635,6 @@ constexpr int kGcfLevel = 4;
 // The dispatcher runs at most this many methods in one call: a chain that
 // returns from its last method to its first still ends.
 constexpr int kMaxMethodRuns = 64;
-// A node the rules leave unchanged.
-constexpr int kKeepMark = 101;
 // The states that prepare and factor a difference or sum of powers.
 constexpr int kPreparePowerDifferenceState = 3;
 constexpr int kFactorPowerDifferenceState = 4;
@@ -1593,7 +1592,7 @@ void FactorIntegerUnderRoot(FactoringRules &rules, Node_Object *&node, bool &cha
     changed = false;
     Node_Object *radical = node ? node->parent : nullptr;
     if (!IsValue(node) || !IsType(radical, NodeType::Root) || radical->firstChild != node ||
-        !IsValue(radical->lastChild) || ValueOf(radical->lastChild) < 2.0 || node->mark == 101)
+        !IsValue(radical->lastChild) || ValueOf(radical->lastChild) < 2.0 || node->mark == kKeepMark)
         return;
     const double index = ValueOf(radical->lastChild);
     const std::vector<double> primes = PrimeFactors(ValueOf(node));

@@ -7,6 +7,7 @@
 #include "explain/texts/ExplanationFraction.h"
 #include "expr/Data.h"
 #include "expr/NodeBuilder.h"
+#include "expr/NodeMarks.h"
 #include "expr/NodeTypes.h"
 #include "expr/Node_Object.h"
 #include "expr/nodes/Dive_Object.h"
@@ -31,8 +32,6 @@ namespace {
 // The last rule stage of a fraction (the stage after it finishes the machine).
 constexpr int kLastFractionStage = 11;
 constexpr int kLastDivideStage = 0;
-// A node the rules leave unchanged.
-constexpr int kKeepMark = 101;
 // The stage that evaluates the numbers of the parts.
 constexpr int kEvaluatePartsStage = 7;
 constexpr int kTrivialLevel = 1;

@@ -4,6 +4,7 @@
 #include "explain/texts/ExplanationConvert.h"
 #include "expr/Data.h"
 #include "expr/NodeBuilder.h"
+#include "expr/NodeMarks.h"
 #include "expr/Node_Object.h"
 #include "expr/nodes/Pow_Object.h"
 #include "expr/Tree_Object.h"
@@ -23,8 +24,6 @@
 #include <cmath>
 
 namespace {
-
-constexpr int kKeepMark = 101;
 
 // ReplaceNode on the line when there is one, so that its cursor follows.
 void PutInPlace(Node_Object *old, Node_Object *replacement, bool deleteOld)

@@ -7,6 +7,7 @@
 #include "expr/Data.h"
 #include "expr/Gcd.h"
 #include "expr/NodeBuilder.h"
+#include "expr/NodeMarks.h"
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
 #include "expr/edit/EqualTrees.h"
@@ -37,7 +38,6 @@
 namespace {
 
 constexpr int kStepLevel = 4;
-constexpr int kKeepMark = 101;
 constexpr int kIndexUsedMark = 1;
 constexpr int kHighLevel = 3;
 constexpr int kZeroProductStage = 14;

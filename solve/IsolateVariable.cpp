@@ -5,6 +5,7 @@
 #include "explain/texts/ExplanationLog.h"
 #include "expr/Data.h"
 #include "expr/NodeBuilder.h"
+#include "expr/NodeMarks.h"
 #include "expr/Node_Object.h"
 #include "expr/LineStep.h"
 #include "expr/Tree_Object.h"
@@ -30,7 +31,6 @@
 
 namespace {
 
-constexpr int kKeepMark = 101;
 constexpr int kStepLevel = 4;
 constexpr int kShowAllLevel = 4;
 // Stages of the equation machine this step reads or writes.

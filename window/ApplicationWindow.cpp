@@ -2,6 +2,7 @@
 #include "window/ApplicationWindow.h"
 
 #include "app/EmbeddedImages.h"
+#include "app/LogCategories.h"
 #include "app/MessageBox.h"
 #include "app/MessageCodes.h"
 #include "app/PackageValues.h"
@@ -1143,7 +1144,7 @@ void ApplicationWindow::ShowUpdateMessage(int code, const QString &titleWord)
 
 void ApplicationWindow::UpdateError(const QString &text)
 {
-    qDebug("Update check failed: %s", qPrintable(text));
+    qCDebug(lcUpdate, "Update check failed: %s", qPrintable(text));
     MessageBox box(UpdateDialogTitle(QCoreApplication::translate("ApplicationDialogTitle", "Error")), 224, this);
     box.setIcon(QMessageBox::Warning);
     box.Run();

@@ -1,6 +1,7 @@
 // The Help menu's list of demo movies, read from the demo menu file.
 #include "window/DemoMenu.h"
 
+#include "app/LogCategories.h"
 #include "window/DemoWindow.h"
 #include "window/FlashControl.h"
 
@@ -94,7 +95,7 @@ DemoWindow *DemoMenu::Show(QAction *action)
     if (path.isEmpty())
         return nullptr;
     const QString title = TitleOf(line);
-    qDebug("ShowDemo title='%s' filename='%s'", qPrintable(title), qPrintable(FileName(line)));
+    qCDebug(lcDemo, "ShowDemo title='%s' filename='%s'", qPrintable(title), qPrintable(FileName(line)));
     QCoreApplication::processEvents();
     auto *window = new DemoWindow();
     window->setWindowTitle(TranslatedTitle(title));

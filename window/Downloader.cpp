@@ -1,6 +1,7 @@
 // The progress dialog that downloads an installer into a local file.
 #include "window/Downloader.h"
 
+#include "app/LogCategories.h"
 #include "window/ProgressHelper.h"
 
 #include <QFile>
@@ -38,10 +39,10 @@ int Downloader::Download(const QString &path, const QUrl &url)
     // complete, so a broken download never leaves a half file to be run.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
-        qDebug("error: cannot open file '%s' to write", qPrintable(path));
+        qCDebug(lcUpdate, "error: cannot open file '%s' to write", qPrintable(path));
         return CannotWrite;
     }
-    qDebug("Downloader: file '%s' was opened for write", qPrintable(path));
+    qCDebug(lcUpdate, "Downloader: file '%s' was opened for write", qPrintable(path));
 
     QNetworkAccessManager network;
     QNetworkRequest request(url);
@@ -49,7 +50,7 @@ int Downloader::Download(const QString &path, const QUrl &url)
     // Unpacked bytes on the wire, so Content-Length counts what is written.
     request.setRawHeader("Accept-Encoding", "identity");
     QNetworkReply *reply = network.get(request);
-    qDebug("Downloader: get(%s) scheduled", qPrintable(url.toString()));
+    qCDebug(lcUpdate, "Downloader: get(%s) scheduled", qPrintable(url.toString()));
 
     ProgressHelper helper(this);
     connect(reply, &QNetworkReply::downloadProgress, &helper, &ProgressHelper::read);
@@ -75,14 +76,14 @@ int Downloader::Download(const QString &path, const QUrl &url)
     if (cancelled && !writeFailed) {
         reply->abort();
         delete reply;
-        qDebug("Downloader: canceled");
+        qCDebug(lcUpdate, "Downloader: canceled");
         return Fail(file, Cancelled);
     }
     if (!writeFailed)
         store();
     if (writeFailed) {
         delete reply;
-        qDebug("error: cannot write file '%s'", qPrintable(path));
+        qCDebug(lcUpdate, "error: cannot write file '%s'", qPrintable(path));
         return Fail(file, CannotWrite);
     }
     const QNetworkReply::NetworkError error = reply->error();
@@ -90,20 +91,20 @@ int Downloader::Download(const QString &path, const QUrl &url)
     const QVariant announced = reply->header(QNetworkRequest::ContentLengthHeader);
     delete reply;
     if (error != QNetworkReply::NoError) {
-        qDebug("Downloader: reply error (%d)", static_cast<int>(error));
+        qCDebug(lcUpdate, "Downloader: reply error (%d)", static_cast<int>(error));
         return Fail(file, ReplyError);
     }
     if (url.scheme().startsWith(QLatin1String("http")) && status != 200) {
-        qDebug("Downloader: reply status (%d)", status);
+        qCDebug(lcUpdate, "Downloader: reply status (%d)", status);
         return Fail(file, ReplyError);
     }
     if (announced.isValid() && announced.toLongLong() != written) {
-        qDebug("Downloader: %lld of %lld bytes arrived", static_cast<long long>(written),
-               static_cast<long long>(announced.toLongLong()));
+        qCDebug(lcUpdate, "Downloader: %lld of %lld bytes arrived", static_cast<long long>(written),
+                          static_cast<long long>(announced.toLongLong()));
         return Fail(file, ReplyError);
     }
     if (!file.commit()) {
-        qDebug("error: cannot write file '%s'", qPrintable(path));
+        qCDebug(lcUpdate, "error: cannot write file '%s'", qPrintable(path));
         QFile::remove(path);
         return CannotWrite;
     }

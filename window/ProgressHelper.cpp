@@ -1,6 +1,7 @@
 // Carries a reply's download progress into the downloader's dialog.
 #include "window/ProgressHelper.h"
 
+#include "app/LogCategories.h"
 #include "window/Downloader.h"
 
 #include <climits>
@@ -9,7 +10,7 @@ ProgressHelper::ProgressHelper(Downloader *dialog, QObject *parent) : QObject(pa
 
 void ProgressHelper::read(qint64 done, qint64 total)
 {
-    qDebug("Downloader: download progress: %lld / %lld", static_cast<long long>(done), static_cast<long long>(total));
+    qCDebug(lcUpdate, "Downloader: download progress: %lld / %lld", static_cast<long long>(done), static_cast<long long>(total));
     // Without a known size the bar only shows that something happens.
     if (total <= 0 || total > INT_MAX) {
         dialog->setRange(0, 0);

@@ -1,6 +1,7 @@
 // Asks the update server whether a newer program or more demo movies exist.
 #include "window/UpdateChecker.h"
 
+#include "app/LogCategories.h"
 #include "app/ProductIdentity.h"
 
 #include <QFile>
@@ -92,7 +93,7 @@ void UpdateChecker::HttpDone()
         return;
     finished = true;
     if (reply->error() != QNetworkReply::NoError) {
-        qDebug("UpdateChecker: %s", qPrintable(reply->errorString()));
+        qCDebug(lcUpdate, "UpdateChecker: %s", qPrintable(reply->errorString()));
         emit Error(reply->errorString());
     } else {
         ReadBuildNumbers(reply->readAll());

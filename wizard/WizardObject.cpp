@@ -51,8 +51,10 @@ bool KeepsTypedFirstLine(int topic)
 // The topics whose steps are never opened for editing.
 bool StepsAreFixed(int topic)
 {
-    return (topic >= 1 && topic <= 5) || topic == 16 || (topic >= 35 && topic <= 38) ||
-           (topic >= 49 && topic <= 56);
+    return (topic >= WizardLineMidpoint && topic <= WizardLinePointSlope) ||
+           topic == WizardParabolaVertexFocus ||
+           (topic >= WizardEllipseFociPoint && topic <= WizardEllipseAxesAndCenter) ||
+           (topic >= WizardRatios && topic <= WizardRightTriangles);
 }
 
 } // namespace

@@ -180,7 +180,7 @@ bool CurrentLineIsSecondAndNoRelation(const Data *problem)
 
 QString WizardObject::getTranslatedTopic(WizardType topic)
 {
-    if (topic < 1 || topic > 62)
+    if (topic < WizardFirstLineTopic || topic > WizardGraphPointsCurves)
         return QString::fromLatin1(kNoTitle);
     return QCoreApplication::translate("WizardObject", topicTitles[topic - 1].shown);
 }
@@ -189,7 +189,7 @@ QString WizardObject::getOriginalTopic(WizardType topic)
 {
     if (topic == WizardStatisticMeanTopic)
         return QString::fromLatin1(kMeanOfADataSet);
-    if (topic < 1 || topic > 62)
+    if (topic < WizardFirstLineTopic || topic > WizardGraphPointsCurves)
         return QString::fromLatin1(kNoTitle);
     return QString::fromLatin1(topicTitles[topic - 1].saved);
 }

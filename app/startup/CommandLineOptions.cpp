@@ -1,6 +1,8 @@
 // The command-line options: flags and name=value pairs taken out of the argument list.
 #include "app/startup/CommandLineOptions.h"
 
+#include "app/LogCategories.h"
+
 #include <QDebug>
 
 void CommandLineOptions::Parse(int &argc, char **argv)
@@ -23,11 +25,11 @@ void CommandLineOptions::Parse(int &argc, char **argv)
                 const QString name = text.mid(1, equals - 1);
                 const QString value = text.mid(equals + 1);
                 values_[name] = value;
-                qDebug("%s", qPrintable("option: " + name + " val: " + value));
+                qCDebug(lcStartup, "%s", qPrintable("option: " + name + " val: " + value));
             } else {
                 const QString name = text.mid(1);
                 flags_[name] = true;
-                qDebug("%s", qPrintable("option: " + name));
+                qCDebug(lcStartup, "%s", qPrintable("option: " + name));
             }
             continue;
         }

@@ -1,6 +1,7 @@
 // Start-up helpers of the entry point: level names, usage text, date check and development options.
 #include "app/startup/Startup.h"
 
+#include "app/LogCategories.h"
 #include "app/MessageBox.h"
 #include "app/PackageValues.h"
 #include "app/QuelvarSettings.h"
@@ -102,7 +103,7 @@ int HandleDevelopmentOptions()
 {
     const QString level = LevelName(Quelvar::optionValue(QStringLiteral("level")));
     PackageValues()[QStringLiteral("level-") + level] = true;
-    qDebug("level: %s", qPrintable(level));
+    qCDebug(lcStartup, "level: %s", qPrintable(level));
     if (Quelvar::isOptionSet(QStringLiteral("teacher")))
         PackageValues()[QStringLiteral("teacher")] = true;
     if (Quelvar::isOptionSet(QStringLiteral("exam")))
@@ -124,7 +125,7 @@ int HandleDevelopmentOptions()
             QuelvarSettings settings(QStringLiteral("Misc"));
             settings.setValue(QStringLiteral("lang"), lang);
         }
-        qDebug("Set default language to %s", qPrintable(lang));
+        qCDebug(lcStartup, "Set default language to %s", qPrintable(lang));
         return 0;
     }
     if (Quelvar::isOptionSet(QStringLiteral("confirmation-reset"))) {

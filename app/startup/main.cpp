@@ -1,5 +1,6 @@
 // Program entry: the start-up sequence from options to the event loop.
 #include "app/MessageBox.h"
+#include "app/LogCategories.h"
 #include "app/PackageValues.h"
 #include "app/ProductIdentity.h"
 #include "app/QuelvarPackages.h"
@@ -35,8 +36,8 @@ bool LanguageAllowed()
 {
     const QStringList allowed = PackageValues()[QStringLiteral("main-lang")].toStringList();
     const LanguageInfo &language = Quelvar::Language();
-    qDebug("allowed lang  : %s", qPrintable(allowed.join(QStringLiteral(", "))));
-    qDebug("selected lang : '%s (%s)'", qPrintable(language.Locale()), qPrintable(language.Code()));
+    qCDebug(lcStartup, "allowed lang  : %s", qPrintable(allowed.join(QStringLiteral(", "))));
+    qCDebug(lcStartup, "selected lang : '%s (%s)'", qPrintable(language.Locale()), qPrintable(language.Code()));
     if (allowed.contains(language.Locale()) || allowed.contains(language.Code()))
         return true;
     MessageBox::Critical(ProgramCaption,
@@ -168,7 +169,7 @@ int main(int argc, char *argv[])
 
     if (!packages.LoadStartupSet())
         return PackageError(packages);
-    qDebug("support email : %s", qPrintable(PackageValues()[QStringLiteral("release/techsupport/email")].toString()));
+    qCDebug(lcStartup, "support email : %s", qPrintable(PackageValues()[QStringLiteral("release/techsupport/email")].toString()));
 
     if (PackageValues()[QStringLiteral("level-devel")].toBool() && Quelvar::isOptionSet(QStringLiteral("about")))
         return ShowAboutBeside(splash);

@@ -1,6 +1,7 @@
 // The remote file dialog: browses the folders of a logged-in FTP session and picks an upload name.
 #include "document/exam/FtpFileDialog.h"
 
+#include "app/LogCategories.h"
 #include "app/MessageBox.h"
 #include "document/exam/FtpEntry.h"
 #include "document/exam/FtpViewItem.h"
@@ -72,16 +73,16 @@ void FtpFileDialog::languageChange()
 
 void FtpFileDialog::accept()
 {
-    qDebug("accept...");
-    qDebug("  -> ready = %s", Flag(ready_));
+    qCDebug(lcFtp, "accept...");
+    qCDebug(lcFtp, "  -> ready = %s", Flag(ready_));
     if (ready_)
         QDialog::accept();
 }
 
 void FtpFileDialog::reject()
 {
-    qDebug("reject...");
-    qDebug("  -> ready = %s", Flag(ready_));
+    qCDebug(lcFtp, "reject...");
+    qCDebug(lcFtp, "  -> ready = %s", Flag(ready_));
     setReady(true);
     QDialog::reject();
 }
@@ -106,7 +107,7 @@ void FtpFileDialog::initFtp(FtpSession *session)
 
 void FtpFileDialog::setFilters(const QString &filters)
 {
-    qDebug("setFilters(%s)", qPrintable(filters));
+    qCDebug(lcFtp, "setFilters(%s)", qPrintable(filters));
     QStringList parts;
     if (filters.contains(QLatin1String(";;")))
         parts = filters.split(QStringLiteral(";;"), Qt::SkipEmptyParts);
@@ -123,7 +124,7 @@ void FtpFileDialog::setFilters(const QString &filters)
 
 void FtpFileDialog::changePath(const QString &folder)
 {
-    qDebug("changePath(%s)", qPrintable(folder));
+    qCDebug(lcFtp, "changePath(%s)", qPrintable(folder));
     if (!session_)
         return;
     setReady(false);
@@ -133,7 +134,7 @@ void FtpFileDialog::changePath(const QString &folder)
 
 void FtpFileDialog::selectItem(QTreeWidgetItem *item)
 {
-    qDebug("selectItem");
+    qCDebug(lcFtp, "selectItem");
     auto *entry = static_cast<FtpViewItem *>(item);
     if (entry && entry->IsFile())
         form->fileName->setText(entry->Name());
@@ -141,7 +142,7 @@ void FtpFileDialog::selectItem(QTreeWidgetItem *item)
 
 void FtpFileDialog::acceptItem(QTreeWidgetItem *item)
 {
-    qDebug("acceptItem");
+    qCDebug(lcFtp, "acceptItem");
     auto *entry = static_cast<FtpViewItem *>(item);
     if (!entry)
         return;
@@ -156,7 +157,7 @@ void FtpFileDialog::acceptItem(QTreeWidgetItem *item)
 
 void FtpFileDialog::ftp_commandStarted(FtpSession::Command command)
 {
-    qDebug("ftp_commandStarted()");
+    qCDebug(lcFtp, "ftp_commandStarted()");
     if (command != FtpSession::Command::List)
         return;
     form->remoteView->clear();
@@ -166,12 +167,12 @@ void FtpFileDialog::ftp_commandStarted(FtpSession::Command command)
 
 void FtpFileDialog::ftp_commandFinished()
 {
-    qDebug("ftp_commandFinished()");
+    qCDebug(lcFtp, "ftp_commandFinished()");
 }
 
 void FtpFileDialog::ftp_done(bool error)
 {
-    qDebug("ftp_done(%s)", Flag(error));
+    qCDebug(lcFtp, "ftp_done(%s)", Flag(error));
     setReady(true);
     // A cancel is the user's own doing and needs no box.
     if (error && session_ && !session_->WasAborted()) {
@@ -183,16 +184,16 @@ void FtpFileDialog::ftp_done(bool error)
 
 void FtpFileDialog::ftp_stateChanged(int state)
 {
-    qDebug("ftp_stateChanged(%d)", state);
+    qCDebug(lcFtp, "ftp_stateChanged(%d)", state);
     static const char *const names[] = {"Unconnected", "Host lookup", "Connecting",
                                         "Connected",   "Logged in",   "Closing"};
     if (state >= 0 && state <= 5)
-        qDebug("%s", names[state]);
+        qCDebug(lcFtp, "%s", names[state]);
 }
 
 void FtpFileDialog::ftp_listInfo(const FtpEntry &entry)
 {
-    qDebug("ftp_listInfo(%s)", qPrintable(entry.name));
+    qCDebug(lcFtp, "ftp_listInfo(%s)", qPrintable(entry.name));
     // ".", ".." and hidden names are never offered.
     if (entry.name.startsWith(QLatin1Char('.')))
         return;
@@ -200,12 +201,12 @@ void FtpFileDialog::ftp_listInfo(const FtpEntry &entry)
                                  entry.lastModified.toString(Qt::TextDate), !entry.isFolder);
     const bool visible = entry.isFolder || Matches(entry.name);
     item->setHidden(!visible);
-    qDebug(" --> isVisible: %s", Flag(visible));
+    qCDebug(lcFtp, " --> isVisible: %s", Flag(visible));
 }
 
 void FtpFileDialog::ftp_folderReported(const QString &folder)
 {
-    qDebug("ftp_folderReported(%s)", qPrintable(folder));
+    qCDebug(lcFtp, "ftp_folderReported(%s)", qPrintable(folder));
     currentFolder_ = folder;
     // The history holds each visited folder once, the latest on top.
     QComboBox *history = form->remotePath;
@@ -220,7 +221,7 @@ void FtpFileDialog::setReady(bool ready)
 {
     if (ready == ready_)
         return;
-    qDebug("setReady(%s)", Flag(ready));
+    qCDebug(lcFtp, "setReady(%s)", Flag(ready));
     ready_ = ready;
     if (ready) {
         QApplication::restoreOverrideCursor();
@@ -233,13 +234,13 @@ void FtpFileDialog::setReady(bool ready)
 
 void FtpFileDialog::filterDir()
 {
-    qDebug("filterDir: %s", qPrintable(filterPattern_));
+    qCDebug(lcFtp, "filterDir: %s", qPrintable(filterPattern_));
     for (int i = 0; i < form->remoteView->topLevelItemCount(); ++i) {
         auto *entry = static_cast<FtpViewItem *>(form->remoteView->topLevelItem(i));
         const bool visible = !entry->IsFile() || Matches(entry->Name());
         entry->setHidden(!visible);
-        qDebug("filter item \"%s\"", qPrintable(entry->Name()));
-        qDebug(" --> isVisible: %s", Flag(visible));
+        qCDebug(lcFtp, "filter item \"%s\"", qPrintable(entry->Name()));
+        qCDebug(lcFtp, " --> isVisible: %s", Flag(visible));
     }
 }
 
@@ -247,7 +248,7 @@ void FtpFileDialog::setFilter(int index)
 {
     form->fileType->setCurrentIndex(index);
     const QString text = form->fileType->itemText(index);
-    qDebug("setFilter(%s)", qPrintable(text));
+    qCDebug(lcFtp, "setFilter(%s)", qPrintable(text));
     static const QRegularExpression pattern(
         QStringLiteral("([a-zA-Z0-9 ]*)\\(([a-zA-Z0-9_.*? +;#\\[\\]]*)\\)$"));
     const QRegularExpressionMatch match = pattern.match(text);

@@ -1,6 +1,8 @@
 // The XHTML page with MathML that a worksheet exports: ruled paper with one formula per shown line.
 #include "document/files/XhtmlExport.h"
 
+#include "app/LogCategories.h"
+
 #include <QBuffer>
 #include <QDebug>
 #include <QDomElement>
@@ -82,9 +84,9 @@ QDomDocument XhtmlExport::Page(const QString &title, const QString &language,
     int row = 0;
     int column = 0;
     if (!page.setContent(text, false, &message, &row, &column)) {
-        qDebug().noquote() << QStringLiteral("Set content error ") + message +
-                                  QStringLiteral(" Line: ") + QString::number(row) +
-                                  QStringLiteral(" Col: ") + QString::number(column);
+        qCWarning(lcMathml).noquote() << QStringLiteral("Set content error ") + message +
+                                           QStringLiteral(" Line: ") + QString::number(row) +
+                                           QStringLiteral(" Col: ") + QString::number(column);
         return QDomDocument();
     }
     return page;

@@ -24,6 +24,7 @@ private slots:
     void brokenStartupPackage_data();
     void brokenStartupPackage();
     void missingTranslation();
+    void startupTraceIsOffByDefault();
 
 private:
     struct Result
@@ -42,10 +43,12 @@ private:
     QString LockPath() const { return home->filePath("data/Quelvar/.exam.lock"); }
 
     std::unique_ptr<QTemporaryDir> home;
+    bool startupTrace = true;
 };
 
 void TestStartup::init()
 {
+    startupTrace = true;
     home = std::make_unique<QTemporaryDir>();
     QVERIFY(home->isValid());
     for (const char *folder : {"config", "data", "cache", "runtime"})
@@ -62,6 +65,9 @@ QProcessEnvironment TestStartup::Environment() const
     environment.insert("XDG_CACHE_HOME", home->filePath("cache"));
     environment.insert("XDG_RUNTIME_DIR", home->filePath("runtime"));
     environment.insert("QUELVAR_AUTOANSWER", "1");
+    // The start-up trace, off by default, shows how far a start got.
+    if (startupTrace)
+        environment.insert("QT_LOGGING_RULES", "quelvar.startup.debug=true");
     environment.remove("QUELVAR_QUIT_AFTER_START");
     environment.remove("DISPLAY");
     return environment;
@@ -233,6 +239,17 @@ void TestStartup::missingTranslation()
 
     const Result english = Run({"-lang=en"}, true, program);
     QCOMPARE(english.exitCode, 0);
+}
+
+void TestStartup::startupTraceIsOffByDefault()
+{
+    startupTrace = false;
+    const Result result = Run({"-lang=en"}, true);
+    QVERIFY2(!result.crashed, qPrintable(result.errors));
+    QCOMPARE(result.exitCode, 0);
+    QVERIFY2(!result.errors.contains("support email"), qPrintable(result.errors));
+    QVERIFY2(!result.errors.contains("translation load"), qPrintable(result.errors));
+    QVERIFY2(!result.errors.contains("level: "), qPrintable(result.errors));
 }
 
 QTEST_GUILESS_MAIN(TestStartup)

@@ -15,6 +15,7 @@
 
 #include <QCheckBox>
 #include <QImage>
+#include <QLoggingCategory>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QTextDocument>
@@ -224,6 +225,8 @@ void TestPrinting::printerThatCannotStartKeepsTheColours()
     setup.printer.setOutputFormat(QPrinter::PdfFormat);
     setup.printer.setOutputFileName(dir.filePath(QStringLiteral("no/such/folder/out.pdf")));
     setup.printer.setColorMode(QPrinter::GrayScale);
+    // The printing trace is off unless a rule turns it on.
+    QLoggingCategory::setFilterRules(QStringLiteral("quelvar.print.debug=true"));
     QTest::ignoreMessage(QtDebugMsg, "Print cancelled");
     QVERIFY(!setup.OkPressed());
     QCOMPARE(sheet.window.ColorEntry(1), operators);

@@ -319,8 +319,8 @@ void TestGraphWindow::rationalFunctionAsymptotes()
 {
     QFETCH(QString, text);
     QFETCH(bool, needsSolver);
-    if (needsSolver && !SolverSolvesLinearEquations())
-        QSKIP("The equation solver does not solve x - 3 = 0 yet; the zeros come from it.");
+    // The zeros come from the solver: when it cannot solve x - 3 = 0, that is the fault to see.
+    QVERIFY2(!needsSolver || SolverSolvesLinearEquations(), "The equation solver does not solve x - 3 = 0");
     QFETCH(QList<double>, verticals);
     QFETCH(bool, hasHorizontal);
     QFETCH(double, horizontal);

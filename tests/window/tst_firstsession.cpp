@@ -26,6 +26,7 @@
 #include "window/TransformationMenu.h"
 
 #include <QAction>
+#include <QLoggingCategory>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -437,6 +438,8 @@ void TestFirstSession::printingToAFolderThatIsNotThereSaysSo()
     PrintSetup setup(&started, &started);
     setup.printer.setOutputFormat(QPrinter::PdfFormat);
     setup.printer.setOutputFileName(QString());
+    // The printing trace is off unless a rule turns it on.
+    QLoggingCategory::setFilterRules(QStringLiteral("quelvar.print.debug=true"));
     QTest::ignoreMessage(QtDebugMsg, "Print cancelled");
     QVERIFY(!setup.OkPressed());
     QCOMPARE(recorder->texts(),

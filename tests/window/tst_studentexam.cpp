@@ -355,6 +355,8 @@ void StudentExamTest::studentProgramOpensTheExamFile()
                        userHome.filePath(QStringLiteral("runtime")));
     environment.insert(QStringLiteral("QUELVAR_AUTOANSWER"), QStringLiteral("1"));
     environment.insert(QStringLiteral("QUELVAR_QUIT_AFTER_START"), QStringLiteral("1"));
+    // The start-up trace, off by default, shows that the start got through.
+    environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("quelvar.startup.debug=true"));
     environment.remove(QStringLiteral("DISPLAY"));
     QProcess program;
     program.setProcessEnvironment(environment);

@@ -30,7 +30,7 @@ const QPoint kPromptPosition(100, 100);
 // The topics whose typed polynomial a related topic may start from.
 bool SharesInput(int topic)
 {
-    return topic >= 57 && topic <= 59;
+    return topic >= WizardPolynomialDegree && topic <= WizardPolynomialType;
 }
 
 } // namespace

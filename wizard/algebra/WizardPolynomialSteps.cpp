@@ -143,7 +143,7 @@ void WizardPolynomial::OkPressed()
     Tree_Object *first = problem->FirstLine();
     if (!first)
         return;
-    if (topic == 59)
+    if (topic == WizardPolynomialType)
         first->explanations.clear();
     // Tidy has said what is missing.
     if (!first->Tidy(first->root))
@@ -208,7 +208,7 @@ void WizardPolynomial::RunVisibleStep()
 {
     if (problem->LastIndex() < 1)
         squareStage = kSimplify;
-    const bool reportEnd = topic == 58 || topic == 60;
+    const bool reportEnd = topic == WizardPolynomialLeadingCoefficient || topic == WizardCompletingTheSquare;
     if (RunStepsToEnd(this, reportEnd) != RunStepsEnd::Unchanged || reportEnd)
         return;
     problem->SetCurrentLine(problem->LastLine());
@@ -225,7 +225,7 @@ void WizardPolynomial::SimplifyStep(Tree_Object *&step, StepContext *context)
     // The answer a = value is final.
     if (!line || !line->root || line->root->Category() == NodeCategory::Relation)
         return;
-    if (topic == 60) {
+    if (topic == WizardCompletingTheSquare) {
         // The trial that decides a line's visibility changes nothing, so
         // every stage's line is shown.
         if (context->explain)
@@ -250,13 +250,13 @@ void WizardPolynomial::SimplifyStep(Tree_Object *&step, StepContext *context)
 void WizardPolynomial::AnswerStep(Tree_Object *line)
 {
     Node_Object *root = line->root;
-    if (topic == 59) {
+    if (topic == WizardPolynomialType) {
         TypeStep();
         return;
     }
     Node_Object *term = nullptr;
     Node_Object *value = nullptr;
-    if (topic == 57) {
+    if (topic == WizardPolynomialDegree) {
         int degree = 0;
         FindHighestPower(root, &term, &degree);
         value = DegreeValue(degree, line);
@@ -270,7 +270,7 @@ void WizardPolynomial::AnswerStep(Tree_Object *line)
     equation->sign = '+';
     ConicTrees::SetExpression(line, equation);
     line->stepLevel = std::max(line->stepLevel, kAlwaysShown);
-    if (topic == 57) {
+    if (topic == WizardPolynomialDegree) {
         auto *step = new WizardPolynomialDegreeExplanation(equation);
         line->explanations.emplace_back(step);
         step->BuildText(termCopy, value);

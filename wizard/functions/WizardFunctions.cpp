@@ -42,12 +42,13 @@ const int kMaxPoints = 10;
 
 bool IsOperationTopic(int topic)
 {
-    return topic >= 42 && topic <= 46;
+    return topic >= WizardAddFunctions && topic <= WizardComposeFunctions;
 }
 
 bool IsSingleFunctionTopic(int topic)
 {
-    return topic == 39 || topic == 40 || topic == 41 || topic == 47;
+    return topic == WizardEvaluateFunction || topic == WizardFunctionDomain ||
+           topic == WizardFunctionRange || topic == WizardInverseFunction;
 }
 
 } // namespace
@@ -70,7 +71,7 @@ WizardFunctions::WizardFunctions(WizardType topic, Paper *page, Data *problem)
         }
     }
     // The domain and range are written as intervals wherever the package allows it.
-    if (topic == 40 || topic == 41) {
+    if (topic == WizardFunctionDomain || topic == WizardFunctionRange) {
         problem->intervalNotation = true;
         if (page && page->mainWindow)
             page->mainWindow->SetInequalityNotation(1);
@@ -271,24 +272,24 @@ void WizardFunctions::PaintTexts(QPainter *painter)
 QString WizardFunctions::PromptText() const
 {
     const char *imperative = "NOTE: 'Enter' is in imperative mood, and should be translated accordingly.";
-    switch (static_cast<int>(topic)) {
-    case 39:
+    switch (topic) {
+    case WizardEvaluateFunction:
         return tr("Enter the function to be evaluated", imperative);
-    case 40:
+    case WizardFunctionDomain:
         return tr("Enter the function whose domain you wish to find", imperative);
-    case 41:
+    case WizardFunctionRange:
         return tr("Enter the function whose range you wish to find", imperative);
-    case 42:
+    case WizardAddFunctions:
         return tr("Enter the two functions to be added", imperative);
-    case 43:
+    case WizardSubtractFunctions:
         return tr("Enter the two functions to be subtracted", imperative);
-    case 44:
+    case WizardMultiplyFunctions:
         return tr("Enter the two functions to be multiplied", imperative);
-    case 45:
+    case WizardDivideFunctions:
         return tr("Enter the two functions to be divided", imperative);
-    case 46:
+    case WizardComposeFunctions:
         return tr("Enter the two functions that you wish to compose", imperative);
-    case 47:
+    case WizardInverseFunction:
         return tr("Enter the function whose inverse you wish to find", imperative);
     default:
         return QString();

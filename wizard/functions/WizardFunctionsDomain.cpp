@@ -34,8 +34,6 @@
 namespace
 {
 
-const int kDomainTopic = 40;
-const int kRangeTopic = 41;
 // Catalogue messages of the procedure.
 const int kNoInverseForRange = 138;
 const int kDomainUnknown = 170;
@@ -215,7 +213,7 @@ void WizardFunctions::DomainStep(Tree_Object *line, StepContext *context)
 {
     if (domainState == kSimplify && !DomainSupported(line->root ? line->root->lastChild : nullptr)) {
         // The range meets such an inverse only now: it says so at once.
-        if (topic == kRangeTopic && page && !page->IsBusy())
+        if (topic == WizardFunctionRange && page && !page->IsBusy())
             page->ShowError(problem->pendingMessage);
         problem->pendingMessage = -1;
         return;
@@ -278,7 +276,7 @@ bool WizardFunctions::SimplifyFunction(Tree_Object *line, StepContext *context)
         return true;
     // The range simplifies the function first and its inverse later.
     Node_Object *&kept =
-        topic == kRangeTopic && inverseMark > 0 ? simplifiedInverse : simplifiedFunction;
+        topic == WizardFunctionRange && inverseMark > 0 ? simplifiedInverse : simplifiedFunction;
     Node_Object::DeleteSubtree(kept);
     kept = KeptCopy(line->root);
     Raise(line, kDomainLevel);
@@ -375,7 +373,7 @@ void WizardFunctions::AppendRestatedLine(const Node_Object *root,
 
 void WizardFunctions::ShowFunctionAgain(Tree_Object *line, bool otherParts)
 {
-    AppendRestatedLine(topic == kRangeTopic ? simplifiedInverse : simplifiedFunction,
+    AppendRestatedLine(topic == WizardFunctionRange ? simplifiedInverse : simplifiedFunction,
                        [otherParts](Node_Object *root) -> Explanation * {
                            if (!otherParts)
                                return nullptr;
@@ -688,7 +686,7 @@ bool WizardFunctions::DomainResult(Tree_Object *line)
         IntervalListFromSet(line->root, set);
     LineTrees::SetRoot(line, set);
     line->explanations.clear();
-    if (topic == kRangeTopic && simplifiedInverse && simplifiedFunction) {
+    if (topic == WizardFunctionRange && simplifiedInverse && simplifiedFunction) {
         auto *step = new WizardFunctionsRangeExplanation(line->root);
         step->SetRangeText(simplifiedInverse, simplifiedFunction);
         line->explanations.emplace_back(step);
@@ -716,7 +714,7 @@ bool WizardFunctions::ConvertDomainNotation(Tree_Object *line, StepContext *cont
     Node_Object::SetOwnerRecursive(line, line->root);
     line->explanations.clear();
     auto *step = new WizardFunctionsDomainExplanation(line->root);
-    step->SetIntervalText(topic == 40);
+    step->SetIntervalText(topic == WizardFunctionDomain);
     line->explanations.emplace_back(step);
     line->Measure();
     return true;
@@ -823,7 +821,7 @@ void WizardFunctions::Graph(StepContext *, int lineIndex)
 
 void WizardFunctions::NotationChanged()
 {
-    if (domainState <= kResult || (topic != kDomainTopic && topic != kRangeTopic))
+    if (domainState <= kResult || (topic != WizardFunctionDomain && topic != WizardFunctionRange))
         return;
     Tree_Object *last = problem->LastLine();
     if (!last || !last->root)
@@ -845,7 +843,7 @@ void WizardFunctions::NotationChanged()
         line->PlaceCursorIn(line->root);
         line->explanations.clear();
         auto *step = new WizardFunctionsDomainExplanation(line->root);
-        step->SetIntervalText(topic == kDomainTopic);
+        step->SetIntervalText(topic == WizardFunctionDomain);
         line->explanations.emplace_back(step);
         Raise(line.get(), kDomainLevel);
         line->visible = true;

@@ -156,7 +156,7 @@ void WizardFunctions::PrintWithoutExplanation(QPainter &painter, QPrinter &print
     painter.setPen(GeometryForm::PrintColour(printer));
     int y = DrawWrappedText(&painter, pageWidth, getTranslatedTopic(topic));
     const char *imperative = "NOTE: 'Enter' is in imperative mood, and should be translated accordingly.";
-    if (topic == 46)
+    if (topic == WizardComposeFunctions)
         DrawIndexedName(tr("Enter the two functions", imperative), 0, &painter, QPoint(kPrintLeft, y));
     else if (topic != WizardRelationIsFunction)
         DrawIndexedName(PromptText(), 0, &painter, QPoint(kPrintLeft, y));

@@ -56,8 +56,6 @@ const int kOnlyTwoFunctions = 214;
 const int kNoRangeFound = 229;
 const int kNoInverseFound = 230;
 const int kFunctionForm = 248;
-const int kDomainTopic = 40;
-const int kRangeTopic = 41;
 // Wizard lines are shown at every visibility; a composition from Low on.
 const int kAlwaysShown = 5;
 const int kCompositionLevel = 4;
@@ -124,7 +122,7 @@ bool WizardFunctions::ParseDefinition(Node_Object *root)
     const QList<Node_Object *> names = BracketVariables(root);
     if (names.isEmpty())
         return false;
-    const bool operation = topic >= 42 && topic <= 46;
+    const bool operation = topic >= WizardAddFunctions && topic <= WizardComposeFunctions;
     if (names.size() == 1) {
         if (operation) {
             if (!variable1)
@@ -139,7 +137,7 @@ bool WizardFunctions::ParseDefinition(Node_Object *root)
         }
         return true;
     }
-    if (topic >= 42 && topic <= 45)
+    if (topic >= WizardAddFunctions && topic <= WizardDivideFunctions)
         return true;
     ForgetVariables(true, true, true);
     variable1 = CopyLiteral(names.at(0));
@@ -151,7 +149,7 @@ bool WizardFunctions::ParseDefinition(Node_Object *root)
 
 bool WizardFunctions::IsSingleVariableFunction(Node_Object *root) const
 {
-    if (topic != 40 || !root || root->type != NodeType::Equal)
+    if (topic != WizardFunctionDomain || !root || root->type != NodeType::Equal)
         return false;
     const Node_Object *left = root->firstChild;
     if (!left || !left->firstChild)
@@ -339,25 +337,25 @@ void WizardFunctions::OkPressed()
         if (!first->Tidy(first->root))
             return;
     }
-    switch (static_cast<int>(topic)) {
-    case 39:
+    switch (topic) {
+    case WizardEvaluateFunction:
         PressEvaluate();
         break;
-    case 40:
-    case 41:
+    case WizardFunctionDomain:
+    case WizardFunctionRange:
         PressDomainOrRange();
         break;
-    case 42:
-    case 43:
-    case 44:
-    case 45:
-    case 46:
+    case WizardAddFunctions:
+    case WizardSubtractFunctions:
+    case WizardMultiplyFunctions:
+    case WizardDivideFunctions:
+    case WizardComposeFunctions:
         PressOperation();
         break;
-    case 47:
+    case WizardInverseFunction:
         PressInverse();
         break;
-    case 48:
+    case WizardRelationIsFunction:
         PressRelation();
         break;
     default:
@@ -425,7 +423,7 @@ void WizardFunctions::PressDomainOrRange()
         return;
     // The range's later steps need the inverse's variable, which reading
     // the definition again would forget.
-    if (topic == kRangeTopic && problem->LastIndex() >= 1) {
+    if (topic == WizardFunctionRange && problem->LastIndex() >= 1) {
         NextStep();
         return;
     }
@@ -435,7 +433,7 @@ void WizardFunctions::PressDomainOrRange()
         RefuseNoDefinition();
         return;
     }
-    if (topic == kRangeTopic) {
+    if (topic == WizardFunctionRange) {
         if (!comma)
             NextStep();
         else
@@ -489,7 +487,7 @@ void WizardFunctions::PressOperation()
     Node_Object *root = first->root;
     const bool system = root->type == NodeType::Forest;
     const int rows = system ? root->childCount : 1;
-    const bool composition = topic == 46;
+    const bool composition = topic == WizardComposeFunctions;
     if (rows != 2) {
         Refuse(composition ? kOnlyTwoForComposition : kOnlyTwoFunctions);
         return;
@@ -623,7 +621,7 @@ void WizardFunctions::NextStep()
         ProblemCommands(*problem).ReportNoFurtherStep();
         return;
     }
-    if (topic == kDomainTopic || topic == kRangeTopic)
+    if (topic == WizardFunctionDomain || topic == WizardFunctionRange)
         GraphAtEnd();
 }
 
@@ -640,7 +638,7 @@ void WizardFunctions::SimplifyStep(Tree_Object *&step, StepContext *context)
     // The problem only asks whether the step would change the line: the
     // wizard's own state stays as it is. The domain's and the range's steps
     // are always shown.
-    if (topic == kDomainTopic || topic == kRangeTopic)
+    if (topic == WizardFunctionDomain || topic == WizardFunctionRange)
         return;
     const bool savedExpand = expandProducts;
     const bool savedSecond = secondComposition;
@@ -657,18 +655,18 @@ void WizardFunctions::SimplifyStep(Tree_Object *&step, StepContext *context)
 
 void WizardFunctions::RunTopicStep(Tree_Object *&step, StepContext *context)
 {
-    switch (static_cast<int>(topic)) {
-    case 39:
-    case 42:
-    case 43:
-    case 44:
-    case 45:
+    switch (topic) {
+    case WizardEvaluateFunction:
+    case WizardAddFunctions:
+    case WizardSubtractFunctions:
+    case WizardMultiplyFunctions:
+    case WizardDivideFunctions:
         SimplifyRightSide(step, context);
         break;
-    case 40:
+    case WizardFunctionDomain:
         DomainStep(step, context);
         break;
-    case 41:
+    case WizardFunctionRange:
         if (inverseMark < 0)
             RangeStartStep(step, context);
         else if (inverseMark == 0)
@@ -676,17 +674,17 @@ void WizardFunctions::RunTopicStep(Tree_Object *&step, StepContext *context)
         else
             DomainStep(step, context);
         break;
-    case 46:
+    case WizardComposeFunctions:
         SimplifyRightSide(step, context);
         if (!context->changed && secondComposition && context->explain) {
             Compose(step);
             ExplainComposition(step);
         }
         break;
-    case 47:
+    case WizardInverseFunction:
         InverseStep(step, context);
         break;
-    case 48:
+    case WizardRelationIsFunction:
         RelationVerdictStep(step, context);
         break;
     default:
@@ -700,7 +698,7 @@ void WizardFunctions::SimplifyRightSide(Tree_Object *line, StepContext *context)
     if (!root || root->type != NodeType::Equal || root->childCount != 2)
         return;
     Node_Object *right = root->lastChild;
-    if (topic == 44 && expandProducts) {
+    if (topic == WizardMultiplyFunctions && expandProducts) {
         auto bracketSum = [](const Node_Object *node) {
             return node && node->type == NodeType::Parenthesis && IsPlus(node->firstChild);
         };
@@ -802,18 +800,18 @@ void WizardFunctions::BuildOperation(Tree_Object *line)
     Node_Object *b = LineTrees::Bracket(LineTrees::Copy(system->lastChild->lastChild, line), line);
     Node_Object *left = nullptr;
     Node_Object *right = nullptr;
-    switch (static_cast<int>(topic)) {
-    case 42:
+    switch (topic) {
+    case WizardAddFunctions:
         left = LineTrees::Sum(line, {f, g});
         right = LineTrees::Sum(line, {a, b});
         break;
-    case 43:
+    case WizardSubtractFunctions:
         g->sign = '-';
         b->sign = '-';
         left = LineTrees::Sum(line, {f, g});
         right = LineTrees::Sum(line, {a, b});
         break;
-    case 44:
+    case WizardMultiplyFunctions:
         left = LineTrees::Product(line, {f, g});
         right = LineTrees::Product(line, {a, b});
         break;
@@ -867,7 +865,7 @@ void WizardFunctions::StartInverse(Tree_Object *line)
     Node_Object::SetOwnerRecursive(line, line->root);
     line->PlaceCursorIn(line->root);
     line->Tidy(line->root);
-    if (topic == kRangeTopic)
+    if (topic == WizardFunctionRange)
         ExplainRangeStart(line);
     else
         ExplainInverseStart(line);
@@ -901,7 +899,7 @@ void WizardFunctions::InverseStep(Tree_Object *line, StepContext *context)
         line->stepLevel = std::max(line->stepLevel, kAlwaysShown);
         line->visible = true;
     } else {
-        problem->PostMessage(topic == kRangeTopic ? kNoRangeFound : kNoInverseFound);
+        problem->PostMessage(topic == WizardFunctionRange ? kNoRangeFound : kNoInverseFound);
     }
 }
 
@@ -998,20 +996,20 @@ void WizardFunctions::ExplainEvaluation(Tree_Object *line)
 void WizardFunctions::ExplainOperation(Tree_Object *line)
 {
     Explanation *made = nullptr;
-    switch (static_cast<int>(topic)) {
-    case 42: {
+    switch (topic) {
+    case WizardAddFunctions: {
         auto *step = new WizardFunctionsAddExplanation(line->root);
         step->SetText();
         made = step;
         break;
     }
-    case 43: {
+    case WizardSubtractFunctions: {
         auto *step = new WizardFunctionsSubtractExplanation(line->root);
         step->SetText();
         made = step;
         break;
     }
-    case 44: {
+    case WizardMultiplyFunctions: {
         auto *step = new WizardFunctionsMultiplyExplanation(line->root);
         step->SetText();
         made = step;
@@ -1072,19 +1070,19 @@ void WizardFunctions::RecoverStepState()
     const Tree_Object *first = problem->FirstLine();
     if (!first || !first->root)
         return;
-    if (topic >= 42 && topic <= 46) {
+    if (topic >= WizardAddFunctions && topic <= WizardComposeFunctions) {
         ForgetVariables(true, true, true);
         if (first->root->type == NodeType::Forest && first->root->childCount == 2) {
             ParseDefinition(first->root->firstChild);
             ParseDefinition(first->root->lastChild);
         }
         // Line 1 holds the first composition: the next one is g(f(x)).
-        if (topic == 46 && problem->LastIndex() >= 1)
+        if (topic == WizardComposeFunctions && problem->LastIndex() >= 1)
             secondComposition = true;
         return;
     }
     ParseDefinition(first->root);
-    if (topic == kRangeTopic) {
+    if (topic == WizardFunctionRange) {
         RecoverRangeState();
         return;
     }

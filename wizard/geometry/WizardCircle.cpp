@@ -80,12 +80,13 @@ WizardCircle::~WizardCircle()
 
 bool WizardCircle::TypesEquation() const
 {
-    return topic == 32 || topic == 33;
+    return topic == WizardCircleFindRadius || topic == WizardCircleFindCenter;
 }
 
 bool WizardCircle::HasBoxesOnly(int topic)
 {
-    return (topic >= 28 && topic <= 31) || topic == 34;
+    return (topic >= WizardCircleCenterRadius && topic <= WizardCircleEndPointsDiameter) ||
+           topic == WizardCircleThreePoints;
 }
 
 // --- The form ----------------------------------------------------------------------
@@ -99,22 +100,22 @@ InputBox *WizardCircle::NewBox()
 
 void WizardCircle::CreateInputs()
 {
-    switch (static_cast<int>(topic)) {
-    case 28:
+    switch (topic) {
+    case WizardCircleCenterRadius:
         CreateRadiusInputs();
         break;
-    case 29:
+    case WizardCircleCenterDiameter:
         CreateDiameterInputs();
         break;
-    case 30:
-    case 31:
+    case WizardCircleCenterPoint:
+    case WizardCircleEndPointsDiameter:
         CreateFourInputBoxes(box1, box2, box3, box4);
         break;
-    case 34:
+    case WizardCircleThreePoints:
         CreateSixInputBoxes();
         break;
-    case 32:
-    case 33:
+    case WizardCircleFindRadius:
+    case WizardCircleFindCenter:
         CreateEquationLine();
         break;
     default:
@@ -152,15 +153,15 @@ void WizardCircle::CreateEquationLine()
 
 QList<InputBox *> WizardCircle::Boxes() const
 {
-    switch (static_cast<int>(topic)) {
-    case 28:
+    switch (topic) {
+    case WizardCircleCenterRadius:
         return {box1, box2, radiusBox};
-    case 29:
+    case WizardCircleCenterDiameter:
         return {box1, box2, diameterBox};
-    case 30:
-    case 31:
+    case WizardCircleCenterPoint:
+    case WizardCircleEndPointsDiameter:
         return {box1, box2, box3, box4};
-    case 34:
+    case WizardCircleThreePoints:
         return {box1, box2, box3, box4, box5, box6};
     default:
         return {};
@@ -174,15 +175,16 @@ void WizardCircle::PaintTexts(QPainter *painter)
     GeometryForm::PaintTitle(this, painter);
     const QString x = QStringLiteral("x");
     const QString y = QStringLiteral("y");
-    switch (static_cast<int>(topic)) {
-    case 28:
-    case 29:
+    switch (topic) {
+    case WizardCircleCenterRadius:
+    case WizardCircleCenterDiameter:
         DrawIndexedName(tr("Center"), 0, painter, QPoint(100, 100));
         DrawIndexedName(x, 1, painter, QPoint(100, 150));
         DrawIndexedName(y, 1, painter, QPoint(300, 150));
-        DrawIndexedName(topic == 28 ? tr("Radius") : tr("Diameter"), 0, painter, QPoint(100, 200));
+        DrawIndexedName(topic == WizardCircleCenterRadius ? tr("Radius") : tr("Diameter"), 0, painter,
+                        QPoint(100, 200));
         break;
-    case 30:
+    case WizardCircleCenterPoint:
         DrawIndexedName(tr("Center"), 0, painter, QPoint(100, 100));
         DrawIndexedName(x, 1, painter, QPoint(100, 150));
         DrawIndexedName(y, 1, painter, QPoint(300, 150));
@@ -190,21 +192,21 @@ void WizardCircle::PaintTexts(QPainter *painter)
         DrawIndexedName(x, 2, painter, QPoint(100, 250));
         DrawIndexedName(y, 2, painter, QPoint(300, 250));
         break;
-    case 31:
+    case WizardCircleEndPointsDiameter:
         DrawIndexedName(tr("Endpoints of a diameter"), 0, painter, QPoint(100, 100));
         DrawIndexedName(x, 1, painter, QPoint(100, 150));
         DrawIndexedName(y, 1, painter, QPoint(300, 150));
         DrawIndexedName(x, 2, painter, QPoint(100, 200));
         DrawIndexedName(y, 2, painter, QPoint(300, 200));
         break;
-    case 32:
-    case 33:
+    case WizardCircleFindRadius:
+    case WizardCircleFindCenter:
         DrawIndexedName(tr("Enter the equation of a circle",
                            "NOTE: 'Enter' is in imperative mood, and should be translated "
                            "accordingly."),
                         0, painter, QPoint(100, 100));
         break;
-    case 34:
+    case WizardCircleThreePoints:
         DrawIndexedName(tr("Point 1"), 0, painter, QPoint(100, 100));
         DrawIndexedName(tr("Point 2"), 0, painter, QPoint(300, 100));
         DrawIndexedName(tr("Point 3"), 0, painter, QPoint(500, 100));
@@ -221,26 +223,26 @@ void WizardCircle::PaintTexts(QPainter *painter)
 
 void WizardCircle::ResetWidgetPos()
 {
-    switch (static_cast<int>(topic)) {
-    case 28:
-    case 29:
+    switch (topic) {
+    case WizardCircleCenterRadius:
+    case WizardCircleCenterDiameter:
         GeometryForm::PlaceBox(this, box1, 150, 150);
         GeometryForm::PlaceBox(this, box2, 350, 150);
-        GeometryForm::PlaceBox(this, topic == 28 ? radiusBox : diameterBox, 150, 250);
+        GeometryForm::PlaceBox(this, topic == WizardCircleCenterRadius ? radiusBox : diameterBox, 150, 250);
         break;
-    case 30:
+    case WizardCircleCenterPoint:
         GeometryForm::PlaceBox(this, box1, 150, 150);
         GeometryForm::PlaceBox(this, box2, 350, 150);
         GeometryForm::PlaceBox(this, box3, 150, 250);
         GeometryForm::PlaceBox(this, box4, 350, 250);
         break;
-    case 31:
+    case WizardCircleEndPointsDiameter:
         GeometryForm::PlaceBox(this, box1, 150, 150);
         GeometryForm::PlaceBox(this, box2, 350, 150);
         GeometryForm::PlaceBox(this, box3, 150, 200);
         GeometryForm::PlaceBox(this, box4, 350, 200);
         break;
-    case 34:
+    case WizardCircleThreePoints:
         // Each point is a column: x above y.
         GeometryForm::PlaceBox(this, box1, 150, 150);
         GeometryForm::PlaceBox(this, box2, 150, 200);
@@ -266,7 +268,7 @@ void WizardCircle::OkPressed()
 {
     if (HasBoxesOnly(topic) && !GeometryForm::CheckFinite(this, Boxes()))
         return;
-    if (topic >= 28 && topic <= 31) {
+    if (topic >= WizardCircleCenterRadius && topic <= WizardCircleEndPointsDiameter) {
         if (problem->LastIndex() >= 0) {
             NextStep();
         } else if (CheckRadiusOrDiameter()) {
@@ -289,7 +291,7 @@ void WizardCircle::OkPressed()
             }
         }
         NextStep();
-    } else if (topic == 34) {
+    } else if (topic == WizardCircleThreePoints) {
         if (PointsAreCollinear()) {
             GeometryForm::Refuse(this, kPointsOnOneLine);
             return;
@@ -306,17 +308,17 @@ void WizardCircle::OkPressed()
 
 bool WizardCircle::CheckRadiusOrDiameter()
 {
-    switch (static_cast<int>(topic)) {
-    case 28:
+    switch (topic) {
+    case WizardCircleCenterRadius:
         if (GeometryForm::Value(radiusBox) <= 0)
             return GeometryForm::Refuse(this, kRadiusNotPositive, radiusBox);
         return true;
-    case 29:
+    case WizardCircleCenterDiameter:
         if (GeometryForm::Value(diameterBox) <= 0)
             return GeometryForm::Refuse(this, kDiameterNotPositive, diameterBox);
         return true;
-    case 30:
-    case 31:
+    case WizardCircleCenterPoint:
+    case WizardCircleEndPointsDiameter:
         // A point on the circle at its centre, or a diameter of equal
         // endpoints, leaves a circle of radius 0.
         if (SameNumber(GeometryForm::Value(box1), GeometryForm::Value(box3)) &&
@@ -385,7 +387,7 @@ void WizardCircle::CreateFirstStep()
     if (Tree_Object *last = problem->LastLine())
         y = last->originY + last->size.descent + kStepSpacing;
     auto *line = new Tree_Object(page->leftMargin, y, page->style, page, nullptr);
-    if (topic == 34 && problem->LastIndex() < 0)
+    if (topic == WizardCircleThreePoints && problem->LastIndex() < 0)
         BuildGeneralSystem(line);
     else
         BuildFirstStepTree(line);
@@ -432,7 +434,7 @@ void WizardCircle::Graph(StepContext *, int lineIndex)
         problem->pendingMessage = -1;
         expression = graphed->root;
     }
-    if (topic == 34) {
+    if (topic == WizardCircleThreePoints) {
         problem->SetSolveFor(QStringLiteral("y"));
         problem->SetVariableName(QStringLiteral("y"), 1);
         problem->SetVariableName(QStringLiteral("x"), 2);
@@ -446,24 +448,24 @@ void WizardCircle::Graph(StepContext *, int lineIndex)
 void WizardCircle::MarkGraph(GraphData *window)
 {
     using GeometryForm::Value;
-    switch (static_cast<int>(topic)) {
-    case 28:
-    case 29:
+    switch (topic) {
+    case WizardCircleCenterRadius:
+    case WizardCircleCenterDiameter:
         window->ShowWithPoint(Value(box1), Value(box2));
         break;
-    case 30:
+    case WizardCircleCenterPoint:
         window->ShowWithTwoPoints(Value(box1), Value(box2), Value(box3), Value(box4));
         break;
-    case 31:
+    case WizardCircleEndPointsDiameter:
         window->ShowDiameter(Value(box1), Value(box2), Value(box3), Value(box4));
         break;
-    case 32:
+    case WizardCircleFindRadius:
         window->ShowCurves();
         break;
-    case 33:
+    case WizardCircleFindCenter:
         window->ShowCircleCenter(problem->LastLine() ? problem->LastLine()->root : nullptr);
         break;
-    case 34:
+    case WizardCircleThreePoints:
         window->ShowWithThreePoints(Value(box1), Value(box2), Value(box3), Value(box4),
                                     Value(box5), Value(box6));
         break;
@@ -476,7 +478,7 @@ void WizardCircle::UpdateGraph(GraphData *window)
 {
     if (!window || !graphs.Holds(window))
         return;
-    if (topic == 34) {
+    if (topic == WizardCircleThreePoints) {
         problem->SetSolveFor(QStringLiteral("y"));
         problem->SetVariableName(QStringLiteral("y"), 1);
         problem->SetVariableName(QStringLiteral("x"), 2);
@@ -493,9 +495,9 @@ void WizardCircle::GraphClosed(GraphData *window)
 
 bool WizardCircle::ExplanationNeeded()
 {
-    if (topic == 34)
+    if (topic == WizardCircleThreePoints)
         return true;
-    if (topic >= 28 && topic <= 31)
+    if (topic >= WizardCircleCenterRadius && topic <= WizardCircleEndPointsDiameter)
         return problem->currentIndex == 0;
     return false;
 }
@@ -534,7 +536,7 @@ void WizardCircle::ClearWorksheet()
 
 bool WizardCircle::RestartIfAgreed(int question)
 {
-    if (topic >= 28 && topic <= 31) {
+    if (topic >= WizardCircleCenterRadius && topic <= WizardCircleEndPointsDiameter) {
         if (!Paper::AskYesNo(page, question))
             return false;
         ClearSolution();
@@ -553,7 +555,7 @@ bool WizardCircle::RestartIfAgreed(int question)
         SetSolved(false);
         return true;
     }
-    if (topic == 34) {
+    if (topic == WizardCircleThreePoints) {
         if (problem->LastIndex() < 0)
             return false;
         if (!Paper::AskYesNo(page, question))

@@ -355,26 +355,26 @@ void WizardCircleThreePointsExplanation::SetFinalText(Node_Object *a, Node_Objec
 
 void WizardCircle::AttachExplanation(Tree_Object *line)
 {
-    switch (static_cast<int>(topic)) {
-    case 28:
+    switch (topic) {
+    case WizardCircleCenterRadius:
         ExplainCenterRadius(line);
         break;
-    case 29:
+    case WizardCircleCenterDiameter:
         ExplainCenterDiameter(line);
         break;
-    case 30:
+    case WizardCircleCenterPoint:
         ExplainCenterPoint(line);
         break;
-    case 31:
+    case WizardCircleEndPointsDiameter:
         ExplainEndpoints(line);
         break;
-    case 32:
+    case WizardCircleFindRadius:
         ExplainRadius(line);
         break;
-    case 33:
+    case WizardCircleFindCenter:
         ExplainCenter(line);
         break;
-    case 34:
+    case WizardCircleThreePoints:
         ExplainThreePoints(line);
         break;
     default:
@@ -472,7 +472,7 @@ void WizardCircle::ExplainGraphableForm(Tree_Object *line, StepContext *context)
         return;
     const int stage = line->root->stage;
     const auto intro = [this, line]() -> Explanation * {
-        if (topic == 32) {
+        if (topic == WizardCircleFindRadius) {
             auto *step = new WizardCircleFindRadiusExplanation(line->root);
             step->SetIntroText();
             return step;

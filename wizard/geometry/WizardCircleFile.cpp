@@ -78,15 +78,15 @@ void WizardCircle::WriteXml(QDomDocument &document, QDomElement &element)
     QDomElement values = document.createElement(QStringLiteral("values"));
     values.setAttribute(QStringLiteral("y1"), TextOf(box2));
     values.setAttribute(QStringLiteral("x1"), TextOf(box1));
-    if (topic == 28)
+    if (topic == WizardCircleCenterRadius)
         values.setAttribute(QStringLiteral("Radius"), TextOf(radiusBox));
-    else if (topic == 29)
+    else if (topic == WizardCircleCenterDiameter)
         values.setAttribute(QStringLiteral("Diameter"), TextOf(diameterBox));
-    if (topic >= 30) {
+    if (topic >= WizardCircleCenterPoint) {
         values.setAttribute(QStringLiteral("y2"), TextOf(box4));
         values.setAttribute(QStringLiteral("x2"), TextOf(box3));
     }
-    if (topic == 34) {
+    if (topic == WizardCircleThreePoints) {
         values.setAttribute(QStringLiteral("y3"), TextOf(box6));
         values.setAttribute(QStringLiteral("x3"), TextOf(box5));
     }
@@ -103,16 +103,17 @@ void WizardCircle::ReadXml(const QDomElement &element)
     const auto read = [&values](const char *name) {
         return values.attribute(QLatin1String(name));
     };
-    switch (static_cast<int>(topic)) {
-    case 28:
-    case 29:
+    switch (topic) {
+    case WizardCircleCenterRadius:
+    case WizardCircleCenterDiameter:
         SetText(box1, read("x1"));
         SetText(box2, read("y1"));
-        SetText(topic == 28 ? radiusBox : diameterBox, read(topic == 28 ? "Radius" : "Diameter"));
+        SetText(topic == WizardCircleCenterRadius ? radiusBox : diameterBox,
+                read(topic == WizardCircleCenterRadius ? "Radius" : "Diameter"));
         break;
-    case 30:
-    case 31:
-    case 34:
+    case WizardCircleCenterPoint:
+    case WizardCircleEndPointsDiameter:
+    case WizardCircleThreePoints:
         SetText(box1, read("x1"));
         SetText(box2, read("y1"));
         SetText(box3, read("x2"));
@@ -130,28 +131,28 @@ void WizardCircle::ReadXml(const QDomElement &element)
 
 bool WizardCircle::CanReuseData(WizardType target)
 {
-    switch (static_cast<int>(topic)) {
-    case 28:
-    case 29:
-        if (target == 28)
+    switch (topic) {
+    case WizardCircleCenterRadius:
+    case WizardCircleCenterDiameter:
+        if (target == WizardCircleCenterRadius)
             return AnyFilled({box1, box2, radiusBox});
-        if (target == 29)
+        if (target == WizardCircleCenterDiameter)
             return AnyFilled({box1, box2, diameterBox});
-        return target == 30 && AnyFilled({box1, box2});
-    case 30:
-        if (target == 28 || target == 29)
+        return target == WizardCircleCenterPoint && AnyFilled({box1, box2});
+    case WizardCircleCenterPoint:
+        if (target == WizardCircleCenterRadius || target == WizardCircleCenterDiameter)
             return AnyFilled({box1, box2});
-        return target == 30 && AnyFilled({box1, box2, box3, box4});
-    case 31:
-        return target == 31 && AnyFilled({box1, box2, box3, box4});
-    case 32:
-    case 33: {
+        return target == WizardCircleCenterPoint && AnyFilled({box1, box2, box3, box4});
+    case WizardCircleEndPointsDiameter:
+        return target == WizardCircleEndPointsDiameter && AnyFilled({box1, box2, box3, box4});
+    case WizardCircleFindRadius:
+    case WizardCircleFindCenter: {
         const Tree_Object *first = problem->FirstLine();
-        return (target == 32 || target == 33) && first && first->root &&
-               first->root->type != NodeType::Undefined;
+        return (target == WizardCircleFindRadius || target == WizardCircleFindCenter) && first &&
+               first->root && first->root->type != NodeType::Undefined;
     }
-    case 34:
-        if (target == 34)
+    case WizardCircleThreePoints:
+        if (target == WizardCircleThreePoints)
             return AnyFilled({box1, box2, box3, box4, box5, box6});
         return IsOneOf(target, {28, 29, 30, 31}) && AnyFilled({box1, box2});
     default:
@@ -178,63 +179,64 @@ void WizardCircle::RestoreFromWizardData(WizardData *data)
     const int source = data->topic;
     const auto value = [data](int i) { return i < data->values.size() ? data->values.at(i) : QString(); };
     const bool fromCentre = IsOneOf(source, {28, 29, 30, 34});
-    switch (static_cast<int>(topic)) {
-    case 28:
+    switch (topic) {
+    case WizardCircleCenterRadius:
         if (IsOneOf(source, {28, 29, 30, 31, 34})) {
             SetText(box1, value(0));
             SetText(box2, value(1));
         }
         // A diameter gives the radius half of it.
-        if (source == 28)
+        if (source == WizardCircleCenterRadius)
             SetText(radiusBox, value(2));
-        else if (source == 29)
+        else if (source == WizardCircleCenterDiameter)
             SetText(radiusBox, ScaledLength(value(2), false));
         break;
-    case 29:
+    case WizardCircleCenterDiameter:
         if (fromCentre) {
             SetText(box1, value(0));
             SetText(box2, value(1));
         }
-        if (source == 29)
+        if (source == WizardCircleCenterDiameter)
             SetText(diameterBox, value(2));
-        else if (source == 28)
+        else if (source == WizardCircleCenterRadius)
             SetText(diameterBox, ScaledLength(value(2), true));
         break;
-    case 30:
+    case WizardCircleCenterPoint:
         if (fromCentre) {
             SetText(box1, value(0));
             SetText(box2, value(1));
         }
-        if (source == 30 || source == 34) {
+        if (source == WizardCircleCenterPoint || source == WizardCircleThreePoints) {
             SetText(box3, value(2));
             SetText(box4, value(3));
         }
         break;
-    case 31:
-        if (source == 31 || source == 34) {
+    case WizardCircleEndPointsDiameter:
+        if (source == WizardCircleEndPointsDiameter || source == WizardCircleThreePoints) {
             SetText(box1, value(0));
             SetText(box2, value(1));
             SetText(box3, value(2));
             SetText(box4, value(3));
         }
         break;
-    case 32:
-    case 33: {
+    case WizardCircleFindRadius:
+    case WizardCircleFindCenter: {
         Tree_Object *first = problem->FirstLine();
-        if ((source == 32 || source == 33) && data->savedStep && first)
+        if ((source == WizardCircleFindRadius || source == WizardCircleFindCenter) && data->savedStep &&
+            first)
             TakeCopyIntoLine(first, data->savedStep);
         break;
     }
-    case 34:
+    case WizardCircleThreePoints:
         if (IsOneOf(source, {28, 29, 30, 31, 34})) {
             SetText(box1, value(0));
             SetText(box2, value(1));
         }
-        if (source == 31 || source == 34) {
+        if (source == WizardCircleEndPointsDiameter || source == WizardCircleThreePoints) {
             SetText(box3, value(2));
             SetText(box4, value(3));
         }
-        if (source == 34) {
+        if (source == WizardCircleThreePoints) {
             SetText(box5, value(4));
             SetText(box6, value(5));
         }
@@ -255,19 +257,19 @@ void WizardCircle::PrintWithoutExplanation(QPainter &painter, QPrinter &printer,
     const QString y = QStringLiteral("y");
     // The labels first: the box texts keep the font the last label left.
     QList<QPair<QPoint, QString>> texts;
-    switch (static_cast<int>(topic)) {
-    case 28:
-    case 29:
+    switch (topic) {
+    case WizardCircleCenterRadius:
+    case WizardCircleCenterDiameter:
         DrawIndexedName(tr("Center"), 0, &painter, QPoint(100, y0));
         DrawIndexedName(x, 1, &painter, QPoint(100, y0 + 25));
         DrawIndexedName(y, 1, &painter, QPoint(300, y0 + 25));
-        DrawIndexedName(topic == 28 ? tr("Radius") : tr("Diameter"), 0, &painter,
+        DrawIndexedName(topic == WizardCircleCenterRadius ? tr("Radius") : tr("Diameter"), 0, &painter,
                         QPoint(100, y0 + 75));
         texts = {{QPoint(150, y0 + 25), TextOf(box1)},
                  {QPoint(350, y0 + 25), TextOf(box2)},
-                 {QPoint(200, y0 + 75), TextOf(topic == 28 ? radiusBox : diameterBox)}};
+                 {QPoint(200, y0 + 75), TextOf(topic == WizardCircleCenterRadius ? radiusBox : diameterBox)}};
         break;
-    case 30:
+    case WizardCircleCenterPoint:
         DrawIndexedName(tr("Center"), 0, &painter, QPoint(100, y0));
         DrawIndexedName(x, 1, &painter, QPoint(100, y0 + 25));
         DrawIndexedName(y, 1, &painter, QPoint(300, y0 + 25));
@@ -279,7 +281,7 @@ void WizardCircle::PrintWithoutExplanation(QPainter &painter, QPrinter &printer,
                  {QPoint(150, y0 + 100), TextOf(box3)},
                  {QPoint(350, y0 + 100), TextOf(box4)}};
         break;
-    case 31:
+    case WizardCircleEndPointsDiameter:
         DrawIndexedName(tr("Endpoints of a diameter"), 0, &painter, QPoint(100, y0));
         DrawIndexedName(x, 1, &painter, QPoint(100, y0 + 25));
         DrawIndexedName(y, 1, &painter, QPoint(300, y0 + 25));
@@ -290,14 +292,14 @@ void WizardCircle::PrintWithoutExplanation(QPainter &painter, QPrinter &printer,
                  {QPoint(150, y0 + 75), TextOf(box3)},
                  {QPoint(350, y0 + 75), TextOf(box4)}};
         break;
-    case 32:
-    case 33:
+    case WizardCircleFindRadius:
+    case WizardCircleFindCenter:
         DrawIndexedName(tr("Enter the equation of a circle",
                            "NOTE: 'Enter' is in imperative mood, and should be translated "
                            "accordingly."),
                         0, &painter, QPoint(100, y0));
         break;
-    case 34: {
+    case WizardCircleThreePoints: {
         DrawIndexedName(tr("Point 1"), 0, &painter, QPoint(100, y0));
         DrawIndexedName(tr("Point 2"), 0, &painter, QPoint(300, y0));
         DrawIndexedName(tr("Point 3"), 0, &painter, QPoint(500, y0));
@@ -322,6 +324,6 @@ void WizardCircle::PrintWithoutExplanation(QPainter &painter, QPrinter &printer,
 void WizardCircle::PrintFirstExplanation(int &pageCounter, QPainter &painter, QPrinter &printer,
                                          PrintSetup &setup)
 {
-    if (topic >= 28 && topic <= 31)
+    if (topic >= WizardCircleCenterRadius && topic <= WizardCircleEndPointsDiameter)
         GeometryForm::PrintFirstLineExplanation(this, 250, pageCounter, painter, printer, setup);
 }

@@ -130,8 +130,8 @@ void WizardCircle::BuildFirstStepTree(Tree_Object *line)
     const auto squaredDifference = [line](InputBox *second, InputBox *first) {
         return Square(Bracket(Sum(line, {Input(second, line), Subtracted(Input(first, line))})));
     };
-    switch (static_cast<int>(topic)) {
-    case 28: {
+    switch (topic) {
+    case WizardCircleCenterRadius: {
         Node_Object *r = Input(radiusBox, line);
         if (r->sign == '-')
             r = Bracket(r);
@@ -139,11 +139,11 @@ void WizardCircle::BuildFirstStepTree(Tree_Object *line)
                             line);
         break;
     }
-    case 29:
+    case WizardCircleCenterDiameter:
         BuildCircleEquation(x, y, Subtracted(Input(box1, line)), Subtracted(Input(box2, line)),
                             Bracket(Fraction(Input(diameterBox, line), two())), line);
         break;
-    case 30: {
+    case WizardCircleCenterPoint: {
         Node_Object *left = Sum(
             line, {Square(Bracket(Sum(line, {Letter(x, line), Subtracted(Input(box1, line))}))),
                    Square(Bracket(Sum(line, {Letter(y, line), Subtracted(Input(box2, line))})))});
@@ -152,7 +152,7 @@ void WizardCircle::BuildFirstStepTree(Tree_Object *line)
         SetExpression(line, Equals(left, right));
         break;
     }
-    case 31: {
+    case WizardCircleEndPointsDiameter: {
         // The centre is the midpoint of the endpoints, the radius half their distance.
         const auto midpoint = [&](InputBox *first, InputBox *second) {
             Node_Object *fraction =
@@ -167,7 +167,7 @@ void WizardCircle::BuildFirstStepTree(Tree_Object *line)
         SetExpression(line, Equals(left, Fraction(sum, Number(QStringLiteral("4"), line))));
         break;
     }
-    case 34: {
+    case WizardCircleThreePoints: {
         // Each point's coordinates in the place of x and y.
         QList<Node_Object *> rows;
         const QList<QPair<InputBox *, InputBox *>> points = {
@@ -212,7 +212,7 @@ void WizardCircle::SimplifyStep(Tree_Object *&step, StepContext *context)
         }
         if (!changed && context->explain) {
             // The equation is in graphable form: the final line.
-            if (topic == 32)
+            if (topic == WizardCircleFindRadius)
                 ComputeRadius(step);
             else
                 ComputeCenter(step);
@@ -222,7 +222,7 @@ void WizardCircle::SimplifyStep(Tree_Object *&step, StepContext *context)
         }
         return;
     }
-    if (topic == 34 && !changed && context->explain)
+    if (topic == WizardCircleThreePoints && !changed && context->explain)
         solved = true;
 }
 
@@ -247,7 +247,7 @@ void WizardCircle::SimplifyPass(Tree_Object *line, StepContext *context)
         return;
     }
     Node_Object *left = root->firstChild;
-    if (topic == 31 && problem->LastIndex() < 1) {
+    if (topic == WizardCircleEndPointsDiameter && problem->LastIndex() < 1) {
         // The first simplification takes each squared term as a whole, so
         // that the midpoint's fractions are worked out.
         for (Node_Object *term = left->firstChild; term;) {

@@ -32,7 +32,7 @@ const int kMajorAxisTooShort = 155;
 // Where the first line stands.
 int FirstStepY(int topic)
 {
-    return topic == 35 ? 400 : 300;
+    return topic == WizardEllipseFociPoint ? 400 : 300;
 }
 
 bool Same(double a, double b)
@@ -89,16 +89,16 @@ InputBox *WizardEllipse::NewBox()
 
 void WizardEllipse::CreateInputs()
 {
-    switch (static_cast<int>(topic)) {
-    case 35:
+    switch (topic) {
+    case WizardEllipseFociPoint:
         for (InputBox **box : {&box1, &box2, &box3, &box4, &box5, &box6})
             *box = NewBox();
         break;
-    case 36:
-    case 37:
+    case WizardEllipseEndpointsMajorAxis:
+    case WizardEllipseEndpointsMinorAxis:
         CreateFiveInputBoxes();
         break;
-    case 38:
+    case WizardEllipseAxesAndCenter:
         CreateFourInputBoxes(box1, box2, box3, box4);
         break;
     default:
@@ -115,13 +115,13 @@ void WizardEllipse::CreateFiveInputBoxes()
 
 QList<InputBox *> WizardEllipse::Boxes() const
 {
-    switch (static_cast<int>(topic)) {
-    case 35:
+    switch (topic) {
+    case WizardEllipseFociPoint:
         return {box1, box2, box3, box4, box5, box6};
-    case 36:
-    case 37:
+    case WizardEllipseEndpointsMajorAxis:
+    case WizardEllipseEndpointsMinorAxis:
         return {box1, box2, box3, box4, box5};
-    case 38:
+    case WizardEllipseAxesAndCenter:
         return {box1, box2, box3, box4};
     default:
         return {};
@@ -141,25 +141,25 @@ void WizardEllipse::PaintTexts(QPainter *painter)
         DrawIndexedName(x, 2, painter, QPoint(100, 200));
         DrawIndexedName(y, 2, painter, QPoint(275, 200));
     };
-    switch (static_cast<int>(topic)) {
-    case 35:
+    switch (topic) {
+    case WizardEllipseFociPoint:
         DrawIndexedName(tr("Foci"), 0, painter, QPoint(100, 100));
         pointRows();
         DrawIndexedName(tr("Point on the ellipse"), 0, painter, QPoint(100, 250));
         DrawIndexedName(x, 3, painter, QPoint(100, 300));
         DrawIndexedName(y, 3, painter, QPoint(275, 300));
         break;
-    case 36:
+    case WizardEllipseEndpointsMajorAxis:
         DrawIndexedName(tr("Endpoints of the major axis"), 0, painter, QPoint(100, 100));
         pointRows();
         DrawIndexedName(tr("Length of the minor axis (2b)"), 0, painter, QPoint(500, 100));
         break;
-    case 37:
+    case WizardEllipseEndpointsMinorAxis:
         DrawIndexedName(tr("Endpoints of the minor axis"), 0, painter, QPoint(100, 100));
         pointRows();
         DrawIndexedName(tr("Length of the major axis (2a)"), 0, painter, QPoint(500, 100));
         break;
-    case 38:
+    case WizardEllipseAxesAndCenter:
         DrawIndexedName(tr("Center of the ellipse"), 0, painter, QPoint(100, 100));
         DrawIndexedName(x, -1, painter, QPoint(100, 150));
         DrawIndexedName(y, -1, painter, QPoint(100, 200));
@@ -175,8 +175,8 @@ void WizardEllipse::PaintTexts(QPainter *painter)
 
 void WizardEllipse::ResetWidgetPos()
 {
-    switch (static_cast<int>(topic)) {
-    case 35:
+    switch (topic) {
+    case WizardEllipseFociPoint:
         GeometryForm::PlaceBox(this, box1, 150, 150);
         GeometryForm::PlaceBox(this, box2, 325, 150);
         GeometryForm::PlaceBox(this, box3, 150, 200);
@@ -184,15 +184,15 @@ void WizardEllipse::ResetWidgetPos()
         GeometryForm::PlaceBox(this, box5, 150, 300);
         GeometryForm::PlaceBox(this, box6, 325, 300);
         break;
-    case 36:
-    case 37:
+    case WizardEllipseEndpointsMajorAxis:
+    case WizardEllipseEndpointsMinorAxis:
         GeometryForm::PlaceBox(this, box1, 150, 150);
         GeometryForm::PlaceBox(this, box2, 325, 150);
         GeometryForm::PlaceBox(this, box3, 150, 200);
         GeometryForm::PlaceBox(this, box4, 325, 200);
         GeometryForm::PlaceBox(this, box5, 550, 150);
         break;
-    case 38:
+    case WizardEllipseAxesAndCenter:
         GeometryForm::PlaceBox(this, box1, 150, 150);
         GeometryForm::PlaceBox(this, box2, 150, 200);
         GeometryForm::PlaceBox(this, box3, 550, 150);
@@ -213,7 +213,7 @@ void WizardEllipse::Refresh()
 
 void WizardEllipse::OkPressed()
 {
-    if (topic < 35 || topic > 38)
+    if (topic < WizardEllipseFociPoint || topic > WizardEllipseAxesAndCenter)
         return;
     if (!GeometryForm::CheckFinite(this, Boxes()))
         return;
@@ -226,14 +226,14 @@ void WizardEllipse::OkPressed()
     }
     presses = 0;
     bool accepted = false;
-    switch (static_cast<int>(topic)) {
-    case 35:
+    switch (topic) {
+    case WizardEllipseFociPoint:
         accepted = CheckFociAndPoint();
         break;
-    case 36:
+    case WizardEllipseEndpointsMajorAxis:
         accepted = CheckMajorAxisEndpoints();
         break;
-    case 37:
+    case WizardEllipseEndpointsMinorAxis:
         accepted = CheckMinorAxisEndpoints();
         break;
     default:
@@ -245,7 +245,7 @@ void WizardEllipse::OkPressed()
             page->UpdateContents();
         return;
     }
-    if (topic != 38) {
+    if (topic != WizardEllipseAxesAndCenter) {
         CreateFirstStep();
     } else if (page && !page->IsBusy()) {
         // The first line waits for the orientation; a dialog closed without
@@ -371,16 +371,16 @@ void WizardEllipse::Graph(StepContext *, int lineIndex)
 void WizardEllipse::MarkGraph(GraphData *window)
 {
     using GeometryForm::Value;
-    switch (static_cast<int>(topic)) {
-    case 35:
+    switch (topic) {
+    case WizardEllipseFociPoint:
         window->ShowWithThreePoints(Value(box1), Value(box2), Value(box3), Value(box4),
                                     Value(box5), Value(box6));
         break;
-    case 36:
-    case 37:
+    case WizardEllipseEndpointsMajorAxis:
+    case WizardEllipseEndpointsMinorAxis:
         window->ShowWithTwoPoints(Value(box1), Value(box2), Value(box3), Value(box4));
         break;
-    case 38:
+    case WizardEllipseAxesAndCenter:
         window->ShowWithPoint(Value(box1), Value(box2));
         break;
     default:
@@ -434,7 +434,7 @@ void WizardEllipse::ClearWorksheet()
     SetSolved(false);
     QList<InputBox *> boxes = Boxes();
     // The length of topics 36 and 37 stays for the next pair of endpoints.
-    if (topic == 36 || topic == 37)
+    if (topic == WizardEllipseEndpointsMajorAxis || topic == WizardEllipseEndpointsMinorAxis)
         boxes.removeAll(box5);
     GeometryForm::ClearBoxes(boxes);
     Refresh();
@@ -443,7 +443,7 @@ void WizardEllipse::ClearWorksheet()
 
 bool WizardEllipse::RestartIfAgreed(int question)
 {
-    if (topic < 35 || topic > 38)
+    if (topic < WizardEllipseFociPoint || topic > WizardEllipseAxesAndCenter)
         return false;
     if (!Paper::AskYesNo(page, question))
         return false;

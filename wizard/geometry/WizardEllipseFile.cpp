@@ -25,19 +25,19 @@ void WizardEllipse::WriteXml(QDomDocument &document, QDomElement &element)
 {
     ProblemXml::WriteSolved(*problem, page && page->SolveMode(), document, element);
     ProblemXml::WriteSolutionParameters(*problem, document, element);
-    if (topic < 35 || topic > 38)
+    if (topic < WizardEllipseFociPoint || topic > WizardEllipseAxesAndCenter)
         return;
     QDomElement values = document.createElement(QStringLiteral("values"));
     values.setAttribute(QStringLiteral("y1"), TextOf(box2));
     values.setAttribute(QStringLiteral("x1"), TextOf(box1));
     values.setAttribute(QStringLiteral("y2"), TextOf(box4));
     values.setAttribute(QStringLiteral("x2"), TextOf(box3));
-    if (topic != 38)
+    if (topic != WizardEllipseAxesAndCenter)
         values.setAttribute(QStringLiteral("fx1"), TextOf(box5));
-    if (topic == 35)
+    if (topic == WizardEllipseFociPoint)
         values.setAttribute(QStringLiteral("fy1"), TextOf(box6));
     const bool built = problem->LastIndex() >= 0;
-    if (topic == 38 && built)
+    if (topic == WizardEllipseAxesAndCenter && built)
         values.setAttribute(QStringLiteral("Option"), QString::number(option));
     element.appendChild(values);
     // One replayed command builds the first line (topic 38: the option
@@ -46,13 +46,13 @@ void WizardEllipse::WriteXml(QDomDocument &document, QDomElement &element)
     // not lines.
     int count = 0;
     if (built)
-        count = presses + (topic == 38 ? 0 : 1);
+        count = presses + (topic == WizardEllipseAxesAndCenter ? 0 : 1);
     WriteCount(document, element, count);
 }
 
 void WizardEllipse::ReadXml(const QDomElement &element)
 {
-    if (topic < 35 || topic > 38)
+    if (topic < WizardEllipseFociPoint || topic > WizardEllipseAxesAndCenter)
         return;
     const QDomElement values = element.firstChildElement(QStringLiteral("values"));
     if (values.isNull())
@@ -63,7 +63,7 @@ void WizardEllipse::ReadXml(const QDomElement &element)
     SetText(box4, values.attribute(QStringLiteral("y2")));
     SetText(box5, values.attribute(QStringLiteral("fx1")));
     SetText(box6, values.attribute(QStringLiteral("fy1")));
-    if (topic == 38 && values.hasAttribute(QStringLiteral("Option")))
+    if (topic == WizardEllipseAxesAndCenter && values.hasAttribute(QStringLiteral("Option")))
         OptionSelected(values.attribute(QStringLiteral("Option")).toInt());
     Refresh();
 }
@@ -98,7 +98,7 @@ bool WizardEllipse::CanReuseData(WizardType target)
         return false;
     // The foci topic is offered by its foci, not by the point alone.
     QList<InputBox *> tested = Boxes();
-    if (topic == 35)
+    if (topic == WizardEllipseFociPoint)
         tested = {box1, box2, box3, box4};
     for (const InputBox *box : tested)
         if (box && !box->text().isEmpty())
@@ -128,8 +128,8 @@ void WizardEllipse::PrintWithoutExplanation(QPainter &painter, QPrinter &printer
                  {QPoint(150, row(200)), TextOf(box3)},
                  {QPoint(325, row(200)), TextOf(box4)}};
     };
-    switch (static_cast<int>(topic)) {
-    case 35:
+    switch (topic) {
+    case WizardEllipseFociPoint:
         DrawIndexedName(tr("Foci"), 0, &painter, QPoint(100, row(100)));
         pointRows();
         DrawIndexedName(tr("Point on the ellipse"), 0, &painter, QPoint(100, row(250)));
@@ -138,18 +138,18 @@ void WizardEllipse::PrintWithoutExplanation(QPainter &painter, QPrinter &printer
         texts.append({QPoint(150, row(300)), TextOf(box5)});
         texts.append({QPoint(325, row(300)), TextOf(box6)});
         break;
-    case 36:
-    case 37:
-        DrawIndexedName(topic == 36 ? tr("Endpoints of the major axis")
+    case WizardEllipseEndpointsMajorAxis:
+    case WizardEllipseEndpointsMinorAxis:
+        DrawIndexedName(topic == WizardEllipseEndpointsMajorAxis ? tr("Endpoints of the major axis")
                                     : tr("Endpoints of the minor axis"),
                         0, &painter, QPoint(100, row(100)));
-        DrawIndexedName(topic == 36 ? tr("Length of the minor axis (2b)")
+        DrawIndexedName(topic == WizardEllipseEndpointsMajorAxis ? tr("Length of the minor axis (2b)")
                                     : tr("Length of the major axis (2a)"),
                         0, &painter, QPoint(500, row(100)));
         pointRows();
         texts.append({QPoint(550, row(150)), TextOf(box5)});
         break;
-    case 38:
+    case WizardEllipseAxesAndCenter:
         DrawIndexedName(tr("Center of the ellipse"), 0, &painter, QPoint(100, row(100)));
         DrawIndexedName(tr("Lengths of the major and minor axes"), 0, &painter,
                         QPoint(400, row(100)));

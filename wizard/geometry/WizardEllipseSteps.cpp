@@ -108,22 +108,22 @@ bool StandardFormNumbersPass(Tree_Object *line, StepContext &local)
 
 void WizardEllipse::BuildFirstStepTree(Tree_Object *line)
 {
-    switch (static_cast<int>(topic)) {
-    case 35:
+    switch (topic) {
+    case WizardEllipseFociPoint:
         BuildFociPointEquation(Input(box1, line), Input(box2, line), Input(box3, line),
                                Input(box4, line), Input(box5, line), Input(box6, line), line);
         ExplainFociPointFormula(line);
         break;
-    case 36:
-    case 37:
+    case WizardEllipseEndpointsMajorAxis:
+    case WizardEllipseEndpointsMinorAxis:
         BuildEndpointsEquation(Input(box1, line), Input(box2, line), Input(box3, line),
                                Input(box4, line), Input(box5, line), line);
-        if (topic == 36)
+        if (topic == WizardEllipseEndpointsMajorAxis)
             ExplainMajorAxisEndpoints(line);
         else
             ExplainMinorAxisEndpoints(line);
         break;
-    case 38:
+    case WizardEllipseAxesAndCenter:
         BuildCenterLengthsEquation(Input(box1, line), Input(box2, line), Input(box3, line),
                                    Input(box4, line), line);
         if (line->root)
@@ -293,7 +293,7 @@ void WizardEllipse::SimplifyStep(Tree_Object *&step, StepContext *context)
     StepContext local(problem, false, context->numeric);
     local.explain = context->explain;
     context->changed = false;
-    if (topic != 35) {
+    if (topic != WizardEllipseFociPoint) {
         if (StandardFormNumbersPass(step, local)) {
             context->changed = true;
             return;

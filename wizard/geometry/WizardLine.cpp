@@ -100,13 +100,13 @@ void WizardLine::CreateInputs()
     if (IsTwoPointTopic(topic)) {
         CreatePointBoxes();
         ResetWidgetPos();
-    } else if (topic == 5) {
+    } else if (topic == WizardLinePointSlope) {
         CreatePointSlopeBoxes();
         ResetWidgetPos();
     } else if (InRange(topic, 6, 8)) {
         CreateEquationLine(200);
         substitutionPending = false;
-    } else if (topic == 9 || topic == 10) {
+    } else if (topic == WizardLineDetermineIfHorizontal || topic == WizardLineDetermineIfVertical) {
         CreateEquationLine(150);
     } else if (IsLinePairTopic(topic)) {
         CreateTwoEquationLine();
@@ -206,7 +206,7 @@ void WizardLine::ResetWidgetPos()
         place(y1Box, 350, 100);
         place(x2Box, 150, 150);
         place(y2Box, 350, 150);
-    } else if (topic == 5) {
+    } else if (topic == WizardLinePointSlope) {
         place(x1Box, 175, 100);
         place(slopeBox, 125 + 16 * tr("Slope").length(), 150);
         place(y1Box, 350, 100);
@@ -245,7 +245,7 @@ void WizardLine::PaintTexts(QPainter *painter)
         DrawIndexedName(y, 1, painter, QPoint(300, 100));
         DrawIndexedName(x, 2, painter, QPoint(100, 150));
         DrawIndexedName(y, 2, painter, QPoint(300, 150));
-    } else if (topic == 5) {
+    } else if (topic == WizardLinePointSlope) {
         DrawIndexedName(x, 1, painter, QPoint(125, 100));
         DrawIndexedName(y, 1, painter, QPoint(300, 100));
         DrawIndexedName(tr("Slope"), 0, painter, QPoint(125, 150));
@@ -314,7 +314,7 @@ bool WizardLine::InputsComplete() const
     QList<const InputBox *> needed;
     if (IsTwoPointTopic(topic))
         needed = {x1Box, x2Box, y1Box, y2Box};
-    else if (topic == 5)
+    else if (topic == WizardLinePointSlope)
         needed = {x1Box, y1Box, slopeBox};
     else if (IsPointLineTopic(topic))
         needed = {x1Box, y1Box};
@@ -415,13 +415,14 @@ void WizardLine::PressPointTopic()
         return;
     // Points are the same when their values are, however they were typed.
     const bool sameX = BoxValue(x1Box) == BoxValue(x2Box);
-    if ((topic == 3 || topic == 4) && sameX && BoxValue(y1Box) == BoxValue(y2Box)) {
+    if ((topic == WizardLineSlopeTwoPoints || topic == WizardLineThroughTwoPoints) && sameX &&
+        BoxValue(y1Box) == BoxValue(y2Box)) {
         if (page)
             page->ShowError(kTwoDifferentPoints);
         SetInputsEditable(true);
         return;
     }
-    if (topic == 4 && sameX) {
+    if (topic == WizardLineThroughTwoPoints && sameX) {
         CreateVerticalLineStep();
         ExplainVerticalTwoPoints(problem->FirstLine());
     } else {
@@ -531,23 +532,23 @@ void WizardLine::CreateFirstStep()
 
 void WizardLine::BuildFirstStepTree(Tree_Object *line)
 {
-    switch (static_cast<int>(topic)) {
-    case 1:
+    switch (topic) {
+    case WizardLineMidpoint:
         BuildMidpointTree(line);
         break;
-    case 2: {
+    case WizardLineDistanceTwoPoints: {
         Node_Object *y2 = BoxNode(y2Box, line);
         LineTrees::SetRoot(line, BuildDistanceTree(line, BoxNode(x1Box, line), BoxNode(y1Box, line),
                                                    BoxNode(x2Box, line), y2));
         break;
     }
-    case 3:
+    case WizardLineSlopeTwoPoints:
         BuildSlopeTree(line);
         break;
-    case 4:
+    case WizardLineThroughTwoPoints:
         BuildTwoPointTree(line);
         break;
-    case 5:
+    case WizardLinePointSlope:
         BuildPointSlopeTree(line);
         break;
     default:
@@ -688,47 +689,47 @@ void WizardLine::TrialStep(Tree_Object *&step, StepContext *context)
 
 void WizardLine::RunTopicStep(Tree_Object *&step, StepContext *context)
 {
-    switch (static_cast<int>(topic)) {
-    case 1:
+    switch (topic) {
+    case WizardLineMidpoint:
         MidpointStep(step, context);
         break;
-    case 2: {
+    case WizardLineDistanceTwoPoints: {
         StepContext pass(*context);
         pass.graph = false;
         pass.RunOnSubtree(step->root->lastChild);
         context->changed = pass.changed;
         break;
     }
-    case 3:
+    case WizardLineSlopeTwoPoints:
         SlopeStep(step, context);
         break;
-    case 4:
+    case WizardLineThroughTwoPoints:
         TwoPointLineStep(step, context);
         break;
-    case 5:
+    case WizardLinePointSlope:
         SolveForY(step, context);
         break;
-    case 6:
+    case WizardLineXIntercept:
         SolveAtGivenY(context, step, QStringLiteral("0"));
         break;
-    case 7:
+    case WizardLineYIntercept:
         SolveAtGivenX(context, step, QStringLiteral("0"));
         break;
-    case 8:
+    case WizardLineFindSlope:
         FindSlopeStep(step, context);
         break;
-    case 9:
+    case WizardLineDetermineIfHorizontal:
         HorizontalStep(step, context);
         break;
-    case 10:
+    case WizardLineDetermineIfVertical:
         VerticalStep(step, context);
         break;
-    case 11:
-    case 12:
+    case WizardLineDetermineIfParallel:
+    case WizardLineDetermineIfPerpendicular:
         TwoLinesStep(step, context);
         break;
-    case 13:
-    case 14:
+    case WizardLineParallelThroughPoint:
+    case WizardLinePerpendicularThroughPoint:
         LineThroughPointStep(step, context);
         break;
     case WizardEvaluateLinearEquation:

@@ -255,7 +255,7 @@ void WizardLine::TwoLinesStep(Tree_Object *line, StepContext *context)
     if (context->changed || !context->explain)
         return;
     graphStepIndex = problem->LastIndex();
-    if (topic == 11)
+    if (topic == WizardLineDetermineIfParallel)
         ParallelVerdict(line);
     else
         PerpendicularVerdict(line);
@@ -338,7 +338,7 @@ void WizardLine::ExplainTwoLinesExplicit(Tree_Object *line)
     if (!root || root->Category() != NodeCategory::Relation)
         return;
     Node_Object *m1 = root->firstChild;
-    if (topic == 11) {
+    if (topic == WizardLineDetermineIfParallel) {
         Node_Object *m2 = root->lastChild;
         AttachLineStep<WizardLineDetermineIfParallelExplanation>(line)->ExplicitVerdictText(
             m1, m2, SlopesEqual(m1, m2));
@@ -361,7 +361,7 @@ void WizardLine::LineThroughPointStep(Tree_Object *line, StepContext *context)
         if (first && graphStepIndex == 0 && context->explain) {
             Node_Object *right = line->root ? line->root->lastChild : nullptr;
             Node_Object *term = right && right->type == NodeType::Plus ? right->firstChild : right;
-            if (topic == 13)
+            if (topic == WizardLineParallelThroughPoint)
                 AttachLineStep<WizardLineParallelThroughPointExplanation>(line)->IntroText(term);
             else
                 AttachLineStep<WizardLinePerpendicularThroughPointExplanation>(line)->IntroText(
@@ -381,7 +381,7 @@ void WizardLine::LineThroughPointStep(Tree_Object *line, StepContext *context)
     graphStepIndex = problem->LastIndex() == 0 ? 1 : problem->LastIndex();
     // The texts picture the given slope, which the answer takes over.
     Node_Object *given = Copy(slope, line);
-    if (topic == 13)
+    if (topic == WizardLineParallelThroughPoint)
         BuildParallelLineTree(line, slope);
     else
         BuildPerpendicularLineTree(line, slope);
@@ -389,7 +389,7 @@ void WizardLine::LineThroughPointStep(Tree_Object *line, StepContext *context)
     context->changed = true;
     Node_Object *p1 = BoxNode(x1Box, line);
     Node_Object *p2 = BoxNode(y1Box, line);
-    if (topic == 13) {
+    if (topic == WizardLineParallelThroughPoint) {
         auto *step = AttachLineStep<WizardLineParallelThroughPointExplanation>(line);
         if (IsInfiniteSlope(given) && problem->LastIndex() >= 1)
             step->LineText(given, p1, p2, true);
@@ -479,20 +479,20 @@ void WizardLine::BuildPointGivenX(Tree_Object *line, const QString &text)
 
 void WizardLine::AttachEquationExplanation(Tree_Object *line)
 {
-    switch (static_cast<int>(topic)) {
-    case 6:
+    switch (topic) {
+    case WizardLineXIntercept:
         AttachLineStep<WizardLineXInterceptExplanation>(line)->IntroText();
         break;
-    case 7:
+    case WizardLineYIntercept:
         AttachLineStep<WizardLineYInterceptExplanation>(line)->IntroText();
         break;
-    case 8:
+    case WizardLineFindSlope:
         AttachLineStep<WizardLineFindSlopeExplanation>(line)->IntroText();
         break;
-    case 11:
+    case WizardLineDetermineIfParallel:
         AttachLineStep<WizardLineDetermineIfParallelExplanation>(line)->IntroText();
         break;
-    case 12:
+    case WizardLineDetermineIfPerpendicular:
         AttachLineStep<WizardLineDetermineIfPerpendicularExplanation>(line)->IntroText();
         break;
     case WizardEvaluateLinearEquation: {

@@ -42,7 +42,7 @@ void WizardLine::WriteXml(QDomDocument &document, QDomElement &element)
         set("y2", y2Box);
         set("x1", x1Box);
         set("x2", x2Box);
-    } else if (topic == 5) {
+    } else if (topic == WizardLinePointSlope) {
         set("slope", slopeBox);
         set("y1", y1Box);
         set("x1", x1Box);
@@ -64,7 +64,7 @@ void WizardLine::WriteXml(QDomDocument &document, QDomElement &element)
     }
     // The typed line of the equation topics; the point topics make all their lines.
     Tree_Object *first = problem->FirstLine();
-    if (topic >= 6 && first && first->root)
+    if (topic >= WizardLineXIntercept && first && first->root)
         element.appendChild(TreeToXml(first->root, document));
     // The presses that made the solution; replaying them shows the same lines.
     WriteCount(document, element, presses);
@@ -89,7 +89,7 @@ void WizardLine::ReadXml(const QDomElement &element)
             read(x2Box, "x2");
             read(y1Box, "y1");
             read(y2Box, "y2");
-        } else if (topic == 5) {
+        } else if (topic == WizardLinePointSlope) {
             read(x1Box, "x1");
             read(y1Box, "y1");
             read(slopeBox, "slope");
@@ -146,7 +146,7 @@ void WizardLine::PrintWithoutExplanation(QPainter &painter, QPrinter &printer, i
         text(x2Box, 150, y + 50);
         text(y1Box, 350, y);
         text(y2Box, 350, y + 50);
-    } else if (topic == 5) {
+    } else if (topic == WizardLinePointSlope) {
         DrawIndexedName(x, 0, &painter, QPoint(100, y));
         DrawIndexedName(yName, 0, &painter, QPoint(300, y));
         DrawIndexedName(tr("Slope"), 0, &painter, QPoint(100, y + 50));

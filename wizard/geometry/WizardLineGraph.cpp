@@ -74,13 +74,13 @@ void WizardLine::Graph(StepContext *context, int lineIndex)
         return;
     if (lineIndex < 0 || lineIndex > problem->LastIndex())
         return;
-    if ((topic == 6 || topic == 7) && substitutionPending)
+    if ((topic == WizardLineXIntercept || topic == WizardLineYIntercept) && substitutionPending)
         page->Explanation(true);
     std::unique_ptr<Tree_Object> own;
     Node_Object *tree = problem->lines[static_cast<size_t>(lineIndex)]->root;
-    if (topic >= 6 && topic <= 8)
+    if (topic >= WizardLineXIntercept && topic <= WizardLineFindSlope)
         own = GraphableFirstLine();
-    else if (topic == 13 || topic == 14)
+    else if (topic == WizardLineParallelThroughPoint || topic == WizardLinePerpendicularThroughPoint)
         own = ThroughPointGraphTree(context, lineIndex);
     if (own)
         tree = own->root;
@@ -96,39 +96,39 @@ void WizardLine::MarkGraph(GraphData *window, int interceptIndex, bool update)
     const double y1 = BoxValue(y1Box);
     const double x2 = BoxValue(x2Box);
     const double y2 = BoxValue(y2Box);
-    switch (static_cast<int>(topic)) {
-    case 1:
+    switch (topic) {
+    case WizardLineMidpoint:
         window->ShowMidpointSegment(x1, x2, y1, y2);
         break;
-    case 2:
-    case 3:
+    case WizardLineDistanceTwoPoints:
+    case WizardLineSlopeTwoPoints:
         window->ShowSegment(x1, x2, y1, y2);
         break;
-    case 4:
+    case WizardLineThroughTwoPoints:
         window->ShowTwoPointLine(x1, x2, y1, y2);
         break;
-    case 5:
+    case WizardLinePointSlope:
         window->ShowPointSlopeLine(x1, y1);
         break;
-    case 6:
-    case 7:
+    case WizardLineXIntercept:
+    case WizardLineYIntercept:
         if (interceptIndex >= 0 && interceptIndex <= problem->LastIndex())
             window->ShowIntercept(topic,
                                   problem->lines[static_cast<size_t>(interceptIndex)]->root);
         else if (!update)
             window->ShowCurves();
         break;
-    case 9:
+    case WizardLineDetermineIfHorizontal:
         window->ShowLineCurves();
         break;
-    case 8:
-    case 10:
-    case 11:
-    case 12:
+    case WizardLineFindSlope:
+    case WizardLineDetermineIfVertical:
+    case WizardLineDetermineIfParallel:
+    case WizardLineDetermineIfPerpendicular:
         window->ShowCurves();
         break;
-    case 13:
-    case 14:
+    case WizardLineParallelThroughPoint:
+    case WizardLinePerpendicularThroughPoint:
         window->ShowWithPoint(x1, y1);
         break;
     case WizardEvaluateLinearEquation:

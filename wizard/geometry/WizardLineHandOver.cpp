@@ -40,7 +40,7 @@ WizardData *WizardLine::CreateWizardData()
         add(y1Box);
         add(x2Box);
         add(y2Box);
-    } else if (topic == 5) {
+    } else if (topic == WizardLinePointSlope) {
         add(x1Box);
         add(y1Box);
         add(slopeBox);
@@ -66,12 +66,12 @@ bool WizardLine::CanReuseData(WizardType target)
     if (IsTwoPointTopic(topic)) {
         if (IsTwoPointTopic(target))
             return pointGiven || !BoxText(x2Box).isEmpty() || !BoxText(y2Box).isEmpty();
-        return (target == 5 || IsPointLineTopic(target)) && pointGiven;
+        return (target == WizardLinePointSlope || IsPointLineTopic(target)) && pointGiven;
     }
-    if (topic == 5) {
+    if (topic == WizardLinePointSlope) {
         if (IsTwoPointTopic(target) || IsPointLineTopic(target))
             return pointGiven;
-        return target == 5 && (pointGiven || !BoxText(slopeBox).isEmpty());
+        return target == WizardLinePointSlope && (pointGiven || !BoxText(slopeBox).isEmpty());
     }
     if (IsOneLineTopic(topic))
         return (IsOneLineTopic(target) || IsPointLineTopic(target)) && lineTyped;
@@ -106,7 +106,7 @@ void WizardLine::RestoreFromWizardData(WizardData *data)
             box->setText(text(index));
     };
     const bool fromPoints = IsTwoPointTopic(source);
-    const bool fromPointSlope = source == 5;
+    const bool fromPointSlope = source == WizardLinePointSlope;
     const bool fromPointLine = IsPointLineTopic(source);
     const bool fromLine = IsOneLineTopic(source);
     const bool fromPair = IsLinePairTopic(source);
@@ -121,7 +121,7 @@ void WizardLine::RestoreFromWizardData(WizardData *data)
             fill(x1Box, 0);
             fill(y1Box, 1);
         }
-    } else if (topic == 5) {
+    } else if (topic == WizardLinePointSlope) {
         if (fromPoints || fromPointLine) {
             fill(x1Box, 0);
             fill(y1Box, 1);
@@ -175,7 +175,7 @@ void WizardLine::ClearWorksheet()
         empty(y2Box);
         if (x1Box)
             x1Box->setFocus();
-    } else if (topic == 5) {
+    } else if (topic == WizardLinePointSlope) {
         empty(x1Box);
         empty(y1Box);
         empty(slopeBox);

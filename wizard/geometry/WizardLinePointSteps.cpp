@@ -117,12 +117,12 @@ void WizardLine::AttachFirstExplanation(Tree_Object *line)
         made.push_back(value);
         return value;
     };
-    switch (static_cast<int>(topic)) {
-    case 1:
+    switch (topic) {
+    case WizardLineMidpoint:
         AttachLineStep<WizardLineMidpointExplanation>(line)->IntroText(
             keep(node(x1Box)), keep(node(y1Box)), keep(node(x2Box)), keep(node(y2Box)));
         break;
-    case 2: {
+    case WizardLineDistanceTwoPoints: {
         Tree_Object formula(0, 0, line->style, line->host, nullptr);
         Node_Object *general = BuildDistanceTree(
             &formula, Name(QStringLiteral("x1"), &formula, true),
@@ -134,15 +134,15 @@ void WizardLine::AttachFirstExplanation(Tree_Object *line)
             keep(node(y2Box)));
         break;
     }
-    case 3:
+    case WizardLineSlopeTwoPoints:
         AttachLineStep<WizardLineSlopeLineTwoPointsExplanation>(line)->IntroText(
             keep(node(x1Box)), keep(node(y1Box)), keep(node(x2Box)), keep(node(y2Box)));
         break;
-    case 4:
+    case WizardLineThroughTwoPoints:
         AttachLineStep<WizardLineThroughTwoPointsExplanation>(line)->IntroText(
             keep(node(x1Box)), keep(node(y1Box)), keep(node(x2Box)), keep(node(y2Box)));
         break;
-    case 5:
+    case WizardLinePointSlope:
         AttachLineStep<WizardLinePointSlopeExplanation>(line)->IntroText(
             keep(node(slopeBox)), keep(node(x1Box)), keep(node(y1Box)));
         break;

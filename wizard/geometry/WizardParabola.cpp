@@ -94,7 +94,8 @@ WizardParabola::~WizardParabola()
 
 bool WizardParabola::TypesEquation() const
 {
-    return (topic >= 19 && topic <= 24) || topic == 27;
+    return (topic >= WizardParabolaFindVertex && topic <= WizardParabolaFindYIntercept) ||
+           topic == WizardParabolaDetermineHowOpens;
 }
 
 int WizardParabola::FirstSolutionIndex() const
@@ -104,7 +105,7 @@ int WizardParabola::FirstSolutionIndex() const
 
 bool WizardParabola::TypesDirectrix() const
 {
-    return topic == 17 || topic == 18;
+    return topic == WizardParabolaVertexDirectrix || topic == WizardParabolaFocusDirectrix;
 }
 
 // --- The form ----------------------------------------------------------------------
@@ -118,18 +119,18 @@ InputBox *WizardParabola::NewBox()
 
 void WizardParabola::CreateInputs()
 {
-    switch (static_cast<int>(topic)) {
-    case 16:
-    case 26:
+    switch (topic) {
+    case WizardParabolaVertexFocus:
+    case WizardParabolaVertexAndPoint:
         CreateFourInputBoxes(x1, y1, x2, y2);
         break;
-    case 17:
-    case 18:
+    case WizardParabolaVertexDirectrix:
+    case WizardParabolaFocusDirectrix:
         x1 = NewBox();
         y1 = NewBox();
         CreateEquationLine(kDirectrixLineY);
         break;
-    case 25:
+    case WizardParabolaThreePoints:
         for (InputBox **box : {&x1, &y1, &x2, &y2, &x3, &y3})
             *box = NewBox();
         break;
@@ -151,14 +152,14 @@ void WizardParabola::CreateEquationLine(int y)
 
 QList<InputBox *> WizardParabola::Boxes() const
 {
-    switch (static_cast<int>(topic)) {
-    case 16:
-    case 26:
+    switch (topic) {
+    case WizardParabolaVertexFocus:
+    case WizardParabolaVertexAndPoint:
         return {x1, y1, x2, y2};
-    case 17:
-    case 18:
+    case WizardParabolaVertexDirectrix:
+    case WizardParabolaFocusDirectrix:
         return {x1, y1};
-    case 25:
+    case WizardParabolaThreePoints:
         return {x1, y1, x2, y2, x3, y3};
     default:
         return {};
@@ -178,26 +179,27 @@ void WizardParabola::PaintTexts(QPainter *painter)
             DrawIndexedName(y, i, painter, QPoint(100 + 200 * (i - 1), 200));
         }
     };
-    switch (static_cast<int>(topic)) {
-    case 16:
+    switch (topic) {
+    case WizardParabolaVertexFocus:
         DrawIndexedName(tr("Focus"), 0, painter, QPoint(100, 100));
         DrawIndexedName(tr("Vertex"), 0, painter, QPoint(300, 100));
         columns(2);
         break;
-    case 26:
+    case WizardParabolaVertexAndPoint:
         DrawIndexedName(tr("Vertex"), 0, painter, QPoint(100, 100));
         DrawIndexedName(tr("Point on the parabola"), 0, painter, QPoint(300, 100));
         columns(2);
         break;
-    case 17:
-    case 18:
-        DrawIndexedName(topic == 17 ? tr("Vertex") : tr("Focus"), 0, painter, QPoint(100, 100));
+    case WizardParabolaVertexDirectrix:
+    case WizardParabolaFocusDirectrix:
+        DrawIndexedName(topic == WizardParabolaVertexDirectrix ? tr("Vertex") : tr("Focus"), 0, painter,
+                        QPoint(100, 100));
         DrawIndexedName(x, 1, painter, QPoint(100, 150));
         DrawIndexedName(y, 1, painter, QPoint(300, 150));
         DrawIndexedName(tr("Enter the equation of the directrix", kEnterNote), 0, painter,
                         QPoint(100, 200));
         break;
-    case 25:
+    case WizardParabolaThreePoints:
         DrawIndexedName(tr("Point 1"), 0, painter, QPoint(100, 100));
         DrawIndexedName(tr("Point 2"), 0, painter, QPoint(300, 100));
         DrawIndexedName(tr("Point 3"), 0, painter, QPoint(500, 100));
@@ -245,12 +247,12 @@ void WizardParabola::OkPressed()
         return;
     }
     bool accepted = true;
-    switch (static_cast<int>(topic)) {
-    case 16:
+    switch (topic) {
+    case WizardParabolaVertexFocus:
         accepted = CheckVertexFocus();
         break;
-    case 17:
-    case 18: {
+    case WizardParabolaVertexDirectrix:
+    case WizardParabolaFocusDirectrix: {
         // Nothing typed yet is no directrix either.
         Tree_Object *directrix = problem->FirstLine();
         accepted = directrix && directrix->root
@@ -258,8 +260,8 @@ void WizardParabola::OkPressed()
                        : GeometryForm::Refuse(this, kDirectrixNotConstant, x1);
         break;
     }
-    case 25:
-    case 26:
+    case WizardParabolaThreePoints:
+    case WizardParabolaVertexAndPoint:
         accepted = CheckPoints();
         break;
     default: {
@@ -278,7 +280,7 @@ void WizardParabola::OkPressed()
     }
     }
     if (accepted) {
-        if (topic == 25 || topic == 26) {
+        if (topic == WizardParabolaThreePoints || topic == WizardParabolaVertexAndPoint) {
             // The first line waits for the orientation; a dialog closed
             // without OK leaves the next command to ask again.
             if (page && !page->IsBusy()) {
@@ -364,7 +366,7 @@ bool WizardParabola::CheckParabolaEquation(Node_Object *expression)
 bool WizardParabola::CheckPoints()
 {
     using GeometryForm::Value;
-    if (topic == 26) {
+    if (topic == WizardParabolaVertexAndPoint) {
         // The point shares no coordinate with the vertex, or no parabola of
         // either orientation passes through it.
         if (Same(Value(x1), Value(x2)) || Same(Value(y1), Value(y2)))
@@ -406,7 +408,7 @@ void WizardParabola::OptionSelected(int chosen)
 {
     horizontal = chosen != 0;
     optionChosen = true;
-    if (problem->LastIndex() < 0 && (topic != 25 || CheckThreePointsOrientation()))
+    if (problem->LastIndex() < 0 && (topic != WizardParabolaThreePoints || CheckThreePointsOrientation()))
         AddFirstStep();
     if (page)
         page->UpdateContents();
@@ -442,7 +444,7 @@ void WizardParabola::NextStep()
         return;
     // The solution is complete. The opening topic shows its explanation
     // first; the command after it opens the graph.
-    if (topic == 27 && phase == 0) {
+    if (topic == WizardParabolaDetermineHowOpens && phase == 0) {
         phase = 1;
         return;
     }
@@ -489,22 +491,22 @@ void WizardParabola::Graph(StepContext *, int lineIndex)
         AppendChild(rows, ConicTrees::CopyFor(given->root, &drawn));
         return rows;
     };
-    switch (static_cast<int>(topic)) {
-    case 17:
-    case 18:
-    case 21:
-    case 22:
+    switch (topic) {
+    case WizardParabolaVertexDirectrix:
+    case WizardParabolaFocusDirectrix:
+    case WizardParabolaFindDirectrix:
+    case WizardParabolaFindAxis:
         // The typed line (directrix or parabola) drawn with the answer.
         expression = system(GraphableTypedEquation(&drawn));
         break;
-    case 19:
-    case 20:
-    case 23:
-    case 24:
-    case 27:
+    case WizardParabolaFindVertex:
+    case WizardParabolaFindFocus:
+    case WizardParabolaFindXIntercept:
+    case WizardParabolaFindYIntercept:
+    case WizardParabolaDetermineHowOpens:
         expression = GraphableTypedEquation(&drawn);
         break;
-    case 26:
+    case WizardParabolaVertexAndPoint:
         problem->SetVariableName(QStringLiteral("y"), 1);
         problem->SetVariableName(QStringLiteral("x"), 2);
         expression = ConicTrees::CopyFor(given->root, &drawn);
@@ -528,32 +530,32 @@ void WizardParabola::MarkGraph(GraphData *window)
     using GeometryForm::Value;
     Tree_Object *last = problem->LastLine();
     Node_Object *result = last ? last->root : nullptr;
-    switch (static_cast<int>(topic)) {
-    case 16:
+    switch (topic) {
+    case WizardParabolaVertexFocus:
         window->ShowVertexFocus(Value(x1), Value(x2), Value(y1), Value(y2));
         break;
-    case 17:
-    case 18:
+    case WizardParabolaVertexDirectrix:
+    case WizardParabolaFocusDirectrix:
         window->ShowWithPoint(Value(x1), Value(y1));
         break;
-    case 19:
-    case 20:
-    case 27:
+    case WizardParabolaFindVertex:
+    case WizardParabolaFindFocus:
+    case WizardParabolaDetermineHowOpens:
         window->ShowParabolaVertex(result);
         break;
-    case 21:
-    case 22:
+    case WizardParabolaFindDirectrix:
+    case WizardParabolaFindAxis:
         window->ShowParabolaCurves();
         break;
-    case 23:
-    case 24:
+    case WizardParabolaFindXIntercept:
+    case WizardParabolaFindYIntercept:
         window->ShowParabolaIntercepts(topic, result);
         break;
-    case 25:
+    case WizardParabolaThreePoints:
         window->ShowThreePointParabola(Value(x1), Value(y1), Value(x2), Value(y2), Value(x3),
                                        Value(y3));
         break;
-    case 26:
+    case WizardParabolaVertexAndPoint:
         window->ShowVertexAndPoint(Value(x1), Value(x2), Value(y1), Value(y2));
         break;
     default:
@@ -565,7 +567,7 @@ void WizardParabola::UpdateGraph(GraphData *window)
 {
     if (!window || !graphs.Holds(window))
         return;
-    if (topic == 26) {
+    if (topic == WizardParabolaVertexAndPoint) {
         problem->SetVariableName(QStringLiteral("y"), 1);
         problem->SetVariableName(QStringLiteral("x"), 2);
     }
@@ -583,8 +585,10 @@ bool WizardParabola::ExplanationNeeded()
 {
     // Line 0 of these topics is a step with its explanation (17 and 18
     // keep the typed directrix there, which explains nothing).
-    const bool explained = topic == 16 || topic == 17 || topic == 18 || topic == 25 ||
-                           topic == 26 || topic == 27;
+    const bool explained =
+        topic == WizardParabolaVertexFocus || topic == WizardParabolaVertexDirectrix ||
+        topic == WizardParabolaFocusDirectrix || topic == WizardParabolaThreePoints ||
+        topic == WizardParabolaVertexAndPoint || topic == WizardParabolaDetermineHowOpens;
     return explained && problem->currentIndex == 0;
 }
 

@@ -27,7 +27,8 @@ namespace
 
 bool TypesEquationTopic(int topic)
 {
-    return (topic >= 19 && topic <= 24) || topic == 27;
+    return (topic >= WizardParabolaFindVertex && topic <= WizardParabolaFindYIntercept) ||
+           topic == WizardParabolaDetermineHowOpens;
 }
 
 const char *const kEnterNote =
@@ -41,7 +42,7 @@ void WizardParabola::WriteXml(QDomDocument &document, QDomElement &element)
 {
     ProblemXml::WriteSolved(*problem, page && page->SolveMode(), document, element);
     ProblemXml::WriteSolutionParameters(*problem, document, element);
-    if (topic < 16 || topic > 27)
+    if (topic < WizardParabolaVertexFocus || topic > WizardParabolaDetermineHowOpens)
         return;
     if (TypesEquation()) {
         // The typed equation comes back as line 0 through the page.
@@ -52,16 +53,16 @@ void WizardParabola::WriteXml(QDomDocument &document, QDomElement &element)
     const auto write = [&values](const char *name, const InputBox *box) {
         values.setAttribute(QLatin1String(name), TextOf(box));
     };
-    switch (static_cast<int>(topic)) {
-    case 16:
-    case 26:
+    switch (topic) {
+    case WizardParabolaVertexFocus:
+    case WizardParabolaVertexAndPoint:
         write("y1", y1);
         write("y2", y2);
         write("x1", x1);
         write("x2", x2);
         break;
-    case 17:
-    case 18:
+    case WizardParabolaVertexDirectrix:
+    case WizardParabolaFocusDirectrix:
         write("y1", y1);
         write("x1", x1);
         break;
@@ -74,7 +75,8 @@ void WizardParabola::WriteXml(QDomDocument &document, QDomElement &element)
         write("y3", y3);
         break;
     }
-    const bool option = (topic == 25 || topic == 26) && problem->LastIndex() >= 0;
+    const bool option = (topic == WizardParabolaThreePoints || topic == WizardParabolaVertexAndPoint) &&
+                        problem->LastIndex() >= 0;
     if (option)
         values.setAttribute(QStringLiteral("Option"), horizontal ? 1 : 0);
     element.appendChild(values);
@@ -94,19 +96,20 @@ void WizardParabola::WriteXml(QDomDocument &document, QDomElement &element)
 void WizardParabola::ReadXml(const QDomElement &element)
 {
     const QDomElement values = element.firstChildElement(QStringLiteral("values"));
-    if (values.isNull() || TypesEquation() || topic < 16 || topic > 27)
+    if (values.isNull() || TypesEquation() || topic < WizardParabolaVertexFocus ||
+        topic > WizardParabolaDetermineHowOpens)
         return;
     const auto read = [&values](const char *name) { return values.attribute(QLatin1String(name)); };
-    switch (static_cast<int>(topic)) {
-    case 16:
-    case 26:
+    switch (topic) {
+    case WizardParabolaVertexFocus:
+    case WizardParabolaVertexAndPoint:
         SetText(x1, read("x1"));
         SetText(x2, read("x2"));
         SetText(y1, read("y1"));
         SetText(y2, read("y2"));
         break;
-    case 17:
-    case 18:
+    case WizardParabolaVertexDirectrix:
+    case WizardParabolaFocusDirectrix:
         SetText(x1, read("x1"));
         SetText(y1, read("y1"));
         break;
@@ -121,7 +124,7 @@ void WizardParabola::ReadXml(const QDomElement &element)
     }
     if (values.hasAttribute(QStringLiteral("Option"))) {
         const int chosen = read("Option").toInt();
-        if (topic == 16)
+        if (topic == WizardParabolaVertexFocus)
             horizontal = chosen != 0; // the orientation of 16 comes from its points
         else
             OptionSelected(chosen);
@@ -136,27 +139,29 @@ bool WizardParabola::CanReuseData(WizardType target)
     const Tree_Object *first = problem->FirstLine();
     const bool typedLine = (TypesEquation() || TypesDirectrix()) && first && first->root &&
                            first->root->type != NodeType::Undefined;
-    switch (static_cast<int>(topic)) {
-    case 16:
-        if (target == 16)
+    switch (topic) {
+    case WizardParabolaVertexFocus:
+        if (target == WizardParabolaVertexFocus)
             return AnyFilled({x1, x2, y1, y2});
-        if (target == 17 || target == 26)
+        if (target == WizardParabolaVertexDirectrix || target == WizardParabolaVertexAndPoint)
             return AnyFilled({x2, y2}); // the vertex
-        return target == 18 && AnyFilled({x1, y1}); // the focus
-    case 17:
-    case 18: {
+        return target == WizardParabolaFocusDirectrix && AnyFilled({x1, y1}); // the focus
+    case WizardParabolaVertexDirectrix:
+    case WizardParabolaFocusDirectrix: {
         const bool point = AnyFilled({x1, y1});
         if (target == topic)
             return point || typedLine;
-        if (target == 17 || target == 18)
+        if (target == WizardParabolaVertexDirectrix || target == WizardParabolaFocusDirectrix)
             return typedLine;
         // The vertex of 17 goes to the vertex topics, the focus of 18 to 16.
-        return topic == 17 ? (target == 16 || target == 26) && point : target == 16 && point;
+        return topic == WizardParabolaVertexDirectrix
+                   ? (target == WizardParabolaVertexFocus || target == WizardParabolaVertexAndPoint) && point
+                   : target == WizardParabolaVertexFocus && point;
     }
-    case 26:
-        if (target == 16 || target == 17)
+    case WizardParabolaVertexAndPoint:
+        if (target == WizardParabolaVertexFocus || target == WizardParabolaVertexDirectrix)
             return AnyFilled({x1, y1});
-        return target == 26 && AnyFilled({x1, x2, y1, y2});
+        return target == WizardParabolaVertexAndPoint && AnyFilled({x1, x2, y1, y2});
     default:
         return TypesEquation() && TypesEquationTopic(target) && typedLine;
     }
@@ -165,7 +170,7 @@ bool WizardParabola::CanReuseData(WizardType target)
 WizardData *WizardParabola::CreateWizardData()
 {
     auto *data = new WizardData(topic);
-    if (topic == 16 || topic == 26 || TypesDirectrix())
+    if (topic == WizardParabolaVertexFocus || topic == WizardParabolaVertexAndPoint || TypesDirectrix())
         for (const InputBox *box : Boxes())
             WizardData::AddValue(data, TextOf(box));
     if (TypesEquation() || TypesDirectrix()) {
@@ -189,29 +194,30 @@ void WizardParabola::CopyWizardData(WizardData *data)
         SetText(y, value(from + 1));
     };
     bool expression = false;
-    switch (static_cast<int>(topic)) {
-    case 16:
-        if (source == 16) {
+    switch (topic) {
+    case WizardParabolaVertexFocus:
+        if (source == WizardParabolaVertexFocus) {
             copy(x1, y1, 0);
             copy(x2, y2, 2);
-        } else if (source == 17 || source == 26) {
+        } else if (source == WizardParabolaVertexDirectrix || source == WizardParabolaVertexAndPoint) {
             copy(x2, y2, 0);
-        } else if (source == 18) {
+        } else if (source == WizardParabolaFocusDirectrix) {
             copy(x1, y1, 0);
         }
         break;
-    case 17:
-    case 18:
-        if (source == 16)
-            copy(x1, y1, topic == 17 ? 2 : 0);
-        else if (source == topic || (topic == 17 && source == 26))
+    case WizardParabolaVertexDirectrix:
+    case WizardParabolaFocusDirectrix:
+        if (source == WizardParabolaVertexFocus)
+            copy(x1, y1, topic == WizardParabolaVertexDirectrix ? 2 : 0);
+        else if (source == topic ||
+                 (topic == WizardParabolaVertexDirectrix && source == WizardParabolaVertexAndPoint))
             copy(x1, y1, 0);
-        expression = source == 17 || source == 18;
+        expression = source == WizardParabolaVertexDirectrix || source == WizardParabolaFocusDirectrix;
         break;
-    case 26:
-        if (source == 16)
+    case WizardParabolaVertexAndPoint:
+        if (source == WizardParabolaVertexFocus)
             copy(x1, y1, 2);
-        else if (source == 26) {
+        else if (source == WizardParabolaVertexAndPoint) {
             copy(x1, y1, 0);
             copy(x2, y2, 2);
         }
@@ -247,23 +253,24 @@ void WizardParabola::PrintWithoutExplanation(QPainter &painter, QPrinter &printe
                  {QPoint(350, y0 + 25), TextOf(x2)},
                  {QPoint(350, y0 + 75), TextOf(y2)}};
     };
-    switch (static_cast<int>(topic)) {
-    case 16:
+    switch (topic) {
+    case WizardParabolaVertexFocus:
         twoPoints(tr("Focus"), tr("Vertex"));
         break;
-    case 26:
+    case WizardParabolaVertexAndPoint:
         twoPoints(tr("Vertex"), tr("Point"));
         break;
-    case 17:
-    case 18:
-        DrawIndexedName(topic == 17 ? tr("Vertex") : tr("Focus"), 0, &painter, QPoint(100, y0));
+    case WizardParabolaVertexDirectrix:
+    case WizardParabolaFocusDirectrix:
+        DrawIndexedName(topic == WizardParabolaVertexDirectrix ? tr("Vertex") : tr("Focus"), 0, &painter,
+                        QPoint(100, y0));
         DrawIndexedName(x, 0, &painter, QPoint(100, y0 + 25));
         DrawIndexedName(y, 0, &painter, QPoint(300, y0 + 25));
         DrawIndexedName(tr("Enter the equation of the directrix", kEnterNote), 0, &painter,
                         QPoint(100, y0 + 75));
         texts = {{QPoint(150, y0 + 25), TextOf(x1)}, {QPoint(350, y0 + 25), TextOf(y1)}};
         break;
-    case 25: {
+    case WizardParabolaThreePoints: {
         DrawIndexedName(tr("Point 1"), 0, &painter, QPoint(100, y0));
         DrawIndexedName(tr("Point 2"), 0, &painter, QPoint(300, y0));
         DrawIndexedName(tr("Point 3"), 0, &painter, QPoint(500, y0));
@@ -293,6 +300,6 @@ void WizardParabola::PrintWithoutExplanation(QPainter &painter, QPrinter &printe
 void WizardParabola::PrintFirstExplanation(int &pageCounter, QPainter &painter, QPrinter &printer,
                                            PrintSetup &setup)
 {
-    if (topic == 16)
+    if (topic == WizardParabolaVertexFocus)
         GeometryForm::PrintFirstLineExplanation(this, 250, pageCounter, painter, printer, setup);
 }

@@ -252,8 +252,8 @@ Node_Object *WizardParabola::DirectrixValue(Node_Object *directrix, Tree_Object 
 
 void WizardParabola::BuildFirstStep(Tree_Object *line)
 {
-    switch (static_cast<int>(topic)) {
-    case 16: {
+    switch (topic) {
+    case WizardParabolaVertexFocus: {
         // Focus (x1, y1), vertex (x2, y2); focus and vertex one above the
         // other make a vertical parabola.
         const bool vertical = GeometryForm::Value(y1) != GeometryForm::Value(y2);
@@ -272,8 +272,8 @@ void WizardParabola::BuildFirstStep(Tree_Object *line)
         ExplainVertexFocus(line);
         break;
     }
-    case 17:
-    case 18: {
+    case WizardParabolaVertexDirectrix:
+    case WizardParabolaFocusDirectrix: {
         Tree_Object *typed = problem->FirstLine();
         Node_Object *directrix = typed ? typed->root : nullptr;
         Node_Object *d = DirectrixValue(directrix, line);
@@ -284,7 +284,7 @@ void WizardParabola::BuildFirstStep(Tree_Object *line)
         InputBox *along = horizontalParabola ? x1 : y1;
         InputBox *across = horizontalParabola ? y1 : x1;
         Node_Object *difference = Sum(line, {::Value(along, line), Subtracted(d)});
-        if (topic == 17) {
+        if (topic == WizardParabolaVertexDirectrix) {
             Node_Object *product =
                 FormulaProduct(line, QStringLiteral("4"), difference, Partner(variable),
                                Letter(Partner(variable), line), ::Value(across, line),
@@ -307,7 +307,7 @@ void WizardParabola::BuildFirstStep(Tree_Object *line)
         }
         break;
     }
-    case 26: {
+    case WizardParabolaVertexAndPoint: {
         // Vertex (x1, y1), point (x2, y2).
         InputBox *pointLeft = horizontal ? x2 : y2;
         InputBox *pointIn = horizontal ? y2 : x2;
@@ -321,7 +321,7 @@ void WizardParabola::BuildFirstStep(Tree_Object *line)
         ExplainVertexPoint(line);
         break;
     }
-    case 25: {
+    case WizardParabolaThreePoints: {
         auto *system = new Forest_Object(line, false);
         const QList<InputBox *> boxes = Boxes();
         for (int i = 0; i < 3; ++i) {
@@ -551,17 +551,17 @@ void WizardParabola::SimplifyStep(Tree_Object *&step, StepContext *context)
     // where they are: only a real pass moves them on.
     const bool real = context->explain;
     context->changed = false;
-    switch (static_cast<int>(topic)) {
-    case 16:
-    case 18:
+    switch (topic) {
+    case WizardParabolaVertexFocus:
+    case WizardParabolaFocusDirectrix:
         GraphFormStep(step, context);
         break;
-    case 17:
+    case WizardParabolaVertexDirectrix:
         phase = 2;
         GraphFormStep(step, context);
         break;
-    case 19:
-    case 22: {
+    case WizardParabolaFindVertex:
+    case WizardParabolaFindAxis: {
         phase = 2;
         GraphFormStep(step, context);
         if (context->changed || !real)
@@ -572,7 +572,7 @@ void WizardParabola::SimplifyStep(Tree_Object *&step, StepContext *context)
         if (!vertexX)
             break;
         step->explanations.clear();
-        if (topic == 19) {
+        if (topic == WizardParabolaFindVertex) {
             MakeVertexLine(step, vertexX, vertexY, p);
             ExplainVertex(step, vertical);
         } else {
@@ -583,23 +583,23 @@ void WizardParabola::SimplifyStep(Tree_Object *&step, StepContext *context)
         solved = true;
         break;
     }
-    case 20:
+    case WizardParabolaFindFocus:
         FocusStep(step, context, real);
         break;
-    case 21:
+    case WizardParabolaFindDirectrix:
         DirectrixStep(step, context, real);
         break;
-    case 23:
-    case 24:
+    case WizardParabolaFindXIntercept:
+    case WizardParabolaFindYIntercept:
         InterceptStep(step, context, real);
         break;
-    case 25:
+    case WizardParabolaThreePoints:
         ThreePointStep(step, context, real);
         break;
-    case 26:
+    case WizardParabolaVertexAndPoint:
         VertexPointStep(step, context, real);
         break;
-    case 27:
+    case WizardParabolaDetermineHowOpens:
         HowOpensStep(step, context, real);
         break;
     default:
@@ -768,13 +768,13 @@ void WizardParabola::InterceptFirstLine(Tree_Object *step)
         Node_Object::DeleteSubtree(graphable);
     Node_Object *zero = SignedNumber(0.0, step);
     step->explanations.clear();
-    SubstituteVariable(step->root, zero, topic == 23 ? vertical : across);
+    SubstituteVariable(step->root, zero, topic == WizardParabolaFindXIntercept ? vertical : across);
     Node_Object::DeleteSubtree(zero);
     Node_Object::SetOwnerRecursive(step, step->root);
     RaiseLevel(step);
     if (leftSide == 0)
         return;
-    if (topic == 23)
+    if (topic == WizardParabolaFindXIntercept)
         ExplainXIntercepts(step, leftSide == 1);
     else
         ExplainYIntercepts(step, leftSide == 1);
@@ -785,7 +785,7 @@ void WizardParabola::InterceptStep(Tree_Object *step, StepContext *context, bool
     const bool upper = HasOtherVariable(QStringLiteral("xy"), step->root) &&
                        !HasOtherVariable(QStringLiteral("XY"), step->root);
     const QString vertical = upper ? QStringLiteral("Y") : QStringLiteral("y");
-    const QString solveFor = topic == 23 ? Partner(vertical) : vertical;
+    const QString solveFor = topic == WizardParabolaFindXIntercept ? Partner(vertical) : vertical;
     if (phase == 0) {
         if (!real)
             return;
@@ -801,7 +801,7 @@ void WizardParabola::InterceptStep(Tree_Object *step, StepContext *context, bool
     context->changed = changed;
     Node_Object *root = step->root;
     const auto addCount = [&](bool none) {
-        if (topic == 23) {
+        if (topic == WizardParabolaFindXIntercept) {
             auto *text = new WizardParabolaFindXInterceptExplanation(root);
             step->explanations.emplace_back(text);
             none ? text->ComposeNone() : text->ComposeCount(root->type == NodeType::Equal);

@@ -21,9 +21,6 @@ namespace
 // "You can enter only three values.\nThe remaining one will be calculated."
 const int kOnlyThreeValues = 173;
 
-const int kRatio = 49;
-const int kProportion = 50;
-const int kPercentage = 51;
 
 bool Filled(const InputBox *box)
 {
@@ -60,14 +57,14 @@ WizardPreAlgebra::~WizardPreAlgebra()
 
 void WizardPreAlgebra::CreateInputs()
 {
-    switch (static_cast<int>(topic)) {
-    case kRatio:
+    switch (topic) {
+    case WizardRatios:
         CreateTwoInputBoxes();
         break;
-    case kProportion:
+    case WizardProportions:
         CreateFourInputBoxes(valueBox1, valueBox2, valueBox3, valueBox4);
         break;
-    case kPercentage:
+    case WizardPercentages:
         CreateThreeInputBoxes();
         break;
     default:
@@ -100,19 +97,19 @@ void WizardPreAlgebra::CopyInputTexts(WizardData *data)
         return;
     const QList<InputBox *> boxes = Boxes();
     // The percentage's result is not carried: a new one is to be found.
-    const int carried = topic == kProportion ? 4 : 2;
+    const int carried = topic == WizardProportions ? 4 : 2;
     for (int i = 0; i < carried && i < boxes.size() && i < data->values.size(); ++i)
         boxes.at(i)->setText(data->values.at(i));
 }
 
 QList<InputBox *> WizardPreAlgebra::Boxes() const
 {
-    switch (static_cast<int>(topic)) {
-    case kRatio:
+    switch (topic) {
+    case WizardRatios:
         return {valueBox1, valueBox2};
-    case kProportion:
+    case WizardProportions:
         return {valueBox1, valueBox2, valueBox3, valueBox4};
-    case kPercentage:
+    case WizardPercentages:
         return {valueBox1, valueBox2, valueBox3};
     default:
         return {};
@@ -132,19 +129,19 @@ void WizardPreAlgebra::PaintTexts(QPainter *painter)
     painter->save();
     painter->setPen(GeometryForm::FormColour());
     GeometryForm::PaintTitle(this, painter);
-    switch (static_cast<int>(topic)) {
-    case kRatio:
+    switch (topic) {
+    case WizardRatios:
         // The two dots of the colon, one above the other.
         DrawIndexedName(QStringLiteral("."), 0, painter, QPoint(200, 120));
         DrawIndexedName(QStringLiteral("."), 0, painter, QPoint(200, 110));
         break;
-    case kProportion:
+    case WizardProportions:
         DrawIndexedName(KnownValuesPrompt(), 0, painter, QPoint(100, 100));
         DrawLine(painter, QPoint(95, 175), QPoint(185, 175));
         DrawLine(painter, QPoint(245, 175), QPoint(335, 175));
         DrawIndexedName(QStringLiteral("="), 0, painter, QPoint(210, 185));
         break;
-    case kPercentage:
+    case WizardPercentages:
         DrawIndexedName(KnownValuesPrompt(), 0, painter, QPoint(100, 100));
         DrawIndexedName(PercentOfLabel(), 0, painter, QPoint(205, 150));
         DrawIndexedName(QStringLiteral("="), 0, painter, QPoint(375, 150));
@@ -171,12 +168,12 @@ void WizardPreAlgebra::ResetWidgetPos()
 {
     // Each box stands with its lower edge on its row's baseline; the
     // proportion's denominators hang below the fraction bars.
-    switch (static_cast<int>(topic)) {
-    case kRatio:
+    switch (topic) {
+    case WizardRatios:
         GeometryForm::PlaceBox(this, valueBox1, 100, 125);
         GeometryForm::PlaceBox(this, valueBox2, 225, 125);
         break;
-    case kProportion:
+    case WizardProportions:
         GeometryForm::PlaceBox(this, valueBox1, 100, 170);
         if (valueBox2 && page)
             page->AddChild(valueBox2, 100, 180);
@@ -184,7 +181,7 @@ void WizardPreAlgebra::ResetWidgetPos()
         if (valueBox4 && page)
             page->AddChild(valueBox4, 250, 180);
         break;
-    case kPercentage:
+    case WizardPercentages:
         GeometryForm::PlaceBox(this, valueBox1, 100, 150);
         GeometryForm::PlaceBox(this, valueBox2, 275, 150);
         GeometryForm::PlaceBox(this, valueBox3, 400, 150);
@@ -200,15 +197,15 @@ void WizardPreAlgebra::Refresh()
     const int filled = FilledCount();
     const int boxes = Boxes().size();
     bool complete = false;
-    if (topic == kRatio)
+    if (topic == WizardRatios)
         complete = filled == 2;
-    else if (topic == kProportion || topic == kPercentage)
+    else if (topic == WizardProportions || topic == WizardPercentages)
         complete = filled == boxes - 1;
     if (complete) {
         GeometryForm::UpdateSolveActions(this, true);
         return;
     }
-    if (topic == kProportion && filled == boxes) {
+    if (topic == WizardProportions && filled == boxes) {
         // The value typed last goes again; the solve actions stay as they
         // were. A page that is loading empties no box: the count check
         // refuses the four values when they are solved.
@@ -229,14 +226,14 @@ bool WizardPreAlgebra::ValidateInputs()
 {
     const int filled = FilledCount();
     QString text;
-    switch (static_cast<int>(topic)) {
-    case kPercentage:
+    switch (topic) {
+    case WizardPercentages:
         if (filled == 2)
             return true;
         text = tr("Enter two values before solving or graphing.",
                   "NOTE: 'Enter' is in imperative mood, and should be translated accordingly.");
         break;
-    case kProportion:
+    case WizardProportions:
         if (filled == 3)
             return true;
         if (filled > 3) {
@@ -246,7 +243,7 @@ bool WizardPreAlgebra::ValidateInputs()
         text = tr("Enter three values before solving or graphing.",
                   "NOTE: 'Enter' is in imperative mood, and should be translated accordingly.");
         break;
-    case kRatio:
+    case WizardRatios:
         if (filled == 2)
             return true;
         text = tr("Enter both values before solving or graphing.",
@@ -269,13 +266,13 @@ bool WizardPreAlgebra::CheckDenominators()
     // ratio b : 0, and a percentage of a base 0 or found from 0 percent,
     // have no value either.
     QList<InputBox *> divisors;
-    if (topic == kProportion)
+    if (topic == WizardProportions)
         divisors = {valueBox2, valueBox4};
-    else if (topic == kRatio)
+    else if (topic == WizardRatios)
         divisors = {valueBox2};
-    else if (topic == kPercentage && !Filled(valueBox1))
+    else if (topic == WizardPercentages && !Filled(valueBox1))
         divisors = {valueBox2};
-    else if (topic == kPercentage && !Filled(valueBox2))
+    else if (topic == WizardPercentages && !Filled(valueBox2))
         divisors = {valueBox1};
     for (InputBox *box : divisors)
         if (Filled(box) && GeometryForm::Value(box) == 0.0) {
@@ -294,7 +291,7 @@ bool WizardPreAlgebra::CanReuseData(WizardType target)
     if (target != topic)
         return false;
     const QList<InputBox *> boxes = Boxes();
-    const int carried = topic == kProportion ? 4 : 2;
+    const int carried = topic == WizardProportions ? 4 : 2;
     for (int i = 0; i < carried && i < boxes.size(); ++i)
         if (Filled(boxes.at(i)))
             return true;
@@ -305,7 +302,7 @@ WizardData *WizardPreAlgebra::CreateWizardData()
 {
     auto *data = new WizardData(topic);
     const QList<InputBox *> boxes = Boxes();
-    const int carried = topic == kProportion ? 4 : 2;
+    const int carried = topic == WizardProportions ? 4 : 2;
     for (int i = 0; i < carried && i < boxes.size(); ++i)
         WizardData::AddValue(data, TextOf(boxes.at(i)));
     return data;

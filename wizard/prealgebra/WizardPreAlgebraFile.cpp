@@ -35,9 +35,9 @@ void WizardPreAlgebra::WriteXml(QDomDocument &document, QDomElement &element)
     QDomElement values = document.createElement(QStringLiteral("values"));
     values.setAttribute(QStringLiteral("y1"), TextOf(valueBox2));
     values.setAttribute(QStringLiteral("x1"), TextOf(valueBox1));
-    if (topic == 50)
+    if (topic == WizardProportions)
         values.setAttribute(QStringLiteral("y2"), TextOf(valueBox4));
-    if (topic == 50 || topic == 51)
+    if (topic == WizardProportions || topic == WizardPercentages)
         values.setAttribute(QStringLiteral("x2"), TextOf(valueBox3));
     element.appendChild(values);
     WriteCount(document, element, problem->LastIndex() + 1);
@@ -64,8 +64,8 @@ void WizardPreAlgebra::PrintWithoutExplanation(QPainter &painter, QPrinter &prin
     painter.setPen(GeometryForm::PrintColour(printer));
     const int y = DrawWrappedText(&painter, pageWidth, getTranslatedTopic(topic));
     painter.setFont(QFont(QStringLiteral("Arial"), 14));
-    switch (static_cast<int>(topic)) {
-    case 51: {
+    switch (topic) {
+    case WizardPercentages: {
         // One line: p % of b = r, with a blank for the value to find.
         const auto shown = [](const InputBox *box) {
             const QString text = TextOf(box);
@@ -83,7 +83,7 @@ void WizardPreAlgebra::PrintWithoutExplanation(QPainter &painter, QPrinter &prin
         painter.drawText(QPoint(equalsX + kCharacterWidth * 3, y), r);
         break;
     }
-    case 50:
+    case WizardProportions:
         DrawLine(&painter, QPoint(95, y), QPoint(205, y));
         DrawLine(&painter, QPoint(245, y), QPoint(355, y));
         DrawIndexedName(QStringLiteral("="), 0, &painter, QPoint(220, y + 5));
@@ -92,7 +92,7 @@ void WizardPreAlgebra::PrintWithoutExplanation(QPainter &painter, QPrinter &prin
         painter.drawText(QPoint(250, y - 5), TextOf(valueBox3));
         painter.drawText(QPoint(250, y + 25), TextOf(valueBox4));
         break;
-    case 49:
+    case WizardRatios:
         DrawIndexedName(QStringLiteral("."), 0, &painter, QPoint(200, y - 5));
         DrawIndexedName(QStringLiteral("."), 0, &painter, QPoint(200, y - 15));
         painter.drawText(QPoint(100, y), TextOf(valueBox1));
@@ -107,7 +107,7 @@ void WizardPreAlgebra::PrintWithoutExplanation(QPainter &painter, QPrinter &prin
 void WizardPreAlgebra::PrintFirstExplanation(int &pageCounter, QPainter &painter, QPrinter &printer,
                                              PrintSetup &setup)
 {
-    if (topic >= 49 && topic <= 51)
+    if (topic >= WizardRatios && topic <= WizardPercentages)
         GeometryForm::PrintFirstLineExplanation(this, 250, pageCounter, painter, printer, setup);
 }
 
@@ -116,7 +116,7 @@ void WizardPreAlgebra::PlaceFirstStep()
     Tree_Object *first = problem->FirstLine();
     if (!first || !page)
         return;
-    const int y = topic == 49 ? 200 : topic == 51 ? 250 : 300;
+    const int y = topic == WizardRatios ? 200 : topic == WizardPercentages ? 250 : 300;
     Paper::PlaceLine(first, page->leftMargin, y);
     first->ClearMarks();
     first->Measure();

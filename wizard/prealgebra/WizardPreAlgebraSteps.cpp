@@ -70,7 +70,7 @@ void WizardPreAlgebra::Solve()
             page->UpdateContents();
         return;
     }
-    if (topic == 51 && GeometryForm::Value(valueBox1) < 0) {
+    if (topic == WizardPercentages && GeometryForm::Value(valueBox1) < 0) {
         GeometryForm::Refuse(this, kNegativePercentage, valueBox1);
         if (page)
             page->UpdateContents();
@@ -90,9 +90,9 @@ void WizardPreAlgebra::SimplifyAll()
 
 void WizardPreAlgebra::SimplifyStep(Tree_Object *&step, StepContext *context)
 {
-    if (!step || !step->root || topic < 49 || topic > 51)
+    if (!step || !step->root || topic < WizardRatios || topic > WizardPercentages)
         return;
-    if (topic == 50) {
+    if (topic == WizardProportions) {
         // The solver finds the missing term as the value of x.
         problem->SetSolveFor(QStringLiteral("x"));
         context->problem->SetSolveFor(QStringLiteral("x"));
@@ -116,20 +116,20 @@ void WizardPreAlgebra::AppendFirstStep()
     if (!page)
         return;
     auto *line = new Tree_Object(page->leftMargin, kProportionLineY, page->style, page, nullptr);
-    if (topic == 49)
+    if (topic == WizardRatios)
         Paper::PlaceLine(line, page->leftMargin, kRatioLineY);
-    else if (topic == 51)
+    else if (topic == WizardPercentages)
         Paper::PlaceLine(line, page->leftMargin, kPercentageLineY);
-    switch (static_cast<int>(topic)) {
-    case 49:
+    switch (topic) {
+    case WizardRatios:
         BuildRatio(line);
         AddRatioExplanation(line);
         break;
-    case 50:
+    case WizardProportions:
         BuildProportion(line);
         AddProportionExplanation(line);
         break;
-    case 51:
+    case WizardPercentages:
         // The explanation depends on the missing value: the builder adds it.
         BuildPercentage(line);
         break;

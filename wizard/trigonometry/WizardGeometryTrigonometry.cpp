@@ -30,8 +30,6 @@
 namespace
 {
 
-const int kSupplementTopic = 53;
-const int kComplementTopic = 54;
 
 // "The angle should be between 0 and 180." (90), and in radians "The value
 // of angle should be between 0 and 3.14." (1.57).
@@ -98,7 +96,7 @@ WizardGeometryTrigonometry::~WizardGeometryTrigonometry()
 
 bool WizardGeometryTrigonometry::IsAngleTopic(int topic)
 {
-    return topic == kSupplementTopic || topic == kComplementTopic;
+    return topic == WizardAngleSupplement || topic == WizardAngleComplement;
 }
 
 bool WizardGeometryTrigonometry::Radians() const
@@ -156,7 +154,7 @@ void WizardGeometryTrigonometry::OkPressed()
         RunStepsToEnd(this);
     } else {
         const bool accepted =
-            topic == kSupplementTopic ? CheckSupplementAngle() : CheckComplementAngle();
+            topic == WizardAngleSupplement ? CheckSupplementAngle() : CheckComplementAngle();
         if (accepted) {
             BuildFirstStep();
         } else {
@@ -199,7 +197,7 @@ void WizardGeometryTrigonometry::BuildFirstStep()
 {
     const int x = page ? page->leftMargin : 60;
     auto *line = new Tree_Object(x, kFirstLineY, page ? page->style : nullptr, page, nullptr);
-    if (topic == kSupplementTopic) {
+    if (topic == WizardAngleSupplement) {
         BuildSupplementExpression(line);
         AddSupplementExplanation(line);
     } else {

@@ -23,7 +23,6 @@ namespace
 
 const int kFirstLineY = 400;
 const int kPrintedFirstLineY = 400;
-const int kSimilarityTopic = 55;
 // The file's names of the boxes a to f.
 const char *const kBoxNames[] = {"a", "b", "c", "d", "e", "f"};
 // A printed value's baseline stands this far above its box's lower edge,
@@ -137,7 +136,7 @@ WizardData *WizardGeometryTrigonometrySimilarity::CreateWizardData()
 
 void WizardGeometryTrigonometrySimilarity::LoadWizardData(WizardData *data)
 {
-    if (!data || data->topic != kSimilarityTopic || data->values.isEmpty())
+    if (!data || data->topic != WizardTriangleSimilarity || data->values.isEmpty())
         return;
     const int rule = data->values.first().toInt();
     if (rule >= 0 && rule < RuleCount && ruleBox) {
