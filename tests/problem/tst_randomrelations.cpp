@@ -134,6 +134,12 @@ void RandomRelationsTest::relationEndsAtItsAnswer_data()
     QTest::newRow("found: |x^(-1)·x/(6x)|·x/x - x·x/(2x) - x·x/(2x) = 1/2 grows in its check")
         << "(|((1/6)*x^(-1)*x)/(x)|*x)/(x)-((1/2)*x*x)/(x)-((1/2)*x*x)/(x)=(1/2)"
         << QStringLiteral("the check of a root keeps |2/(√33 - 3)| and grows");
+    // Found by the relation fuzz target (on main as well): a multiplication
+    // of fractions beside the cube root of x/2 - x/2 is taken for no equality.
+    QTest::newRow("found: ∛(x/2 - x/2)·x/x - x·x/(2x) - x·x/(2x) = 1/2")
+        << QStringLiteral("((((1/2)*x*x)/(x)-((1/2)*x*x)/(x))%1 3*x)/(x)-((1/2)*x*x)/(x)-((1/2)*x*x)/(x)=(1/2)")
+               .arg(QChar(0x00DD))
+        << QStringLiteral("a step that multiplies fractions is reported as no equality");
     // Squared, it ends at x = 0 and a quartic = 0 that no method here
     // solves; it once stopped there with neither an answer nor a message.
     QTest::newRow("found: x/(√(x/2)·x/x) - x·x/(2x) - x·x/(2x) = 1/2 ends at its message")
