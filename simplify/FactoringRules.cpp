@@ -247,11 +247,21 @@ bool SameSumInAnyOrder(const Node_Object *a, const Node_Object *b)
     return true;
 }
 
+// A fraction of two numbers above 0 (1/2, 2/3): the exponent of a root.
+bool IsPositiveNumberFraction(const Node_Object *exponent)
+{
+    double value = 0.0;
+    return IsType(exponent, NodeType::Dive) && NumericValue(exponent, value) && value > 0.0;
+}
+
 // What the candidate c shares with the factor g, as a new node, or null.
 // Numbers share their greatest common divisor when both are whole; factors
 // of one base share the smaller of each pair of matching exponent terms.
+// Across a fraction bar (fractionParts) a root of the base counts as a
+// plain size beside the base itself: x^(1/2)/x shares x^(1/2) and is
+// 1/x^(1/2). The terms of a sum keep them apart: x + x^(1/2) stays.
 Node_Object *CommonWith(FactoringRules &rules, const Node_Object *c, const Node_Object *g,
-                        Tree_Object *owner)
+                        Tree_Object *owner, bool fractionParts)
 {
     if (IsType(c, NodeType::Value) && IsType(g, NodeType::Value)) {
         const double a = ValueOf(c);
@@ -276,7 +286,9 @@ Node_Object *CommonWith(FactoringRules &rules, const Node_Object *c, const Node_
     if (!SameUnsigned(ThroughBracket(base), ThroughBracket(PowerBase(g))) &&
         !FactorBasesMatch(rules, c, g))
         return nullptr;
-    if (cPower != gPower && IsSymbolicExponent(cPower ? c->lastChild : g->lastChild))
+    const Node_Object *lone = cPower ? c->lastChild : g->lastChild;
+    if (cPower != gPower && IsSymbolicExponent(lone) &&
+        !(fractionParts && IsPositiveNumberFraction(lone)))
         return nullptr;
     // A factor without an exponent stands for base^1.
     Node_Object *one = new Value_Object(1.0, owner);
@@ -307,9 +319,10 @@ Node_Object *CommonWith(FactoringRules &rules, const Node_Object *c, const Node_
     return result;
 }
 
-// The part of the candidate that every further term shares, or null.
+// The part of the candidate that every further term shares, or null;
+// fractionParts as for CommonWith.
 Node_Object *CommonPartOfFactor(FactoringRules &rules, const Node_Object *candidate,
-                                const Node_Object *sum)
+                                const Node_Object *sum, bool fractionParts)
 {
     if (IsType(candidate, NodeType::Value) && ValueOf(candidate) == 1.0)
         return nullptr;
@@ -327,7 +340,8 @@ Node_Object *CommonPartOfFactor(FactoringRules &rules, const Node_Object *candid
     for (const Node_Object *term = sum->firstChild->next; term && current; term = term->next) {
         Node_Object *match = nullptr;
         for (const Node_Object *factor : FactorsOf(term)) {
-            if ((match = CommonWith(rules, current, ThroughBracket(factor), candidate->owner)))
+            if ((match = CommonWith(rules, current, ThroughBracket(factor), candidate->owner,
+                                    fractionParts)))
                 break;
         }
         Node_Object::DeleteSubtree(common);
@@ -579,7 +593,7 @@ Node_Object *CommonFactorOfChildren(FactoringRules &rules, const Node_Object *no
     for (const Node_Object *candidate : CommonFactorCandidates(first)) {
         if (whole && (IsType(candidate, NodeType::Value) || IsWholeNumberPower(candidate)))
             continue;
-        if (Node_Object *part = CommonPartOfFactor(rules, candidate, node))
+        if (Node_Object *part = CommonPartOfFactor(rules, candidate, node, IsDive(node)))
             parts.push_back(part);
     }
     if (found)
@@ -610,7 +624,7 @@ bool CommonFactorIsOne(FactoringRules &rules, const Node_Object *node)
     for (const Node_Object *candidate : CommonFactorCandidates(first)) {
         if (whole && (IsType(candidate, NodeType::Value) || IsWholeNumberPower(candidate)))
             continue;
-        Node_Object *part = CommonPartOfFactor(rules, candidate, node);
+        Node_Object *part = CommonPartOfFactor(rules, candidate, node, IsDive(node));
         if (!part)
             continue;
         // A second part makes a product; a first one counts only as 1.

@@ -91,7 +91,9 @@ bool QuietFactorOutGCF(FactoringRules &rules, Node_Object *&sum);
 Node_Object *FindCommonFactor(FactoringRules &rules, Node_Object *node, int flag, bool *found);
 // The same search over the children of any node of at least two children,
 // read as the terms of a sum: the two parts of a fraction are searched
-// where they stand. Never returns node itself.
+// where they stand, and there a root of a base shares itself with the base
+// (x^(1/2) and x share x^(1/2)), where terms of a sum share nothing. Never
+// returns node itself.
 Node_Object *CommonFactorOfChildren(FactoringRules &rules, const Node_Object *node, bool *found);
 // Whether that search would find the number 1 (no common factor), told
 // without building the factor.

@@ -480,6 +480,10 @@ void ReduceFraction(FractionRules &rules, Node_Object *&fraction, bool &changed)
         Node_Object::DeleteSubtree(denominator);
         return;
     }
+    // A divided factor may leave an exponent to work out (2·x^(1 − 1/2)),
+    // which a part marked done as a whole would hide from the next pass.
+    numerator->done = false;
+    denominator->done = false;
     RewriteStep step(*rules.context, fraction, "ReduceFraction", kReduceLevel);
     Node_Object *reduced = NewFraction(numerator, denominator, line);
     // The reduced fraction starts over from its first stage in the next

@@ -9,6 +9,7 @@
 #include "expr/Node_Object.h"
 #include "expr/edit/EqualTrees.h"
 #include "expr/nodes/Par_Object.h"
+#include "expr/nodes/Value_Object.h"
 #include "expr/predicates/NodeKinds.h"
 #include "simplify/FactoringRules.h"
 #include "simplify/GroupFactoring.h"
@@ -24,6 +25,7 @@
 #include "simplify/VariableTerms.h"
 
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -200,6 +202,26 @@ bool IsFirstGroupQuotient(const Node_Object *grouped)
 
 // The three-term sum is a quadratic trinomial, whose discriminant is a
 // perfect square, in one of the orders; tried on a copy.
+// The three-term sum is A·R^2 + B·R + C in one of the orders, whatever its
+// discriminant: the formula finds its roots.
+bool IsQuadraticTrinomial(FactoringRules &rules, const Node_Object *sum, const QStringList &orders)
+{
+    if (!IsPlus(sum) || sum->childCount != 3)
+        return false;
+    Node_Object *copy = DetachedCopy(sum);
+    copy->mark = kFirstFactoringState;
+    bool found = false;
+    for (int i = 0; i < orders.size() && !found; ++i) {
+        Node_Object *discriminant = nullptr;
+        bool needsExplicit = false;
+        MatchQuadraticTrinomial(rules, copy, discriminant, orders.at(i), false, found,
+                                needsExplicit, i);
+        Node_Object::DeleteSubtree(discriminant);
+    }
+    Node_Object::DeleteSubtree(copy);
+    return found;
+}
+
 bool IsFactorableTrinomial(FactoringRules &rules, const Node_Object *sum,
                            const QStringList &orders)
 {
@@ -652,33 +674,155 @@ void TryConstantGroup(FactoringRules &rules, Node_Object *&sum, bool &changed)
     const bool formula = IsType(sum->parent, NodeType::Equal) &&
                          (method == kFactoringMethod || method == kFormulaMethod);
     const QString name = context.SolveFor();
+    if (!formula) {
+        sum->mark = kNoFactoringLeft;
+        return;
+    }
+    // Terms of one power of the variable whose coefficients hold another
+    // letter come together first: g·x + 8x → (g + 8)·x. Whether the
+    // trinomial left has roots then is the formula's question, not a
+    // factoring's.
+    Node_Object *copy = DetachedCopy(sum);
+    const bool gathered = GroupLikeVariableTerms(copy, name);
     int withVariable = 0;
-    for (const Node_Object *term = sum->firstChild; term; term = term->next) {
+    for (const Node_Object *term = copy->firstChild; term; term = term->next) {
         if (ContainsVariableNamed(term, name))
             ++withVariable;
     }
     // Constant terms already in one bracket are not bracketed again: the
     // chain that starts over after the grouping would come back here.
-    const int constants = sum->childCount - withVariable;
-    if (!formula || withVariable != 2 || constants < 2) {
+    const int constants = copy->childCount - withVariable;
+    const bool bracketed = constants >= 2;
+    if (withVariable != 2 || (!gathered && !bracketed)) {
+        Node_Object::DeleteSubtree(copy);
         sum->mark = kNoFactoringLeft;
         return;
     }
-    Node_Object *copy = DetachedCopy(sum);
-    GroupConstantTerms(copy, rules);
+    if (bracketed)
+        GroupConstantTerms(copy, rules);
     QStringList orders;
     TermOrders(orders, QStringLiteral("123"));
-    const bool found = IsFactorableTrinomial(rules, copy, orders);
+    const bool found = gathered ? IsQuadraticTrinomial(rules, copy, orders)
+                                : IsFactorableTrinomial(rules, copy, orders);
     Node_Object::DeleteSubtree(copy);
     if (!found) {
         sum->mark = kNoFactoringLeft;
         return;
     }
     // The dispatcher starts over on the regrouped sum in the same call.
-    RewriteStep step(context, sum, "TryConstantGroup", 0);
-    GroupConstantTerms(sum, rules);
-    step.Record(sum, [](Explanation &e) { ExplanationFactorize::GroupConstantTerms(e); });
+    if (gathered) {
+        RewriteStep step(context, sum, "GroupLikeVariableTerms", 0);
+        GroupLikeVariableTerms(sum, name);
+        step.Record(sum, [](Explanation &e) { ExplanationFactorize::GroupLikeVariableTerms(e); });
+    }
+    if (bracketed) {
+        RewriteStep step(context, sum, "TryConstantGroup", 0);
+        GroupConstantTerms(sum, rules);
+        step.Record(sum, [](Explanation &e) { ExplanationFactorize::GroupConstantTerms(e); });
+    }
     sum->mark = kFirstFactoringState;
+}
+
+namespace {
+
+// The factor of the term that holds the variable: the term itself, or the
+// one factor of a product that does; null when the variable stands in two
+// factors, or in a factor that is no power of the plain variable (x, x^2).
+const Node_Object *VariablePowerFactor(const Node_Object *term, const QString &name)
+{
+    const auto isPower = [&name](const Node_Object *node) {
+        if (IsLiteralNamed(name, node))
+            return true;
+        return IsPower(node) && node->childCount == 2 && IsVariableLiteral(name, node->firstChild) &&
+               IsValue(node->lastChild);
+    };
+    if (!IsMultiply(term))
+        return isPower(term) ? term : nullptr;
+    const Node_Object *found = nullptr;
+    for (const Node_Object *factor = term->firstChild; factor; factor = factor->next) {
+        if (!ContainsVariableNamed(factor, name))
+            continue;
+        if (found || !isPower(factor))
+            return nullptr;
+        found = factor;
+    }
+    return found;
+}
+
+// The term without its power of the variable, as a new node with the sign
+// that makes coefficient·power the term: 1 for the power alone.
+Node_Object *CoefficientOf(const Node_Object *term, const Node_Object *power)
+{
+    Tree_Object *line = term->owner;
+    const bool negative = (term->sign == '-') != (power->sign == '-');
+    Node_Object *coefficient = nullptr;
+    if (term == power) {
+        coefficient = new Value_Object(1.0, line);
+    } else {
+        coefficient = NodeBuilder::Operator(NodeType::Multiply, line);
+        for (const Node_Object *factor = term->firstChild; factor; factor = factor->next) {
+            if (factor != power)
+                AppendChild(coefficient, DetachedCopy(factor));
+        }
+        if (coefficient->childCount == 1) {
+            Node_Object *only = Unlinked(coefficient->firstChild);
+            Node_Object::DeleteSubtree(coefficient);
+            coefficient = only;
+        }
+    }
+    if (negative)
+        coefficient->sign = coefficient->sign == '-' ? '+' : '-';
+    return coefficient;
+}
+
+} // namespace
+
+bool GroupLikeVariableTerms(Node_Object *sum, const QString &name)
+{
+    if (!IsPlus(sum))
+        return false;
+    Tree_Object *line = sum->owner;
+    bool grouped = false;
+    for (Node_Object *term = sum->firstChild; term; term = term->next) {
+        const Node_Object *power = VariablePowerFactor(term, name);
+        if (!power)
+            continue;
+        std::vector<Node_Object *> members{term};
+        for (Node_Object *other = term->next; other; other = other->next) {
+            const Node_Object *otherPower = VariablePowerFactor(other, name);
+            if (otherPower && EqualTreesUnsigned(const_cast<Node_Object *>(power),
+                                                 const_cast<Node_Object *>(otherPower)))
+                members.push_back(other);
+        }
+        if (members.size() < 2)
+            continue;
+        // Numbers alone are like terms the sum adds itself.
+        Node_Object *coefficients = NodeBuilder::Operator(NodeType::Plus, line);
+        bool letters = false;
+        for (Node_Object *member : members) {
+            Node_Object *coefficient = CoefficientOf(member, VariablePowerFactor(member, name));
+            letters = letters || !IsNumber(coefficient);
+            AppendChild(coefficients, coefficient);
+        }
+        if (!letters) {
+            Node_Object::DeleteSubtree(coefficients);
+            continue;
+        }
+        // a·x^k + b·x^k → (a + b)·x^k, in the place of the first.
+        Node_Object *factor = DetachedCopy(power);
+        factor->sign = '+';
+        Node_Object *product = NodeBuilder::Operator(NodeType::Multiply, line);
+        AppendChild(product, InBracket(coefficients));
+        AppendChild(product, factor);
+        Node_Object::SetOwnerRecursive(line, product);
+        for (size_t i = 1; i < members.size(); ++i)
+            Node_Object::Unlink(members[i], true);
+        Node_Object::ReplaceBy(term, product, true);
+        product->sign = '+';
+        term = product;
+        grouped = true;
+    }
+    return grouped;
 }
 
 void GroupConstantTerms(Node_Object *&sum, FactoringRules &rules)

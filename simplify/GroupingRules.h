@@ -34,7 +34,9 @@ void RearrangeThreeTwoOne(FactoringRules &rules, Node_Object *&sum, bool &change
 // no change flag of its own, so the dispatcher goes on at once.
 void FactorThreeTwoOne(FactoringRules &rules, Node_Object *&sum);
 // State 31: in an equation solved by the formula, the terms without the
-// solve-for variable are bracketed when that leaves a trinomial to factor
+// solve-for variable are bracketed when that leaves a trinomial to factor,
+// and terms of one power of the variable with a letter among their
+// coefficients are gathered when that leaves a trinomial for the formula
 // (state 1); otherwise state 32.
 void TryConstantGroup(FactoringRules &rules, Node_Object *&sum, bool &changed);
 
@@ -44,3 +46,7 @@ Node_Object *MakeGroupedCopy(FactoringRules &rules, const Node_Object *sum, cons
 // The terms without the solve-for variable move, in order, into a
 // bracketed sum appended after the last term.
 void GroupConstantTerms(Node_Object *&sum, FactoringRules &rules);
+// a·x^k + b·x^k → (a + b)·x^k where a coefficient holds a letter (g·x + 8x →
+// (g + 8)·x), name being the variable; the gathered term takes the place of
+// the first. True when it gathered any.
+bool GroupLikeVariableTerms(Node_Object *sum, const QString &name);

@@ -399,6 +399,15 @@ void ExplanationFactorize::GroupConstantTerms(Explanation &step)
                            "\"#TRINOMIAL\">trinomial</a>.</p>"));
 }
 
+void ExplanationFactorize::GroupLikeVariableTerms(Explanation &step)
+{
+    step.html = Centred(tr("<p>The <a href = \"#TERM\">terms</a> with the same power of the "
+                           "<a href = \"#VARIABLE\">variable</a> have been grouped together,</p>"
+                           "<p>so that the <a href = \"#EXPRESSION\">expression</a> reads</p><p>as a "
+                           "<a href = \"#QUADRATIC\">quadratic</a> <a href = "
+                           "\"#TRINOMIAL\">trinomial</a>.</p>"));
+}
+
 void ExplanationFactorize::FactoredCompletely(Explanation &step)
 {
     step.html = Centred(tr("<p>This <a href = \"#EXPRESSION\">expression</a> has been <a href = "

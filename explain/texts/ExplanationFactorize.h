@@ -62,6 +62,7 @@ public:
     // The terms without the variable bracketed, so that the side is a
     // trinomial in the variable.
     static void GroupConstantTerms(Explanation &step);
+    static void GroupLikeVariableTerms(Explanation &step);
     // Factor all: the target is the expression factored completely at once.
     static void FactoredCompletely(Explanation &step);
     // The target is the sum whose first term is the bracketed square of the

@@ -112,12 +112,11 @@ void RandomRelationsTest::relationEndsAtItsAnswer_data()
     QTest::newRow("found: x^(-1)/x^2 - x = 1/2")
         << "(x^(-1))/(x^2)-((1/2)*x*x)/(x)-((1/2)*x*x)/(x)=(1/2)" << none;
     QTest::newRow("found: 9x^8 + 3x^4 + 1 = 0, no real root") << "9x^8+3x^4+1=0" << none;
-    // Solved to x = 2^(-2/3), whose check reduces 2·2^(1/3)/2^(2/3) to
-    // 2^(1 - 1/3)·2^(1/3)/2^(1/3) and then changes nothing a line shows
-    // until the pass bound.
+    // Solved to x = 2^(-2/3), whose check once reduced 2·2^(1/3)/2^(2/3) to
+    // 2^(1 - 1/3)·2^(1/3)/2^(1/3) and then changed nothing a line shows
+    // until the pass bound; 2 across the bar from a root of 2 now shares it.
     QTest::newRow("found: (2x/√x)^(-1) = x")
-        << QStringLiteral("((2(x))/(x%1 2))^(-1)=x").arg(QChar(0x00DD))
-        << QStringLiteral("the check of x = 2^(-2/3) runs to the pass bound");
+        << QStringLiteral("((2(x))/(x%1 2))^(-1)=x").arg(QChar(0x00DD)) << none;
     // Its check of -√110 is tidied into the same lines as that of √110.
     QTest::newRow("found: x/(10/x) = 11, roots ±√110")
         << "(x)/((10)/(x))=11" << QStringLiteral("the check of -√110 repeats that of √110");
@@ -135,11 +134,18 @@ void RandomRelationsTest::relationEndsAtItsAnswer_data()
     QTest::newRow("found: |x^(-1)·x/(6x)|·x/x - x·x/(2x) - x·x/(2x) = 1/2 grows in its check")
         << "(|((1/6)*x^(-1)*x)/(x)|*x)/(x)-((1/2)*x*x)/(x)-((1/2)*x*x)/(x)=(1/2)"
         << QStringLiteral("the check of a root keeps |2/(√33 - 3)| and grows");
-    QTest::newRow("found: x/(√(x/2)·x/x) - x·x/(2x) - x·x/(2x) = 1/2 ends at no message")
+    // Found by the relation fuzz target (on main as well): a multiplication
+    // of fractions beside the cube root of x/2 - x/2 is taken for no equality.
+    QTest::newRow("found: ∛(x/2 - x/2)·x/x - x·x/(2x) - x·x/(2x) = 1/2")
+        << QStringLiteral("((((1/2)*x*x)/(x)-((1/2)*x*x)/(x))%1 3*x)/(x)-((1/2)*x*x)/(x)-((1/2)*x*x)/(x)=(1/2)")
+               .arg(QChar(0x00DD))
+        << QStringLiteral("a step that multiplies fractions is reported as no equality");
+    // Squared, it ends at x = 0 and a quartic = 0 that no method here
+    // solves; it once stopped there with neither an answer nor a message.
+    QTest::newRow("found: x/(√(x/2)·x/x) - x·x/(2x) - x·x/(2x) = 1/2 ends at its message")
         << QStringLiteral("(x)/(((((1/2)*x)%1 2*x)/(x)))-((1/2)*x*x)/(x)-((1/2)*x*x)/(x)=(1/2)")
                .arg(QChar(0x00DD))
-        << QStringLiteral("squared, it ends at x = 0 and a quartic = 0 that no method here "
-                          "solves, with neither an answer nor a message");
+        << none;
 }
 
 void RandomRelationsTest::relationEndsAtItsAnswer()

@@ -115,6 +115,8 @@ private slots:
     void relationGivesItsAnswer();
     void relationGivesItsAnswerWithoutAPage_data();
     void relationGivesItsAnswerWithoutAPage();
+    void relationInOneOfItsLetters_data();
+    void relationInOneOfItsLetters();
     void nonRealRadicalStaysAsTyped_data();
     void nonRealRadicalStaysAsTyped();
 };
@@ -440,24 +442,26 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
         << "((x^3)R2)/((x))+x*x+x<=(3/2)" << true << "" << int(kRadicalInequality);
     // Regression: at coarse views x·x^(1/3) was joined into one power and
     // its product then deleted under the product rules that ran it (a
-    // crash). 6 = x^(4/3) gives x = ±6^(3/4) = ±216^(1/4).
-    QTest::newRow("regression: 6/∛x = x") << "(6)/(xR3)=x" << true << "x ∈ {216^1/4, -216^1/4}" << 0;
+    // crash). 6x^(2/3)/x reduces to 6/x^(1/3), and 6 = x^(4/3) gives
+    // x = ±6^(3/4).
+    QTest::newRow("regression: 6/∛x = x") << "(6)/(xR3)=x" << true << "x ∈ {6^3/4, -6^3/4}" << 0;
     // Regression: at coarse views the common factor taken out of a sum
     // added over its denominator left fractions that were added again at
     // once, within the one step, until the stack overflowed. Squared, both
     // end at a cubic (a^3 - 4a^2 + 4a = 2.4, one real root near 2.9), which
-    // no method here solves.
+    // no method here solves, and say so.
     QTest::newRow("regression: √(2.4/a) + 2 = a")
-        << "(2.4/a)R2+2=a" << true << "" << int(kNoFurtherSolution);
+        << "(2.4/a)R2+2=a" << true << "" << int(kCannotSolveEquationType);
     QTest::newRow("regression: √(12/(5a)) + 2 = a - 20")
-        << "(12/(5a))R2+2=a-20" << true << "" << int(kNoFurtherSolution);
+        << "(12/(5a))R2+2=a-20" << true << "" << int(kCannotSolveEquationType);
     // Regression: the root of both sides was taken for the power x^2 of a
     // side that holds x under a radical too, and squared back, in twice as
     // many cases each time. The radical is squared instead: x^2(x^3 - x^2 -
     // 1) = 0, whose root 0 lies outside the domain of √(x - 1) and whose
-    // cubic (root near 1.4656) no method here solves.
+    // cubic (root near 1.4656) no method here solves; the solving says so
+    // where it stops, beside the root x = 0 it found.
     QTest::newRow("regression: x = √(x - 1)·x^2")
-        << "x=(x-1)R2*x^2" << true << "" << int(kNoFurtherSolution);
+        << "x=(x-1)R2*x^2" << true << "" << int(kCannotSolveEquationType);
     // Squared, the second is x = √|x - 1|·x^2, which no method here solves.
     QTest::newRow("regression: √x = ∜(x - 1)·x")
         << "xR2=(x-1)R4*x" << true << "" << int(kCannotSolveEquationType);
@@ -558,6 +562,51 @@ void RelationAnswersTest::relationGivesItsAnswerWithoutAPage()
     if (!answer.isEmpty())
         QCOMPARE(problem.Answer(), answer);
     QCOMPARE(problem.Answer(), page.Answer());
+}
+
+// A relation of two letters solved for the one the user picks, with and
+// without a page: the other letter stays in the answer, which holds at
+// several of its values.
+void RelationAnswersTest::relationInOneOfItsLetters_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("variable");
+    QTest::addColumn<QString>("answer");
+    // Regression: g·x - x^2 + 8x - 13 = 0 ended at the message that it
+    // cannot be solved; g·x + 8x is (g + 8)·x, and the trinomial goes
+    // through the quadratic formula.
+    QTest::newRow("regression: g·x = (x - 4)^2 - 3")
+        << "g*x=(x-4)^2-3" << "x"
+        << "x ∈ {g + Root(g^2 + 16g + 12, 2) + 8/2, g - Root(g^2 + 16g + 12, 2) + 8/2}";
+    QTest::newRow("x^2 + a·x + 2x = 1")
+        << "x^2+a*x+2x=1" << "x"
+        << "x ∈ {-a + Root(a^2 + 4a + 8, 2) - 2/2, -a + Root(a^2 + 4a + 8, 2) + 2/2}";
+    QTest::newRow("x^2 + g·x + 1 = 0")
+        << "x^2+g*x+1=0" << "x"
+        << "x ∈ {-g + Root((g - 2)·(g + 2), 2)/2, -g + Root((g - 2)·(g + 2), 2)/2}";
+}
+
+void RelationAnswersTest::relationInOneOfItsLetters()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, variable);
+    QFETCH(QString, answer);
+    EqualityCheck check;
+    const int boundHits = StepChecks::BoundHits();
+    TestSupport::MessageBoxRecorder boxes;
+    RelationProblem page(Typed(text));
+    page.data->SetSolveFor(variable);
+    ProblemCommands(*page.data).SimplifyAll();
+    PagelessRelation problem(Typed(text));
+    problem.data.SetSolveFor(variable);
+    ProblemCommands(problem.data).SimplifyAll();
+    QVERIFY2(check.failures.isEmpty(), qPrintable(check.failures.join('\n')));
+    QCOMPARE(StepChecks::BoundHits(), boundHits);
+    QCOMPARE(page.Answer(), answer);
+    QCOMPARE(problem.Answer(), answer);
+    QCOMPARE(boxes.texts(), QStringList());
+    QCOMPARE(SubstitutionFailures(page.data->FirstLine()->root, page.data->LastLine()->root),
+             QStringList());
 }
 
 // Without complex numbers an even root of a negative number is left as

@@ -149,6 +149,17 @@ void SimplifierResultsTest::simplifyAllEndsAt_data()
     QTest::newRow("(√2 + 6)/4 shares nothing")
         << "(" + Sqrt(2) + "+6)/4" << false
         << "+Dive(+Plus(+Root/hidden(+Value 2, +Value 2), +Value 6), +Value 4)";
+    // Regression: a letter against a root of itself was left as it stood;
+    // across the bar the two share the root, which goes from both parts.
+    QTest::newRow("regression: x^(1/2)/x") << "x^(1/2)/x" << false << "1/x^(1/2)";
+    QTest::newRow("regression: x/x^(1/2)") << "x/x^(1/2)" << false << "x^(1/2)";
+    QTest::newRow("regression: x^(1/3)/x") << "x^(1/3)/x" << false << "1/x^(2/3)";
+    QTest::newRow("regression: 2x^(1/2)/(4x)") << "2x^(1/2)/(4x)" << false << "1/(2x^(1/2))";
+    QTest::newRow("x^(2/3)y/(x^2y^3)") << "x^(2/3)*y/(x^2*y^3)" << false << "1/(x^(4/3)y^2)";
+    // The root shared by the numerator's terms and by the denominator goes;
+    // x^(3/2) + 1 is then a sum of cubes, as x^3 + 1 over x is factored.
+    QTest::newRow("regression: (x^2 + x^(1/2))/x")
+        << "(x^2+x^(1/2))/x" << false << "(x^(1/2)+1)*(x-x^(1/2)+1)/x^(1/2)";
     QTest::newRow("a radical last in a product") << "5y*" + Sqrt(9) << false << "15y";
     QTest::newRow("a radical first in a product") << Sqrt(9) + "*5y" << false << "15y";
     QTest::newRow("a radical between letters") << "2x*" + Sqrt(4) + "*y" << false << "4x*y";

@@ -311,6 +311,67 @@ void EqualityCheck::AfterRewrite(const Node_Object *top, const char *rule, const
         ++stepsChecked;
 }
 
+namespace {
+
+// The letters of node other than name, each once: the parameters that an
+// answer such as x = (g + 8 ± √(g^2 + 16g + 12))/2 holds.
+void CollectOtherLetters(const Node_Object *node, const QString &name, QStringList &letters)
+{
+    if (!node)
+        return;
+    if (IsType(node, NodeType::Literal)) {
+        const auto *literal = static_cast<const Literal_Object *>(node);
+        if (!literal->special && !literal->constant && literal->Text() != name &&
+            !letters.contains(literal->Text()))
+            letters << literal->Text();
+        return;
+    }
+    for (const Node_Object *child = node->firstChild; child; child = child->next)
+        CollectOtherLetters(child, name, letters);
+}
+
+QStringList OtherLetters(const Node_Object *node, const QString &name)
+{
+    QStringList letters;
+    CollectOtherLetters(node, name, letters);
+    return letters;
+}
+
+// A root that holds parameters, put into the relation at several values of
+// them: it must hold wherever both are real, and somewhere they are.
+QStringList ParameterFailures(const Node_Object *relation, const QString &name,
+                              const Node_Object *element, const QStringList &parameters)
+{
+    QStringList failures;
+    bool decided = false;
+    for (const double t : {1.0, 3.0, 10.0, -20.0}) {
+        EqualityCheck::Point point;
+        for (const QString &parameter : parameters)
+            point.insert(parameter, t);
+        const double value = EqualityCheck::EvaluateAt(element, point);
+        if (std::isnan(value))
+            continue;
+        point.insert(name, value);
+        const bool system = IsType(relation, NodeType::Forest);
+        for (const Node_Object *line = system ? relation->firstChild : relation; line;
+             line = system ? line->next : nullptr) {
+            const int holds = EqualityCheck::HoldsAt(line, point);
+            decided = decided || holds >= 0;
+            if (holds == 0)
+                failures << QStringLiteral("%1 does not hold for %2 = %3 where %4 = %5")
+                                .arg(TreeText::Write(line), name, TreeText::Write(element),
+                                     parameters.join(QLatin1Char(',')))
+                                .arg(t);
+        }
+    }
+    if (!decided)
+        failures << QStringLiteral("%1 = %2 could not be put into the relation at any value of %3")
+                        .arg(name, TreeText::Write(element), parameters.join(QLatin1Char(',')));
+    return failures;
+}
+
+} // namespace
+
 QStringList SubstitutionFailures(const Node_Object *relation, const Node_Object *answer)
 {
     QStringList failures;
@@ -323,6 +384,11 @@ QStringList SubstitutionFailures(const Node_Object *relation, const Node_Object 
              element = several ? element->next : nullptr) {
             if (IsComma(element))
                 continue;
+            const QStringList parameters = OtherLetters(element, name);
+            if (!parameters.isEmpty()) {
+                failures << ParameterFailures(relation, name, element, parameters);
+                continue;
+            }
             const EqualityCheck::Point point{{name, EqualityCheck::EvaluateAt(element, {})}};
             const bool system = IsType(relation, NodeType::Forest);
             for (const Node_Object *line = system ? relation->firstChild : relation; line;
