@@ -683,6 +683,13 @@ void ApplicationWindow::SetSolveActionsEnabled(bool on)
     EnableSolveActions(on);
 }
 
+void ApplicationWindow::EnableEditingToolBars(bool on)
+{
+    for (QWidget *toolBar : {actions.editorToolBar, actions.mathToolBar})
+        if (toolBar)
+            toolBar->setEnabled(on);
+}
+
 void ApplicationWindow::EnableWizardAction(WizardAction action, bool on)
 {
     QAction *target = nullptr;
