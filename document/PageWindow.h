@@ -52,7 +52,7 @@ public:
         Q_UNUSED(action);
         Q_UNUSED(on);
     }
-    // The editor and math tool bars, which type into a line of the page.
+    // The editor, math and advanced tool bars, which type into a line of the page.
     virtual void EnableEditingToolBars(bool on) { Q_UNUSED(on); }
     // The explanation visibility control of the toolbar.
     virtual void EnableVisibilityControl(bool on) { Q_UNUSED(on); }

@@ -685,7 +685,7 @@ void ApplicationWindow::SetSolveActionsEnabled(bool on)
 
 void ApplicationWindow::EnableEditingToolBars(bool on)
 {
-    for (QWidget *toolBar : {actions.editorToolBar, actions.mathToolBar})
+    for (QWidget *toolBar : {actions.editorToolBar, actions.mathToolBar, actions.advancedToolBar})
         if (toolBar)
             toolBar->setEnabled(on);
 }

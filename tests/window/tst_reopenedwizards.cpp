@@ -41,7 +41,7 @@ QStringList Offered(ApplicationWindow &window)
         {"Graph", actions.graph},              {"Graph all", actions.graphAll},
         {"Check solution", actions.checkSolution}, {"Explain", actions.explain},
         {"Check your work", actions.checkWork}, {"editor tool bar", actions.editorToolBar},
-        {"math tool bar", actions.mathToolBar},
+        {"math tool bar", actions.mathToolBar}, {"advanced tool bar", actions.advancedToolBar},
     };
     QStringList offered;
     for (const auto &item : items) {
@@ -154,8 +154,8 @@ void TestReopenedWizards::initTestCase()
     TestSupport::IsolateUserSettings(settingsDir.path());
     PackageValues().clear();
     for (const char *name :
-         {"toolbar/standard", "toolbar/editor", "toolbar/math", "action/Wizard", "action/Solve",
-          "action/SolveAll", "action/Explain", "action/Visibility", "action/Print", "action/Save",
+         {"toolbar/standard", "toolbar/editor", "toolbar/math", "toolbar/advanced", "action/Wizard",
+          "action/Solve", "action/SolveAll", "action/Explain", "action/Visibility", "action/Print", "action/Save",
           "wizard/circle", "wizard/line", "wizard/parabola", "wizard/basicops",
           "wizard/statistics", "wizard/prealgebra", "wizard/geometry", "type/Root"})
         PackageValues()[QLatin1String(name)] = true;
