@@ -52,6 +52,8 @@ public:
         Q_UNUSED(action);
         Q_UNUSED(on);
     }
+    // The editor, math and advanced tool bars, which type into a line of the page.
+    virtual void EnableEditingToolBars(bool on) { Q_UNUSED(on); }
     // The explanation visibility control of the toolbar.
     virtual void EnableVisibilityControl(bool on) { Q_UNUSED(on); }
     // The problem's solution settings become the window's (a tab change).

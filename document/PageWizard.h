@@ -86,6 +86,9 @@ public:
     virtual void ReadXml(const QDomElement &element) = 0;
     // A line read after the first that the user had edited.
     virtual void StepLoaded(Tree_Object *step) = 0;
+    // Whether the user types a line of the page (false: the wizard takes
+    // its values in boxes only, and the page's lines are its own).
+    virtual bool TypesOnPage() const { return true; }
 
     // --- Explanations -----------------------------------------------------------
     // True when the wizard explains the current line: the panel opens

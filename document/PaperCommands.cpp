@@ -39,7 +39,11 @@ void Paper::UpdateActions()
         mainWindow->EnableAllActions(!explainPanel);
         mainWindow->SetManipulateChecked(false);
         wizard->Refresh();
-        if (line)
+        // A page whose lines the user never types offers nothing to type
+        // with, however the page was reached (opened, reopened, a tab).
+        if (!wizard->TypesOnPage())
+            mainWindow->EnableEditingToolBars(false);
+        else if (line)
             line->UpdateSelectionActions();
         mainWindow->SetVisibilityLevel(data->visibilityLevel);
         return;

@@ -587,10 +587,13 @@ void GraphData::showEvent(QShowEvent *event)
             screen = QGuiApplication::primaryScreen();
         if (!keep.isEmpty() && screen) {
             // The frame is not known before the window is mapped; the
-            // window that is active has the same decoration.
+            // window that holds the page has the same decoration, and is
+            // there whether or not it is the active one.
             QMargins frame;
-            if (QWidget *active = QApplication::activeWindow())
-                if (QWindow *handle = active->windowHandle())
+            auto *pageWidget = qobject_cast<QWidget *>(Page()->GraphHostObject());
+            QWidget *holder = pageWidget ? pageWidget->window() : QApplication::activeWindow();
+            if (holder)
+                if (QWindow *handle = holder->windowHandle())
                     frame = handle->frameMargins();
             const QSize outer = size().grownBy(frame);
             const QRect spot = WindowPlacement::Beside(keep, outer, screen->availableGeometry());

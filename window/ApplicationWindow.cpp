@@ -684,6 +684,13 @@ void ApplicationWindow::SetSolveActionsEnabled(bool on)
     EnableSolveActions(on);
 }
 
+void ApplicationWindow::EnableEditingToolBars(bool on)
+{
+    for (QWidget *toolBar : {actions.editorToolBar, actions.mathToolBar, actions.advancedToolBar})
+        if (toolBar)
+            toolBar->setEnabled(on);
+}
+
 void ApplicationWindow::EnableWizardAction(WizardAction action, bool on)
 {
     QAction *target = nullptr;

@@ -158,6 +158,7 @@ public:
     void EnableVisibilityControl(bool on) override;
     void SetSolveActionsEnabled(bool on) override;
     void EnableWizardAction(WizardAction action, bool on) override;
+    void EnableEditingToolBars(bool on) override;
     void SetManipulateEnabled(bool on) override;
     void SetManipulateChecked(bool on) override;
     bool ManipulateChecked() const override;

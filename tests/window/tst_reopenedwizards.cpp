@@ -1,7 +1,7 @@
 // A wizard worksheet saved and opened again offers what it offered before it was saved: the window
-// as start-up builds it, the topic started from the chooser, its boxes filled, Solve step pressed to
-// the end, then Save and Open; the step and solve actions and the editing tool bars stand as they
-// stood.
+// as start-up builds it, the topic started from the chooser, its boxes filled or its line typed,
+// Solve step pressed to the end, then Save and Open; the step and solve actions and the editing tool
+// bars stand as they stood (off on a column-arithmetic page, which takes no typing).
 #include "app/PackageValues.h"
 #include "document/Paper.h"
 #include "expr/Data.h"
@@ -16,9 +16,14 @@
 #include "window/WindowActions.h"
 #include "wizard/InputBox.h"
 #include "wizard/WizardObject.h"
+#include "wizard/WizardOptionDialog.h"
+#include "wizard/trigonometry/TrigOptions.h"
+#include "wizard/trigonometry/WizardGeometryTrigonometryRightTriangles.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -36,7 +41,7 @@ QStringList Offered(ApplicationWindow &window)
         {"Graph", actions.graph},              {"Graph all", actions.graphAll},
         {"Check solution", actions.checkSolution}, {"Explain", actions.explain},
         {"Check your work", actions.checkWork}, {"editor tool bar", actions.editorToolBar},
-        {"math tool bar", actions.mathToolBar},
+        {"math tool bar", actions.mathToolBar}, {"advanced tool bar", actions.advancedToolBar},
     };
     QStringList offered;
     for (const auto &item : items) {
@@ -53,18 +58,75 @@ QStringList Offered(ApplicationWindow &window)
     return offered;
 }
 
-// Types the texts into the wizard's input boxes in Tab order.
-void Fill(WizardObject *wizard, const QStringList &texts)
+// Types the texts into the wizard's input boxes in Tab order; a box that is
+// not there yet is added by the wizard's Add button.
+void Fill(Paper *page, WizardObject *wizard, const QStringList &texts)
 {
-    QList<InputBox *> boxes;
-    for (const QPointer<QWidget> &widget : wizard->focusChain)
-        if (auto *box = qobject_cast<InputBox *>(widget.data()))
-            boxes << box;
-    for (int i = 0; i < texts.size() && i < boxes.size(); ++i) {
-        boxes.at(i)->setFocus();
-        boxes.at(i)->clear();
-        QTest::keyClicks(boxes.at(i), texts.at(i));
+    int index = 0;
+    while (index < texts.size()) {
+        QList<InputBox *> boxes;
+        for (const QPointer<QWidget> &widget : wizard->focusChain)
+            if (auto *box = qobject_cast<InputBox *>(widget.data()))
+                boxes << box;
+        if (index >= boxes.size()) {
+            QPushButton *add = nullptr;
+            for (QPushButton *button : page->findChildren<QPushButton *>())
+                if (button->isVisible() && button->text().contains(QLatin1String("Add")))
+                    add = button;
+            if (!add)
+                return;
+            QTest::mouseClick(add, Qt::LeftButton);
+            continue;
+        }
+        boxes.at(index)->setFocus();
+        boxes.at(index)->clear();
+        QTest::keyClicks(boxes.at(index), texts.at(index));
+        ++index;
     }
+}
+
+// The keys as the keyboard sends them to the page: characters, {Right} for
+// the arrow that leaves an exponent or a bracket.
+void Type(Paper *page, const QString &keys)
+{
+    QWidget *view = page->viewport();
+    view->setFocus();
+    const QString right = QStringLiteral("{Right}");
+    for (int i = 0; i < keys.size(); ++i) {
+        if (keys.mid(i).startsWith(right)) {
+            QTest::keyClick(view, Qt::Key_Right);
+            i += right.size() - 1;
+        } else {
+            QTest::keyClicks(view, keys.mid(i, 1));
+        }
+    }
+}
+
+// A right triangle's choice of what to find: the first quantity offered.
+bool ChooseFirstOffered(WizardObject *wizard)
+{
+    auto *triangle = dynamic_cast<WizardGeometryTrigonometryRightTriangles *>(wizard);
+    TrigOptions *panel = triangle ? triangle->optionsPanel.data() : nullptr;
+    if (!panel || !panel->isVisible() || panel->checkBoxes.isEmpty())
+        return false;
+    QCheckBox *box = panel->checkBoxes.first();
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(4, box->height() / 2));
+    QTest::mouseClick(panel->okButton, Qt::LeftButton);
+    return true;
+}
+
+// A topic's option dialog, where it asks: the first choice.
+bool ChooseFirstOption()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        auto *dialog = qobject_cast<WizardOptionDialog *>(widget);
+        if (dialog && dialog->isVisible()) {
+            dialog->Select(0);
+            dialog->okClicked();
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace
@@ -92,9 +154,10 @@ void TestReopenedWizards::initTestCase()
     TestSupport::IsolateUserSettings(settingsDir.path());
     PackageValues().clear();
     for (const char *name :
-         {"toolbar/standard", "toolbar/editor", "toolbar/math", "action/Wizard", "action/Solve",
-          "action/SolveAll", "action/Explain", "action/Visibility", "action/Print", "action/Save",
-          "wizard/circle", "wizard/line", "type/Root"})
+         {"toolbar/standard", "toolbar/editor", "toolbar/math", "toolbar/advanced", "action/Wizard",
+          "action/Solve", "action/SolveAll", "action/Explain", "action/Visibility", "action/Print", "action/Save",
+          "wizard/circle", "wizard/line", "wizard/parabola", "wizard/basicops",
+          "wizard/statistics", "wizard/prealgebra", "wizard/geometry", "type/Root"})
         PackageValues()[QLatin1String(name)] = true;
     AnswerLines::EnableAllTypes();
     GraphStepHook::Install(&graphing);
@@ -110,43 +173,87 @@ void TestReopenedWizards::reopenedPageOffersWhatItOffered_data()
 {
     QTest::addColumn<QString>("title");
     QTest::addColumn<QStringList>("boxes");
-    QTest::addColumn<int>("presses"); // Solve step presses; 0 presses to the end
+    QTest::addColumn<QString>("typed"); // keys on the page, where the topic asks for a line
+    // Solve step presses: n > 0 presses n times; 0 presses until no line is
+    // added; -n presses while Solve step is on, at most n times (the column
+    // wizards, whose steps fill a table).
+    QTest::addColumn<int>("presses");
     QTest::newRow("circle from the endpoints of a diameter, solved")
         << "Equation of a circle using the endpoints of a diameter"
-        << QStringList{"-3", "1", "5", "1"} << 0;
+        << QStringList{"-3", "1", "5", "1"} << "" << 0;
     QTest::newRow("circle from the endpoints of a diameter, two steps")
         << "Equation of a circle using the endpoints of a diameter"
-        << QStringList{"-3", "1", "5", "1"} << 2;
+        << QStringList{"-3", "1", "5", "1"} << "" << 2;
     QTest::newRow("circle from its centre and a point, solved")
         << "Equation of a circle using its center and point on the circle"
-        << QStringList{"1", "2", "4", "6"} << 0;
+        << QStringList{"1", "2", "4", "6"} << "" << 0;
     QTest::newRow("midpoint, solved")
-        << "Midpoint of a line joining two points" << QStringList{"1", "2", "3", "6"} << 0;
+        << "Midpoint of a line joining two points" << QStringList{"1", "2", "3", "6"} << "" << 0;
     QTest::newRow("distance, solved")
-        << "Distance between two points" << QStringList{"1", "2", "4", "6"} << 0;
+        << "Distance between two points" << QStringList{"1", "2", "4", "6"} << "" << 0;
+    QTest::newRow("line through two points, solved")
+        << "Line equation - two points" << QStringList{"1", "2", "3", "6"} << "" << 0;
+    QTest::newRow("y-intercept of a typed line, solved")
+        << "y-intercept of a line" << QStringList{} << "y=2x+3" << 0;
+    QTest::newRow("y-intercept of a typed line, two steps")
+        << "y-intercept of a line" << QStringList{} << "y=2x+3" << 2;
+    QTest::newRow("parabola from its vertex and a point, solved")
+        << "Equation of a parabola using its vertex and a point"
+        << QStringList{"0", "0", "2", "4"} << "" << 0;
+    QTest::newRow("vertex of a typed parabola, solved")
+        << "Vertex of a parabola" << QStringList{} << "y=x^2{Right}-4x+3" << 0;
+    QTest::newRow("divide numbers, solved")
+        << "Divide numbers" << QStringList{"156", "12"} << "" << -60;
+    QTest::newRow("divide numbers, three steps")
+        << "Divide numbers" << QStringList{"156", "12"} << "" << -3;
+    QTest::newRow("multiply numbers, solved")
+        << "Multiply numbers" << QStringList{"23", "14"} << "" << -60;
+    QTest::newRow("mean, solved")
+        << "Mean of a data set" << QStringList{"2", "4", "6", "8"} << "" << 0;
+    QTest::newRow("standard deviation, solved")
+        << "Standard Deviation of a data set" << QStringList{"2", "4", "4", "4", "5", "5", "7", "9"}
+        << "" << 0;
+    QTest::newRow("percentage, solved")
+        << "Calculate percentages" << QStringList{"20", "50"} << "" << 0;
+    QTest::newRow("right triangle, solved")
+        << "Solve right triangles" << QStringList{"3", "4"} << "" << 0;
 }
 
 void TestReopenedWizards::reopenedPageOffersWhatItOffered()
 {
     QFETCH(QString, title);
     QFETCH(QStringList, boxes);
+    QFETCH(QString, typed);
     QFETCH(int, presses);
     TestSupport::MessageBoxRecorder recorder;
     std::unique_ptr<ApplicationWindow> window = TestSupport::StartedWindow();
     QVERIFY(TestSupport::StartTopic(*window, title));
     Paper *page = window->CurrentPage();
     QVERIFY(page && page->wizard);
-    Fill(dynamic_cast<WizardObject *>(page->wizard), boxes);
-    for (int press = 0; press < (presses > 0 ? presses : 40); ++press) {
+    auto *wizard = dynamic_cast<WizardObject *>(page->wizard);
+    Fill(page, wizard, boxes);
+    if (!typed.isEmpty())
+        Type(page, typed);
+    QAction *solveStep = window->Actions().solveStep;
+    const int limit = presses > 0 ? presses : presses < 0 ? -presses : 40;
+    for (int press = 0; press < limit; ++press) {
+        if (presses < 0 && !solveStep->isEnabled())
+            break;
         const size_t before = page->data->lines.size();
-        window->Actions().solveStep->trigger();
-        if (page->data->lines.size() == before && press > 0)
+        solveStep->trigger();
+        if (ChooseFirstOffered(wizard) || ChooseFirstOption())
+            continue;
+        if (presses == 0 && page->data->lines.size() == before && press > 0)
             break;
     }
-    QVERIFY(page->data->lines.size() > 1);
+    if (presses >= 0)
+        QVERIFY(page->data->lines.size() > 1);
     const QStringList before = Offered(*window);
     const size_t lineCount = page->data->lines.size();
 
+    // A press past the end may say that nothing is left to do; from here on
+    // nothing is said.
+    recorder.clear();
     const QString file = folder.filePath(QStringLiteral("wizard.qvw"));
     QFile::remove(file);
     window->fileDialog = [&](bool, const QString &, const QString &, const QString &) {

@@ -350,6 +350,7 @@ void WizardBasicOps::SetSolveActionsEnabled(bool on)
             window->EnableWizardAction(action, false);
         window->SetManipulateEnabled(false);
         window->EnableVisibilityControl(false);
+        window->EnableEditingToolBars(false);
     }
     // A shown table is a solution: a click into a box asks before it goes.
     inputsEditable = !ShowsTable();
@@ -372,6 +373,12 @@ void WizardBasicOps::Refresh()
     // An animation holds the step actions until it ends.
     if (AnimationRunning())
         LockStepActions(true);
+}
+
+// The operands go into boxes; the page's lines are the table's.
+bool WizardBasicOps::TypesOnPage() const
+{
+    return false;
 }
 
 bool WizardBasicOps::ExplanationShown()

@@ -57,6 +57,7 @@ public:
     void ResetWidgetPos() override;
     // The solve actions on while both boxes hold text and no popup is open.
     void Refresh() override;
+    bool TypesOnPage() const override;
     // Whether the popup is open.
     bool ExplanationShown() override;
     // The page's replay of a read worksheet: the saved steps are applied
