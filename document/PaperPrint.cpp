@@ -124,7 +124,13 @@ void Paper::MarkStepParts(Tree_Object *stepLine, Tree_Object *line, QPainter &pa
         QPainter offscreen(&scratch);
         line->Paint(&offscreen);
         offscreen.end();
-        const QRect box = line->selectionBounds;
+        // The highlight hugs the glyphs: the frame stands half a blank of the
+        // line's font outside it, so that it runs clear of the first character.
+        const QFontMetrics metrics(line->NodeFont(0));
+        const int gap = std::max(1, metrics.horizontalAdvance(QLatin1Char(' ')) / 2);
+        const QRect box = line->selectionBounds.isNull()
+                              ? QRect()
+                              : line->selectionBounds.adjusted(-gap, -gap, gap, gap);
         if (!box.isNull()) {
             painter.save();
             painter.setBrush(Qt::NoBrush);

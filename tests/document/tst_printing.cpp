@@ -9,6 +9,7 @@
 #include "expr/Tree_Object.h"
 #include "support/AnswerLines.h"
 #include "support/MessageBoxRecorder.h"
+#include "support/PaintRecorder.h"
 #include "support/TestSupport.h"
 #include "support/WindowWorksheet.h"
 #include "window/TabWidget.h"
@@ -54,6 +55,7 @@ private slots:
     void defaultsFollowTheWorkspace();
     void stepsWithExplanationsReachThePaper();
     void withoutExplanationsThereAreNoSteps();
+    void markedPartsAreFramedClearOfTheirCharacters();
     void pageIsScaledForTheChosenFonts_data();
     void pageIsScaledForTheChosenFonts();
     void narrowBoxesStartTheirOwnRowsAndPrintingEnds();
@@ -154,6 +156,40 @@ void TestPrinting::withoutExplanationsThereAreNoSteps()
     const QString text = TestSupport::PdfText(file);
     QVERIFY2(text.contains(QStringLiteral("Plain copy")), qPrintable(text));
     QVERIFY(!text.contains(QStringLiteral("STEP")));
+}
+
+void TestPrinting::markedPartsAreFramedClearOfTheirCharacters()
+{
+    WindowWorksheet sheet(QStringLiteral("2x+4=10"));
+    sheet.page->data->visibilityLevel = 4;
+    sheet.SolveAll();
+    PrintSetup setup(&sheet.window, &sheet.window);
+    PaintRecorder paper;
+    QPainter painter(&paper);
+    sheet.page->PrintWithExplanations(painter, setup.printer, setup);
+    painter.end();
+    // The frames around changed parts and around explanations are drawn
+    // unfilled, the label boxes at their corners filled.
+    int framed = 0;
+    for (const PaintRecorder::DrawnRect &frame : paper.rects) {
+        if (frame.filled)
+            continue;
+        for (const PaintRecorder::DrawnText &text : paper.drawn) {
+            const QPointF at = text.at;
+            if (at.y() <= frame.rect.top() || at.y() >= frame.rect.bottom() ||
+                at.x() < frame.rect.left() || at.x() >= frame.rect.right())
+                continue;
+            ++framed;
+            // A character drawn from the frame's edge is crossed by it; the
+            // label at the frame's corner stands left of the edge.
+            QVERIFY2(at.x() - frame.rect.left() >= 2,
+                     qPrintable(QStringLiteral("\"%1\" at %2, frame from %3")
+                                    .arg(text.text)
+                                    .arg(at.x())
+                                    .arg(frame.rect.left())));
+        }
+    }
+    QVERIFY(framed > 0);
 }
 
 void TestPrinting::pageIsScaledForTheChosenFonts_data()

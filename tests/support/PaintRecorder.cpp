@@ -26,7 +26,19 @@ public:
             {painter()->transform().map(p), textItem.text(), painter()->pen().color()});
     }
     void drawPolygon(const QPointF *, int, PolygonDrawMode) override {}
-    void drawRects(const QRectF *, int) override {}
+    void drawRects(const QRectF *rects, int count) override
+    {
+        const bool filled = painter()->brush().style() != Qt::NoBrush;
+        for (int i = 0; i < count; ++i)
+            device->rects.append({painter()->transform().mapRect(rects[i]), filled});
+    }
+    void drawRects(const QRect *rects, int count) override
+    {
+        for (int i = 0; i < count; ++i) {
+            const QRectF rect(rects[i]);
+            drawRects(&rect, 1);
+        }
+    }
     void drawLines(const QLineF *, int) override {}
     void drawEllipse(const QRectF &) override {}
     void drawPath(const QPainterPath &) override {}

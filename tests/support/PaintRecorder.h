@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QPaintDevice>
 #include <QPointF>
+#include <QRectF>
 #include <QStringList>
 
 #include <memory>
@@ -12,8 +13,8 @@ class QPaintEngine;
 
 // A page of the given size at 96 dots per inch; every text drawn on it
 // (directly, or by a text document's layout) is kept in the order drawn,
-// with the left end of its baseline and its pen colour. Nothing else is
-// kept.
+// with the left end of its baseline and its pen colour, and every
+// rectangle with whether it was filled. Nothing else is kept.
 class PaintRecorder : public QPaintDevice
 {
 public:
@@ -22,6 +23,12 @@ public:
         QPointF at;
         QString text;
         QColor colour;
+    };
+
+    struct DrawnRect
+    {
+        QRectF rect;
+        bool filled;
     };
 
     explicit PaintRecorder(int width = 1000, int height = 1400);
@@ -38,6 +45,7 @@ public:
     QColor ColourOf(const QString &text) const;
 
     QList<DrawnText> drawn;
+    QList<DrawnRect> rects;
 
 protected:
     int metric(PaintDeviceMetric metric) const override;
