@@ -188,12 +188,17 @@ void BuildSolutionSet(SolveScope &scope, const QString &names, Node_Object *&rel
 
     if (IsType(relation, NodeType::Forest)) {
         // A line the solver could not bring to x = v still holds roots: a
-        // set built from the other lines would lose them without a word.
+        // set built from the other lines would lose them, and the solver
+        // says that it cannot solve the line, unless a message of its own
+        // already tells why (a feature switched off).
         for (const Node_Object *root = relation->firstChild; root; root = root->next) {
             if (root->Category() == NodeCategory::Relation && !root->scratchMark &&
                 !IsRootOfName(root->firstChild, names) &&
-                ContainsVariable(context, names, root))
+                ContainsVariable(context, names, root)) {
+                if (problem->pendingMessage <= 0)
+                    problem->pendingMessage = kCannotSolveEquationType;
                 return;
+            }
         }
         // Root lines x = v of one name: their distinct values.
         std::vector<Node_Object *> values;

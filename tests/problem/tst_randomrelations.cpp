@@ -118,9 +118,11 @@ void RandomRelationsTest::relationEndsAtItsAnswer_data()
     QTest::newRow("found: (2x/√x)^(-1) = x")
         << QStringLiteral("((2(x))/(x%1 2))^(-1)=x").arg(QChar(0x00DD))
         << QStringLiteral("the check of x = 2^(-2/3) runs to the pass bound");
-    // Its check of -√110 is tidied into the same lines as that of √110.
-    QTest::newRow("found: x/(10/x) = 11, roots ±√110")
-        << "(x)/((10)/(x))=11" << QStringLiteral("the check of -√110 repeats that of √110");
+    // The check of -√110 goes through the same lines as that of √110, the
+    // signs of the quotient multiplying: it was once taken for a circle and
+    // stopped before its verdict.
+    QTest::newRow("found: x/(10/x) = 11, roots ±√110") << "(x)/((10)/(x))=11" << none;
+    QTest::newRow("x/(4/x) = 1, roots ±2 checked through the same lines") << "x/(4/x)=1" << none;
     // x^(-2) = 5: x = ±1/√5. Its base is no longer read as x^2 - 4, but it
     // is factored before the cube root is taken, as x^2 - 4 is.
     QTest::newRow("found: (x^(-2) - 4)^3 = 1 went round, roots ±1/√5") << "(x^(-2)-4)^3=1" << none;
@@ -135,11 +137,12 @@ void RandomRelationsTest::relationEndsAtItsAnswer_data()
     QTest::newRow("found: |x^(-1)·x/(6x)|·x/x - x·x/(2x) - x·x/(2x) = 1/2 grows in its check")
         << "(|((1/6)*x^(-1)*x)/(x)|*x)/(x)-((1/2)*x*x)/(x)-((1/2)*x*x)/(x)=(1/2)"
         << QStringLiteral("the check of a root keeps |2/(√33 - 3)| and grows");
-    QTest::newRow("found: x/(√(x/2)·x/x) - x·x/(2x) - x·x/(2x) = 1/2 ends at no message")
+    // Squared, it comes to x = 0 and a quartic = 0 that no method here
+    // solves: it once ended there with neither an answer nor a message.
+    QTest::newRow("found: x/(√(x/2)·x/x) - x·x/(2x) - x·x/(2x) = 1/2 ends at a message")
         << QStringLiteral("(x)/(((((1/2)*x)%1 2*x)/(x)))-((1/2)*x*x)/(x)-((1/2)*x*x)/(x)=(1/2)")
                .arg(QChar(0x00DD))
-        << QStringLiteral("squared, it ends at x = 0 and a quartic = 0 that no method here "
-                          "solves, with neither an answer nor a message");
+        << none;
 }
 
 void RandomRelationsTest::relationEndsAtItsAnswer()

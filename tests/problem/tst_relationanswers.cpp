@@ -446,18 +446,18 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
     // added over its denominator left fractions that were added again at
     // once, within the one step, until the stack overflowed. Squared, both
     // end at a cubic (a^3 - 4a^2 + 4a = 2.4, one real root near 2.9), which
-    // no method here solves.
+    // no method here solves, and say so.
     QTest::newRow("regression: √(2.4/a) + 2 = a")
-        << "(2.4/a)R2+2=a" << true << "" << int(kNoFurtherSolution);
+        << "(2.4/a)R2+2=a" << true << "" << int(kCannotSolveEquationType);
     QTest::newRow("regression: √(12/(5a)) + 2 = a - 20")
-        << "(12/(5a))R2+2=a-20" << true << "" << int(kNoFurtherSolution);
+        << "(12/(5a))R2+2=a-20" << true << "" << int(kCannotSolveEquationType);
     // Regression: the root of both sides was taken for the power x^2 of a
     // side that holds x under a radical too, and squared back, in twice as
     // many cases each time. The radical is squared instead: x^2(x^3 - x^2 -
     // 1) = 0, whose root 0 lies outside the domain of √(x - 1) and whose
-    // cubic (root near 1.4656) no method here solves.
+    // cubic (root near 1.4656) no method here solves, as Simplify all says.
     QTest::newRow("regression: x = √(x - 1)·x^2")
-        << "x=(x-1)R2*x^2" << true << "" << int(kNoFurtherSolution);
+        << "x=(x-1)R2*x^2" << true << "" << int(kCannotSolveEquationType);
     // Squared, the second is x = √|x - 1|·x^2, which no method here solves.
     QTest::newRow("regression: √x = ∜(x - 1)·x")
         << "xR2=(x-1)R4*x" << true << "" << int(kCannotSolveEquationType);
