@@ -86,6 +86,12 @@ void RandomRelationsTest::relationEndsAtItsAnswer_data()
         << QStringLiteral("(4*(((1/2)*x*x)/(x))") + QChar(0x00DD) +
                QStringLiteral("2*x)/(x)-((1/2)*x*x)/(x)-((1/2)*x*x)/(x)=(1/2)")
         << none;
+    // Found by the relation fuzz target, where it takes over 15 s (about
+    // 30 s of work on a busy machine): a check of radical roots.
+    QTest::newRow("found: 9·√(x/2·x/x)·x/x - x = 1/2")
+        << QStringLiteral("(9*(((1/2)*x*x)/(x))") + QChar(0x00DD) +
+               QStringLiteral("2*x)/(x)-((1/2)*x*x)/(x)-((1/2)*x*x)/(x)=(1/2)")
+        << none;
     // Their four complex roots once lost the braces of their set and went
     // unchecked; the check drops them all.
     QTest::newRow("found: x + |x^2 + 1| = 0, four complex roots, no solution")
