@@ -435,16 +435,26 @@ void ProblemCommands::SimplifyAll()
     {
         BusyGuard busy(problem, true);
         int before = -2;
-        StepContext::RepeatPasses(
-            [&]() {
-                before = problem.LastIndex();
-                Simplify();
-                // Each round ends where one Simplify command would.
-                if (problem.LastIndex() != before)
+        // The check of each value of an answer is judged afresh: x/(10/x) = 11
+        // checks √110 and -√110 through the same lines, as the signs of a
+        // quotient multiply, and that is no circle.
+        bool nextValue = true;
+        while (nextValue) {
+            nextValue = false;
+            const int checked = problem.checkCounter;
+            StepContext::RepeatPasses(
+                [&]() {
+                    before = problem.LastIndex();
+                    Simplify();
+                    // Each round ends where one Simplify command would.
+                    if (problem.LastIndex() == before)
+                        return false;
                     problem.LastLine()->origin.endsStep = true;
-                return problem.LastIndex() != before;
-            },
-            [&]() -> const Node_Object * { return problem.LastRoot(); });
+                    nextValue = problem.checkCounter != checked;
+                    return !nextValue;
+                },
+                [&]() -> const Node_Object * { return problem.LastRoot(); });
+        }
     }
     if (static_cast<int>(problem.lines.size()) == entryCount || problem.pendingMessage > -1)
         ReportNoFurtherStep();

@@ -86,6 +86,12 @@ void RandomRelationsTest::relationEndsAtItsAnswer_data()
         << QStringLiteral("(4*(((1/2)*x*x)/(x))") + QChar(0x00DD) +
                QStringLiteral("2*x)/(x)-((1/2)*x*x)/(x)-((1/2)*x*x)/(x)=(1/2)")
         << none;
+    // Found by the relation fuzz target, where it takes over 15 s (about
+    // 30 s of work on a busy machine): a check of radical roots.
+    QTest::newRow("found: 9·√(x/2·x/x)·x/x - x = 1/2")
+        << QStringLiteral("(9*(((1/2)*x*x)/(x))") + QChar(0x00DD) +
+               QStringLiteral("2*x)/(x)-((1/2)*x*x)/(x)-((1/2)*x*x)/(x)=(1/2)")
+        << none;
     // Their four complex roots once lost the braces of their set and went
     // unchecked; the check drops them all.
     QTest::newRow("found: x + |x^2 + 1| = 0, four complex roots, no solution")
@@ -117,9 +123,11 @@ void RandomRelationsTest::relationEndsAtItsAnswer_data()
     // until the pass bound; 2 across the bar from a root of 2 now shares it.
     QTest::newRow("found: (2x/√x)^(-1) = x")
         << QStringLiteral("((2(x))/(x%1 2))^(-1)=x").arg(QChar(0x00DD)) << none;
-    // Its check of -√110 is tidied into the same lines as that of √110.
-    QTest::newRow("found: x/(10/x) = 11, roots ±√110")
-        << "(x)/((10)/(x))=11" << QStringLiteral("the check of -√110 repeats that of √110");
+    // The check of -√110 goes through the same lines as that of √110, the
+    // signs of the quotient multiplying: it was once taken for a circle and
+    // stopped before its verdict.
+    QTest::newRow("found: x/(10/x) = 11, roots ±√110") << "(x)/((10)/(x))=11" << none;
+    QTest::newRow("x/(4/x) = 1, roots ±2 checked through the same lines") << "x/(4/x)=1" << none;
     // x^(-2) = 5: x = ±1/√5. Its base is no longer read as x^2 - 4, but it
     // is factored before the cube root is taken, as x^2 - 4 is.
     QTest::newRow("found: (x^(-2) - 4)^3 = 1 went round, roots ±1/√5") << "(x^(-2)-4)^3=1" << none;

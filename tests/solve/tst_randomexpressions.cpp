@@ -76,6 +76,10 @@ void RandomExpressionsTest::simplifyAllEnds_data()
     // all with a new worksheet's settings ends.
     QTest::newRow("found: x^(2/3)·x^(1/2) - 1.5x/(1.5x - 1.5)")
         << "x^(2/3)*x^(1/2)-(1.5*x)/(1.5*x-1.5)" << kMedium << none;
+    // Found by the same target: x·x^(1/2) is joined into x^(3/2 + 1) and
+    // x^(-1/2 + 2), and the passes go round on the sum until the guard.
+    QTest::newRow("found: x·x^(1/2) - 2x/(1.5x - 1.5) - 1.5x/(1.5x - 1.5)")
+        << "x*x^(1/2)-(2*x)/(1.5*x-1.5)-(1.5*x)/(1.5*x-1.5)" << kMedium << none;
 }
 
 void RandomExpressionsTest::simplifyAllEnds()
