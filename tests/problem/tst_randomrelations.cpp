@@ -148,6 +148,27 @@ void RandomRelationsTest::relationEndsAtItsAnswer_data()
         << QStringLiteral("((((1/2)*x*x)/(x)-((1/2)*x*x)/(x))%1 3*x)/(x)-((1/2)*x*x)/(x)-((1/2)*x*x)/(x)=(1/2)")
                .arg(QChar(0x00DD))
         << QStringLiteral("a step that multiplies fractions is reported as no equality");
+    // Found by the relation fuzz target: the zeros -2 and 1 of the
+    // numerator make 1/x - x/2 equal to 1/2, yet the solution set leaves
+    // them out (-2 < x < 0, x > 1 where -2 <= x < 0, x >= 1 is right), while
+    // the same inequality written as one fraction, (2 - x - x^2)/x <= 0,
+    // keeps them.
+    QTest::newRow("found: x^(-1) - x·x/(2x) <= 1/2 leaves out its bounds")
+        << "x^(-1)-((1/2)*x*x)/(x)<=(1/2)"
+        << QStringLiteral("the numerator's zeros are taken as strict bounds");
+    QTest::newRow("1/x - x/2 <= 1/2 leaves out its bounds")
+        << "1/x-x/2<=1/2" << QStringLiteral("the numerator's zeros are taken as strict bounds");
+    // Found by the relation fuzz target: a real root near -0.717 of the
+    // cube root's equation is lost.
+    QTest::newRow("found: ∛(x^3·x/x - x·x/(2x))·x/x - x·x/(2x) - x·x/(2x) = 1/2 misses a root")
+        << QStringLiteral("(((x^3*x)/(x)-((1/2)*x*x)/(x))%1 3*x)/(x)-((1/2)*x*x)/(x)-((1/2)*x*x)/(x)=(1/2)")
+               .arg(QChar(0x00DD))
+        << QStringLiteral("the root near -0.717 is missing");
+    // Found by the relation fuzz target: solved for x, the answer keeps
+    // x = 0, where the left side divides by zero.
+    QTest::newRow("found: y·∛(x/2)/x = 1/2 keeps x = 0")
+        << QStringLiteral("(y*((1/2)*x)%1 3)/(x)=(1/2)").arg(QChar(0x00DD))
+        << QStringLiteral("x = 0 lies outside the domain");
     // Squared, it ends at x = 0 and a quartic = 0 that no method here
     // solves; it once stopped there with neither an answer nor a message.
     QTest::newRow("found: x/(√(x/2)·x/x) - x·x/(2x) - x·x/(2x) = 1/2 ends at its message")
