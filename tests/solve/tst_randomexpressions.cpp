@@ -80,6 +80,13 @@ void RandomExpressionsTest::simplifyAllEnds_data()
     // x^(-1/2 + 2), and the passes go round on the sum until the guard.
     QTest::newRow("found: x·x^(1/2) - 2x/(1.5x - 1.5) - 1.5x/(1.5x - 1.5)")
         << "x*x^(1/2)-(2*x)/(1.5*x-1.5)-(1.5*x)/(1.5*x-1.5)" << kMedium << none;
+    // Three more of the same family the target's passes go round on.
+    QTest::newRow("found: x^(1/2)·x - 1.5x/(1.5x - 1.5)")
+        << "x^(1/2)*x-(1.5*x)/(1.5*x-1.5)" << kMedium << none;
+    QTest::newRow("found: 1.5x·x^(1/3) - 1.5x/(1.5x - 1.5) - 1.5x/(1.5x - 1.5)")
+        << "1.5*x*x^(1/3)-(1.5*x)/(1.5*x-1.5)-(1.5*x)/(1.5*x-1.5)" << kMedium << none;
+    QTest::newRow("found: 5x^(1/2)/(1.5x + 1.5) - 1.5x/(1.5x - 1.5) - 1.5x/(1.5x - 1.5)")
+        << "(5*x^(1/2))/(1.5*x+1.5)-(1.5*x)/(1.5*x-1.5)-(1.5*x)/(1.5*x-1.5)" << kMedium << none;
 }
 
 void RandomExpressionsTest::simplifyAllEnds()
