@@ -200,30 +200,10 @@ bool IsFirstGroupQuotient(const Node_Object *grouped)
            AreNegatedSums(shared, content);
 }
 
-// The three-term sum is a quadratic trinomial, whose discriminant is a
-// perfect square, in one of the orders; tried on a copy.
-// The three-term sum is A·R^2 + B·R + C in one of the orders, whatever its
-// discriminant: the formula finds its roots.
-bool IsQuadraticTrinomial(FactoringRules &rules, const Node_Object *sum, const QStringList &orders)
-{
-    if (!IsPlus(sum) || sum->childCount != 3)
-        return false;
-    Node_Object *copy = DetachedCopy(sum);
-    copy->mark = kFirstFactoringState;
-    bool found = false;
-    for (int i = 0; i < orders.size() && !found; ++i) {
-        Node_Object *discriminant = nullptr;
-        bool needsExplicit = false;
-        MatchQuadraticTrinomial(rules, copy, discriminant, orders.at(i), false, found,
-                                needsExplicit, i);
-        Node_Object::DeleteSubtree(discriminant);
-    }
-    Node_Object::DeleteSubtree(copy);
-    return found;
-}
-
-bool IsFactorableTrinomial(FactoringRules &rules, const Node_Object *sum,
-                           const QStringList &orders)
+// The three-term sum is A·R^2 + B·R + C in one of the orders, tried on a
+// copy; with factorable, only when its discriminant is a perfect square.
+bool MatchesTrinomial(FactoringRules &rules, const Node_Object *sum, const QStringList &orders,
+                      bool factorable)
 {
     if (!IsPlus(sum) || sum->childCount != 3)
         return false;
@@ -234,12 +214,24 @@ bool IsFactorableTrinomial(FactoringRules &rules, const Node_Object *sum,
     for (int i = 0; i < orders.size() && !found; ++i) {
         Node_Object *discriminant = nullptr;
         bool needsExplicit = false;
-        MatchQuadraticTrinomial(rules, copy, discriminant, orders.at(i), true, found,
+        MatchQuadraticTrinomial(rules, copy, discriminant, orders.at(i), factorable, found,
                                 needsExplicit, i);
         Node_Object::DeleteSubtree(discriminant);
     }
     Node_Object::DeleteSubtree(copy);
     return found;
+}
+
+// Whatever its discriminant: the formula finds its roots.
+bool IsQuadraticTrinomial(FactoringRules &rules, const Node_Object *sum, const QStringList &orders)
+{
+    return MatchesTrinomial(rules, sum, orders, false);
+}
+
+bool IsFactorableTrinomial(FactoringRules &rules, const Node_Object *sum,
+                           const QStringList &orders)
+{
+    return MatchesTrinomial(rules, sum, orders, true);
 }
 
 // The groups of the sum that no longer hold a sum give way to their
