@@ -225,6 +225,25 @@ void TagFactorEquations(Node_Object *system, const FactorFlags &flags)
     }
 }
 
+// The equation of one factor of an inequality stands for that factor's
+// zeros: when it is split into factors of its own, each of their equations
+// carries its tag (the relation whose bound it gives) and its part in the
+// answer, as the roots of the quadratic formula do.
+void PassOnFactorTag(const Node_Object *relation, Node_Object *system)
+{
+    if (!IsType(relation, NodeType::Equal))
+        return;
+    const int tag = static_cast<const Equation *>(relation)->tagType;
+    if (tag == 0)
+        return;
+    for (Node_Object *line = system->firstChild; line; line = line->next) {
+        if (!IsType(line, NodeType::Equal))
+            continue;
+        static_cast<Equation *>(line)->tagType = tag;
+        line->scratchMark = relation->scratchMark;
+    }
+}
+
 void SolveNonlinearInequality(SolveScope &scope, Node_Object *&relation, const QString &names,
                               bool &changed)
 {
@@ -331,6 +350,8 @@ void SolveNonlinearInequality(SolveScope &scope, Node_Object *&relation, const Q
     Node_Object *result = system;
     if (inequality)
         TagFactorEquations(system, flags);
+    else
+        PassOnFactorTag(relation, system);
     if (system->childCount == 1) {
         result = Unlinked(system->firstChild);
         Node_Object::DeleteSubtree(system);

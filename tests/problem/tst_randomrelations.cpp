@@ -149,15 +149,14 @@ void RandomRelationsTest::relationEndsAtItsAnswer_data()
                .arg(QChar(0x00DD))
         << QStringLiteral("a step that multiplies fractions is reported as no equality");
     // Found by the relation fuzz target: the zeros -2 and 1 of the
-    // numerator make 1/x - x/2 equal to 1/2, yet the solution set leaves
-    // them out (-2 < x < 0, x > 1 where -2 <= x < 0, x >= 1 is right), while
-    // the same inequality written as one fraction, (2 - x - x^2)/x <= 0,
-    // keeps them.
-    QTest::newRow("found: x^(-1) - x·x/(2x) <= 1/2 leaves out its bounds")
-        << "x^(-1)-((1/2)*x*x)/(x)<=(1/2)"
-        << QStringLiteral("the numerator's zeros are taken as strict bounds");
-    QTest::newRow("1/x - x/2 <= 1/2 leaves out its bounds")
-        << "1/x-x/2<=1/2" << QStringLiteral("the numerator's zeros are taken as strict bounds");
+    // numerator make 1/x - x/2 equal to 1/2, and the set keeps them
+    // (-2 <= x < 0, x >= 1). The numerator's equation, factored after the
+    // split, once gave its factors' equations no tag, and they bounded the
+    // set strictly.
+    QTest::newRow("found: x^(-1) - x·x/(2x) <= 1/2 keeps its bounds")
+        << "x^(-1)-((1/2)*x*x)/(x)<=(1/2)" << none;
+    QTest::newRow("1/x - x/2 <= 1/2 keeps its bounds") << "1/x-x/2<=1/2" << none;
+    QTest::newRow("1/x - x/2 >= 1/2 keeps its bounds") << "1/x-x/2>=1/2" << none;
     // Found by the relation fuzz target: a real root near -0.717 of the
     // cube root's equation is lost.
     QTest::newRow("found: ∛(x^3·x/x - x·x/(2x))·x/x - x·x/(2x) - x·x/(2x) = 1/2 misses a root")
