@@ -168,6 +168,14 @@ void RandomRelationsTest::relationEndsAtItsAnswer_data()
     QTest::newRow("found: y·∛(x/2)/x = 1/2 keeps x = 0")
         << QStringLiteral("(y*((1/2)*x)%1 3)/(x)=(1/2)").arg(QChar(0x00DD))
         << QStringLiteral("x = 0 lies outside the domain");
+    // Found by the relation fuzz target: beside a second letter, the passes
+    // go round on the x·x/x terms until the guard stops them.
+    QTest::newRow("found: y·x^3/x - x·x/(2x) - x·x/(2x) = 1/2 went round")
+        << "(y*x^3)/(x)-((1/2)*x*x)/(x)-((1/2)*x*x)/(x)=(1/2)"
+        << QStringLiteral("the passes go round on x·x/x beside a second letter");
+    QTest::newRow("found: a·x - x·x/x - x·x/(2x) = 1/2 went round")
+        << "a*x-(x*x)/(x)-((1/2)*x*x)/(x)=(1/2)"
+        << QStringLiteral("the passes go round on x·x/x beside a second letter");
     // Squared, it ends at x = 0 and a quartic = 0 that no method here
     // solves; it once stopped there with neither an answer nor a message.
     QTest::newRow("found: x/(√(x/2)·x/x) - x·x/(2x) - x·x/(2x) = 1/2 ends at its message")
