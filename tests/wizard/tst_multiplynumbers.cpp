@@ -107,13 +107,6 @@ QString ExactProduct(QString a, QString b)
     return allZero ? QStringLiteral("0") : text;
 }
 
-QString DigitsText(const DigitList &cells)
-{
-    QString text;
-    DigitsToText(cells, text);
-    return text;
-}
-
 // Every digit step states a true equation: factor × factor + the carry it
 // received is the carry it passes on and its digit; a sum column's digits
 // and carry likewise. Returns the failures.

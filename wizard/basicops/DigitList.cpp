@@ -96,6 +96,13 @@ void DigitsToText(const DigitList &list, QString &out)
     out = nonZero ? text : QStringLiteral("0");
 }
 
+QString DigitsText(const DigitList &list)
+{
+    QString text;
+    DigitsToText(list, text);
+    return text;
+}
+
 void AppendDoubleDigits(DigitList &list, double v)
 {
     const double w = v + kRoundingLift;

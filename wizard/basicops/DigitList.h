@@ -43,6 +43,8 @@ void TrimTrailingZeros(DigitList &list);
 // The digits as text, "." for the point, nothing for a filler; "0" when no
 // digit is other than 0 (so 0.000 reads "0" but 1.50 stays "1.50").
 void DigitsToText(const DigitList &list, QString &out);
+// DigitsToText as a value, for the lines and texts that show the digits.
+QString DigitsText(const DigitList &list);
 // Puts the integer digits of v (v ≥ 0) in front of the list, then appends
 // a point and exactly seven fraction digits. Values beyond the int range
 // are taken as the largest int.

@@ -9,9 +9,10 @@
 #include "document/ProblemXml.h"
 #include "expr/ColorTable.h"
 #include "expr/Data.h"
-#include "expr/Node_Object.h"
 #include "expr/NodeTypes.h"
+#include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
+#include "expr/nodes/Equation.h"
 #include "wizard/InputBox.h"
 #include "wizard/basicops/StepMarks.h"
 #include "wizard/basicops/WizardBasicOpsSolver.h"
@@ -277,6 +278,59 @@ void WizardBasicOps::ResetStepState(std::unique_ptr<WizardBasicOpsSolver> newSol
     solvingAll = false;
     loaded = false;
     replayCount = -1;
+}
+
+void WizardBasicOps::StartNewWizard()
+{
+    InitSteps();
+    ResetInputs();
+    CreateInputBoxes();
+    SetSolveActionsEnabled(false);
+}
+
+bool WizardBasicOps::PrepareSteps()
+{
+    if (steps.empty()) {
+        if (!ValidateOperands()) {
+            finalMessage = operandMessage;
+            ResetInputs();
+            if (firstOperand)
+                firstOperand->setFocus();
+            return false;
+        }
+        finalMessage = SolveOperands();
+    }
+    current = steps.begin();
+    return true;
+}
+
+QString WizardBasicOps::SolveOperands()
+{
+    solver->Solve(firstOperand->text(), secondOperand->text(), steps);
+    return QString();
+}
+
+Tree_Object *WizardBasicOps::NewEquationLine(Node_Object *first, Node_Object *second,
+                                             Node_Object *result) const
+{
+    auto *equation = new Equation(QStringLiteral("="), NodeType::Equal, nullptr);
+    Node_Object *operation = NewOperatorNode(nullptr);
+    Node_Object::InsertChildAfter(first, operation, nullptr);
+    Node_Object::InsertChildAfter(second, operation, first);
+    Node_Object::InsertChildAfter(operation, equation, nullptr);
+    Node_Object::InsertChildAfter(result, equation, operation);
+    auto *line = new Tree_Object(0, 0, page ? page->style : nullptr, page, equation);
+    line->Measure();
+    return line;
+}
+
+void WizardBasicOps::PlaceResultLine(Tree_Object *line, int x, int y)
+{
+    Paper::PlaceLine(line, x, y);
+    resultLine = line;
+    problem->AppendLine(line, true);
+    page->UpdateProblem(line);
+    ScrollToPoint(0, line->rect.bottom());
 }
 
 void WizardBasicOps::ClearSteps(bool keepMessage)

@@ -266,6 +266,25 @@ protected slots:
     virtual void timerAnimation();
 
 protected:
+    // The new-wizard construction of an operation whose form is the two
+    // boxes alone: InitSteps, ResetInputs, CreateInputBoxes and the
+    // actions off.
+    void StartNewWizard();
+    // The start of the first step: unless the steps exist, the operands
+    // are checked and SolveOperands makes the steps; current goes to the
+    // first step. False, with the check's message waiting and the inputs
+    // back, when the operands are refused.
+    bool PrepareSteps();
+    // Has the solver make the steps from the two box texts; answers the
+    // message to show when the steps end (empty for none).
+    virtual QString SolveOperands();
+    // "first op second = result" (the operation's operator node) as a
+    // measured line of the page; the line owns the nodes.
+    Tree_Object *NewEquationLine(Node_Object *first, Node_Object *second,
+                                 Node_Object *result) const;
+    // The result line at (x, y), appended as the problem's current line
+    // and shown; the page scrolls down to it.
+    void PlaceResultLine(Tree_Object *line, int x, int y);
     // What every InitSteps does: the steps, table, marks, popup and result
     // line go; the previous solver and animation timer are stopped and
     // released before newSolver (and, when animated, a new 500 ms timer on

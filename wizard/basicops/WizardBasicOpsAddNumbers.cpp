@@ -7,7 +7,6 @@
 #include "expr/Data.h"
 #include "expr/NodeTypes.h"
 #include "expr/Tree_Object.h"
-#include "expr/nodes/Equation.h"
 #include "expr/nodes/Symbol_Object.h"
 #include "expr/nodes/Value_Object.h"
 #include "wizard/InputBox.h"
@@ -27,22 +26,12 @@ const int kResultGap = 70;
 // back after the last.
 const int kLastAnimationTick = 2;
 
-QString Text(const DigitList &cells)
-{
-    QString text;
-    DigitsToText(cells, text);
-    return text;
-}
-
 } // namespace
 
 WizardBasicOpsAddNumbers::WizardBasicOpsAddNumbers(WizardType topic, Paper *page, Data *problem)
     : WizardBasicOps(page, topic, problem)
 {
-    InitSteps();
-    ResetInputs();
-    CreateInputBoxes();
-    SetSolveActionsEnabled(false);
+    StartNewWizard();
 }
 
 WizardBasicOpsAddNumbers::~WizardBasicOpsAddNumbers() = default;
@@ -122,18 +111,8 @@ void WizardBasicOpsAddNumbers::ShowAppliedStep()
 void WizardBasicOpsAddNumbers::ApplyCurrentStep()
 {
     if (!table) {
-        if (steps.empty()) {
-            if (!ValidateOperands()) {
-                finalMessage = operandMessage;
-                ResetInputs();
-                if (firstOperand)
-                    firstOperand->setFocus();
-                return;
-            }
-            solver->Solve(firstOperand->text(), secondOperand->text(), steps);
-            finalMessage.clear();
-        }
-        current = steps.begin();
+        if (!PrepareSteps())
+            return;
         auto addTable = std::make_unique<WizardBasicOpsAddNumbersTable>(page);
         addTable->Build(steps);
         table = std::move(addTable);
@@ -191,20 +170,10 @@ void WizardBasicOpsAddNumbers::AppendResultLine(const BasicOpsStep &step)
 {
     if (!page)
         return;
-    auto *equation = new Equation(QStringLiteral("="), NodeType::Equal, nullptr);
-    Node_Object *sum = NewOperatorNode(nullptr);
-    auto *augend = new Value_Object(Text(step.first), nullptr);
-    Node_Object::InsertChildAfter(augend, sum, nullptr);
-    Node_Object::InsertChildAfter(new Value_Object(Text(step.second), nullptr), sum, augend);
-    Node_Object::InsertChildAfter(sum, equation, nullptr);
-    Node_Object::InsertChildAfter(new Value_Object(Text(step.result), nullptr), equation, sum);
-    auto *line = new Tree_Object(0, 0, page->style, page, equation);
-    line->Measure();
+    Tree_Object *line = NewEquationLine(new Value_Object(DigitsText(step.first), nullptr),
+                                        new Value_Object(DigitsText(step.second), nullptr),
+                                        new Value_Object(DigitsText(step.result), nullptr));
     const int x = firstOperand ? page->ChildPos(firstOperand).x() : 100;
     const int y = table ? table->top + table->Height(table->rows) + kResultGap : 0;
-    Paper::PlaceLine(line, x, y);
-    problem->AppendLine(line, true);
-    resultLine = line;
-    page->UpdateProblem(line);
-    ScrollToPoint(0, line->rect.bottom());
+    PlaceResultLine(line, x, y);
 }

@@ -33,13 +33,6 @@ bool IsAlignmentZero(const BasicOpsSteps &steps, const BasicOpsStep &step, bool 
     return HasDecimalPoint(operand) && step.column <= trailingZeros;
 }
 
-QString Text(const DigitList &cells)
-{
-    QString text;
-    DigitsToText(cells, text);
-    return text;
-}
-
 } // namespace
 
 WizardBasicOpsAddNumbersExplanation::WizardBasicOpsAddNumbersExplanation() = default;
@@ -54,7 +47,7 @@ QString WizardBasicOpsAddNumbersExplanation::Opening(const BasicOpsSteps &steps)
               "addend (%2)</p><p>such that their respective digits</p><p>of equal weight are "
               "aligned</p><p>(ones under ones, tens under tens, etc.).</p>",
               "NOTE: %1 represents the augend and %2 represents the addend.")
-        .arg(Red(Text(first.first)), Red(Text(first.second)));
+        .arg(Red(DigitsText(first.first)), Red(DigitsText(first.second)));
 }
 
 void WizardBasicOpsAddNumbersExplanation::SetStepText(const BasicOpsSteps &steps,
@@ -120,9 +113,9 @@ QString WizardBasicOpsAddNumbersExplanation::Terms(const BasicOpsStep &step, int
         if (step.carryIn != 0)
             digit = QString::number(step.carryIn);
         else if (!firstShown)
-            digit = Text(step.second);
+            digit = DigitsText(step.second);
         else
-            digit = Text(step.first);
+            digit = DigitsText(step.first);
         return tr("<p>In our example, we have only one digit: %1</p>",
                   "NOTE: %1 represents a digit to add.")
             .arg(Red(digit));
@@ -132,11 +125,11 @@ QString WizardBasicOpsAddNumbersExplanation::Terms(const BasicOpsStep &step, int
     if (step.carryIn != 0)
         equation += Red(QString::number(step.carryIn)) + QLatin1Char(' ') + plus + QLatin1Char(' ');
     if (firstShown) {
-        equation += Red(Text(step.first));
+        equation += Red(DigitsText(step.first));
         equation += secondShown ? QLatin1Char(' ') + plus + QLatin1Char(' ') : QStringLiteral(" ");
     }
     if (secondShown)
-        equation += Red(Text(step.second)) + QLatin1Char(' ');
+        equation += Red(DigitsText(step.second)) + QLatin1Char(' ');
     equation += Red(QStringLiteral("=")) + QLatin1Char(' ') + Red(QString::number(sum));
     return tr("<p>In our example, we have:</p>") + QStringLiteral("<p><center>") + equation +
            QStringLiteral("</p></center>");
@@ -150,7 +143,7 @@ QString WizardBasicOpsAddNumbersExplanation::Placing(const BasicOpsStep &step, i
     int leftN = 0;
     ColumnLeftOf(kind, n, leftKind, leftN);
     const QString leftPhrase = ColumnPhraseByKind(leftKind, leftN, pointFlag);
-    const QString result = Text(step.result);
+    const QString result = DigitsText(step.result);
     if (step.carryOut > 0)
         return Centre(
             tr("<p>Therefore, we place the %1 in %2</p><p>and carry the %3 by placing it</p><p>on "

@@ -7,7 +7,6 @@
 #include "expr/Data.h"
 #include "expr/NodeTypes.h"
 #include "expr/Tree_Object.h"
-#include "expr/nodes/Equation.h"
 #include "expr/nodes/Symbol_Object.h"
 #include "expr/nodes/Value_Object.h"
 #include "wizard/InputBox.h"
@@ -205,22 +204,8 @@ WizardBasicOpsDivideNumbersTable *WizardBasicOpsDivideNumbers::DivideTable() con
 void WizardBasicOpsDivideNumbers::ApplyCurrentStep()
 {
     if (!table) {
-        if (steps.empty()) {
-            if (!ValidateOperands()) {
-                finalMessage = operandMessage;
-                ResetInputs();
-                if (firstOperand)
-                    firstOperand->setFocus();
-                return;
-            }
-            auto *divider = static_cast<WizardBasicOpsDivideNumbersSolver *>(solver.get());
-            divider->precision = precision;
-            if (divider->Solve(firstOperand->text(), secondOperand->text(), steps) == 1)
-                finalMessage = tr("Cannot divide by zero.");
-            else
-                finalMessage.clear();
-        }
-        current = steps.begin();
+        if (!PrepareSteps())
+            return;
         // Measured once on the finished table, so that nothing moves while
         // the steps appear one by one.
         auto divideTable = std::make_unique<WizardBasicOpsDivideNumbersTable>(page);
@@ -256,46 +241,40 @@ void WizardBasicOpsDivideNumbers::ApplyCurrentStep()
         page->UpdateContents();
 }
 
+QString WizardBasicOpsDivideNumbers::SolveOperands()
+{
+    auto *divider = static_cast<WizardBasicOpsDivideNumbersSolver *>(solver.get());
+    divider->precision = precision;
+    if (divider->Solve(firstOperand->text(), secondOperand->text(), steps) == 1)
+        return tr("Cannot divide by zero.");
+    return QString();
+}
+
 Tree_Object *WizardBasicOpsDivideNumbers::MakeResultLine(const BasicOpsStep &step)
 {
     const QString divisor = secondOperand ? secondOperand->text() : QString();
-    auto *equation = new Equation(QStringLiteral("="), NodeType::Equal, nullptr);
-    Node_Object *division = NewOperatorNode(nullptr);
     auto *dividend = new Value_Object(firstOperand ? firstOperand->text() : QString(), nullptr);
-    Node_Object::InsertChildAfter(dividend, division, nullptr);
-    Node_Object::InsertChildAfter(new Value_Object(divisor, nullptr), division, dividend);
-    Node_Object::InsertChildAfter(division, equation, nullptr);
     auto *quotient = new Value_Object(WrittenText(step.result), nullptr);
-    if (IsSingleZero(step.moreCells)) {
-        Node_Object::InsertChildAfter(quotient, equation, division);
-    } else {
-        // The remainder over the divisor, also when it is zero written
-        // with decimals: the places say how far the division went.
-        auto *sum = new Symbol_Object(QStringLiteral("+"), NodeType::Plus, nullptr);
-        Node_Object::InsertChildAfter(quotient, sum, nullptr);
-        Node_Object *rest = NewOperatorNode(nullptr);
-        auto *remainder = new Value_Object(WrittenText(step.moreCells), nullptr);
-        Node_Object::InsertChildAfter(remainder, rest, nullptr);
-        Node_Object::InsertChildAfter(new Value_Object(divisor, nullptr), rest, remainder);
-        Node_Object::InsertChildAfter(rest, sum, quotient);
-        Node_Object::InsertChildAfter(sum, equation, division);
-    }
-    auto *line = new Tree_Object(0, 0, page ? page->style : nullptr, page, equation);
-    line->Measure();
-    return line;
+    if (IsSingleZero(step.moreCells))
+        return NewEquationLine(dividend, new Value_Object(divisor, nullptr), quotient);
+    // The remainder over the divisor, also when it is zero written with
+    // decimals: the places say how far the division went.
+    auto *sum = new Symbol_Object(QStringLiteral("+"), NodeType::Plus, nullptr);
+    Node_Object::InsertChildAfter(quotient, sum, nullptr);
+    Node_Object *rest = NewOperatorNode(nullptr);
+    auto *remainder = new Value_Object(WrittenText(step.moreCells), nullptr);
+    Node_Object::InsertChildAfter(remainder, rest, nullptr);
+    Node_Object::InsertChildAfter(new Value_Object(divisor, nullptr), rest, remainder);
+    Node_Object::InsertChildAfter(rest, sum, quotient);
+    return NewEquationLine(dividend, new Value_Object(divisor, nullptr), sum);
 }
 
 void WizardBasicOpsDivideNumbers::AppendResultLine(const BasicOpsStep &step)
 {
     if (!page)
         return;
-    Tree_Object *line = MakeResultLine(step);
-    const int y = table ? table->top + DivideTable()->UsedHeight() + kResultGap : 0;
-    Paper::PlaceLine(line, kResultLeft, y);
-    problem->AppendLine(line, true);
-    resultLine = line;
-    page->UpdateProblem(line);
-    ScrollToPoint(0, line->rect.bottom());
+    PlaceResultLine(MakeResultLine(step), kResultLeft,
+                    table ? table->top + DivideTable()->UsedHeight() + kResultGap : 0);
 }
 
 // --- The number of decimal places -----------------------------------------------------

@@ -66,9 +66,6 @@ public:
     // step each, and the rule under a product is never one.
     StepIterator NextStepIterator(BasicOpsSteps &list, StepIterator it,
                                   int visibilityLevel) override;
-    // The last step shown by itself before it.
-    StepIterator PreviousStepIterator(BasicOpsSteps &list, StepIterator it,
-                                      int visibilityLevel) override;
     void ShowStep(StepIterator it) override;
     void PreviousStep(StepIterator it) override;
     // Arrows and bars from the popup to the marked step's cells, and the
@@ -107,4 +104,9 @@ private:
     void AppendResultLine(const BasicOpsStep &step);
     // The precision box shows the precision again.
     void RestorePrecisionBox();
+
+protected:
+    // Solves at the chosen precision; a zero divisor gives "Cannot divide
+    // by zero." and no steps.
+    QString SolveOperands() override;
 };

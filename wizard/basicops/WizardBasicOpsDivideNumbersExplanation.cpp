@@ -11,13 +11,6 @@
 namespace
 {
 
-QString Text(const DigitList &cells)
-{
-    QString text;
-    DigitsToText(cells, text);
-    return text;
-}
-
 // The runs of digits between the point cells of a selection's lastCells.
 QList<DigitList> Groups(const DigitList &cells)
 {
@@ -106,8 +99,8 @@ void WizardBasicOpsDivideNumbersExplanation::SetStepText(const BasicOpsSteps &st
                          "for this subtraction.</p>",
                          "NOTE: %1, %2 represent intermediate results numbers and %3 represents "
                          "the result of subtracting the two previous numbers.")
-                          .arg(Red(Text(Group(groups, 1))), Red(Text(Group(groups, 0))),
-                               Red(Text(Group(groups, 2)))));
+                          .arg(Red(DigitsText(Group(groups, 1))), Red(DigitsText(Group(groups, 0))),
+                               Red(DigitsText(Group(groups, 2)))));
         break;
     }
     case BasicOpsKind::BringDownDigit:
@@ -124,10 +117,10 @@ void WizardBasicOpsDivideNumbersExplanation::SetStepText(const BasicOpsSteps &st
 
 QString WizardBasicOpsDivideNumbersExplanation::OpeningText(const BasicOpsStep &opening) const
 {
-    const QString shifted = Text(opening.first);
-    const QString divisor = Text(opening.second);
-    const QString givenDividend = Text(opening.result);
-    const QString givenDivisor = Text(opening.moreCells);
+    const QString shifted = DigitsText(opening.first);
+    const QString divisor = DigitsText(opening.second);
+    const QString givenDividend = DigitsText(opening.result);
+    const QString givenDivisor = DigitsText(opening.moreCells);
     const int code = Value(opening.lastCells, 0);
     const int a = Value(opening.lastCells, 1);
     const int b = Value(opening.lastCells, 2);
@@ -229,11 +222,11 @@ QString WizardBasicOpsDivideNumbersExplanation::QuotientDigitText(
                          "NOTE: %1 represents a dividend digit.")
                           .arg(Red(QString::number(digit))));
     }
-    const QString dividend = steps.empty() ? QString() : Text(steps.front().first);
+    const QString dividend = steps.empty() ? QString() : DigitsText(steps.front().first);
     const QList<DigitList> groups = Groups(step->lastCells);
     const DigitList divisorCells = Group(groups, 0);
-    const QString divisor = Text(divisorCells);
-    const QString partial = Text(Group(groups, 1));
+    const QString divisor = DigitsText(divisorCells);
+    const QString partial = DigitsText(Group(groups, 1));
     const int q = step->result.empty() ? 0 : step->result.back().value;
     const bool first = step->column == 1;
     QString text;
@@ -275,9 +268,9 @@ QString WizardBasicOpsDivideNumbersExplanation::QuotientDigitText(
                       q)
                        .arg(Red(divisor), Red(partial),
                             Equation(divisor, more,
-                                     Text(MultiplyDigitsByDigit(divisorCells, more.toInt()))),
+                                     DigitsText(MultiplyDigitsByDigit(divisorCells, more.toInt()))),
                             Red(partial)));
-    const QString product = Text(MultiplyDigitsByDigit(divisorCells, q));
+    const QString product = DigitsText(MultiplyDigitsByDigit(divisorCells, q));
     // The same comment for both, as one sentence goes on in either.
     const QString closing =
         first ? tr("<p>%1 is less than or equal to %2),</p><p>so we place a %3 above the "
@@ -304,15 +297,15 @@ QString WizardBasicOpsDivideNumbersExplanation::ProductText(
     const BasicOpsSteps &steps, BasicOpsSteps::const_iterator step) const
 {
     const QList<DigitList> groups = Groups(step->lastCells);
-    const QString q = Text(Group(groups, 0));
-    const QString divisor = Text(Group(groups, 1));
-    const QString partial = Text(Group(groups, 2));
+    const QString q = DigitsText(Group(groups, 0));
+    const QString divisor = DigitsText(Group(groups, 1));
+    const QString partial = DigitsText(Group(groups, 2));
     // The product's digits were written from the right, one step each.
     DigitList productCells;
     for (const BasicOpsStep &each : steps)
         if (each.kind == BasicOpsKind::PartialProductDigit && each.cellRow == step->cellRow)
             productCells.push_front(DigitCell{DigitCell::Digit, each.extra4});
-    const QString product = Text(productCells);
+    const QString product = DigitsText(productCells);
     return Centre(tr("<p>We have already discovered that %1</p><p>goes into %2 no more than %3 "
                      "times.</p><p>We now calculate that %4,</p><p>so we place %5 underneath %6. "
                      "Now we</p><p>must find the difference between %7 and %8.</p>",
@@ -330,10 +323,10 @@ QString WizardBasicOpsDivideNumbersExplanation::NewNumberText(
     const BasicOpsSteps &steps, BasicOpsSteps::const_iterator step) const
 {
     DigitList difference = DigitsOfRunBefore(steps, step, BasicOpsKind::DifferenceDigit);
-    const QString last = Text(difference);
+    const QString last = DigitsText(difference);
     difference.push_back(DigitCell{DigitCell::Digit, step->extra4});
-    const QString joined = Text(difference);
-    const QString divisor = Text(step->second);
+    const QString joined = DigitsText(difference);
+    const QString divisor = DigitsText(step->second);
     if (step->kind == BasicOpsKind::AppendZero)
         return Centre(tr("<p>Since we have used all the digits of the divisor,</p><p>we add a 0 "
                          "next to the last remainder, %1.</p><p>We are ready to divide this new "
@@ -367,10 +360,10 @@ void WizardBasicOpsDivideNumbersExplanation::SetPrintedText(const BasicOpsSteps 
         html = OpeningText(opening);
         return;
     }
-    const QString shifted = Text(opening.first);
-    const QString divisor = Text(opening.second);
-    const QString givenDividend = Text(opening.result);
-    const QString givenDivisor = Text(opening.moreCells);
+    const QString shifted = DigitsText(opening.first);
+    const QString divisor = DigitsText(opening.second);
+    const QString givenDividend = DigitsText(opening.result);
+    const QString givenDivisor = DigitsText(opening.moreCells);
     const int places = Value(opening.lastCells, 1) + Value(opening.lastCells, 2);
     // On paper the power of ten is written out.
     const QString power = QLatin1Char('1') + QString(places, QLatin1Char('0'));

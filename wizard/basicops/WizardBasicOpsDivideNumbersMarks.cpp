@@ -185,20 +185,6 @@ StepIterator WizardBasicOpsDivideNumbers::NextStepIterator(BasicOpsSteps &list, 
     return next;
 }
 
-StepIterator WizardBasicOpsDivideNumbers::PreviousStepIterator(BasicOpsSteps &list,
-                                                               StepIterator it, int level)
-{
-    StepIterator p = list.begin();
-    if (p == list.end())
-        return p;
-    StepIterator q = NextStepIterator(list, p, level);
-    while (q != list.end() && !ReachesBefore(it, q, list.end())) {
-        p = q;
-        q = NextStepIterator(list, q, level);
-    }
-    return p;
-}
-
 void WizardBasicOpsDivideNumbers::PreviousStep(StepIterator it)
 {
     StepIterator previous = PreviousStepIterator(steps, it, VisibilityLevel());

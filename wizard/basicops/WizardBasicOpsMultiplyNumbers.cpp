@@ -6,7 +6,6 @@
 #include "expr/Data.h"
 #include "expr/NodeTypes.h"
 #include "expr/Tree_Object.h"
-#include "expr/nodes/Equation.h"
 #include "expr/nodes/Symbol_Object.h"
 #include "expr/nodes/Value_Object.h"
 #include "wizard/InputBox.h"
@@ -29,23 +28,13 @@ const int kResultGap = 70;
 const int kTableMargin = 20;
 const int kFocusedStepBackground = 4;
 
-QString Text(const DigitList &cells)
-{
-    QString text;
-    DigitsToText(cells, text);
-    return text;
-}
-
 } // namespace
 
 WizardBasicOpsMultiplyNumbers::WizardBasicOpsMultiplyNumbers(WizardType topic, Paper *page,
                                                              Data *problem)
     : WizardBasicOps(page, topic, problem)
 {
-    InitSteps();
-    ResetInputs();
-    CreateInputBoxes();
-    SetSolveActionsEnabled(false);
+    StartNewWizard();
 }
 
 WizardBasicOpsMultiplyNumbers::~WizardBasicOpsMultiplyNumbers() = default;
@@ -130,18 +119,8 @@ void WizardBasicOpsMultiplyNumbers::PaintBackground(QPainter *painter)
 void WizardBasicOpsMultiplyNumbers::ApplyCurrentStep()
 {
     if (!table) {
-        if (steps.empty()) {
-            if (!ValidateOperands()) {
-                finalMessage = operandMessage;
-                ResetInputs();
-                if (firstOperand)
-                    firstOperand->setFocus();
-                return;
-            }
-            solver->Solve(firstOperand->text(), secondOperand->text(), steps);
-            finalMessage.clear();
-        }
-        current = steps.begin();
+        if (!PrepareSteps())
+            return;
         // The finished table is measured once, so that no column or row
         // changes its size while the steps fill it.
         auto multiplyTable = std::make_unique<Table>(page);
@@ -186,23 +165,12 @@ void WizardBasicOpsMultiplyNumbers::AppendResultLine(const BasicOpsStep &step)
 {
     if (!page)
         return;
-    auto *equation = new Equation(QStringLiteral("="), NodeType::Equal, nullptr);
-    Node_Object *product = NewOperatorNode(nullptr);
-    auto *multiplicand = new Value_Object(firstOperand ? firstOperand->text() : QString(), nullptr);
-    Node_Object::InsertChildAfter(multiplicand, product, nullptr);
-    Node_Object::InsertChildAfter(
-        new Value_Object(secondOperand ? secondOperand->text() : QString(), nullptr), product,
-        multiplicand);
-    Node_Object::InsertChildAfter(product, equation, nullptr);
-    Node_Object::InsertChildAfter(new Value_Object(Text(step.result), nullptr), equation, product);
-    auto *line = new Tree_Object(0, 0, page->style, page, equation);
-    line->Measure();
+    Tree_Object *line = NewEquationLine(
+        new Value_Object(firstOperand ? firstOperand->text() : QString(), nullptr),
+        new Value_Object(secondOperand ? secondOperand->text() : QString(), nullptr),
+        new Value_Object(DigitsText(step.result), nullptr));
     const int y = MultiplyTable() ? MultiplyTable()->top + MultiplyTable()->RowBottom(step.cellRow) +
                                         kResultGap
                                   : 0;
-    Paper::PlaceLine(line, kResultX, y);
-    problem->AppendLine(line, true);
-    resultLine = line;
-    page->UpdateProblem(line);
-    ScrollToPoint(0, line->rect.bottom());
+    PlaceResultLine(line, kResultX, y);
 }

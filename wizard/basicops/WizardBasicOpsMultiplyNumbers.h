@@ -58,9 +58,6 @@ public:
     // The step after it, past one hidden step.
     StepIterator NextStepIterator(BasicOpsSteps &list, StepIterator it,
                                   int visibilityLevel) override;
-    // The last shown step before it.
-    StepIterator PreviousStepIterator(BasicOpsSteps &list, StepIterator it,
-                                      int visibilityLevel) override;
     void ShowStep(StepIterator it) override;
     // Back past StartSum, ClearCarries and hidden steps.
     void PreviousStep(StepIterator it) override;

@@ -8,13 +8,6 @@
 namespace
 {
 
-QString Text(const DigitList &cells)
-{
-    QString text;
-    DigitsToText(cells, text);
-    return text;
-}
-
 // Columns of a product with decimal places are counted ("the second
 // column"); of a whole product they are named by their place value.
 QString ColumnPhrase(const BasicOpsSteps &steps, int n)
@@ -37,7 +30,7 @@ QString WizardBasicOpsMultiplyNumbersExplanation::Opening(const BasicOpsStep &fi
         tr("<p>In order to multiply the given numbers</p><p>we write the multiplicand (%1)</p><p>"
            "and the multiplier (%2)</p><p>as shown in the diagram.</p>",
            "NOTE: %1 represents the multiplicand and %2 represents the multiplier.")
-            .arg(Red(Text(first.first)), Red(Text(first.second))) +
+            .arg(Red(DigitsText(first.first)), Red(DigitsText(first.second))) +
         tr("<p>The multiplication process consists of multiplying</p><p>the multiplicand by each "
            "of the digits in the multiplier</p><p>and writing each multiplication result on a "
            "separate line.</p>") +
@@ -171,8 +164,8 @@ QString WizardBasicOpsMultiplyNumbersExplanation::PointText(const BasicOpsStep &
 {
     const int placesA = DecimalPlaces(step.first);
     const int placesB = DecimalPlaces(step.second);
-    const QString multiplicand = Red(Text(step.first));
-    const QString multiplier = Red(Text(step.second));
+    const QString multiplicand = Red(DigitsText(step.first));
+    const QString multiplier = Red(DigitsText(step.second));
     QString text = Centre(tr("<p>In order to find the place</p><p>where the decimal point "
                              "goes,</p><p>we need to add the number of decimal places</p><p>of "
                              "the multiplicand and the multiplier.</p>"));

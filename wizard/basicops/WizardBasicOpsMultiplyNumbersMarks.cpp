@@ -269,20 +269,6 @@ StepIterator WizardBasicOpsMultiplyNumbers::NextStepIterator(BasicOpsSteps &list
     return next;
 }
 
-StepIterator WizardBasicOpsMultiplyNumbers::PreviousStepIterator(BasicOpsSteps &list,
-                                                                 StepIterator it, int level)
-{
-    StepIterator p = list.begin();
-    if (p == list.end())
-        return p;
-    StepIterator q = NextStepIterator(list, p, level);
-    while (q != list.end() && !ReachesBefore(it, q, list.end())) {
-        p = q;
-        q = NextStepIterator(list, q, level);
-    }
-    return p;
-}
-
 StepIterator WizardBasicOpsMultiplyNumbers::LastShownStep()
 {
     if (steps.empty() || current == steps.begin())

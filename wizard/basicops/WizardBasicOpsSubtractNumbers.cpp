@@ -6,7 +6,6 @@
 #include "expr/Data.h"
 #include "expr/NodeTypes.h"
 #include "expr/Tree_Object.h"
-#include "expr/nodes/Equation.h"
 #include "expr/nodes/Par_Object.h"
 #include "expr/nodes/Symbol_Object.h"
 #include "expr/nodes/Value_Object.h"
@@ -28,18 +27,11 @@ const QPoint kReversedLineAt(100, 225);
 // receiver's at the third, the actions back at the fourth.
 const int kLastAnimationTick = 4;
 
-QString Text(const DigitList &cells)
-{
-    QString text;
-    DigitsToText(cells, text);
-    return text;
-}
-
 // A number of the line; the subtrahend and a negative result carry the
 // minus as their sign, so that the line reads as the subtraction it shows.
 Value_Object *Number(const DigitList &cells, bool negative)
 {
-    auto *number = new Value_Object(Text(cells), nullptr);
+    auto *number = new Value_Object(DigitsText(cells), nullptr);
     if (negative)
         number->sign = '-';
     return number;
@@ -51,10 +43,7 @@ WizardBasicOpsSubtractNumbers::WizardBasicOpsSubtractNumbers(WizardType topic, P
                                                              Data *problem)
     : WizardBasicOps(page, topic, problem)
 {
-    InitSteps();
-    ResetInputs();
-    CreateInputBoxes();
-    SetSolveActionsEnabled(false);
+    StartNewWizard();
 }
 
 WizardBasicOpsSubtractNumbers::~WizardBasicOpsSubtractNumbers() = default;
@@ -140,18 +129,8 @@ void WizardBasicOpsSubtractNumbers::ApplyToTable()
 void WizardBasicOpsSubtractNumbers::ApplyCurrentStep()
 {
     if (!table) {
-        if (steps.empty()) {
-            if (!ValidateOperands()) {
-                finalMessage = operandMessage;
-                ResetInputs();
-                if (firstOperand)
-                    firstOperand->setFocus();
-                return;
-            }
-            solver->Solve(firstOperand->text(), secondOperand->text(), steps);
-            finalMessage.clear();
-        }
-        current = steps.begin();
+        if (!PrepareSteps())
+            return;
         auto subtractTable = std::make_unique<WizardBasicOpsSubtractNumbersTable>(page);
         subtractTable->InitGrid(steps);
         table = std::move(subtractTable);
@@ -190,12 +169,9 @@ void WizardBasicOpsSubtractNumbers::ApplyCurrentStep()
     case BasicOpsKind::WriteResult:
         tableFocused = 0;
         resultLine = MakeResultLine(*current);
-        if (resultLine) {
-            const int x = firstOperand ? page->ChildPos(firstOperand).x() : 100;
-            Paper::PlaceLine(resultLine, x, table->top + table->Height(table->rows) + kResultGap);
-            AppendLine(resultLine);
-            ScrollToPoint(0, resultLine->rect.bottom());
-        }
+        if (resultLine)
+            PlaceResultLine(resultLine, firstOperand ? page->ChildPos(firstOperand).x() : 100,
+                            table->top + table->Height(table->rows) + kResultGap);
         ++current;
         break;
     case BasicOpsKind::Reversal:
@@ -238,18 +214,9 @@ Tree_Object *WizardBasicOpsSubtractNumbers::MakeResultLine(const BasicOpsStep &s
 {
     if (!page)
         return nullptr;
-    auto *equation = new Equation(QStringLiteral("="), NodeType::Equal, nullptr);
-    Node_Object *difference = NewOperatorNode(nullptr);
-    Value_Object *minuend = Number(step.first, false);
-    Node_Object::InsertChildAfter(minuend, difference, nullptr);
-    Node_Object::InsertChildAfter(Number(step.second, true), difference, minuend);
-    Node_Object::InsertChildAfter(difference, equation, nullptr);
     // The solver's exact comparison of the digits decides the sign.
-    Node_Object::InsertChildAfter(
-        Number(step.result, step.subKind == BasicOpsSubKind::Exchanged), equation, difference);
-    auto *line = new Tree_Object(0, 0, page->style, page, equation);
-    line->Measure();
-    return line;
+    return NewEquationLine(Number(step.first, false), Number(step.second, true),
+                           Number(step.result, step.subKind == BasicOpsSubKind::Exchanged));
 }
 
 Tree_Object *WizardBasicOpsSubtractNumbers::MakeReversedLine(const BasicOpsStep &step)

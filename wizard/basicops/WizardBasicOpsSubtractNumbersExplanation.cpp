@@ -8,13 +8,6 @@
 namespace
 {
 
-QString Text(const DigitList &cells)
-{
-    QString text;
-    DigitsToText(cells, text);
-    return text;
-}
-
 QString Number(int value)
 {
     return QString::number(value);
@@ -104,8 +97,8 @@ QString WizardBasicOpsSubtractNumbersExplanation::Identity(const BasicOpsStep &s
                                                            const QString &closing) const
 {
     // The exchanging steps hold the larger number b first.
-    const QString b = Text(step.first);
-    const QString a = Text(step.second);
+    const QString b = DigitsText(step.first);
+    const QString a = DigitsText(step.second);
     return tr("<p>In order to subtract %1</p><p>when %2 is smaller than %3,</p><p>we need to "
               "apply the following identity:</p><p>%4.</p><p>In our example, we rewrite</p><p>"
               "%5</p><p>as</p><p>%6.</p>",
@@ -161,7 +154,7 @@ QString WizardBasicOpsSubtractNumbersExplanation::ColumnText(
 {
     const int top = SubtractStep::CurrentTop(*step);
     const int bottom = step->second.empty() ? 0 : step->second.front().value;
-    const QString result = Text(step->result);
+    const QString result = DigitsText(step->result);
     const QString place = Column(WizardBasicOpsSolver::ClassifyColumn(steps, step), false);
     if (IsFiller(step->second))
         return Centre(tr("<p>Since the second number does not have</p><p>any digit in %1,</p><p>"
@@ -264,15 +257,15 @@ QString WizardBasicOpsSubtractNumbersExplanation::FinalText(const BasicOpsStep &
     QString text = tr("<p>We finally write the result</p><p>of the given subtraction.</p>");
     if (step.subKind == BasicOpsSubKind::Exchanged) {
         // The final step holds the operands as typed: a first.
-        const QString a = Text(step.first);
-        const QString b = Text(step.second);
+        const QString a = DigitsText(step.first);
+        const QString b = DigitsText(step.second);
         text += tr("<p>Note that the minus sign in the answer, %1,</p><p>appears because in the "
                    "first step</p><p>we rewrote %2 as %3.</p>",
                    "NOTE: %1 represents a digit, %2 represents the subtraction equation 'a-b' "
                    "with specific example values substituted in 'a' and 'b' and %3 represents "
                    "the equivalent equation -(b-a) with specific example values substituted in "
                    "'a' and 'b' too.")
-                    .arg(Red(QStringLiteral("-")) + Red(Text(step.result)), RedMinus(a, b),
+                    .arg(Red(QStringLiteral("-")) + Red(DigitsText(step.result)), RedMinus(a, b),
                          MinusBracket(b, a, closing));
     }
     return Centre(text);
@@ -300,8 +293,9 @@ void WizardBasicOpsSubtractNumbersExplanation::SetPrintedText(const BasicOpsStep
                "and 'b' by the specific example values in the above equation.")
                 .arg(Italic(QStringLiteral("a - b")), QStringLiteral("<i>a</i>"),
                      Italic(QStringLiteral("b")), Italic(QStringLiteral("a - b = -(b - a)")),
-                     RedMinus(Text(first.second), Text(first.first)),
-                     MinusBracket(Text(first.first), Text(first.second), kJoinedBracket));
+                     RedMinus(DigitsText(first.second), DigitsText(first.first)),
+                     MinusBracket(DigitsText(first.first), DigitsText(first.second),
+                                  kJoinedBracket));
     } else {
         opening = SetUpText(first);
     }
@@ -314,7 +308,7 @@ QString WizardBasicOpsSubtractNumbersExplanation::SetUpText(const BasicOpsStep &
               "and the subtrahend (%2)</p><p>in such a way that their respective digits</p><p>of "
               "equal weight are aligned</p><p>(ones under ones, tens under tens, etc.).</p>",
               "NOTE: %1 represents the minuend and %2 represents the subtrahend.")
-        .arg(Red(Text(step.first)), Red(Text(step.second)));
+        .arg(Red(DigitsText(step.first)), Red(DigitsText(step.second)));
 }
 
 QString WizardBasicOpsSubtractNumbersExplanation::ProcessText() const
