@@ -126,4 +126,16 @@ void SetExpression(Tree_Object *line, Node_Object *root)
     line->ReleaseSubtree(old, root);
 }
 
+QList<Node_Object *> Rows(Node_Object *root)
+{
+    QList<Node_Object *> rows;
+    if (root && root->type == NodeType::Forest) {
+        for (Node_Object *row = root->firstChild; row; row = row->next)
+            rows.append(row);
+    } else if (root) {
+        rows.append(root);
+    }
+    return rows;
+}
+
 } // namespace ConicTrees

@@ -1,6 +1,8 @@
-// Small builders of the expression trees that the circle and ellipse wizards write as their lines.
+// Small builders and readers of the expression trees that the circle, ellipse and parabola wizards
+// write as their lines.
 #pragma once
 
+#include <QList>
 #include <QString>
 
 #include <initializer_list>
@@ -38,4 +40,6 @@ Node_Object *Point(Node_Object *x, Node_Object *y);
 Node_Object *CopyFor(const Node_Object *node, Tree_Object *line);
 // The line's expression becomes root; the old one is deleted.
 void SetExpression(Tree_Object *line, Node_Object *root);
+// The rows of a system, or the one relation; none for no root.
+QList<Node_Object *> Rows(Node_Object *root);
 } // namespace ConicTrees

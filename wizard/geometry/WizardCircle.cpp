@@ -6,8 +6,8 @@
 #include "document/PageWindow.h"
 #include "document/Paper.h"
 #include "expr/Data.h"
-#include "expr/Node_Object.h"
 #include "expr/NodeTypes.h"
+#include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
 #include "graph/GraphData.h"
 #include "graph/GraphKind.h"
@@ -19,6 +19,7 @@
 #include "wizard/RunStepsToEnd.h"
 #include "wizard/WizardData.h"
 #include "wizard/geometry/GeometryForm.h"
+#include "wizard/trigonometry/FirstStepPlace.h"
 
 #include <QPainter>
 
@@ -50,7 +51,7 @@ bool SameNumber(double a, double b)
 } // namespace
 
 WizardCircle::WizardCircle(WizardType topic, Paper *page, Data *problem)
-    : WizardObject(page, topic, problem)
+    : WizardConic(page, topic, problem)
 {
     CreateInputs();
     Refresh();
@@ -58,7 +59,7 @@ WizardCircle::WizardCircle(WizardType topic, Paper *page, Data *problem)
 }
 
 WizardCircle::WizardCircle(WizardType topic, WizardData *data, Paper *page, Data *problem)
-    : WizardObject(page, topic, problem)
+    : WizardConic(page, topic, problem)
 {
     CreateInputs();
     if (data) {
@@ -90,13 +91,6 @@ bool WizardCircle::HasBoxesOnly(int topic)
 }
 
 // --- The form ----------------------------------------------------------------------
-
-InputBox *WizardCircle::NewBox()
-{
-    auto *box = new InputBox(this, page ? page->viewport() : nullptr, true);
-    AddToFocusChain(box);
-    return box;
-}
 
 void WizardCircle::CreateInputs()
 {
@@ -434,15 +428,8 @@ void WizardCircle::Graph(StepContext *, int lineIndex)
         problem->pendingMessage = -1;
         expression = graphed->root;
     }
-    if (topic == WizardCircleThreePoints) {
-        problem->SetSolveFor(QStringLiteral("y"));
-        problem->SetVariableName(QStringLiteral("y"), 1);
-        problem->SetVariableName(QStringLiteral("x"), 2);
-    }
-    auto *window = new GraphData(page, this, getTranslatedTopic(topic), problem, expression);
-    graphs.Add(window);
-    MarkGraph(window);
-    window->show();
+    SetGraphVariables();
+    OpenGraph(expression);
 }
 
 void WizardCircle::MarkGraph(GraphData *window)
@@ -474,21 +461,13 @@ void WizardCircle::MarkGraph(GraphData *window)
     }
 }
 
-void WizardCircle::UpdateGraph(GraphData *window)
+void WizardCircle::SetGraphVariables()
 {
-    if (!window || !graphs.Holds(window))
+    if (topic != WizardCircleThreePoints)
         return;
-    if (topic == WizardCircleThreePoints) {
-        problem->SetSolveFor(QStringLiteral("y"));
-        problem->SetVariableName(QStringLiteral("y"), 1);
-        problem->SetVariableName(QStringLiteral("x"), 2);
-    }
-    MarkGraph(window);
-}
-
-void WizardCircle::GraphClosed(GraphData *window)
-{
-    graphs.Forget(window);
+    problem->SetSolveFor(QStringLiteral("y"));
+    problem->SetVariableName(QStringLiteral("y"), 1);
+    problem->SetVariableName(QStringLiteral("x"), 2);
 }
 
 // --- Lifecycle ------------------------------------------------------------------------------
@@ -504,13 +483,7 @@ bool WizardCircle::ExplanationNeeded()
 
 void WizardCircle::PlaceFirstStep()
 {
-    Tree_Object *first = problem->FirstLine();
-    if (!first || !page)
-        return;
-    Paper::PlaceLine(first, page->leftMargin, TypesEquation() ? kEquationLineY : kFirstStepY);
-    first->ClearMarks();
-    first->Measure();
-    page->UpdateProblem(first);
+    PlaceFirstStepAt(this, TypesEquation() ? kEquationLineY : kFirstStepY);
 }
 
 void WizardCircle::SetSolved(bool flag)
@@ -566,16 +539,6 @@ bool WizardCircle::RestartIfAgreed(int question)
         return true;
     }
     return false;
-}
-
-bool WizardCircle::ChangeVisibility()
-{
-    return RestartIfAgreed(269);
-}
-
-bool WizardCircle::AllowSolutionChange()
-{
-    return RestartIfAgreed(268);
 }
 
 void WizardCircle::SolutionDiscardedByInput()

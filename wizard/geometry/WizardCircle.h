@@ -2,8 +2,7 @@
 // points.
 #pragma once
 
-#include "wizard/WizardObject.h"
-#include "wizard/geometry/GraphWindowList.h"
+#include "wizard/geometry/WizardConic.h"
 
 #include <QList>
 
@@ -16,7 +15,7 @@ class Tree_Object;
 // 33 read the equation the user types into line 0. Every Simplify command
 // adds one line; once the solution is complete each further command opens
 // a graph window of the circle with its given points marked.
-class WizardCircle : public WizardObject
+class WizardCircle : public WizardConic
 {
     Q_OBJECT
 public:
@@ -53,14 +52,10 @@ public:
     // The next line, or the graph window once the solution is complete.
     void NextStep();
     void Graph(StepContext *context, int lineIndex) override;
-    void UpdateGraph(GraphData *window) override;
-    void GraphClosed(GraphData *window) override;
     bool ExplanationNeeded() override;
     void PlaceFirstStep() override;
     void SetSolved(bool flag) override;
     void ClearWorksheet() override;
-    bool ChangeVisibility() override;
-    bool AllowSolutionChange() override;
     // A click into a box of topic 34 that cleared its solution starts the
     // three-point stages again.
     void SolutionDiscardedByInput() override;
@@ -129,22 +124,21 @@ public:
     InputBox *radiusBox = nullptr;
     InputBox *diameterBox = nullptr;
     bool solved = false;
-    GraphWindowList graphs;
     // The stage of the three-point solution: 0 expand, 1 subtract, 2 solve
     // for a and b, 3 substitute, 4 solve for r, 5 final equation, 6 and on
     // its simplification.
     int stage = 0;
 
 private:
-    // Boxes 1 and 2, then the third box, in focus order.
-    InputBox *NewBox();
     // A new line below the last, made from it, for a stage of topic 34; null
     // when the last line cannot be tidied.
     Tree_Object *NewStageLine();
     // Appends a stage's line as the current line and shows it.
     void AppendStageLine(Tree_Object *line, bool testFinal);
     // Asks question, then removes the lines from first on; see ChangeVisibility.
-    bool RestartIfAgreed(int question);
+    bool RestartIfAgreed(int question) override;
     // The graph window is marked for the topic.
-    void MarkGraph(GraphData *window);
+    void MarkGraph(GraphData *window) override;
+    // Topic 34 graphs y against x.
+    void SetGraphVariables() override;
 };

@@ -48,19 +48,6 @@ Node_Object *SquaredBase(Node_Object *term)
     return ThroughBracket(term->firstChild);
 }
 
-// The rows of a system, or the one relation.
-QList<Node_Object *> Rows(Node_Object *root)
-{
-    QList<Node_Object *> rows;
-    if (root && root->type == NodeType::Forest) {
-        for (Node_Object *row = root->firstChild; row; row = row->next)
-            rows.append(row);
-    } else if (root) {
-        rows.append(root);
-    }
-    return rows;
-}
-
 // A system nested in a system (a row the solver split) gives its rows to the outer one.
 void FlattenSystem(Node_Object *system)
 {
@@ -390,7 +377,7 @@ void WizardCircle::ExpandSystem()
     problem->visibilityLevel = 4;
     StepContext context(problem, false, problem->realArithmetic);
     const QList<InputBox *> coordinates = {box1, box2, box3, box4, box5, box6};
-    const QList<Node_Object *> rows = Rows(line->root);
+    const QList<Node_Object *> rows = ConicTrees::Rows(line->root);
     for (int i = 0; i < rows.size() && i < 3; ++i) {
         Node_Object *left = rows.at(i)->firstChild;
         for (int part = 0; part < 2; ++part) {
@@ -408,7 +395,7 @@ void WizardCircle::ExpandSystem()
         }
     }
     for (int part = 0; part < 2; ++part)
-        for (Node_Object *row : Rows(line->root)) {
+        for (Node_Object *row : ConicTrees::Rows(line->root)) {
             Node_Object *left = row->firstChild;
             Node_Object *term = part == 0 ? left->firstChild : left->lastChild;
             if (term && term->type == NodeType::Parenthesis)
@@ -452,7 +439,7 @@ void WizardCircle::SubtractThirdEquation()
     std::unique_ptr<Tree_Object> line(NewStageLine());
     if (!line)
         return;
-    const QList<Node_Object *> rows = Rows(line->root);
+    const QList<Node_Object *> rows = ConicTrees::Rows(line->root);
     if (rows.size() < 3)
         return;
     Tree_Object *owner = line.get();
@@ -526,7 +513,7 @@ void WizardCircle::SubstituteCenter()
     if (!line)
         return;
     const int anchor = problem->explanationAnchor;
-    const QList<Node_Object *> rows = Rows(line->root);
+    const QList<Node_Object *> rows = ConicTrees::Rows(line->root);
     if (rows.size() < 3)
         return;
     Node_Object *third = rows.at(2);
@@ -613,7 +600,7 @@ void WizardCircle::BuildFinalEquation()
                         Subtracted(Letter(QStringLiteral("a"), line.get())),
                         Subtracted(Letter(QStringLiteral("b"), line.get())),
                         Letter(QStringLiteral("r"), line.get()), line.get());
-    for (Node_Object *row : Rows(kept.root))
+    for (Node_Object *row : ConicTrees::Rows(kept.root))
         if (row->firstChild && row->firstChild->type == NodeType::Literal)
             SubstituteVariable(line->root, row->lastChild, row->firstChild->String());
     StepContext context(problem, false, problem->realArithmetic);

@@ -13,6 +13,7 @@
 #include "wizard/WizardData.h"
 #include "wizard/WizardOptionDialog.h"
 #include "wizard/geometry/GeometryForm.h"
+#include "wizard/trigonometry/FirstStepPlace.h"
 
 #include <QPainter>
 
@@ -49,7 +50,7 @@ bool Between(double v, double end1, double end2)
 } // namespace
 
 WizardEllipse::WizardEllipse(WizardType topic, Paper *page, Data *problem)
-    : WizardObject(page, topic, problem)
+    : WizardConic(page, topic, problem)
 {
     CreateInputs();
     Refresh();
@@ -58,7 +59,7 @@ WizardEllipse::WizardEllipse(WizardType topic, Paper *page, Data *problem)
 }
 
 WizardEllipse::WizardEllipse(WizardType topic, WizardData *data, Paper *page, Data *problem)
-    : WizardObject(page, topic, problem)
+    : WizardConic(page, topic, problem)
 {
     CreateInputs();
     if (data) {
@@ -79,13 +80,6 @@ WizardEllipse::~WizardEllipse()
 }
 
 // --- The form ------------------------------------------------------------------------
-
-InputBox *WizardEllipse::NewBox()
-{
-    auto *box = new InputBox(this, page ? page->viewport() : nullptr, true);
-    AddToFocusChain(box);
-    return box;
-}
 
 void WizardEllipse::CreateInputs()
 {
@@ -362,10 +356,7 @@ void WizardEllipse::Graph(StepContext *, int lineIndex)
     if (!page || page->IsBusy() || lineIndex < 0 || lineIndex > problem->LastIndex())
         return;
     Node_Object *expression = problem->lines[static_cast<size_t>(lineIndex)]->root;
-    auto *window = new GraphData(page, this, getTranslatedTopic(topic), problem, expression);
-    graphs.Add(window);
-    MarkGraph(window);
-    window->show();
+    OpenGraph(expression);
 }
 
 void WizardEllipse::MarkGraph(GraphData *window)
@@ -388,17 +379,6 @@ void WizardEllipse::MarkGraph(GraphData *window)
     }
 }
 
-void WizardEllipse::UpdateGraph(GraphData *window)
-{
-    if (window && graphs.Holds(window))
-        MarkGraph(window);
-}
-
-void WizardEllipse::GraphClosed(GraphData *window)
-{
-    graphs.Forget(window);
-}
-
 // --- Lifecycle -------------------------------------------------------------------------------
 
 bool WizardEllipse::ExplanationNeeded()
@@ -408,13 +388,7 @@ bool WizardEllipse::ExplanationNeeded()
 
 void WizardEllipse::PlaceFirstStep()
 {
-    Tree_Object *first = problem->FirstLine();
-    if (!first || !page)
-        return;
-    Paper::PlaceLine(first, page->leftMargin, FirstStepY(topic));
-    first->ClearMarks();
-    first->Measure();
-    page->UpdateProblem(first);
+    PlaceFirstStepAt(this, FirstStepY(topic));
 }
 
 void WizardEllipse::SetSolved(bool flag)
@@ -450,14 +424,4 @@ bool WizardEllipse::RestartIfAgreed(int question)
     ClearSolution();
     SetSolved(false);
     return true;
-}
-
-bool WizardEllipse::ChangeVisibility()
-{
-    return RestartIfAgreed(269);
-}
-
-bool WizardEllipse::AllowSolutionChange()
-{
-    return RestartIfAgreed(268);
 }

@@ -1,8 +1,7 @@
 // The ellipse wizard: the four ellipse topics, from foci and a point to the axes and centre.
 #pragma once
 
-#include "wizard/WizardObject.h"
-#include "wizard/geometry/GraphWindowList.h"
+#include "wizard/geometry/WizardConic.h"
 
 #include <QList>
 #include <QPointer>
@@ -17,7 +16,7 @@ class WizardOptionDialog;
 // chosen); every later Simplify command adds lines up to the next shown
 // one: the stages of the foci topic, then the graphing passes. Once the
 // solution is complete each further command opens a graph window.
-class WizardEllipse : public WizardObject
+class WizardEllipse : public WizardConic
 {
     Q_OBJECT
 public:
@@ -48,14 +47,10 @@ public:
     void CreateFirstStep();
     void NextStep();
     void Graph(StepContext *context, int lineIndex) override;
-    void UpdateGraph(GraphData *window) override;
-    void GraphClosed(GraphData *window) override;
     bool ExplanationNeeded() override;
     void PlaceFirstStep() override;
     void SetSolved(bool flag) override;
     void ClearWorksheet() override;
-    bool ChangeVisibility() override;
-    bool AllowSolutionChange() override;
 
     // --- Solution lines (WizardEllipseSteps.cpp) ----------------------------------
     void BuildFirstStepTree(Tree_Object *line);
@@ -108,7 +103,6 @@ public:
     InputBox *box5 = nullptr;
     InputBox *box6 = nullptr;
     int option = 0;
-    GraphWindowList graphs;
     // The stage of the foci topic: 0 solve for a, 1 the axes relation, 2
     // solve for b, 3 the standard equation, 4 and on graphing passes.
     int stage = 0;
@@ -118,10 +112,9 @@ public:
     QPointer<WizardOptionDialog> optionDialog; // the dialog while it asks
 
 private:
-    InputBox *NewBox();
     // The given points marked on the window.
-    void MarkGraph(GraphData *window);
-    bool RestartIfAgreed(int question);
+    void MarkGraph(GraphData *window) override;
+    bool RestartIfAgreed(int question) override;
     // Stage 0's second pass, on the right side alone; true when it changed it.
     bool RightSidePass(Tree_Object *line, StepContext &local);
 };

@@ -2,14 +2,15 @@
 // relation and the centre of the foci topic.
 #include "wizard/geometry/WizardEllipseExplanation.h"
 
+#include "explain/texts/ExplanationGeneral.h"
 #include "expr/Data.h"
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
-#include "explain/texts/ExplanationGeneral.h"
 #include "simplify/TreeHelpers.h"
 #include "wizard/InputBox.h"
 #include "wizard/geometry/ConicTrees.h"
 #include "wizard/geometry/GeometryForm.h"
+#include "wizard/geometry/TextNodes.h"
 #include "wizard/geometry/WizardEllipse.h"
 
 #include <cmath>
@@ -33,34 +34,6 @@ double ValueOf(Node_Object *node)
 {
     return node ? node->EvaluateSigned(QStringLiteral("x"), 0) : 0.0;
 }
-
-// Nodes made for one text, owned by the line while the text is built.
-class TextNodes
-{
-public:
-    explicit TextNodes(Tree_Object *line) : line(line) {}
-    ~TextNodes()
-    {
-        for (Node_Object *node : nodes)
-            Node_Object::DeleteSubtree(node);
-    }
-    TextNodes(const TextNodes &) = delete;
-    TextNodes &operator=(const TextNodes &) = delete;
-
-    Node_Object *Input(const InputBox *box)
-    {
-        return Keep(WizardObject::StringToNode(box ? box->text() : QString(), line));
-    }
-    Node_Object *Number(double value) { return Keep(ConicTrees::SignedNumber(value, line)); }
-    Node_Object *Keep(Node_Object *node)
-    {
-        nodes.push_back(node);
-        return node;
-    }
-
-    Tree_Object *line;
-    std::vector<Node_Object *> nodes;
-};
 
 // y_0 = y_1 = y_2: the formula of name0 with its right side the formula of
 // the two others, as a picture.

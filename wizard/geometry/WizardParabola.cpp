@@ -7,8 +7,8 @@
 #include "document/Paper.h"
 #include "expr/BusyGuard.h"
 #include "expr/Data.h"
-#include "expr/Node_Object.h"
 #include "expr/NodeTypes.h"
+#include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
 #include "expr/nodes/Forest_Object.h"
 #include "graph/GraphData.h"
@@ -23,6 +23,7 @@
 #include "wizard/WizardOptionDialog.h"
 #include "wizard/geometry/ConicTrees.h"
 #include "wizard/geometry/GeometryForm.h"
+#include "wizard/trigonometry/FirstStepPlace.h"
 
 #include <QPainter>
 
@@ -64,14 +65,14 @@ const char *const kEnterNote =
 } // namespace
 
 WizardParabola::WizardParabola(WizardType topic, Paper *page, Data *problem)
-    : WizardObject(page, topic, problem)
+    : WizardConic(page, topic, problem)
 {
     CreateInputs();
     Refresh();
 }
 
 WizardParabola::WizardParabola(WizardType topic, WizardData *data, Paper *page, Data *problem)
-    : WizardObject(page, topic, problem)
+    : WizardConic(page, topic, problem)
 {
     CreateInputs();
     SetSolved(false);
@@ -109,13 +110,6 @@ bool WizardParabola::TypesDirectrix() const
 }
 
 // --- The form ----------------------------------------------------------------------
-
-InputBox *WizardParabola::NewBox()
-{
-    auto *box = new InputBox(this, page ? page->viewport() : nullptr, true);
-    AddToFocusChain(box);
-    return box;
-}
 
 void WizardParabola::CreateInputs()
 {
@@ -507,8 +501,7 @@ void WizardParabola::Graph(StepContext *, int lineIndex)
         expression = GraphableTypedEquation(&drawn);
         break;
     case WizardParabolaVertexAndPoint:
-        problem->SetVariableName(QStringLiteral("y"), 1);
-        problem->SetVariableName(QStringLiteral("x"), 2);
+        SetGraphVariables();
         expression = ConicTrees::CopyFor(given->root, &drawn);
         break;
     default:
@@ -519,10 +512,7 @@ void WizardParabola::Graph(StepContext *, int lineIndex)
         return;
     ConicTrees::SetExpression(&drawn, expression);
     // The window takes its own copy of the tree.
-    auto *window = new GraphData(page, this, getTranslatedTopic(topic), problem, drawn.root);
-    graphs.Add(window);
-    MarkGraph(window);
-    window->show();
+    OpenGraph(drawn.root);
 }
 
 void WizardParabola::MarkGraph(GraphData *window)
@@ -563,20 +553,12 @@ void WizardParabola::MarkGraph(GraphData *window)
     }
 }
 
-void WizardParabola::UpdateGraph(GraphData *window)
+void WizardParabola::SetGraphVariables()
 {
-    if (!window || !graphs.Holds(window))
+    if (topic != WizardParabolaVertexAndPoint)
         return;
-    if (topic == WizardParabolaVertexAndPoint) {
-        problem->SetVariableName(QStringLiteral("y"), 1);
-        problem->SetVariableName(QStringLiteral("x"), 2);
-    }
-    MarkGraph(window);
-}
-
-void WizardParabola::GraphClosed(GraphData *window)
-{
-    graphs.Forget(window);
+    problem->SetVariableName(QStringLiteral("y"), 1);
+    problem->SetVariableName(QStringLiteral("x"), 2);
 }
 
 // --- Lifecycle ------------------------------------------------------------------------------
@@ -594,18 +576,12 @@ bool WizardParabola::ExplanationNeeded()
 
 void WizardParabola::PlaceFirstStep()
 {
-    Tree_Object *first = problem->FirstLine();
-    if (!first || !page)
-        return;
     int y = kFirstStepY;
     if (TypesEquation())
         y = kEquationLineY;
     else if (TypesDirectrix())
         y = kDirectrixLineY;
-    Paper::PlaceLine(first, page->leftMargin, y);
-    first->ClearMarks();
-    first->Measure();
-    page->UpdateProblem(first);
+    PlaceFirstStepAt(this, y);
 }
 
 void WizardParabola::SetSolved(bool flag)
@@ -647,14 +623,4 @@ bool WizardParabola::RestartIfAgreed(int question)
     problem->SetCurrentIndex(problem->LastIndex());
     SetSolved(false);
     return true;
-}
-
-bool WizardParabola::ChangeVisibility()
-{
-    return RestartIfAgreed(269);
-}
-
-bool WizardParabola::AllowSolutionChange()
-{
-    return RestartIfAgreed(268);
 }

@@ -2,8 +2,7 @@
 // properties of a typed parabola.
 #pragma once
 
-#include "wizard/WizardObject.h"
-#include "wizard/geometry/GraphWindowList.h"
+#include "wizard/geometry/WizardConic.h"
 
 #include <QList>
 #include <QPointer>
@@ -20,7 +19,7 @@ class WizardOptionDialog;
 // the first line (25 and 26 once the orientation is chosen); every later
 // one adds lines up to the next shown one; once the solution is complete
 // each further command opens a graph window.
-class WizardParabola : public WizardObject
+class WizardParabola : public WizardConic
 {
     Q_OBJECT
 public:
@@ -61,14 +60,10 @@ public:
     void AddFirstStep();
     void NextStep();
     void Graph(StepContext *context, int lineIndex) override;
-    void UpdateGraph(GraphData *window) override;
-    void GraphClosed(GraphData *window) override;
     bool ExplanationNeeded() override;
     void PlaceFirstStep() override;
     void SetSolved(bool flag) override;
     void ClearWorksheet() override;
-    bool ChangeVisibility() override;
-    bool AllowSolutionChange() override;
 
     // --- Solution lines (WizardParabolaSteps.cpp) ----------------------------------
     void BuildFirstStep(Tree_Object *line);
@@ -145,13 +140,13 @@ public:
     bool optionChosen = false;
     // The sub-step of the solutions that write several kinds of line.
     int phase = 0;
-    GraphWindowList graphs;
     QPointer<WizardOptionDialog> optionDialog; // the dialog while it asks
 
 private:
-    InputBox *NewBox();
-    void MarkGraph(GraphData *window);
-    bool RestartIfAgreed(int question);
+    void MarkGraph(GraphData *window) override;
+    // Vertex and point graphs y against x.
+    void SetGraphVariables() override;
+    bool RestartIfAgreed(int question) override;
     // The focus or directrix line once the graphing passes are done.
     using AnswerLineMaker = void (WizardParabola::*)(Tree_Object *, Node_Object *, Node_Object *,
                                                      Node_Object *, bool);

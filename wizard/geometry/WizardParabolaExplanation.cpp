@@ -2,14 +2,15 @@
 // given elements, and the properties read off a typed parabola.
 #include "wizard/geometry/WizardParabolaExplanation.h"
 
-#include "expr/Data.h"
-#include "expr/Node_Object.h"
-#include "expr/NodeTypes.h"
-#include "expr/Tree_Object.h"
 #include "explain/texts/ExplanationGeneral.h"
+#include "expr/Data.h"
+#include "expr/NodeTypes.h"
+#include "expr/Node_Object.h"
+#include "expr/Tree_Object.h"
 #include "wizard/InputBox.h"
 #include "wizard/geometry/ConicTrees.h"
 #include "wizard/geometry/GeometryForm.h"
+#include "wizard/geometry/TextNodes.h"
 #include "wizard/geometry/WizardParabola.h"
 
 #include <vector>
@@ -54,37 +55,6 @@ QString PairImage(Explanation *step, Node_Object *x, Node_Object *y)
     Explanation::ReleaseOrderedPair(pair);
     return picture;
 }
-
-// Nodes made for one text, deleted with it.
-class TextNodes
-{
-public:
-    explicit TextNodes(Tree_Object *line) : line(line) {}
-    ~TextNodes()
-    {
-        for (Node_Object *node : nodes)
-            Node_Object::DeleteSubtree(node);
-    }
-    TextNodes(const TextNodes &) = delete;
-    TextNodes &operator=(const TextNodes &) = delete;
-
-    Node_Object *Input(const InputBox *box)
-    {
-        return Keep(WizardObject::StringToNode(box ? box->text() : QString(), line));
-    }
-    Node_Object *Copy(const Node_Object *node)
-    {
-        return node ? Keep(ConicTrees::CopyFor(node, line)) : nullptr;
-    }
-    Node_Object *Keep(Node_Object *node)
-    {
-        nodes.push_back(node);
-        return node;
-    }
-
-    Tree_Object *line;
-    std::vector<Node_Object *> nodes;
-};
 
 template <class T>
 T *NewStep(Tree_Object *line)

@@ -161,23 +161,10 @@ bool IsValueOf(const Node_Object *relation, const QString &name)
            IsNumber(relation->lastChild);
 }
 
-// The rows of a system, or the one relation.
-QList<Node_Object *> Rows(Node_Object *root)
-{
-    QList<Node_Object *> rows;
-    if (root && root->type == NodeType::Forest) {
-        for (Node_Object *row = root->firstChild; row; row = row->next)
-            rows.append(row);
-    } else if (root) {
-        rows.append(root);
-    }
-    return rows;
-}
-
 // The value the solved rows give name, or null.
 Node_Object *SolvedValue(Node_Object *root, const QString &name)
 {
-    for (Node_Object *row : Rows(root))
+    for (Node_Object *row : ConicTrees::Rows(root))
         if (IsValueOf(row, name))
             return row->lastChild;
     return nullptr;
@@ -825,8 +812,8 @@ void WizardParabola::InterceptStep(Tree_Object *step, StepContext *context, bool
             return;
         }
     }
-    bool answered = !Rows(root).isEmpty();
-    for (Node_Object *row : Rows(root))
+    bool answered = !ConicTrees::Rows(root).isEmpty();
+    for (Node_Object *row : ConicTrees::Rows(root))
         answered = answered && IsValueOf(row, solveFor);
     if (answered)
         addCount(false);
