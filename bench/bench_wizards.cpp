@@ -7,19 +7,18 @@
 #include "expr/Tree_Object.h"
 #include "graph/GraphStepRunner.h"
 #include "solve/GraphStepHook.h"
+#include "support/ProgramPackages.h"
+#include "support/WizardBoxes.h"
 #include "window/ApplicationWindow.h"
 #include "window/ChapterView.h"
-#include "window/Wizard.h"
 #include "window/WindowActions.h"
-#include "wizard/InputBox.h"
+#include "window/Wizard.h"
 #include "wizard/WizardObject.h"
 #include "wizard/WizardOptionDialog.h"
-#include "support/ProgramPackages.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QProcess>
-#include <QPushButton>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -243,45 +242,10 @@ public:
 
     bool Ready() const { return wizard != nullptr; }
 
-    QList<InputBox *> Boxes() const
-    {
-        QList<InputBox *> boxes;
-        for (const QPointer<QWidget> &widget : wizard->focusChain)
-            if (auto *box = qobject_cast<InputBox *>(widget.data()))
-                boxes << box;
-        return boxes;
-    }
-
-    QPushButton *AddButton() const
-    {
-        const QList<QPushButton *> buttons = page->findChildren<QPushButton *>();
-        for (int i = buttons.size() - 1; i >= 0; --i)
-            if (buttons.at(i)->isVisible() && buttons.at(i)->text().contains(QLatin1String("Add")))
-                return buttons.at(i);
-        return nullptr;
-    }
-
     // The texts typed into the boxes in Tab order, as keys.
     void Fill(const QStringList &texts)
     {
-        int index = 0;
-        int added = 0;
-        while (index < texts.size()) {
-            const QList<InputBox *> boxes = Boxes();
-            if (index >= boxes.size()) {
-                QPushButton *add = AddButton();
-                if (!add || ++added > texts.size())
-                    return;
-                QTest::mouseClick(add, Qt::LeftButton);
-                Settle();
-                continue;
-            }
-            InputBox *box = boxes.at(index);
-            box->setFocus();
-            box->clear();
-            QTest::keyClicks(box, texts.at(index));
-            ++index;
-        }
+        TestSupport::FillWizardBoxes(*page, *wizard, texts, Settle);
         Settle();
     }
 

@@ -12,9 +12,9 @@
 #include "support/MessageBoxRecorder.h"
 #include "support/TestSupport.h"
 #include "support/TopicChooser.h"
+#include "support/WizardBoxes.h"
 #include "window/ApplicationWindow.h"
 #include "window/WindowActions.h"
-#include "wizard/InputBox.h"
 #include "wizard/WizardObject.h"
 #include "wizard/WizardOptionDialog.h"
 #include "wizard/trigonometry/TrigOptions.h"
@@ -56,33 +56,6 @@ QStringList Offered(ApplicationWindow &window)
                                                on ? QStringLiteral("on") : QStringLiteral("off"));
     }
     return offered;
-}
-
-// Types the texts into the wizard's input boxes in Tab order; a box that is
-// not there yet is added by the wizard's Add button.
-void Fill(Paper *page, WizardObject *wizard, const QStringList &texts)
-{
-    int index = 0;
-    while (index < texts.size()) {
-        QList<InputBox *> boxes;
-        for (const QPointer<QWidget> &widget : wizard->focusChain)
-            if (auto *box = qobject_cast<InputBox *>(widget.data()))
-                boxes << box;
-        if (index >= boxes.size()) {
-            QPushButton *add = nullptr;
-            for (QPushButton *button : page->findChildren<QPushButton *>())
-                if (button->isVisible() && button->text().contains(QLatin1String("Add")))
-                    add = button;
-            if (!add)
-                return;
-            QTest::mouseClick(add, Qt::LeftButton);
-            continue;
-        }
-        boxes.at(index)->setFocus();
-        boxes.at(index)->clear();
-        QTest::keyClicks(boxes.at(index), texts.at(index));
-        ++index;
-    }
 }
 
 // The keys as the keyboard sends them to the page: characters, {Right} for
@@ -231,7 +204,7 @@ void TestReopenedWizards::reopenedPageOffersWhatItOffered()
     Paper *page = window->CurrentPage();
     QVERIFY(page && page->wizard);
     auto *wizard = dynamic_cast<WizardObject *>(page->wizard);
-    Fill(page, wizard, boxes);
+    TestSupport::FillWizardBoxes(*page, *wizard, boxes);
     if (!typed.isEmpty())
         Type(page, typed);
     QAction *solveStep = window->Actions().solveStep;

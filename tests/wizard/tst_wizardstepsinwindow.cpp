@@ -18,16 +18,15 @@
 #include "support/MessageBoxRecorder.h"
 #include "support/TestSupport.h"
 #include "support/TopicChooser.h"
+#include "support/WizardBoxes.h"
 #include "window/ApplicationWindow.h"
 #include "window/WindowActions.h"
-#include "wizard/InputBox.h"
 #include "wizard/WizardObject.h"
 #include "wizard/WizardOptionDialog.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
-#include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -124,35 +123,7 @@ public:
 
     // Types the texts into the input boxes in Tab order; a box that is not
     // there yet is added by the wizard's next Add button.
-    void Fill(const QStringList &texts)
-    {
-        int index = 0;
-        while (index < texts.size()) {
-            QList<InputBox *> boxes;
-            for (const QPointer<QWidget> &widget : wizard->focusChain)
-                if (auto *box = qobject_cast<InputBox *>(widget.data()))
-                    boxes << box;
-            if (index >= boxes.size()) {
-                QPushButton *add = AddButton();
-                if (!add)
-                    return;
-                QTest::mouseClick(add, Qt::LeftButton);
-                continue;
-            }
-            boxes.at(index)->setFocus();
-            boxes.at(index)->clear();
-            QTest::keyClicks(boxes.at(index), texts.at(index));
-            ++index;
-        }
-    }
-    QPushButton *AddButton() const
-    {
-        const QList<QPushButton *> buttons = page->findChildren<QPushButton *>();
-        for (int i = buttons.size() - 1; i >= 0; --i)
-            if (buttons.at(i)->isVisible() && buttons.at(i)->text().contains(QLatin1String("Add")))
-                return buttons.at(i);
-        return nullptr;
-    }
+    void Fill(const QStringList &texts) { TestSupport::FillWizardBoxes(*page, *wizard, texts); }
     // The keys as the keyboard sends them to the page's current line:
     // characters, and {Right} for the arrow that leaves an exponent.
     void Type(const QString &keys)
