@@ -3,10 +3,13 @@
 #include "app/PackageValues.h"
 #include "app/QuelvarSettings.h"
 #include "document/Paper.h"
+#include "explain/Explanation.h"
 #include "expr/Data.h"
+#include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
 #include "graph/GraphStepRunner.h"
 #include "solve/GraphStepHook.h"
+#include "support/AnswerText.h"
 #include "support/ProgramPackages.h"
 #include "support/WizardBoxes.h"
 #include "window/ApplicationWindow.h"
@@ -31,7 +34,7 @@
 #include <memory>
 #include <vector>
 
-// Usage: bench_wizards [--compare OLD_BINARY] [repetitions] [title filter]
+// Usage: bench_wizards [--compare OLD_BINARY | --dump] [repetitions] [title filter]
 // Starts every topic of the chooser's catalogue in the main window as the
 // program's start-up builds it (offscreen), fills its boxes with the values
 // of the table below (and the line a pupil types, where the topic asks for
@@ -293,10 +296,94 @@ public:
         return state;
     }
 
+    // Everything a press shows, as text: each line with its visibility,
+    // step level, place, size, expression and explanation texts, the
+    // widgets on the page and the page's contents size and scroll place.
+    QString Dump() const
+    {
+        QString out;
+        const auto &lines = page->data->lines;
+        out += QStringLiteral(" lines=%1 current=%2\n")
+                   .arg(lines.size())
+                   .arg(page->data->currentIndex);
+        for (size_t i = 0; i < lines.size(); ++i) {
+            const auto &line = lines[i];
+            out += QStringLiteral("  [%1] %2 lvl=%3 rect=%4,%5,%6x%7 %8\n")
+                       .arg(i)
+                       .arg(line->visible ? "v" : "h")
+                       .arg(line->stepLevel)
+                       .arg(line->rect.x())
+                       .arg(line->rect.y())
+                       .arg(line->rect.width())
+                       .arg(line->rect.height())
+                       .arg(AnswerText::Write(line->root));
+            for (const auto &step : line->explanations)
+                if (auto *ex = dynamic_cast<const Explanation *>(step.get()))
+                    out += QStringLiteral("     ex: %1\n").arg(ex->html);
+                else
+                    out += QStringLiteral("     ex?\n");
+        }
+        for (QWidget *child :
+             page->viewport()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+            if (child->isVisible())
+                out += QStringLiteral("  w %1 %2,%3,%4x%5 '%6'\n")
+                           .arg(QLatin1String(child->metaObject()->className()))
+                           .arg(child->x())
+                           .arg(child->y())
+                           .arg(child->width())
+                           .arg(child->height())
+                           .arg(child->property("text").toString());
+        out += QStringLiteral("  contents %1x%2 at %3,%4\n")
+                   .arg(page->ContentsWidth())
+                   .arg(page->ContentsHeight())
+                   .arg(page->ContentsX())
+                   .arg(page->ContentsY());
+        return out;
+    }
+
     std::unique_ptr<ApplicationWindow> window;
     Paper *page = nullptr;
     WizardObject *wizard = nullptr;
 };
+
+// The texts of Dump after the boxes are filled, after each Solve step
+// press and after one Solve all on a second worksheet.
+QString DumpTopic(const QString &title, const TopicInputs &inputs)
+{
+    QString out = QStringLiteral("== ") + title + QLatin1Char('\n');
+    {
+        Sheet sheet(title);
+        if (!sheet.Ready())
+            return out + QStringLiteral("not started\n");
+        sheet.Prepare(inputs);
+        out += QStringLiteral("filled\n") + sheet.Dump();
+        QAction *step = sheet.window->Actions().solveStep;
+        int unchanged = 0;
+        for (int press = 0; press < 80 && unchanged < 2; ++press) {
+            Messages().clear();
+            const QString before = sheet.State();
+            sheet.Press(step, inputs.option);
+            out += QStringLiteral("press %1 msgs=%2\n")
+                       .arg(press)
+                       .arg(Messages().join(QLatin1Char('|')));
+            out += sheet.Dump();
+            if (!Messages().isEmpty())
+                break;
+            unchanged = sheet.State() == before ? unchanged + 1 : 0;
+        }
+    }
+    {
+        Sheet sheet(title);
+        if (!sheet.Ready())
+            return out;
+        sheet.Prepare(inputs);
+        Messages().clear();
+        sheet.Press(sheet.window->Actions().solveAll, inputs.option);
+        out += QStringLiteral("solve all msgs=%1\n").arg(Messages().join(QLatin1Char('|')));
+        out += sheet.Dump();
+    }
+    return out;
+}
 
 struct TopicRun
 {
@@ -480,6 +567,11 @@ int main(int argc, char *argv[])
     }
     QStringList arguments = application.arguments().mid(1);
     QString other;
+    // --dump: no timing, the text of every state instead, to compare two
+    // builds byte for byte.
+    const bool dump = !arguments.isEmpty() && arguments.first() == QLatin1String("--dump");
+    if (dump)
+        arguments = arguments.mid(1);
     if (arguments.size() >= 2 && arguments.first() == QLatin1String("--compare")) {
         other = arguments.at(1);
         arguments = arguments.mid(2);
@@ -504,6 +596,17 @@ int main(int argc, char *argv[])
     if (titles.isEmpty()) {
         std::fprintf(stderr, "no topics to run\n");
         return 1;
+    }
+    if (dump) {
+        for (const QString &title : titles) {
+            const TopicInputs *inputs = InputsOf(title);
+            const QString text =
+                inputs ? DumpTopic(title, *inputs) : QStringLiteral("== %1 no inputs\n").arg(title);
+            std::fputs(text.toUtf8().constData(), stdout);
+            std::fflush(stdout);
+        }
+        GraphStepHook::Install(nullptr);
+        return 0;
     }
     if (other.isEmpty()) {
         Print(Measure(titles, repetitions), repetitions);
