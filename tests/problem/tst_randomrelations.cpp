@@ -181,6 +181,13 @@ void RandomRelationsTest::relationEndsAtItsAnswer_data()
         << "a*x-(x*x)/(x)-((1/2)*x*x)/(x)=(1/2)" << none;
     QTest::newRow("x·(a + 1) = 1 is divided by a + 1") << "x*(a+1)=1" << none;
     QTest::newRow("(2a - 3)·x = y is divided by 2a - 3") << "(2*a-3)*x=y" << none;
+    // The checks of their radical roots once rationalised √B/√B·√B, B a
+    // sum with a radical, took √(B·B) for a product to multiply out and
+    // grew without end; √B·√B is √(B^2) now, whose root is B.
+    QTest::newRow("3 - a + 0.1 = a/√a ends at a = (36 - √335)/10")
+        << QStringLiteral("3-a+0.1=(a)/(a%1 2)").arg(QChar(0x00DD)) << none;
+    QTest::newRow("√(2x·x/x) = (x + 1)/2 ends at x = 3 ± 2√2")
+        << QStringLiteral("((2x*x)/x)%1 2=(x+1)/2").arg(QChar(0x00DD)) << none;
     // Squared, it ends at x = 0 and a quartic = 0 that no method here
     // solves; it once stopped there with neither an answer nor a message.
     QTest::newRow("found: x/(√(x/2)·x/x) - x·x/(2x) - x·x/(2x) = 1/2 ends at its message")
