@@ -188,6 +188,13 @@ void RandomRelationsTest::relationEndsAtItsAnswer_data()
         << QStringLiteral("3-a+0.1=(a)/(a%1 2)").arg(QChar(0x00DD)) << none;
     QTest::newRow("√(2x·x/x) = (x + 1)/2 ends at x = 3 ± 2√2")
         << QStringLiteral("((2x*x)/x)%1 2=(x+1)/2").arg(QChar(0x00DD)) << none;
+    // Its left side rationalised holds 1000x^3 among the terms of a
+    // denominator; both sides were raised to 1/3 for it and cubed again,
+    // the exponents growing, x^(5/3) ... x^(5/489). It ends at the message
+    // that the solver cannot solve it.
+    QTest::newRow("(7.5 - (8x + 7) - 0.5)/(∛x - 10x) = (8x - 8)/x ends at its message")
+        << QStringLiteral("(5(1.5)-(8x+7)+(-0.5))/(x%1 3-(x*10))=(8x-8)/(x)").arg(QChar(0x00DD))
+        << none;
     // Squared, it ends at x = 0 and a quartic = 0 that no method here
     // solves; it once stopped there with neither an answer nor a message.
     QTest::newRow("found: x/(√(x/2)·x/x) - x·x/(2x) - x·x/(2x) = 1/2 ends at its message")
