@@ -18,6 +18,7 @@
 #include "simplify/StepContext.h"
 #include "simplify/TreeContent.h"
 #include "simplify/TreeHelpers.h"
+#include "simplify/VariableTerms.h"
 
 #include <QStringList>
 
@@ -92,6 +93,39 @@ bool PowerKeptForSolving(const StepContext *context, const Node_Object *power)
         return IsZero(other) && IsNumericTree(term, false);
     }
     return false;
+}
+
+// x·(a + 1) = 1, solved for x: the variable times a coefficient without it
+// is the form that dividing by the coefficient solves. Multiplied out, the
+// variable would only be factored out of the terms again, giving the line
+// back.
+bool ProductKeptForSolving(const StepContext *context, const Node_Object *product)
+{
+    const QString name =
+        context ? context->SolveFor().section(QLatin1Char(','), 0, 0) : QString();
+    if (name.isEmpty() || !IsMultiply(product))
+        return false;
+    const Node_Object *place = product;
+    while (IsType(place->parent, NodeType::Parenthesis))
+        place = place->parent;
+    const Node_Object *relation = place->parent;
+    if (!IsType(relation, NodeType::Equal) || relation->childCount != 2)
+        return false;
+    const Node_Object *other = place == relation->firstChild ? relation->lastChild
+                                                             : relation->firstChild;
+    if (ContainsVariableNamed(other, name))
+        return false;
+    int variables = 0;
+    bool sums = false;
+    for (const Node_Object *factor = product->firstChild; factor; factor = factor->next) {
+        if (IsVariableLiteral(name, factor))
+            ++variables;
+        else if (ContainsVariableNamed(factor, name))
+            return false;
+        else
+            sums = sums || KindOfFactor(context, factor) == ExpandableKind::Distribute;
+    }
+    return variables == 1 && sums;
 }
 
 Node_Object *CopyOf(const Node_Object *node, Tree_Object *line)
@@ -518,6 +552,8 @@ void ExpandTermPass(ExpansionRules &rules, Node_Object *&node, bool &changed, bo
         bool changedHere = false;
         lastArrangedOrPowered = false;
         const bool whole = t == node;
+        if (!force && ProductKeptForSolving(&context, t))
+            continue;
         if (IsMultiply(t)) {
             ArrangeProductForExpansion(rules, t, changedHere);
             if (changedHere) {

@@ -492,6 +492,22 @@ void RemoveProductParentheses(NodeSimplifier &simplifier, Node_Object *&product,
     });
 }
 
+namespace {
+
+// Every radical has the same sum under it.
+bool RadicandsAreOneSum(const std::vector<Node_Object *> &radicals)
+{
+    Node_Object *first = radicals.front()->firstChild;
+    if (!IsPlus(ThroughBracket(first)))
+        return false;
+    for (Node_Object *radical : radicals)
+        if (!EqualTrees(radical->firstChild, first))
+            return false;
+    return true;
+}
+
+} // namespace
+
 void CombineRadicalFactors(NodeSimplifier &simplifier, Node_Object *&product, bool &changed)
 {
     if (!IsMultiply(product))
@@ -533,9 +549,19 @@ void CombineRadicalFactors(NodeSimplifier &simplifier, Node_Object *&product, bo
     } else {
         auto *combined = new Root_Object(line, false);
         combined->indexVisible = static_cast<Root_Object *>(radicals.front())->indexVisible;
-        Node_Object *radicand = NodeBuilder::Operator(NodeType::Multiply, line);
-        for (Node_Object *radical : radicals)
-            AppendChild(radicand, DetachedCopy(radical->firstChild));
+        Node_Object *radicand = nullptr;
+        if (RadicandsAreOneSum(radicals)) {
+            // √B·√B → √(B^2), B a sum: as the product B·B it would be
+            // multiplied out before its root could be taken, and a
+            // denominator rationalised so would grow without end.
+            radicand = NewPower(AsBase(DetachedCopy(radicals.front()->firstChild)),
+                                new Value_Object(static_cast<double>(radicals.size()), line),
+                                line);
+        } else {
+            radicand = NodeBuilder::Operator(NodeType::Multiply, line);
+            for (Node_Object *radical : radicals)
+                AppendChild(radicand, DetachedCopy(radical->firstChild));
+        }
         AppendChild(combined, radicand);
         AppendChild(combined, DetachedCopy(radicals.front()->lastChild));
         for (Node_Object *radical : radicals)

@@ -125,8 +125,10 @@ bool AnalyzeSquareTerm(const Node_Object *term, const Node_Object *&iterator, No
         }
         if (!factor)
             return false;
+        // 2·y·x^2 already reads as (2y)·x^2: written so, the product rules
+        // would only take the inner product apart again.
         notExplicit = !IsValue(factor->lastChild) || ValueOf(factor->lastChild) != 2.0 ||
-                      term->childCount != 2;
+                      (term->childCount != 2 && factor != term->lastChild);
         a = ProductWithout(term, factor);
     } else {
         if (!iterator)
@@ -360,7 +362,17 @@ Node_Object *Scaled(Node_Object *coefficient, Node_Object *part)
     Node_Object *product = NodeBuilder::Operator(NodeType::Multiply, part->owner);
     product->sign = coefficient->sign;
     coefficient->sign = '+';
-    AppendChild(product, coefficient);
+    if (IsMultiply(coefficient)) {
+        // 2y times x^2 is 2·y·x^2, one product, as the product rules
+        // would leave it.
+        while (Node_Object *factor = coefficient->firstChild) {
+            Node_Object::Unlink(factor, false);
+            AppendChild(product, factor);
+        }
+        Node_Object::DeleteSubtree(coefficient);
+    } else {
+        AppendChild(product, coefficient);
+    }
     AppendChild(product, part);
     return product;
 }

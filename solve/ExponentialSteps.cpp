@@ -258,6 +258,18 @@ Node_Object *PowerToUndo(SolveScope &scope, Node_Object *side, Node_Object *oute
     return FirstRadicalOfVariable(scope, side, names);
 }
 
+// A sum stands between the power and its side (the side itself counting).
+bool InsideSumOfSide(const Node_Object *side, const Node_Object *power)
+{
+    for (const Node_Object *node = power->parent; node; node = node->parent) {
+        if (IsPlus(node))
+            return true;
+        if (node == side)
+            break;
+    }
+    return false;
+}
+
 } // namespace
 
 void ExponentiateBothSides(SolveScope &scope, Node_Object *&relation, const QString &names,
@@ -282,6 +294,16 @@ void ExponentiateBothSides(SolveScope &scope, Node_Object *&relation, const QStr
         NegateBothSides(relation, changed);
         step.Record(relation,
                     [](Explanation &text) { ExplanationEquation::MakeVariablePositive(text); });
+        relation->stage = 1;
+        relation->restart = true;
+        return;
+    }
+    if (outer && !IsRadicalForm(outer) && InsideSumOfSide(side, outer) &&
+        VariableOutside(scope, side, outer, names)) {
+        // 8x/(∛x − 10x) rationalised holds 1000x^3 among the terms of its
+        // denominator: a root of both sides cannot free the variable from
+        // a power inside a sum, and the sides raised and rooted again grow
+        // for ever, x^(5/3), x^(5/9) ...
         relation->stage = 1;
         relation->restart = true;
         return;

@@ -27,9 +27,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // Each draw takes the next byte; past the end every draw is 0, which
     // ends every choice at its simplest.
     size_t next = 0;
-    const QString relation = RandomRelations::Relation([&](unsigned bound) {
+    QString relation = RandomRelations::Relation([&](unsigned bound) {
         return next < size ? static_cast<unsigned>(data[next++]) % bound : 0u;
     });
+    if (qEnvironmentVariableIsSet("QUELVAR_FUZZ_TEXT"))
+        relation = qEnvironmentVariable("QUELVAR_FUZZ_TEXT");
 
     // A run the fuzzer stops for taking too long leaves no report of its
     // own: with QUELVAR_FUZZ_SHOW set every relation is written first.

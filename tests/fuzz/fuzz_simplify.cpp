@@ -49,6 +49,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return next < size ? static_cast<unsigned>(data[next++]) % bound : 0u;
     });
 
+    // A run the fuzzer stops for taking too long leaves no report of its
+    // own: with QUELVAR_FUZZ_SHOW set every problem is written first.
+    static const bool show = qEnvironmentVariableIsSet("QUELVAR_FUZZ_SHOW");
+    if (show)
+        std::fprintf(stderr, "fuzz_simplify: %s\n", qPrintable(problem));
+
     Data work(nullptr);
     auto *line = new Tree_Object(0, 0, nullptr, nullptr, nullptr);
     {

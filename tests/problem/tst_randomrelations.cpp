@@ -168,14 +168,33 @@ void RandomRelationsTest::relationEndsAtItsAnswer_data()
     QTest::newRow("found: y·∛(x/2)/x = 1/2 keeps x = 0")
         << QStringLiteral("(y*((1/2)*x)%1 3)/(x)=(1/2)").arg(QChar(0x00DD))
         << QStringLiteral("x = 0 lies outside the domain");
-    // Found by the relation fuzz target: beside a second letter, the passes
-    // go round on the x·x/x terms until the guard stops them.
+    // Found by the relation fuzz target: beside a second letter the passes
+    // went round until the guard stopped them. 2y·x^2 - 2x - 1 = 0 had its
+    // square term written as (2y)·x^2, which reads the same, and the
+    // product rules took the inner product apart again; x·(2a - 3) = 1 was
+    // multiplied out and the x factored out of the terms again.
     QTest::newRow("found: y·x^3/x - x·x/(2x) - x·x/(2x) = 1/2 went round")
-        << "(y*x^3)/(x)-((1/2)*x*x)/(x)-((1/2)*x*x)/(x)=(1/2)"
-        << QStringLiteral("the passes go round on x·x/x beside a second letter");
+        << "(y*x^3)/(x)-((1/2)*x*x)/(x)-((1/2)*x*x)/(x)=(1/2)" << none;
+    QTest::newRow("2y·x^2 - 2x - 1 = 0 by the formula") << "2*y*x^2-2*x-1=0" << none;
+    QTest::newRow("2x^2·y - 2x - 1 = 0 by the formula") << "2*x^2*y-2*x-1=0" << none;
     QTest::newRow("found: a·x - x·x/x - x·x/(2x) = 1/2 went round")
-        << "a*x-(x*x)/(x)-((1/2)*x*x)/(x)=(1/2)"
-        << QStringLiteral("the passes go round on x·x/x beside a second letter");
+        << "a*x-(x*x)/(x)-((1/2)*x*x)/(x)=(1/2)" << none;
+    QTest::newRow("x·(a + 1) = 1 is divided by a + 1") << "x*(a+1)=1" << none;
+    QTest::newRow("(2a - 3)·x = y is divided by 2a - 3") << "(2*a-3)*x=y" << none;
+    // The checks of their radical roots once rationalised √B/√B·√B, B a
+    // sum with a radical, took √(B·B) for a product to multiply out and
+    // grew without end; √B·√B is √(B^2) now, whose root is B.
+    QTest::newRow("3 - a + 0.1 = a/√a ends at a = (36 - √335)/10")
+        << QStringLiteral("3-a+0.1=(a)/(a%1 2)").arg(QChar(0x00DD)) << none;
+    QTest::newRow("√(2x·x/x) = (x + 1)/2 ends at x = 3 ± 2√2")
+        << QStringLiteral("((2x*x)/x)%1 2=(x+1)/2").arg(QChar(0x00DD)) << none;
+    // Its left side rationalised holds 1000x^3 among the terms of a
+    // denominator; both sides were raised to 1/3 for it and cubed again,
+    // the exponents growing, x^(5/3) ... x^(5/489). It ends at the message
+    // that the solver cannot solve it.
+    QTest::newRow("(7.5 - (8x + 7) - 0.5)/(∛x - 10x) = (8x - 8)/x ends at its message")
+        << QStringLiteral("(5(1.5)-(8x+7)+(-0.5))/(x%1 3-(x*10))=(8x-8)/(x)").arg(QChar(0x00DD))
+        << none;
     // Squared, it ends at x = 0 and a quartic = 0 that no method here
     // solves; it once stopped there with neither an answer nor a message.
     QTest::newRow("found: x/(√(x/2)·x/x) - x·x/(2x) - x·x/(2x) = 1/2 ends at its message")

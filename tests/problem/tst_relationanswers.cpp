@@ -584,6 +584,14 @@ void RelationAnswersTest::relationInOneOfItsLetters_data()
     QTest::newRow("x^2 + g·x + 1 = 0")
         << "x^2+g*x+1=0" << "x"
         << "x ∈ {-g + Root((g - 2)·(g + 2), 2)/2, -g + Root((g - 2)·(g + 2), 2)/2}";
+    // Regression: multiplied out and factored back until the guard stopped
+    // it; the variable times its coefficient is divided by the coefficient.
+    QTest::newRow("regression: x·(a + 1) = 1") << "x*(a+1)=1" << "x" << "x = 1/a + 1";
+    QTest::newRow("regression: x·(2a - 3) = y") << "x*(2*a-3)=y" << "x" << "x = y/2a - 3";
+    // Regression: 2y·x^2 was written as (2y)·x^2 and taken apart again.
+    QTest::newRow("regression: 2y·x^2 - 2x - 1 = 0")
+        << "2*y*x^2-2*x-1=0" << "x"
+        << "x ∈ {Root(2y + 1, 2) + 1/2y, -Root(2y + 1, 2) + 1/2y}";
 }
 
 void RelationAnswersTest::relationInOneOfItsLetters()

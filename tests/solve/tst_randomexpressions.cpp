@@ -87,6 +87,19 @@ void RandomExpressionsTest::simplifyAllEnds_data()
         << "1.5*x*x^(1/3)-(1.5*x)/(1.5*x-1.5)-(1.5*x)/(1.5*x-1.5)" << kMedium << none;
     QTest::newRow("found: 5x^(1/2)/(1.5x + 1.5) - 1.5x/(1.5x - 1.5) - 1.5x/(1.5x - 1.5)")
         << "(5*x^(1/2))/(1.5*x+1.5)-(1.5*x)/(1.5*x-1.5)-(1.5*x)/(1.5*x-1.5)" << kMedium << none;
+    // Found by the same target as a run past its 10 s on a busy machine
+    // (6 s of work in the fuzz build): it ends at x(-5x + 7)/((3x - 4)(x - 1)).
+    QTest::newRow("found: x/2/(1.5x - 2) - 1.5x/(1.5x - 1.5) - 1.5x/(1.5x - 1.5)")
+        << "((3/6)*x)/(1.5*x-2)-(1.5*x)/(1.5*x-1.5)-(1.5*x)/(1.5*x-1.5)" << kMedium << none;
+    // Found by the same target, whose passes go round on it until the guard.
+    QTest::newRow("found: (x^(1/3) - x)^3/(1.5x - 1.5) - 1.5x/(1.5x - 1.5) - 1.5x/(1.5x - 1.5)")
+        << "((x^(1/3)-x)^3)/(1.5*x-1.5)-(1.5*x)/(1.5*x-1.5)-(1.5*x)/(1.5*x-1.5)" << kMedium << none;
+    // The target's problem has a new Data's visibility, None, where the
+    // rules simplify what they build within the same step: there the passes
+    // still go round on 3x^(4/3)/x^(2/3) beside a power of x.
+    QTest::newRow("found: (x^(1/3) - x)^3/(1.5x - 1.5) - …, visibility None as the target runs it")
+        << "((x^(1/3)-x)^3)/(1.5*x-1.5)-(1.5*x)/(1.5*x-1.5)-(1.5*x)/(1.5*x-1.5)" << kNone
+        << QStringLiteral("at visibility None the passes go round on 3x^(4/3)/x^(2/3) until the guard");
 }
 
 void RandomExpressionsTest::simplifyAllEnds()

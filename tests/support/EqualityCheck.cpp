@@ -445,6 +445,13 @@ QStringList SubstitutionFailures(const Node_Object *relation, const Node_Object 
         }
         return failures;
     }
+    // x = f(a): the value at several values of the other letters.
+    if (IsType(answer, NodeType::Equal) && IsType(answer->firstChild, NodeType::Literal)) {
+        const QString name = static_cast<const Literal_Object *>(answer->firstChild)->text;
+        const QStringList parameters = OtherLetters(answer->lastChild, name);
+        if (!parameters.isEmpty())
+            return ParameterFailures(relation, name, answer->lastChild, parameters);
+    }
     EqualityCheck::Point point;
     auto take = [&](const Node_Object *line) {
         if (!IsType(line, NodeType::Equal) || !IsType(line->firstChild, NodeType::Literal)) {
