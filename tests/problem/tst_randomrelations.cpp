@@ -128,8 +128,8 @@ void RandomRelationsTest::relationEndsAtItsAnswer_data()
     // stopped before its verdict.
     QTest::newRow("found: x/(10/x) = 11, roots ±√110") << "(x)/((10)/(x))=11" << none;
     QTest::newRow("x/(4/x) = 1, roots ±2 checked through the same lines") << "x/(4/x)=1" << none;
-    // x^(-2) = 5: x = ±1/√5. Its base is no longer read as x^2 - 4, but it
-    // is factored before the cube root is taken, as x^2 - 4 is.
+    // x^(-2) = 5: x = ±1/√5. Its base was once read as x^2 - 4, then
+    // factored and the cube multiplied out before the cube root was taken.
     QTest::newRow("found: (x^(-2) - 4)^3 = 1 went round, roots ±1/√5") << "(x^(-2)-4)^3=1" << none;
     // Both roots (1 ± 2√5)/19 hold, as √(5x^2) - x/2 = 1/2 shows; the
     // check of the negative one goes round.
