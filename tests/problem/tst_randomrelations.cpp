@@ -132,22 +132,22 @@ void RandomRelationsTest::relationEndsAtItsAnswer_data()
     // factored and the cube multiplied out before the cube root was taken.
     QTest::newRow("found: (x^(-2) - 4)^3 = 1 went round, roots ±1/√5") << "(x^(-2)-4)^3=1" << none;
     // Both roots (1 ± 2√5)/19 hold, as √(5x^2) - x/2 = 1/2 shows; the
-    // check of the negative one goes round.
+    // check of the negative one once went round, |1 - 2√5| left under its
+    // bars, multiplied out and its fractions added again and again.
     QTest::newRow("found: √(5x^2·x/x)·x/x - x·x/(2x) = 1/2 goes round in its check")
         << QStringLiteral("(((5*x^2*x)/(x))%1 2*x)/(x)-((1/2)*x*x)/(x)=(1/2)").arg(QChar(0x00DD))
-        << QStringLiteral("the check of x = (1 - 2√5)/19 multiplies out and adds its "
-                          "fractions again and again");
-    // Found by the relation fuzz target: the check of x = 2/(√33 - 3)
-    // leaves |2/(√33 - 3)| unvalued, and its line grows.
+        << none;
+    // Found by the relation fuzz target: the check of x = 2/(√33 - 3) once
+    // left |2/(√33 - 3)| unvalued, and its line grew.
     QTest::newRow("found: |x^(-1)·x/(6x)|·x/x - x·x/(2x) - x·x/(2x) = 1/2 grows in its check")
-        << "(|((1/6)*x^(-1)*x)/(x)|*x)/(x)-((1/2)*x*x)/(x)-((1/2)*x*x)/(x)=(1/2)"
-        << QStringLiteral("the check of a root keeps |2/(√33 - 3)| and grows");
+        << "(|((1/6)*x^(-1)*x)/(x)|*x)/(x)-((1/2)*x*x)/(x)-((1/2)*x*x)/(x)=(1/2)" << none;
     // Found by the relation fuzz target (on main as well): a multiplication
-    // of fractions beside the cube root of x/2 - x/2 is taken for no equality.
+    // of fractions beside the cube root of x/2 - x/2 was taken for no
+    // equality, the cube root of the halves' rounding being far from 0.
     QTest::newRow("found: ∛(x/2 - x/2)·x/x - x·x/(2x) - x·x/(2x) = 1/2")
         << QStringLiteral("((((1/2)*x*x)/(x)-((1/2)*x*x)/(x))%1 3*x)/(x)-((1/2)*x*x)/(x)-((1/2)*x*x)/(x)=(1/2)")
                .arg(QChar(0x00DD))
-        << QStringLiteral("a step that multiplies fractions is reported as no equality");
+        << none;
     // Found by the relation fuzz target: the zeros -2 and 1 of the
     // numerator make 1/x - x/2 equal to 1/2, and the set keeps them
     // (-2 <= x < 0, x >= 1). The numerator's equation, factored after the
@@ -157,12 +157,14 @@ void RandomRelationsTest::relationEndsAtItsAnswer_data()
         << "x^(-1)-((1/2)*x*x)/(x)<=(1/2)" << none;
     QTest::newRow("1/x - x/2 <= 1/2 keeps its bounds") << "1/x-x/2<=1/2" << none;
     QTest::newRow("1/x - x/2 >= 1/2 keeps its bounds") << "1/x-x/2>=1/2" << none;
-    // Found by the relation fuzz target: a real root near -0.717 of the
-    // cube root's equation is lost.
+    // Found by the relation fuzz target: the real root -(√13 + 5)/12 of the
+    // cube root's equation was lost, its check ending at a relation of
+    // numbers whose value no rule denests and whose power of a negative
+    // base to 1/3 had no value.
     QTest::newRow("found: ∛(x^3·x/x - x·x/(2x))·x/x - x·x/(2x) - x·x/(2x) = 1/2 misses a root")
         << QStringLiteral("(((x^3*x)/(x)-((1/2)*x*x)/(x))%1 3*x)/(x)-((1/2)*x*x)/(x)-((1/2)*x*x)/(x)=(1/2)")
                .arg(QChar(0x00DD))
-        << QStringLiteral("the root near -0.717 is missing");
+        << none;
     // Found by the relation fuzz target: solved for x, the answer keeps
     // x = 0, where the left side divides by zero.
     QTest::newRow("found: y·∛(x/2)/x = 1/2 keeps x = 0")
