@@ -178,6 +178,13 @@ void RandomRelationsTest::relationEndsAtItsAnswer_data()
     QTest::newRow("found: a·x - x·x/x - x·x/(2x) = 1/2 went round")
         << "a*x-(x*x)/(x)-((1/2)*x*x)/(x)=(1/2)"
         << QStringLiteral("the passes go round on x·x/x beside a second letter");
+    // Found by the relation fuzz target: the cube root of a square root
+    // beside x/x, in an inequality; its sides, gathered over the cube root
+    // of 2√2, go round until the guard stops them.
+    QTest::newRow("found: ∛(√(x/2)·x/x - x·x/(2x))·x/x - x·x/(2x) < 1/2 went round")
+        << QStringLiteral("(((((1/2)*x)%1 2*x)/(x)-((1/2)*x*x)/(x))%1 3*x)/(x)-((1/2)*x*x)/(x)<(1/2)")
+               .arg(QChar(0x00DD))
+        << QStringLiteral("the passes go round on the sides over the cube root of 2√2");
     // Squared, it ends at x = 0 and a quartic = 0 that no method here
     // solves; it once stopped there with neither an answer nor a message.
     QTest::newRow("found: x/(√(x/2)·x/x) - x·x/(2x) - x·x/(2x) = 1/2 ends at its message")

@@ -87,6 +87,9 @@ void RandomExpressionsTest::simplifyAllEnds_data()
         << "1.5*x*x^(1/3)-(1.5*x)/(1.5*x-1.5)-(1.5*x)/(1.5*x-1.5)" << kMedium << none;
     QTest::newRow("found: 5x^(1/2)/(1.5x + 1.5) - 1.5x/(1.5x - 1.5) - 1.5x/(1.5x - 1.5)")
         << "(5*x^(1/2))/(1.5*x+1.5)-(1.5*x)/(1.5*x-1.5)-(1.5*x)/(1.5*x-1.5)" << kMedium << none;
+    // One more of that family; the target's passes go round on it too.
+    QTest::newRow("found: 3x·x^(2/3) - 1.5x/(1.5x - 1.5)")
+        << "3*x*x^(2/3)-(1.5*x)/(1.5*x-1.5)" << kMedium << none;
 }
 
 void RandomExpressionsTest::simplifyAllEnds()
