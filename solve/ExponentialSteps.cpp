@@ -441,7 +441,9 @@ void RootOfPowerSide(SolveScope &scope, Node_Object *&relation, const QString &n
     const bool powerLeft = !ContainsVariable(context, names, relation->lastChild);
     Node_Object *side = powerLeft ? relation->firstChild : relation->lastChild;
     Node_Object *other = powerLeft ? relation->lastChild : relation->firstChild;
-    if (!IsPower(side) || side->sign != '+' || ContainsVariable(context, names, other))
+    // A power equal to zero has the zero product's own path: A^n = 0 is A = 0.
+    if (!IsPower(side) || side->sign != '+' || ContainsVariable(context, names, other) ||
+        IsZero(other))
         return;
     const Node_Object *exponent = side->lastChild;
     const Node_Object *base = ThroughBracket(side->firstChild);

@@ -186,20 +186,6 @@ double Pow_Object::Evaluate(QString variable, double value)
 {
     if (!firstChild || !lastChild)
         return std::nan("");
-    const double base = firstChild->EvaluateSigned(variable, value);
-    const double exponent = lastChild->EvaluateSigned(variable, value);
-    if (base < 0.0 && lastChild->type == NodeType::Dive && lastChild->lastChild) {
-        // (−8)^(1/3) is ∛(−8) = −2, as the radical it is written for: a
-        // negative base to a fraction over an odd whole number is real.
-        const double denominator =
-            std::fabs(lastChild->lastChild->EvaluateSigned(variable, value));
-        const double numerator = exponent * denominator;
-        const double wholeNumerator = std::round(numerator);
-        if (std::isfinite(numerator) && denominator == std::round(denominator) &&
-            std::fmod(denominator, 2.0) == 1.0 && std::fabs(numerator - wholeNumerator) < 1e-9) {
-            const double size = std::pow(-base, exponent);
-            return std::fmod(wholeNumerator, 2.0) == 0.0 ? size : -size;
-        }
-    }
-    return std::pow(base, exponent);
+    return std::pow(firstChild->EvaluateSigned(variable, value),
+                    lastChild->EvaluateSigned(variable, value));
 }

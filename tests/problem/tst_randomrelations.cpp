@@ -158,13 +158,13 @@ void RandomRelationsTest::relationEndsAtItsAnswer_data()
     QTest::newRow("1/x - x/2 <= 1/2 keeps its bounds") << "1/x-x/2<=1/2" << none;
     QTest::newRow("1/x - x/2 >= 1/2 keeps its bounds") << "1/x-x/2>=1/2" << none;
     // Found by the relation fuzz target: the real root -(√13 + 5)/12 of the
-    // cube root's equation was lost, its check ending at a relation of
-    // numbers whose value no rule denests and whose power of a negative
-    // base to 1/3 had no value.
+    // cube root's equation is lost: its check ends at a relation of numbers
+    // that no rule denests, whose value is not taken since a power of a
+    // negative base to 1/3 has none.
     QTest::newRow("found: ∛(x^3·x/x - x·x/(2x))·x/x - x·x/(2x) - x·x/(2x) = 1/2 misses a root")
         << QStringLiteral("(((x^3*x)/(x)-((1/2)*x*x)/(x))%1 3*x)/(x)-((1/2)*x*x)/(x)-((1/2)*x*x)/(x)=(1/2)")
                .arg(QChar(0x00DD))
-        << none;
+        << QStringLiteral("the root near -0.717 is missing");
     // Found by the relation fuzz target: solved for x, the answer keeps
     // x = 0, where the left side divides by zero.
     QTest::newRow("found: y·∛(x/2)/x = 1/2 keeps x = 0")

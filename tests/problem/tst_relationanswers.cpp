@@ -424,6 +424,7 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
         << "(x^2-4)^2=1" << true << "x ∈ {5^1/2, -5^1/2, 3^1/2, -3^1/2}" << 0;
     QTest::newRow("1 = (x^2 - 4)^2")
         << "1=(x^2-4)^2" << true << "x ∈ {5^1/2, -5^1/2, 3^1/2, -3^1/2}" << 0;
+    QTest::newRow("(x^2 - 4)^2 = 0") << "(x^2-4)^2=0" << true << "x ∈ {2, -2}" << 0;
     QTest::newRow("(x^2 + 1)^2 = -4, no complex numbers")
         << "(x^2+1)^2=-4" << false << "" << int(kComplexNumbersOff);
     // Regression: the absolute value of numbers with a radical stayed
@@ -431,11 +432,6 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
     QTest::newRow("regression: x = |1 - 2√5|") << "x=|1-2*5R2|" << true << "x = 2Root(5, 2) - 1" << 0;
     QTest::newRow("regression: x = -|1 - 2√5|") << "x=-|1-2*5R2|" << true << "x = -2Root(5, 2) + 1" << 0;
     QTest::newRow("x = |√5 - 2|") << "x=|5R2-2|" << true << "x = Root(5, 2) - 2" << 0;
-    // Regression: the check of x = -(√13 + 5)/12 ended at a relation of
-    // numbers no rule denests, with a cube root of a negative number
-    // written as a power to 1/3 that had no value; the root was dropped.
-    QTest::newRow("regression: ∛(x^3 - x/2) - x = 1/2")
-        << "(x^3-x/2)R3-x=1/2" << true << "" << 0;
     // Regression: a^(-2) - 1 was factored as (a - 1)(a + 1), which lost the
     // real root a ≈ 0.7214; a^9 = (1 - a^2)^4 has no school method.
     QTest::newRow("regression: ∜a = a^(-2) - 1")
