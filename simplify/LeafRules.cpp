@@ -30,6 +30,7 @@
 #include "simplify/TreeHelpers.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -93,6 +94,25 @@ bool IsPlainNumber(const Node_Object *node)
     return IsDive(node) && IsValue(node->firstChild) && IsValue(node->lastChild) &&
            node->firstChild->sign == '+' && node->lastChild->sign == '+';
 }
+
+// A radical of numbers, or a number to a fractional power, somewhere in
+// node: a value no sum or product of the numbers rules writes as one
+// number.
+bool HoldsRadicalOfNumbers(const Node_Object *node)
+{
+    if (!node)
+        return false;
+    if (IsType(node, NodeType::Root) || (IsPower(node) && IsDive(node->lastChild)))
+        return true;
+    for (const Node_Object *child = node->firstChild; child; child = child->next) {
+        if (HoldsRadicalOfNumbers(child))
+            return true;
+    }
+    return false;
+}
+
+// Below this size the sign of a value is not taken from its double.
+constexpr double kKnownSign = 1e-9;
 
 Node_Object *Square(Node_Object *base, Tree_Object *line)
 {
@@ -250,6 +270,32 @@ Node_Object *SimplifyAbs(NodeSimplifier &simplifier, Node_Object *node)
             ExplanationAbsoluteValue::Definition(explanation);
         });
         return number;
+    }
+    // |a| → a when a > 0, −a when a < 0, a numbers with a radical: the sign
+    // of |1 − 2√5| is that of its value, and kept under the bars such a
+    // number is never added to the rest of its line.
+    if (IsNumericTree(content, true) && HoldsRadicalOfNumbers(content) &&
+        !ContainsImaginaryUnit(content)) {
+        const double value = content->EvaluateSigned(QString(), 0.0);
+        if (std::isfinite(value) && std::fabs(value) > kKnownSign) {
+            RewriteStep step(context, node, "AbsoluteValueOfNumber", 0);
+            Node_Object *magnitude =
+                IsParenthesis(content) && content->sign == '+' ? content->firstChild : content;
+            // The magnitude's own sign, then that of the bars.
+            bool negative = (magnitude->sign == '-') != (value < 0.0);
+            negative = negative != (node->sign == '-');
+            Node_Object *result = Unlinked(magnitude);
+            if (IsPlus(result)) {
+                result->sign = '+';
+                result = InBracket(result);
+            }
+            ReplaceSubtree(node, result);
+            result->sign = negative ? '-' : '+';
+            step.Record(result, [](Explanation &explanation) {
+                ExplanationAbsoluteValue::Definition(explanation);
+            });
+            return result;
+        }
     }
     // |a + b·i| → sqrt(a^2 + b^2)
     if (ContainsImaginaryUnit(content)) {

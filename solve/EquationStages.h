@@ -45,6 +45,10 @@ void SolveNonlinearInequality(SolveScope &scope, Node_Object *&relation, const Q
 // --- Exponential and radical equations -----------------------------------------
 void ExponentiateBothSides(SolveScope &scope, Node_Object *&relation, const QString &names,
                            bool &changed);
+// A side that is a whole power of a sum holding the variable, against a
+// side without it, has its root taken before the sides are simplified.
+void RootOfPowerSide(SolveScope &scope, Node_Object *&relation, const QString &names,
+                     bool &changed);
 void FactorBothSides(SolveScope &scope, Node_Object *&relation, const QString &names,
                      bool &changed);
 void DivideByCommonFactor(SolveScope &scope, Node_Object *&relation, const QString &names,

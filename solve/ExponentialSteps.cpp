@@ -448,6 +448,82 @@ void ExponentiateBothSides(SolveScope &scope, Node_Object *&relation, const QStr
     relation->restart = true;
 }
 
+void RootOfPowerSide(SolveScope &scope, Node_Object *&relation, const QString &names,
+                     bool &changed)
+{
+    changed = false;
+    StepContext *context = scope.context;
+    if (!relation || relation->type != NodeType::Equal)
+        return;
+    // (x^2 − 4)^3 = 1 → x^2 − 4 = 1^(1/3): a whole power of a sum that holds
+    // every place of the variable loses its power first. The sides' own rules
+    // would factor the sum and multiply the power out, leaving a polynomial
+    // of n times the degree that no step here solves; and simplified after
+    // the root, the power's base would still be factored as a base.
+    const bool powerLeft = !ContainsVariable(context, names, relation->lastChild);
+    Node_Object *side = powerLeft ? relation->firstChild : relation->lastChild;
+    Node_Object *other = powerLeft ? relation->lastChild : relation->firstChild;
+    // A power equal to zero has the zero product's own path: A^n = 0 is A = 0.
+    if (!IsPower(side) || side->sign != '+' || ContainsVariable(context, names, other) ||
+        IsZero(other))
+        return;
+    const Node_Object *exponent = side->lastChild;
+    const Node_Object *base = ThroughBracket(side->firstChild);
+    if (!IsValue(exponent) || exponent->sign != '+' || !IsWholeNumber(ValueOf(exponent)) ||
+        ValueOf(exponent) < 2.0 || !IsPlus(base) || !ContainsVariable(context, names, base))
+        return;
+    const bool even = IsEvenPositiveNumber(exponent);
+    if (even && IsNegativeConstant(other)) {
+        // No real root: the radical path says so, or writes the complex ones.
+        ExponentiateBothSides(scope, relation, names, changed);
+        return;
+    }
+    const bool twoSolutions = even && !IsZero(other);
+    Tree_Object *line = relation->owner;
+    bool radical = false;
+    Node_Object *multiplier = UndoingExponent(side, radical);
+    Node_Object::SetOwnerRecursive(line, multiplier);
+    const OwnedNode shown = Owned(DetachedCopy(multiplier));
+    if (other->sign == '-')
+        context->problem->noNumericEvaluation = true;
+
+    RewriteStep step(*context, relation, "RootOfPowerSide", kStepLevel);
+    // A = c^(1/n), the sides where they stood; for an even n also A = −c^(1/n).
+    const auto rootCase = [&](bool opposite) {
+        Node_Object *part = DetachedCopy(base);
+        part->sign = base->sign;
+        Node_Object *root = NewPower(InBracket(DetachedCopy(other)), DetachedCopy(multiplier), line);
+        if (opposite)
+            FlipSign(root);
+        Node_Object *equation = NodeBuilder::Relation(NodeType::Equal, line);
+        AppendChild(equation, powerLeft ? part : root);
+        AppendChild(equation, powerLeft ? root : part);
+        Node_Object::SetOwnerRecursive(line, equation);
+        equation->stage = 1;
+        return equation;
+    };
+    Node_Object *replacement = rootCase(false);
+    if (twoSolutions) {
+        if (!relation->parent) {
+            auto *system = new Forest_Object(line, false);
+            AppendChild(system, replacement);
+            AppendChild(system, rootCase(true));
+            Node_Object::SetOwnerRecursive(line, system);
+            replacement = system;
+        } else {
+            Node_Object *second = rootCase(true);
+            Node_Object::InsertChildAfter(second, relation->parent, relation);
+        }
+    }
+    Node_Object::DeleteSubtree(multiplier);
+    relation = step.Replace(relation, replacement, [&](Explanation &text) {
+        ExplanationEquation::ExponentiateByReciprocal(text, shown.get(), twoSolutions, even);
+    });
+    relation->stage = 1;
+    relation->restart = true;
+    changed = true;
+}
+
 void FactorBothSides(SolveScope &scope, Node_Object *&relation, const QString &names,
                      bool &changed)
 {

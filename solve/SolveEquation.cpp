@@ -47,7 +47,8 @@ constexpr int kLastStage = 50;
 constexpr int kCompletingTheSquare = 1;
 
 // Square form first divided by its constant before the square is completed
-// (the completing-the-square method only); then the sides simplified.
+// (the completing-the-square method only); a whole power of a sum has its
+// root taken; then the sides simplified.
 void QuadraticEntry(SolveScope &scope, Node_Object *&relation, const QString &names,
                     bool &changed)
 {
@@ -55,6 +56,8 @@ void QuadraticEntry(SolveScope &scope, Node_Object *&relation, const QString &na
     if (IsSquareForm(relation, context->numeric) &&
         context->problem->quadraticMethod == kCompletingTheSquare)
         DivideByCoefficient(scope, relation, names, changed);
+    if (!changed)
+        RootOfPowerSide(scope, relation, names, changed);
     if (!changed)
         SolveForVariable(scope, relation, names, changed);
 }

@@ -128,26 +128,26 @@ void RandomRelationsTest::relationEndsAtItsAnswer_data()
     // stopped before its verdict.
     QTest::newRow("found: x/(10/x) = 11, roots ±√110") << "(x)/((10)/(x))=11" << none;
     QTest::newRow("x/(4/x) = 1, roots ±2 checked through the same lines") << "x/(4/x)=1" << none;
-    // x^(-2) = 5: x = ±1/√5. Its base is no longer read as x^2 - 4, but it
-    // is factored before the cube root is taken, as x^2 - 4 is.
+    // x^(-2) = 5: x = ±1/√5. Its base was once read as x^2 - 4, then
+    // factored and the cube multiplied out before the cube root was taken.
     QTest::newRow("found: (x^(-2) - 4)^3 = 1 went round, roots ±1/√5") << "(x^(-2)-4)^3=1" << none;
     // Both roots (1 ± 2√5)/19 hold, as √(5x^2) - x/2 = 1/2 shows; the
-    // check of the negative one goes round.
+    // check of the negative one once went round, |1 - 2√5| left under its
+    // bars, multiplied out and its fractions added again and again.
     QTest::newRow("found: √(5x^2·x/x)·x/x - x·x/(2x) = 1/2 goes round in its check")
         << QStringLiteral("(((5*x^2*x)/(x))%1 2*x)/(x)-((1/2)*x*x)/(x)=(1/2)").arg(QChar(0x00DD))
-        << QStringLiteral("the check of x = (1 - 2√5)/19 multiplies out and adds its "
-                          "fractions again and again");
-    // Found by the relation fuzz target: the check of x = 2/(√33 - 3)
-    // leaves |2/(√33 - 3)| unvalued, and its line grows.
+        << none;
+    // Found by the relation fuzz target: the check of x = 2/(√33 - 3) once
+    // left |2/(√33 - 3)| unvalued, and its line grew.
     QTest::newRow("found: |x^(-1)·x/(6x)|·x/x - x·x/(2x) - x·x/(2x) = 1/2 grows in its check")
-        << "(|((1/6)*x^(-1)*x)/(x)|*x)/(x)-((1/2)*x*x)/(x)-((1/2)*x*x)/(x)=(1/2)"
-        << QStringLiteral("the check of a root keeps |2/(√33 - 3)| and grows");
+        << "(|((1/6)*x^(-1)*x)/(x)|*x)/(x)-((1/2)*x*x)/(x)-((1/2)*x*x)/(x)=(1/2)" << none;
     // Found by the relation fuzz target (on main as well): a multiplication
-    // of fractions beside the cube root of x/2 - x/2 is taken for no equality.
+    // of fractions beside the cube root of x/2 - x/2 was taken for no
+    // equality, the cube root of the halves' rounding being far from 0.
     QTest::newRow("found: ∛(x/2 - x/2)·x/x - x·x/(2x) - x·x/(2x) = 1/2")
         << QStringLiteral("((((1/2)*x*x)/(x)-((1/2)*x*x)/(x))%1 3*x)/(x)-((1/2)*x*x)/(x)-((1/2)*x*x)/(x)=(1/2)")
                .arg(QChar(0x00DD))
-        << QStringLiteral("a step that multiplies fractions is reported as no equality");
+        << none;
     // Found by the relation fuzz target: the zeros -2 and 1 of the
     // numerator make 1/x - x/2 equal to 1/2, and the set keeps them
     // (-2 <= x < 0, x >= 1). The numerator's equation, factored after the
@@ -157,8 +157,10 @@ void RandomRelationsTest::relationEndsAtItsAnswer_data()
         << "x^(-1)-((1/2)*x*x)/(x)<=(1/2)" << none;
     QTest::newRow("1/x - x/2 <= 1/2 keeps its bounds") << "1/x-x/2<=1/2" << none;
     QTest::newRow("1/x - x/2 >= 1/2 keeps its bounds") << "1/x-x/2>=1/2" << none;
-    // Found by the relation fuzz target: a real root near -0.717 of the
-    // cube root's equation is lost.
+    // Found by the relation fuzz target: the real root -(√13 + 5)/12 of the
+    // cube root's equation is lost: its check ends at a relation of numbers
+    // that no rule denests, whose value is not taken since a power of a
+    // negative base to 1/3 has none.
     QTest::newRow("found: ∛(x^3·x/x - x·x/(2x))·x/x - x·x/(2x) - x·x/(2x) = 1/2 misses a root")
         << QStringLiteral("(((x^3*x)/(x)-((1/2)*x*x)/(x))%1 3*x)/(x)-((1/2)*x*x)/(x)-((1/2)*x*x)/(x)=(1/2)")
                .arg(QChar(0x00DD))
@@ -195,6 +197,13 @@ void RandomRelationsTest::relationEndsAtItsAnswer_data()
     QTest::newRow("(7.5 - (8x + 7) - 0.5)/(∛x - 10x) = (8x - 8)/x ends at its message")
         << QStringLiteral("(5(1.5)-(8x+7)+(-0.5))/(x%1 3-(x*10))=(8x-8)/(x)").arg(QChar(0x00DD))
         << none;
+    // Found by the relation fuzz target: the cube root of a square root
+    // beside x/x, in an inequality; its sides, gathered over the cube root
+    // of 2√2, go round until the guard stops them.
+    QTest::newRow("found: ∛(√(x/2)·x/x - x·x/(2x))·x/x - x·x/(2x) < 1/2 went round")
+        << QStringLiteral("(((((1/2)*x)%1 2*x)/(x)-((1/2)*x*x)/(x))%1 3*x)/(x)-((1/2)*x*x)/(x)<(1/2)")
+               .arg(QChar(0x00DD))
+        << QStringLiteral("the passes go round on the sides over the cube root of 2√2");
     // Squared, it ends at x = 0 and a quartic = 0 that no method here
     // solves; it once stopped there with neither an answer nor a message.
     QTest::newRow("found: x/(√(x/2)·x/x) - x·x/(2x) - x·x/(2x) = 1/2 ends at its message")

@@ -413,6 +413,25 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
     // Regression: ∛(x^(-4)) lost its exponent's minus and became x·∛x.
     QTest::newRow("regression: ∛(x^(-4)) = 2")
         << "(x^(-4))R3=2" << true << "x ∈ {1/2^3/4, -1/2^3/4}" << 0;
+    // Regression: the base of the power was factored and the power
+    // multiplied out, leaving a polynomial of degree six that no method here
+    // solves; the root of both sides comes first.
+    QTest::newRow("regression: (x^(-2) - 4)^3 = 1")
+        << "(x^(-2)-4)^3=1" << true << "x ∈ {1/5^1/2, -1/5^1/2}" << 0;
+    QTest::newRow("regression: (x^2 - 4)^3 = 1")
+        << "(x^2-4)^3=1" << true << "x ∈ {5^1/2, -5^1/2}" << 0;
+    QTest::newRow("(x^2 - 4)^2 = 1")
+        << "(x^2-4)^2=1" << true << "x ∈ {5^1/2, -5^1/2, 3^1/2, -3^1/2}" << 0;
+    QTest::newRow("1 = (x^2 - 4)^2")
+        << "1=(x^2-4)^2" << true << "x ∈ {5^1/2, -5^1/2, 3^1/2, -3^1/2}" << 0;
+    QTest::newRow("(x^2 - 4)^2 = 0") << "(x^2-4)^2=0" << true << "x ∈ {2, -2}" << 0;
+    QTest::newRow("(x^2 + 1)^2 = -4, no complex numbers")
+        << "(x^2+1)^2=-4" << false << "" << int(kComplexNumbersOff);
+    // Regression: the absolute value of numbers with a radical stayed
+    // under its bars, so a check that met one never ended.
+    QTest::newRow("regression: x = |1 - 2√5|") << "x=|1-2*5R2|" << true << "x = 2Root(5, 2) - 1" << 0;
+    QTest::newRow("regression: x = -|1 - 2√5|") << "x=-|1-2*5R2|" << true << "x = -2Root(5, 2) + 1" << 0;
+    QTest::newRow("x = |√5 - 2|") << "x=|5R2-2|" << true << "x = Root(5, 2) - 2" << 0;
     // Regression: a^(-2) - 1 was factored as (a - 1)(a + 1), which lost the
     // real root a ≈ 0.7214; a^9 = (1 - a^2)^4 has no school method.
     QTest::newRow("regression: ∜a = a^(-2) - 1")

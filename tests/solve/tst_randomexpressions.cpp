@@ -100,6 +100,9 @@ void RandomExpressionsTest::simplifyAllEnds_data()
     QTest::newRow("found: (x^(1/3) - x)^3/(1.5x - 1.5) - …, visibility None as the target runs it")
         << "((x^(1/3)-x)^3)/(1.5*x-1.5)-(1.5*x)/(1.5*x-1.5)-(1.5*x)/(1.5*x-1.5)" << kNone
         << QStringLiteral("at visibility None the passes go round on 3x^(4/3)/x^(2/3) until the guard");
+    // One more of that family; the target's passes go round on it too.
+    QTest::newRow("found: 3x·x^(2/3) - 1.5x/(1.5x - 1.5)")
+        << "3*x*x^(2/3)-(1.5*x)/(1.5*x-1.5)" << kMedium << none;
 }
 
 void RandomExpressionsTest::simplifyAllEnds()

@@ -191,6 +191,15 @@ std::vector<double> EqualityCheck::MeasureRadians(const Node_Object *top, const 
 {
     if (IsRelation(top)) {
         const int holds = HoldsAt(top, point);
+        // Sides that agree only by the allowance near 0 (x^5 = 0 at
+        // x = 0.02) tell nothing of a step: x = 0, the root of both sides,
+        // is false there.
+        if (holds == 1 && top->childCount == 2) {
+            const double left = EvaluateAt(top->firstChild, point);
+            const double right = EvaluateAt(top->lastChild, point);
+            if (left != right && std::max(std::fabs(left), std::fabs(right)) < 1e-6)
+                return {std::nan("")};
+        }
         return {holds < 0 ? std::nan("") : holds};
     }
     const MatrixValue value = MatrixValue::Of(top, point, &EqualityCheck::EvaluateAt);
@@ -260,6 +269,25 @@ double EqualityCheck::Magnitude(const Node_Object *top, const Point &point)
     return std::isfinite(size) ? size : 0.0;
 }
 
+bool EqualityCheck::RadicandCancels(const Node_Object *top, const Point &point)
+{
+    if (!top)
+        return false;
+    const bool radical = IsType(top, NodeType::Root) ||
+                         (IsType(top, NodeType::Power) && IsType(top->lastChild, NodeType::Dive));
+    if (radical && top->firstChild) {
+        const double value = EvaluateAt(top->firstChild, point);
+        const double size = Magnitude(top->firstChild, point);
+        if (std::isfinite(value) && size > 0.0 && std::fabs(value) <= 1e-9 * size)
+            return true;
+    }
+    for (const Node_Object *child = top->firstChild; child; child = child->next) {
+        if (RadicandCancels(child, point))
+            return true;
+    }
+    return false;
+}
+
 void EqualityCheck::BeforeRewrite(const Node_Object *top)
 {
     Snapshot snapshot;
@@ -276,7 +304,9 @@ void EqualityCheck::BeforeRewrite(const Node_Object *top)
             point.insert(name, rooted.contains(name) ? std::fabs(value) : value);
         }
         snapshot.points.push_back(point);
-        snapshot.values.push_back(Measure(top, point));
+        // Where a radicand cancels, the point tells nothing (not compared).
+        snapshot.values.push_back(RadicandCancels(top, point) ? std::vector<double>{std::nan("")}
+                                                              : Measure(top, point));
         snapshot.magnitudes.push_back(Magnitude(top, point));
     }
     open.push_back(std::move(snapshot));
@@ -294,7 +324,7 @@ void EqualityCheck::AfterRewrite(const Node_Object *top, const char *rule, const
     for (size_t i = 0; i < snapshot.points.size(); ++i) {
         const std::vector<double> &before = snapshot.values[i];
         const std::vector<double> after = Measure(top, snapshot.points[i]);
-        if (!AllFinite(before) || !AllFinite(after))
+        if (!AllFinite(before) || !AllFinite(after) || RadicandCancels(top, snapshot.points[i]))
             continue;
         compared = true;
         const double magnitude = std::max(snapshot.magnitudes[i], Magnitude(top, snapshot.points[i]));

@@ -64,6 +64,11 @@ private:
     // variable taken by its size: how large the terms are that cancel to
     // top's value. Zero for relations and matrices.
     static double Magnitude(const Node_Object *top, const Point &point);
+    // Some radical (or fractional power) of top has a radicand whose terms
+    // cancel to rounding noise at point: ∛(x/2 − x/2) is 0, but its double
+    // is the cube root of whatever the two halves' roundings leave, which
+    // one rewriting of a term moves by far more than any allowance.
+    static bool RadicandCancels(const Node_Object *top, const Point &point);
     // The value or truth of top at point, NaN when undefined; trigonometric
     // functions read their angles in degrees when degrees is set. A matrix
     // gives its row and column counts and its entries row by row.
