@@ -1,4 +1,5 @@
 // Full simplification and solving of a list of school-algebra problems, step by step with explanations: time per problem.
+#include "explain/Explanation.h"
 #include "expr/Data.h"
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
@@ -33,7 +34,11 @@
 // median of its repetitions; the report gives the median and the 90th
 // percentile over the problems, and a digest of the lines made (their
 // MathML); QUELVAR_BENCH_LINES=FILE writes each problem and its lines to
-// FILE, to see which problems two builds step differently.
+// FILE, to see which problems two builds step differently; each line is
+// followed there by what the user sees of it (its step level, whether it
+// is shown, whether a step ends there, the rules of its explanation) and
+// each problem by the state the last command left (the message it would
+// report, check mode, the variables).
 // With --compare, another build of this benchmark runs the same problems in
 // turns with this one on the same machine; each prints its usual report and
 // a last line gives the ratio of the medians, the old build's over this one's.
@@ -123,11 +128,37 @@ void PlaceMatrices(Node_Object *&tree, const QList<MatrixText> &matrices, Tree_O
     tree = matrix;
 }
 
+// What the user sees of a line beside its tree: its level, whether it shows
+// and ends a step, and which rules explain it.
+QByteArray LineDetails(const Tree_Object &line)
+{
+    QByteArray details = "  level " + QByteArray::number(line.stepLevel) +
+                         (line.visible ? " shown" : " hidden") +
+                         (line.origin.endsStep ? " ends" : "") + " rules";
+    for (const auto &step : line.explanations) {
+        const auto *explanation = dynamic_cast<const Explanation *>(step.get());
+        details += ' ' + QByteArray(explanation && explanation->rule ? explanation->rule : "-");
+        // The text too: a step the trial decides may be explained otherwise.
+        if (explanation)
+            details += '#' + QByteArray::number(qHash(explanation->html), 16);
+    }
+    return details + '\n';
+}
+
+// Where the problem stands after the command: what it would report.
+QByteArray ProblemDetails(const Data &problem)
+{
+    return "  pending " + QByteArray::number(problem.pendingMessage) + " check " +
+           QByteArray::number(problem.checkMode) + QByteArray::number(problem.checkDone) +
+           " solve-for '" + problem.solveFor.toUtf8() + "' result " +
+           QByteArray(problem.resultTree ? "yes" : "no") + '\n';
+}
+
 // Steps the problem to its end as Simplify all does on a problem without a
 // page, its check included; returns the number of lines made, or -1 when
 // the text does not read. With written, the lines made are added to it as
-// MathML, one a line.
-int Solve(const QString &text, QByteArray *written = nullptr)
+// MathML, one a line; with details, also what the user sees of them.
+int Solve(const QString &text, QByteArray *written = nullptr, QByteArray *details = nullptr)
 {
     Data problem(nullptr);
     problem.visibilityLevel = 2;
@@ -149,9 +180,15 @@ int Solve(const QString &text, QByteArray *written = nullptr)
     }
     problem.AppendLine(new Tree_Object(0, 0, nullptr, nullptr, tree), true);
     ProblemCommands(problem).SimplifyAll();
-    if (written)
-        for (const auto &line : problem.lines)
-            *written += (line->root ? line->root->ToMathML().toUtf8() : QByteArray()) + '\n';
+    for (const auto &line : problem.lines) {
+        const QByteArray mathML = line->root ? line->root->ToMathML().toUtf8() : QByteArray();
+        if (written)
+            *written += mathML + '\n';
+        if (details)
+            *details += mathML + '\n' + LineDetails(*line);
+    }
+    if (details)
+        *details += ProblemDetails(problem);
     return problem.LastIndex();
 }
 
@@ -183,10 +220,11 @@ Report Measure(const QStringList &problems, int repetitions)
         out.open(QIODevice::WriteOnly | QIODevice::Truncate);
     for (const QString &text : problems) {
         QByteArray written;
-        Solve(text, &written);
+        QByteArray details;
+        Solve(text, &written, out.isOpen() ? &details : nullptr);
         digest.addData(written);
         if (out.isOpen())
-            out.write(text.toUtf8() + '\n' + written + '\n');
+            out.write(text.toUtf8() + '\n' + details + '\n');
         std::vector<double> runs;
         for (int i = 0; i < repetitions; ++i) {
             const auto start = std::chrono::steady_clock::now();

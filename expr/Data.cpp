@@ -272,32 +272,10 @@ void Data::ResetState(bool full)
 
 void Data::CopyStepState(const Data &other)
 {
+    Node_Object *const ownResult = resultTree;
+    static_cast<StepState &>(*this) = other;
+    resultTree = ownResult;
     pendingMessage = -1;
-    solutionSplit = other.solutionSplit;
-    expansionStarted = other.expansionStarted;
-    expansionDone = other.expansionDone;
-    factoringPending = other.factoringPending;
-    factored = other.factored;
-    expanded = other.expanded;
-    messagesSuppressed = other.messagesSuppressed;
-    checkMode = other.checkMode;
-    checkDone = other.checkDone;
-    inverseMatrixResult = other.inverseMatrixResult;
-    noSumFactoring = other.noSumFactoring;
-    noNumericEvaluation = other.noNumericEvaluation;
-    rootNumbering = other.rootNumbering;
-    nonRealSolutions = other.nonRealSolutions;
-    checkCounter = other.checkCounter;
-    explanationAnchor = other.explanationAnchor;
-    lcmMode = other.lcmMode;
-    gcfMode = other.gcfMode;
-    graphMode = other.graphMode;
-    solveFor = other.solveFor;
-    variableName1 = other.variableName1;
-    variableName2 = other.variableName2;
-    simpleRelation = other.simpleRelation;
-    intervalSolution = other.intervalSolution;
-    alternatives = other.alternatives;
 }
 
 std::unique_ptr<Data> Data::ScratchCopy(bool withResult) const
@@ -309,51 +287,13 @@ std::unique_ptr<Data> Data::ScratchCopy(bool withResult) const
             0, 0, nullptr, nullptr, line->root ? line->root->CloneSubtree() : nullptr));
     }
     copy->currentIndex = currentIndex;
-    copy->realArithmetic = realArithmetic;
-    copy->intervalNotation = intervalNotation;
-    copy->angleUnit = angleUnit;
-    copy->quadraticFormulaRequested = quadraticFormulaRequested;
-    copy->runFailed = runFailed;
-    copy->solveForAsked = solveForAsked;
-    copy->graphAfterSolution = graphAfterSolution;
-    copy->openGraphWindow = openGraphWindow;
-    copy->simpleRelation = simpleRelation;
-    copy->intervalSolution = intervalSolution;
-    copy->alternatives = alternatives;
-    copy->messagesSuppressed = messagesSuppressed;
-    copy->visibilityLevel = visibilityLevel;
-    copy->pendingMessage = pendingMessage;
-    copy->checkMode = checkMode;
-    copy->inverse = inverse;
-    copy->checkDone = checkDone;
-    copy->noSumFactoring = noSumFactoring;
-    copy->expansionStarted = expansionStarted;
-    copy->expansionDone = expansionDone;
-    copy->factoringPending = factoringPending;
-    copy->solutionSplit = solutionSplit;
-    copy->inverseMatrixResult = inverseMatrixResult;
-    copy->noNumericEvaluation = noNumericEvaluation;
-    copy->rootNumbering = rootNumbering;
-    copy->nonRealSolutions = nonRealSolutions;
+    static_cast<ProblemSettings &>(*copy) = *this;
+    static_cast<StepState &>(*copy) = *this;
+    copy->resultTree = nullptr;
     if (withResult && resultTree) {
         copy->resultTree = resultTree->CloneSubtree();
         Node_Object::ClearOwnerRecursive(copy->resultTree);
     }
-    copy->chosenVariable = chosenVariable;
-    copy->systemMethod = systemMethod;
-    copy->checkCounter = checkCounter;
-    copy->explanationAnchor = explanationAnchor;
-    copy->quadraticMethod = quadraticMethod;
-    copy->manipulated = manipulated;
-    copy->solveFor = solveFor;
-    copy->variableName1 = variableName1;
-    copy->variableName2 = variableName2;
-    copy->variableCount = variableCount;
-    copy->factored = factored;
-    copy->expanded = expanded;
-    copy->lcmMode = lcmMode;
-    copy->gcfMode = gcfMode;
-    copy->graphMode = graphMode;
     return copy;
 }
 

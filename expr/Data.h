@@ -1,6 +1,7 @@
 // The model of one problem: its lines, the current line, its settings and the step state kept between passes.
 #pragma once
 
+#include "expr/StepState.h"
 #include "expr/UndoState.h"
 
 #include <QObject>
@@ -18,7 +19,7 @@ class Tree_Object;
 // reached through the host (messages, the busy flag), and a problem without
 // one (a scratch problem) shows nothing. The commands that make its new
 // lines are ProblemCommands, above the step engine.
-class Data : public QObject
+class Data : public QObject, public ProblemSettings, public StepState
 {
     Q_OBJECT
 public:
@@ -92,7 +93,8 @@ public:
     // and the two variable names. The result tree is dropped, not deleted.
     void ResetState(bool full);
     // Takes over the step state of another problem (a scratch problem that
-    // goes on where other stood); no message is pending afterwards.
+    // goes on where other stood): all of it but the result tree, which stays
+    // this problem's own; no message is pending afterwards.
     void CopyStepState(const Data &other);
     // A scratch problem that stands exactly where this one stands: the same
     // host, settings and step state (the pending message and the system
@@ -134,73 +136,10 @@ public:
     bool ChooseSolveFor(bool &cancelled, Tree_Object *line);
 
     // --- Fields ----------------------------------------------------------------
+    // The settings and the step state are the two records the problem is
+    // made of (ProblemSettings, StepState); their fields are the problem's.
     int currentIndex = -1;
     std::vector<std::unique_ptr<Tree_Object>> lines;
-    bool realArithmetic = false;     // Real arithmetic: numbers evaluated as decimals
-    bool intervalNotation = false;   // the problem's notation choice for inequality solutions
-    int angleUnit = 0;               // 0 degrees, 1 radians
-    // Set by the quadratic-formula manipulation while its solving work runs.
-    bool quadraticFormulaRequested = false;
-    // A graph run or the solve-for choice stopped with a message.
-    bool runFailed = false;
-    bool solveForAsked = false;      // the user was asked for the solve-for variable
-    bool graphAfterSolution = false; // "Show graph after solution"
-    bool openGraphWindow = true;     // the graphing process ends with a graph window
-    // The first line holds at most one inequality relation (none in a
-    // system); set by every run on a one-line problem.
-    bool simpleRelation = false;
-    // The solver went through test intervals; only then does the trial
-    // pass keep the result tree.
-    bool intervalSolution = false;
-    // The two inequalities an absolute-value inequality was split into are
-    // alternatives (their union), not joint conditions.
-    bool alternatives = false;
-    bool messagesSuppressed = false; // set by message 103; PostMessage then shows nothing
-    int visibilityLevel = 0;         // 0 None, 1 Low, 2 Medium, 3 High, 4 All
-    // A message code recorded by a pass that stopped (10000 + a node type
-    // for a switched-off type); -1 = none.
-    int pendingMessage = -1;
-    bool checkMode = false;            // the solution is final; the next pass checks it
-    bool inverse = false;              // an inversion of a matrix has started
-    bool checkDone = false;            // the substitution check has been made
-    bool noSumFactoring = false;       // the sum rules do not factor
-    bool expansionStarted = false;     // the logarithm expansion phase has begun
-    bool expansionDone = false;        // the logarithm expansion phase has ended
-    bool factoringPending = false;     // Factor has not finished; Simplify skips the solver
-    bool solutionSplit = false;        // the last solving step made a pair of solutions
-    bool inverseMatrixResult = false;  // the result is a matrix inverse
-    // The sides of a relation are not evaluated as decimals (a power of a
-    // negative right side, or factoring under way).
-    bool noNumericEvaluation = false;
-    // Repeated solutions of one name are numbered by subscripts (x1, x2);
-    // set while a trinomial is factored through its roots.
-    bool rootNumbering = false;
-    // The quadratic formula met a negative discriminant: the roots it wrote
-    // are not real numbers.
-    bool nonRealSolutions = false;
-    Node_Object *resultTree = nullptr; // owned: the final solution line's tree
-    // The index in the solve-for list of the variable the system solver
-    // chose; -1 = none.
-    int chosenVariable = -1;
-    int systemMethod = 0;    // 0 Elimination, 1 Substitution, 2 Cramer's Rule, 3 Smart choice
-    int checkCounter = 0;    // kept by the substitution check
-    // The explanation step that receives new explanation text; -1 = none.
-    int explanationAnchor = -1;
-    int quadraticMethod = 0; // 0 Factoring, 1 Completing the square, 2 Quadratic formula
-    // A manipulation step added a line since the last reset; the sum rule
-    // then factors sums inside products again.
-    bool manipulated = false;
-    QString solveFor;      // one name, or several joined by ","
-    QString variableName1; // the vertical variable of graph work
-    QString variableName2; // the horizontal variable of graph work
-    // Distinct variable names of the first line when the solve-for variable
-    // was last chosen.
-    int variableCount = 0;
-    bool factored = false; // Simplify has made its automatic factoring step
-    bool expanded = false; // Simplify has made its automatic expanding step
-    bool lcmMode = false;
-    bool gcfMode = false;
-    bool graphMode = false;
     LineHost *host; // not owned; may be null
     // Ten states each, newest first; empty places are null.
     std::array<std::unique_ptr<UndoState>, 10> redo;

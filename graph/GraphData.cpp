@@ -139,14 +139,9 @@ void GraphData::Setup(GraphHost *host, const Data *source, Node_Object *tree)
     // copies of its first line and its result.
     problem = std::make_unique<Data>(nullptr);
     if (source) {
+        static_cast<ProblemSettings &>(*problem) = *source;
         problem->CopyStepState(*source);
-        problem->realArithmetic = source->realArithmetic;
-        problem->intervalNotation = source->intervalNotation;
-        problem->angleUnit = source->angleUnit;
-        problem->systemMethod = source->systemMethod;
-        problem->quadraticMethod = source->quadraticMethod;
-        problem->variableCount = source->variableCount;
-        problem->visibilityLevel = source->visibilityLevel;
+        // The window's explanations are its own.
         problem->explanationAnchor = -1;
         if (source->resultTree) {
             Node_Object *result = source->resultTree->CloneSubtree();

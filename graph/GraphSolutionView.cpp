@@ -5,6 +5,7 @@
 #include "expr/Data.h"
 #include "expr/NodeTypes.h"
 #include "expr/Node_Object.h"
+#include "expr/StepStateKeeper.h"
 #include "expr/Tree_Object.h"
 #include "expr/predicates/NodeKinds.h"
 #include "expr/predicates/ShapeTests.h"
@@ -12,7 +13,6 @@
 #include "graph/GraphKind.h"
 #include "graph/GraphReaders.h"
 #include "graph/Plot.h"
-#include "graph/ProblemStateKeeper.h"
 #include "graph/VariableScope.h"
 #include "simplify/NodeValues.h"
 #include "simplify/StepContext.h"
@@ -27,7 +27,8 @@ std::unique_ptr<Tree_Object> GraphData::PrivateRun(bool graph)
     Node_Object *copy = first->root->CloneSubtree();
     Node_Object::ClearFlagsRecursive(copy);
     auto line = std::make_unique<Tree_Object>(0, 0, nullptr, nullptr, copy);
-    const bool keptCheck = problem->checkMode;
+    // Every caller keeps the problem's step state around the run: the
+    // solution waiting for its check is none of the run's business.
     problem->checkMode = false;
     StepContext run(problem.get(), graph, true);
     run.explain = false;
@@ -41,13 +42,12 @@ std::unique_ptr<Tree_Object> GraphData::PrivateRun(bool graph)
             return run.changed && root && !problem->checkMode;
         },
         [&]() -> const Node_Object * { return line->root; });
-    problem->checkMode = keptCheck;
     return line;
 }
 
 std::unique_ptr<Tree_Object> GraphData::GraphableFirstLine()
 {
-    ProblemStateKeeper keeper(problem.get());
+    StepStateKeeper keeper(*problem, StepStateKeeper::ResultForRun::None);
     VariableScope local(context.get());
     return PrivateRun(true);
 }
@@ -86,7 +86,7 @@ bool GraphData::HasSolutionPoint()
             return false;
     }
     if (system && root->childCount == 2) {
-        ProblemStateKeeper keeper(problem.get());
+        StepStateKeeper keeper(*problem, StepStateKeeper::ResultForRun::None);
         ChooseSolvingVariables(first);
         problem->checkMode = false;
         std::unique_ptr<Tree_Object> solved = PrivateRun(false);
@@ -98,7 +98,7 @@ bool GraphData::HasSolutionPoint()
 
 void GraphData::MarkSolutionPoint(bool measure)
 {
-    ProblemStateKeeper keeper(problem.get());
+    StepStateKeeper keeper(*problem, StepStateKeeper::ResultForRun::None);
     VariableScope local(context.get());
     Tree_Object *first = FirstLine();
     if (!first)
@@ -144,7 +144,7 @@ void GraphData::RedrawSolution()
 {
     std::unique_ptr<Tree_Object> graphable;
     {
-        ProblemStateKeeper keeper(problem.get());
+        StepStateKeeper keeper(*problem, StepStateKeeper::ResultForRun::None);
         VariableScope local(context.get());
         graphable = PrivateRun(true);
     }

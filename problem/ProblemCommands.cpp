@@ -8,6 +8,7 @@
 #include "expr/TransformationCodes.h"
 #include "expr/Node_Object.h"
 #include "expr/NodeTypes.h"
+#include "expr/StepStateKeeper.h"
 #include "expr/Tree_Object.h"
 #include "expr/edit/EqualTrees.h"
 #include "expr/nodes/Literal_Object.h"
@@ -30,6 +31,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
+#include <utility>
 
 namespace
 {
@@ -68,6 +71,11 @@ void ProblemCommands::UpdateLineVisibility(Tree_Object *line, bool testFinal)
 
 bool ProblemCommands::IsFinalLine(Tree_Object *line)
 {
+    return IsFinalLine(line, -1);
+}
+
+bool ProblemCommands::IsFinalLine(Tree_Object *line, int lineCount)
+{
     if (!line || !line->root)
         return true;
     // A problem without a page solves whenever it has a variable to solve
@@ -82,6 +90,8 @@ bool ProblemCommands::IsFinalLine(Tree_Object *line)
     // result), lets the trial see its result.
     std::unique_ptr<Data> trialProblem =
         problem.ScratchCopy(problem.intervalSolution || problem.checkDone);
+    if (lineCount >= 0)
+        trialProblem->RemoveLinesFrom(lineCount);
     StepContext context(trialProblem.get(),
                         (problem.host && !problem.host->SolveMode()) ||
                             (problem.graphMode && !wizardPage),
@@ -92,33 +102,22 @@ bool ProblemCommands::IsFinalLine(Tree_Object *line)
     std::unique_ptr<Tree_Object> handedBack; // a line a wizard made in place of the scratch one
 
     context.SuspendExplain();
-    // A wizard's trial step may work on the problem itself (its names, its
-    // own graphing passes): the step state it leaves there is put back, and
-    // so is the result. A result the trial makes is none of the problem's:
-    // its solver takes it from the line before the one on trial.
-    // The lines are not copied: the state is all the trial may change.
-    std::unique_ptr<Data> stateBefore;
-    Node_Object *const keptResult = wizardPage ? problem.resultTree : nullptr;
-    if (wizardPage) {
-        stateBefore = std::make_unique<Data>(nullptr);
-        stateBefore->CopyStepState(problem);
-        stateBefore->pendingMessage = problem.pendingMessage;
-        stateBefore->chosenVariable = problem.chosenVariable;
-        // As on the scratch copy: only a solution through test intervals
-        // lets the trial see its result.
-        problem.resultTree =
-            problem.intervalSolution && keptResult ? keptResult->CloneSubtree() : nullptr;
-    }
     {
+        // A wizard's trial step may work on the problem itself (its names, its
+        // own graphing passes): the step state it leaves there goes, and the
+        // result comes back. As on the scratch copy, only a solution through
+        // test intervals lets the trial see its result; one it makes is none
+        // of the problem's (its solver takes it from the line before the one
+        // on trial). The lines are not kept: the state is all the trial may
+        // change.
+        std::optional<StepStateKeeper> keeper;
+        if (wizardPage)
+            keeper.emplace(problem, problem.intervalSolution
+                                        ? StepStateKeeper::ResultForRun::Copy
+                                        : StepStateKeeper::ResultForRun::None);
         BusyGuard busy(problem, true);
         if (!wizardPage || !problem.host->WizardTrialStep(trial, &context))
             scratch.root = RunStepPass(context, scratch.root);
-    }
-    if (stateBefore) {
-        problem.SetResultTree(keptResult, true);
-        problem.CopyStepState(*stateBefore);
-        problem.pendingMessage = stateBefore->pendingMessage;
-        problem.chosenVariable = stateBefore->chosenVariable;
     }
     if (trial != &scratch)
         handedBack.reset(trial);
@@ -186,6 +185,10 @@ void ProblemCommands::Simplify()
     const int entryIndex = problem.LastIndex();
     const int entryCount = static_cast<int>(problem.lines.size());
 
+    // In Simplify all the line the last round ended at may wait for this
+    // round's first pass; a round that starts otherwise asks its trial.
+    if (problem.graphMode || (!problem.solveFor.isEmpty() && problem.checkMode))
+        SettleWaitingLine();
     if (problem.graphMode) {
         MakeGraphStep();
         return;
@@ -199,6 +202,10 @@ void ProblemCommands::Simplify()
     if (problem.lines.size() == 1)
         UpdateSimpleRelation();
     const PassOutcome outcome = RunSolverPasses();
+    // The line the last round ended at was final: this round starts again
+    // from where its verdict leaves the problem.
+    if (outcome == PassOutcome::Judged)
+        return Simplify();
     if (problem.pendingMessage == CycleGuard::kMessage)
         return ReportNoFurtherStep();
     if (outcome != PassOutcome::NoLine || problem.lines.empty())
@@ -249,6 +256,8 @@ ProblemCommands::PassOutcome ProblemCommands::RunSolverPasses()
             }
             Tree_Object *added = nullptr;
             AppendSolverStep(added, problem.LastIndex(), problem.LastVisibleIndex());
+            if (JudgedFinal(outcome))
+                return false;
             if (!added)
                 return false;
             if (!added->visible)
@@ -259,7 +268,28 @@ ProblemCommands::PassOutcome ProblemCommands::RunSolverPasses()
             return false;
         },
         [&]() -> const Node_Object * { return problem.LastRoot(); });
+    // The loop ended before a pass could judge the hidden line that waits
+    // (a shown one waits for the next Simplify).
+    if (waiting && !waiting->visible && JudgeWaitingLine())
+        JudgedFinal(outcome);
     return outcome;
+}
+
+bool ProblemCommands::JudgedFinal(PassOutcome &outcome)
+{
+    Tree_Object *const line = std::exchange(judgedFinal, nullptr);
+    if (!line)
+        return false;
+    if (std::exchange(judgedWasShown, false)) {
+        // The last round's line: this round starts again from its verdict.
+        outcome = PassOutcome::Judged;
+        return true;
+    }
+    // A hidden line shown now: this round ends at it.
+    if (problem.host)
+        problem.host->UpdateProblem(line);
+    outcome = PassOutcome::Shown;
+    return true;
 }
 
 bool ProblemCommands::PrepareFirstLine()
@@ -432,6 +462,7 @@ bool ProblemCommands::AutomaticPhase(int code, bool &added, bool &report)
 void ProblemCommands::SimplifyAll()
 {
     const int entryCount = static_cast<int>(problem.lines.size());
+    finalityFromNextPass = true;
     {
         BusyGuard busy(problem, true);
         int before = -2;
@@ -456,6 +487,8 @@ void ProblemCommands::SimplifyAll()
                 [&]() -> const Node_Object * { return problem.LastRoot(); });
         }
     }
+    SettleWaitingLine();
+    finalityFromNextPass = false;
     if (static_cast<int>(problem.lines.size()) == entryCount || problem.pendingMessage > -1)
         ReportNoFurtherStep();
 }
@@ -463,17 +496,43 @@ void ProblemCommands::SimplifyAll()
 void ProblemCommands::AppendSolverStep(Tree_Object *&added, int source, int below)
 {
     added = nullptr;
+    // A line that waits for its verdict is judged by this pass when the
+    // pass starts from it; else by its trial first.
+    if (waiting && (source != problem.IndexOfLine(waiting) || source != problem.LastIndex()))
+        SettleWaitingLine();
+    const bool judging = waiting != nullptr;
     BusyGuard busy(problem, false);
     StepContext context(&problem, problem.graphMode, problem.realArithmetic);
     std::unique_ptr<Tree_Object> line(problem.NewLine(source, below));
-    if (!line)
+    if (line)
+        line->root = RunStepPass(context, line->root);
+    if (!line || !line->root) {
+        // A pass that made nothing to compare gives no verdict: the trial's.
+        if (judging)
+            JudgeWaitingLine();
         return;
-    line->root = RunStepPass(context, line->root);
-    if (!line->root)
-        return;
+    }
     Node_Object::SetOwnerRecursive(line.get(), line->root);
     line->PlaceCursorIn(line->root);
-    if (!CheckNodeTypesEnabled(line->root) || EqualTrees(line->root, problem.lines[source]->root))
+    const bool typesEnabled = CheckNodeTypesEnabled(line->root);
+    const bool unchanged = EqualTrees(line->root, problem.lines[source]->root);
+    if (judging) {
+        // The pass changed the line that waited: it is not final, as its
+        // trial would have found, and what the pass did stays. Else the
+        // trial gives the verdict, on the state the line was made in.
+        // A shown line of a problem that is not being solved needs no
+        // trial either: its verdict would set no more than the message,
+        // which this Simplify has set anew, and its pass is this one.
+        if (!unchanged || (waiting->visible && stateAtWaiting->Kept().solveFor.isEmpty() &&
+                           problem.solveFor.isEmpty())) {
+            waiting = nullptr;
+            stateAtWaiting->Release();
+            stateAtWaiting.reset();
+        } else if (JudgeWaitingLine()) {
+            return;
+        }
+    }
+    if (!typesEnabled || unchanged)
         return;
     // The answer that the automatic factoring or expanding finished may fold
     // back into a line it came from (2·3x/(x - 1) into 6x/(x - 1) at None,
@@ -484,20 +543,82 @@ void ProblemCommands::AppendSolverStep(Tree_Object *&added, int source, int belo
         return;
     if (CycleGuard::StopsProblem(problem, line->root))
         return;
-    UpdateLineVisibility(line.get(), true);
+    const bool waits = MayWaitForNextPass();
+    if (waits)
+        problem.ShowAtLevel(line.get(), line->stepLevel);
+    else
+        UpdateLineVisibility(line.get(), true);
     added = line.release();
     problem.AppendLine(added, true);
+    if (!waits) {
+        MarkPreliminary(added);
+        return;
+    }
+    // The trial would have seen the problem as it stands now.
+    waiting = added;
+    stateAtWaiting.emplace(problem, StepStateKeeper::ResultForRun::None);
+}
+
+bool ProblemCommands::MayWaitForNextPass() const
+{
+    // The pass after the line must see the problem as the trial would: no
+    // result yet, no solution waiting for its check, the solver's phase.
+    if (!finalityFromNextPass || problem.checkMode || problem.resultTree ||
+        problem.factoringPending || problem.lcmMode || problem.gcfMode)
+        return false;
+    // The trial would graph or solve as the pass does, with the same first
+    // and last lines in view: past the second line, outside a logarithm's
+    // expansion (which compares with the last line), without a wizard.
+    const bool trialGraphs =
+        (problem.host && !problem.host->SolveMode()) || problem.graphMode;
+    if (trialGraphs != problem.graphMode || (problem.host && problem.host->HasWizard()))
+        return false;
+    return problem.lines.size() >= 2 && !(problem.expansionStarted && !problem.expansionDone);
+}
+
+void ProblemCommands::SettleWaitingLine()
+{
+    if (!waiting)
+        return;
+    JudgeWaitingLine();
+    judgedFinal = nullptr;
+    judgedWasShown = false;
+}
+
+bool ProblemCommands::JudgeWaitingLine()
+{
+    Tree_Object *const line = std::exchange(waiting, nullptr);
+    // The trial sees the state the line was made in; what came since comes
+    // back unless the line is final.
+    StepStateKeeper since(problem, StepStateKeeper::ResultForRun::None);
+    stateAtWaiting->Restore();
+    stateAtWaiting.reset();
+    const int index = problem.IndexOfLine(line);
+    const bool shown = line && line->visible;
+    if (index < 0 || !IsFinalLine(line, index))
+        return false;
+    since.Release();
+    problem.ShowAtLevel(line, kAlwaysShownLevel);
+    problem.SetCurrentLine(line);
+    MarkPreliminary(line);
+    judgedFinal = line;
+    judgedWasShown = shown;
+    return true;
+}
+
+void ProblemCommands::MarkPreliminary(Tree_Object *line)
+{
     // A solution that must still be checked, before its check has begun,
     // is shown as preliminary.
     if (problem.resultTree && !problem.checkDone && !problem.checkMode && problem.checkCounter == 0) {
-        auto step = std::make_unique<Explanation>(added->root);
+        auto step = std::make_unique<Explanation>(line->root);
         step->rule = "PreliminarySolution";
         ExplainPreliminarySolution(*step, problem.FirstLine()->root);
         // Only a solution or a solution set has the text; the test
         // intervals of an inequality keep theirs.
         if (!step->html.isEmpty()) {
-            added->explanations.clear();
-            added->explanations.push_back(std::move(step));
+            line->explanations.clear();
+            line->explanations.push_back(std::move(step));
         }
     }
 }

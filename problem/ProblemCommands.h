@@ -1,6 +1,10 @@
 // The commands a user gives a problem: Simplify, Check solution, Graph, the transformations and conversions.
 #pragma once
 
+#include "expr/StepStateKeeper.h"
+
+#include <optional>
+
 class Data;
 class Node_Object;
 class Tree_Object;
@@ -39,7 +43,9 @@ public:
     // a message is pending.
     void SimplifyAll();
     // One pass on the line at source; the new line (null when the pass
-    // changed nothing) is appended as the current line.
+    // changed nothing) is appended as the current line. In Simplify all the
+    // pass also judges a hidden line at source that waits for its verdict:
+    // when it finds the line final, that line is shown and handed back.
     void AppendSolverStep(Tree_Object *&added, int source, int below);
     // Shows why Simplify made no step (only with a host).
     void ReportNoFurtherStep();
@@ -104,7 +110,9 @@ private:
     // How the solver's passes of one Simplify ended: a line is shown, the
     // passes made no line, or the command stops (an unfinished first line,
     // a question about the variable).
-    enum class PassOutcome { Shown, NoLine, Stopped };
+    // Judged: the line the last round ended at turned out final, and the
+    // round starts again.
+    enum class PassOutcome { Shown, NoLine, Stopped, Judged };
     struct PhaseRun;
 
     // --- The steps of Simplify ---------------------------------------------------
@@ -117,6 +125,26 @@ private:
     // Tidies the first line and chooses the variable to solve for; false
     // when the command ends there.
     bool PrepareFirstLine();
+    // The trial pass of IsFinalLine, its problem holding only the first
+    // lineCount lines of the problem (all of them with -1).
+    bool IsFinalLine(Tree_Object *line, int lineCount);
+    // The line the pass just made may leave its trial to the pass that
+    // follows it: that pass sees the problem as the trial would.
+    bool MayWaitForNextPass() const;
+    // The line waiting for its verdict is judged by its trial now, as if
+    // judged when it was made: when final it is shown and the problem takes
+    // what the verdict sets (see IsFinalLine) in place of what came since.
+    // True when final.
+    bool JudgeWaitingLine();
+    // Where no pass follows: the waiting line, if any, is judged by its
+    // trial, and its verdict stands without ending a round.
+    void SettleWaitingLine();
+    // After a pass: the line that waited was found final. True when the
+    // pass loop ends there, with its outcome.
+    bool JudgedFinal(PassOutcome &outcome);
+    // Marks the answer line of a solution that must still be checked as
+    // preliminary (its explanation says so).
+    void MarkPreliminary(Tree_Object *line);
     // The automatic phases when the solver made nothing: factoring the entry
     // line, else expanding it. False when the command ends there.
     bool FactorOrExpand(PhaseRun &run);
@@ -150,4 +178,17 @@ private:
     void FinishWithGraphPasses(Node_Object *&tree, bool withResult);
     // ResetState (not full) with the result tree deleted.
     void ForgetStepState();
+
+    // Simplify all asks whether a line is final of the pass after it, the
+    // one that makes the next line: that pass is the line's trial made for
+    // real, so the trial runs only where it finds nothing to change.
+    bool finalityFromNextPass = false;
+    // The line whose verdict waits for the next pass, null when none, and
+    // the step state it was made in.
+    Tree_Object *waiting = nullptr;
+    std::optional<StepStateKeeper> stateAtWaiting;
+    // The waiting line found final by the last pass, and whether it was
+    // shown before (it ended a round).
+    Tree_Object *judgedFinal = nullptr;
+    bool judgedWasShown = false;
 };

@@ -5,6 +5,7 @@
 #include "expr/BusyGuard.h"
 #include "expr/Data.h"
 #include "expr/Node_Object.h"
+#include "expr/StepStateKeeper.h"
 #include "expr/Tree_Object.h"
 #include "support/FakePage.h"
 #include "support/MessageBoxRecorder.h"
@@ -42,6 +43,8 @@ private slots:
     void copiedStepStateHasNoPendingMessage();
     void scratchCopyStandsWhereTheProblemStands_data();
     void scratchCopyStandsWhereTheProblemStands();
+    void stepStateKeeperPutsTheWholeStateBack_data();
+    void stepStateKeeperPutsTheWholeStateBack();
     void busyGuardGivesBackTheFlagItFound_data();
     void busyGuardGivesBackTheFlagItFound();
 
@@ -442,6 +445,70 @@ void ProblemModelTest::scratchCopyStandsWhereTheProblemStands()
     QCOMPARE(problem.SolveFor(), QStringLiteral("x,y,z"));
     QCOMPARE(problem.LastIndex(), 1);
     QCOMPARE(TreeText::Write(problem.resultTree), QStringLiteral("+Equal(+Literal x, +Value 4)"));
+}
+
+void ProblemModelTest::stepStateKeeperPutsTheWholeStateBack_data()
+{
+    QTest::addColumn<bool>("copyForRun");
+    QTest::addColumn<bool>("release");
+    QTest::newRow("the run sees no result, state put back") << false << false;
+    QTest::newRow("the run sees a copy of the result, state put back") << true << false;
+    QTest::newRow("the run's state kept") << false << true;
+}
+
+// A run on the problem itself leaves nothing of what it did to the step
+// state, whichever part it was; the result tree comes back, one the run
+// made goes.
+void ProblemModelTest::stepStateKeeperPutsTheWholeStateBack()
+{
+    QFETCH(bool, copyForRun);
+    QFETCH(bool, release);
+    FakePage page;
+    Data &problem = *page.data;
+    problem.pendingMessage = 19;
+    problem.chosenVariable = 1;
+    problem.checkMode = problem.expansionStarted = true;
+    problem.SetSolveFor(QStringLiteral("x,y"));
+    problem.SetVariableName(QStringLiteral("y"), 1);
+    problem.checkCounter = 2;
+    const QString kept = QStringLiteral("+Equal(+Literal x, +Value 4)");
+    problem.SetResultTree(TreeText::Read(kept, nullptr), true);
+    Node_Object *const keptTree = problem.resultTree;
+    const QString made = QStringLiteral("+Equal(+Literal x, +Value 5)");
+    {
+        StepStateKeeper keeper(problem, copyForRun ? StepStateKeeper::ResultForRun::Copy
+                                                   : StepStateKeeper::ResultForRun::None);
+        QVERIFY(problem.resultTree != keptTree);
+        QCOMPARE(problem.resultTree ? TreeText::Write(problem.resultTree) : QString(),
+                 copyForRun ? kept : QString());
+        QCOMPARE(problem.checkCounter, 2);
+        problem.pendingMessage = 20;
+        problem.chosenVariable = 0;
+        problem.checkMode = problem.expansionStarted = false;
+        problem.checkDone = problem.factored = true;
+        problem.SetSolveFor(QStringLiteral("y"));
+        problem.SetVariableName(QStringLiteral("t"), 1);
+        problem.checkCounter = 3;
+        problem.SetResultTree(TreeText::Read(made, nullptr), true);
+        if (release)
+            keeper.Release();
+    }
+    if (release) {
+        QCOMPARE(problem.pendingMessage, 20);
+        QCOMPARE(problem.SolveFor(), QStringLiteral("y"));
+        QVERIFY(problem.checkDone && problem.factored && !problem.checkMode);
+        QCOMPARE(TreeText::Write(problem.resultTree), made);
+        return;
+    }
+    QCOMPARE(problem.pendingMessage, 19);
+    QCOMPARE(problem.chosenVariable, 1);
+    QVERIFY(problem.checkMode && problem.expansionStarted);
+    QVERIFY(!problem.checkDone && !problem.factored);
+    QCOMPARE(problem.SolveFor(), QStringLiteral("x,y"));
+    QCOMPARE(problem.variableName1, QStringLiteral("y"));
+    QCOMPARE(problem.checkCounter, 2);
+    QCOMPARE(problem.resultTree, keptTree);
+    QCOMPARE(TreeText::Write(problem.resultTree), kept);
 }
 
 void ProblemModelTest::busyGuardGivesBackTheFlagItFound_data()

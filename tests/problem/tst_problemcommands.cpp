@@ -2,6 +2,7 @@
 #include "app/MessageCatalogue.h"
 #include "app/MessageCodes.h"
 #include "app/PackageValues.h"
+#include "explain/Explanation.h"
 #include "expr/Data.h"
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
@@ -70,6 +71,8 @@ private slots:
     void simplifyAllEndsAtTheValue();
     void solveAllEndsAtTheSolution_data();
     void solveAllEndsAtTheSolution();
+    void simplifyAllShowsWhatEachSimplifyShows_data();
+    void simplifyAllShowsWhatEachSimplifyShows();
     void incompleteFirstLineStaysEditable();
     void listAsksForLcmOrGcf_data();
     void listAsksForLcmOrGcf();
@@ -274,6 +277,70 @@ void ProblemCommandsTest::solveAllEndsAtTheSolution()
              QStringList());
     QVERIFY2(check.failures.isEmpty(), qPrintable(check.failures.join('\n')));
     QVERIFY(boxes.texts().isEmpty());
+}
+
+void ProblemCommandsTest::simplifyAllShowsWhatEachSimplifyShows_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("visibility");
+    QTest::newRow("a sum of fractions at Medium") << "1/2 + 1/3 + 1/4" << 2;
+    QTest::newRow("a sum of fractions at None") << "1/2 + 1/3 + 1/4" << 0;
+    QTest::newRow("a linear equation at None") << "3(x-2) + 4 = 2x + 7" << 0;
+    QTest::newRow("a linear equation at Low") << "3(x-2) + 4 = 2x + 7" << 1;
+    QTest::newRow("an equation with two roots at Medium") << "x^2=9" << 2;
+    QTest::newRow("an equation with a radical at Medium") << "√(x+3) = x - 3" << 2;
+    QTest::newRow("an equation with x in a denominator at Low") << "2/x + 1 = 3/x" << 1;
+    QTest::newRow("an inequality at Medium") << "2x - 3 < 5x + 6" << 2;
+    QTest::newRow("an absolute value equation at None") << "|2x - 1| = 5" << 0;
+    QTest::newRow("a system at Medium") << "x+y=10;x-y=2" << 2;
+    QTest::newRow("a product of powers at Low") << "(2x^2)^3*x/(4x)" << 1;
+    QTest::newRow("a polynomial at None") << "(x+1)(x-1) - x^2" << 0;
+}
+
+// Simplify all decides whether a hidden line is final from the pass after
+// it; every line, its level, whether it shows and its explanation, and the
+// state the problem ends in are those one Simplify after another makes.
+void ProblemCommandsTest::simplifyAllShowsWhatEachSimplifyShows()
+{
+    QFETCH(QString, text);
+    QFETCH(int, visibility);
+    EqualityCheck check;
+    TestSupport::MessageBoxRecorder boxes;
+    ProblemPage all(text, visibility);
+    ProblemCommands(*all.data).SimplifyAll();
+    ProblemPage each(text, visibility);
+    for (int command = 0; command < 100; ++command) {
+        const int before = each.data->LastIndex();
+        ProblemCommands(*each.data).Simplify();
+        if (each.data->LastIndex() == before)
+            break;
+    }
+    const auto describe = [](const Data &problem) {
+        QStringList lines;
+        for (const auto &line : problem.lines) {
+            QString rules;
+            for (const auto &step : line->explanations) {
+                const auto *explanation = dynamic_cast<const Explanation *>(step.get());
+                rules += QLatin1Char(' ') +
+                         QLatin1String(explanation && explanation->rule ? explanation->rule : "-");
+            }
+            lines << TreeText::Write(line->root) +
+                         QStringLiteral(" level %1 %2%3")
+                             .arg(line->stepLevel)
+                             .arg(line->visible ? "shown" : "hidden")
+                             .arg(rules);
+        }
+        lines << QStringLiteral("pending %1 check %2 %3 result %4")
+                     .arg(problem.pendingMessage)
+                     .arg(problem.checkMode)
+                     .arg(problem.checkDone)
+                     .arg(problem.resultTree ? TreeText::Write(problem.resultTree) : QString());
+        return lines;
+    };
+    QVERIFY(all.data->LastIndex() > 0);
+    QCOMPARE(describe(*all.data), describe(*each.data));
+    QCOMPARE(all.data->CurrentLine(), all.data->LastLine());
+    QVERIFY2(check.failures.isEmpty(), qPrintable(check.failures.join('\n')));
 }
 
 void ProblemCommandsTest::incompleteFirstLineStaysEditable()

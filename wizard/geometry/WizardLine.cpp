@@ -665,26 +665,13 @@ void WizardLine::SimplifyStep(Tree_Object *&step, StepContext *context)
 void WizardLine::TrialStep(Tree_Object *&step, StepContext *context)
 {
     // The problem asks whether the step would change a line; the answer
-    // must leave the solution where it stands.
-    const bool savedSolved = solved;
-    const bool savedReady = explanationReady;
-    const int savedPhase = phase;
+    // must leave the solution where it stands. The problem keeps its own
+    // step state around the trial.
+    const WizardLineProgress saved = *this;
     const int savedGraphIndex = graphStepIndex;
-    const bool savedPending = substitutionPending;
-    const QList<double> savedX = resultX;
-    const QList<double> savedY = resultY;
-    const int savedRow = currentRow;
-    const QString savedSolveFor = problem->solveFor;
     RunTopicStep(step, context);
-    solved = savedSolved;
-    explanationReady = savedReady;
-    phase = savedPhase;
+    static_cast<WizardLineProgress &>(*this) = saved;
     graphStepIndex = savedGraphIndex;
-    substitutionPending = savedPending;
-    resultX = savedX;
-    resultY = savedY;
-    currentRow = savedRow;
-    problem->solveFor = savedSolveFor;
 }
 
 void WizardLine::RunTopicStep(Tree_Object *&step, StepContext *context)

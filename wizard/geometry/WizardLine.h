@@ -21,13 +21,26 @@ class StepContext;
 class Tree_Object;
 class VariableScope;
 
+// How far the wizard's solution has come: what each step moves on, and
+// what a trial step (the problem asking whether a line is final) puts back.
+struct WizardLineProgress
+{
+    bool solved = false;           // the solution (or topic 15's current point) stands
+    bool explanationReady = false; // the panel waits on the current line (topics 6 to 15)
+    int phase = 0;                 // topics 4, 9, 10: how far the step has come
+    QList<double> resultX;         // the points found (topics 6, 7, 15)
+    QList<double> resultY;
+    int currentRow = -1;             // topic 15: the row being solved
+    bool substitutionPending = true; // the given value is not yet in the line
+};
+
 // Topics 1 to 5 read one or two points (and a slope) from boxes and build
 // every line of the solution; topics 6 to 15 start from the line equation
 // the user types as line 0 (two of them, as a system, for topics 11 and
 // 12), and topics 13 to 15 read points as well. Each press appends the
 // next shown line; a press that changes nothing ends the solution with a
 // graph window.
-class WizardLine : public WizardObject
+class WizardLine : public WizardObject, public WizardLineProgress
 {
     Q_OBJECT
 public:
@@ -173,7 +186,7 @@ public:
     // a repaint.
     void LayoutLines(int x, int y);
 
-    // --- Fields, in declaration order ------------------------------------------
+    // --- Fields, in declaration order (and WizardLineProgress's) -----------------
     // The topic's boxes; null where it has none. Children of the page's
     // viewport; the wizard deletes them with itself.
     QPointer<InputBox> x1Box;
@@ -181,9 +194,6 @@ public:
     QPointer<InputBox> x2Box;
     QPointer<InputBox> y2Box;
     QPointer<InputBox> slopeBox;
-    bool solved = false;           // the solution (or topic 15's current point) stands
-    bool explanationReady = false; // the panel waits on the current line (topics 6 to 15)
-    int phase = 0;                 // topics 4, 9, 10: how far the step has come
     // Every graph window still open; the windows delete themselves when
     // closed and report it (GraphClosed).
     QList<QPointer<GraphData>> graphWindows;
@@ -191,10 +201,6 @@ public:
     QPointer<QPushButton> removeButton;
     QList<QPointer<InputBox>> xBoxes; // topic 15: one per point row
     QList<QPointer<InputBox>> yBoxes;
-    QList<double> resultX; // the points found (topics 6, 7, 15)
-    QList<double> resultY;
-    int currentRow = -1;             // topic 15: the row being solved
-    bool substitutionPending = true; // the given value is not yet in the line
     bool tableShown = false;         // topic 15's results table
     int tableBottom = 0;
     int tableColumns = 0;

@@ -1,0 +1,88 @@
+// Where a problem stands between passes, and how it is solved: two value records the problem is made of.
+#pragma once
+
+#include <QString>
+
+class Node_Object;
+
+// The choices the problem is solved and shown with: copied from the main
+// window, saved with the worksheet, never changed by a pass.
+struct ProblemSettings
+{
+    bool realArithmetic = false;     // Real arithmetic: numbers evaluated as decimals
+    bool intervalNotation = false;   // the problem's notation choice for inequality solutions
+    int angleUnit = 0;               // 0 degrees, 1 radians
+    int systemMethod = 0;            // 0 Elimination, 1 Substitution, 2 Cramer's Rule, 3 Smart choice
+    int quadraticMethod = 0;         // 0 Factoring, 1 Completing the square, 2 Quadratic formula
+    bool graphAfterSolution = false; // "Show graph after solution"
+    bool openGraphWindow = true;     // the graphing process ends with a graph window
+    int visibilityLevel = 0;         // 0 None, 1 Low, 2 Medium, 3 High, 4 All
+};
+
+// What the step engine, the rules, graphing and the wizards remember of a
+// problem from one pass to the next. A run that must leave no trace works
+// on a scratch problem (Data::ScratchCopy) or keeps the whole record
+// (StepStateKeeper); nobody saves a part of it by hand.
+//
+// The result tree belongs to the problem that holds the record; a copy of
+// the record shares it, and only the problem (or a keeper) deletes it.
+struct StepState
+{
+    // Set by the quadratic-formula manipulation while its solving work runs.
+    bool quadraticFormulaRequested = false;
+    // A graph run or the solve-for choice stopped with a message.
+    bool runFailed = false;
+    bool solveForAsked = false; // the user was asked for the solve-for variable
+    // The first line holds at most one inequality relation (none in a
+    // system); set by every run on a one-line problem.
+    bool simpleRelation = false;
+    // The solver went through test intervals; only then does the trial
+    // pass keep the result tree.
+    bool intervalSolution = false;
+    // The two inequalities an absolute-value inequality was split into are
+    // alternatives (their union), not joint conditions.
+    bool alternatives = false;
+    bool messagesSuppressed = false; // set by message 103; PostMessage then shows nothing
+    // A message code recorded by a pass that stopped (10000 + a node type
+    // for a switched-off type); -1 = none.
+    int pendingMessage = -1;
+    bool checkMode = false;           // the solution is final; the next pass checks it
+    bool inverse = false;             // an inversion of a matrix has started
+    bool checkDone = false;           // the substitution check has been made
+    bool noSumFactoring = false;      // the sum rules do not factor
+    bool expansionStarted = false;    // the logarithm expansion phase has begun
+    bool expansionDone = false;       // the logarithm expansion phase has ended
+    bool factoringPending = false;    // Factor has not finished; Simplify skips the solver
+    bool solutionSplit = false;       // the last solving step made a pair of solutions
+    bool inverseMatrixResult = false; // the result is a matrix inverse
+    // The sides of a relation are not evaluated as decimals (a power of a
+    // negative right side, or factoring under way).
+    bool noNumericEvaluation = false;
+    // Repeated solutions of one name are numbered by subscripts (x1, x2);
+    // set while a trinomial is factored through its roots.
+    bool rootNumbering = false;
+    // The quadratic formula met a negative discriminant: the roots it wrote
+    // are not real numbers.
+    bool nonRealSolutions = false;
+    Node_Object *resultTree = nullptr; // the final solution line's tree (see above)
+    // The index in the solve-for list of the variable the system solver
+    // chose; -1 = none.
+    int chosenVariable = -1;
+    int checkCounter = 0; // kept by the substitution check
+    // The explanation step that receives new explanation text; -1 = none.
+    int explanationAnchor = -1;
+    // A manipulation step added a line since the last reset; the sum rule
+    // then factors sums inside products again.
+    bool manipulated = false;
+    QString solveFor;      // one name, or several joined by ","
+    QString variableName1; // the vertical variable of graph work
+    QString variableName2; // the horizontal variable of graph work
+    // Distinct variable names of the first line when the solve-for variable
+    // was last chosen.
+    int variableCount = 0;
+    bool factored = false; // Simplify has made its automatic factoring step
+    bool expanded = false; // Simplify has made its automatic expanding step
+    bool lcmMode = false;
+    bool gcfMode = false;
+    bool graphMode = false;
+};

@@ -1,0 +1,37 @@
+// Sets a problem's step state aside while a run works on the problem itself, and puts it back.
+#include "expr/StepStateKeeper.h"
+
+#include "expr/Data.h"
+#include "expr/Node_Object.h"
+
+StepStateKeeper::StepStateKeeper(Data &problem, ResultForRun result)
+    : problem(problem), kept(problem)
+{
+    problem.resultTree = nullptr;
+    if (result == ResultForRun::Copy && kept.resultTree) {
+        problem.resultTree = kept.resultTree->CloneSubtree();
+        Node_Object::ClearOwnerRecursive(problem.resultTree);
+    }
+}
+
+StepStateKeeper::~StepStateKeeper()
+{
+    Restore();
+}
+
+void StepStateKeeper::Restore()
+{
+    if (!armed)
+        return;
+    armed = false;
+    problem.SetResultTree(nullptr, true);
+    static_cast<StepState &>(problem) = kept;
+}
+
+void StepStateKeeper::Release()
+{
+    if (!armed)
+        return;
+    armed = false;
+    Node_Object::DeleteSubtree(kept.resultTree);
+}
