@@ -50,8 +50,6 @@ constexpr int kSecondGroupLimit = 5;
 constexpr int kThreeThreeLimit = 11;
 // A group loop runs at most this many methods.
 constexpr int kMaxGroupMethods = 32;
-// The purpose of a pass that leaves sums unfactored.
-constexpr int kNoFactoringPurpose = 2;
 // The problem's quadratic methods.
 constexpr int kFactoringMethod = 0;
 constexpr int kFormulaMethod = 2;
@@ -104,7 +102,7 @@ void FinishGroup(FactoringRules &rules, Node_Object *bracket)
     Node_Object *quotient = IsMultiply(content) ? content->lastChild : nullptr;
     if (IsParenthesis(quotient) && quotient->firstChild) {
         Node_Object *inner = quotient->firstChild;
-        SimplifyQuietly(rules, inner, kNoFactoringPurpose);
+        SimplifyQuietly(rules, inner, StepPurpose::NoSumFactoring);
     }
     UnwrapGroup(bracket);
 }
@@ -171,7 +169,7 @@ void MatchGroupSigns(FactoringRules &rules, Node_Object *grouped)
         if (!quotient && IsParenthesis(term) && IsPlus(term->firstChild)) {
             quotient = term->firstChild;
             Node_Object *added = DetachedCopy(quotient);
-            SimplifyQuietly(rules, added, kNoFactoringPurpose);
+            SimplifyQuietly(rules, added, StepPurpose::NoSumFactoring);
             if (!AreNegatedSums(shared, quotient) && IsPlus(added) &&
                 AreNegatedSums(shared, added))
                 quotient = ReplaceSubtree(quotient, added);
@@ -325,11 +323,11 @@ bool TestThreeThreeOrder(FactoringRules &rules, const Node_Object *sum, const QS
     bool found = false;
     Node_Object *first = copy->firstChild->firstChild;
     if (QuietFactorOutGCF(rules, first)) {
-        SimplifyQuietly(rules, first, 0);
+        SimplifyQuietly(rules, first, StepPurpose::Simplify);
         UnwrapGroup(copy->firstChild);
         Node_Object *second = copy->lastChild->firstChild;
         if (QuietFactorOutGCF(rules, second)) {
-            SimplifyQuietly(rules, second, 0);
+            SimplifyQuietly(rules, second, StepPurpose::Simplify);
             UnwrapGroup(copy->lastChild);
         }
         found = QuietFactorOutGCF(rules, copy);
@@ -349,7 +347,7 @@ bool TestThreeTwoOneOrder(FactoringRules &rules, const Node_Object *sum, const Q
     if (found) {
         Node_Object *pair = ChildAt(copy, 1)->firstChild;
         if (QuietFactorOutGCF(rules, pair))
-            SimplifyQuietly(rules, pair, 0);
+            SimplifyQuietly(rules, pair, StepPurpose::Simplify);
         UnwrapFactoredGroups(copy);
         found = IsFactorableTrinomial(rules, copy, {QStringLiteral("123")});
     }

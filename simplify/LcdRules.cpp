@@ -377,15 +377,15 @@ void AddFractionsOverLCD(LcdRules &rules, Node_Object *&sum, bool noResimplify, 
 
     // Coarser views see numerator and denominator finished in the same step.
     const int visibility = context.problem->visibilityLevel;
-    if ((visibility == 0 || visibility == 1) && !noResimplify && context.purpose != 3 &&
-        IsDive(result)) {
+    if ((visibility == 0 || visibility == 1) && !noResimplify &&
+        context.purpose != StepPurpose::KeepPowers && IsDive(result)) {
         ++finishingParts;
         result = TidyNode(result, false);
         for (Node_Object *part = result->firstChild; part;) {
             Node_Object *following = part->next;
             bool any = false;
             ClearDoneFlags(part);
-            context.RunUntilStable(part, any, 0);
+            context.RunUntilStable(part, any, StepPurpose::Simplify);
             part = following;
         }
         --finishingParts;

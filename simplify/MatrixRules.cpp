@@ -337,7 +337,7 @@ void AddMatrices(NodeSimplifier &simplifier, Node_Object *&sum, bool &changed)
                        ExplanationMatrix::Add(text, i, j, entries[k]);
                    });
     if (FinishesAtOnce(context))
-        ResimplifyChildren(&context, sum, 0);
+        ResimplifyChildren(&context, sum, StepPurpose::Simplify);
 }
 
 void MultiplyMatrixByScalar(NodeSimplifier &simplifier, Node_Object *&product, bool &changed)
@@ -391,7 +391,7 @@ void MultiplyMatrixByScalar(NodeSimplifier &simplifier, Node_Object *&product, b
                    });
     Node_Object::DeleteSubtree(scalar);
     if (FinishesAtOnce(context))
-        ResimplifyChildren(&context, product, 0);
+        ResimplifyChildren(&context, product, StepPurpose::Simplify);
 }
 
 void MultiplyMatrices(NodeSimplifier &simplifier, Node_Object *&product, bool &changed)
@@ -436,7 +436,7 @@ void MultiplyMatrices(NodeSimplifier &simplifier, Node_Object *&product, bool &c
                    });
     const int visibility = context.problem->visibilityLevel;
     if (visibility <= 1)
-        ResimplifyChildren(&context, result, 0);
+        ResimplifyChildren(&context, result, StepPurpose::Simplify);
     else if (visibility == 2)
         EnableChildExplanations(result);
 }

@@ -45,7 +45,7 @@ Node_Object *NodeSimplifier::SimplifyNode(Node_Object *node, bool numeric)
     if (node->resimplify) {
         node->resimplify = false;
         bool changed = false;
-        context->RunUntilStable(node, changed, 0);
+        context->RunUntilStable(node, changed, StepPurpose::Simplify);
         context->changed = changed;
         if (node && node->owner)
             node->owner->stepLevel = std::max(node->owner->stepLevel, kResimplifiedLevel);
@@ -131,7 +131,7 @@ Node_Object *NodeSimplifier::RunOwnRules(Node_Object *node)
         if (visibility <= 1) {
             for (Node_Object *child = node->firstChild; child; child = child->next)
                 child->done = false;
-            ResimplifyChildren(context, node, 0);
+            ResimplifyChildren(context, node, StepPurpose::Simplify);
         } else if (visibility == 2) {
             EnableChildExplanations(node);
         }

@@ -359,7 +359,7 @@ void PowerOfPower(NodeSimplifier &simplifier, Node_Object *&node, bool &changed)
     changed = true;
     if (context.problem->visibilityLevel < kHighVisibility) {
         Node_Object *top = power->lastChild;
-        Resimplify(&context, top, 0, true);
+        Resimplify(&context, top, StepPurpose::Simplify, true);
         // (3^2)^(1/2) reads 3, not 3^1, once its exponent is worked out.
         if (IsOne(power->lastChild) && power->lastChild->sign == '+') {
             node = ReplaceByFirstChild(power, &context);
@@ -444,7 +444,7 @@ void SplitEvenComplexPower(NodeSimplifier &simplifier, Node_Object *&node, bool 
     changed = true;
     if (context.problem->visibilityLevel <= kLowVisibility) {
         Node_Object *bracket = power->firstChild;
-        Resimplify(&context, bracket, 0, true);
+        Resimplify(&context, bracket, StepPurpose::Simplify, true);
     }
 }
 
@@ -468,6 +468,6 @@ void ExpandComplexSquare(NodeSimplifier &simplifier, Node_Object *&node, bool &c
         moved->sign = sign;
         node = moved;
     }
-    if (context.problem->visibilityLevel < kHighVisibility)
-        Resimplify(&context, node, 0, true);
+    if (context.problem->visibilityLevel < 3)
+        Resimplify(&context, node, StepPurpose::Simplify, true);
 }

@@ -544,7 +544,7 @@ void CombineRadicalFactors(NodeSimplifier &simplifier, Node_Object *&product, bo
         Node_Object::SetOwnerRecursive(line, combined);
         if (context.problem->visibilityLevel <= 1) {
             Node_Object *placed = combined;
-            Resimplify(&context, placed, 0, true);
+            Resimplify(&context, placed, StepPurpose::Simplify, true);
         }
         product = SingleFactorUp(product);
     }
@@ -643,7 +643,7 @@ void MultiplyFractions(NodeSimplifier &simplifier, Node_Object *&product, bool &
     if (context.problem->visibilityLevel <= 1) {
         Node_Object *placed = TidyNode(fraction, false);
         if (IsDive(placed)) {
-            ResimplifyChildren(&context, placed, 0);
+            ResimplifyChildren(&context, placed, StepPurpose::Simplify);
         }
         if (aside.empty())
             product = placed;

@@ -85,7 +85,7 @@ bool StepContext::RepeatPasses(const std::function<bool()> &pass, const Witness 
     return any;
 }
 
-void StepContext::RunUntilStable(Node_Object *&node, bool &changed, int purpose)
+void StepContext::RunUntilStable(Node_Object *&node, bool &changed, StepPurpose purpose)
 {
     StepContext pass(problem, false, numeric);
     if (node && !node->explain)
@@ -104,7 +104,7 @@ void StepContext::RunUntilStable(Node_Object *&node, bool &changed, int purpose)
     changed = changed || pass.changed;
 }
 
-void StepContext::RunUntilStableQuiet(Node_Object *&node, int purpose)
+void StepContext::RunUntilStableQuiet(Node_Object *&node, StepPurpose purpose)
 {
     bool changed = false;
     RunUntilStable(node, changed, purpose);

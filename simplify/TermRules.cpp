@@ -55,7 +55,8 @@ std::vector<Node_Object *> GroupOf(Node_Object *node)
 // out, so while it may expand powers the copies stay apart.
 bool ExpansionWritesOutAgain(const StepContext &context, const std::vector<Node_Object *> &members)
 {
-    if (context.purpose == 3 || context.purpose == 4)
+    if (context.purpose == StepPurpose::KeepPowers ||
+        context.purpose == StepPurpose::KeepExponentsAndPowers)
         return false;
     double exponent = 0.0;
     for (const Node_Object *m : members) {
@@ -602,9 +603,9 @@ void CombineLikeFactors(TermRules &rules, Node_Object *&product, bool &changed)
         // under the machine that runs it.
         product = TidyNode(product, false);
         if (IsMultiply(product))
-            ResimplifyChildren(&context, product, 0);
+            ResimplifyChildren(&context, product, StepPurpose::Simplify);
         else
-            Resimplify(&context, product, 0, true);
+            Resimplify(&context, product, StepPurpose::Simplify, true);
     }
 }
 

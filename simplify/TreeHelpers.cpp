@@ -302,7 +302,7 @@ void ClearInnerDoneFlags(Node_Object *node)
     ClearDone(node, false);
 }
 
-void Resimplify(StepContext *context, Node_Object *&node, int purpose, bool untilStable)
+void Resimplify(StepContext *context, Node_Object *&node, StepPurpose purpose, bool untilStable)
 {
     ClearDoneFlags(node);
     if (untilStable) {
@@ -314,7 +314,7 @@ void Resimplify(StepContext *context, Node_Object *&node, int purpose, bool unti
     node = RunPrivatePass(pass, node);
 }
 
-void ResimplifyChildren(StepContext *context, Node_Object *&node, int purpose)
+void ResimplifyChildren(StepContext *context, Node_Object *&node, StepPurpose purpose)
 {
     for (Node_Object *child = node ? node->firstChild : nullptr; child;) {
         child->done = false;

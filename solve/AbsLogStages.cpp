@@ -93,7 +93,7 @@ void GatherLogTerms(SolveScope &scope, Node_Object *&relation, const QString &,
         return;
     Node_Object *left = TidyNode(relation->firstChild, false);
     Node_Object *right = TidyNode(relation->lastChild, false);
-    context->RunUntilStableQuiet(left, 5);
+    context->RunUntilStableQuiet(left, StepPurpose::AbsoluteLogSide);
     SettleSide(scope, right);
 }
 

@@ -133,7 +133,7 @@ void IsolateFirstAbsoluteValue(SolveScope &scope, Node_Object *&relation, const 
     putBack();
     if (changed && problem->visibilityLevel != kShowAllLevel) {
         for (Node_Object *side : {relation->firstChild, relation->lastChild})
-            context->RunUntilStableQuiet(side, 0);
+            context->RunUntilStableQuiet(side, StepPurpose::Simplify);
     }
     if (changed && context->explain && relation->owner)
         relation->owner->stepLevel = std::max(relation->owner->stepLevel, kSwitchLevel);

@@ -259,7 +259,7 @@ void CollectTermsOnLeft(SolveScope &scope, Node_Object *&relation, const QString
     Node_Object *rightSide = TidyNode(relation->lastChild, false);
     if (context->graph)
         return;
-    context->RunUntilStableQuiet(leftSide, 3);
+    context->RunUntilStableQuiet(leftSide, StepPurpose::KeepPowers);
     SettleSide(scope, rightSide);
 }
 
@@ -289,10 +289,10 @@ void SettleSide(SolveScope &scope, Node_Object *&side)
 {
     StepContext *context = scope.context;
     context->numeric = false;
-    context->RunUntilStableQuiet(side, 0);
+    context->RunUntilStableQuiet(side, StepPurpose::Simplify);
     context->numeric = context->problem->realArithmetic;
     if (side && IsLiteral(side->previous) && IsNumericTree(side, false))
-        Resimplify(context, side, 0, true);
+        Resimplify(context, side, StepPurpose::Simplify, true);
 }
 
 Node_Object *OutermostPowerOrRadical(Node_Object *variable)

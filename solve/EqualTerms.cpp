@@ -180,9 +180,9 @@ void SimplifySidesQuietly(StepContext *context, Node_Object *relation)
 {
     const bool saved = context->SuspendExplain();
     Node_Object *left = relation->firstChild;
-    context->RunUntilStableQuiet(left, 0);
+    context->RunUntilStableQuiet(left, StepPurpose::Simplify);
     Node_Object *right = relation->lastChild;
-    context->RunUntilStableQuiet(right, 0);
+    context->RunUntilStableQuiet(right, StepPurpose::Simplify);
     context->ResumeExplain(saved);
 }
 

@@ -70,7 +70,7 @@ Node_Object *OppositeCase(const Node_Object *relation)
 void QuietSides(SolveScope &scope, Node_Object *relation)
 {
     Node_Object *left = relation->firstChild;
-    scope.context->RunUntilStableQuiet(left, 0);
+    scope.context->RunUntilStableQuiet(left, StepPurpose::Simplify);
     Node_Object *right = relation->lastChild;
     SettleSide(scope, right);
 }
@@ -98,7 +98,7 @@ OwnedNode Settled(SolveScope &scope, const Node_Object *node)
     Node_Object *work = copy.release();
     StepContext quiet(*scope.context);
     quiet.explain = false;
-    quiet.RunUntilStableQuiet(work, 0);
+    quiet.RunUntilStableQuiet(work, StepPurpose::Simplify);
     return Owned(work);
 }
 

@@ -415,8 +415,8 @@ void CollectInequalityTerms(SolveScope &scope, Node_Object *&relation, const QSt
         if (problem->visibilityLevel < kHighVisibility) {
             Node_Object *leftSide = TidyNode(relation->firstChild, false);
             Node_Object *rightSide = TidyNode(relation->lastChild, false);
-            context->RunUntilStableQuiet(leftSide, 0);
-            context->RunUntilStableQuiet(rightSide, 0);
+            context->RunUntilStableQuiet(leftSide, StepPurpose::Simplify);
+            context->RunUntilStableQuiet(rightSide, StepPurpose::Simplify);
         }
     } else if (denominator) {
         relation->stage = kDenominatorStay;

@@ -44,7 +44,6 @@ constexpr int kFactoredSumStage = 7;
 constexpr int kNumbersRightStage = 32;
 // The first stage of the zero-product path of the equation machine.
 constexpr int kZeroProductPathStage = 13;
-constexpr int kWizardPurpose = 7;
 
 // A side of numbers alone (√2, 2^(3/4)) with a real value.
 bool ConstantValue(Node_Object *side, double &value)
@@ -254,7 +253,7 @@ void FactorLinearLeftSide(SolveScope &scope, Node_Object *&relation, const QStri
     step.Record(left, [&](Explanation &text) { ExplanationEquation::FactorLeftSide(text, relation); });
     if (context->problem->visibilityLevel != kAllLevel && IsMultiply(left)) {
         Node_Object *quotient = left->lastChild;
-        Resimplify(context, quotient, 0, true);
+        Resimplify(context, quotient, StepPurpose::Simplify, true);
     }
 }
 
@@ -308,8 +307,10 @@ void DropNegativeSignLeft(SolveScope &scope, Node_Object *&relation, const QStri
     }
     bool simplified = false;
     SimplifySubtreeNow(scope, simplified,
-                       context->purpose == kWizardPurpose ? kWizardPurpose : 0, context->explain,
-                       false, inner);
+                       context->purpose == StepPurpose::WizardComputation
+                           ? StepPurpose::WizardComputation
+                           : StepPurpose::Simplify,
+                       context->explain, false, inner);
     changed = changed || simplified;
     if (factoredAtSix && inner && inner->stage == kFactoredSumStage) {
         relation->stage = kNumbersRightStage;
@@ -445,7 +446,7 @@ void DivideByCoefficient(SolveScope &scope, Node_Object *&relation, const QStrin
     }
     if (changed && problem->visibilityLevel == kLowLevel && !context->graph) {
         Node_Object *newLeft = relation->firstChild;
-        context->RunUntilStableQuiet(newLeft, 0);
+        context->RunUntilStableQuiet(newLeft, StepPurpose::Simplify);
         Node_Object *newRight = relation->lastChild;
         SettleSide(scope, newRight);
     }

@@ -324,7 +324,7 @@ bool ManipulateMoveTerms(StepContext &context, Node_Object *&target, bool left, 
     Follow(target, before, relation);
     // The moved terms cancel on the side they left.
     Node_Object *searched = left ? relation->firstChild : relation->lastChild;
-    context.RunUntilStableQuiet(searched, 0);
+    context.RunUntilStableQuiet(searched, StepPurpose::Simplify);
     return true;
 }
 

@@ -134,7 +134,7 @@ void StepPassTest::finishedTreeTakesOnePassUnchanged()
     Data problem(nullptr);
     StepContext context(&problem, false, false);
     bool changed = false;
-    context.RunUntilStable(line->root, changed, 0);
+    context.RunUntilStable(line->root, changed, StepPurpose::Simplify);
     QVERIFY(changed);
 
     StepContext next(&problem, false, false);
@@ -150,7 +150,7 @@ void StepPassTest::runUntilStableOnStableTreeRunsOnePass()
     StepContext context(&problem, false, false);
     const int before = StepChecks::PassesRun();
     bool changed = true;
-    context.RunUntilStable(line->root, changed, 0);
+    context.RunUntilStable(line->root, changed, StepPurpose::Simplify);
     QCOMPARE(StepChecks::PassesRun() - before, 1);
     QVERIFY(!changed);
 }
@@ -164,7 +164,7 @@ void StepPassTest::runUntilStableReportsAnyChange()
     StepContext context(&problem, false, false);
     const int before = StepChecks::PassesRun();
     bool changed = false;
-    context.RunUntilStable(line->root, changed, 0);
+    context.RunUntilStable(line->root, changed, StepPurpose::Simplify);
     QVERIFY(changed);
     // 0.5 → 5/10 → 5/(2·5) → 1/2, the sum over the denominator 2, and a
     // pass that changes nothing.

@@ -641,7 +641,7 @@ bool WizardFunctions::SolveDenominator(Tree_Object *line, StepContext *context)
     problem->SetSolveFor(DomainVariable());
     problem->quadraticMethod = 0;
     StepContext pass(problem, false, false);
-    pass.purpose = 7;
+    pass.purpose = StepPurpose::WizardComputation;
     pass.changed = false;
     line->root = RunStepPass(pass, line->root);
     Q_UNUSED(context);

@@ -404,7 +404,7 @@ void WizardCircle::ExpandSystem()
             Node_Object *terms = term;
             if (!zero && term->type == NodeType::Parenthesis)
                 terms = term->firstChild;
-            ResimplifyChildren(&context, terms, 0);
+            ResimplifyChildren(&context, terms, StepPurpose::Simplify);
         }
     }
     for (int part = 0; part < 2; ++part)
