@@ -130,7 +130,7 @@ void PlaceMatrices(Node_Object *&tree, const QList<MatrixText> &matrices, Tree_O
 int Solve(const QString &text, QByteArray *written = nullptr)
 {
     Data problem(nullptr);
-    problem.visibilityLevel = 2;
+    problem.visibilityLevel = kVisibilityMedium;
     Tree_Object scratch(0, 0, nullptr, nullptr, nullptr);
     QList<MatrixText> matrices;
     TextParser parser(TakeMatrices(text, matrices), &scratch);

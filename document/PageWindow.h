@@ -2,6 +2,8 @@
 // bar and the tabs.
 #pragma once
 
+#include "document/WorkspaceKinds.h"
+#include "expr/ExplanationVisibility.h"
 #include "expr/LineStyle.h"
 #include "expr/SolutionParameters.h"
 
@@ -18,8 +20,7 @@ enum class WizardAction { SolveStep, SolveAll, Explain, Graph, GraphAll, CheckSo
 class PageWindow : public LineStyle
 {
 public:
-    // Kind of the open workspace: 0 worksheets, 1 template, 2 problem set,
-    // 3 exam taken by a student, 4 exam opened by a teacher.
+    // Kind of the open workspace, a WorkspaceKindCode.
     virtual int WorkspaceKind() const = 0;
     // The workspace differs from its file now.
     virtual void MarkChanged() = 0;

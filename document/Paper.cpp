@@ -52,7 +52,7 @@ Paper::Paper(QWidget *parent, PageWindow *window)
     SetUp();
     data->AppendLine(new Tree_Object(leftMargin, topMargin, style, this, nullptr), true);
     UpdateProblem(data->CurrentLine());
-    if (mainWindow && mainWindow->WorkspaceKind() == 0)
+    if (mainWindow && mainWindow->WorkspaceKind() == kWorksheetWorkspace)
         mainWindow->EnableSolveActions(true);
     setFocus();
 }
@@ -88,7 +88,7 @@ void Paper::SetUp()
     data = new Data(this);
     // A new problem shows its steps at the level the user chose for
     // worksheets; problem sets, templates and exams show answers only.
-    if (mainWindow && mainWindow->WorkspaceKind() == 0)
+    if (mainWindow && mainWindow->WorkspaceKind() == kWorksheetWorkspace)
         data->visibilityLevel = mainWindow->VisibilityLevel();
 }
 

@@ -1,6 +1,8 @@
 // The model of one problem: its lines, the current line, its settings and the step state kept between passes.
 #pragma once
 
+#include "expr/ExplanationVisibility.h"
+#include "expr/SolutionParameters.h"
 #include "expr/UndoState.h"
 
 #include <QObject>
@@ -138,7 +140,7 @@ public:
     std::vector<std::unique_ptr<Tree_Object>> lines;
     bool realArithmetic = false;     // Real arithmetic: numbers evaluated as decimals
     bool intervalNotation = false;   // the problem's notation choice for inequality solutions
-    int angleUnit = 0;               // 0 degrees, 1 radians
+    int angleUnit = kAngleDegrees;   // an AngleUnit
     // Set by the quadratic-formula manipulation while its solving work runs.
     bool quadraticFormulaRequested = false;
     // A graph run or the solve-for choice stopped with a message.
@@ -156,7 +158,7 @@ public:
     // alternatives (their union), not joint conditions.
     bool alternatives = false;
     bool messagesSuppressed = false; // set by message 103; PostMessage then shows nothing
-    int visibilityLevel = 0;         // 0 None, 1 Low, 2 Medium, 3 High, 4 All
+    int visibilityLevel = kVisibilityNone; // an ExplanationVisibility
     // A message code recorded by a pass that stopped (10000 + a node type
     // for a switched-off type); -1 = none.
     int pendingMessage = -1;
@@ -182,11 +184,11 @@ public:
     // The index in the solve-for list of the variable the system solver
     // chose; -1 = none.
     int chosenVariable = -1;
-    int systemMethod = 0;    // 0 Elimination, 1 Substitution, 2 Cramer's Rule, 3 Smart choice
+    int systemMethod = kSystemElimination; // a SystemMethod
     int checkCounter = 0;    // kept by the substitution check
     // The explanation step that receives new explanation text; -1 = none.
     int explanationAnchor = -1;
-    int quadraticMethod = 0; // 0 Factoring, 1 Completing the square, 2 Quadratic formula
+    int quadraticMethod = kQuadraticFactoring; // a QuadraticMethod
     // A manipulation step added a line since the last reset; the sum rule
     // then factors sums inside products again.
     bool manipulated = false;

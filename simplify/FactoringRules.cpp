@@ -1017,7 +1017,7 @@ void FactorOutGCF(FactoringRules &rules, Node_Object *&sum, bool &changed)
 
     // Coarser views see the quotient finished in the same step.
     const int visibility = context.problem->visibilityLevel;
-    if (context.explain && visibility != 3 && visibility != 4) {
+    if (context.explain && visibility != kVisibilityHigh && visibility != kVisibilityAll) {
         Node_Object *quotient = bracket->firstChild;
         ResimplifyChildren(&context, quotient, StepPurpose::Simplify);
         ClearDoneFlags(product);

@@ -355,7 +355,7 @@ void AddFractionsOverLCD(LcdRules &rules, Node_Object *&sum, bool noResimplify, 
         const bool saved = context.SuspendExplain();
         Data *problem = context.problem;
         const int visibility = problem->visibilityLevel;
-        problem->visibilityLevel = 0;
+        problem->visibilityLevel = kVisibilityNone;
         for (Node_Object *term = sum->firstChild; term;) {
             Node_Object *following = term->next;
             ScaleTermToLCD(rules, term, lcd);
@@ -377,7 +377,7 @@ void AddFractionsOverLCD(LcdRules &rules, Node_Object *&sum, bool noResimplify, 
 
     // Coarser views see numerator and denominator finished in the same step.
     const int visibility = context.problem->visibilityLevel;
-    if ((visibility == 0 || visibility == 1) && !noResimplify &&
+    if ((visibility == kVisibilityNone || visibility == kVisibilityLow) && !noResimplify &&
         context.purpose != StepPurpose::KeepPowers && IsDive(result)) {
         ++finishingParts;
         result = TidyNode(result, false);

@@ -50,7 +50,7 @@ std::vector<Node_Object *> EntriesOf(const Node_Object *matrix)
 // within the same step.
 bool FinishesAtOnce(const StepContext &context)
 {
-    return context.problem->visibilityLevel <= 1;
+    return context.problem->visibilityLevel <= kVisibilityLow;
 }
 
 // −M → the matrix of the opposite entries; a zero entry keeps its sign.
@@ -435,9 +435,9 @@ void MultiplyMatrices(NodeSimplifier &simplifier, Node_Object *&product, bool &c
                                                            static_cast<int>(k) % columns);
                    });
     const int visibility = context.problem->visibilityLevel;
-    if (visibility <= 1)
+    if (visibility <= kVisibilityLow)
         ResimplifyChildren(&context, result, StepPurpose::Simplify);
-    else if (visibility == 2)
+    else if (visibility == kVisibilityMedium)
         EnableChildExplanations(result);
 }
 

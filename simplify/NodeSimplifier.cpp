@@ -128,11 +128,11 @@ Node_Object *NodeSimplifier::RunOwnRules(Node_Object *node)
         // At coarse views the new entries are finished within this step;
         // at Medium they are simplified, explained, on the next walk.
         const int visibility = context->problem->visibilityLevel;
-        if (visibility <= 1) {
+        if (visibility <= kVisibilityLow) {
             for (Node_Object *child = node->firstChild; child; child = child->next)
                 child->done = false;
             ResimplifyChildren(context, node, StepPurpose::Simplify);
-        } else if (visibility == 2) {
+        } else if (visibility == kVisibilityMedium) {
             EnableChildExplanations(node);
         }
         return node;

@@ -542,7 +542,7 @@ void CombineRadicalFactors(NodeSimplifier &simplifier, Node_Object *&product, bo
             RemoveSubtree(radical);
         AppendChild(product, combined);
         Node_Object::SetOwnerRecursive(line, combined);
-        if (context.problem->visibilityLevel <= 1) {
+        if (context.problem->visibilityLevel <= kVisibilityLow) {
             Node_Object *placed = combined;
             Resimplify(&context, placed, StepPurpose::Simplify, true);
         }
@@ -640,7 +640,7 @@ void MultiplyFractions(NodeSimplifier &simplifier, Node_Object *&product, bool &
     }
     ReplaceSubtree(product, result);
     product = result;
-    if (context.problem->visibilityLevel <= 1) {
+    if (context.problem->visibilityLevel <= kVisibilityLow) {
         Node_Object *placed = TidyNode(fraction, false);
         if (IsDive(placed)) {
             ResimplifyChildren(&context, placed, StepPurpose::Simplify);

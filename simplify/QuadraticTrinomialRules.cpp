@@ -733,7 +733,7 @@ void ArrangeQuadraticTrinomial(FactoringRules &rules, Node_Object *&sum, bool &c
         // A trinomial that does not factor is solved by the formula where
         // it is a side of an equation; the user's own choice of completing
         // the square or the formula is kept.
-        if (problem.quadraticMethod == 0 &&
+        if (problem.quadraticMethod == kQuadraticFactoring &&
             context.purpose != StepPurpose::WizardComputation) {
             problem.quadraticMethod = kFormulaMethod;
             if (FormulaApplies(rules, sum)) {

@@ -32,8 +32,6 @@
 
 namespace {
 constexpr int kRationalizeLevel = 4;
-constexpr int kLowVisibility = 1;
-constexpr int kHighVisibility = 3;
 // Private passes that must not factor the sums they simplify.
 
 // The radical factor of a denominator: the radical itself, or the first
@@ -342,7 +340,7 @@ void RationalizeDenominator(FractionRules &rules, Node_Object *&fraction, bool &
     fraction->stage = saved;
     fraction->restart = true;
     changed = true;
-    if (context.problem->visibilityLevel <= kLowVisibility) {
+    if (context.problem->visibilityLevel <= kVisibilityLow) {
         // The pass may replace the part and free its old neighbours: the
         // walk goes on from what took the part's place.
         for (Node_Object *part = fraction->firstChild; part;) {
@@ -410,7 +408,7 @@ void SplitComplexFraction(FractionRules &rules, Node_Object *&fraction, bool &ch
     });
     fraction->sign = '+';
     changed = true;
-    if (context.problem->visibilityLevel < kHighVisibility) {
+    if (context.problem->visibilityLevel < kVisibilityHigh) {
         const bool numeric = context.numeric;
         context.numeric = false;
         ResimplifyChildren(&context, fraction, StepPurpose::Simplify);

@@ -596,7 +596,7 @@ void CombineLikeFactors(TermRules &rules, Node_Object *&product, bool &changed)
         ExplanationMultiply::CombineLikeFactors(explanation, before, false);
     });
     Node_Object::DeleteSubtree(before);
-    if (context.problem->visibilityLevel <= 1) {
+    if (context.problem->visibilityLevel <= kVisibilityLow) {
         // A product left with one factor goes before the factor is
         // simplified on: simplified as the product's child, x·x^(1/3) →
         // (x^(4/3)) could hand the product back as its place and delete it

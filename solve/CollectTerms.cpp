@@ -28,9 +28,6 @@ constexpr int kExponentialPath = 19;
 constexpr int kNoVariablePathEnd = 31;
 constexpr int kAbsoluteValuePath = 39;
 constexpr int kLogarithmPath = 46;
-// Levels at which moved terms are left for the next, visible step.
-constexpr int kHighLevel = 3;
-constexpr int kAllLevel = 4;
 
 bool IsRadicalNode(const Node_Object *node)
 {
@@ -252,7 +249,7 @@ void CollectTermsOnLeft(SolveScope &scope, Node_Object *&relation, const QString
     }
 
     const int visibility = problem->visibilityLevel;
-    if (!changed || visibility == kHighLevel || visibility == kAllLevel)
+    if (!changed || visibility == kVisibilityHigh || visibility == kVisibilityAll)
         return;
     // Below High the moved terms cancel within the same step.
     Node_Object *leftSide = TidyNode(relation->firstChild, false);

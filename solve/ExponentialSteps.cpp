@@ -39,7 +39,6 @@ namespace {
 
 constexpr int kStepLevel = 4;
 constexpr int kIndexUsedMark = 1;
-constexpr int kHighLevel = 3;
 constexpr int kZeroProductStage = 14;
 constexpr int kExponentsStage = 24;
 
@@ -413,7 +412,7 @@ void ExponentiateBothSides(SolveScope &scope, Node_Object *&relation, const QStr
                 ExplanationEquation::ExponentiateByReciprocal(text, shown.get(), twoSolutions,
                                                               evenEquationRoot);
         });
-        if (problem->visibilityLevel < kHighLevel) {
+        if (problem->visibilityLevel < kVisibilityHigh) {
             if (IsType(relation, NodeType::Forest)) {
                 for (Node_Object *line = relation->firstChild; line; line = line->next)
                     QuietSides(scope, line);

@@ -386,7 +386,7 @@ bool ManipulateExpand(StepContext &context, Node_Object *&target)
     if (changed && target) {
         if (!context.explain) {
             ResimplifyChildren(&context, target, StepPurpose::Simplify);
-        } else if (context.problem->visibilityLevel == 0) {
+        } else if (context.problem->visibilityLevel == kVisibilityNone) {
             const bool saved = context.SuspendExplain();
             StepContext::RepeatPasses(
                 [&]() {

@@ -32,7 +32,6 @@
 namespace {
 
 constexpr int kStepLevel = 4;
-constexpr int kShowAllLevel = 4;
 // Stages of the equation machine this step reads or writes.
 constexpr int kRemoveEqualTermsStage = 4;
 constexpr int kSimplifyAfterMoveStage = 6;
@@ -306,7 +305,7 @@ void SimplifySideInCopy(Node_Object *&side, SolveScope &scope, bool &sideChanged
             if (line->explanations.size() > runStart && runStart > start)
                 line->explanations.erase(line->explanations.begin() + static_cast<long>(start),
                                          line->explanations.begin() + static_cast<long>(runStart));
-            const bool hidden = line->stepLevel <= kShowAllLevel - problem->visibilityLevel;
+            const bool hidden = line->stepLevel <= kVisibilityAll - problem->visibilityLevel;
             // A side that ends the problem (x/0 sets check mode) is simplified no further.
             return explain && hidden && !problem->checkMode && !SimplifyDetached(context, side);
         },

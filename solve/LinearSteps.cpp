@@ -33,8 +33,6 @@ namespace {
 
 constexpr int kSwitchLevel = 2;
 constexpr int kStepLevel = 4;
-constexpr int kLowLevel = 1;
-constexpr int kAllLevel = 4;
 // The sum's own stage after its terms were moved.
 constexpr int kMovedSumStage = 6;
 // Marks of the factoring rules on a sum: 32 none left, 30 at its stage 6.
@@ -251,7 +249,7 @@ void FactorLinearLeftSide(SolveScope &scope, Node_Object *&relation, const QStri
     BuildGCFProduct(left, factor);
     changed = true;
     step.Record(left, [&](Explanation &text) { ExplanationEquation::FactorLeftSide(text, relation); });
-    if (context->problem->visibilityLevel != kAllLevel && IsMultiply(left)) {
+    if (context->problem->visibilityLevel != kVisibilityAll && IsMultiply(left)) {
         Node_Object *quotient = left->lastChild;
         Resimplify(context, quotient, StepPurpose::Simplify, true);
     }
@@ -289,7 +287,7 @@ void DropNegativeSignLeft(SolveScope &scope, Node_Object *&relation, const QStri
             step.Record(relation, [](Explanation &text) {
                 ExplanationEquation::DropNegativeSign(text);
             });
-        if (changed && problem->visibilityLevel == kAllLevel) {
+        if (changed && problem->visibilityLevel == kVisibilityAll) {
             changed = PowerInInequality(scope, relation) || changed;
             return;
         }
@@ -322,7 +320,7 @@ void DropNegativeSignLeft(SolveScope &scope, Node_Object *&relation, const QStri
     const bool arrangedZero = relation->type == NodeType::Equal &&
                               IsParenthesis(relation->firstChild) &&
                               relation->firstChild->sign == '-';
-    if (problem->visibilityLevel != kAllLevel && (!IsInLineList(relation) || arrangedZero)) {
+    if (problem->visibilityLevel != kVisibilityAll && (!IsInLineList(relation) || arrangedZero)) {
         bool dropped = false;
         RewriteStep step(*context, relation, "DropNegativeSign", kStepLevel);
         DropLeftMinusOverZero(relation, dropped);
@@ -444,7 +442,7 @@ void DivideByCoefficient(SolveScope &scope, Node_Object *&relation, const QStrin
     } else {
         relation->stage = stage;
     }
-    if (changed && problem->visibilityLevel == kLowLevel && !context->graph) {
+    if (changed && problem->visibilityLevel == kVisibilityLow && !context->graph) {
         Node_Object *newLeft = relation->firstChild;
         context->RunUntilStableQuiet(newLeft, StepPurpose::Simplify);
         Node_Object *newRight = relation->lastChild;

@@ -195,7 +195,7 @@ bool ManipulateMultiplyBDenom(StepContext &context, Node_Object *&target)
         return false;
     Data *problem = context.problem;
     const int level = problem->visibilityLevel;
-    problem->visibilityLevel = 1;
+    problem->visibilityLevel = kVisibilityLow;
     SolveScope scope(&context);
     Node_Object *before = relation;
     bool changed = false;
@@ -412,7 +412,7 @@ bool ManipulateQuadraticForm(StepContext &context, Node_Object *&target)
     const int method = problem.quadraticMethod;
     const bool numbering = problem.rootNumbering;
     const bool requested = problem.quadraticFormulaRequested;
-    problem.quadraticMethod = 2;
+    problem.quadraticMethod = kQuadraticFormula;
     problem.rootNumbering = true;
     problem.quadraticFormulaRequested = true;
     FactoringRules rules(&context);

@@ -316,9 +316,7 @@ public:
     // The file opened after "removeTemporaryFile", removed when the window goes.
     QString temporaryFile;
 
-    // Kind of the open workspace: 0 worksheets, 1 template, 2 problem set,
-    // 3 exam taken by a student, 4 exam opened by a teacher.
-    int workspaceKind = 0;
+    int workspaceKind = kWorksheetWorkspace; // a WorkspaceKindCode
     bool unnamed = true;
     bool saved = false;
     // The workspace was opened read-only (an example the program brings):
@@ -348,9 +346,9 @@ public:
 
     // Flag 0: the topic chooser opens on its chapters; 1 to 20: open chapters.
     std::array<bool, 21> chooserState{true};
-    int visibilityLevel = 2;
+    int visibilityLevel = kVisibilityMedium;
     bool solveActionsOn = false; // Solve step, Solve all, Graph and the other solving actions
-    int savedVisibilityLevel = 2;
+    int savedVisibilityLevel = kVisibilityMedium;
 
     // The folder of the program's own files (the executable's folder).
     QString programFolder;

@@ -160,7 +160,7 @@ void StepPassTest::runUntilStableReportsAnyChange()
     auto line = OwnedLine(QStringLiteral("+Plus(+Literal x, +Value 0.5)"));
     Data problem(nullptr);
     // At Medium no rule finishes its new parts in passes of its own.
-    problem.visibilityLevel = 2;
+    problem.visibilityLevel = kVisibilityMedium;
     StepContext context(&problem, false, false);
     const int before = StepChecks::PassesRun();
     bool changed = false;
@@ -352,7 +352,7 @@ void StepPassTest::inverseMatrixEntriesAtMedium()
     Node_Object::InsertChildAfter(inverse, line->root, nullptr);
 
     Data problem(nullptr);
-    problem.visibilityLevel = 2;
+    problem.visibilityLevel = kVisibilityMedium;
     StepContext context(&problem, false, false);
     NodeSimplifier simplifier(&context);
     simplifier.SimplifyNode(inverse, false);

@@ -387,7 +387,7 @@ void WizardCircle::ExpandSystem()
     if (!line)
         return;
     const int savedLevel = problem->visibilityLevel;
-    problem->visibilityLevel = 4;
+    problem->visibilityLevel = kVisibilityAll;
     StepContext context(problem, false, problem->realArithmetic);
     const QList<InputBox *> coordinates = {box1, box2, box3, box4, box5, box6};
     const QList<Node_Object *> rows = Rows(line->root);
