@@ -9,6 +9,7 @@
 
 #include <QString>
 
+class Node_Object;
 class Paper;
 
 // The actions a topic wizard switches one by one while it steps.
@@ -113,6 +114,10 @@ public:
         Q_UNUSED(name);
         return QString();
     }
+    // Opens a new worksheet, makes it current and gives its first line the
+    // determinant as its root; takes determinant, which belongs to no line.
+    // A window without worksheets deletes it.
+    virtual void OpenWithDeterminant(Node_Object *determinant);
     // "<workspace file> - <worksheet>" for the windows a page opens.
     virtual QString PageTitlePrefix(Paper *page) const
     {

@@ -40,7 +40,7 @@ void LiftContent(Node_Object *bracket)
 void SimplifyQuietly(FactoringRules &rules, Node_Object *&node, StepPurpose purpose)
 {
     StepContext &context = *rules.context;
-    StepContext pass(context.problem, context.graph, context.numeric);
+    StepContext pass = context.Nested(context.problem, context.graph, context.numeric);
     pass.explain = false;
     pass.purpose = purpose;
     ClearDoneFlags(node);

@@ -355,22 +355,17 @@ bool TestThreeTwoOneOrder(FactoringRules &rules, const Node_Object *sum, const Q
     return found;
 }
 
-// How many quiet groupings are under way: order searches on copies, and
-// the groups of a grouping factored with explanations suspended. Their
-// quotients are simplified quietly, and a fraction's parts are factored
-// even where sums are not: (x·(x − 2) − 3·(x − 2))/(x − 2) brings the four
-// terms back, and a search started there would try the same orders on a
-// copy of the copy without end. Rules run on the GUI thread only.
-int quietGroupings = 0;
-
-// Marks one quiet grouping for its lifetime.
+// Marks one quiet grouping in the context for its lifetime.
 class QuietGrouping
 {
 public:
-    QuietGrouping() { ++quietGroupings; }
-    ~QuietGrouping() { --quietGroupings; }
+    explicit QuietGrouping(StepContext &pass) : context(pass) { ++context.quietGroupings; }
+    ~QuietGrouping() { --context.quietGroupings; }
     QuietGrouping(const QuietGrouping &) = delete;
     QuietGrouping &operator=(const QuietGrouping &) = delete;
+
+private:
+    StepContext &context;
 };
 
 // The first order of the list that passes the test, tried quietly; empty
@@ -379,9 +374,9 @@ public:
 QString FirstPassingOrder(FactoringRules &rules, const Node_Object *sum, const QStringList &orders,
                           const OrderTest &test)
 {
-    if (quietGroupings > 0)
+    if (rules.context->quietGroupings > 0)
         return QString();
-    QuietGrouping search;
+    QuietGrouping search(*rules.context);
     QuietWork quiet(*rules.context);
     for (const QString &order : orders) {
         if (test(rules, sum, order))
@@ -468,7 +463,7 @@ void FactorGroupsOfFour(FactoringRules &rules, Node_Object *&sum, bool &changed)
         MakeGroupedCopy(rules, sum, Identity(sum->childCount),
                         twoTwo ? QStringLiteral("22") : QStringLiteral("31"));
     {
-        QuietGrouping quiet;
+        QuietGrouping quiet(context);
         const bool saved = context.SuspendExplain();
         FactorGroupByDispatcher(rules, grouped->firstChild, kFirstGroupLimit);
         if (twoTwo) {
@@ -523,7 +518,7 @@ void FactorThreeTwo(FactoringRules &rules, Node_Object *&sum, bool &changed)
     Node_Object *grouped = MakeGroupedCopy(rules, sum, Identity(5), QStringLiteral("32"));
     bool squared = false;
     {
-        QuietGrouping quiet;
+        QuietGrouping quiet(context);
         const bool saved = context.SuspendExplain();
         Node_Object *content = grouped->firstChild->firstChild;
         FactorGroupAsBinomialSquare(rules, content, squared);
@@ -571,7 +566,7 @@ void FactorThreeThree(FactoringRules &rules, Node_Object *&sum, bool &changed)
     RewriteStep step(context, sum, "FactorThreeThree", kGroupingLevel);
     Node_Object *grouped = MakeGroupedCopy(rules, sum, Identity(6), QStringLiteral("33"));
     {
-        QuietGrouping quiet;
+        QuietGrouping quiet(context);
         const bool saved = context.SuspendExplain();
         // One dispatcher call a group: the first method that changes it.
         for (Node_Object *bracket = grouped->firstChild; bracket;) {

@@ -518,7 +518,7 @@ void WriteRoots(FactoringRules &rules, Node_Object *&sum, Node_Object *d, Node_O
     Node_Object *value = DetachedCopy(d);
     {
         // The sign of the discriminant is read exactly, not from decimals.
-        StepContext exact(context.problem, false, false);
+        StepContext exact = context.Nested(context.problem, false, false);
         FactoringRules exactRules(&exact);
         SimplifyQuietly(exactRules, value, StepPurpose::NoSumFactoring);
     }

@@ -85,9 +85,16 @@ bool StepContext::RepeatPasses(const std::function<bool()> &pass, const Witness 
     return any;
 }
 
+StepContext StepContext::Nested(Data *problem, bool graph, bool numeric) const
+{
+    StepContext inner(problem, graph, numeric);
+    inner.quietGroupings = quietGroupings;
+    return inner;
+}
+
 void StepContext::RunUntilStable(Node_Object *&node, bool &changed, StepPurpose purpose)
 {
-    StepContext pass(problem, false, numeric);
+    StepContext pass = Nested(problem, false, numeric);
     if (node && !node->explain)
         pass.explain = false;
     pass.purpose = purpose;

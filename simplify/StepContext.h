@@ -36,6 +36,10 @@ public:
     // Every flag clear except explain; purpose Simplify; no reference tree.
     StepContext(Data *problem, bool graph, bool numeric);
 
+    // A context for a pass run inside this one, its flags as the
+    // constructor sets them: it carries what the passes of one run share.
+    StepContext Nested(Data *problem, bool graph, bool numeric) const;
+
     // --- Private passes ------------------------------------------------------
     // One pass on a node that stays in its place inside a larger tree; the
     // steps recorded meanwhile find their place in the whole line.
@@ -94,4 +98,12 @@ public:
     // root in the denominator is what makes its radicand strictly positive.
     bool rationalize = true;
     StepPurpose purpose = StepPurpose::Simplify;
+    // Quiet groupings under way in this pass and in the passes it runs
+    // inside: the grouping rules' order searches on copies, and groups
+    // factored with explanations suspended. Their quotients are simplified
+    // quietly, and a fraction's parts are factored even where sums are
+    // not: (x·(x − 2) − 3·(x − 2))/(x − 2) brings the four terms back, and
+    // a search started there would try the same orders on a copy of the
+    // copy without end.
+    int quietGroupings = 0;
 };

@@ -309,7 +309,7 @@ void Resimplify(StepContext *context, Node_Object *&node, StepPurpose purpose, b
         context->RunUntilStableQuiet(node, purpose);
         return;
     }
-    StepContext pass(context->problem, false, context->numeric);
+    StepContext pass = context->Nested(context->problem, false, context->numeric);
     pass.purpose = purpose;
     node = RunPrivatePass(pass, node);
 }
@@ -338,7 +338,7 @@ bool SimplifyDetached(StepContext *context, Node_Object *node)
     scratch.realArithmetic = context->problem->realArithmetic;
     scratch.angleUnit = context->problem->angleUnit;
     scratch.intervalNotation = context->problem->UsesIntervalNotation();
-    StepContext pass(&scratch, false, context->numeric);
+    StepContext pass = context->Nested(&scratch, false, context->numeric);
     pass.explain = false;
     Node_Object *copy = node->CloneSubtree();
     DetachClone(copy, false);

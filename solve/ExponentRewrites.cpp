@@ -63,7 +63,8 @@ bool ChildrenArePowers(const Node_Object *node)
 // records nothing and reports nothing to the pass.
 StepContext QuietContext(const SolveScope &scope)
 {
-    StepContext quiet(scope.context->problem, scope.context->graph, scope.context->numeric);
+    StepContext quiet =
+        scope.context->Nested(scope.context->problem, scope.context->graph, scope.context->numeric);
     quiet.explain = false;
     return quiet;
 }

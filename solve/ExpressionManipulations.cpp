@@ -390,7 +390,8 @@ bool ManipulateExpand(StepContext &context, Node_Object *&target)
             const bool saved = context.SuspendExplain();
             StepContext::RepeatPasses(
                 [&]() {
-                    StepContext pass(context.problem, context.graph, context.numeric);
+                    StepContext pass =
+                        context.Nested(context.problem, context.graph, context.numeric);
                     pass.explain = false;
                     target = pass.RunOnSubtree(target);
                     return pass.changed && target && !context.problem->checkMode;
@@ -475,7 +476,7 @@ bool ManipulateRemoveRadicals(StepContext &context, Node_Object *&target)
 {
     if (!target || target->type != NodeType::Root)
         return RefuseManipulation(context, kSelectionNotARadical);
-    StepContext pass(context.problem, context.graph, context.numeric);
+    StepContext pass = context.Nested(context.problem, context.graph, context.numeric);
     pass.explain = context.explain;
     pass.changed = true;
     bool changed = false;

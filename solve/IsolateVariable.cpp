@@ -320,7 +320,7 @@ void SimplifySubtreeNow(SolveScope &scope, bool &changed, StepPurpose purpose, b
                         bool numericEvaluation, Node_Object *&subtree)
 {
     StepContext *context = scope.context;
-    StepContext pass(context->problem, context->graph, context->numeric);
+    StepContext pass = context->Nested(context->problem, context->graph, context->numeric);
     pass.explain = explain;
     pass.purpose = purpose;
     pass.markerSeen = context->markerSeen;

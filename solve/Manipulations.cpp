@@ -417,7 +417,7 @@ Node_Object *ComputeLcmGcf(StepContext &context, Node_Object *&list, bool &chang
             changed = ReplaceListByResult(context, list, code);
             break;
         case 3: {
-            StepContext pass(context.problem, context.graph, context.numeric);
+            StepContext pass = context.Nested(context.problem, context.graph, context.numeric);
             pass.explain = context.explain;
             list = pass.RunOnSubtree(list);
             changed = pass.changed;

@@ -7,7 +7,6 @@
 #include "app/MessageCodes.h"
 #include "app/PackageValues.h"
 #include "app/ProductIdentity.h"
-#include "document/NodeXml.h"
 #include "document/Paper.h"
 #include "expr/Data.h"
 #include "expr/Node_Object.h"
@@ -17,9 +16,9 @@
 #include "problem/ProblemCommands.h"
 #include "window/AboutBox.h"
 #include "window/DemoMenu.h"
+#include "window/Downloader.h"
 #include "window/SolnSettingsWidget.h"
 #include "window/StartPage.h"
-#include "window/Downloader.h"
 #include "window/TabWidget.h"
 #include "window/UpdateChecker.h"
 #include "window/UpdateCheckerDialog.h"
@@ -58,18 +57,10 @@ ApplicationWindow::ApplicationWindow(QWidget *parent) : QMainWindow(parent)
     teacher = PackageValues()[QStringLiteral("teacher")].toBool();
     BuildActions(languageCode, [](const QString &) {});
     RebuildRecentMenu();
-    // The inverse rules offer a singular matrix's determinant in a
-    // worksheet of the window the user works in.
-    DeterminantWorksheet::Install(this);
-    NodeXml::InstallCaptionWindow(this);
 }
 
 ApplicationWindow::~ApplicationWindow()
 {
-    if (DeterminantWorksheet::Installed() == this)
-        DeterminantWorksheet::Install(nullptr);
-    if (NodeXml::CaptionWindow() == this)
-        NodeXml::InstallCaptionWindow(nullptr);
     // A start page gives the actions back as it goes, so it goes while they
     // are whole; a closed one may still wait for its deferred deletion.
     qDeleteAll(findChildren<StartPage *>(QString(), Qt::FindDirectChildrenOnly));
@@ -782,8 +773,6 @@ ApplicationWindow::ApplicationWindow(const WindowStart &start)
     setCaptionMain();
 
     BuildActions(languageCode, start.progress);
-    DeterminantWorksheet::Install(this);
-    NodeXml::InstallCaptionWindow(this);
     start.progress(QCoreApplication::translate("ApplicationInitialization", "Loading settings..."));
     int width = -1;
     int height = -1;

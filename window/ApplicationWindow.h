@@ -7,7 +7,6 @@
 #include "expr/FontTable.h"
 #include "expr/SolutionParameters.h"
 #include "platform/SecretStore.h"
-#include "simplify/DeterminantWorksheet.h"
 #include "window/ButtonChoices.h"
 #include "window/TransformationMenu.h"
 #include "window/UpdateChecker.h"
@@ -67,7 +66,7 @@ struct WindowStart
     SupportLinks support;
 };
 
-class ApplicationWindow : public QMainWindow, public PageWindow, public DeterminantWorksheet
+class ApplicationWindow : public QMainWindow, public PageWindow
 {
     Q_OBJECT
 public:

@@ -88,7 +88,7 @@ void ApplicationWindow::InstantiateTemplateFile(const QString &file)
              element = element.nextSiblingElement(QStringLiteral("ProblemTemplate"))) {
             ProblemTemplate record;
             QString error;
-            if (!ProblemTemplateXml::ReadProblemTemplate(record, element, error)) {
+            if (!ProblemTemplateXml::ReadProblemTemplate(record, element, error, this)) {
                 MessageBox::Critical(ProgramCaption, DialogMessage("Error loading problem template.") +
                                                          QStringLiteral("\n\n") + error);
                 continue;
