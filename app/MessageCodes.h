@@ -169,4 +169,8 @@ enum MessageCode : int {
     kNoVariableOnLeft = 118,
     kProblemAlreadySolved = 221,
     kGraphMatrices = 277,
+    // Not in the catalogue: the inverse of a square matrix whose determinant
+    // is 0 was asked for. The page asks whether to compute that determinant
+    // and, on Yes, opens it in a worksheet of its own.
+    kOfferDeterminant = 9000,
 };

@@ -161,7 +161,7 @@ QByteArray ProblemDetails(const Data &problem)
 int Solve(const QString &text, QByteArray *written = nullptr, QByteArray *details = nullptr)
 {
     Data problem(nullptr);
-    problem.visibilityLevel = 2;
+    problem.visibilityLevel = kVisibilityMedium;
     Tree_Object scratch(0, 0, nullptr, nullptr, nullptr);
     QList<MatrixText> matrices;
     TextParser parser(TakeMatrices(text, matrices), &scratch);

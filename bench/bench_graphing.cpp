@@ -34,7 +34,7 @@ const char *const kProblems[] = {
 void GraphOnce(const char *text)
 {
     Data problem(nullptr);
-    problem.visibilityLevel = 2;
+    problem.visibilityLevel = kVisibilityMedium;
     problem.graphMode = true;
     Tree_Object scratch(0, 0, nullptr, nullptr, nullptr);
     TextParser parser(QString::fromLatin1(text), &scratch);

@@ -37,17 +37,17 @@ QString UnexpectedError()
     return QCoreApplication::translate("Paper", "Unexpected error");
 }
 
-const PageWindow *installedCaptionWindow = nullptr;
-
 // A literal's text as the file's captions are translated: the name of the
-// page element it stands in is the translator's note.
-QString TranslatedLiteral(const Tree_Object *line, const QDomElement &element, const QString &text)
+// page element it stands in is the translator's note. The line's page's
+// window translates, else captionWindow.
+QString TranslatedLiteral(const Tree_Object *line, const QDomElement &element, const QString &text,
+                          const PageWindow *captionWindow)
 {
     const PageWindow *window = nullptr;
     if (const auto *page = line ? dynamic_cast<const Paper *>(line->host) : nullptr)
         window = page->mainWindow;
     if (!window)
-        window = NodeXml::CaptionWindow();
+        window = captionWindow;
     if (!window)
         return text;
     QDomNode holder = element.parentNode();
@@ -142,8 +142,8 @@ bool FitsParent(const Node_Object *child, const Node_Object *parent)
 class TreeReader
 {
 public:
-    TreeReader(Data *problem, Tree_Object *line, QString &error)
-        : problem(problem), line(line), error(error)
+    TreeReader(Data *problem, Tree_Object *line, const PageWindow *captionWindow, QString &error)
+        : problem(problem), line(line), captionWindow(captionWindow), error(error)
     {
     }
 
@@ -157,7 +157,7 @@ public:
             error = QCoreApplication::translate("Paper", "The expression is too large.");
             return nullptr;
         }
-        Node_Object *node = NodeFromXml(line, element, error);
+        Node_Object *node = NodeFromXml(line, element, error, captionWindow);
         if (!node)
             return nullptr;
         if (depth == 0 && node->type == NodeType::MatrixRow) {
@@ -208,6 +208,7 @@ private:
 
     Data *problem;
     Tree_Object *line;
+    const PageWindow *captionWindow;
     QString &error;
     int nodes = 0;
 };
@@ -301,20 +302,10 @@ QDomElement TreeToXml(Node_Object *root, QDomDocument &document)
     return element;
 }
 
-void NodeXml::InstallCaptionWindow(const PageWindow *window)
-{
-    installedCaptionWindow = window;
-}
-
-const PageWindow *NodeXml::CaptionWindow()
-{
-    return installedCaptionWindow;
-}
-
 Node_Object *ReadNodeTreeXml(Data *problem, Tree_Object *line, const QDomElement &element,
-                             QString &error)
+                             QString &error, const PageWindow *captionWindow)
 {
-    return TreeReader(problem, line, error).Read(element, 0);
+    return TreeReader(problem, line, captionWindow, error).Read(element, 0);
 }
 
 void ReadSignXml(const QDomElement &element, Node_Object *node)
@@ -330,7 +321,8 @@ void ReadSignXml(const QDomElement &element, Node_Object *node)
         node->sign = '+';
 }
 
-Node_Object *NodeFromXml(Tree_Object *line, const QDomElement &element, QString &error)
+Node_Object *NodeFromXml(Tree_Object *line, const QDomElement &element, QString &error,
+                         const PageWindow *captionWindow)
 {
     const QDomElement typeElement = element.firstChild().toElement();
     if (typeElement.isNull() || typeElement.tagName() != QLatin1String("type")) {
@@ -352,7 +344,7 @@ Node_Object *NodeFromXml(Tree_Object *line, const QDomElement &element, QString 
         break;
     case NodeType::Literal: {
         const QString name = element.hasAttribute(QStringLiteral("tr"))
-                                 ? TranslatedLiteral(line, element, text)
+                                 ? TranslatedLiteral(line, element, text, captionWindow)
                                  : text;
         if (name == QLatin1String("Im") && PackageSwitch("type/Literal/Im"))
             node = new Literal_Object(QChar('i'), line);

@@ -13,13 +13,6 @@ class PageWindow;
 
 namespace NodeXml
 {
-// The window whose caption translation the literals that a file marks "tr"
-// take when the line being read belongs to no page (the scratch problems
-// that exam problems and templates are read into); the main window installs
-// itself. Without one such texts stay as written.
-void InstallCaptionWindow(const PageWindow *window);
-const PageWindow *CaptionWindow();
-
 // The reader refuses a tree deeper than this or with more nodes than this,
 // and matrices with more rows or columns, so that a damaged or hostile
 // document can neither exhaust the stack nor the memory.
@@ -41,9 +34,14 @@ QDomElement TreeToXml(Node_Object *root, QDomDocument &document);
 // The tree read from a "node" element, owned by line, or null. On failure
 // error says why, or, for a system or a double inequality that the package
 // switches off, the problem's pending message does (problem may be null).
+// The literals that a file marks "tr" take the caption translation of the
+// window of the line's page; a line of no page (the scratch problems that
+// exam problems and templates are read into) takes captionWindow's, and
+// without either such texts stay as written.
 Node_Object *ReadNodeTreeXml(Data *problem, Tree_Object *line, const QDomElement &element,
-                             QString &error);
+                             QString &error, const PageWindow *captionWindow = nullptr);
 // One node without children, or null with error set.
-Node_Object *NodeFromXml(Tree_Object *line, const QDomElement &element, QString &error);
+Node_Object *NodeFromXml(Tree_Object *line, const QDomElement &element, QString &error,
+                         const PageWindow *captionWindow = nullptr);
 // The node's sign from the element's "sign" child, when that is its second child.
 void ReadSignXml(const QDomElement &element, Node_Object *node);

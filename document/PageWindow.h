@@ -2,11 +2,14 @@
 // bar and the tabs.
 #pragma once
 
+#include "document/WorkspaceKinds.h"
+#include "expr/ExplanationVisibility.h"
 #include "expr/LineStyle.h"
 #include "expr/SolutionParameters.h"
 
 #include <QString>
 
+class Node_Object;
 class Paper;
 
 // The actions a topic wizard switches one by one while it steps.
@@ -18,8 +21,7 @@ enum class WizardAction { SolveStep, SolveAll, Explain, Graph, GraphAll, CheckSo
 class PageWindow : public LineStyle
 {
 public:
-    // Kind of the open workspace: 0 worksheets, 1 template, 2 problem set,
-    // 3 exam taken by a student, 4 exam opened by a teacher.
+    // Kind of the open workspace, a WorkspaceKindCode.
     virtual int WorkspaceKind() const = 0;
     // The workspace differs from its file now.
     virtual void MarkChanged() = 0;
@@ -112,6 +114,10 @@ public:
         Q_UNUSED(name);
         return QString();
     }
+    // Opens a new worksheet, makes it current and gives its first line the
+    // determinant as its root; takes determinant, which belongs to no line.
+    // A window without worksheets deletes it.
+    virtual void OpenWithDeterminant(Node_Object *determinant);
     // "<workspace file> - <worksheet>" for the windows a page opens.
     virtual QString PageTitlePrefix(Paper *page) const
     {

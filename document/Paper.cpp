@@ -19,6 +19,7 @@
 #include "expr/nodes/Literal_Object.h"
 #include "expr/nodes/Terminal_Object.h"
 #include "expr/nodes/Value_Object.h"
+#include "simplify/MatrixInverseRules.h"
 
 #include <QApplication>
 #include <QImage>
@@ -44,6 +45,26 @@ const QColor kCaretColour(10, 10, 10);
 // Colour-table entry of the band behind the current line.
 const int kFocusedStepBackground = 4;
 
+// The inverse of the last line's singular matrix was asked for: its
+// determinant is offered in a worksheet of the window's own.
+void OfferDeterminant(Data *problem, PageWindow *window)
+{
+    const Tree_Object *last = problem ? problem->LastLine() : nullptr;
+    Node_Object *determinant = last ? InverseDeterminant(last->root) : nullptr;
+    if (!determinant)
+        return;
+    MessageBox box(ProgramCaption,
+                   MessageBox::tr("The matrix is not invertible since its determinant is 0.\n"
+                                  "Would you like to calculate the determinant?\n"),
+                   QMessageBox::NoIcon, QMessageBox::Yes | QMessageBox::Default,
+                   QMessageBox::No | QMessageBox::Escape, 0, nullptr);
+    if (box.Run() != QMessageBox::Yes || !window) {
+        Node_Object::DeleteSubtree(determinant);
+        return;
+    }
+    window->OpenWithDeterminant(determinant);
+}
+
 } // namespace
 
 Paper::Paper(QWidget *parent, PageWindow *window)
@@ -52,7 +73,7 @@ Paper::Paper(QWidget *parent, PageWindow *window)
     SetUp();
     data->AppendLine(new Tree_Object(leftMargin, topMargin, style, this, nullptr), true);
     UpdateProblem(data->CurrentLine());
-    if (mainWindow && mainWindow->WorkspaceKind() == 0)
+    if (mainWindow && mainWindow->WorkspaceKind() == kWorksheetWorkspace)
         mainWindow->EnableSolveActions(true);
     setFocus();
 }
@@ -88,7 +109,7 @@ void Paper::SetUp()
     data = new Data(this);
     // A new problem shows its steps at the level the user chose for
     // worksheets; problem sets, templates and exams show answers only.
-    if (mainWindow && mainWindow->WorkspaceKind() == 0)
+    if (mainWindow && mainWindow->WorkspaceKind() == kWorksheetWorkspace)
         data->visibilityLevel = mainWindow->VisibilityLevel();
 }
 
@@ -116,6 +137,10 @@ void Paper::ShowError(int code)
     QApplication::restoreOverrideCursor();
     if (busy)
         return;
+    if (code == kOfferDeterminant) {
+        OfferDeterminant(data, mainWindow);
+        return;
+    }
     MessageBox(ProgramCaption, code, this).Run();
 }
 

@@ -175,7 +175,7 @@ void Paper::ResumeAfterSolveFor()
         const int code = pendingManipulation;
         pendingManipulation = 0;
         ProblemCommands(*data).Manipulate(code, false);
-    } else if (!mainWindow || mainWindow->WorkspaceKind() != 2) {
+    } else if (!mainWindow || mainWindow->WorkspaceKind() != kProblemSetWorkspace) {
         ProblemCommands(*data).Simplify();
     }
 }

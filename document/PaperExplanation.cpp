@@ -62,7 +62,7 @@ void Paper::Explanation(bool fromLastStep)
         return;
     if (!data || data->lines.empty())
         return;
-    if (data->visibilityLevel == 0) {
+    if (data->visibilityLevel == kVisibilityNone) {
         // Silence would look like a broken command.
         ShowMessage(tr("The explanation visibility level is None: only the answer is shown, so there "
                        "are no steps to explain.\nChoose another level with the visibility button to see "

@@ -162,7 +162,7 @@ void Paper::ForgetStepStateForUserStep()
 bool Paper::ReadTransformedLine(const QDomElement &element, int position, QString &error)
 {
     Tree_Object scratch(0, 0, nullptr, nullptr, nullptr);
-    Node_Object *saved = ReadNodeTreeXml(data, &scratch, element, error);
+    Node_Object *saved = ReadNodeTreeXml(data, &scratch, element, error, mainWindow);
     if (!saved)
         return false;
     const auto matches = [saved](Node_Object *tree) {

@@ -29,7 +29,8 @@ const int kOperatorColour = 1;
 // Workspaces of problems: a problem set, an exam taken, an exam opened by a teacher.
 bool IsProblemWorkspace(int kind)
 {
-    return kind == 2 || kind == 3 || kind == 4;
+    return kind == kProblemSetWorkspace || kind == kStudentExamWorkspace ||
+           kind == kTeacherExamWorkspace;
 }
 
 } // namespace

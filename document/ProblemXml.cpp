@@ -199,7 +199,8 @@ void ProblemXml::WriteLines(const Data &problem, QDomDocument &document, QDomEle
     }
 }
 
-bool ProblemXml::ReadLine(Data &problem, const QDomElement &element, int position, QString &error)
+bool ProblemXml::ReadLine(Data &problem, const QDomElement &element, int position, QString &error,
+                          const PageWindow *captionWindow)
 {
     Tree_Object *line = nullptr;
     bool appended = false;
@@ -218,7 +219,7 @@ bool ProblemXml::ReadLine(Data &problem, const QDomElement &element, int positio
         }
         Node_Object::SetOwnerRecursive(line, line->root);
     }
-    Node_Object *tree = ReadNodeTreeXml(&problem, line, element, error);
+    Node_Object *tree = ReadNodeTreeXml(&problem, line, element, error, captionWindow);
     if (!tree) {
         if (position > 0 && !appended)
             delete line;

@@ -11,6 +11,7 @@
 
 class Data;
 class Node_Object;
+class PageWindow;
 class Tree_Object;
 
 // Only the lines the step commands cannot make again are stored: the first
@@ -50,8 +51,10 @@ int ReplayCount(const Data &problem, int index);
 // Reads a "node" into the problem: position 0 replaces the first line's
 // tree, a later position appends a line below the last visible one. False
 // with error or the problem's pending message saying why; the line then
-// keeps what it had.
-bool ReadLine(Data &problem, const QDomElement &element, int position, QString &error);
+// keeps what it had. captionWindow translates the texts marked for it when
+// the problem has no page (ReadNodeTreeXml).
+bool ReadLine(Data &problem, const QDomElement &element, int position, QString &error,
+              const PageWindow *captionWindow = nullptr);
 // tree, written as a "node" element and read back, is saved: the trees
 // agree in everything the file keeps of them.
 bool ReadsBackAs(Node_Object *tree, Node_Object *saved);

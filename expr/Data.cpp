@@ -194,19 +194,19 @@ void Data::ShowAtLevel(Tree_Object *line, int level)
     if (!line)
         return;
     switch (visibilityLevel) {
-    case 0: // None
+    case kVisibilityNone:
         line->visible = level > 4;
         break;
-    case 1: // Low
+    case kVisibilityLow:
         line->visible = level > 3;
         break;
-    case 2: // Medium
+    case kVisibilityMedium:
         line->visible = level > 2;
         break;
-    case 3: // High
+    case kVisibilityHigh:
         line->visible = level > 1;
         break;
-    case 4: // All
+    case kVisibilityAll:
         line->visible = true;
         break;
     default:

@@ -1,14 +1,36 @@
 // How problems are solved: the six choices the main window keeps and copies into each new problem.
 #pragma once
 
-// The values are the choice ids of the solution settings window and the
-// numbers stored in the settings and the worksheet files.
+// The values of the choices are the choice ids of the solution settings
+// window and the numbers stored in the settings and the worksheet files.
+
+// How quadratic equations are solved.
+enum QuadraticMethod : int {
+    kQuadraticFactoring = 0,
+    kQuadraticCompletingSquare = 1,
+    kQuadraticFormula = 2,
+};
+
+// How systems of equations are solved.
+enum SystemMethod : int {
+    kSystemElimination = 0,
+    kSystemSubstitution = 1,
+    kSystemCramersRule = 2,
+    kSystemSmartChoice = 3,
+};
+
+// The unit of angles.
+enum AngleUnit : int {
+    kAngleDegrees = 0,
+    kAngleRadians = 1,
+};
+
 struct SolutionParameters
 {
-    int quadraticMethod = 0;    // 0 Factoring, 1 Completing the square, 2 Quadratic formula
-    int systemMethod = 3;       // 0 Elimination, 1 Substitution, 2 Cramer's Rule, 3 Smart choice
-    int arithmetic = 0;         // 1 Real, 0 Integer
-    int inequalityNotation = 1; // 1 Interval, 0 Inequality
-    int angleUnit = 0;          // 0 Degrees, 1 Radians
+    int quadraticMethod = kQuadraticFactoring; // a QuadraticMethod
+    int systemMethod = kSystemSmartChoice;     // a SystemMethod
+    int arithmetic = 0;                        // 1 Real, 0 Integer
+    int inequalityNotation = 1;                // 1 Interval, 0 Inequality
+    int angleUnit = kAngleDegrees;             // an AngleUnit
     bool showGraph = false;     // "Show graph after solution"
 };

@@ -1,6 +1,9 @@
 // Where a problem stands between passes, and how it is solved: two value records the problem is made of.
 #pragma once
 
+#include "expr/ExplanationVisibility.h"
+#include "expr/SolutionParameters.h"
+
 #include <QString>
 
 class Node_Object;
@@ -11,12 +14,12 @@ struct ProblemSettings
 {
     bool realArithmetic = false;     // Real arithmetic: numbers evaluated as decimals
     bool intervalNotation = false;   // the problem's notation choice for inequality solutions
-    int angleUnit = 0;               // 0 degrees, 1 radians
-    int systemMethod = 0;            // 0 Elimination, 1 Substitution, 2 Cramer's Rule, 3 Smart choice
-    int quadraticMethod = 0;         // 0 Factoring, 1 Completing the square, 2 Quadratic formula
+    int angleUnit = kAngleDegrees;   // an AngleUnit
+    int systemMethod = kSystemElimination;     // a SystemMethod
+    int quadraticMethod = kQuadraticFactoring; // a QuadraticMethod
     bool graphAfterSolution = false; // "Show graph after solution"
     bool openGraphWindow = true;     // the graphing process ends with a graph window
-    int visibilityLevel = 0;         // 0 None, 1 Low, 2 Medium, 3 High, 4 All
+    int visibilityLevel = kVisibilityNone; // an ExplanationVisibility
 };
 
 // What the step engine, the rules, graphing and the wizards remember of a

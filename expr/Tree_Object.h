@@ -292,6 +292,10 @@ public:
     bool reservedFlag = false;
     bool deleteAgain = false;
     bool replacingSelection = false;
+    // Set by every refusal of the insertion primitives, so that an
+    // insertion refused deep in the settling, after the tree was already
+    // changed, can put the line back.
+    bool insertionRefused = false;
     Node_Object *wrapCopy = nullptr; // owned while the selection is wrapped
     Node_Object *currentLine = nullptr;
     bool printing = false;

@@ -53,7 +53,7 @@ bool ExpandOrCombine(Node_Object *&slot, StepContext &context)
         // The expansion leaves its parts as written (1², 2·x·1): simplified
         // they give the polynomial the graph reads.
         if (changed && inner)
-            ResimplifyChildren(&context, inner, 0);
+            ResimplifyChildren(&context, inner, StepPurpose::Simplify);
     } else if (IsPlus(inner)) {
         changed = RunManipulation(context, inner, kCombineTerms);
     }

@@ -91,7 +91,7 @@ void ProblemCommands::AppendCheckStartLine()
     step->rule = "StartCheck";
     ExplainStartCheck(*step);
     line->explanations.push_back(std::move(step));
-    line->visible = problem.visibilityLevel != 0;
+    line->visible = problem.visibilityLevel != kVisibilityNone;
     problem.AppendLine(line.release(), true);
 }
 

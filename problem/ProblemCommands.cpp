@@ -337,8 +337,8 @@ bool ProblemCommands::FactorOrExpand(PhaseRun &run)
             return false;
         run.ran = true;
         before = problem.LastIndex();
-        if (!AutomaticPhase(problem.visibilityLevel != 0 ? kFactor : kFactorAll, run.added,
-                            run.report))
+        if (!AutomaticPhase(problem.visibilityLevel != kVisibilityNone ? kFactor : kFactorAll,
+                            run.added, run.report))
             return false;
         if (run.added)
             problem.factored = true;

@@ -37,7 +37,6 @@ constexpr int kSumOfSquaresState = 25;
 constexpr int kMoveLikeTermState = 27;
 constexpr int kCombineLikeTermsState = 28;
 // Private passes that must not factor the sums they simplify.
-constexpr int kNoSumFactoringPurpose = 2;
 
 constexpr int kArrangeLevel = 2;
 constexpr int kExplicitLevel = 3;
@@ -192,7 +191,7 @@ void SimplifyPrivately(FactoringRules &rules, Node_Object *&node)
 {
     Node_Object::ClearFlagsRecursive(node);
     QuietWork quiet(*rules.context);
-    SimplifyQuietly(rules, node, kNoSumFactoringPurpose);
+    SimplifyQuietly(rules, node, StepPurpose::NoSumFactoring);
 }
 
 // (A + B)^n multiplied out and simplified, a bracket around it removed.

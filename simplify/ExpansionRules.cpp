@@ -450,8 +450,8 @@ Node_Object *MultiplyOut(ExpansionRules &rules, Node_Object *product, bool &chan
     });
     Node_Object::DeleteSubtree(firstCopy);
     Node_Object::DeleteSubtree(secondCopy);
-    if (context.problem->visibilityLevel <= 1 && IsMultiply(result))
-        ResimplifyChildren(&context, result, 2);
+    if (context.problem->visibilityLevel <= kVisibilityLow && IsMultiply(result))
+        ResimplifyChildren(&context, result, StepPurpose::NoSumFactoring);
     return result;
 }
 
@@ -505,7 +505,8 @@ ExpandableKind KindOfFactor(const StepContext *context, const Node_Object *facto
     if (!IsType(base, NodeType::Parenthesis) || !IsPlus(base->firstChild) ||
         base->firstChild->childCount < 2 || ExpansionExponent(f) == 0)
         return ExpandableKind::Fixed;
-    if (context && (context->purpose == 3 || context->purpose == 4))
+    if (context && (context->purpose == StepPurpose::KeepPowers ||
+                    context->purpose == StepPurpose::KeepExponentsAndPowers))
         return ExpandableKind::Fixed;
     if (PowerKeptForSolving(context, f))
         return ExpandableKind::Fixed;

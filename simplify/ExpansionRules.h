@@ -22,7 +22,7 @@ enum class ExpandableKind {
     RepeatedBase = 4,  // (A + B + C ...)^n, n whole, 2 ≤ n < 20: the base written n times
 };
 // The kind of factor in its place: a power is Fixed while the context's
-// purpose forbids expanding powers (3, 4), as a whole side of a relation
+// purpose forbids expanding powers, as a whole side of a relation
 // whose other side does not hold the variable to solve for ((x+1)^2 = 9),
 // and beside a number in a side whose other side is 0 ((x+1)^2 − 4 = 0).
 ExpandableKind KindOfFactor(const StepContext *context, const Node_Object *factor);

@@ -1017,9 +1017,9 @@ void FactorOutGCF(FactoringRules &rules, Node_Object *&sum, bool &changed)
 
     // Coarser views see the quotient finished in the same step.
     const int visibility = context.problem->visibilityLevel;
-    if (context.explain && visibility != 3 && visibility != 4) {
+    if (context.explain && visibility != kVisibilityHigh && visibility != kVisibilityAll) {
         Node_Object *quotient = bracket->firstChild;
-        ResimplifyChildren(&context, quotient, 0);
+        ResimplifyChildren(&context, quotient, StepPurpose::Simplify);
         ClearDoneFlags(product);
     }
     sum = product;
@@ -1080,7 +1080,7 @@ bool QuietFactorOutGCF(FactoringRules &rules, Node_Object *&sum)
     }
     if (changed && IsMultiply(sum) && IsParenthesis(sum->lastChild)) {
         Node_Object *quotient = sum->lastChild->firstChild;
-        context.RunUntilStable(quotient, factored, 2);
+        context.RunUntilStable(quotient, factored, StepPurpose::NoSumFactoring);
     }
     context.ResumeExplain(saved);
     return changed;
@@ -1097,7 +1097,7 @@ Node_Object *FactorInSum(FactoringRules &rules, Node_Object *node, bool &changed
     const Node_Object *parent = holder->parent;
     const bool radicalNumerator = IsDive(parent) && parent->firstChild == holder &&
                                   ContainsRoot(node) && AllLeavesConstant(parent->lastChild);
-    if (context.purpose == 2 || context.problem->noSumFactoring ||
+    if (context.purpose == StepPurpose::NoSumFactoring || context.problem->noSumFactoring ||
         (AllLeavesConstant(node) && !radicalNumerator))
         return node;
     if (AllLeavesConstant(node)) {

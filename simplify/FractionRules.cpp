@@ -306,7 +306,7 @@ void ComplexFractionToDivision(FractionRules &rules, Node_Object *&fraction, boo
 
     // Coarser views see the product in the same line, explained as the complex fraction.
     const int visibility = context.problem->visibilityLevel;
-    if (visibility != 3 && visibility != 4) {
+    if (visibility != kVisibilityHigh && visibility != kVisibilityAll) {
         const bool saved = context.SuspendExplain();
         bool multiplied = false;
         DivisionToMultiplication(rules, fraction, multiplied);
@@ -354,7 +354,7 @@ void DivisionToMultiplication(FractionRules &rules, Node_Object *&division, bool
     ReplaceSubtree(division, product);
     division = product;
     changed = true;
-    if (context.problem->visibilityLevel <= 1)
+    if (context.problem->visibilityLevel <= kVisibilityLow)
         product->restart = true;
     step.Record(product, [](Explanation &e) { ExplanationFraction::DivideByReciprocal(e); });
 }

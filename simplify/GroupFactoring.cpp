@@ -37,10 +37,10 @@ void LiftContent(Node_Object *bracket)
 
 } // namespace
 
-void SimplifyQuietly(FactoringRules &rules, Node_Object *&node, int purpose)
+void SimplifyQuietly(FactoringRules &rules, Node_Object *&node, StepPurpose purpose)
 {
     StepContext &context = *rules.context;
-    StepContext pass(context.problem, context.graph, context.numeric);
+    StepContext pass = context.Nested(context.problem, context.graph, context.numeric);
     pass.explain = false;
     pass.purpose = purpose;
     ClearDoneFlags(node);
@@ -83,7 +83,7 @@ bool FactorGroupAsPowerDifference(FactoringRules &rules, Node_Object *&group)
     if (!IsParenthesis(bracket) || !bracket->firstChild)
         return true;
     Node_Object *content = bracket->firstChild;
-    SimplifyQuietly(rules, content, 0);
+    SimplifyQuietly(rules, content, StepPurpose::Simplify);
     if (!IsPlus(content))
         return false;
     if (TryPowerDifference(rules, content) && content->parent == bracket)
@@ -100,14 +100,14 @@ void FactorGroupAsBinomialSquare(FactoringRules &rules, Node_Object *&group, boo
     FactorOutGCF(rules, group, common);
     if (common) {
         Node_Object *last = group->lastChild;
-        SimplifyQuietly(rules, last, 0);
+        SimplifyQuietly(rules, last, StepPurpose::Simplify);
         if (IsParenthesis(last) && last->firstChild) {
             Node_Object *content = last->firstChild;
             bool squared = false;
             FactorBinomialPowerNow(rules, content, squared);
             if (squared) {
                 last = group->lastChild;
-                SimplifyQuietly(rules, last, 0);
+                SimplifyQuietly(rules, last, StepPurpose::Simplify);
                 if (IsParenthesis(last) && last->firstChild)
                     LiftContent(last);
                 changed = true;
@@ -115,8 +115,8 @@ void FactorGroupAsBinomialSquare(FactoringRules &rules, Node_Object *&group, boo
         }
     } else {
         FactorBinomialPowerNow(rules, group, changed);
-        // Purpose 2: the simplification does not factor the group again.
-        SimplifyQuietly(rules, group, 2);
+        // The simplification does not factor the group again.
+        SimplifyQuietly(rules, group, StepPurpose::NoSumFactoring);
     }
     context.ResumeExplain(saved);
 }

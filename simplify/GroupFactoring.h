@@ -2,6 +2,7 @@
 #pragma once
 
 class FactoringRules;
+enum class StepPurpose : int;
 class Node_Object;
 
 // Each operation works with the context's explanations suspended and
@@ -24,4 +25,4 @@ void FactorGroupAsBinomialSquare(FactoringRules &rules, Node_Object *&group, boo
 void FactorBinomialPowerNow(FactoringRules &rules, Node_Object *&sum, bool &changed);
 // Passes of a private context without explanations, until one changes
 // nothing; node follows the result.
-void SimplifyQuietly(FactoringRules &rules, Node_Object *&node, int purpose);
+void SimplifyQuietly(FactoringRules &rules, Node_Object *&node, StepPurpose purpose);

@@ -50,8 +50,6 @@ constexpr int kSecondGroupLimit = 5;
 constexpr int kThreeThreeLimit = 11;
 // A group loop runs at most this many methods.
 constexpr int kMaxGroupMethods = 32;
-// The purpose of a pass that leaves sums unfactored.
-constexpr int kNoFactoringPurpose = 2;
 // The problem's quadratic methods.
 constexpr int kFactoringMethod = 0;
 constexpr int kFormulaMethod = 2;
@@ -104,7 +102,7 @@ void FinishGroup(FactoringRules &rules, Node_Object *bracket)
     Node_Object *quotient = IsMultiply(content) ? content->lastChild : nullptr;
     if (IsParenthesis(quotient) && quotient->firstChild) {
         Node_Object *inner = quotient->firstChild;
-        SimplifyQuietly(rules, inner, kNoFactoringPurpose);
+        SimplifyQuietly(rules, inner, StepPurpose::NoSumFactoring);
     }
     UnwrapGroup(bracket);
 }
@@ -171,7 +169,7 @@ void MatchGroupSigns(FactoringRules &rules, Node_Object *grouped)
         if (!quotient && IsParenthesis(term) && IsPlus(term->firstChild)) {
             quotient = term->firstChild;
             Node_Object *added = DetachedCopy(quotient);
-            SimplifyQuietly(rules, added, kNoFactoringPurpose);
+            SimplifyQuietly(rules, added, StepPurpose::NoSumFactoring);
             if (!AreNegatedSums(shared, quotient) && IsPlus(added) &&
                 AreNegatedSums(shared, added))
                 quotient = ReplaceSubtree(quotient, added);
@@ -325,11 +323,11 @@ bool TestThreeThreeOrder(FactoringRules &rules, const Node_Object *sum, const QS
     bool found = false;
     Node_Object *first = copy->firstChild->firstChild;
     if (QuietFactorOutGCF(rules, first)) {
-        SimplifyQuietly(rules, first, 0);
+        SimplifyQuietly(rules, first, StepPurpose::Simplify);
         UnwrapGroup(copy->firstChild);
         Node_Object *second = copy->lastChild->firstChild;
         if (QuietFactorOutGCF(rules, second)) {
-            SimplifyQuietly(rules, second, 0);
+            SimplifyQuietly(rules, second, StepPurpose::Simplify);
             UnwrapGroup(copy->lastChild);
         }
         found = QuietFactorOutGCF(rules, copy);
@@ -349,7 +347,7 @@ bool TestThreeTwoOneOrder(FactoringRules &rules, const Node_Object *sum, const Q
     if (found) {
         Node_Object *pair = ChildAt(copy, 1)->firstChild;
         if (QuietFactorOutGCF(rules, pair))
-            SimplifyQuietly(rules, pair, 0);
+            SimplifyQuietly(rules, pair, StepPurpose::Simplify);
         UnwrapFactoredGroups(copy);
         found = IsFactorableTrinomial(rules, copy, {QStringLiteral("123")});
     }
@@ -357,22 +355,17 @@ bool TestThreeTwoOneOrder(FactoringRules &rules, const Node_Object *sum, const Q
     return found;
 }
 
-// How many quiet groupings are under way: order searches on copies, and
-// the groups of a grouping factored with explanations suspended. Their
-// quotients are simplified quietly, and a fraction's parts are factored
-// even where sums are not: (x·(x − 2) − 3·(x − 2))/(x − 2) brings the four
-// terms back, and a search started there would try the same orders on a
-// copy of the copy without end. Rules run on the GUI thread only.
-int quietGroupings = 0;
-
-// Marks one quiet grouping for its lifetime.
+// Marks one quiet grouping in the context for its lifetime.
 class QuietGrouping
 {
 public:
-    QuietGrouping() { ++quietGroupings; }
-    ~QuietGrouping() { --quietGroupings; }
+    explicit QuietGrouping(StepContext &pass) : context(pass) { ++context.quietGroupings; }
+    ~QuietGrouping() { --context.quietGroupings; }
     QuietGrouping(const QuietGrouping &) = delete;
     QuietGrouping &operator=(const QuietGrouping &) = delete;
+
+private:
+    StepContext &context;
 };
 
 // The first order of the list that passes the test, tried quietly; empty
@@ -381,9 +374,9 @@ public:
 QString FirstPassingOrder(FactoringRules &rules, const Node_Object *sum, const QStringList &orders,
                           const OrderTest &test)
 {
-    if (quietGroupings > 0)
+    if (rules.context->quietGroupings > 0)
         return QString();
-    QuietGrouping search;
+    QuietGrouping search(*rules.context);
     QuietWork quiet(*rules.context);
     for (const QString &order : orders) {
         if (test(rules, sum, order))
@@ -470,7 +463,7 @@ void FactorGroupsOfFour(FactoringRules &rules, Node_Object *&sum, bool &changed)
         MakeGroupedCopy(rules, sum, Identity(sum->childCount),
                         twoTwo ? QStringLiteral("22") : QStringLiteral("31"));
     {
-        QuietGrouping quiet;
+        QuietGrouping quiet(context);
         const bool saved = context.SuspendExplain();
         FactorGroupByDispatcher(rules, grouped->firstChild, kFirstGroupLimit);
         if (twoTwo) {
@@ -525,7 +518,7 @@ void FactorThreeTwo(FactoringRules &rules, Node_Object *&sum, bool &changed)
     Node_Object *grouped = MakeGroupedCopy(rules, sum, Identity(5), QStringLiteral("32"));
     bool squared = false;
     {
-        QuietGrouping quiet;
+        QuietGrouping quiet(context);
         const bool saved = context.SuspendExplain();
         Node_Object *content = grouped->firstChild->firstChild;
         FactorGroupAsBinomialSquare(rules, content, squared);
@@ -573,7 +566,7 @@ void FactorThreeThree(FactoringRules &rules, Node_Object *&sum, bool &changed)
     RewriteStep step(context, sum, "FactorThreeThree", kGroupingLevel);
     Node_Object *grouped = MakeGroupedCopy(rules, sum, Identity(6), QStringLiteral("33"));
     {
-        QuietGrouping quiet;
+        QuietGrouping quiet(context);
         const bool saved = context.SuspendExplain();
         // One dispatcher call a group: the first method that changes it.
         for (Node_Object *bracket = grouped->firstChild; bracket;) {

@@ -355,7 +355,7 @@ void AddFractionsOverLCD(LcdRules &rules, Node_Object *&sum, bool noResimplify, 
         const bool saved = context.SuspendExplain();
         Data *problem = context.problem;
         const int visibility = problem->visibilityLevel;
-        problem->visibilityLevel = 0;
+        problem->visibilityLevel = kVisibilityNone;
         for (Node_Object *term = sum->firstChild; term;) {
             Node_Object *following = term->next;
             ScaleTermToLCD(rules, term, lcd);
@@ -377,15 +377,15 @@ void AddFractionsOverLCD(LcdRules &rules, Node_Object *&sum, bool noResimplify, 
 
     // Coarser views see numerator and denominator finished in the same step.
     const int visibility = context.problem->visibilityLevel;
-    if ((visibility == 0 || visibility == 1) && !noResimplify && context.purpose != 3 &&
-        IsDive(result)) {
+    if ((visibility == kVisibilityNone || visibility == kVisibilityLow) && !noResimplify &&
+        context.purpose != StepPurpose::KeepPowers && IsDive(result)) {
         ++finishingParts;
         result = TidyNode(result, false);
         for (Node_Object *part = result->firstChild; part;) {
             Node_Object *following = part->next;
             bool any = false;
             ClearDoneFlags(part);
-            context.RunUntilStable(part, any, 0);
+            context.RunUntilStable(part, any, StepPurpose::Simplify);
             part = following;
         }
         --finishingParts;

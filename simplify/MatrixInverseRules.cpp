@@ -1,14 +1,12 @@
 // The inverse of a matrix by row operations.
 #include "simplify/MatrixInverseRules.h"
 
-#include "app/MessageBox.h"
 #include "app/MessageCodes.h"
-#include "app/ProductIdentity.h"
 #include "explain/Explanation.h"
 #include "explain/texts/ExplanationMatrix.h"
-#include "expr/NodeBuilder.h"
 #include "expr/Data.h"
 #include "expr/LineHost.h"
+#include "expr/NodeBuilder.h"
 #include "expr/NodeTypes.h"
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
@@ -18,7 +16,6 @@
 #include "expr/nodes/Symbol_Object.h"
 #include "expr/nodes/Value_Object.h"
 #include "expr/predicates/NodeKinds.h"
-#include "simplify/DeterminantWorksheet.h"
 #include "simplify/MatrixRules.h"
 #include "simplify/MatrixShape.h"
 #include "simplify/NodeSimplifier.h"
@@ -28,8 +25,6 @@
 #include "simplify/StagedMachine.h"
 #include "simplify/StepContext.h"
 #include "simplify/TreeHelpers.h"
-
-#include <QApplication>
 
 #include <memory>
 #include <vector>
@@ -198,21 +193,6 @@ void EliminationStep(NodeSimplifier &simplifier, Node_Object *&matrix)
     });
 }
 
-// The determinant of a singular matrix, offered in a worksheet of its own.
-void OfferDeterminant(const Node_Object *matrix)
-{
-    QApplication::restoreOverrideCursor();
-    MessageBox box(ProgramCaption,
-                   MessageBox::tr("The matrix is not invertible since its determinant is 0.\n"
-                                  "Would you like to calculate the determinant?\n"),
-                   QMessageBox::NoIcon, QMessageBox::Yes | QMessageBox::Default,
-                   QMessageBox::No | QMessageBox::Escape, 0, nullptr);
-    if (box.Run() != QMessageBox::Yes)
-        return;
-    if (DeterminantWorksheet *worksheets = DeterminantWorksheet::Installed())
-        worksheets->OpenWithDeterminant(CopyRows(matrix, 0, -1, true, nullptr));
-}
-
 } // namespace
 
 Node_Object *SimplifyMatrixInverse(NodeSimplifier &simplifier, Node_Object *node)
@@ -227,6 +207,13 @@ Node_Object *SimplifyMatrixInverse(NodeSimplifier &simplifier, Node_Object *node
                                     break;
                                 }
                             });
+}
+
+Node_Object *InverseDeterminant(const Node_Object *root)
+{
+    if (!IsType(root, NodeType::Power) || !IsGrid(root->firstChild))
+        return nullptr;
+    return CopyRows(root->firstChild, 0, -1, true, nullptr);
 }
 
 void StartMatrixInverse(NodeSimplifier &simplifier, Node_Object *&power, bool &changed)
@@ -254,9 +241,9 @@ void StartMatrixInverse(NodeSimplifier &simplifier, Node_Object *&power, bool &c
         return;
     }
     if (HasZeroDeterminant(context, matrix)) {
+        // The page offers the determinant in a worksheet of its own.
         context.changed = false;
-        problem.pendingMessage = kNoMessage;
-        OfferDeterminant(matrix);
+        problem.pendingMessage = kOfferDeterminant;
         return;
     }
     problem.inverse = true;

@@ -12,9 +12,12 @@ class StepContext;
 Node_Object *SimplifyMatrixInverse(NodeSimplifier &simplifier, Node_Object *node);
 
 // A^-1 (power is that power, its base a matrix): the first form of the
-// inverse, or a pending message, or the offer to compute the determinant
-// of a singular matrix.
+// inverse, or a pending message; for a singular matrix that message is
+// kOfferDeterminant, on which the page offers to compute the determinant.
 void StartMatrixInverse(NodeSimplifier &simplifier, Node_Object *&power, bool &changed);
+// The determinant (a new tree of no line) of the matrix whose inverse the
+// line's root asks for; null when the root is no power of a matrix.
+Node_Object *InverseDeterminant(const Node_Object *root);
 
 // Whether node is a square matrix whose determinant, computed silently by
 // the ordinary determinant steps, is 0.

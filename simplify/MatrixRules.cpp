@@ -50,7 +50,7 @@ std::vector<Node_Object *> EntriesOf(const Node_Object *matrix)
 // within the same step.
 bool FinishesAtOnce(const StepContext &context)
 {
-    return context.problem->visibilityLevel <= 1;
+    return context.problem->visibilityLevel <= kVisibilityLow;
 }
 
 // −M → the matrix of the opposite entries; a zero entry keeps its sign.
@@ -337,7 +337,7 @@ void AddMatrices(NodeSimplifier &simplifier, Node_Object *&sum, bool &changed)
                        ExplanationMatrix::Add(text, i, j, entries[k]);
                    });
     if (FinishesAtOnce(context))
-        ResimplifyChildren(&context, sum, 0);
+        ResimplifyChildren(&context, sum, StepPurpose::Simplify);
 }
 
 void MultiplyMatrixByScalar(NodeSimplifier &simplifier, Node_Object *&product, bool &changed)
@@ -391,7 +391,7 @@ void MultiplyMatrixByScalar(NodeSimplifier &simplifier, Node_Object *&product, b
                    });
     Node_Object::DeleteSubtree(scalar);
     if (FinishesAtOnce(context))
-        ResimplifyChildren(&context, product, 0);
+        ResimplifyChildren(&context, product, StepPurpose::Simplify);
 }
 
 void MultiplyMatrices(NodeSimplifier &simplifier, Node_Object *&product, bool &changed)
@@ -435,9 +435,9 @@ void MultiplyMatrices(NodeSimplifier &simplifier, Node_Object *&product, bool &c
                                                            static_cast<int>(k) % columns);
                    });
     const int visibility = context.problem->visibilityLevel;
-    if (visibility <= 1)
-        ResimplifyChildren(&context, result, 0);
-    else if (visibility == 2)
+    if (visibility <= kVisibilityLow)
+        ResimplifyChildren(&context, result, StepPurpose::Simplify);
+    else if (visibility == kVisibilityMedium)
         EnableChildExplanations(result);
 }
 

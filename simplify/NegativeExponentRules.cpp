@@ -20,9 +20,6 @@
 
 namespace {
 constexpr int kNegativeExponentLevel = 3;
-// Purposes under which negative exponents stay as they are.
-constexpr int kKeepExponentsPurpose = 1;
-constexpr int kKeepExponentsPurposeToo = 4;
 
 // The exponent as the rule reads it: a bracket with the sign '+' is looked into.
 Node_Object *ExponentOf(Node_Object *power)
@@ -58,7 +55,8 @@ void NegativeExponentRule(NodeSimplifier &simplifier, Node_Object *&power, bool 
 {
     StepContext &context = *simplifier.context;
     changed = false;
-    if (context.purpose == kKeepExponentsPurpose || context.purpose == kKeepExponentsPurposeToo)
+    if (context.purpose == StepPurpose::KeepNegativeExponents ||
+        context.purpose == StepPurpose::KeepExponentsAndPowers)
         return;
     if (!IsPower(power) || !power->firstChild || power->firstChild == power->lastChild)
         return;
@@ -134,12 +132,12 @@ void MakeExponentsPositive(NodeSimplifier &simplifier, Node_Object *&product, bo
     changed = false;
     if (!IsMultiply(product))
         return;
-    const int purpose = context.purpose;
+    const StepPurpose purpose = context.purpose;
     for (Node_Object *factor = product->firstChild; factor;) {
         Node_Object *next = factor->next;
         if (IsPower(factor)) {
             bool factorChanged = false;
-            context.purpose = 0;
+            context.purpose = StepPurpose::Simplify;
             NegativeExponentRule(simplifier, factor, factorChanged);
             context.purpose = purpose;
             changed = changed || factorChanged;

@@ -6,7 +6,7 @@ class Node_Object;
 
 // A^(-B) → 1/A^B, and A^(x - y) → A^x/A^y (A^(-x - y) → 1/A^(x + y)), as
 // a step; a bracketed exponent is looked into. Nothing while the
-// context's purpose keeps negative exponents (1, 4). power receives the
+// context's purpose keeps negative exponents. power receives the
 // fraction.
 void NegativeExponentRule(NodeSimplifier &simplifier, Node_Object *&power, bool &changed);
 // 1/A^B in the place of A^(-B), B taking the sign '+'; the fraction takes

@@ -86,7 +86,7 @@ bool IsDenominator(const Node_Object *node)
 
 bool IsFreeFactor(const StepContext *context, const Node_Object *node)
 {
-    if (!node || (context && context->purpose == 6))
+    if (!node || (context && context->purpose == StepPurpose::NumbersApart))
         return false;
     if (ParentIsType(node, NodeType::Dive) || ParentChainIs(node, NodeType::Multiply, NodeType::Dive))
         return false;

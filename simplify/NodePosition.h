@@ -25,7 +25,7 @@ bool IsExponentOrIndex(const Node_Object *node);
 bool IsDenominator(const Node_Object *node);
 // A number may be combined where it stands: not in a fraction (through one
 // bracket), not a factor of a product inside a fraction, not the base of a
-// power or radical, and the context's purpose is not 6.
+// power or radical, and the context's purpose does not keep numbers apart.
 bool IsFreeFactor(const StepContext *context, const Node_Object *node);
 // The node is done and has no parent, or its parent is done: a rule
 // machine may stop early.

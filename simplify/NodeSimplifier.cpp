@@ -45,7 +45,7 @@ Node_Object *NodeSimplifier::SimplifyNode(Node_Object *node, bool numeric)
     if (node->resimplify) {
         node->resimplify = false;
         bool changed = false;
-        context->RunUntilStable(node, changed, 0);
+        context->RunUntilStable(node, changed, StepPurpose::Simplify);
         context->changed = changed;
         if (node && node->owner)
             node->owner->stepLevel = std::max(node->owner->stepLevel, kResimplifiedLevel);
@@ -128,11 +128,11 @@ Node_Object *NodeSimplifier::RunOwnRules(Node_Object *node)
         // At coarse views the new entries are finished within this step;
         // at Medium they are simplified, explained, on the next walk.
         const int visibility = context->problem->visibilityLevel;
-        if (visibility <= 1) {
+        if (visibility <= kVisibilityLow) {
             for (Node_Object *child = node->firstChild; child; child = child->next)
                 child->done = false;
-            ResimplifyChildren(context, node, 0);
-        } else if (visibility == 2) {
+            ResimplifyChildren(context, node, StepPurpose::Simplify);
+        } else if (visibility == kVisibilityMedium) {
             EnableChildExplanations(node);
         }
         return node;

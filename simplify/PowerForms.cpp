@@ -31,10 +31,6 @@ namespace {
 // Step levels: a negative base; distribution, nesting and complex powers.
 constexpr int kNegativeBaseLevel = 2;
 constexpr int kReshapeLevel = 4;
-// From High visibility on, new parts are left for steps of their own.
-constexpr int kHighVisibility = 3;
-// Low and None finish a complex square's base at once.
-constexpr int kLowVisibility = 1;
 
 // A whole number, or a product led by one: its value.
 bool WholeCoefficient(const Node_Object *node, double &value)
@@ -357,9 +353,10 @@ void PowerOfPower(NodeSimplifier &simplifier, Node_Object *&node, bool &changed)
     power->restart = true;
     node = power;
     changed = true;
-    if (context.problem->visibilityLevel < kHighVisibility) {
+    // From High visibility on, new parts are left for steps of their own.
+    if (context.problem->visibilityLevel < kVisibilityHigh) {
         Node_Object *top = power->lastChild;
-        Resimplify(&context, top, 0, true);
+        Resimplify(&context, top, StepPurpose::Simplify, true);
         // (3^2)^(1/2) reads 3, not 3^1, once its exponent is worked out.
         if (IsOne(power->lastChild) && power->lastChild->sign == '+') {
             node = ReplaceByFirstChild(power, &context);
@@ -442,9 +439,10 @@ void SplitEvenComplexPower(NodeSimplifier &simplifier, Node_Object *&node, bool 
     node->restart = true;
     node->stage = stage;
     changed = true;
-    if (context.problem->visibilityLevel <= kLowVisibility) {
+    // Low and None finish a complex square's base at once.
+    if (context.problem->visibilityLevel <= kVisibilityLow) {
         Node_Object *bracket = power->firstChild;
-        Resimplify(&context, bracket, 0, true);
+        Resimplify(&context, bracket, StepPurpose::Simplify, true);
     }
 }
 
@@ -468,6 +466,6 @@ void ExpandComplexSquare(NodeSimplifier &simplifier, Node_Object *&node, bool &c
         moved->sign = sign;
         node = moved;
     }
-    if (context.problem->visibilityLevel < kHighVisibility)
-        Resimplify(&context, node, 0, true);
+    if (context.problem->visibilityLevel < kVisibilityHigh)
+        Resimplify(&context, node, StepPurpose::Simplify, true);
 }

@@ -568,9 +568,9 @@ void CombineRadicalFactors(NodeSimplifier &simplifier, Node_Object *&product, bo
             RemoveSubtree(radical);
         AppendChild(product, combined);
         Node_Object::SetOwnerRecursive(line, combined);
-        if (context.problem->visibilityLevel <= 1) {
+        if (context.problem->visibilityLevel <= kVisibilityLow) {
             Node_Object *placed = combined;
-            Resimplify(&context, placed, 0, true);
+            Resimplify(&context, placed, StepPurpose::Simplify, true);
         }
         product = SingleFactorUp(product);
     }
@@ -666,10 +666,10 @@ void MultiplyFractions(NodeSimplifier &simplifier, Node_Object *&product, bool &
     }
     ReplaceSubtree(product, result);
     product = result;
-    if (context.problem->visibilityLevel <= 1) {
+    if (context.problem->visibilityLevel <= kVisibilityLow) {
         Node_Object *placed = TidyNode(fraction, false);
         if (IsDive(placed)) {
-            ResimplifyChildren(&context, placed, 0);
+            ResimplifyChildren(&context, placed, StepPurpose::Simplify);
         }
         if (aside.empty())
             product = placed;

@@ -45,8 +45,6 @@ constexpr int kCompleteSquareState = 29;
 constexpr int kArrangeLevel = 2;
 constexpr int kExplicitLevel = 3;
 constexpr int kSplitLevel = 4;
-constexpr int kWizardPurpose = 7;
-constexpr int kNoSumFactoringPurpose = 2;
 constexpr int kFormulaMethod = 2;
 constexpr int kCompletingSquareMethod = 1;
 
@@ -261,7 +259,7 @@ bool SimplifiesToNumber(FactoringRules &rules, const Node_Object *coefficient)
     if (IsExactWhole(coefficient))
         return true;
     Node_Object *copy = DetachedCopy(coefficient);
-    SimplifyQuietly(rules, copy, kNoSumFactoringPurpose);
+    SimplifyQuietly(rules, copy, StepPurpose::NoSumFactoring);
     const bool number = IsValue(copy);
     Node_Object::DeleteSubtree(copy);
     return number;
@@ -286,7 +284,7 @@ bool TakeDiscriminantRoot(FactoringRules &rules, const Node_Object *a, const Nod
         return d != nullptr;
     }
     d = BuildDiscriminant(a, b, c);
-    SimplifyQuietly(rules, d, kNoSumFactoringPurpose);
+    SimplifyQuietly(rules, d, StepPurpose::NoSumFactoring);
     bool ok = d && d->sign == '+';
     if (ok && IsValue(d)) {
         const double root = WholeRootOf(ValueOf(d), 2);
@@ -470,7 +468,7 @@ Node_Object *BuildQuadraticRoot(FactoringRules &rules, const Node_Object *sum,
     Node_Object *fraction = NewFraction(numerator, denominator, line);
     ClearDoneFlags(fraction);
     if (!formula)
-        SimplifyQuietly(rules, fraction, kNoSumFactoringPurpose);
+        SimplifyQuietly(rules, fraction, StepPurpose::NoSumFactoring);
     return fraction;
 }
 
@@ -532,9 +530,9 @@ void WriteRoots(FactoringRules &rules, Node_Object *&sum, Node_Object *d, Node_O
     Node_Object *value = DetachedCopy(d);
     {
         // The sign of the discriminant is read exactly, not from decimals.
-        StepContext exact(context.problem, false, false);
+        StepContext exact = context.Nested(context.problem, false, false);
         FactoringRules exactRules(&exact);
-        SimplifyQuietly(exactRules, value, kNoSumFactoringPurpose);
+        SimplifyQuietly(exactRules, value, StepPurpose::NoSumFactoring);
     }
     if (IsValue(value) && value->sign == '-')
         problem.nonRealSolutions = true;
@@ -747,7 +745,8 @@ void ArrangeQuadraticTrinomial(FactoringRules &rules, Node_Object *&sum, bool &c
         // A trinomial that does not factor is solved by the formula where
         // it is a side of an equation; the user's own choice of completing
         // the square or the formula is kept.
-        if (problem.quadraticMethod == 0 && context.purpose != kWizardPurpose) {
+        if (problem.quadraticMethod == kQuadraticFactoring &&
+            context.purpose != StepPurpose::WizardComputation) {
             problem.quadraticMethod = kFormulaMethod;
             if (FormulaApplies(rules, sum)) {
                 ArrangeQuadraticTrinomial(rules, sum, changed);
@@ -895,7 +894,7 @@ void FactorQuadraticTrinomial(FactoringRules &rules, Node_Object *&sum, bool &ch
     // The new terms read as written: 2·x, not 2·(x).
     for (int i = 1; i <= 3; ++i) {
         Node_Object *term = NthChild(sum, i);
-        context.RunUntilStableQuiet(term, 0);
+        context.RunUntilStableQuiet(term, StepPurpose::Simplify);
     }
     sum->mark = kGroupingState;
     context.problem->quadraticFormulaRequested = false;

@@ -32,10 +32,7 @@
 
 namespace {
 constexpr int kRationalizeLevel = 4;
-constexpr int kLowVisibility = 1;
-constexpr int kHighVisibility = 3;
 // Private passes that must not factor the sums they simplify.
-constexpr int kNoSumFactoringPurpose = 2;
 
 // The radical factor of a denominator: the radical itself, or the first
 // radical factor of a product.
@@ -155,7 +152,7 @@ Node_Object *CubeRootMultiplier(FractionRules &rules, const Node_Object *binomia
         }
         AppendChild(sum, NewPower(base, new Value_Object(2.0, line), line));
     }
-    SimplifyQuietly(rules.factoringRules, sum, kNoSumFactoringPurpose);
+    SimplifyQuietly(rules.factoringRules, sum, StepPurpose::NoSumFactoring);
     return sum;
 }
 
@@ -343,11 +340,11 @@ void RationalizeDenominator(FractionRules &rules, Node_Object *&fraction, bool &
     fraction->stage = saved;
     fraction->restart = true;
     changed = true;
-    if (context.problem->visibilityLevel <= kLowVisibility) {
+    if (context.problem->visibilityLevel <= kVisibilityLow) {
         // The pass may replace the part and free its old neighbours: the
         // walk goes on from what took the part's place.
         for (Node_Object *part = fraction->firstChild; part;) {
-            Resimplify(&context, part, 0, true);
+            Resimplify(&context, part, StepPurpose::Simplify, true);
             part = part ? part->next : nullptr;
         }
     }
@@ -411,10 +408,10 @@ void SplitComplexFraction(FractionRules &rules, Node_Object *&fraction, bool &ch
     });
     fraction->sign = '+';
     changed = true;
-    if (context.problem->visibilityLevel < kHighVisibility) {
+    if (context.problem->visibilityLevel < kVisibilityHigh) {
         const bool numeric = context.numeric;
         context.numeric = false;
-        ResimplifyChildren(&context, fraction, 0);
+        ResimplifyChildren(&context, fraction, StepPurpose::Simplify);
         context.numeric = numeric;
     }
 }
@@ -458,7 +455,7 @@ int ConjugatePower(FractionRules &rules, Node_Object *denominator)
         return 0;
     Node_Object *completion = CubeRootMultiplier(rules, binomial);
     Node_Object *written = DetachedCopy(other);
-    SimplifyQuietly(rules.factoringRules, written, kNoSumFactoringPurpose);
+    SimplifyQuietly(rules.factoringRules, written, StepPurpose::NoSumFactoring);
     bool equal = false;
     bool rewrite = false;
     MatchFactors(written, completion, 0, equal, rewrite);

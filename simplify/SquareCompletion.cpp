@@ -277,7 +277,7 @@ void FoldPerfectSquare(NodeSimplifier &simplifier, Node_Object *&term)
     const bool explain = context->SuspendExplain();
     const bool graph = context->graph;
     context->graph = false;
-    Resimplify(context, half, 0, true);
+    Resimplify(context, half, StepPurpose::Simplify, true);
     bool evaluated = false;
     EvaluateCoefficientNumbers(simplifier, half, evaluated, true);
     context->graph = graph;

@@ -85,9 +85,16 @@ bool StepContext::RepeatPasses(const std::function<bool()> &pass, const Witness 
     return any;
 }
 
-void StepContext::RunUntilStable(Node_Object *&node, bool &changed, int purpose)
+StepContext StepContext::Nested(Data *problem, bool graph, bool numeric) const
 {
-    StepContext pass(problem, false, numeric);
+    StepContext inner(problem, graph, numeric);
+    inner.quietGroupings = quietGroupings;
+    return inner;
+}
+
+void StepContext::RunUntilStable(Node_Object *&node, bool &changed, StepPurpose purpose)
+{
+    StepContext pass = Nested(problem, false, numeric);
     if (node && !node->explain)
         pass.explain = false;
     pass.purpose = purpose;
@@ -104,7 +111,7 @@ void StepContext::RunUntilStable(Node_Object *&node, bool &changed, int purpose)
     changed = changed || pass.changed;
 }
 
-void StepContext::RunUntilStableQuiet(Node_Object *&node, int purpose)
+void StepContext::RunUntilStableQuiet(Node_Object *&node, StepPurpose purpose)
 {
     bool changed = false;
     RunUntilStable(node, changed, purpose);

@@ -8,6 +8,23 @@
 class Node_Object;
 class Data;
 
+// What a pass makes certain rules hold back; its caller chooses it for the
+// pass it runs.
+enum class StepPurpose : int {
+    Simplify = 0,               // nothing held back
+    KeepNegativeExponents = 1,  // negative exponents stay as they are
+    NoSumFactoring = 2,         // sums stay unfactored (private passes of the
+                                // common-factor and common-denominator rules)
+    KeepPowers = 3,             // powers stay unexpanded, and fractions added
+                                // over their common denominator keep their new parts
+    KeepExponentsAndPowers = 4, // negative exponents stay, powers stay unexpanded
+    AbsoluteLogSide = 5,        // nothing held back: the side left of an
+                                // absolute-value or logarithm step
+    NumbersApart = 6,           // numbers in products stay uncombined (free-factor tests)
+    WizardComputation = 7,      // a wizard's computation: a trinomial keeps the
+                                // quadratic method its problem was given
+};
+
 // A small value record made on the stack by every caller of a pass; copied
 // where a private pass is needed. The rules receive it and report through
 // its changed flag. The pass itself (RunStepPass) belongs to the solver,
@@ -16,8 +33,12 @@ class Data;
 class StepContext
 {
 public:
-    // Every flag clear except explain; purpose 0; no reference tree.
+    // Every flag clear except explain; purpose Simplify; no reference tree.
     StepContext(Data *problem, bool graph, bool numeric);
+
+    // A context for a pass run inside this one, its flags as the
+    // constructor sets them: it carries what the passes of one run share.
+    StepContext Nested(Data *problem, bool graph, bool numeric) const;
 
     // --- Private passes ------------------------------------------------------
     // One pass on a node that stays in its place inside a larger tree; the
@@ -26,8 +47,8 @@ public:
     // Passes of a private context (graph off, this numeric flag, explain
     // off when the node asks for none, the given purpose) until one changes
     // nothing; node follows the replacement; changed tells whether any did.
-    void RunUntilStable(Node_Object *&node, bool &changed, int purpose);
-    void RunUntilStableQuiet(Node_Object *&node, int purpose);
+    void RunUntilStable(Node_Object *&node, bool &changed, StepPurpose purpose);
+    void RunUntilStableQuiet(Node_Object *&node, StepPurpose purpose);
     // The silent clean-up after a pass: trivial parts removed, no steps.
     void FinishStep(Node_Object *&root);
     // The problem has no lines, or exactly one whose tree equals tree.
@@ -76,10 +97,13 @@ public:
     // denominators. A function's domain keeps them where they stand: the
     // root in the denominator is what makes its radicand strictly positive.
     bool rationalize = true;
-    // Makes certain rules hold back: 1 and 4 the negative-exponent rule,
-    // 2 factoring in sums (private passes of the common-factor and
-    // common-denominator rules), 3 the new parts of fractions added over
-    // their common denominator, 5 nothing, 6 free-factor tests, 7 a wizard
-    // computation.
-    int purpose = 0;
+    StepPurpose purpose = StepPurpose::Simplify;
+    // Quiet groupings under way in this pass and in the passes it runs
+    // inside: the grouping rules' order searches on copies, and groups
+    // factored with explanations suspended. Their quotients are simplified
+    // quietly, and a fraction's parts are factored even where sums are
+    // not: (x·(x − 2) − 3·(x − 2))/(x − 2) brings the four terms back, and
+    // a search started there would try the same orders on a copy of the
+    // copy without end.
+    int quietGroupings = 0;
 };

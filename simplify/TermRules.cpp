@@ -55,7 +55,8 @@ std::vector<Node_Object *> GroupOf(Node_Object *node)
 // out, so while it may expand powers the copies stay apart.
 bool ExpansionWritesOutAgain(const StepContext &context, const std::vector<Node_Object *> &members)
 {
-    if (context.purpose == 3 || context.purpose == 4)
+    if (context.purpose == StepPurpose::KeepPowers ||
+        context.purpose == StepPurpose::KeepExponentsAndPowers)
         return false;
     double exponent = 0.0;
     for (const Node_Object *m : members) {
@@ -595,16 +596,16 @@ void CombineLikeFactors(TermRules &rules, Node_Object *&product, bool &changed)
         ExplanationMultiply::CombineLikeFactors(explanation, before, false);
     });
     Node_Object::DeleteSubtree(before);
-    if (context.problem->visibilityLevel <= 1) {
+    if (context.problem->visibilityLevel <= kVisibilityLow) {
         // A product left with one factor goes before the factor is
         // simplified on: simplified as the product's child, x·x^(1/3) →
         // (x^(4/3)) could hand the product back as its place and delete it
         // under the machine that runs it.
         product = TidyNode(product, false);
         if (IsMultiply(product))
-            ResimplifyChildren(&context, product, 0);
+            ResimplifyChildren(&context, product, StepPurpose::Simplify);
         else
-            Resimplify(&context, product, 0, true);
+            Resimplify(&context, product, StepPurpose::Simplify, true);
     }
 }
 

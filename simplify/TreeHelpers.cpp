@@ -302,19 +302,19 @@ void ClearInnerDoneFlags(Node_Object *node)
     ClearDone(node, false);
 }
 
-void Resimplify(StepContext *context, Node_Object *&node, int purpose, bool untilStable)
+void Resimplify(StepContext *context, Node_Object *&node, StepPurpose purpose, bool untilStable)
 {
     ClearDoneFlags(node);
     if (untilStable) {
         context->RunUntilStableQuiet(node, purpose);
         return;
     }
-    StepContext pass(context->problem, false, context->numeric);
+    StepContext pass = context->Nested(context->problem, false, context->numeric);
     pass.purpose = purpose;
     node = RunPrivatePass(pass, node);
 }
 
-void ResimplifyChildren(StepContext *context, Node_Object *&node, int purpose)
+void ResimplifyChildren(StepContext *context, Node_Object *&node, StepPurpose purpose)
 {
     for (Node_Object *child = node ? node->firstChild : nullptr; child;) {
         child->done = false;
@@ -338,7 +338,7 @@ bool SimplifyDetached(StepContext *context, Node_Object *node)
     scratch.realArithmetic = context->problem->realArithmetic;
     scratch.angleUnit = context->problem->angleUnit;
     scratch.intervalNotation = context->problem->UsesIntervalNotation();
-    StepContext pass(&scratch, false, context->numeric);
+    StepContext pass = context->Nested(&scratch, false, context->numeric);
     pass.explain = false;
     Node_Object *copy = node->CloneSubtree();
     DetachClone(copy, false);

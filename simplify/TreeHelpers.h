@@ -7,6 +7,7 @@
 
 class Node_Object;
 class StepContext;
+enum class StepPurpose : int;
 class Tree_Object;
 
 // --- Tidying and bracketing ----------------------------------------------
@@ -72,9 +73,9 @@ void ClearDoneFlags(Node_Object *node);
 void ClearInnerDoneFlags(Node_Object *node);
 // Clears the done flags and runs passes until stable (untilStable) or one
 // pass of a private context with the purpose; node follows the result.
-void Resimplify(StepContext *context, Node_Object *&node, int purpose, bool untilStable);
+void Resimplify(StepContext *context, Node_Object *&node, StepPurpose purpose, bool untilStable);
 // Every child: done flag cleared, resimplified until stable.
-void ResimplifyChildren(StepContext *context, Node_Object *&node, int purpose);
+void ResimplifyChildren(StepContext *context, Node_Object *&node, StepPurpose purpose);
 // Every child asks for explanations and for passes until stable on the next walk.
 void EnableChildExplanations(Node_Object *node);
 // A silent pass on a copy of the node, on a scratch problem with the same

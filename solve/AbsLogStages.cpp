@@ -28,7 +28,6 @@
 namespace {
 
 constexpr int kStepLevel = 4;
-constexpr int kAllLevel = 4;
 
 void RaiseLevel(StepContext *context, Node_Object *node, int level)
 {
@@ -89,11 +88,11 @@ void GatherLogTerms(SolveScope &scope, Node_Object *&relation, const QString &,
     if (!changed)
         return;
     RaiseLevel(context, relation, kStepLevel);
-    if (problem->visibilityLevel == kAllLevel)
+    if (problem->visibilityLevel == kVisibilityAll)
         return;
     Node_Object *left = TidyNode(relation->firstChild, false);
     Node_Object *right = TidyNode(relation->lastChild, false);
-    context->RunUntilStableQuiet(left, 5);
+    context->RunUntilStableQuiet(left, StepPurpose::AbsoluteLogSide);
     SettleSide(scope, right);
 }
 

@@ -37,7 +37,6 @@ namespace {
 
 constexpr int kSwitchLevel = 2;
 constexpr int kCasesLevel = 3;
-constexpr int kShowAllLevel = 4;
 // The stage at which the equation machine ends a relation without a variable.
 constexpr int kNoVariableEnd = 31;
 
@@ -131,9 +130,9 @@ void IsolateFirstAbsoluteValue(SolveScope &scope, Node_Object *&relation, const 
         context->graph = graph;
     }
     putBack();
-    if (changed && problem->visibilityLevel != kShowAllLevel) {
+    if (changed && problem->visibilityLevel != kVisibilityAll) {
         for (Node_Object *side : {relation->firstChild, relation->lastChild})
-            context->RunUntilStableQuiet(side, 0);
+            context->RunUntilStableQuiet(side, StepPurpose::Simplify);
     }
     if (changed && context->explain && relation->owner)
         relation->owner->stepLevel = std::max(relation->owner->stepLevel, kSwitchLevel);

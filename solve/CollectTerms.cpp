@@ -28,9 +28,6 @@ constexpr int kExponentialPath = 19;
 constexpr int kNoVariablePathEnd = 31;
 constexpr int kAbsoluteValuePath = 39;
 constexpr int kLogarithmPath = 46;
-// Levels at which moved terms are left for the next, visible step.
-constexpr int kHighLevel = 3;
-constexpr int kAllLevel = 4;
 
 bool IsRadicalNode(const Node_Object *node)
 {
@@ -252,14 +249,14 @@ void CollectTermsOnLeft(SolveScope &scope, Node_Object *&relation, const QString
     }
 
     const int visibility = problem->visibilityLevel;
-    if (!changed || visibility == kHighLevel || visibility == kAllLevel)
+    if (!changed || visibility == kVisibilityHigh || visibility == kVisibilityAll)
         return;
     // Below High the moved terms cancel within the same step.
     Node_Object *leftSide = TidyNode(relation->firstChild, false);
     Node_Object *rightSide = TidyNode(relation->lastChild, false);
     if (context->graph)
         return;
-    context->RunUntilStableQuiet(leftSide, 3);
+    context->RunUntilStableQuiet(leftSide, StepPurpose::KeepPowers);
     SettleSide(scope, rightSide);
 }
 
@@ -289,10 +286,10 @@ void SettleSide(SolveScope &scope, Node_Object *&side)
 {
     StepContext *context = scope.context;
     context->numeric = false;
-    context->RunUntilStableQuiet(side, 0);
+    context->RunUntilStableQuiet(side, StepPurpose::Simplify);
     context->numeric = context->problem->realArithmetic;
     if (side && IsLiteral(side->previous) && IsNumericTree(side, false))
-        Resimplify(context, side, 0, true);
+        Resimplify(context, side, StepPurpose::Simplify, true);
 }
 
 Node_Object *OutermostPowerOrRadical(Node_Object *variable)

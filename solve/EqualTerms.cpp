@@ -32,7 +32,6 @@ namespace {
 constexpr int kEqualTermsLevel = 2;
 constexpr int kClearLevel = 2;
 constexpr int kTrigCheckStage = 4;
-constexpr int kLowLevel = 1;
 // The stages of the exponential path that a regrouped equation goes on at.
 constexpr int kRefactorStage = 22;
 constexpr int kBasesStage = 23;
@@ -180,9 +179,9 @@ void SimplifySidesQuietly(StepContext *context, Node_Object *relation)
 {
     const bool saved = context->SuspendExplain();
     Node_Object *left = relation->firstChild;
-    context->RunUntilStableQuiet(left, 0);
+    context->RunUntilStableQuiet(left, StepPurpose::Simplify);
     Node_Object *right = relation->lastChild;
-    context->RunUntilStableQuiet(right, 0);
+    context->RunUntilStableQuiet(right, StepPurpose::Simplify);
     context->ResumeExplain(saved);
 }
 
@@ -344,7 +343,7 @@ void ClearDenominators(SolveScope &scope, Node_Object *&relation, const QString 
         fraction = NonConstantFraction(relation->lastChild);
     if (!fraction)
         return;
-    const bool coarse = problem->visibilityLevel <= kLowLevel;
+    const bool coarse = problem->visibilityLevel <= kVisibilityLow;
     ExplainScope quiet(context, coarse);
 
     // The numbers of the fraction sides are written as their prime factors

@@ -63,7 +63,8 @@ bool ChildrenArePowers(const Node_Object *node)
 // records nothing and reports nothing to the pass.
 StepContext QuietContext(const SolveScope &scope)
 {
-    StepContext quiet(scope.context->problem, scope.context->graph, scope.context->numeric);
+    StepContext quiet =
+        scope.context->Nested(scope.context->problem, scope.context->graph, scope.context->numeric);
     quiet.explain = false;
     return quiet;
 }
@@ -107,7 +108,7 @@ Node_Object *ReducedExponent(StepContext &quiet, const Node_Object *exponent,
     numerator->sign = '+';
     Node_Object *quotient = NewFraction(numerator, DetachedCopy(common), exponent->owner);
     quotient->sign = sign;
-    quiet.RunUntilStableQuiet(quotient, 0);
+    quiet.RunUntilStableQuiet(quotient, StepPurpose::Simplify);
     return quotient;
 }
 
@@ -316,9 +317,9 @@ void OpenTrailingParenthesis(SolveScope &scope, Node_Object *&product)
     Node_Object::ReplaceBy(bracket, content, true);
     content->sign = sign;
     if (IsPlus(content)) {
-        ResimplifyChildren(scope.context, content, 0);
+        ResimplifyChildren(scope.context, content, StepPurpose::Simplify);
     } else {
-        Resimplify(scope.context, content, 0, true);
+        Resimplify(scope.context, content, StepPurpose::Simplify, true);
     }
 }
 

@@ -39,7 +39,6 @@ namespace {
 
 constexpr int kStepLevel = 4;
 constexpr int kIndexUsedMark = 1;
-constexpr int kHighLevel = 3;
 constexpr int kZeroProductStage = 14;
 constexpr int kExponentsStage = 24;
 
@@ -70,7 +69,7 @@ Node_Object *OppositeCase(const Node_Object *relation)
 void QuietSides(SolveScope &scope, Node_Object *relation)
 {
     Node_Object *left = relation->firstChild;
-    scope.context->RunUntilStableQuiet(left, 0);
+    scope.context->RunUntilStableQuiet(left, StepPurpose::Simplify);
     Node_Object *right = relation->lastChild;
     SettleSide(scope, right);
 }
@@ -98,7 +97,7 @@ OwnedNode Settled(SolveScope &scope, const Node_Object *node)
     Node_Object *work = copy.release();
     StepContext quiet(*scope.context);
     quiet.explain = false;
-    quiet.RunUntilStableQuiet(work, 0);
+    quiet.RunUntilStableQuiet(work, StepPurpose::Simplify);
     return Owned(work);
 }
 
@@ -435,7 +434,7 @@ void ExponentiateBothSides(SolveScope &scope, Node_Object *&relation, const QStr
                 ExplanationEquation::ExponentiateByReciprocal(text, shown.get(), twoSolutions,
                                                               evenEquationRoot);
         });
-        if (problem->visibilityLevel < kHighLevel) {
+        if (problem->visibilityLevel < kVisibilityHigh) {
             if (IsType(relation, NodeType::Forest)) {
                 for (Node_Object *line = relation->firstChild; line; line = line->next)
                     QuietSides(scope, line);

@@ -116,7 +116,7 @@ bool EvaluateNumeric(StepContext &context, Node_Object *&target)
 {
     RewriteStep step(context, target, "EvaluateExpression", 0);
     Node_Object *saved = DetachedCopy(target);
-    Resimplify(&context, target, 0, true);
+    Resimplify(&context, target, StepPurpose::Simplify, true);
     const bool changed = !EqualTrees(target, saved);
     Node_Object::DeleteSubtree(saved);
     if (changed)
@@ -156,7 +156,7 @@ bool ManipulateCombineFactors(StepContext &context, Node_Object *&target)
         CombineLikeFactors(simplifier.termRules, target, combined);
     const bool changed = like || ordered || combined;
     if (changed)
-        ResimplifyChildren(&context, target, 0);
+        ResimplifyChildren(&context, target, StepPurpose::Simplify);
     return ReportUnchanged(context, changed);
 }
 
@@ -168,7 +168,7 @@ bool ManipulateCombinePowers(StepContext &context, Node_Object *&target)
     bool changed = false;
     PowerOfPower(simplifier, target, changed);
     if (changed)
-        ResimplifyChildren(&context, target, 0);
+        ResimplifyChildren(&context, target, StepPurpose::Simplify);
     return ReportUnchanged(context, changed);
 }
 
@@ -315,7 +315,7 @@ bool ManipulateFactorAll(StepContext &context, Node_Object *&target)
         AppendChild(fraction, target);
         AppendChild(fraction, new Literal_Object(QStringLiteral(" "), line, false));
         Node_Object::SetOwnerRecursive(line, fraction);
-        Resimplify(&context, fraction, 0, true);
+        Resimplify(&context, fraction, StepPurpose::Simplify, true);
         if (IsDive(fraction) && LiteralShows(fraction->lastChild, QStringLiteral(" "))) {
             Node_Object *numerator = fraction->firstChild;
             const char numeratorSign = numerator->sign == fraction->sign ? '+' : '-';
@@ -385,12 +385,13 @@ bool ManipulateExpand(StepContext &context, Node_Object *&target)
     target = TidyNode(target, false);
     if (changed && target) {
         if (!context.explain) {
-            ResimplifyChildren(&context, target, 0);
-        } else if (context.problem->visibilityLevel == 0) {
+            ResimplifyChildren(&context, target, StepPurpose::Simplify);
+        } else if (context.problem->visibilityLevel == kVisibilityNone) {
             const bool saved = context.SuspendExplain();
             StepContext::RepeatPasses(
                 [&]() {
-                    StepContext pass(context.problem, context.graph, context.numeric);
+                    StepContext pass =
+                        context.Nested(context.problem, context.graph, context.numeric);
                     pass.explain = false;
                     target = pass.RunOnSubtree(target);
                     return pass.changed && target && !context.problem->checkMode;
@@ -475,7 +476,7 @@ bool ManipulateRemoveRadicals(StepContext &context, Node_Object *&target)
 {
     if (!target || target->type != NodeType::Root)
         return RefuseManipulation(context, kSelectionNotARadical);
-    StepContext pass(context.problem, context.graph, context.numeric);
+    StepContext pass = context.Nested(context.problem, context.graph, context.numeric);
     pass.explain = context.explain;
     pass.changed = true;
     bool changed = false;

@@ -51,7 +51,6 @@ constexpr int kLogarithmStage = 46;
 constexpr int kCheckedSkipFrom = 7;
 constexpr int kCheckedSkipTo = 11;
 constexpr int kCollectRestart = 6;
-constexpr int kHighVisibility = 3;
 // Scope results of the refusals.
 constexpr int kExponentResult = 76;
 constexpr int kRadicalResult = 73;
@@ -412,11 +411,11 @@ void CollectInequalityTerms(SolveScope &scope, Node_Object *&relation, const QSt
             else
                 relation->stage = kZeroProductMoved;
         }
-        if (problem->visibilityLevel < kHighVisibility) {
+        if (problem->visibilityLevel < kVisibilityHigh) {
             Node_Object *leftSide = TidyNode(relation->firstChild, false);
             Node_Object *rightSide = TidyNode(relation->lastChild, false);
-            context->RunUntilStableQuiet(leftSide, 0);
-            context->RunUntilStableQuiet(rightSide, 0);
+            context->RunUntilStableQuiet(leftSide, StepPurpose::Simplify);
+            context->RunUntilStableQuiet(rightSide, StepPurpose::Simplify);
         }
     } else if (denominator) {
         relation->stage = kDenominatorStay;

@@ -32,7 +32,6 @@
 namespace {
 
 constexpr int kStepLevel = 4;
-constexpr int kShowAllLevel = 4;
 // Stages of the equation machine this step reads or writes.
 constexpr int kRemoveEqualTermsStage = 4;
 constexpr int kSimplifyAfterMoveStage = 6;
@@ -180,24 +179,31 @@ void SolveForVariable(SolveScope &scope, Node_Object *&relation, const QString &
 
         const bool leftFirst = IsNumberZero(relation->lastChild) ||
                                IsVariableNamed(relation, names) || context->markerSeen;
-        const int afterMove = relation->stage == kSimplifyAfterMoveStage ? 3 : 0;
+        // After a move neither side's powers are expanded; a side taken
+        // second keeps its negative exponents.
+        const bool afterMove = relation->stage == kSimplifyAfterMoveStage;
+        const StepPurpose leftPurpose =
+            afterMove ? (leftFirst ? StepPurpose::KeepPowers : StepPurpose::KeepExponentsAndPowers)
+                      : (leftFirst ? StepPurpose::Simplify : StepPurpose::KeepNegativeExponents);
+        const StepPurpose rightPurpose =
+            leftFirst ? StepPurpose::Simplify : StepPurpose::KeepNegativeExponents;
         Node_Object *left = relation->firstChild;
-        SimplifySideInCopy(left, scope, leftChanged, (leftFirst ? 0 : 1) + afterMove,
-                           context->explain, NumericEvaluationApplies(scope, relation));
+        SimplifySideInCopy(left, scope, leftChanged, leftPurpose, context->explain,
+                           NumericEvaluationApplies(scope, relation));
         if (!leftChanged && IsNumericTree(relation->firstChild, false) &&
             IsNumberZero(relation->lastChild)) {
             Node_Object *numbers = relation->firstChild;
-            Resimplify(context, numbers, 0, true);
+            Resimplify(context, numbers, StepPurpose::Simplify, true);
         }
         if (!relation->done) {
             Node_Object *right = relation->lastChild;
             const TreeShape before(right);
-            SimplifySideInCopy(right, scope, rightChanged, leftFirst ? 0 : 1, context->explain,
+            SimplifySideInCopy(right, scope, rightChanged, rightPurpose, context->explain,
                                NumericEvaluationApplies(scope, relation));
             if (!rightChanged && IsLiteral(relation->firstChild) &&
                 IsNumericTree(relation->lastChild, false)) {
                 Node_Object *numbers = relation->lastChild;
-                Resimplify(context, numbers, 0, false);
+                Resimplify(context, numbers, StepPurpose::Simplify, false);
                 rightChanged = !before.Equals(relation->lastChild);
             }
         }
@@ -206,12 +212,12 @@ void SolveForVariable(SolveScope &scope, Node_Object *&relation, const QString &
             !rightChanged) {
             ClearInnerDoneFlags(relation);
             Node_Object *left2 = relation->firstChild;
-            SimplifySideInCopy(left2, scope, leftChanged, 0, context->explain,
+            SimplifySideInCopy(left2, scope, leftChanged, StepPurpose::Simplify, context->explain,
                                NumericEvaluationApplies(scope, relation));
             if (!relation->done) {
                 Node_Object *right2 = relation->lastChild;
-                SimplifySideInCopy(right2, scope, rightChanged, 0, context->explain,
-                                   NumericEvaluationApplies(scope, relation));
+                SimplifySideInCopy(right2, scope, rightChanged, StepPurpose::Simplify,
+                                   context->explain, NumericEvaluationApplies(scope, relation));
             }
         }
         changed = leftChanged || rightChanged;
@@ -276,8 +282,8 @@ void SolveForVariable(SolveScope &scope, Node_Object *&relation, const QString &
     }
 }
 
-void SimplifySideInCopy(Node_Object *&side, SolveScope &scope, bool &sideChanged, int purpose,
-                        bool explain, bool numericEvaluation)
+void SimplifySideInCopy(Node_Object *&side, SolveScope &scope, bool &sideChanged,
+                        StepPurpose purpose, bool explain, bool numericEvaluation)
 {
     sideChanged = false;
     StepContext *context = scope.context;
@@ -299,7 +305,7 @@ void SimplifySideInCopy(Node_Object *&side, SolveScope &scope, bool &sideChanged
             if (line->explanations.size() > runStart && runStart > start)
                 line->explanations.erase(line->explanations.begin() + static_cast<long>(start),
                                          line->explanations.begin() + static_cast<long>(runStart));
-            const bool hidden = line->stepLevel <= kShowAllLevel - problem->visibilityLevel;
+            const bool hidden = line->stepLevel <= kVisibilityAll - problem->visibilityLevel;
             // A side that ends the problem (x/0 sets check mode) is simplified no further.
             return explain && hidden && !problem->checkMode && !SimplifyDetached(context, side);
         },
@@ -310,11 +316,11 @@ void SimplifySideInCopy(Node_Object *&side, SolveScope &scope, bool &sideChanged
     sideChanged = !before.Equals(side);
 }
 
-void SimplifySubtreeNow(SolveScope &scope, bool &changed, int purpose, bool explain,
+void SimplifySubtreeNow(SolveScope &scope, bool &changed, StepPurpose purpose, bool explain,
                         bool numericEvaluation, Node_Object *&subtree)
 {
     StepContext *context = scope.context;
-    StepContext pass(context->problem, context->graph, context->numeric);
+    StepContext pass = context->Nested(context->problem, context->graph, context->numeric);
     pass.explain = explain;
     pass.purpose = purpose;
     pass.markerSeen = context->markerSeen;

@@ -6,6 +6,7 @@
 class Node_Object;
 class SolveScope;
 class StepContext;
+enum class StepPurpose : int;
 
 // SolveForVariable itself is a stage of the equation machine
 // (solve/EquationStages.h).
@@ -14,11 +15,11 @@ class StepContext;
 // (the rules see the side's parents): sideChanged tells whether it changed.
 // At coarse visibility levels the runs repeat until a step would show, and
 // only the last run's steps are kept.
-void SimplifySideInCopy(Node_Object *&side, SolveScope &scope, bool &sideChanged, int purpose,
-                        bool explain, bool numericEvaluation);
+void SimplifySideInCopy(Node_Object *&side, SolveScope &scope, bool &sideChanged,
+                        StepPurpose purpose, bool explain, bool numericEvaluation);
 // One simplifier run on the subtree with a private context of the purpose;
 // brackets the layout needs put back and the subtree tidied afterwards.
-void SimplifySubtreeNow(SolveScope &scope, bool &changed, int purpose, bool explain,
+void SimplifySubtreeNow(SolveScope &scope, bool &changed, StepPurpose purpose, bool explain,
                         bool numericEvaluation, Node_Object *&subtree);
 // Real arithmetic may evaluate the relation's sides as decimals: the left
 // side is a literal or holds no variable, the right side holds none but

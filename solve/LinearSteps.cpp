@@ -33,8 +33,6 @@ namespace {
 
 constexpr int kSwitchLevel = 2;
 constexpr int kStepLevel = 4;
-constexpr int kLowLevel = 1;
-constexpr int kAllLevel = 4;
 // The sum's own stage after its terms were moved.
 constexpr int kMovedSumStage = 6;
 // Marks of the factoring rules on a sum: 32 none left, 30 at its stage 6.
@@ -44,7 +42,6 @@ constexpr int kFactoredSumStage = 7;
 constexpr int kNumbersRightStage = 32;
 // The first stage of the zero-product path of the equation machine.
 constexpr int kZeroProductPathStage = 13;
-constexpr int kWizardPurpose = 7;
 
 // A side of numbers alone (√2, 2^(3/4)) with a real value.
 bool ConstantValue(Node_Object *side, double &value)
@@ -252,9 +249,9 @@ void FactorLinearLeftSide(SolveScope &scope, Node_Object *&relation, const QStri
     BuildGCFProduct(left, factor);
     changed = true;
     step.Record(left, [&](Explanation &text) { ExplanationEquation::FactorLeftSide(text, relation); });
-    if (context->problem->visibilityLevel != kAllLevel && IsMultiply(left)) {
+    if (context->problem->visibilityLevel != kVisibilityAll && IsMultiply(left)) {
         Node_Object *quotient = left->lastChild;
-        Resimplify(context, quotient, 0, true);
+        Resimplify(context, quotient, StepPurpose::Simplify, true);
     }
 }
 
@@ -290,7 +287,7 @@ void DropNegativeSignLeft(SolveScope &scope, Node_Object *&relation, const QStri
             step.Record(relation, [](Explanation &text) {
                 ExplanationEquation::DropNegativeSign(text);
             });
-        if (changed && problem->visibilityLevel == kAllLevel) {
+        if (changed && problem->visibilityLevel == kVisibilityAll) {
             changed = PowerInInequality(scope, relation) || changed;
             return;
         }
@@ -308,8 +305,10 @@ void DropNegativeSignLeft(SolveScope &scope, Node_Object *&relation, const QStri
     }
     bool simplified = false;
     SimplifySubtreeNow(scope, simplified,
-                       context->purpose == kWizardPurpose ? kWizardPurpose : 0, context->explain,
-                       false, inner);
+                       context->purpose == StepPurpose::WizardComputation
+                           ? StepPurpose::WizardComputation
+                           : StepPurpose::Simplify,
+                       context->explain, false, inner);
     changed = changed || simplified;
     if (factoredAtSix && inner && inner->stage == kFactoredSumStage) {
         relation->stage = kNumbersRightStage;
@@ -321,7 +320,7 @@ void DropNegativeSignLeft(SolveScope &scope, Node_Object *&relation, const QStri
     const bool arrangedZero = relation->type == NodeType::Equal &&
                               IsParenthesis(relation->firstChild) &&
                               relation->firstChild->sign == '-';
-    if (problem->visibilityLevel != kAllLevel && (!IsInLineList(relation) || arrangedZero)) {
+    if (problem->visibilityLevel != kVisibilityAll && (!IsInLineList(relation) || arrangedZero)) {
         bool dropped = false;
         RewriteStep step(*context, relation, "DropNegativeSign", kStepLevel);
         DropLeftMinusOverZero(relation, dropped);
@@ -443,9 +442,9 @@ void DivideByCoefficient(SolveScope &scope, Node_Object *&relation, const QStrin
     } else {
         relation->stage = stage;
     }
-    if (changed && problem->visibilityLevel == kLowLevel && !context->graph) {
+    if (changed && problem->visibilityLevel == kVisibilityLow && !context->graph) {
         Node_Object *newLeft = relation->firstChild;
-        context->RunUntilStableQuiet(newLeft, 0);
+        context->RunUntilStableQuiet(newLeft, StepPurpose::Simplify);
         Node_Object *newRight = relation->lastChild;
         SettleSide(scope, newRight);
     }

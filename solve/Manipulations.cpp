@@ -36,7 +36,6 @@ namespace
 {
 
 // Numbers stay apart while the factors of list items are multiplied.
-constexpr int kNumbersApartPurpose = 6;
 constexpr int kLcmGcfLevel = 4;
 constexpr int kLastStage = 4;
 constexpr int kScaleLevel = 5;
@@ -183,8 +182,8 @@ bool FactorListItems(StepContext &context, Node_Object *list)
 // Stage 1: the factors of each product item multiplied, numbers apart.
 bool MultiplyListItems(StepContext &context, Node_Object *list)
 {
-    const int purpose = context.purpose;
-    context.purpose = kNumbersApartPurpose;
+    const StepPurpose purpose = context.purpose;
+    context.purpose = StepPurpose::NumbersApart;
     context.changed = false;
     NodeSimplifier simplifier(&context);
     for (Node_Object *item = list->firstChild; item;) {
@@ -418,7 +417,7 @@ Node_Object *ComputeLcmGcf(StepContext &context, Node_Object *&list, bool &chang
             changed = ReplaceListByResult(context, list, code);
             break;
         case 3: {
-            StepContext pass(context.problem, context.graph, context.numeric);
+            StepContext pass = context.Nested(context.problem, context.graph, context.numeric);
             pass.explain = context.explain;
             list = pass.RunOnSubtree(list);
             changed = pass.changed;

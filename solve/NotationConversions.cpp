@@ -142,7 +142,7 @@ void ConvertMixedToImproper(StepContext &context, Node_Object *&target, bool &ch
     changed = context.changed;
     context.changed = saved || changed;
     if (changed)
-        context.RunUntilStableQuiet(target, 0);
+        context.RunUntilStableQuiet(target, StepPurpose::Simplify);
     ReportUnchanged(context, changed);
 }
 
@@ -206,7 +206,7 @@ void ConvertToStandard(StepContext &context, Node_Object *&target, bool &changed
         // 4.5·10^3 → 4500, evaluated out of sight as one step.
         RewriteStep step(context, target, "ToStandard", kConversionLevel);
         context.numeric = true;
-        Resimplify(&context, target, 0, true);
+        Resimplify(&context, target, StepPurpose::Simplify, true);
         context.numeric = context.problem->realArithmetic;
         step.Record(target, [](Explanation &text) { ExplanationConvert::ToStandard(text); });
         return;

@@ -195,7 +195,7 @@ bool ManipulateMultiplyBDenom(StepContext &context, Node_Object *&target)
         return false;
     Data *problem = context.problem;
     const int level = problem->visibilityLevel;
-    problem->visibilityLevel = 1;
+    problem->visibilityLevel = kVisibilityLow;
     SolveScope scope(&context);
     Node_Object *before = relation;
     bool changed = false;
@@ -324,7 +324,7 @@ bool ManipulateMoveTerms(StepContext &context, Node_Object *&target, bool left, 
     Follow(target, before, relation);
     // The moved terms cancel on the side they left.
     Node_Object *searched = left ? relation->firstChild : relation->lastChild;
-    context.RunUntilStableQuiet(searched, 0);
+    context.RunUntilStableQuiet(searched, StepPurpose::Simplify);
     return true;
 }
 
@@ -412,7 +412,7 @@ bool ManipulateQuadraticForm(StepContext &context, Node_Object *&target)
     const int method = problem.quadraticMethod;
     const bool numbering = problem.rootNumbering;
     const bool requested = problem.quadraticFormulaRequested;
-    problem.quadraticMethod = 2;
+    problem.quadraticMethod = kQuadraticFormula;
     problem.rootNumbering = true;
     problem.quadraticFormulaRequested = true;
     FactoringRules rules(&context);

@@ -35,7 +35,6 @@
 namespace {
 
 constexpr int kCheckLevel = 4;
-constexpr int kHiddenVisibility = 0;
 
 bool HoldsLiteral(Node_Object *tree, const char *name)
 {
@@ -551,7 +550,7 @@ void ReportCheckVerdict(SolveScope &scope, Node_Object *&root, bool holds, bool 
     StepContext *context = scope.context;
     Data *problem = context->problem;
     Node_Object *result = problem->resultTree;
-    const bool shown = problem->visibilityLevel != kHiddenVisibility;
+    const bool shown = problem->visibilityLevel != kVisibilityNone;
     const bool isSet = result && HoldsLiteral(result, "belongsto") && HoldsLiteral(result, "comma") &&
                        !IsIntervalNotation(result);
 

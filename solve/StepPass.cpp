@@ -27,8 +27,6 @@
 
 namespace {
 
-constexpr int kShowAllLevel = 4;
-
 // Sets markerSeen when the tree holds the element-of symbol: the line is
 // already a solution statement.
 void MarkMarkerLiteral(StepContext &context, const Node_Object *node)
@@ -105,7 +103,7 @@ Node_Object *RunStepPass(StepContext &context, Node_Object *root)
         ExpansionPass(simplifier, root, changed);
         NormalizeTree(&context, root);
         root = TidyNode(root, false);
-        if (problem->visibilityLevel != kShowAllLevel)
+        if (problem->visibilityLevel != kVisibilityAll)
             context.FinishStep(root);
         check.Verify(root);
         if (changed)
@@ -175,7 +173,7 @@ Node_Object *RunStepPass(StepContext &context, Node_Object *root)
     check.Verify(root);
 
     // The silent clean-up and the brackets the layout needs.
-    if (problem->visibilityLevel != kShowAllLevel && !context.noFinalTidy && !problem->checkMode &&
+    if (problem->visibilityLevel != kVisibilityAll && !context.noFinalTidy && !problem->checkMode &&
         !(problem->resultTree && !problem->checkDone))
         context.FinishStep(root);
     if (!context.IsOriginalProblem(root)) {

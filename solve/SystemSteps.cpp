@@ -35,7 +35,6 @@
 
 namespace {
 
-constexpr int kCramersRule = 2;
 constexpr int kGroupLevel = 2;
 constexpr int kSystemLevel = 4;
 constexpr int kMethodCannotGoOn = 63;
@@ -164,7 +163,7 @@ void ClearCheckMode(Data *problem)
 
 bool IsCramerMode(const SolverRecord &record)
 {
-    return record.cramerMode || record.context->problem->systemMethod == kCramersRule;
+    return record.cramerMode || record.context->problem->systemMethod == kSystemCramersRule;
 }
 
 Node_Object *ZeroTerm(const QString &name, Tree_Object *line)

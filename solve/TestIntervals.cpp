@@ -320,7 +320,7 @@ void FinishHidden(StepContext *context, Node_Object *&tree)
         bool checkModeSet = false;
         StepContext::RepeatPasses(
             [&]() {
-                StepContext pass(problem, context->graph, context->numeric);
+                StepContext pass = context->Nested(problem, context->graph, context->numeric);
                 pass.explain = false;
                 tree = RunStepPass(pass, tree);
                 checkModeSet = problem->checkMode;

@@ -25,8 +25,6 @@
 
 namespace {
 
-constexpr int kElimination = 0;
-constexpr int kCramersRule = 2;
 constexpr int kSubstituteLevel = 3;
 constexpr int kOrderLevel = 2;
 constexpr int kFirstSubstitutionState = 2;
@@ -92,7 +90,7 @@ void PrepareThreeEquationSystem(SolverRecord &record, Node_Object *&system, bool
     StepContext *context = record.context;
     Data *problem = context->problem;
     const int method = problem->systemMethod;
-    if (method == kCramersRule && !VariablesWithinLimit(system, 3)) {
+    if (method == kSystemCramersRule && !VariablesWithinLimit(system, 3)) {
         if (!problem->IsPaperBusy())
             problem->pendingMessage = kCramerZeroDeterminant;
         // The untouched system is no answer of any kind: the machine stops.
@@ -104,7 +102,7 @@ void PrepareThreeEquationSystem(SolverRecord &record, Node_Object *&system, bool
         system->stage = 19;
         return;
     }
-    if (method == kElimination || method == kCramersRule)
+    if (method == kSystemElimination || method == kSystemCramersRule)
         system->stage = 21;
 }
 
@@ -285,7 +283,7 @@ void ReduceThirdOfThreeStep(SolverRecord &record, Node_Object *&system, bool &ch
         ++system->stage;
     }
     if (changed) {
-        const bool elimination = context->problem->systemMethod == kElimination;
+        const bool elimination = context->problem->systemMethod == kSystemElimination;
         step.Record(system, [=](Explanation &text) {
             if (elimination)
                 ExplanationSystemEquations::SubstituteEquation(text, substituted, 3, 2);
@@ -385,7 +383,7 @@ void BackSubstituteIntoFirstStep(SolverRecord &record, Node_Object *&system, boo
     }
     changed = source != 0;
     if (changed) {
-        const bool elimination = context->problem->systemMethod == kElimination;
+        const bool elimination = context->problem->systemMethod == kSystemElimination;
         const int count = qReady && rReady ? 2 : 1;
         step.Record(system, [=](Explanation &text) {
             if (elimination)
@@ -551,7 +549,7 @@ void IdentityLastStep(SolverRecord &record, Node_Object *&system, bool &changed,
 {
     StepContext *context = record.context;
     const int stage = system->stage;
-    if (context->problem->systemMethod == kCramersRule ||
+    if (context->problem->systemMethod == kSystemCramersRule ||
         (stage >= kFirstSubstitutionState && stage <= kLastSubstitutionState) ||
         !HoldsIdentity(context, system) || !ContainsVariable(context, TakingPart(names), system))
         return;

@@ -31,8 +31,6 @@
 
 namespace {
 
-constexpr int kSubstitution = 1;
-constexpr int kCramersRule = 2;
 constexpr int kDependent = 68;
 constexpr int kInconsistent = 69;
 constexpr int kStopped = 101;
@@ -81,7 +79,7 @@ void PrepareTwoEquationSystem(SolverRecord &record, Node_Object *&system, bool &
     StepContext *context = record.context;
     Data *problem = context->problem;
     const int method = problem->systemMethod;
-    if (method == kCramersRule && !VariablesWithinLimit(system, 2)) {
+    if (method == kSystemCramersRule && !VariablesWithinLimit(system, 2)) {
         if (!problem->IsPaperBusy())
             problem->pendingMessage = kCannotUseCramer;
         system->done = true;
@@ -92,11 +90,10 @@ void PrepareTwoEquationSystem(SolverRecord &record, Node_Object *&system, bool &
         system->stage = 19;
         return;
     }
-    if (method == kSubstitution)
+    if (method == kSystemSubstitution)
         return;
-    if (method == kCramersRule ||
-        (!HasExplicitEquation(record, names, system) &&
-         EquationsCoupled(context, system, names)))
+    if (method == kSystemCramersRule ||
+        (!HasExplicitEquation(record, names, system) && EquationsCoupled(context, system, names)))
         system->stage = 8;
 }
 
@@ -482,7 +479,7 @@ void SolveSystem(SolveScope &scope, bool &threeEquations, const QString &names,
         for (Node_Object *equation = root->firstChild; equation; equation = equation->next) {
             if (!IsValue(equation->firstChild) || !IsValue(equation->lastChild))
                 continue;
-            if (context->problem->systemMethod == kCramersRule) {
+            if (context->problem->systemMethod == kSystemCramersRule) {
                 context->problem->pendingMessage = kCannotUseCramer;
                 threeEquations = record.threeEquations;
                 return;

@@ -7,7 +7,6 @@
 #include "app/MessageCodes.h"
 #include "app/PackageValues.h"
 #include "app/ProductIdentity.h"
-#include "document/NodeXml.h"
 #include "document/Paper.h"
 #include "expr/Data.h"
 #include "expr/Node_Object.h"
@@ -17,9 +16,9 @@
 #include "problem/ProblemCommands.h"
 #include "window/AboutBox.h"
 #include "window/DemoMenu.h"
+#include "window/Downloader.h"
 #include "window/SolnSettingsWidget.h"
 #include "window/StartPage.h"
-#include "window/Downloader.h"
 #include "window/TabWidget.h"
 #include "window/UpdateChecker.h"
 #include "window/UpdateCheckerDialog.h"
@@ -58,18 +57,10 @@ ApplicationWindow::ApplicationWindow(QWidget *parent) : QMainWindow(parent)
     teacher = PackageValues()[QStringLiteral("teacher")].toBool();
     BuildActions(languageCode, [](const QString &) {});
     RebuildRecentMenu();
-    // The inverse rules offer a singular matrix's determinant in a
-    // worksheet of the window the user works in.
-    DeterminantWorksheet::Install(this);
-    NodeXml::InstallCaptionWindow(this);
 }
 
 ApplicationWindow::~ApplicationWindow()
 {
-    if (DeterminantWorksheet::Installed() == this)
-        DeterminantWorksheet::Install(nullptr);
-    if (NodeXml::CaptionWindow() == this)
-        NodeXml::InstallCaptionWindow(nullptr);
     // A start page gives the actions back as it goes, so it goes while they
     // are whole; a closed one may still wait for its deferred deletion.
     qDeleteAll(findChildren<StartPage *>(QString(), Qt::FindDirectChildrenOnly));
@@ -482,11 +473,12 @@ void ApplicationWindow::SetProblemSetActions()
     for (QAction *action : {actions.instantiateTemplate, actions.importProblems, actions.previewExam,
                             actions.generateExam, actions.publishExam})
         if (action)
-            action->setEnabled(workspaceKind == 2);
+            action->setEnabled(workspaceKind == kProblemSetWorkspace);
     if (actions.sendScore)
-        actions.sendScore->setEnabled(workspaceKind == 3);
+        actions.sendScore->setEnabled(workspaceKind == kStudentExamWorkspace);
     if (actions.takeExam)
-        actions.takeExam->setEnabled(workspaceKind == 0 || workspaceKind == 3);
+        actions.takeExam->setEnabled(workspaceKind == kWorksheetWorkspace ||
+                                     workspaceKind == kStudentExamWorkspace);
     SetMenusEnabled(true);
     SetSolveActionsEnabled(false);
 }
@@ -580,7 +572,7 @@ void ApplicationWindow::SetMenusEnabled(bool on)
 void ApplicationWindow::EnableSolveActions(bool on)
 {
     // Only worksheets are solved step by step.
-    const bool value = on && workspaceKind == 0;
+    const bool value = on && workspaceKind == kWorksheetWorkspace;
     solveActionsOn = value;
     for (QAction *action : {actions.solveStep, actions.solveAll, actions.graph, actions.graphAll,
                             actions.checkSolution, actions.explain, actions.checkWork})
@@ -594,7 +586,7 @@ void ApplicationWindow::EnableVisibilityControl(bool on)
 {
     if (!actions.visibilityButton)
         return;
-    if (workspaceKind == 0) {
+    if (workspaceKind == kWorksheetWorkspace) {
         actions.visibilityButton->setEnabled(on);
         if (!visibilityButtonShown) {
             SetVisibilityLevel(savedVisibilityLevel);
@@ -608,7 +600,7 @@ void ApplicationWindow::EnableVisibilityControl(bool on)
         savedVisibilityLevel = visibilityLevel;
         ShowVisibilityButton(false);
     }
-    SetVisibilityLevel(0);
+    SetVisibilityLevel(kVisibilityNone);
 }
 
 void ApplicationWindow::ShowVisibilityButton(bool on)
@@ -728,13 +720,13 @@ void ApplicationWindow::EnableWizardAction(WizardAction action, bool on)
 
 void ApplicationWindow::SetManipulateEnabled(bool on)
 {
-    if (workspaceKind == 0)
+    if (workspaceKind == kWorksheetWorkspace)
         actions.checkWork->setEnabled(on);
 }
 
 void ApplicationWindow::SetManipulateChecked(bool on)
 {
-    if (workspaceKind == 0)
+    if (workspaceKind == kWorksheetWorkspace)
         actions.checkWork->setChecked(on);
 }
 
@@ -781,8 +773,6 @@ ApplicationWindow::ApplicationWindow(const WindowStart &start)
     setCaptionMain();
 
     BuildActions(languageCode, start.progress);
-    DeterminantWorksheet::Install(this);
-    NodeXml::InstallCaptionWindow(this);
     start.progress(QCoreApplication::translate("ApplicationInitialization", "Loading settings..."));
     int width = -1;
     int height = -1;
@@ -996,20 +986,20 @@ void ApplicationWindow::NewWorksheet()
 {
     CloseStartPage();
     if (!tabWidget) {
-        workspaceKind = 0;
+        workspaceKind = kWorksheetWorkspace;
         CreateWorkspaceTabs();
         return;
     }
     // Problem sets, templates and exams add their own kind of page.
-    if (workspaceKind == 0) {
+    if (workspaceKind == kWorksheetWorkspace) {
         tabWidget->blockSignals(true);
         tabWidget->AddProblemPage();
         tabWidget->blockSignals(false);
-    } else if (workspaceKind == 1) {
+    } else if (workspaceKind == kTemplateWorkspace) {
         tabWidget->blockSignals(true);
         tabWidget->AddTemplatePage();
         tabWidget->blockSignals(false);
-    } else if (workspaceKind == 2) {
+    } else if (workspaceKind == kProblemSetWorkspace) {
         tabWidget->blockSignals(true);
         tabWidget->AddExamProblemPage(true, true, nullptr, defaultAnswers);
         tabWidget->blockSignals(false);
@@ -1036,7 +1026,7 @@ void ApplicationWindow::OpenWorkspaceTabs(WizardFactory *factory)
     if (tabWidget) {
         // Wizards are worksheets; a problem set, template or exam keeps
         // its kind and the wizard opens in a program of its own.
-        if (workspaceKind == 0) {
+        if (workspaceKind == kWorksheetWorkspace) {
             tabWidget->blockSignals(true);
             tabWidget->AddWizardPage(factory);
             tabWidget->blockSignals(false);
@@ -1045,7 +1035,7 @@ void ApplicationWindow::OpenWorkspaceTabs(WizardFactory *factory)
         }
         return;
     }
-    workspaceKind = 0;
+    workspaceKind = kWorksheetWorkspace;
     StartTabs(tr("Unnamed Workspace"));
     saved = false;
     EnableAllActions(false);
@@ -1062,7 +1052,8 @@ void ApplicationWindow::RemoveWorksheet()
 {
     if (!tabWidget)
         return;
-    if (!(workspaceKind == 0 || (workspaceKind == 2 && tabWidget->currentIndex() != 0)))
+    if (!(workspaceKind == kWorksheetWorkspace ||
+          (workspaceKind == kProblemSetWorkspace && tabWidget->currentIndex() != 0)))
         return;
     auto *page = qobject_cast<Paper *>(tabWidget->currentWidget());
     if (tabWidget->count() > 1) {

@@ -7,7 +7,6 @@
 #include "expr/FontTable.h"
 #include "expr/SolutionParameters.h"
 #include "platform/SecretStore.h"
-#include "simplify/DeterminantWorksheet.h"
 #include "window/ButtonChoices.h"
 #include "window/TransformationMenu.h"
 #include "window/UpdateChecker.h"
@@ -67,7 +66,7 @@ struct WindowStart
     SupportLinks support;
 };
 
-class ApplicationWindow : public QMainWindow, public PageWindow, public DeterminantWorksheet
+class ApplicationWindow : public QMainWindow, public PageWindow
 {
     Q_OBJECT
 public:
@@ -316,9 +315,7 @@ public:
     // The file opened after "removeTemporaryFile", removed when the window goes.
     QString temporaryFile;
 
-    // Kind of the open workspace: 0 worksheets, 1 template, 2 problem set,
-    // 3 exam taken by a student, 4 exam opened by a teacher.
-    int workspaceKind = 0;
+    int workspaceKind = kWorksheetWorkspace; // a WorkspaceKindCode
     bool unnamed = true;
     bool saved = false;
     // The workspace was opened read-only (an example the program brings):
@@ -348,9 +345,9 @@ public:
 
     // Flag 0: the topic chooser opens on its chapters; 1 to 20: open chapters.
     std::array<bool, 21> chooserState{true};
-    int visibilityLevel = 2;
+    int visibilityLevel = kVisibilityMedium;
     bool solveActionsOn = false; // Solve step, Solve all, Graph and the other solving actions
-    int savedVisibilityLevel = 2;
+    int savedVisibilityLevel = kVisibilityMedium;
 
     // The folder of the program's own files (the executable's folder).
     QString programFolder;

@@ -60,7 +60,7 @@ static bool ConfirmExamProperties(ApplicationWindow &window, const QString &titl
 
 bool ApplicationWindow::GenerateTest()
 {
-    if (workspaceKind != 2 && workspaceKind != 4)
+    if (workspaceKind != kProblemSetWorkspace && workspaceKind != kTeacherExamWorkspace)
         return false;
     const QString title = DialogTitle("Generate Exam");
     if (!CheckCorrectAnswers(this, title, tabWidget))
@@ -77,7 +77,7 @@ bool ApplicationWindow::GenerateTest()
 
 bool ApplicationWindow::PublishTest()
 {
-    if (workspaceKind != 2 && workspaceKind != 4)
+    if (workspaceKind != kProblemSetWorkspace && workspaceKind != kTeacherExamWorkspace)
         return false;
     const QString title = ExamPublisher::Title();
     if (!CheckCorrectAnswers(this, title, tabWidget))
@@ -92,7 +92,7 @@ bool ApplicationWindow::PublishTest()
 
 void ApplicationWindow::TakeExam()
 {
-    if (teacher || workspaceKind == 3)
+    if (teacher || workspaceKind == kStudentExamWorkspace)
         return;
     const QString name = AskOpenFileName(ExamFileFilter() + QStringLiteral(";;"),
                                          DialogTitle("Select an exam to take"), QString());
@@ -104,7 +104,7 @@ void ApplicationWindow::TakeExam()
 
 QString ApplicationWindow::ScoreText() const
 {
-    if (workspaceKind != 3)
+    if (workspaceKind != kStudentExamWorkspace)
         return QString();
     return ::ScoreText(CountScore(tabWidget));
 }

@@ -70,7 +70,8 @@ void ApplicationWindow::ShowUnableToOpen(const QString &shortName, const QString
 
 QDomDocument ApplicationWindow::WorkspaceDocument(bool forExam)
 {
-    const bool examKind = workspaceKind >= 2 && workspaceKind <= 4;
+    const bool examKind =
+        workspaceKind >= kProblemSetWorkspace && workspaceKind <= kTeacherExamWorkspace;
     if (examKind && tabWidget) {
         if (auto *titlePage = qobject_cast<ProblemPaperZero *>(tabWidget->widget(0))) {
             examTitle = titlePage->Title();
@@ -113,22 +114,22 @@ bool ApplicationWindow::LoadWorkspace(const QDomElement &root, const QString &sh
     workspaceKind = WorkspaceDocument::KindOf(type, teacher);
     if (WorkspaceDocument::RefusedToStudent(type, teacher)) {
         ShowUnableToOpen(shortName);
-        workspaceKind = 0;
+        workspaceKind = kWorksheetWorkspace;
         return false;
     }
-    if (workspaceKind == 3 && examLock && !examLock->TryLockExclusive()) {
+    if (workspaceKind == kStudentExamWorkspace && examLock && !examLock->TryLockExclusive()) {
         MessageBox::Critical(
             ProgramCaption,
             DialogMessage("Cannot open a test while other instances\nof %1 are opened.")
                 .arg(ProgramName));
-        workspaceKind = 0;
+        workspaceKind = kWorksheetWorkspace;
         return false;
     }
     ExamProperties properties;
     properties.defaultAnswers = defaultAnswers;
     bool studentIdMissing = false;
     WorkspaceDocument::ReadProperties(root, workspaceKind, properties, studentIdMissing);
-    if (workspaceKind == 3) {
+    if (workspaceKind == kStudentExamWorkspace) {
         teacherToken = properties.teacherToken;
         studentId = properties.studentId;
         showScores = properties.showScores;
@@ -138,17 +139,17 @@ bool ApplicationWindow::LoadWorkspace(const QDomElement &root, const QString &sh
         if (studentIdMissing)
             unnamed = true;
     }
-    if (workspaceKind == 2)
+    if (workspaceKind == kProblemSetWorkspace)
         defaultAnswers = properties.defaultAnswers;
-    if (workspaceKind >= 2 && workspaceKind <= 4) {
+    if (workspaceKind >= kProblemSetWorkspace && workspaceKind <= kTeacherExamWorkspace) {
         examTitle = properties.title;
         examIntroduction = properties.introduction;
     }
-    if (workspaceKind == 3 && studentId.isEmpty()) {
+    if (workspaceKind == kStudentExamWorkspace && studentId.isEmpty()) {
         StudentIdDialog dialog(this);
         dialog.setWindowTitle(StudentIdDialog::TitleFor(examTitle));
         if (dialog.exec() != QDialog::Accepted) {
-            workspaceKind = 0;
+            workspaceKind = kWorksheetWorkspace;
             if (examLock)
                 examLock->ReopenShared();
             return false;
@@ -162,9 +163,9 @@ bool ApplicationWindow::LoadWorkspace(const QDomElement &root, const QString &sh
     tabWidget->blockSignals(true);
     tabWidget->hide();
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    if (workspaceKind >= 2 && workspaceKind <= 4) {
-        auto *titlePage =
-            static_cast<ProblemPaperZero *>(tabWidget->AddInformationPage(workspaceKind == 2));
+    if (workspaceKind >= kProblemSetWorkspace && workspaceKind <= kTeacherExamWorkspace) {
+        auto *titlePage = static_cast<ProblemPaperZero *>(
+            tabWidget->AddInformationPage(workspaceKind == kProblemSetWorkspace));
         titlePage->SetTitle(examTitle);
         titlePage->SetIntroduction(examIntroduction);
         titlePage->SetAnswerCount(defaultAnswers);
@@ -177,13 +178,14 @@ bool ApplicationWindow::LoadWorkspace(const QDomElement &root, const QString &sh
         Paper *page = nullptr;
         if (tag == QLatin1String("Problem")) {
             page = tabWidget->AddProblemPage();
-        } else if (tag == QLatin1String("EProblem") && workspaceKind >= 2 && workspaceKind <= 4) {
+        } else if (tag == QLatin1String("EProblem") && workspaceKind >= kProblemSetWorkspace &&
+                   workspaceKind <= kTeacherExamWorkspace) {
             // A teacher edits a problem set, a student chooses answers in
             // an exam, and a teacher's exam view changes nothing.
-            page = tabWidget->AddExamProblemPage(workspaceKind == 2 && teacher,
-                                                 !(teacher && workspaceKind == 4), nullptr,
-                                                 defaultAnswers);
-        } else if (tag == QLatin1String("ProblemTemplate") && workspaceKind == 1) {
+            page = tabWidget->AddExamProblemPage(
+                workspaceKind == kProblemSetWorkspace && teacher,
+                !(teacher && workspaceKind == kTeacherExamWorkspace), nullptr, defaultAnswers);
+        } else if (tag == QLatin1String("ProblemTemplate") && workspaceKind == kTemplateWorkspace) {
             page = tabWidget->AddTemplatePage();
         } else if (tag == QLatin1String("wizard")) {
             const QString wizardType = element.attribute(QStringLiteral("type"));
@@ -238,7 +240,7 @@ bool ApplicationWindow::LoadWorkspace(const QDomElement &root, const QString &sh
         // unless its pages already said why.
         if (!pageFailed)
             ShowUnableToOpen(shortName);
-        workspaceKind = 0;
+        workspaceKind = kWorksheetWorkspace;
         // The pages that were made on the way switched the solve actions on.
         SetNoWorkspaceState();
         return false;
@@ -251,7 +253,7 @@ bool ApplicationWindow::LoadWorkspace(const QDomElement &root, const QString &sh
     tabWidget->blockSignals(false);
     TabChanged(tabWidget->currentWidget());
     saved = true;
-    if (workspaceKind == 4) {
+    if (workspaceKind == kTeacherExamWorkspace) {
         workspaceFileName = tr("Preview");
         unnamed = true;
     }
@@ -269,7 +271,7 @@ bool ApplicationWindow::LoadWorkspace(const QDomElement &root, const QString &sh
 
 void ApplicationWindow::SetLoadedActions()
 {
-    if (workspaceKind == 4) {
+    if (workspaceKind == kTeacherExamWorkspace) {
         // The teacher's view of an exam: nothing changes, the exam can be generated or published
         // again.
         actions.EnableSplitButtons(false);
@@ -284,13 +286,13 @@ void ApplicationWindow::SetLoadedActions()
                 menu->setEnabled(false);
         return;
     }
-    if (workspaceKind == 0) {
+    if (workspaceKind == kWorksheetWorkspace) {
         SetWorksheetActions();
         SetSolveActionsEnabled(true);
         return;
     }
     SetProblemSetActions();
-    if (workspaceKind == 3) {
+    if (workspaceKind == kStudentExamWorkspace) {
         actions.EnableFileActions(false);
         actions.EnableInsertActions(false);
         actions.EnableEditActions(false);
@@ -330,7 +332,7 @@ bool ApplicationWindow::OpenExamDocument(const QDomElement &root, const QString 
 
 bool ApplicationWindow::SaveExamFile(const QString &name)
 {
-    if (workspaceKind != 2 && workspaceKind != 4)
+    if (workspaceKind != kProblemSetWorkspace && workspaceKind != kTeacherExamWorkspace)
         return false;
     const bool wasSaved = saved;
     const bool written = WriteDocument(name, ExamDocument());
@@ -340,7 +342,7 @@ bool ApplicationWindow::SaveExamFile(const QString &name)
 
 void ApplicationWindow::PreviewExam()
 {
-    if (workspaceKind != 2)
+    if (workspaceKind != kProblemSetWorkspace)
         return;
     // A private file of its own, never a fixed name in the current folder
     // that another user or instance could replace or read.
@@ -383,19 +385,19 @@ bool ApplicationWindow::WriteDocument(const QString &name, const QDomDocument &d
 void ApplicationWindow::WriteWorkspaceFile(const QString &name)
 {
     switch (workspaceKind) {
-    case 4: // a teacher's view of an exam is never written back
+    case kTeacherExamWorkspace: // a teacher's view of an exam is never written back
         return;
-    case 3:
+    case kStudentExamWorkspace:
         if (allowSave)
             WriteDocument(name, ExamDocument());
         return;
-    case 1:
+    case kTemplateWorkspace:
         if (!ConfirmTemplateRows())
             return;
         WriteDocument(name, WorkspaceDocument(false));
         return;
-    case 0:
-    case 2:
+    case kWorksheetWorkspace:
+    case kProblemSetWorkspace:
         WriteDocument(name, WorkspaceDocument(false));
         return;
     default:
@@ -590,7 +592,7 @@ void ApplicationWindow::NewWorkspace()
         StartNewInstance({QStringLiteral("nws")});
         return;
     }
-    workspaceKind = 0;
+    workspaceKind = kWorksheetWorkspace;
     CreateWorkspaceTabs();
 }
 
@@ -601,7 +603,7 @@ void ApplicationWindow::NewExam()
         StartNewInstance({QStringLiteral("npr")});
         return;
     }
-    workspaceKind = 2;
+    workspaceKind = kProblemSetWorkspace;
     CreateExamTabs();
 }
 
@@ -609,7 +611,7 @@ void ApplicationWindow::addProblem()
 {
     CloseStartPage();
     if (tabWidget) {
-        if (workspaceKind == 2) {
+        if (workspaceKind == kProblemSetWorkspace) {
             tabWidget->blockSignals(true);
             tabWidget->AddExamProblemPage(true, true, nullptr, defaultAnswers);
             tabWidget->blockSignals(false);
@@ -618,7 +620,7 @@ void ApplicationWindow::addProblem()
         }
         return;
     }
-    workspaceKind = 2;
+    workspaceKind = kProblemSetWorkspace;
     MessageBox::Information(
         this, ProgramCaption,
         DialogMessage("Before entering problems, you need to define test properties."));
@@ -656,7 +658,7 @@ void ApplicationWindow::NewTemplate()
         StartNewInstance({QStringLiteral("npt")});
         return;
     }
-    workspaceKind = 1;
+    workspaceKind = kTemplateWorkspace;
     CreateTemplateTabs();
 }
 
@@ -707,19 +709,19 @@ bool ApplicationWindow::SaveAs(bool asTitle)
     QString filter;
     QString title;
     switch (workspaceKind) {
-    case 0:
+    case kWorksheetWorkspace:
         filter = WorkspaceFileFilter();
         title = asTitle ? DialogTitle("Save Workspace as") : DialogTitle("Save Workspace");
         break;
-    case 1:
+    case kTemplateWorkspace:
         filter = TemplateFileFilter();
         title = asTitle ? DialogTitle("Save Template as") : DialogTitle("Save Template");
         break;
-    case 2:
+    case kProblemSetWorkspace:
         filter = ProblemSetFileFilter();
         title = asTitle ? DialogTitle("Save Problem Set as") : DialogTitle("Save Problem Set");
         break;
-    case 3:
+    case kStudentExamWorkspace:
         filter = ExamFileFilter();
         title = asTitle ? DialogTitle("Save Exam as") : DialogTitle("Save Exam");
         break;
@@ -742,7 +744,7 @@ bool ApplicationWindow::SaveAs(bool asTitle)
 
 bool ApplicationWindow::SaveAsMathML()
 {
-    if (workspaceKind != 0 || !tabWidget)
+    if (workspaceKind != kWorksheetWorkspace || !tabWidget)
         return false;
     const QString name =
         AskSaveFileName(MathMLFileFilter(), DialogTitle("Export Worksheet as MathML"), QString());
@@ -786,7 +788,7 @@ bool ApplicationWindow::CloseWorkspace()
         return true;
     }
     const QString shortName = FileNameFromPath(NameWithoutCredentials(workspaceFileName));
-    if (workspaceKind == 3 && !allowSave) {
+    if (workspaceKind == kStudentExamWorkspace && !allowSave) {
         MessageBox box(ProgramCaption,
                        DialogMessage("You have modified %1, but you are not allowed to save.\n"
                                      "Do you really want to exit?")
@@ -834,9 +836,9 @@ void ApplicationWindow::DiscardWorkspace()
     readOnly = false;
     setCaptionMain();
     fileContext.clear();
-    if (workspaceKind == 3 && !teacher && examLock)
+    if (workspaceKind == kStudentExamWorkspace && !teacher && examLock)
         examLock->ReopenShared();
-    workspaceKind = 0;
+    workspaceKind = kWorksheetWorkspace;
     scoresSent = false;
     SetNoWorkspaceState();
 }

@@ -88,7 +88,7 @@ void ApplicationWindow::InstantiateTemplateFile(const QString &file)
              element = element.nextSiblingElement(QStringLiteral("ProblemTemplate"))) {
             ProblemTemplate record;
             QString error;
-            if (!ProblemTemplateXml::ReadProblemTemplate(record, element, error)) {
+            if (!ProblemTemplateXml::ReadProblemTemplate(record, element, error, this)) {
                 MessageBox::Critical(ProgramCaption, DialogMessage("Error loading problem template.") +
                                                          QStringLiteral("\n\n") + error);
                 continue;
@@ -146,7 +146,7 @@ bool ApplicationWindow::OpenProblemSetSource(const QString &file, const QString 
                                              QDomDocument &document, bool &showFirst)
 {
     CloseStartPage();
-    if (tabWidget && workspaceKind != 2) {
+    if (tabWidget && workspaceKind != kProblemSetWorkspace) {
         StartNewInstance({command, file});
         return false;
     }
@@ -158,7 +158,7 @@ bool ApplicationWindow::OpenProblemSetSource(const QString &file, const QString 
     }
     const bool hadWorkspace = tabWidget != nullptr;
     if (!hadWorkspace) {
-        workspaceKind = 2;
+        workspaceKind = kProblemSetWorkspace;
         saved = false;
     }
     RemoveProblemPages();

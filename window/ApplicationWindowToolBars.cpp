@@ -340,7 +340,7 @@ void ApplicationWindow::BuildStandardToolBar()
         visibilityPlace = bar->addWidget(button);
         visibilityPlace->setVisible(visibilityButtonShown);
     }
-    SetVisibilityLevel(3);
+    SetVisibilityLevel(kVisibilityHigh);
     bar->addAction(actions.checkWork);
     bar->addSeparator();
     AddExisting(bar, {actions.wizard, actions.manual, actions.liveHelp, actions.support});

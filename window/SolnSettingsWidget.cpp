@@ -26,13 +26,15 @@ SolnSettingsWidget::SolnSettingsWidget(ApplicationWindow *mainWindow)
 
     const SolutionParameters &current = window->solutionParameters;
     AddGroup(Quadratic, QT_TR_NOOP("Solve quadratic equations by:"),
-             {{QT_TR_NOOP("Factoring"), 0}, {QT_TR_NOOP("Completing the square"), 1}, {QT_TR_NOOP("Quadratic formula"), 2}},
+             {{QT_TR_NOOP("Factoring"), kQuadraticFactoring},
+              {QT_TR_NOOP("Completing the square"), kQuadraticCompletingSquare},
+              {QT_TR_NOOP("Quadratic formula"), kQuadraticFormula}},
              current.quadraticMethod, "settings/quadratic");
     AddGroup(System, QT_TR_NOOP("Solve system of equations using:"),
-             {{QT_TR_NOOP("Elimination"), 0},
-              {QT_TR_NOOP("Substitution"), 1},
-              {QT_TR_NOOP("Cramer's Rule"), 2},
-              {QT_TR_NOOP("Smart choice"), 3}},
+             {{QT_TR_NOOP("Elimination"), kSystemElimination},
+              {QT_TR_NOOP("Substitution"), kSystemSubstitution},
+              {QT_TR_NOOP("Cramer's Rule"), kSystemCramersRule},
+              {QT_TR_NOOP("Smart choice"), kSystemSmartChoice}},
              current.systemMethod, "settings/system");
     AddGroup(Arithmetic, QT_TR_NOOP("&Arithmetics:"),
              {{QT_TR_NOOP("Real (use decimal numbers)"), 1},
@@ -41,7 +43,8 @@ SolnSettingsWidget::SolnSettingsWidget(ApplicationWindow *mainWindow)
     AddGroup(Notation, QT_TR_NOOP("&Inequality solution notation:"),
              {{QT_TR_NOOP("Interval"), 1}, {QT_TR_NOOP("Inequality"), 0}}, current.inequalityNotation,
              "settings/inequality");
-    AddGroup(Angle, QT_TR_NOOP("A&ngle units:"), {{QT_TR_NOOP("Degrees"), 0}, {QT_TR_NOOP("Radians"), 1}},
+    AddGroup(Angle, QT_TR_NOOP("A&ngle units:"),
+             {{QT_TR_NOOP("Degrees"), kAngleDegrees}, {QT_TR_NOOP("Radians"), kAngleRadians}},
              current.angleUnit, "settings/angle");
 
     graph = new QCheckBox(tr("Show graph after solution"), this);
@@ -132,7 +135,8 @@ void SolnSettingsWidget::okPressed()
     } else {
         Paper *page = window->CurrentPage();
         // Steps made by the old method would not match the new one.
-        const bool agreed = !page || window->WorkspaceKind() != 0 || page->ConfirmRestart();
+        const bool agreed =
+            !page || window->WorkspaceKind() != kWorksheetWorkspace || page->ConfirmRestart();
         if (agreed) {
             window->SetSystemMethod(system);
             window->SetQuadraticMethod(quadratic);

@@ -30,7 +30,7 @@ void TakeFrontPageLevel(const QTabWidget *tabs, Paper *page, ApplicationWindow *
         return;
     if (front && front != page)
         page->data->visibilityLevel = front->data->visibilityLevel;
-    if (window && window->WorkspaceKind() == 0)
+    if (window && window->WorkspaceKind() == kWorksheetWorkspace)
         window->SetVisibilityLevel(page->data->visibilityLevel);
 }
 

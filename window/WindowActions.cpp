@@ -5,6 +5,7 @@
 #include "app/IconImages.h"
 #include "app/PackageValues.h"
 #include "app/ProductIdentity.h"
+#include "document/WorkspaceKinds.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -447,8 +448,8 @@ void WindowActions::EnableAllActions(bool on, int workspaceKind, bool hasTeacher
     SetOn({undo, redo, cut, copy, paste}, on);
     SetOn({solveStep, solveAll, graph, graphAll, checkSolution, explain, checkWork}, on);
     SetOn({instantiateTemplate, importProblems}, on);
-    SetOn({previewExam, generateExam, publishExam}, on && workspaceKind == 2);
-    SetOn({sendScore}, on && workspaceKind == 3 && hasTeacherToken);
+    SetOn({previewExam, generateExam, publishExam}, on && workspaceKind == kProblemSetWorkspace);
+    SetOn({sendScore}, on && workspaceKind == kStudentExamWorkspace && hasTeacherToken);
     SetOn({newFraction, newPower, newRoot, makeRoot, newAbsolute, makeAbsolute, divide, lessEqual, greaterEqual, subscript,
            mixed, matrix, det},
           on);

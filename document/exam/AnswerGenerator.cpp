@@ -410,7 +410,7 @@ void TidyVariant(Node_Object *&node, bool realArithmetic)
     StepContext context(&scratch, false, realArithmetic);
     context.explain = false;
     Node_Object::ClearFlagsRecursive(line.root);
-    context.RunUntilStableQuiet(line.root, 0);
+    context.RunUntilStableQuiet(line.root, StepPurpose::Simplify);
     FoldNumbers(line.root, realArithmetic);
     StripTrivialTerms(line.root);
     Node_Object *result = line.root;

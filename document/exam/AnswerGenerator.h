@@ -3,6 +3,7 @@
 #pragma once
 
 #include "document/exam/VariationOp.h"
+#include "expr/SolutionParameters.h"
 
 #include <vector>
 
@@ -13,10 +14,10 @@ class Node_Object;
 // The problem's settings that the correct answer is solved or graphed with.
 struct AnswerSettings {
     bool realArithmetic = false;
-    int quadraticMethod = 0;
-    int systemMethod = 0;
+    int quadraticMethod = kQuadraticFactoring;
+    int systemMethod = kSystemElimination;
     bool intervalNotation = false;
-    int angleUnit = 0;
+    int angleUnit = kAngleDegrees;
 };
 
 // The work problem is a problem without a page that the caller makes for

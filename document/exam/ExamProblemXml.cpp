@@ -53,7 +53,8 @@ bool At(const std::vector<bool> &flags, size_t i)
 
 } // namespace
 
-bool ReadExamProblem(ExamProblem &record, const QDomElement &element, QString &error)
+bool ReadExamProblem(ExamProblem &record, const QDomElement &element, QString &error,
+                     const PageWindow *captionWindow)
 {
     Data lines(nullptr);
     int position = 0;
@@ -65,7 +66,7 @@ bool ReadExamProblem(ExamProblem &record, const QDomElement &element, QString &e
         } else if (tag == QLatin1String("description")) {
             record.description = child.text();
         } else if (tag == QLatin1String("node")) {
-            if (!ProblemXml::ReadLine(lines, child, position, error))
+            if (!ProblemXml::ReadLine(lines, child, position, error, captionWindow))
                 return false;
             Node_Object *copy = lines.LastLine()->root->CloneSubtree();
             copy->parent = copy->previous = copy->next = nullptr;

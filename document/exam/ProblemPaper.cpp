@@ -192,7 +192,7 @@ bool ProblemPaper::LoadXml(const QDomElement &element, QString *error)
     data->SetPaperBusy(true);
     auto read = std::make_unique<ExamProblem>();
     QString why;
-    if (!ExamProblemXml::ReadExamProblem(*read, element, why)) {
+    if (!ExamProblemXml::ReadExamProblem(*read, element, why, mainWindow)) {
         if (error)
             *error = why;
         busy = 0;

@@ -2,6 +2,7 @@
 // and its attributes.
 #include "document/files/WorkspaceDocument.h"
 
+#include "document/WorkspaceKinds.h"
 #include "document/files/DocumentType.h"
 
 #include <QDomImplementation>
@@ -31,23 +32,23 @@ QDomDocument WorkspaceDocument::Create()
 QDomElement WorkspaceDocument::AppendRoot(QDomDocument &document, int kind, bool forExam,
                                           const ExamProperties &properties)
 {
-    if (kind < 0 || kind > 4)
+    if (kind < kWorksheetWorkspace || kind > kTeacherExamWorkspace)
         return QDomElement();
     QDomElement root = document.createElement(QStringLiteral("workspace"));
     document.appendChild(root);
     switch (kind) {
-    case 0: // worksheets: no attribute
+    case kWorksheetWorkspace: // worksheets: no attribute
         break;
-    case 1: // a template
+    case kTemplateWorkspace: // a template
         root.setAttribute(QStringLiteral("type"), QStringLiteral("template"));
         break;
-    case 3: // a student's exam keeps who took it and whether the score went out
+    case kStudentExamWorkspace: // a student's exam keeps who took it and whether the score went out
         if (!properties.studentId.isEmpty())
             root.setAttribute(QStringLiteral("student-id"), properties.studentId);
         root.setAttribute(QStringLiteral("scoresSent"), BoolText(properties.scoresSent));
         Q_FALLTHROUGH();
-    case 2:
-    case 4:
+    case kProblemSetWorkspace:
+    case kTeacherExamWorkspace:
         if (forExam) {
             root.setAttribute(QStringLiteral("type"), QStringLiteral("exam"));
             root.setAttribute(QStringLiteral("username"), properties.teacherToken);
@@ -79,14 +80,14 @@ void WorkspaceDocument::SetCurrentPage(QDomElement &root, int index)
 int WorkspaceDocument::KindOf(const QString &type, bool teacher)
 {
     if (teacher && type == QLatin1String("problems"))
-        return 2;
+        return kProblemSetWorkspace;
     if (!teacher && type == QLatin1String("exam"))
-        return 3;
+        return kStudentExamWorkspace;
     if (teacher && type == QLatin1String("exam"))
-        return 4;
+        return kTeacherExamWorkspace;
     if (teacher && type == QLatin1String("template"))
-        return 1;
-    return 0;
+        return kTemplateWorkspace;
+    return kWorksheetWorkspace;
 }
 
 bool WorkspaceDocument::RefusedToStudent(const QString &type, bool teacher)
@@ -98,7 +99,7 @@ void WorkspaceDocument::ReadProperties(const QDomElement &root, int kind,
                                        ExamProperties &properties, bool &studentIdMissing)
 {
     studentIdMissing = false;
-    if (kind == 3) {
+    if (kind == kStudentExamWorkspace) {
         properties.teacherToken = root.attribute(QStringLiteral("username"));
         studentIdMissing = !root.hasAttribute(QStringLiteral("student-id"));
         properties.studentId = root.attribute(QStringLiteral("student-id"));
@@ -107,12 +108,12 @@ void WorkspaceDocument::ReadProperties(const QDomElement &root, int kind,
         properties.scoresSent = ReadBool(root, QStringLiteral("scoresSent"));
         properties.scoreHost = root.attribute(QStringLiteral("scoreHost"));
     }
-    if (kind == 2) {
+    if (kind == kProblemSetWorkspace) {
         bool number = false;
         const int answers = root.attribute(QStringLiteral("defaultAnswers")).toInt(&number);
         properties.defaultAnswers = number ? answers : -1;
     }
-    if (kind >= 2 && kind <= 4) {
+    if (kind >= kProblemSetWorkspace && kind <= kTeacherExamWorkspace) {
         properties.title = root.attribute(QStringLiteral("title"));
         properties.introduction = root.attribute(QStringLiteral("introduction"));
     }

@@ -25,8 +25,7 @@ class WorkspaceDocument
 public:
     // A document with the program's document type and no root yet.
     static QDomDocument Create();
-    // Appends the root for a workspace of that kind (0 worksheets,
-    // 1 template, 2 problem set, 3 exam of a student, 4 exam of a teacher);
+    // Appends the root for a workspace of that kind (a WorkspaceKindCode);
     // forExam builds the inner document of an exam file. A null element for
     // any other kind.
     static QDomElement AppendRoot(QDomDocument &document, int kind, bool forExam,
@@ -39,7 +38,7 @@ public:
     static bool RefusedToStudent(const QString &type, bool teacher);
     // The properties the kind reads from the root: a student's exam its
     // account, id and switches, problem sets the default number of answers,
-    // kinds 2 to 4 title and introduction. studentIdMissing is set when a
+    // problem sets and exams title and introduction. studentIdMissing is set when a
     // student's exam holds no "student-id".
     static void ReadProperties(const QDomElement &root, int kind, ExamProperties &properties,
                                bool &studentIdMissing);

@@ -316,7 +316,7 @@ bool ProblemTemplatePaper::LoadXml(const QDomElement &element, QString *error)
     data->SetPaperBusy(true);
     ProblemTemplate record;
     QString why;
-    if (!ProblemTemplateXml::ReadProblemTemplate(record, element, why)) {
+    if (!ProblemTemplateXml::ReadProblemTemplate(record, element, why, mainWindow)) {
         if (error)
             *error = why;
         busy = 0;

@@ -65,7 +65,8 @@ void WriteProblemTemplate(const ProblemTemplate &record, QDomDocument &document,
     element.appendChild(ranges);
 }
 
-bool ReadProblemTemplate(ProblemTemplate &record, const QDomElement &element, QString &error)
+bool ReadProblemTemplate(ProblemTemplate &record, const QDomElement &element, QString &error,
+                         const PageWindow *captionWindow)
 {
     Data lines(nullptr);
     int position = 0;
@@ -74,7 +75,7 @@ bool ReadProblemTemplate(ProblemTemplate &record, const QDomElement &element, QS
         const QString tag = child.tagName();
         if (tag == QLatin1String("node")) {
             // Later lines must read too, though only the first is the expression.
-            if (!ProblemXml::ReadLine(lines, child, position, error))
+            if (!ProblemXml::ReadLine(lines, child, position, error, captionWindow))
                 return false;
             ++position;
         } else if (tag == QLatin1String("description")) {

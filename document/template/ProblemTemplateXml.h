@@ -3,6 +3,7 @@
 
 #include <QString>
 
+class PageWindow;
 class ProblemTemplate;
 class QDomDocument;
 class QDomElement;
@@ -18,7 +19,9 @@ void WriteProblemTemplate(const ProblemTemplate &record, QDomDocument &document,
 // Fills a fresh record from the element. False when a "node" child cannot be
 // read: error says why (it may stay empty when the packages refuse the node)
 // and the record keeps what was read before it. A range text with an error
-// keeps the ranges before the error.
-bool ReadProblemTemplate(ProblemTemplate &record, const QDomElement &element, QString &error);
+// keeps the ranges before the error. captionWindow translates the texts the
+// file marks for it.
+bool ReadProblemTemplate(ProblemTemplate &record, const QDomElement &element, QString &error,
+                         const PageWindow *captionWindow = nullptr);
 
 } // namespace ProblemTemplateXml

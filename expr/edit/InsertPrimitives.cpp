@@ -28,13 +28,9 @@ bool IsLineList(const Node_Object *node)
     return IsType(node, NodeType::Forest);
 }
 
-// Set by every refusal of the primitives, so that an insertion refused deep
-// in the settling, after the tree was already changed, can put the line back.
-bool insertionRefused = false;
-
 void ShowError(Tree_Object *line, int code)
 {
-    insertionRefused = true;
+    line->insertionRefused = true;
     if (line->host)
         line->host->ShowError(code);
 }

@@ -59,7 +59,7 @@ struct SteppedPage
         canvas.page.resize(size);
         canvas.page.show();
         // Every step shows, so that the new line is the pass's own.
-        canvas.page.data->visibilityLevel = 4;
+        canvas.page.data->visibilityLevel = kVisibilityAll;
         canvas.Type(QStringLiteral("x+0.5-1.25"));
         stepped = StepOnPage(canvas.page);
     }
@@ -225,7 +225,7 @@ void ExplanationOnCanvasTest::lineWithoutStepsSaysWhy()
 void ExplanationOnCanvasTest::noPanelAtLevelNoneOrOnTheFirstLine()
 {
     SteppedPage page;
-    page.canvas.page.data->visibilityLevel = 0;
+    page.canvas.page.data->visibilityLevel = kVisibilityNone;
     page.canvas.page.Explanation(false);
     QVERIFY(!page.Panel());
     // At level None no step is shown, and the user is told so.
@@ -234,7 +234,7 @@ void ExplanationOnCanvasTest::noPanelAtLevelNoneOrOnTheFirstLine()
         QStringLiteral("The explanation visibility level is None")));
 
     page.canvas.recorder.clear();
-    page.canvas.page.data->visibilityLevel = 4;
+    page.canvas.page.data->visibilityLevel = kVisibilityAll;
     page.canvas.page.data->SetCurrentIndex(0);
     page.canvas.page.Explanation(false);
     QVERIFY(!page.Panel());

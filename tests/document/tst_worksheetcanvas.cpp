@@ -84,7 +84,7 @@ void WorksheetCanvasTest::solveActionsOnlyInAWorksheetWorkspace()
     QVERIFY(window.solveActionsOn);
     QVERIFY(!window.editActions.undoOn);
     ApplicationWindow problemSet;
-    problemSet.workspaceKind = 2;
+    problemSet.workspaceKind = kProblemSetWorkspace;
     Paper problem(nullptr, &problemSet);
     QVERIFY(!problemSet.solveActionsOn);
 }

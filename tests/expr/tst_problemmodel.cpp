@@ -118,7 +118,7 @@ void ProblemModelTest::resetForgetsTheStepState()
     problem.messagesSuppressed = problem.noSumFactoring = true;
     problem.graphMode = problem.lcmMode = true;
     problem.realArithmetic = true;
-    problem.visibilityLevel = 3;
+    problem.visibilityLevel = kVisibilityHigh;
     problem.SetSolveFor(QStringLiteral("x,y"));
     problem.SetVariableName(QStringLiteral("y"), 1);
     auto line = TreeText::Line(QStringLiteral("+Equal(+Literal x, +Value 2)"));
@@ -138,7 +138,7 @@ void ProblemModelTest::resetForgetsTheStepState()
     QCOMPARE(problem.variableName1.isEmpty(), full);
     // Settings are no step state.
     QVERIFY(problem.realArithmetic);
-    QCOMPARE(problem.visibilityLevel, 3);
+    QCOMPARE(problem.visibilityLevel, int(kVisibilityHigh));
     // The dropped result tree stays the caller's.
     Node_Object::DeleteSubtree(result);
 }
@@ -213,7 +213,7 @@ void ProblemModelTest::visibilityLevelAndStepLevelDecideWhatShows()
 void ProblemModelTest::checkModeShowsEveryNewLine()
 {
     Data problem(nullptr);
-    problem.visibilityLevel = 0;
+    problem.visibilityLevel = kVisibilityNone;
     problem.checkMode = true;
     auto line = TreeText::Line(QStringLiteral("+Equal(+Literal x, +Value 3)"));
     problem.UpdateLineVisibility(line.get());
@@ -407,8 +407,8 @@ void ProblemModelTest::scratchCopyStandsWhereTheProblemStands()
     problem.chosenVariable = 2;
     problem.SetSolveFor(QStringLiteral("x,y,z"));
     problem.checkMode = problem.expansionStarted = problem.intervalSolution = true;
-    problem.systemMethod = 3;
-    problem.visibilityLevel = 4;
+    problem.systemMethod = kSystemSmartChoice;
+    problem.visibilityLevel = kVisibilityAll;
     problem.realArithmetic = true;
     problem.checkCounter = 2;
     problem.SetResultTree(TreeText::Read(QStringLiteral("+Equal(+Literal x, +Value 4)"), nullptr),
@@ -423,8 +423,8 @@ void ProblemModelTest::scratchCopyStandsWhereTheProblemStands()
     QCOMPARE(copy->chosenVariable, 2);
     QCOMPARE(copy->SolveFor(), QStringLiteral("x,y,z"));
     QVERIFY(copy->checkMode && copy->expansionStarted && copy->intervalSolution);
-    QCOMPARE(copy->systemMethod, 3);
-    QCOMPARE(copy->visibilityLevel, 4);
+    QCOMPARE(copy->systemMethod, int(kSystemSmartChoice));
+    QCOMPARE(copy->visibilityLevel, int(kVisibilityAll));
     QVERIFY(copy->realArithmetic);
     QCOMPARE(copy->checkCounter, 2);
     QCOMPARE(copy->resultTree != nullptr, withResult);

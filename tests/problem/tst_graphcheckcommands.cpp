@@ -36,7 +36,7 @@ struct ProblemPage : FakePage {
     ProblemPage(const QString &text, bool solving)
     {
         solveMode = solving;
-        data->visibilityLevel = 2;
+        data->visibilityLevel = kVisibilityMedium;
         data->graphMode = !solving;
         SetLineText(data->FirstLine(), text);
     }

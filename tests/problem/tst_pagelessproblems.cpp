@@ -63,7 +63,7 @@ void PagelessProblemsTest::aProblemWithoutAPageMeasuresNothing()
     FakeWindow window;
     EqualityCheck check;
     Data problem(nullptr);
-    problem.visibilityLevel = 2;
+    problem.visibilityLevel = kVisibilityMedium;
     Tree_Object scratch(0, 0, nullptr, nullptr, nullptr);
     Node_Object *tree = ParseLine(text, &scratch);
     QVERIFY(tree);
@@ -122,13 +122,13 @@ void PagelessProblemsTest::anAnswerDoesNotDependOnThePage()
 
     FakePage page;
     page.solveMode = true;
-    page.data->visibilityLevel = 2;
+    page.data->visibilityLevel = kVisibilityMedium;
     page.StartProblem(text);
     ProblemCommands(*page.data).SimplifyAll();
     QCOMPARE(AnswerText::Write(page.data->LastLine()->root), answer);
 
     Data problem(nullptr);
-    problem.visibilityLevel = 2;
+    problem.visibilityLevel = kVisibilityMedium;
     Tree_Object scratch(0, 0, nullptr, nullptr, nullptr);
     Node_Object *tree = ParseLine(text, &scratch);
     QVERIFY(tree);

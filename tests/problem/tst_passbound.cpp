@@ -26,7 +26,7 @@ struct BoundPage : FakePage {
     explicit BoundPage(const QString &text)
     {
         solveMode = true;
-        data->visibilityLevel = 2;
+        data->visibilityLevel = kVisibilityMedium;
         TestSupport::StartProblemText(*this, text);
     }
     BoundPage(const BoundPage &) = delete;

@@ -555,7 +555,7 @@ void ProblemCommandsTest::aTrialPassLeavesTheProblemAsItWas()
     ProblemPage page(QStringLiteral("x+y+z=6;z=1;y+z=3"));
     Data &problem = *page.data;
     problem.SetSolveFor(QStringLiteral("x,y,z"));
-    problem.systemMethod = 1; // Substitution: the solver chooses and reorders
+    problem.systemMethod = kSystemSubstitution; // Substitution: the solver chooses and reorders
     const int anchor = problem.explanationAnchor;
     // A pass on the typed system would reorder it: the line is not final.
     QVERIFY(!ProblemCommands(problem).IsFinalLine(problem.FirstLine()));

@@ -36,7 +36,7 @@ struct RelationProblem : FakePage {
     {
         solveMode = true;
         const SolutionParameters defaults;
-        data->visibilityLevel = 2;
+        data->visibilityLevel = kVisibilityMedium;
         data->systemMethod = defaults.systemMethod;
         data->quadraticMethod = defaults.quadraticMethod;
         data->realArithmetic = defaults.arithmetic != 0;
@@ -56,7 +56,7 @@ struct PagelessRelation {
     explicit PagelessRelation(const QString &text) : data(nullptr)
     {
         const SolutionParameters defaults;
-        data.visibilityLevel = 2;
+        data.visibilityLevel = kVisibilityMedium;
         data.systemMethod = defaults.systemMethod;
         data.quadraticMethod = defaults.quadraticMethod;
         data.realArithmetic = defaults.arithmetic != 0;

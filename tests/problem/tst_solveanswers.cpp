@@ -32,7 +32,7 @@ struct SolvingProblem : FakePage {
     {
         solveMode = true;
         const SolutionParameters defaults;
-        data->visibilityLevel = 2;
+        data->visibilityLevel = kVisibilityMedium;
         data->systemMethod = method == kDefaultMethod ? defaults.systemMethod : method;
         data->quadraticMethod = defaults.quadraticMethod;
         data->realArithmetic = real || defaults.arithmetic != 0;

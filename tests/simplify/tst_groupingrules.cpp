@@ -240,14 +240,14 @@ void GroupingRulesTest::constantGroupKeepsTheChosenQuadraticMethod()
 {
     StepHarness harness(QStringLiteral("x^2 + 3 + 2x + 4 = 0"));
     harness.problem.solveFor = QStringLiteral("x");
-    harness.problem.quadraticMethod = 0;
+    harness.problem.quadraticMethod = kQuadraticFactoring;
     Tree_Object *line = harness.problem.LastLine();
     StepContext context(&harness.problem, false, false);
     FactoringRules rules(&context);
     Node_Object *sum = line->root->firstChild;
     bool changed = false;
     TryConstantGroup(rules, sum, changed);
-    QCOMPARE(harness.problem.quadraticMethod, 0);
+    QCOMPARE(harness.problem.quadraticMethod, int(kQuadraticFactoring));
     QVERIFY(!changed);
 }
 
@@ -258,7 +258,7 @@ void GroupingRulesTest::constantsAlreadyGroupedAreNotGroupedAgain()
 {
     StepHarness harness(QStringLiteral("x^2 + 2x + (3 + 4) = 0"));
     harness.problem.solveFor = QStringLiteral("x");
-    harness.problem.quadraticMethod = 2;
+    harness.problem.quadraticMethod = kQuadraticFormula;
     Tree_Object *line = harness.problem.LastLine();
     const QString before = TreeText::Write(line->root);
     StepContext context(&harness.problem, false, false);

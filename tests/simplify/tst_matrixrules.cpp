@@ -6,7 +6,6 @@
 #include "expr/NodeTypes.h"
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
-#include "simplify/DeterminantWorksheet.h"
 #include "simplify/MatrixInverseRules.h"
 #include "support/EqualityCheck.h"
 #include "support/MessageBoxRecorder.h"
@@ -76,20 +75,6 @@ double ValueOf(const StepHarness &harness, int line = -1)
     return EqualityCheck::EvaluateAt(harness.problem.lines.at(index)->root, {});
 }
 
-// Records the determinants that would open in a worksheet of their own.
-class WorksheetRecorder : public DeterminantWorksheet
-{
-public:
-    WorksheetRecorder() { Install(this); }
-    ~WorksheetRecorder() override { Install(nullptr); }
-    void OpenWithDeterminant(Node_Object *determinant) override
-    {
-        opened << TreeText::Write(determinant);
-        Node_Object::DeleteSubtree(determinant);
-    }
-    QStringList opened;
-};
-
 } // namespace
 
 class MatrixRulesTest : public QObject
@@ -114,8 +99,7 @@ private slots:
     void entriesOfWholeNumbersAreWrittenAsValues();
     void zeroPivotMovesARowUp();
     void singularAugmentedMatrixIsRefused();
-    void singularMatrixOffersItsDeterminant_data();
-    void singularMatrixOffersItsDeterminant();
+    void singularMatrixLeavesTheOfferToThePage();
     void stepsMarkWhatTheyWorkedOn_data();
     void stepsMarkWhatTheyWorkedOn();
 };
@@ -365,30 +349,21 @@ void MatrixRulesTest::zeroPivotMovesARowUp()
     QCOMPARE(harness->Faults(), QString());
 }
 
-void MatrixRulesTest::singularMatrixOffersItsDeterminant_data()
+// No line is added and no box is shown: the rule leaves the message on
+// which the page offers the determinant of the line's matrix (the offer
+// itself is tested through the window, tst_determinantworksheet).
+void MatrixRulesTest::singularMatrixLeavesTheOfferToThePage()
 {
-    QTest::addColumn<int>("answer");
-    QTest::newRow("yes") << int(QMessageBox::Yes);
-    QTest::newRow("no") << int(QMessageBox::No);
-}
-
-// The question is asked, no line is added, and Yes opens the determinant.
-void MatrixRulesTest::singularMatrixOffersItsDeterminant()
-{
-    QFETCH(int, answer);
     TestSupport::MessageBoxRecorder boxes;
-    boxes.QueueAnswer(answer);
-    WorksheetRecorder worksheets;
     const QString matrix = Grid(QStringLiteral("1 2 3; 2 4 6; 1 0 1"));
     auto harness = Problem(QStringLiteral("+Power(%1, -Value 1)").arg(matrix));
     QVERIFY(!harness->Step());
-    QCOMPARE(boxes.texts(),
-             QStringList{QStringLiteral("The matrix is not invertible since its determinant is 0.\n"
-                                        "Would you like to calculate the determinant?\n")});
-    QCOMPARE(harness->problem.pendingMessage, int(kNoMessage));
-    QCOMPARE(worksheets.opened.size(), answer == QMessageBox::Yes ? 1 : 0);
-    if (answer == QMessageBox::Yes)
-        QCOMPARE(worksheets.opened.front(), Det(QStringLiteral("1 2 3; 2 4 6; 1 0 1")));
+    QCOMPARE(boxes.texts(), QStringList());
+    QCOMPARE(harness->problem.pendingMessage, int(kOfferDeterminant));
+    Node_Object *determinant = InverseDeterminant(harness->problem.LastLine()->root);
+    QVERIFY(determinant);
+    QCOMPARE(TreeText::Write(determinant), Det(QStringLiteral("1 2 3; 2 4 6; 1 0 1")));
+    Node_Object::DeleteSubtree(determinant);
 }
 
 void MatrixRulesTest::stepsMarkWhatTheyWorkedOn_data()

@@ -24,7 +24,7 @@ struct PastedProblem : FakePage {
     explicit PastedProblem(const QString &text)
     {
         solveMode = true;
-        data->visibilityLevel = 2; // Medium, as a new worksheet starts
+        data->visibilityLevel = kVisibilityMedium; // Medium, as a new worksheet starts
         StartProblem(text);
     }
 

@@ -134,7 +134,7 @@ void StepPassTest::finishedTreeTakesOnePassUnchanged()
     Data problem(nullptr);
     StepContext context(&problem, false, false);
     bool changed = false;
-    context.RunUntilStable(line->root, changed, 0);
+    context.RunUntilStable(line->root, changed, StepPurpose::Simplify);
     QVERIFY(changed);
 
     StepContext next(&problem, false, false);
@@ -150,7 +150,7 @@ void StepPassTest::runUntilStableOnStableTreeRunsOnePass()
     StepContext context(&problem, false, false);
     const int before = StepChecks::PassesRun();
     bool changed = true;
-    context.RunUntilStable(line->root, changed, 0);
+    context.RunUntilStable(line->root, changed, StepPurpose::Simplify);
     QCOMPARE(StepChecks::PassesRun() - before, 1);
     QVERIFY(!changed);
 }
@@ -160,11 +160,11 @@ void StepPassTest::runUntilStableReportsAnyChange()
     auto line = OwnedLine(QStringLiteral("+Plus(+Literal x, +Value 0.5)"));
     Data problem(nullptr);
     // At Medium no rule finishes its new parts in passes of its own.
-    problem.visibilityLevel = 2;
+    problem.visibilityLevel = kVisibilityMedium;
     StepContext context(&problem, false, false);
     const int before = StepChecks::PassesRun();
     bool changed = false;
-    context.RunUntilStable(line->root, changed, 0);
+    context.RunUntilStable(line->root, changed, StepPurpose::Simplify);
     QVERIFY(changed);
     // 0.5 → 5/10 → 5/(2·5) → 1/2, the sum over the denominator 2, and a
     // pass that changes nothing.
@@ -352,7 +352,7 @@ void StepPassTest::inverseMatrixEntriesAtMedium()
     Node_Object::InsertChildAfter(inverse, line->root, nullptr);
 
     Data problem(nullptr);
-    problem.visibilityLevel = 2;
+    problem.visibilityLevel = kVisibilityMedium;
     StepContext context(&problem, false, false);
     NodeSimplifier simplifier(&context);
     simplifier.SimplifyNode(inverse, false);

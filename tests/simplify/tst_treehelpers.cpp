@@ -17,6 +17,8 @@
 
 #include <QtTest>
 
+Q_DECLARE_METATYPE(StepPurpose)
+
 class TreeHelpersTest : public QObject
 {
     Q_OBJECT
@@ -63,25 +65,30 @@ void TreeHelpersTest::freeFactor_data()
 {
     QTest::addColumn<QString>("tree");
     QTest::addColumn<QString>("path");
-    QTest::addColumn<int>("purpose");
+    QTest::addColumn<StepPurpose>("purpose");
     QTest::addColumn<bool>("free");
 
-    QTest::newRow("numerator") << "+Dive(+Value 2, +Literal x)" << "0" << 0 << false;
-    QTest::newRow("factor of a numerator")
-        << "+Dive(+Multiply(+Value 2, +Literal x), +Literal y)" << "0/0" << 0 << false;
-    QTest::newRow("base of a power") << "+Power(+Value 2, +Literal x)" << "0" << 0 << false;
-    QTest::newRow("radicand") << "+Root(+Value 2, +Value 2)" << "0" << 0 << false;
-    QTest::newRow("term of a sum") << "+Plus(+Value 2, +Literal x)" << "0" << 0 << true;
-    QTest::newRow("factor of a product") << "+Multiply(+Value 2, +Literal x)" << "0" << 0 << true;
-    QTest::newRow("held back by the purpose")
-        << "+Plus(+Value 2, +Literal x)" << "0" << 6 << false;
+    QTest::newRow("numerator") << "+Dive(+Value 2, +Literal x)"
+                               << "0" << StepPurpose::Simplify << false;
+    QTest::newRow("factor of a numerator") << "+Dive(+Multiply(+Value 2, +Literal x), +Literal y)"
+                                           << "0/0" << StepPurpose::Simplify << false;
+    QTest::newRow("base of a power") << "+Power(+Value 2, +Literal x)"
+                                     << "0" << StepPurpose::Simplify << false;
+    QTest::newRow("radicand") << "+Root(+Value 2, +Value 2)"
+                              << "0" << StepPurpose::Simplify << false;
+    QTest::newRow("term of a sum") << "+Plus(+Value 2, +Literal x)"
+                                   << "0" << StepPurpose::Simplify << true;
+    QTest::newRow("factor of a product") << "+Multiply(+Value 2, +Literal x)"
+                                         << "0" << StepPurpose::Simplify << true;
+    QTest::newRow("held back by the purpose") << "+Plus(+Value 2, +Literal x)"
+                                              << "0" << StepPurpose::NumbersApart << false;
 }
 
 void TreeHelpersTest::freeFactor()
 {
     QFETCH(QString, tree);
     QFETCH(QString, path);
-    QFETCH(int, purpose);
+    QFETCH(StepPurpose, purpose);
     QFETCH(bool, free);
     ScratchTree t(tree);
     Data problem(nullptr);

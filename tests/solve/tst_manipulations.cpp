@@ -27,7 +27,7 @@ struct RecordingPage : FakePage {
     {
         data->RemoveLinesFrom(0);
         data->currentIndex = -1;
-        data->visibilityLevel = 2;
+        data->visibilityLevel = kVisibilityMedium;
         auto *line = new Tree_Object(60, 100, nullptr, this, nullptr);
         Node_Object::DeleteSubtree(line->root);
         line->root = form == StepHarness::Tree ? TreeText::Read(text, line) : ParseLine(text, line);

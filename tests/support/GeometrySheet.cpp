@@ -21,7 +21,7 @@ GeometrySheet<W>::GeometrySheet(int topic, int angleUnit, int visibility, Wizard
     wizard = dynamic_cast<W *>(page->wizard);
     page->data->angleUnit = angleUnit;
     page->data->visibilityLevel = visibility;
-    check.degrees = angleUnit == 0;
+    check.degrees = angleUnit == kAngleDegrees;
 }
 
 template <class W>

@@ -24,7 +24,7 @@ class GeometrySheet
 {
 public:
     // angleUnit: 0 degrees, 1 radians; visibility 0 None to 4 All.
-    explicit GeometrySheet(int topic, int angleUnit = 0, int visibility = 2,
+    explicit GeometrySheet(int topic, int angleUnit = kAngleDegrees, int visibility = 2,
                            WizardData *data = nullptr);
     ~GeometrySheet();
     GeometrySheet(const GeometrySheet &) = delete;

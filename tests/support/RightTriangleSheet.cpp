@@ -21,7 +21,7 @@ RightTriangleSheet::RightTriangleSheet(int angleUnit, int visibility) : factory(
     wizard = dynamic_cast<Wizard *>(page->wizard);
     page->data->angleUnit = angleUnit;
     page->data->visibilityLevel = visibility;
-    check.degrees = angleUnit == 0;
+    check.degrees = angleUnit == kAngleDegrees;
 }
 
 RightTriangleSheet::~RightTriangleSheet()

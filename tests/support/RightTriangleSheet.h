@@ -28,7 +28,7 @@ public:
     using Quantity = Wizard::Quantity;
 
     // angleUnit: 0 degrees, 1 radians; visibility 0 None to 4 All.
-    explicit RightTriangleSheet(int angleUnit = 0, int visibility = 2);
+    explicit RightTriangleSheet(int angleUnit = kAngleDegrees, int visibility = 2);
     ~RightTriangleSheet();
     RightTriangleSheet(const RightTriangleSheet &) = delete;
     RightTriangleSheet &operator=(const RightTriangleSheet &) = delete;

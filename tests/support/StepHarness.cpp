@@ -49,7 +49,7 @@ bool StepHarness::Step()
 {
     std::unique_ptr<Tree_Object> line(problem.NewLine(problem.LastIndex(), problem.LastIndex()));
     StepContext context(&problem, problem.graphMode, problem.realArithmetic);
-    check.degrees = problem.angleUnit == 0;
+    check.degrees = problem.angleUnit == kAngleDegrees;
     line->root = RunStepPass(context, line->root);
     if (EqualTrees(line->root, problem.LastLine()->root))
         return false;
@@ -79,7 +79,7 @@ bool StepHarness::Transform(const std::function<bool(StepContext &, Node_Object 
 {
     std::unique_ptr<Tree_Object> line(problem.NewLine(problem.LastIndex(), problem.LastIndex()));
     StepContext context(&problem, problem.graphMode, problem.realArithmetic);
-    check.degrees = problem.angleUnit == 0;
+    check.degrees = problem.angleUnit == kAngleDegrees;
     Node_Object *root = line->root;
     const bool changed = rule(context, root);
     line->root = root;

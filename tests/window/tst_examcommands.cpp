@@ -231,7 +231,7 @@ void ExamCommandsTest::sentScoreIsRecorded()
     ApplicationWindow window;
     window.NewExam();
     AddProblem(window, 0);
-    window.workspaceKind = 3;
+    window.workspaceKind = kStudentExamWorkspace;
     window.examTitle = QStringLiteral("Fractions");
     window.studentId = QStringLiteral("Ann Lee");
     window.teacherToken = MakeTeacherToken(QStringLiteral("msmith"), QStringLiteral("pw"));
@@ -267,7 +267,7 @@ void ExamCommandsTest::refusedTeacherDataStopsAClose()
     server_->Serve(QStringLiteral("/send_mail.php"), reply);
     ApplicationWindow window;
     window.NewExam();
-    window.workspaceKind = 3;
+    window.workspaceKind = kStudentExamWorkspace;
     window.teacherToken = MakeTeacherToken(QStringLiteral("msmith"), QStringLiteral("pw"));
     window.scoreHost = ServerHost();
     window.closing = true;
@@ -281,7 +281,7 @@ void ExamCommandsTest::resendingNeedsConsent()
 {
     ApplicationWindow window;
     window.NewExam();
-    window.workspaceKind = 3;
+    window.workspaceKind = kStudentExamWorkspace;
     window.teacherToken = MakeTeacherToken(QStringLiteral("msmith"), QStringLiteral("pw"));
     window.scoreHost = ServerHost();
     window.scoresSent = true;

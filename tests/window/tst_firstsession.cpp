@@ -184,10 +184,10 @@ void TestFirstSession::ClickLine(Paper *page, int index)
 void TestFirstSession::firstRunShowsTheStepsAndExplainsThem()
 {
     ApplicationWindow &started = Start();
-    QCOMPARE(started.VisibilityLevel(), 2);
+    QCOMPARE(started.VisibilityLevel(), int(kVisibilityMedium));
     Paper *page = NewSheet(QStringLiteral("2x+3=7"));
     QVERIFY(page);
-    QCOMPARE(page->data->visibilityLevel, 2);
+    QCOMPARE(page->data->visibilityLevel, int(kVisibilityMedium));
     Press(Qt::Key_F3, Qt::ShiftModifier);
     const QStringList shown = ShownLines(page);
     QCOMPARE(shown, (QStringList{QStringLiteral("2x + 3 = 7"), QStringLiteral("2x = 4"),
@@ -222,7 +222,7 @@ void TestFirstSession::explainAtLevelNoneSaysWhy()
     Start();
     Paper *page = NewSheet(QStringLiteral("2x+3=7"));
     QVERIFY(page);
-    QCOMPARE(page->data->visibilityLevel, 0);
+    QCOMPARE(page->data->visibilityLevel, int(kVisibilityNone));
     Press(Qt::Key_F3, Qt::ShiftModifier);
     QCOMPARE(ShownLines(page), (QStringList{QStringLiteral("2x + 3 = 7"), QStringLiteral("x = 2")}));
     Press(Qt::Key_F6);

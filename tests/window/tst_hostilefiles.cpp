@@ -178,7 +178,7 @@ void HostileFilesTest::deepDocumentsAreRefused()
         window.OpenFile(Path(file), QString(), QString(), false);
     QCOMPARE(boxes_->texts(), QStringList{UnableToOpen(file, GuardedXml::TooDeepText())});
     QVERIFY(!window.Tabs());
-    QCOMPARE(window.workspaceKind, 0);
+    QCOMPARE(window.workspaceKind, int(kWorksheetWorkspace));
 }
 
 void HostileFilesTest::deepPasteIsRefused()
@@ -274,7 +274,7 @@ void HostileFilesTest::countsBeyondTheBoundsAreRefused()
     window.OpenFile(Path(file), QString(), QString(), false);
     QCOMPARE(boxes_->texts(), QStringList{UnableToOpen(file, why)});
     QVERIFY(!window.Tabs());
-    QCOMPARE(window.workspaceKind, 0);
+    QCOMPARE(window.workspaceKind, int(kWorksheetWorkspace));
 }
 
 void HostileFilesTest::countsWithinTheBoundsOpen()

@@ -209,7 +209,7 @@ void OldWorksheetImportTest::shortWorksheetBecomesOnePagePerProblem()
     window.ImportWorksheet();
     QCOMPARE(filters, QStringList{QStringLiteral("%1 2.1 (*.exp)").arg(ProgramName)});
     QVERIFY(window.Tabs());
-    QCOMPARE(window.workspaceKind, 0);
+    QCOMPARE(window.workspaceKind, int(kWorksheetWorkspace));
     QVERIFY(!window.saved);
     QCOMPARE(PageNames(window), (QStringList{"p1", "p2", "p3"}));
     QCOMPARE(window.Tabs()->tabText(1), QStringLiteral("p2"));

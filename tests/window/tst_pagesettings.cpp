@@ -105,23 +105,23 @@ void TestPageSettings::tabChangeGivesTheWindowThePagesSettings()
     auto *tabs = window.findChild<TabWidget *>();
     tabs->setCurrentWidget(sheet.page);
     second->data->realArithmetic = true;
-    second->data->quadraticMethod = 2;
-    second->data->systemMethod = 1;
-    second->data->angleUnit = 1;
+    second->data->quadraticMethod = kQuadraticFormula;
+    second->data->systemMethod = kSystemSubstitution;
+    second->data->angleUnit = kAngleRadians;
     second->data->intervalNotation = false;
     second->data->graphAfterSolution = true;
     tabs->setCurrentWidget(second);
     QCOMPARE(window.solutionParameters.arithmetic, 1);
-    QCOMPARE(window.solutionParameters.quadraticMethod, 2);
-    QCOMPARE(window.solutionParameters.systemMethod, 1);
-    QCOMPARE(window.solutionParameters.angleUnit, 1);
+    QCOMPARE(window.solutionParameters.quadraticMethod, int(kQuadraticFormula));
+    QCOMPARE(window.solutionParameters.systemMethod, int(kSystemSubstitution));
+    QCOMPARE(window.solutionParameters.angleUnit, int(kAngleRadians));
     QCOMPARE(window.solutionParameters.inequalityNotation, 0);
     QVERIFY(window.solutionParameters.showGraph);
     // The first page's own settings come back with its tab.
     tabs->setCurrentWidget(sheet.page);
     QCOMPARE(window.solutionParameters.arithmetic, sheet.page->data->realArithmetic ? 1 : 0);
     QCOMPARE(window.solutionParameters.quadraticMethod, sheet.page->data->quadraticMethod);
-    QCOMPARE(second->data->quadraticMethod, 2);
+    QCOMPARE(second->data->quadraticMethod, int(kQuadraticFormula));
 }
 
 // With the notation switch hidden by the package, a tab change read the

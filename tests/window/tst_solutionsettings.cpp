@@ -206,7 +206,7 @@ void TestSolutionSettings::otherWorkspacesStoreWithoutQuestion()
     WindowWorksheet sheet(QStringLiteral("2+3*4"));
     sheet.SolveAll();
     const size_t lines = sheet.page->data->lines.size();
-    sheet.window.workspaceKind = 2;
+    sheet.window.workspaceKind = kProblemSetWorkspace;
     auto *settings = new SolnSettingsWidget(&sheet.window);
     Choose(settings, SolnSettingsWidget::System, 1);
     Choose(settings, SolnSettingsWidget::Arithmetic, 1);
@@ -214,9 +214,9 @@ void TestSolutionSettings::otherWorkspacesStoreWithoutQuestion()
     Button(settings, "OK")->click();
     QVERIFY(sheet.recorder.texts().isEmpty());
     QCOMPARE(Values(sheet.window.solutionParameters), QList<int>({0, 1, 1, 1, 1, 0}));
-    QCOMPARE(sheet.page->data->systemMethod, 1);
+    QCOMPARE(sheet.page->data->systemMethod, int(kSystemSubstitution));
     QVERIFY(sheet.page->data->realArithmetic);
-    QCOMPARE(sheet.page->data->angleUnit, 1);
+    QCOMPARE(sheet.page->data->angleUnit, int(kAngleRadians));
     QCOMPARE(sheet.page->data->lines.size(), lines);
 }
 
@@ -228,9 +228,9 @@ void TestSolutionSettings::settersClampAndReachTheCurrentProblem()
     window.SetQuadraticMethod(-3);
     window.SetSystemMethod(-1);
     window.SetAngleUnits(1);
-    QCOMPARE(window.solutionParameters.quadraticMethod, 0);
-    QCOMPARE(window.solutionParameters.systemMethod, 0);
-    QCOMPARE(window.solutionParameters.angleUnit, 1);
+    QCOMPARE(window.solutionParameters.quadraticMethod, int(kQuadraticFactoring));
+    QCOMPARE(window.solutionParameters.systemMethod, int(kSystemElimination));
+    QCOMPARE(window.solutionParameters.angleUnit, int(kAngleRadians));
     window.NewWorksheet();
     Data *problem = window.CurrentPage()->data;
     problem->pendingMessage = kConsistentIndependentSystem;
@@ -251,11 +251,11 @@ void TestSolutionSettings::newPageTakesTheWindowsChoices()
     window.solutionParameters = {1, 2, 1, 0, 1, true};
     window.NewWorksheet();
     Data *problem = window.CurrentPage()->data;
-    QCOMPARE(problem->quadraticMethod, 1);
-    QCOMPARE(problem->systemMethod, 2);
+    QCOMPARE(problem->quadraticMethod, int(kQuadraticCompletingSquare));
+    QCOMPARE(problem->systemMethod, int(kSystemCramersRule));
     QVERIFY(problem->realArithmetic);
     QVERIFY(!problem->intervalNotation);
-    QCOMPARE(problem->angleUnit, 1);
+    QCOMPARE(problem->angleUnit, int(kAngleRadians));
     QVERIFY(problem->graphAfterSolution);
 }
 

@@ -43,7 +43,7 @@ void AnswerRows(const char *outcome)
 // Each Solve step then shows the line it makes.
 void ShowEveryStep(WindowWorksheet &sheet)
 {
-    sheet.page->data->visibilityLevel = 4;
+    sheet.page->data->visibilityLevel = kVisibilityAll;
 }
 
 QString LineText(const WindowWorksheet &sheet, int index)

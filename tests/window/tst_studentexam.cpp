@@ -208,7 +208,7 @@ void StudentExamTest::studentTakesTheExamAndTheScoreReachesTheTeachersServer()
     student.OpenFile(name, QString(), QString(), false);
     QVERIFY(driver.Finished());
     QVERIFY2(boxes_->texts().isEmpty(), qPrintable(boxes_->texts().join(QLatin1Char('\n'))));
-    QCOMPARE(student.workspaceKind, 3);
+    QCOMPARE(student.workspaceKind, int(kStudentExamWorkspace));
     QCOMPARE(student.Tabs()->count(), 3);
     QCOMPARE(ExamMenuEntries(student),
              (QStringList{QStringLiteral("&Send score"), QStringLiteral("&Take exam")}));
@@ -319,7 +319,7 @@ void StudentExamTest::examWithoutAScoreServerTellsTheStudent()
     LoadProgramPackages(false);
     ApplicationWindow student;
     student.OpenFile(name, QString(), QString(), false);
-    QCOMPARE(student.workspaceKind, 3);
+    QCOMPARE(student.workspaceKind, int(kStudentExamWorkspace));
     student.closing = true;
     student.sendScore();
     QCOMPARE(boxes_->texts(), QStringList{QStringLiteral(

@@ -182,7 +182,7 @@ void TemplateCommandsTest::threeTemplatesMakeANewProblemSet()
     window.InstantiateTemplateFile(file);
 
     QVERIFY(window.Tabs());
-    QCOMPARE(window.workspaceKind, 2);
+    QCOMPARE(window.workspaceKind, int(kProblemSetWorkspace));
     QCOMPARE(window.workspaceFileName, QStringLiteral("Unnamed Exam"));
     QVERIFY(!window.saved);
     QCOMPARE(window.Tabs()->count(), 4);
@@ -259,7 +259,7 @@ void TemplateCommandsTest::otherWorkspacesHandTheFileToANewInstance()
         window.InstantiateTemplateFile(file);
     QCOMPARE(started, (QList<QStringList>{{"--", command, file}}));
     QCOMPARE(window.Tabs(), tabs);
-    QCOMPARE(window.workspaceKind, 0);
+    QCOMPARE(window.workspaceKind, int(kWorksheetWorkspace));
     QCOMPARE(tabs->count(), 1);
 }
 
@@ -348,7 +348,7 @@ void TemplateCommandsTest::importKeepsTheProblemsAroundABrokenOne()
     ApplicationWindow window;
     window.teacher = true;
     window.ImportProblemFile(file);
-    QCOMPARE(window.workspaceKind, 2);
+    QCOMPARE(window.workspaceKind, int(kProblemSetWorkspace));
     QCOMPARE(window.Tabs()->count(), 3);
     QCOMPARE(window.Tabs()->currentIndex(), 0);
     QCOMPARE(Question(window, 1), QStringLiteral("x + 1 = 2"));
@@ -370,7 +370,7 @@ void TemplateCommandsTest::importByAStudentAddsNothing()
     window.ImportProblemFile(file);
     QVERIFY(window.Tabs());
     QCOMPARE(window.Tabs()->count(), 1);
-    QCOMPARE(window.workspaceKind, 2);
+    QCOMPARE(window.workspaceKind, int(kProblemSetWorkspace));
 }
 
 void TemplateCommandsTest::menuCommandsAskForTheirFile()
@@ -405,7 +405,7 @@ void TemplateCommandsTest::savedTemplateWorkspaceReopensAndInstantiates()
     QList<QStringList> started;
     RecordStarts(window, started);
     window.NewTemplate();
-    QCOMPARE(window.workspaceKind, 1);
+    QCOMPARE(window.workspaceKind, int(kTemplateWorkspace));
     QCOMPARE(window.workspaceFileName, QStringLiteral("Unnamed Template"));
     auto *page = qobject_cast<ProblemTemplatePaper *>(window.Tabs()->widget(0));
     QVERIFY(page);
@@ -430,7 +430,7 @@ void TemplateCommandsTest::savedTemplateWorkspaceReopensAndInstantiates()
 
     window.OpenFile(saved, QString(), QString(), false);
     QVERIFY(window.Tabs());
-    QCOMPARE(window.workspaceKind, 1);
+    QCOMPARE(window.workspaceKind, int(kTemplateWorkspace));
     QCOMPARE(window.Tabs()->count(), 2);
     QCOMPARE(window.Tabs()->tabText(0), QStringLiteral("Sum"));
     auto *read = qobject_cast<ProblemTemplatePaper *>(window.Tabs()->widget(0));

@@ -101,11 +101,11 @@ void TestVisibilityLevel::withoutTheSwitchThereIsNoButton()
     // The menu is there all the same, and every state skips the button.
     QCOMPARE(window.VisibilityMenu()->actions().size(), 5);
     window.SetVisibilityLevel(4);
-    QCOMPARE(window.VisibilityLevel(), 4);
+    QCOMPARE(window.VisibilityLevel(), int(kVisibilityAll));
     window.NewWorksheet();
-    window.workspaceKind = 2;
+    window.workspaceKind = kProblemSetWorkspace;
     window.SetProblemSetActions();
-    QCOMPARE(window.VisibilityLevel(), 4);
+    QCOMPARE(window.VisibilityLevel(), int(kVisibilityAll));
 }
 
 void TestVisibilityLevel::problemSetHidesTheLevelUntilWorksheetsComeBack()
@@ -115,15 +115,15 @@ void TestVisibilityLevel::problemSetHidesTheLevelUntilWorksheetsComeBack()
     window.SetVisibilityLevel(3);
     QVERIFY(Button(window)->isEnabled());
     QVERIFY(window.VisibilityButtonShown());
-    window.workspaceKind = 2;
+    window.workspaceKind = kProblemSetWorkspace;
     window.SetProblemSetActions();
     QVERIFY(!window.VisibilityButtonShown());
-    QCOMPARE(window.VisibilityLevel(), 0);
+    QCOMPARE(window.VisibilityLevel(), int(kVisibilityNone));
     QCOMPARE(Checked(window), QList<int>{0});
-    window.workspaceKind = 0;
+    window.workspaceKind = kWorksheetWorkspace;
     window.SetWorksheetActions();
     QVERIFY(window.VisibilityButtonShown());
-    QCOMPARE(window.VisibilityLevel(), 3);
+    QCOMPARE(window.VisibilityLevel(), int(kVisibilityHigh));
     QCOMPARE(Checked(window), QList<int>{3});
 }
 
@@ -153,7 +153,7 @@ void TestVisibilityLevel::pageWithStepsAsksBeforeTakingTheLevel()
     QCOMPARE(Checked(sheet.window), QList<int>{level});
     QCOMPARE(sheet.LineCount(), restarted ? 1 : lines);
     if (restarted)
-        QCOMPARE(sheet.page->data->visibilityLevel, 4);
+        QCOMPARE(sheet.page->data->visibilityLevel, int(kVisibilityAll));
 }
 
 void TestVisibilityLevel::pageWithoutStepsTakesTheLevelAtOnce()
@@ -163,8 +163,8 @@ void TestVisibilityLevel::pageWithoutStepsTakesTheLevelAtOnce()
     sheet.window.saved = true;
     sheet.window.VisibilityMenu()->actions().at(3)->trigger();
     QVERIFY(sheet.recorder.texts().isEmpty());
-    QCOMPARE(sheet.window.VisibilityLevel(), 3);
-    QCOMPARE(sheet.page->data->visibilityLevel, 3);
+    QCOMPARE(sheet.window.VisibilityLevel(), int(kVisibilityHigh));
+    QCOMPARE(sheet.page->data->visibilityLevel, int(kVisibilityHigh));
     QVERIFY(!sheet.window.saved);
 }
 

@@ -234,12 +234,12 @@ void TestWindowActions::packageSwitchHidesAction()
     window.SetWizardMode(false);
     window.UpdateSelectionActions(true, true);
     window.UpdateSelectionActions(true, false);
-    window.workspaceKind = 2;
+    window.workspaceKind = kProblemSetWorkspace;
     window.SetProblemSetActions();
     window.EnableAllActions(true);
     window.DisableAllActions();
     window.SetNoWorkspaceState();
-    window.workspaceKind = 0;
+    window.workspaceKind = kWorksheetWorkspace;
     window.NewWorksheet();
     QVERIFY(window.findChild<QAction *>("Paste")->isEnabled());
 }
@@ -309,7 +309,7 @@ void TestWindowActions::manipulateOnlyOnWorksheets()
     window.SetManipulateChecked(true);
     QVERIFY(checkWork->isEnabled());
     QVERIFY(checkWork->isChecked());
-    window.workspaceKind = 2;
+    window.workspaceKind = kProblemSetWorkspace;
     window.SetManipulateEnabled(false);
     window.SetManipulateChecked(false);
     QVERIFY(checkWork->isEnabled());
@@ -474,7 +474,7 @@ void TestWindowActions::solveCommandsRunOnTheTypedLine()
     for (const QString &key : switchesOff)
         PackageValues().remove(key);
     WindowWorksheet sheet(keys);
-    sheet.page->data->visibilityLevel = 4;
+    sheet.page->data->visibilityLevel = kVisibilityAll;
     QAction *command = sheet.window.findChild<QAction *>(action);
     QVERIFY(command);
     QVERIFY(command->isEnabled());
@@ -491,7 +491,7 @@ void TestWindowActions::explainOpensThePanelOnTheCurrentLine()
     SetPackage(true);
     WindowWorksheet sheet(QStringLiteral("x+0.5-1.25"));
     // Every step shows, so the new line carries the steps of its own pass.
-    sheet.page->data->visibilityLevel = 4;
+    sheet.page->data->visibilityLevel = kVisibilityAll;
     sheet.window.Actions().solveStep->trigger();
     QVERIFY(sheet.page->data->CurrentLine() != sheet.typed);
     QVERIFY(!sheet.page->explainPanel);

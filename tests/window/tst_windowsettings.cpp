@@ -151,7 +151,7 @@ void TestWindowSettings::roundTrip()
     QCOMPARE(width, 700);
     QCOMPARE(height, 500);
     QCOMPARE(window.pos(), QPoint(30, 40));
-    QCOMPARE(window.VisibilityLevel(), 4);
+    QCOMPARE(window.VisibilityLevel(), int(kVisibilityAll));
     QCOMPARE(Values(window.solutionParameters), QList<int>({2, 1, 1, 0, 1, 1}));
     QCOMPARE(window.buttonChoices.graph, 0);
     QCOMPARE(window.buttonChoices.brace, 3);
@@ -209,9 +209,9 @@ void TestWindowSettings::problemSetKeepsTheWorksheetLevel()
     ApplicationWindow window;
     window.NewWorksheet();
     window.SetVisibilityLevel(4);
-    window.workspaceKind = 2;
+    window.workspaceKind = kProblemSetWorkspace;
     window.SetProblemSetActions();
-    QCOMPARE(window.VisibilityLevel(), 0);
+    QCOMPARE(window.VisibilityLevel(), int(kVisibilityNone));
     QVERIFY(!window.VisibilityButtonShown());
     window.SaveSettings();
     QuelvarSettings settings;

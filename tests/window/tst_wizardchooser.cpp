@@ -394,7 +394,7 @@ void TestWizardChooser::problemSetStartsANewInstance()
 {
     ApplicationWindow &window = Window();
     window.NewExam();
-    QCOMPARE(window.workspaceKind, 2);
+    QCOMPARE(window.workspaceKind, int(kProblemSetWorkspace));
     const int pages = window.PageCount();
     QPointer<Wizard> chooser = TestSupport::OpenChooser(window, ChooserRoad::ToolBarButton);
     QVERIFY(chooser);
@@ -406,7 +406,7 @@ void TestWizardChooser::problemSetStartsANewInstance()
     // The untranslated title goes to the new instance.
     QCOMPARE(started, (QStringList{"wzd", "Domain of a function"}));
     QCOMPARE(window.PageCount(), pages);
-    QCOMPARE(window.workspaceKind, 2);
+    QCOMPARE(window.workspaceKind, int(kProblemSetWorkspace));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(chooser.isNull());
 }

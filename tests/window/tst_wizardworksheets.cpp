@@ -176,7 +176,7 @@ void TestWizardWorksheets::openWizardWorksheet()
     if (workspace < 0) {
         QCOMPARE(window.workspaceFileName, QStringLiteral("Unnamed Workspace"));
         QVERIFY(window.unnamed);
-        QCOMPARE(window.workspaceKind, 0);
+        QCOMPARE(window.workspaceKind, int(kWorksheetWorkspace));
         QVERIFY(window.Actions().save->isEnabled());
     }
 }
@@ -301,7 +301,7 @@ void TestWizardWorksheets::explanationTakesTheActionsAndGivesThemBack()
     InputWizard *wizard = WizardOf(page);
     wizard->linesToAdd = 1;
     wizard->OkPressed();
-    page->data->visibilityLevel = 4;
+    page->data->visibilityLevel = kVisibilityAll;
     page->data->SetCurrentIndex(0);
     window.TabChanged(page);
     WindowActions &actions = window.Actions();

@@ -211,7 +211,7 @@ void WorkspaceFilesTest::problemSetPagesAreReadFromTheirElements()
     window.teacher = true;
     window.OpenFile(file, QString(), QString(), false);
     QVERIFY(window.Tabs());
-    QCOMPARE(window.workspaceKind, 2);
+    QCOMPARE(window.workspaceKind, int(kProblemSetWorkspace));
     auto *page = qobject_cast<ProblemPaper *>(window.Tabs()->widget(1));
     QVERIFY(page);
     QVERIFY(page->editable);
@@ -241,7 +241,7 @@ void WorkspaceFilesTest::studentIsRefusedProblemSetsAndTemplates()
     window.teacher = false;
     window.OpenFile(file, QString(), QString(), false);
     QVERIFY(!window.Tabs());
-    QCOMPARE(window.workspaceKind, 0);
+    QCOMPARE(window.workspaceKind, int(kWorksheetWorkspace));
     QCOMPARE(recorder_->texts(),
              QStringList{QStringLiteral("%1 was unable to open set.qps").arg(ProgramName)});
     QVERIFY(window.recentWorkspaces.isEmpty());
@@ -254,7 +254,7 @@ void WorkspaceFilesTest::examFileRoundTripsAndDeciphersToTheExamWorkspace()
         ApplicationWindow teacher;
         teacher.teacher = true;
         teacher.NewExam();
-        QCOMPARE(teacher.workspaceKind, 2);
+        QCOMPARE(teacher.workspaceKind, int(kProblemSetWorkspace));
         auto *titlePage = qobject_cast<ProblemPaperZero *>(teacher.PageAt(0));
         QVERIFY(titlePage);
         titlePage->SetTitle(QStringLiteral("Unit 3 & more"));
@@ -299,7 +299,7 @@ void WorkspaceFilesTest::examFileRoundTripsAndDeciphersToTheExamWorkspace()
     student.OpenFile(examFile, QString(), QString(), false);
     QVERIFY(driver.Finished());
     QCOMPARE(askedTitle, QStringLiteral("Take exam: Unit 3 & more"));
-    QCOMPARE(student.workspaceKind, 3);
+    QCOMPARE(student.workspaceKind, int(kStudentExamWorkspace));
     QCOMPARE(student.studentId, QStringLiteral("s-17"));
     QVERIFY(student.unnamed);
     QCOMPARE(student.Tabs()->count(), 2);
@@ -326,7 +326,7 @@ void WorkspaceFilesTest::examFileRoundTripsAndDeciphersToTheExamWorkspace()
     ApplicationWindow viewer;
     viewer.teacher = true;
     viewer.OpenFile(examFile, QString(), QString(), false);
-    QCOMPARE(viewer.workspaceKind, 4);
+    QCOMPARE(viewer.workspaceKind, int(kTeacherExamWorkspace));
     QCOMPARE(viewer.workspaceFileName, QStringLiteral("Preview"));
     QVERIFY(viewer.unnamed);
     QVERIFY(!viewer.Save());
@@ -350,7 +350,7 @@ void WorkspaceFilesTest::examWithoutStudentIdAsksAndCancelOpensNothing()
     student.OpenFile(examFile, QString(), QString(), false);
     QVERIFY(driver.Finished());
     QVERIFY(!student.Tabs());
-    QCOMPARE(student.workspaceKind, 0);
+    QCOMPARE(student.workspaceKind, int(kWorksheetWorkspace));
     QVERIFY(lock.IsOpen());
     QVERIFY(!lock.IsExclusive());
 }
@@ -409,7 +409,7 @@ void WorkspaceFilesTest::damagedFilesSayWhyAndLoseNothing()
     window.teacher = true;
     window.OpenFile(file, QString(), QString(), false);
     QVERIFY(!window.Tabs());
-    QCOMPARE(window.workspaceKind, 0);
+    QCOMPARE(window.workspaceKind, int(kWorksheetWorkspace));
     QCOMPARE(recorder_->texts(), QStringList{message});
     QVERIFY(window.recentWorkspaces.isEmpty());
     QCOMPARE(ReadAll(file), bytes);
@@ -448,7 +448,7 @@ void WorkspaceFilesTest::secondDocumentGoesToAnotherInstance()
     QCOMPARE(started.at(2), (QStringList{"-student", "-lang=de", "--", "npr"}));
     QCOMPARE(window.Tabs(), tabs);
     QCOMPARE(tabs->count(), 1);
-    QCOMPARE(window.workspaceKind, 0);
+    QCOMPARE(window.workspaceKind, int(kWorksheetWorkspace));
 }
 
 void WorkspaceFilesTest::examPreviewGoesToAPrivateTemporaryFile()
@@ -484,7 +484,7 @@ void WorkspaceFilesTest::examPreviewGoesToAPrivateTemporaryFile()
     viewer.removeTemporaryFile = true;
     viewer.temporaryFile = preview;
     viewer.OpenFile(preview, QString(), QString(), false);
-    QCOMPARE(viewer.workspaceKind, 4);
+    QCOMPARE(viewer.workspaceKind, int(kTeacherExamWorkspace));
     viewer.close();
     QVERIFY(!QFile::exists(preview));
 }

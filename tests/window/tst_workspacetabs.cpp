@@ -393,7 +393,7 @@ void TestWorkspaceTabs::newProblemOfAProblemSetHasTheDefaultAnswers()
 {
     ApplicationWindow window;
     window.NewExam();
-    QCOMPARE(window.workspaceKind, 2);
+    QCOMPARE(window.workspaceKind, int(kProblemSetWorkspace));
     window.defaultAnswers = 3;
     window.NewWorksheet();
     TabWidget *tabs = window.Tabs();

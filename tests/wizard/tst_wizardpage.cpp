@@ -455,7 +455,7 @@ void TestWizardPage::explanationChoices()
 {
     WizardSheet sheet;
     sheet.Solve(2);
-    sheet.page->data->visibilityLevel = 4;
+    sheet.page->data->visibilityLevel = kVisibilityAll;
     sheet.wizard->ownExplanation = true;
     sheet.page->Explanation(false);
     QVERIFY(!sheet.page->explainPanel);
@@ -499,7 +499,7 @@ void TestWizardPage::visibilityChange()
     sheet.page->SetVisibilityLevel(3, stored);
     QCOMPARE(sheet.wizard->calls, QStringList{"SetSolved 0"});
     QCOMPARE(stored, 3);
-    QCOMPARE(sheet.page->data->visibilityLevel, 3);
+    QCOMPARE(sheet.page->data->visibilityLevel, int(kVisibilityHigh));
 
     sheet.Solve(2);
     sheet.wizard->answer = 0;

@@ -412,7 +412,7 @@ void TestWizardSyntheticDivision::chooserStartsTheWizardAtLevelAll()
     auto *wizard = dynamic_cast<WizardPolynomialSynDivision *>(page->wizard);
     QVERIFY(wizard);
     page->viewport()->grab();
-    QCOMPARE(window->VisibilityLevel(), 4);
+    QCOMPARE(window->VisibilityLevel(), int(kVisibilityAll));
     if (window->Actions().visibilityButton)
         QVERIFY(!window->Actions().visibilityButton->isEnabled());
 }

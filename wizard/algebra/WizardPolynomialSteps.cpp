@@ -177,7 +177,7 @@ std::unique_ptr<Tree_Object> WizardPolynomial::SimplifiedCopy(const Data *proble
     std::unique_ptr<Data> scratchProblem = problem->ScratchCopy(false);
     auto line = std::make_unique<Tree_Object>(0, 0, nullptr, nullptr, node->CloneSubtree());
     StepContext context(scratchProblem.get(), false, problem->realArithmetic);
-    context.RunUntilStableQuiet(line->root, 0);
+    context.RunUntilStableQuiet(line->root, StepPurpose::Simplify);
     return line;
 }
 

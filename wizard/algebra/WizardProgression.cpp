@@ -191,7 +191,7 @@ void WizardProgression::ReadBoxValues(const QDomElement &element, const QList<In
 
 Tree_Object *WizardProgression::NextVisibleLine()
 {
-    const bool none = problem->visibilityLevel == 0;
+    const bool none = problem->visibilityLevel == kVisibilityNone;
     // Each solver line changes its right side, so a stage settles; the bound
     // only guards against a rule that never does.
     for (int pass = 0; pass < StepContext::kMaxPasses; ++pass) {

@@ -161,7 +161,7 @@ Tree_Object *WizardStatistic::NextVisibleStep()
     // Every line made here but the answer is discarded.
     std::vector<std::unique_ptr<Tree_Object>> made;
     bool final = false;
-    if (problem->visibilityLevel == 0) {
+    if (problem->visibilityLevel == kVisibilityNone) {
         for (int pass = 0; pass < StepContext::kMaxPasses; ++pass) {
             Tree_Object *line = stepper->NextStep(problem, page);
             if (!line)

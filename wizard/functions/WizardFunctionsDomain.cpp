@@ -614,7 +614,7 @@ bool WizardFunctions::HasOnlyImaginaryZeros(const Node_Object *expression)
     scratch->lines.clear();
     scratch->checkMode = scratch->checkDone = false;
     scratch->pendingMessage = -1;
-    scratch->quadraticMethod = 2; // the formula writes the imaginary roots
+    scratch->quadraticMethod = kQuadraticFormula; // the formula writes the imaginary roots
     auto *line = new Tree_Object(0, 0, nullptr, nullptr, nullptr);
     scratch->lines.emplace_back(line);
     LineTrees::SetRoot(line, LineTrees::Equality(LineTrees::Copy(expression, line),
@@ -639,9 +639,9 @@ bool WizardFunctions::HasOnlyImaginaryZeros(const Node_Object *expression)
 bool WizardFunctions::SolveDenominator(Tree_Object *line, StepContext *context)
 {
     problem->SetSolveFor(DomainVariable());
-    problem->quadraticMethod = 0;
+    problem->quadraticMethod = kQuadraticFactoring;
     StepContext pass(problem, false, false);
-    pass.purpose = 7;
+    pass.purpose = StepPurpose::WizardComputation;
     pass.changed = false;
     line->root = RunStepPass(pass, line->root);
     Q_UNUSED(context);

@@ -374,7 +374,7 @@ void WizardCircle::ExpandSystem()
     if (!line)
         return;
     const int savedLevel = problem->visibilityLevel;
-    problem->visibilityLevel = 4;
+    problem->visibilityLevel = kVisibilityAll;
     StepContext context(problem, false, problem->realArithmetic);
     const QList<InputBox *> coordinates = {box1, box2, box3, box4, box5, box6};
     const QList<Node_Object *> rows = ConicTrees::Rows(line->root);
@@ -391,7 +391,7 @@ void WizardCircle::ExpandSystem()
             Node_Object *terms = term;
             if (!zero && term->type == NodeType::Parenthesis)
                 terms = term->firstChild;
-            ResimplifyChildren(&context, terms, 0);
+            ResimplifyChildren(&context, terms, StepPurpose::Simplify);
         }
     }
     for (int part = 0; part < 2; ++part)

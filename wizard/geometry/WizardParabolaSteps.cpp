@@ -229,7 +229,7 @@ Node_Object *WizardParabola::DirectrixValue(Node_Object *directrix, Tree_Object 
         BusyGuard busy(*problem, true);
         ClearDoneFlags(scratch.root);
         bool changed = false;
-        context.RunUntilStable(scratch.root, changed, 0);
+        context.RunUntilStable(scratch.root, changed, StepPurpose::Simplify);
     }
     problem->pendingMessage = -1;
     if (!scratch.root || scratch.root->type != NodeType::Value)
@@ -628,7 +628,7 @@ void WizardParabola::GraphFormStep(Tree_Object *step, StepContext *context)
             return;
         phase = 1;
         // The terms over their least common denominator.
-        local.purpose = 3;
+        local.purpose = StepPurpose::KeepPowers;
         LcdRules rules(&local);
         bool added = false;
         Node_Object *sum = step->root->lastChild;

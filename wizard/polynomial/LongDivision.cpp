@@ -49,7 +49,7 @@ bool SimplifyToStandardPolynomial(StepContext *context, Node_Object *&tree)
     for (int pass = 0; pass < kMaxSimplifyPasses && tree; ++pass) {
         context->changed = false;
         bool changed = false;
-        context->RunUntilStable(tree, changed, 0);
+        context->RunUntilStable(tree, changed, StepPurpose::Simplify);
         if (!changed)
             RunManipulation(*context, tree, kExpand);
         if (IsStandardPolynomial(tree))

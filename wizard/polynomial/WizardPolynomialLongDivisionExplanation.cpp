@@ -3,6 +3,7 @@
 #include "wizard/polynomial/WizardPolynomialLongDivisionExplanation.h"
 
 #include "document/Paper.h"
+#include "expr/ExplanationVisibility.h"
 #include "expr/Tree_Object.h"
 #include "wizard/geometry/LineTrees.h"
 
@@ -235,7 +236,7 @@ void WizardPolynomialLongDivisionExplanation::StepExplanationText(
     }
     case LongDivisionStepKind::Result:
     case LongDivisionStepKind::ZerosRemoved:
-        if (kind == LongDivisionStepKind::ZerosRemoved && visibilityLevel >= 4) {
+        if (kind == LongDivisionStepKind::ZerosRemoved && visibilityLevel >= kVisibilityAll) {
             out.text = Centre(tr("<p>Remove the 0 terms from the result.</p>"));
             break;
         }

@@ -320,7 +320,8 @@ bool WizardPolynomialLongDivision::ShowOwnExplanation()
     // Below All the result and the result without its zero terms are one
     // shown step, whose line the zero-free step marks as the result again:
     // nothing follows the result there.
-    const bool resultIsLast = marks->step->kind == Kind::Result && VisibilityLevel() < 4;
+    const bool resultIsLast =
+        marks->step->kind == Kind::Result && VisibilityLevel() < kVisibilityAll;
     const bool hasNext =
         !resultIsLast && std::any_of(shown.begin(), shown.end(), [&](LongDivisionStepIt it) {
             return Index(steps, it) > at;

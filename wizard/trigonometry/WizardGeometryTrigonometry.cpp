@@ -101,7 +101,7 @@ bool WizardGeometryTrigonometry::IsAngleTopic(int topic)
 
 bool WizardGeometryTrigonometry::Radians() const
 {
-    return problem && problem->angleUnit != 0;
+    return problem && problem->angleUnit != kAngleDegrees;
 }
 
 double WizardGeometryTrigonometry::Angle() const

@@ -1,6 +1,8 @@
 // The paragraph that explains the first line of the complement wizard.
 #include "wizard/trigonometry/WizardGeometryTrigonometryComplementExplanation.h"
 
+#include "expr/SolutionParameters.h"
+
 WizardGeometryTrigonometryComplementExplanation::WizardGeometryTrigonometryComplementExplanation(
     Node_Object *target)
     : Explanation(target)
@@ -18,7 +20,7 @@ void WizardGeometryTrigonometryComplementExplanation::SetText(int angleUnit)
            "NOTE: %1 is the angle's name, and %2 is the angle's value (including the 'º' symbol if "
            "it corresponds).")
             .arg(QStringLiteral("<b>A</b>"))
-            .arg(angleUnit == 0 ? QStringLiteral("<b>90<sup>o</sup> - A</b>")
-                                : QStringLiteral("<b>1.57 - A</b>"));
+            .arg(angleUnit == kAngleDegrees ? QStringLiteral("<b>90<sup>o</sup> - A</b>")
+                                            : QStringLiteral("<b>1.57 - A</b>"));
     html = QStringLiteral("<center>") + paragraph + QStringLiteral("</center>");
 }

@@ -219,7 +219,7 @@ void WizardGeometryTrigonometryRightTriangles::WriteRouteEquation(const RightTri
         PythagorasEquation(s1, s2, s3, e.plus, line);
         break;
     case RightTriangleEquation::AngleSum:
-        AngleSumEquation(line, problem && problem->angleUnit == 1);
+        AngleSumEquation(line, problem && problem->angleUnit == kAngleRadians);
         break;
     case RightTriangleEquation::FunctionOfAngle:
         FunctionOfAngleEquation(e.code, s1, NumberText(e.value), line);

@@ -91,8 +91,9 @@ bool WizardGeometryTrigonometryRightTriangles::SubstituteKnownValues(Tree_Object
         const double value = quantity == NoQuantity ? RightAngle() : values[quantity];
         const bool angle = quantity == AngleA || quantity == AngleB || quantity == NoQuantity;
         if (value > 0 && SubstituteName(quantity, value, line))
-            NoteGivenValue(quantity == NoQuantity ? AngleLabel(QStringLiteral("C")) : Label(quantity),
-                           value, step, line, angle && problem->angleUnit == 0);
+            NoteGivenValue(quantity == NoQuantity ? AngleLabel(QStringLiteral("C"))
+                                                  : Label(quantity),
+                           value, step, line, angle && problem->angleUnit == kAngleDegrees);
     }
     for (int ratio = SinA; ratio <= TanB; ++ratio) {
         const auto quantity = static_cast<Quantity>(ratio);
@@ -199,7 +200,7 @@ bool WizardGeometryTrigonometryRightTriangles::ApplyInverseFunction(Tree_Object 
     if (code < 0 || !std::isfinite(w) || (x != QLatin1String("A") && x != QLatin1String("B")))
         return false;
     // Degrees to two decimals, rounded: asin 0.6 gives 36.87.
-    if (problem->angleUnit == 0)
+    if (problem->angleUnit == kAngleDegrees)
         w = std::round(w * 180.0 / M_PI * 100.0) / 100.0;
 
     // The three pictures of the explanation, on lines of their own.
@@ -232,7 +233,7 @@ bool WizardGeometryTrigonometryRightTriangles::ApplyInverseFunction(Tree_Object 
 void WizardGeometryTrigonometryRightTriangles::ShowAngleInDegrees(Tree_Object *line) const
 {
     Node_Object *root = line ? line->root : nullptr;
-    if (problem->angleUnit != 0 || !root || root->type != NodeType::Equal)
+    if (problem->angleUnit != kAngleDegrees || !root || root->type != NodeType::Equal)
         return;
     // The last side is the angle's value: X = w, and X = g(v) = w in the picture.
     Node_Object *value = root->lastChild;

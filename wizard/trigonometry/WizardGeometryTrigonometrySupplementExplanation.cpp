@@ -1,6 +1,8 @@
 // The paragraph that explains the first line of the supplement wizard.
 #include "wizard/trigonometry/WizardGeometryTrigonometrySupplementExplanation.h"
 
+#include "expr/SolutionParameters.h"
+
 WizardGeometryTrigonometrySupplementExplanation::WizardGeometryTrigonometrySupplementExplanation(
     Node_Object *target)
     : Explanation(target)
@@ -12,7 +14,7 @@ WizardGeometryTrigonometrySupplementExplanation::~WizardGeometryTrigonometrySupp
 
 void WizardGeometryTrigonometrySupplementExplanation::SetText(int angleUnit)
 {
-    const bool degrees = angleUnit == 0;
+    const bool degrees = angleUnit == kAngleDegrees;
     const QString name = QStringLiteral("<b>A</b>");
     const QString paragraph =
         tr("<p>For any <a href = \"#ANGLE\">angle</a> %1 between %2 and %3,</p><p>the supplement "

@@ -443,7 +443,7 @@ void TestRightTriangleWorksheet::inTheWindow()
     QVERIFY(lines >= 4);
     // The page took the window's visibility level, so its steps explain.
     QCOMPARE(page->data->visibilityLevel, window->VisibilityLevel());
-    QVERIFY(page->data->visibilityLevel > 0);
+    QVERIFY(page->data->visibilityLevel > kVisibilityNone);
     window->Explanation();
     QVERIFY(page->explainPanel);
     page->CloseExplanation();
