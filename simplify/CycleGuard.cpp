@@ -14,6 +14,9 @@
 namespace
 {
 
+// The records a guard makes room for when it is first fed.
+constexpr std::size_t kFirstRoom = 8;
+
 int NodeCount(const Node_Object *node)
 {
     int count = 1;
@@ -96,6 +99,9 @@ bool CycleGuard::Stop(const Node_Object *tree)
     verdict = Verdict::Go;
     if (!tree)
         return false;
+    // Most loops end within a few passes: room for them at once.
+    if (kept.empty())
+        kept.reserve(kFirstRoom);
     if (first) {
         kept.push_back(*first);
         first = nullptr;
