@@ -148,6 +148,12 @@ void RandomRelationsTest::relationEndsAtItsAnswer_data()
         << QStringLiteral("((((1/2)*x*x)/(x)-((1/2)*x*x)/(x))%1 3*x)/(x)-((1/2)*x*x)/(x)-((1/2)*x*x)/(x)=(1/2)")
                .arg(QChar(0x00DD))
         << QStringLiteral("a step that multiplies fractions is reported as no equality");
+    // The same fault in the inequality the relation fuzz target stopped on
+    // (on main as well): x²/2·1/x → x²/(2x) under the cube root.
+    QTest::newRow("found: ∛(x/2 - x/2)·x/x - x·x/(2x) - x·x/(2x) >= 1/2")
+        << QStringLiteral("((((1/2)*x*x)/(x)-((1/2)*x*x)/(x))%1 3*x)/(x)-((1/2)*x*x)/(x)-((1/2)*x*x)/(x)>=(1/2)")
+               .arg(QChar(0x00DD))
+        << QStringLiteral("a step that multiplies fractions is reported as no equality");
     // Found by the relation fuzz target: the zeros -2 and 1 of the
     // numerator make 1/x - x/2 equal to 1/2, and the set keeps them
     // (-2 <= x < 0, x >= 1). The numerator's equation, factored after the
