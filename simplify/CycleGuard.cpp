@@ -6,12 +6,16 @@
 #include "expr/Tree_Object.h"
 #include "expr/edit/EqualTrees.h"
 #include "simplify/StepChecks.h"
+#include "simplify/StepContext.h"
 
 #include <algorithm>
 #include <utility>
 
 namespace
 {
+
+// The records a guard makes room for when it is first fed.
+constexpr std::size_t kFirstRoom = 8;
 
 int NodeCount(const Node_Object *node)
 {
@@ -95,6 +99,13 @@ bool CycleGuard::Stop(const Node_Object *tree)
     verdict = Verdict::Go;
     if (!tree)
         return false;
+    // Most loops end within a few passes: room for them at once.
+    if (kept.empty())
+        kept.reserve(kFirstRoom);
+    if (first) {
+        kept.push_back(*first);
+        first = nullptr;
+    }
     // One walk records the tree and tells whether it is the last tree
     // again; the last tree's size is room enough for most records.
     TreeShape shape(tree, kept.empty() ? nullptr : &kept.back());
@@ -109,6 +120,32 @@ bool CycleGuard::Stop(const Node_Object *tree)
         [this](int i, int j) { return kept[i] == kept[j]; },
         [this](int i) { return kept[i].NodeCount(); }, kRoundsOfPasses, from);
     return verdict != Verdict::Go;
+}
+
+bool CycleGuard::Repeat(const std::function<bool()> &pass,
+                        const std::function<const Node_Object *()> &witness)
+{
+    bool any = false;
+    for (int count = 0; count < StepContext::passBound; ++count) {
+        if (!pass())
+            return any;
+        any = true;
+        if (witness && Stop(witness())) {
+            StepChecks::ReportCycle(witness());
+            return any;
+        }
+    }
+    StepChecks::ReportBoundHit(witness ? witness() : nullptr);
+    return any;
+}
+
+bool CycleGuard::RepeatPassesFrom(const TreeShape &record, const std::function<bool()> &pass,
+                                  const std::function<const Node_Object *()> &witness)
+{
+    CycleGuard guard;
+    if (witness)
+        guard.StartFrom(&record);
+    return guard.Repeat(pass, witness);
 }
 
 bool CycleGuard::StopsProblem(Data &problem, const Node_Object *tree)

@@ -3,6 +3,7 @@
 
 #include "expr/edit/TreeShape.h"
 
+#include <functional>
 #include <vector>
 
 class Data;
@@ -47,6 +48,19 @@ public:
     // Feeds the tree a pass has just made (its record is kept; null feeds
     // nothing); true when the loop is to stop.
     bool Stop(const Node_Object *tree);
+    // Takes record, made by the caller of the tree it would feed first, as
+    // that first tree. Many loops end after their first pass without
+    // feeding another: the record is copied in only when one comes. It
+    // must outlive the guard's use.
+    void StartFrom(const TreeShape *record) { first = record; }
+    // The loop of StepContext::RepeatPasses with this guard, which has been
+    // fed the tree before the first pass (or started from its record).
+    bool Repeat(const std::function<bool()> &pass, const std::function<const Node_Object *()> &witness);
+    // StepContext::RepeatPasses for a caller that has just recorded the
+    // witness's tree itself: that record stands for the tree before the
+    // first pass.
+    static bool RepeatPassesFrom(const TreeShape &record, const std::function<bool()> &pass,
+                                 const std::function<const Node_Object *()> &witness);
     // Why the last Stop answered as it did.
     Verdict LastVerdict() const { return verdict; }
 
@@ -76,5 +90,7 @@ private:
     // The records of the trees fed: a loop's trees are compared with each
     // other far less often than they are fed, so no copies are made.
     std::vector<TreeShape> kept;
+    // The caller's record of the first tree, not yet among the kept ones.
+    const TreeShape *first = nullptr;
     Verdict verdict = Verdict::Go;
 };

@@ -1063,7 +1063,7 @@ void BuildGCFProduct(Node_Object *&sum, Node_Object *common)
     sum = product;
 }
 
-bool QuietFactorOutGCF(FactoringRules &rules, Node_Object *&sum)
+bool QuietTakeOutGCF(FactoringRules &rules, Node_Object *&sum)
 {
     StepContext &context = *rules.context;
     const bool saved = context.SuspendExplain();
@@ -1078,11 +1078,21 @@ bool QuietFactorOutGCF(FactoringRules &rules, Node_Object *&sum)
         FactorIntegers(rules, sum, factored);
         FactorOutGCF(rules, sum, changed);
     }
-    if (changed && IsMultiply(sum) && IsParenthesis(sum->lastChild)) {
-        Node_Object *quotient = sum->lastChild->firstChild;
-        context.RunUntilStable(quotient, factored, StepPurpose::NoSumFactoring);
-    }
     context.ResumeExplain(saved);
+    return changed;
+}
+
+bool QuietFactorOutGCF(FactoringRules &rules, Node_Object *&sum)
+{
+    const bool changed = QuietTakeOutGCF(rules, sum);
+    if (changed && IsMultiply(sum) && IsParenthesis(sum->lastChild)) {
+        StepContext &context = *rules.context;
+        const bool saved = context.SuspendExplain();
+        Node_Object *quotient = sum->lastChild->firstChild;
+        bool simplified = false;
+        context.RunUntilStable(quotient, simplified, StepPurpose::NoSumFactoring);
+        context.ResumeExplain(saved);
+    }
     return changed;
 }
 

@@ -80,6 +80,9 @@ void BuildGCFProduct(Node_Object *&sum, Node_Object *common);
 // The same without explanations, the quotient simplified to its end; true
 // when it factored.
 bool QuietFactorOutGCF(FactoringRules &rules, Node_Object *&sum);
+// The same with the quotient left as the division wrote it: for a copy that
+// is only asked whether it factors, and dropped.
+bool QuietTakeOutGCF(FactoringRules &rules, Node_Object *&sum);
 
 // A new node holding the greatest common factor of the terms of a sum (or
 // of the lines of a line list) of at least two terms: the product of the

@@ -70,8 +70,9 @@ bool TryPowerDifference(FactoringRules &rules, Node_Object *&group)
 
 bool FactorGroupAsPowerDifference(FactoringRules &rules, Node_Object *&group)
 {
+    // The probe is only asked whether a common factor comes out.
     Node_Object *probe = DetachedCopy(group);
-    const bool common = QuietFactorOutGCF(rules, probe);
+    const bool common = QuietTakeOutGCF(rules, probe);
     Node_Object::DeleteSubtree(probe);
     if (!common) {
         const bool factored = TryPowerDifference(rules, group);

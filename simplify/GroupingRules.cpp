@@ -272,7 +272,7 @@ bool TestTwoTwoOrder(FactoringRules &rules, const Node_Object *sum, const QStrin
             FlattenTerm(simplifier, UnwrapGroup(bracket));
     }
     MatchGroupSigns(rules, copy);
-    const bool found = QuietFactorOutGCF(rules, copy) && IsMultiply(copy);
+    const bool found = QuietTakeOutGCF(rules, copy) && IsMultiply(copy);
     Node_Object::DeleteSubtree(copy);
     return found;
 }
@@ -309,7 +309,7 @@ bool TestThreeTwoOrder(FactoringRules &rules, const Node_Object *sum, const QStr
         found = false;
         if (TryPowerDifference(rules, pair) || QuietFactorOutGCF(rules, pair)) {
             UnwrapGroup(copy->lastChild);
-            found = QuietFactorOutGCF(rules, copy);
+            found = QuietTakeOutGCF(rules, copy);
         }
     }
     Node_Object::DeleteSubtree(copy);
@@ -330,7 +330,7 @@ bool TestThreeThreeOrder(FactoringRules &rules, const Node_Object *sum, const QS
             SimplifyQuietly(rules, second, StepPurpose::Simplify);
             UnwrapGroup(copy->lastChild);
         }
-        found = QuietFactorOutGCF(rules, copy);
+        found = QuietTakeOutGCF(rules, copy);
     }
     Node_Object::DeleteSubtree(copy);
     return found;

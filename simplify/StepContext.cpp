@@ -71,18 +71,7 @@ bool StepContext::RepeatPasses(const std::function<bool()> &pass, const Witness 
     CycleGuard guard;
     if (witness)
         guard.Stop(witness());
-    bool any = false;
-    for (int count = 0; count < passBound; ++count) {
-        if (!pass())
-            return any;
-        any = true;
-        if (witness && guard.Stop(witness())) {
-            StepChecks::ReportCycle(witness());
-            return any;
-        }
-    }
-    StepChecks::ReportBoundHit(witness ? witness() : nullptr);
-    return any;
+    return guard.Repeat(pass, witness);
 }
 
 StepContext StepContext::Nested(Data *problem, bool graph, bool numeric) const

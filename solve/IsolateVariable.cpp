@@ -13,6 +13,7 @@
 #include "expr/nodes/Literal_Object.h"
 #include "expr/nodes/Log_Object.h"
 #include "expr/predicates/NodeKinds.h"
+#include "simplify/CycleGuard.h"
 #include "simplify/ExpansionRules.h"
 #include "simplify/LogTrigRules.h"
 #include "simplify/NodePosition.h"
@@ -293,7 +294,9 @@ void SimplifySideInCopy(Node_Object *&side, SolveScope &scope, bool &sideChanged
         return;
     const TreeShape before(side);
     const size_t start = line->explanations.size();
-    StepContext::RepeatPasses(
+    // The record of the side stands for it before the first pass, too.
+    CycleGuard::RepeatPassesFrom(
+        before,
         [&]() {
             const size_t runStart = line->explanations.size();
             bool runChanged = false;

@@ -148,6 +148,11 @@ void RandomRelationsTest::relationEndsAtItsAnswer_data()
         << QStringLiteral("((((1/2)*x*x)/(x)-((1/2)*x*x)/(x))%1 3*x)/(x)-((1/2)*x*x)/(x)-((1/2)*x*x)/(x)=(1/2)")
                .arg(QChar(0x00DD))
         << none;
+    // The same in the inequality the relation fuzz target stopped on.
+    QTest::newRow("found: ∛(x/2 - x/2)·x/x - x·x/(2x) - x·x/(2x) >= 1/2")
+        << QStringLiteral("((((1/2)*x*x)/(x)-((1/2)*x*x)/(x))%1 3*x)/(x)-((1/2)*x*x)/(x)-((1/2)*x*x)/(x)>=(1/2)")
+               .arg(QChar(0x00DD))
+        << none;
     // Found by the relation fuzz target: the zeros -2 and 1 of the
     // numerator make 1/x - x/2 equal to 1/2, and the set keeps them
     // (-2 <= x < 0, x >= 1). The numerator's equation, factored after the

@@ -4,6 +4,7 @@
 #include "expr/Data.h"
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
+#include "expr/edit/TreeShape.h"
 #include "expr/nodes/Value_Object.h"
 #include "simplify/CycleGuard.h"
 #include "simplify/StepChecks.h"
@@ -90,6 +91,8 @@ private slots:
     void repeatPassesStopsACyclingRulePair();
     void repeatPassesStopsRunawayGrowth();
     void repeatPassesReportsTheTreeItEndsWith();
+    void aLoopStartedFromARecordStopsAsItsTreeWould_data();
+    void aLoopStartedFromARecordStopsAsItsTreeWould();
     void simplifyStopsBeforeALineRepeats_data();
     void simplifyStopsBeforeALineRepeats();
     void theHarnessFailsWhenTheGuardFires();
@@ -214,6 +217,63 @@ void CycleGuardTest::repeatPassesReportsTheTreeItEndsWith()
     QCOMPARE(passes, StepContext::kMaxPasses);
     QCOMPARE(StepChecks::BoundHits(), bounds + 1);
     Node_Object::DeleteSubtree(tree);
+}
+
+// A caller that has recorded the tree before the first pass starts the
+// guard from that record: the loop stops after as many passes as a loop fed
+// the tree itself, and the tree the passes delete is never read again.
+void CycleGuardTest::aLoopStartedFromARecordStopsAsItsTreeWould_data()
+{
+    QTest::addColumn<QStringList>("trees");
+    QTest::addColumn<int>("passes");
+    QTest::newRow("a rule pair going round")
+        << QStringList{QStringLiteral("x+1"), QStringLiteral("1+x")} << 2 * CycleGuard::kRoundsOfPasses - 1;
+    QStringList growing;
+    QString text = QStringLiteral("x");
+    for (int i = 0; i < CycleGuard::kGrowthWindow + CycleGuard::kGrowthSteps + 2; ++i) {
+        growing << text;
+        text = QStringLiteral("(%1)/x").arg(text);
+    }
+    QTest::newRow("runaway growth") << growing << CycleGuard::kGrowthWindow + CycleGuard::kGrowthSteps - 1;
+    QTest::newRow("a first pass that changes nothing") << QStringList{QStringLiteral("x+1")} << 1;
+}
+
+void CycleGuardTest::aLoopStartedFromARecordStopsAsItsTreeWould()
+{
+    QFETCH(QStringList, trees);
+    QFETCH(int, passes);
+    // The trees cycle through the list; a one-tree list is a pass that
+    // changes nothing.
+    const auto run = [&trees](bool fromRecord, bool &any) {
+        Tree_Object line(0, 0, nullptr, nullptr, nullptr);
+        Node_Object *tree = ParseLine(trees.first(), &line);
+        int count = 0;
+        const auto pass = [&]() {
+            ++count;
+            if (trees.size() == 1)
+                return false;
+            Node_Object::DeleteSubtree(tree);
+            tree = ParseLine(trees.at(count % trees.size()), &line);
+            return true;
+        };
+        const auto witness = [&]() -> const Node_Object * { return tree; };
+        if (fromRecord) {
+            const TreeShape record(tree);
+            any = CycleGuard::RepeatPassesFrom(record, pass, witness);
+        } else {
+            any = StepContext::RepeatPasses(pass, witness);
+        }
+        Node_Object::DeleteSubtree(tree);
+        return count;
+    };
+    bool anyFromTree = false;
+    bool anyFromRecord = false;
+    const int cycles = StepChecks::Cycles();
+    QCOMPARE(run(false, anyFromTree), passes);
+    QCOMPARE(run(true, anyFromRecord), passes);
+    QCOMPARE(anyFromRecord, anyFromTree);
+    QCOMPARE(anyFromRecord, trees.size() > 1);
+    QCOMPARE(StepChecks::Cycles(), cycles + (trees.size() > 1 ? 2 : 0));
 }
 
 void CycleGuardTest::simplifyStopsBeforeALineRepeats_data()
